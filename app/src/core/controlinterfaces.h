@@ -1,0 +1,71 @@
+// The interfaces through which the engine reaches the long-running objects that `main`
+// installs after they exist (and clears before they go). Every user checks for null.
+#pragma once
+
+#include "core/functionresult.h"
+
+#include <QString>
+#include <QUuid>
+
+namespace kelm {
+
+struct ScriptDef;
+
+// Starts and stops streams, the multi-corder, SRT outputs and the external output.
+class OutputControl
+{
+public:
+    virtual ~OutputControl() = default;
+};
+
+// Starts and stops the main recording.
+class RecordingControl
+{
+public:
+    virtual ~RecordingControl() = default;
+};
+
+// Starts and stops replay recording, exports events, deletes all.
+class ReplayControl
+{
+public:
+    virtual ~ReplayControl() = default;
+};
+
+// Reconnects, disconnects, sends chat and resets the join code of calls.
+class CallControl
+{
+public:
+    virtual ~CallControl() = default;
+};
+
+// Activator feedback and PTZ cameras.
+class ControlDevices
+{
+public:
+    struct PtzPosition
+    {
+        bool valid = false;
+        double pan = 0.0;
+        double tilt = 0.0;
+        double zoom = 0.0;
+    };
+
+    virtual ~ControlDevices() = default;
+    virtual void refreshActivatorFeedback() = 0;
+    // speed: -1 for the device's default, else 0..1
+    virtual FunctionResult ptzCommand(const QUuid &input, const QString &function, double speed) = 0;
+    virtual PtzPosition ptzPosition(const QUuid &input) = 0;
+    virtual FunctionResult ptzMoveTo(const QUuid &input, const PtzPosition &position) = 0;
+};
+
+class ScriptRunner
+{
+public:
+    virtual ~ScriptRunner() = default;
+    virtual bool start(const ScriptDef &script, QString *error) = 0;
+    virtual void stop(const QString &name) = 0;
+    virtual void stopAll() = 0;
+};
+
+} // namespace kelm

@@ -1,0 +1,209 @@
+// The production engine: the live production, the registry of named functions and the road
+// of every call. Lives on the GUI thread and is touched there only; it has no lock.
+#pragma once
+
+#include "app/settings.h"
+#include "core/clock.h"
+#include "core/controldefs.h"
+#include "core/functioncall.h"
+#include "core/functionresult.h"
+#include "core/switcherstate.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QUuid>
+#include <functional>
+#include <memory>
+
+namespace kelm {
+
+class OutputControl;
+class RecordingControl;
+class ReplayControl;
+class ControlDevices;
+class ScriptRunner;
+namespace livepen { class Runtime; }
+namespace news { class Runtime; class LayoutRuntime; class GfxRuntime; }
+
+class Engine : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Handler = std::function<FunctionResult(const FunctionCall &)>;
+
+    struct FunctionEntry
+    {
+        QString name;    // as registered, e.g. "PreviewInput"
+        Handler handler;
+        bool transition = false; // switches the program picture
+    };
+
+    // (kind, device name; out: device id, device description, error text) -> found
+    using InputDeviceCheck = std::function<bool(int, const QString &, QString *, QString *, QString *)>;
+
+    explicit Engine(std::shared_ptr<Clock> clock = {}, const Settings &settings = Settings(),
+                    QObject *parent = nullptr);
+    ~Engine() override;
+
+    // --- the call road (GUI thread) ---
+    FunctionResult executeFunction(const QString &function, const QString &input, const QString &value,
+                                   const QString &duration, const QString &selectedName,
+                                   const QString &mix, int origin);
+    FunctionResult executeCall(const FunctionCall &call);
+    FunctionResult dispatchCall(const FunctionCall &call);
+
+    // --- inputs ---
+    const InputItem *findInput(const QUuid &key) const;
+    // Valid only until the input list next changes: after anything that may re-enter the
+    // engine (a nested call, a trigger pass, a modal loop), look the input up again.
+    InputItem *findInputForWrite(const QUuid &key);
+    int inputNumber(const QUuid &key) const;           // 1-based, 0 when absent
+    const QUuid *inputKeyAt(int n) const;              // 1-based, null when out of range
+    QUuid resolveInput(const QString &text, QString *error = nullptr) const;
+    QUuid resolveInputOrPreview(const QString &text, QString *error = nullptr) const;
+
+    // --- registry ---
+    void registerFunction(const QString &name, Handler handler, bool transition = false);
+    FunctionEntry lookupFunctionEntry(const QString &key) const;
+    static QStringList functionNames();
+
+    // --- change notification ---
+    void markChanged(bool notify = true);
+    void markInputsChanged();
+    void applySettings(const Settings &settings);
+
+    // --- read access ---
+    const Settings &settings() const { return m_settings; }
+    const SwitcherState &state() const { return m_state; }
+    SwitcherState &mutableState() { return m_state; }
+    qint64 nowMs() const { return m_clock->nowMs(); }
+    qint64 revision() const { return m_revision; }
+    qint64 stateSerial() const { return m_stateSerial; }
+    const std::shared_ptr<Clock> &clock() const { return m_clock; }
+
+    // --- hooks installed by main after the objects behind them exist ---
+    ScriptRunner *scriptRunner = nullptr;
+    ControlDevices *controlDevices = nullptr;
+    RecordingControl *recordingControl = nullptr;
+    OutputControl *outputControl = nullptr;
+    ReplayControl *replayControl = nullptr;
+    InputDeviceCheck inputDeviceCheck;
+
+    // --- hooks of neighbouring subsystems called from the road ---
+    void applyAiCameraCallHook(const FunctionCall &call, const QUuid &previewBefore,
+                               const QUuid &programBefore, bool before);
+    QString youTubeDirectControlError(const FunctionCall &call) const;
+    FunctionResult executeForMix(const FunctionCall &call);
+    void runTriggerQueue();
+    void replacePlaceholderInput(const QUuid &added);
+    void releasePlaceholderInput(const FunctionCall &call);
+    void markProductionSaved();
+
+    // Function groups, each registering its functions with registerFunction().
+    void registerFunctions();
+    void registerMediaFunctions();
+    void registerAudioFunctions();
+    void registerPresetFunctions();
+    void registerOutputFunctions();
+    void registerTitleFunctions();
+    void registerInputTypeFunctions();
+    void registerDataSourceFunctions();
+    void registerControlFunctions();
+    void registerPlayListFunctions();
+    void registerVideoFunctions();
+    void registerExtrasFunctions();
+    void registerReplayFunctions();
+    void registerAudio2Functions();
+    void registerCallFunctions();
+    void registerCommentFunctions();
+    void registerShellFunctions();
+    void registerYouTubeFunctions();
+    void registerAiFunctions();
+    void registerAiAudioFunctions();
+    void registerLivePenFunctions();
+    void registerNewsFunctions();
+    void registerLayoutFunctions();
+    void registerNewsGfxFunctions();
+    void registerQuoteCardFunctions();
+    void registerQuoteLibraryFunctions();
+    void registerGraphicFunctions();
+    void registerNdiFunctions();
+
+    QList<ScriptDef> scripts;
+    QList<ActivatorDef> activators;
+    QUuid lastAddedInput;
+    QList<QUuid> placeholderInputs;
+    QString presetPath;
+    QByteArray savedSnapshot;
+
+    std::shared_ptr<livepen::Runtime> livePen;
+    std::shared_ptr<news::Runtime> newsRuntime;
+    std::shared_ptr<news::LayoutRuntime> layoutRuntime;
+    std::shared_ptr<news::GfxRuntime> gfxRuntime;
+
+Q_SIGNALS:
+    void stateChanged();
+    void inputsChanged();
+    void functionExecuted(const kelm::FunctionCall &call, const kelm::FunctionResult &result);
+    void snapshotRequested(const QString &path);
+    void inputSnapshotRequested(const QUuid &key, const QString &path);
+    void mediaSeekRequested(const QUuid &key, qlonglong positionMs);
+    void playbackProgress();
+    void metersChanged();
+    void audioMixerToggleRequested();
+    void inputPreviewToggleRequested(const QUuid &key);
+    void recordingChanged();
+    void presetChanged();
+    void settingsChanged();
+    void shortcutsChanged();
+    void outputsChanged();
+    void recordingLogNote(const QString &tag);
+    void dataSourceFetchRequested(const QString &name, const QString &url);
+    void dataSourcesChanged();
+    void scriptsChanged();
+    void activatorsChanged();
+    void triggerExecuted(const QUuid &source, const QString &event, const kelm::FunctionCall &call,
+                         const kelm::FunctionResult &result);
+    void replayChanged();
+    void replayShowHideRequested();
+    void replayEventsCompleted(int channel);
+    void replayMessage(const QString &text);
+    void callManagerToggleRequested();
+    void callConnectionChanged(const QUuid &input, bool connected);
+    void aiCameraChanged(const QUuid &input);
+    void commentsChanged(const QUuid &input);
+    void newsChanged();
+    void overlayStatusChanged();
+
+private:
+    void registerCoreFunctions();
+    bool onEngineThread() const;
+
+    std::shared_ptr<Clock> m_clock;
+    Settings m_settings;
+    SwitcherState m_state;
+    QHash<QString, FunctionEntry> m_registry;
+    qint64 m_stateSerial = 1;
+    qint64 m_revision = 1;
+};
+
+// Refers to an input by key and looks it up again on every access, so a handler that runs
+// nested calls never writes through a pointer the input list has since invalidated.
+class InputRef
+{
+public:
+    InputRef(Engine &engine, const QUuid &key) : m_engine(&engine), m_key(key) {}
+    InputItem *get() const { return m_engine->findInputForWrite(m_key); }
+    InputItem *operator->() const { return get(); }
+    explicit operator bool() const { return m_engine->findInput(m_key) != nullptr; }
+    const QUuid &key() const { return m_key; }
+
+private:
+    Engine *m_engine;
+    QUuid m_key;
+};
+
+} // namespace kelm

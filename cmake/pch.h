@@ -1,0 +1,13 @@
+// Precompiled for every target: the Qt headers nearly every file includes.
+#pragma once
+#ifdef __cplusplus
+#include <QtCore/QtCore>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QWidget>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+#endif
