@@ -11,6 +11,8 @@ enum class OverlayModel : int { Output = 0, PerScene = 1 };
 struct Settings
 {
     OverlayModel switcherOverlayModel = OverlayModel::Output; // "switcher/overlayModel"
+
+    static Settings load(); // the record as stored
 };
 
 } // namespace kelm
