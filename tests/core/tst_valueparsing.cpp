@@ -1,0 +1,116 @@
+#include "common/testmain.h"
+#include "core/pictureanalysis.h"
+#include "core/valueparsing.h"
+
+#include <QTest>
+
+using namespace kelm;
+
+class ValueParsingTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void colourText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected"); // name(HexArgb), or "" for invalid
+        QTest::addRow("bare hex") << "00ff00" << "#ff00ff00";
+        QTest::addRow("hash hex") << " #00ff00 " << "#ff00ff00";
+        QTest::addRow("bare argb") << "8000ff00" << "#8000ff00";
+        QTest::addRow("name") << "red" << "#ffff0000";
+        QTest::addRow("six-letter name") << "yellow" << "#ffffff00";
+        QTest::addRow("eight-letter name") << "darkblue" << "#ff00008b";
+        QTest::addRow("not a colour") << "zzzzzz" << "";
+        QTest::addRow("empty") << "" << "";
+    }
+
+    void colourText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const QColor c = parseColourText(text);
+        if (expected.isEmpty())
+            QVERIFY(!c.isValid());
+        else
+            QCOMPARE(c.name(QColor::HexArgb), expected);
+    }
+
+    void decimals_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("value");
+        QTest::addRow("point") << " 2.25 " << true << 2.25;
+        QTest::addRow("comma") << "1,5" << true << 1.5;
+        QTest::addRow("two commas") << "1,5,0" << false << 0.0;
+        QTest::addRow("comma and point") << "1,5.0" << false << 0.0;
+        QTest::addRow("inf") << "inf" << false << 0.0;
+        QTest::addRow("nan") << "nan" << false << 0.0;
+        QTest::addRow("word") << "abc" << false << 0.0;
+    }
+
+    void decimals()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(double, value);
+        double v = -1;
+        QCOMPARE(parseDecimal(text, &v), ok);
+        if (ok)
+            QCOMPARE(v, value);
+    }
+
+    void numberLists()
+    {
+        QList<double> v;
+        QVERIFY(parseNumberList(" 0.1, 0.2,0.3 ,0.4", 4, &v));
+        QCOMPARE(v, (QList<double>{0.1, 0.2, 0.3, 0.4}));
+        QVERIFY(!parseNumberList("0.1,0.2,0.3", 4, &v));
+        QVERIFY(!parseNumberList("0.1,,0.3,0.4", 4, &v));
+        QVERIFY(!parseNumberList("0.1,inf,0.3,0.4", 4, &v));
+    }
+
+    void namesIgnoringCase()
+    {
+        QString found;
+        QVERIFY(findNameIgnoringCase("crosszoom", {"Fade", "CrossZoom", "crossZOOM"}, &found));
+        QCOMPARE(found, QStringLiteral("CrossZoom"));
+        QVERIFY(!findNameIgnoringCase("Nope", {"Fade"}, &found));
+    }
+
+    void histogramSamplesOnAGrid()
+    {
+        QImage img(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(255, 0, 0));
+        const PictureHistogram h = pictureHistogram(img);
+        QCOMPARE(h.samples, (1920 / 4) * (1080 / 4)); // every 4th pixel of 1080 lines
+        QCOMPARE(h.red[255], h.samples);
+        QCOMPARE(h.luma[54], h.samples); // 0.2126 * 255 rounds to 54
+        QCOMPARE(h.sumGreen, 0.0);
+
+        QImage clear(64, 64, QImage::Format_ARGB32_Premultiplied);
+        clear.fill(Qt::transparent);
+        QCOMPARE(pictureHistogram(clear).samples, 0);
+        QCOMPARE(borderKeyColour(clear), QColor(0, 255, 0));
+    }
+
+    void borderColourIsTheEdgeMedian()
+    {
+        // Blue edges around a red centre: the centre must not count.
+        QImage img(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(0, 0, 255));
+        QPainter p(&img);
+        p.fillRect(QRect(54, 54, 1920 - 108, 1080 - 108), QColor(255, 0, 0));
+        p.end();
+        QCOMPARE(borderKeyColour(img), QColor(0, 0, 255));
+
+        // Half-transparent pixels are un-premultiplied before they count.
+        QImage half(200, 200, QImage::Format_ARGB32_Premultiplied);
+        half.fill(qRgba(100, 50, 0, 200)); // premultiplied values
+        QCOMPARE(borderKeyColour(half), QColor(127, 63, 0));
+    }
+};
+
+VASK_TEST_CLASS(ValueParsingTest)
+#include "tst_valueparsing.moc"
