@@ -4,6 +4,17 @@
 #include <QThread>
 
 namespace kelm {
+namespace {
+
+// The working transitions of a new production, buttons 1 to 4.
+const struct {
+    const char *effect;
+    int duration; // ms
+} engineTransitionButtonDefaults[transitionButtonCount] = {
+    {"Fade", 500}, {"Merge", 1000}, {"Wipe", 1000}, {"CubeZoom", 1000},
+};
+
+} // namespace
 
 Engine::Engine(std::shared_ptr<Clock> clock, const Settings &settings, QObject *parent)
     : QObject(parent)
@@ -12,6 +23,14 @@ Engine::Engine(std::shared_ptr<Clock> clock, const Settings &settings, QObject *
 {
     qRegisterMetaType<kelm::FunctionCall>();
     qRegisterMetaType<kelm::FunctionResult>();
+
+    for (int i = 0; i < transitionButtonCount; ++i) {
+        m_state.transitionButtons[i].effect = QLatin1String(engineTransitionButtonDefaults[i].effect);
+        m_state.transitionButtons[i].duration = engineTransitionButtonDefaults[i].duration;
+    }
+    // Settings 9 to 16 serve the stingers, which cut by default.
+    for (int i = 8; i < overlayChannelCount; ++i)
+        m_state.overlaySettings[i].effect = QStringLiteral("Cut");
 
     if (m_settings.switcherOverlayModel != OverlayModel::Output) {
         qWarning("VASK: overlayModel=perScene is not implemented, using output");
