@@ -2,6 +2,8 @@
 // Volumes are percentages 0 to 100; gains are dB.
 #pragma once
 
+#include "core/filledarray.h"
+
 #include <array>
 #include <QtGlobal>
 
@@ -9,22 +11,12 @@ namespace kelm::audio {
 
 inline constexpr int busCount = 7; // buses A to G, mix numbers 1 to 7
 
-namespace detail {
-template <std::size_t N>
-constexpr std::array<double, N> filledArray(double value)
-{
-    std::array<double, N> values{};
-    values.fill(value);
-    return values;
-}
-} // namespace detail
-
 // The processing of one mixer channel; an input's channel carries the same fields.
 struct ChannelProcessing
 {
     std::array<double, 2> channelVolume{100.0, 100.0};   // left, right
     std::array<double, 2> channelGainDb{0.0, 0.0};
-    std::array<double, 16> channelMixer = detail::filledArray<16>(100.0);
+    std::array<double, 16> channelMixer = filledArray<16>(100.0);
     int delayMs = 0;
     bool autoGain = false;
     bool eq = false;
@@ -38,7 +30,7 @@ struct ChannelProcessing
     bool stripVisible = true;
     bool metersPreFader = false;
     double headphonesVolume = 100.0;
-    std::array<double, 8> busVolume = detail::filledArray<8>(100.0); // send level per bus, in bus order
+    std::array<double, 8> busVolume = filledArray<8>(100.0); // send level per bus, in bus order
 };
 
 struct BusState

@@ -2,6 +2,8 @@
 // every kind, and `type` decides which are used. Fields marked runtime are never stored.
 #pragma once
 
+#include "core/filledarray.h"
+
 #include "audio/channelpick.h"
 #include "audio/channelspec.h"
 #include "core/inputcallsettings.h"
@@ -28,16 +30,6 @@
 namespace kelm {
 
 using InputType = int; // 0..29, see inputTypeName()
-
-namespace detail {
-template <std::size_t N>
-constexpr std::array<double, N> filledArray(double value)
-{
-    std::array<double, N> values{};
-    values.fill(value);
-    return values;
-}
-} // namespace detail
 
 struct InputItem
 {
@@ -82,13 +74,13 @@ struct InputItem
     quint8 busMask = 0; // bits 1..7: buses A..G
     double gainDb = 0.0;
     int channelMode = 0; // 1 "SeparateMono", else "All"
-    std::array<double, 2> channelVolume = detail::filledArray<2>(100.0);
-    std::array<double, 2> channelGainDb = detail::filledArray<2>(0.0);
-    std::array<double, 16> channelMixer = detail::filledArray<16>(100.0);
+    std::array<double, 2> channelVolume = filledArray<2>(100.0);
+    std::array<double, 2> channelGainDb = filledArray<2>(0.0);
+    std::array<double, 16> channelMixer = filledArray<16>(100.0);
     int delayMs = 0;
     bool autoGain = false;
     bool eq = false;
-    std::array<double, 10> eqDb = detail::filledArray<10>(0.0);
+    std::array<double, 10> eqDb = filledArray<10>(0.0);
     bool compressor = false;
     double compressorRatio = 1.0;
     double compressorThresholdDb = -18.0;
@@ -98,7 +90,7 @@ struct InputItem
     bool stripVisible = true;
     bool metersPreFader = false;
     double headphonesVolume = 100.0;
-    std::array<double, 8> busVolume = detail::filledArray<8>(100.0); // in bus order
+    std::array<double, 8> busVolume = filledArray<8>(100.0); // in bus order
     float meterF3 = 0.0f; // runtime, stored as the audio engine reports it
     float meterF4 = 0.0f;
     bool aiAudio = false;
