@@ -26,7 +26,9 @@ bool readRelaunch(const QString &path, qint64 maxAgeSeconds, QString *previousVe
     file.remove(); // consumed by the first reader, whatever it holds
 
     const QDateTime written = QDateTime::fromString(record.value(QStringLiteral("written")).toString(), Qt::ISODate);
-    const qint64 age = written.isValid() ? written.secsTo(QDateTime::currentDateTimeUtc()) : -1;
+    // Whole seconds on both sides: the record's time has no fraction, so neither does now.
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
+    const qint64 age = written.isValid() ? written.secsTo(now) : -1;
     if (age < -60 || age > maxAgeSeconds)
         return false;
     if (previousVersion)
