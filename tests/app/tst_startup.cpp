@@ -51,12 +51,13 @@ struct ProgramRun
     QByteArray err;
 };
 
-ProgramRun runProgram(const ProgramHome &home, const QStringList &args, int timeoutMs = 30000)
+ProgramRun runProgram(const ProgramHome &home, const QStringList &args, const QString &program = VASK_BINARY)
 {
+    constexpr int timeoutMs = 30000;
     QProcess p;
     p.setProcessEnvironment(home.environment());
     p.setWorkingDirectory(home.dir.path());
-    p.start(VASK_BINARY, args);
+    p.start(program, args);
     ProgramRun run;
     run.finished = p.waitForFinished(timeoutMs);
     if (!run.finished) {
@@ -186,6 +187,34 @@ private Q_SLOTS:
         QVERIFY2(run.err.contains(QByteArray("VASK " + kelm::appVersionString().toUtf8() + ", Qt ")), run.err.constData());
         QVERIFY2(run.err.contains("Update check skipped: VASK_NO_UPDATE_CHECK=1"), run.err.constData());
         QVERIFY(!run.err.contains("Updated from"));
+    }
+
+    // Quitting at once usually meets the FFmpeg probe child still running: the exit guard stops
+    // it and the run still ends with the event loop's code.
+    void quitAtOnce()
+    {
+        const ProgramRun run = runProgram(home, {"--quit-after", "0"});
+        QVERIFY2(run.finished, run.err.constData());
+        QCOMPARE(run.exitCode, 0);
+    }
+
+    // A library that does not load fails the probe child; the program itself runs on.
+    void preloadReportsBrokenLibrary()
+    {
+        QTemporaryDir programDir;
+        const QString copy = programDir.filePath("vask");
+        QVERIFY(QFile::copy(VASK_BINARY, copy));
+        QFile::setPermissions(copy, QFile::permissions(VASK_BINARY));
+        QFile broken(programDir.filePath("libavutil.so.57"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a library");
+        broken.close();
+
+        const ProgramRun run = runProgram(home, {"--quit-after", "3"}, copy);
+        QVERIFY2(run.finished, run.err.constData());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.contains(QByteArray("probe: FFmpeg library " + programDir.filePath("libavutil.so.57").toUtf8())),
+                 run.err.constData());
     }
 
     // The arguments of the run that updated come back: here they are what ends the run.

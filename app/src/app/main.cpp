@@ -114,7 +114,7 @@ int main(int argc, char **argv)
     kelm::startup::announceStep(splash, kelm::startup::StartStep::Window);
     auto mainWindow = std::make_unique<kelm::ui::MainWindow>(*engine, nullptr, nullptr, settings, nullptr);
     mainWindow->setInteractive(kelm::startup::keepsWindowInteractive(parser));
-    mainWindow->show();
+    mainWindow->show(); // maximised when "options/startMaximised"
     kelm::ui::SplashScreen::finish(splash, mainWindow.get());
     if (!previousVersion.isEmpty()) {
         mainWindow->showStatusMessage(QCoreApplication::translate("main", "VASK %1(으)로 업데이트했습니다 (이전 버전 %2)")

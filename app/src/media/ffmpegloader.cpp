@@ -170,7 +170,7 @@ struct PreloadFlags
     QString error;
 };
 
-PreloadFlags &preload()
+PreloadFlags &ffmpegPreloadFlags()
 {
     static PreloadFlags flags;
     return flags;
@@ -179,9 +179,9 @@ PreloadFlags &preload()
 constexpr int kProbeStartMs = 10000;
 constexpr int kProbeFinishMs = 20000;
 
-void endPreload(bool ok, const QString &error)
+void finishFfmpegPreload(bool ok, const QString &error)
 {
-    PreloadFlags &f = preload();
+    PreloadFlags &f = ffmpegPreloadFlags();
     {
         QMutexLocker lock(&f.errorMutex);
         f.error = error;
@@ -194,7 +194,7 @@ void endPreload(bool ok, const QString &error)
 // the child down, not this process. Loader thread.
 bool probeInChild(const QString &program, QString *error)
 {
-    PreloadFlags &f = preload();
+    PreloadFlags &f = ffmpegPreloadFlags();
     QProcess child;
     child.start(program, {QStringLiteral("--probe-ffmpeg")}, QIODevice::ReadWrite);
     const bool started = child.waitForStarted(kProbeStartMs);
@@ -231,20 +231,20 @@ bool probeInChild(const QString &program, QString *error)
 
 void runPreload(const QString &program)
 {
-    PreloadFlags &f = preload();
+    PreloadFlags &f = ffmpegPreloadFlags();
     QString error;
     if (!program.isEmpty() && !probeInChild(program, &error)) {
-        endPreload(false, error);
+        finishFfmpegPreload(false, error);
         return;
     }
     if (f.exiting.load()) {
-        endPreload(false, QStringLiteral("shutting down"));
+        finishFfmpegPreload(false, QStringLiteral("shutting down"));
         return;
     }
     f.loadingInProcess.store(true);
     const bool ok = loadFfmpeg(&error) != nullptr;
     f.loadingInProcess.store(false);
-    endPreload(ok, ok ? QString() : error);
+    finishFfmpegPreload(ok, ok ? QString() : error);
 }
 
 void ffmpegExitGuardAtTeardown()
@@ -256,7 +256,7 @@ void ffmpegExitGuardAtTeardown()
 
 void startFfmpegPreload()
 {
-    PreloadFlags &f = preload();
+    PreloadFlags &f = ffmpegPreloadFlags();
     int expected = 0;
     if (!f.state.compare_exchange_strong(expected, 1))
         return;
@@ -282,7 +282,7 @@ void startFfmpegPreload()
 
 void ffmpegExitGuard(int exitCode)
 {
-    PreloadFlags &f = preload();
+    PreloadFlags &f = ffmpegPreloadFlags();
     if (f.exiting.exchange(true))
         return;
     if (const qint64 pid = f.probeChildPid.load(); pid > 0)
