@@ -1,10 +1,17 @@
 #include "media/ffmpegloader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
+#include <QProcess>
+#include <QThread>
 
+#include <atomic>
+#include <csignal>
+#include <signal.h>
 #include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
 
 extern "C" {
@@ -36,6 +43,7 @@ struct LoaderState
 {
     QMutex mutex;
     QString appDir;
+    QString appFile;
     bool attempted = false;
     bool loaded = false;
     QString error;
@@ -117,6 +125,7 @@ void setApplicationFilePath(const QString &path)
     LoaderState &s = loader();
     QMutexLocker lock(&s.mutex);
     s.appDir = QFileInfo(path).absolutePath();
+    s.appFile = QFileInfo(path).absoluteFilePath();
 }
 
 const FfmpegApi *loadFfmpeg(QString *error)
@@ -144,6 +153,150 @@ int probeFfmpeg()
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     std::fflush(stdout);
     return 1;
+}
+
+namespace {
+
+// The preload's own flags, separate from the loader's mutex: the exit guard reads them while
+// the loader thread may hold that mutex inside a blocked library load.
+struct PreloadFlags
+{
+    std::atomic<int> state{0}; // 0 not started, 1 loading, 2 ready, 3 failed
+    std::atomic<bool> finished{false};
+    std::atomic<bool> loadingInProcess{false};
+    std::atomic<bool> exiting{false};
+    std::atomic<qint64> probeChildPid{0};
+    QMutex errorMutex;
+    QString error;
+};
+
+PreloadFlags &ffmpegPreloadFlags()
+{
+    static PreloadFlags flags;
+    return flags;
+}
+
+constexpr int kProbeStartMs = 10000;
+constexpr int kProbeFinishMs = 20000;
+
+void finishFfmpegPreload(bool ok, const QString &error)
+{
+    PreloadFlags &f = ffmpegPreloadFlags();
+    {
+        QMutexLocker lock(&f.errorMutex);
+        f.error = error;
+    }
+    f.state.store(ok ? 2 : 3);
+    f.finished.store(true);
+}
+
+// Runs the program with "--probe-ffmpeg" so that a library load that hangs or crashes takes
+// the child down, not this process. Loader thread.
+bool probeInChild(const QString &program, QString *error)
+{
+    PreloadFlags &f = ffmpegPreloadFlags();
+    QProcess child;
+    child.start(program, {QStringLiteral("--probe-ffmpeg")}, QIODevice::ReadWrite);
+    const bool started = child.waitForStarted(kProbeStartMs);
+    bool done = false;
+    if (started) {
+        f.probeChildPid.store(child.processId());
+        done = child.waitForFinished(kProbeFinishMs);
+        f.probeChildPid.store(0);
+    }
+    if (f.exiting.load()) {
+        if (started && !done) {
+            child.kill();
+            child.waitForFinished(500);
+        }
+        *error = QStringLiteral("shutting down");
+        return false;
+    }
+    if (!started) {
+        *error = QStringLiteral("FFmpeg probe process could not start: %1").arg(child.errorString());
+    } else if (!done) {
+        child.kill();
+        child.waitForFinished(2000);
+        *error = QCoreApplication::translate("LibavOutput",
+                                             "FFmpeg 라이브러리를 불러오다 시스템이 응답하지 않습니다. "
+                                             "송출·FFmpeg 형식을 쓸 수 없습니다");
+    } else if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        *error = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+        if (error->isEmpty())
+            *error = QStringLiteral("FFmpeg probe process failed (exit code %1)").arg(child.exitCode());
+    }
+    qInfo("probe: %s", error->isEmpty() ? "ok" : qUtf8Printable(*error));
+    return error->isEmpty();
+}
+
+void runPreload(const QString &program)
+{
+    PreloadFlags &f = ffmpegPreloadFlags();
+    QString error;
+    if (!program.isEmpty() && !probeInChild(program, &error)) {
+        finishFfmpegPreload(false, error);
+        return;
+    }
+    if (f.exiting.load()) {
+        finishFfmpegPreload(false, QStringLiteral("shutting down"));
+        return;
+    }
+    f.loadingInProcess.store(true);
+    const bool ok = loadFfmpeg(&error) != nullptr;
+    f.loadingInProcess.store(false);
+    finishFfmpegPreload(ok, ok ? QString() : error);
+}
+
+void ffmpegExitGuardAtTeardown()
+{
+    ffmpegExitGuard(3);
+}
+
+} // namespace
+
+void startFfmpegPreload()
+{
+    PreloadFlags &f = ffmpegPreloadFlags();
+    int expected = 0;
+    if (!f.state.compare_exchange_strong(expected, 1))
+        return;
+    QString program;
+    {
+        LoaderState &s = loader();
+        QMutexLocker lock(&s.mutex);
+        program = s.appFile;
+    }
+    if (program.isEmpty() && QCoreApplication::instance()) {
+        const QString own = QCoreApplication::applicationFilePath();
+        if (QFileInfo::exists(own))
+            program = own;
+    }
+    if (QCoreApplication::instance())
+        qAddPostRoutine(ffmpegExitGuardAtTeardown);
+    f.finished.store(false);
+    QThread *thread = QThread::create(runPreload, program);
+    thread->setObjectName(QStringLiteral("FFmpeg loader"));
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
+void ffmpegExitGuard(int exitCode)
+{
+    PreloadFlags &f = ffmpegPreloadFlags();
+    if (f.exiting.exchange(true))
+        return;
+    if (const qint64 pid = f.probeChildPid.load(); pid > 0)
+        ::kill(pid_t(pid), SIGKILL);
+    // A preload that never started has nothing to wait for.
+    if (f.state.load() == 0)
+        return;
+    for (int i = 0; i < 150 && !f.finished.load(); ++i)
+        QThread::msleep(20);
+    if (f.loadingInProcess.load()) {
+        qWarning("FFmpeg DLL load still blocked at exit: terminating the process");
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
 }
 
 } // namespace kelm::media

@@ -21,7 +21,8 @@ struct FfmpegApi
     void (*avformat_free_context)(AVFormatContext *) = nullptr;
 };
 
-// The folder whose copies of the libraries are tried before the system's.
+// The program file: its folder's copies of the libraries are tried before the system's, and
+// the preload runs it with "--probe-ffmpeg" as a child before loading in-process.
 void setApplicationFilePath(const QString &path);
 
 // Loads once per process; later calls return the first outcome. Thread-safe.
@@ -29,5 +30,14 @@ const FfmpegApi *loadFfmpeg(QString *error = nullptr);
 
 // "ok\n" and 0 when the libraries load; the error text and 1 otherwise.
 int probeFfmpeg();
+
+// Starts, once per process, a thread that probes the libraries in a child process and, when the
+// child succeeded, loads them into this one. GUI thread; later calls return at once.
+void startFfmpegPreload();
+
+// Called once after the event loop (later calls return): stops a running probe child, waits up
+// to 3 s for the preload thread and, when the in-process load is still stuck, ends the process
+// with exitCode. GUI thread.
+void ffmpegExitGuard(int exitCode);
 
 } // namespace kelm::media

@@ -1,0 +1,141 @@
+#include "app/startup.h"
+
+#include "app/i18n.h"
+#include "app/version.h"
+#include "news/newsgraphicsconfig.h"
+#include "platform/updateinstall.h"
+#include "ui/splashscreen.h"
+#include "update/relaunch.h"
+#include "update/updateconfig.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QSysInfo>
+#include <QTimer>
+
+#include <climits>
+
+namespace kelm::startup {
+namespace {
+
+constexpr qint64 kRelaunchMaxAgeSeconds = 1800;
+
+struct StartStepDef
+{
+    StartStep step;
+    double progress;
+    const char *text; // source text, translation context "main"
+};
+
+constexpr StartStepDef kStartSteps[] = {
+    {StartStep::UpdateCheck, 0.08, QT_TRANSLATE_NOOP("main", "업데이트 확인 중…")},
+    {StartStep::Renderer, 0.2, QT_TRANSLATE_NOOP("main", "렌더러 준비 중…")},
+    {StartStep::AudioMedia, 0.4, QT_TRANSLATE_NOOP("main", "오디오·미디어 준비 중…")},
+    {StartStep::RecordingOutputs, 0.55, QT_TRANSLATE_NOOP("main", "녹화·송출 준비 중…")},
+    {StartStep::CallsReplay, 0.7, QT_TRANSLATE_NOOP("main", "영상 통화·리플레이 준비 중…")},
+    {StartStep::ApiControl, 0.82, QT_TRANSLATE_NOOP("main", "API·제어 준비 중…")},
+    {StartStep::Window, 0.92, QT_TRANSLATE_NOOP("main", "화면 여는 중…")},
+};
+
+bool anyStartOptionSet(const QCommandLineParser &parser, std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        if (parser.isSet(QLatin1String(name)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString startBanner(const QStringList &arguments)
+{
+    return QStringLiteral("VASK %1, Qt %2, %3, arguments: %4")
+        .arg(appVersionString(), QString::fromLatin1(qVersion()), QSysInfo::prettyProductName(),
+             arguments.mid(1).join(QLatin1Char(' ')));
+}
+
+QStringList relaunchedArguments(const QStringList &arguments, const QString &recordPath, QString *previousVersion)
+{
+    if (!arguments.contains(QStringLiteral("--updated")))
+        return arguments;
+    QString from;
+    QStringList earlierArguments;
+    if (!update::readRelaunch(recordPath, kRelaunchMaxAgeSeconds, &from, &earlierArguments))
+        return arguments;
+    QStringList rebuilt{arguments.value(0)};
+    rebuilt += earlierArguments;
+    rebuilt.append(QStringLiteral("--updated"));
+    if (previousVersion)
+        *previousVersion = from;
+    qInfo("Updated from %s, arguments of that run: %s", qUtf8Printable(from),
+          qUtf8Printable(earlierArguments.join(QLatin1Char(' '))));
+    return rebuilt;
+}
+
+bool skipsSingleInstance(const QCommandLineParser &parser)
+{
+    return anyStartOptionSet(parser, {"quit-after", "bench", "grab-settings", "new-instance"});
+}
+
+bool keepsWindowInteractive(const QCommandLineParser &parser)
+{
+    return !anyStartOptionSet(parser, {"quit-after", "bench", "grab-settings"});
+}
+
+void configureUpdates(const QCommandLineParser &parser)
+{
+    const platform::updateinstall::CurrentInstall install = platform::updateinstall::currentInstall();
+    update::setUpdateConfiguration(update::makeUpdateConfiguration(
+        parser.value(QStringLiteral("update-url")), parser.isSet(QStringLiteral("update-url")), install.installed,
+        install.description, qEnvironmentVariable("VASK_NO_UPDATE_CHECK")));
+}
+
+void installUiLanguage(const QCommandLineParser &parser, const QString &storedLanguage)
+{
+    const QString requested =
+        parser.isSet(QStringLiteral("language")) ? parser.value(QStringLiteral("language")) : storedLanguage;
+    const QStringList systemLanguages = QLocale::system().uiLanguages();
+    const QString code = i18n::chooseLanguage(requested, systemLanguages);
+    if (!i18n::installTranslator(code))
+        qWarning("VASK: no translation catalogue for %s", qUtf8Printable(code));
+    qInfo("UI language: %s (setting \"%s\", system %s)", qUtf8Printable(i18n::currentLanguage()),
+          qUtf8Printable(storedLanguage), qUtf8Printable(systemLanguages.join(QLatin1Char(','))));
+}
+
+void loadNewsGraphicsConfiguration()
+{
+    news::NewsGraphicsConfig config;
+    QString error;
+    if (config.load(&error)) {
+        news::setSharedNewsGraphicsConfig(config);
+        return;
+    }
+    qWarning("News graphics: %s cannot be read (%s); factory defaults",
+             qUtf8Printable(QDir::toNativeSeparators(news::newsGraphicsPath())), qUtf8Printable(error));
+}
+
+void announceStep(ui::SplashScreen *splash, StartStep step)
+{
+    if (!splash)
+        return;
+    for (const StartStepDef &def : kStartSteps) {
+        if (def.step == step) {
+            ui::SplashScreen::setStep(splash, QCoreApplication::translate("main", def.text), def.progress);
+            return;
+        }
+    }
+}
+
+void armTestHooks(const QCommandLineParser &parser, QCoreApplication &app)
+{
+    if (parser.isSet(QStringLiteral("quit-after"))) {
+        // A text that is not a number counts as 0: the run quits as soon as the loop runs.
+        const qint64 ms = qint64(parser.value(QStringLiteral("quit-after")).toInt()) * 1000;
+        QTimer::singleShot(int(std::clamp<qint64>(ms, 0, INT_MAX)), &app, &QCoreApplication::quit);
+    }
+}
+
+} // namespace kelm::startup

@@ -1,0 +1,48 @@
+// The steps of the program's start-up that main runs in order. GUI thread.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCommandLineParser;
+class QCoreApplication;
+
+namespace kelm::ui {
+class SplashScreen;
+}
+
+namespace kelm::startup {
+
+// "VASK <version>, Qt <version>, <system>, arguments: <arguments after the program>"
+QString startBanner(const QStringList &arguments);
+
+// With "--updated" among the arguments and an accepted relaunch record at recordPath: the
+// program, the arguments of the run that updated, "--updated"; previousVersion gets the version
+// that ran before. Otherwise the arguments unchanged. The record is consumed either way.
+QStringList relaunchedArguments(const QStringList &arguments, const QString &recordPath, QString *previousVersion);
+
+// --quit-after, --bench, --grab-settings and --new-instance neither hand files over nor take any.
+bool skipsSingleInstance(const QCommandLineParser &parser);
+
+// Automated runs (--quit-after, --bench, --grab-settings) get a main window that asks and saves nothing.
+bool keepsWindowInteractive(const QCommandLineParser &parser);
+
+// Builds the update configuration of the run from the install, --update-url and VASK_NO_UPDATE_CHECK.
+void configureUpdates(const QCommandLineParser &parser);
+
+// --language, else the stored "ui/language"; logs the choice.
+void installUiLanguage(const QCommandLineParser &parser, const QString &storedLanguage);
+
+// The process-wide news graphics configuration from its file; factory defaults when unreadable.
+void loadNewsGraphicsConfiguration();
+
+// The groups of the start-up that the splash announces, in order.
+enum class StartStep { UpdateCheck, Renderer, AudioMedia, RecordingOutputs, CallsReplay, ApiControl, Window };
+
+// Shows the step's text and progress on the splash; nothing when splash is null.
+void announceStep(ui::SplashScreen *splash, StartStep step);
+
+// The hooks for automated runs; for now the timed quit of --quit-after.
+void armTestHooks(const QCommandLineParser &parser, QCoreApplication &app);
+
+} // namespace kelm::startup

@@ -1,0 +1,7 @@
+#include "platform/timerresolution.h"
+
+namespace kelm::platform {
+
+void raiseTimerResolution() {}
+
+} // namespace kelm::platform

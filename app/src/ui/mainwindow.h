@@ -1,0 +1,47 @@
+// The main window of the switcher. GUI thread.
+#pragma once
+
+#include "app/settings.h"
+
+#include <QMainWindow>
+
+namespace kelm {
+class Engine;
+class MediaCache;
+class RenderEngine;
+namespace media { class Recorder; }
+} // namespace kelm
+
+namespace kelm::ui {
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The engine and the settings are required; the media objects may still be absent.
+    MainWindow(Engine &engine, MediaCache *mediaCache, RenderEngine *renderEngine, const Settings &settings,
+               media::Recorder *recorder, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Off for automated runs: closing then asks nothing and saves nothing.
+    void setInteractive(bool interactive) { m_interactive = interactive; }
+    bool isInteractive() const { return m_interactive; }
+
+    void showStatusMessage(const QString &text, int milliseconds);
+
+    const Settings &settings() const { return m_settings; }
+
+Q_SIGNALS:
+    void apiSettingsChanged(const kelm::Settings &settings);
+
+private:
+    Engine &m_engine;
+    MediaCache *m_mediaCache = nullptr;
+    RenderEngine *m_renderEngine = nullptr;
+    media::Recorder *m_recorder = nullptr;
+    Settings m_settings;
+    bool m_interactive = true;
+};
+
+} // namespace kelm::ui

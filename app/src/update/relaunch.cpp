@@ -1,0 +1,44 @@
+#include "update/relaunch.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+
+namespace kelm::update {
+
+QString relaunchFilePath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+        .filePath(QStringLiteral("update/relaunch.json"));
+}
+
+bool readRelaunch(const QString &path, qint64 maxAgeSeconds, QString *previousVersion, QStringList *arguments)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonObject record = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    file.remove(); // consumed by the first reader, whatever it holds
+
+    const QDateTime written = QDateTime::fromString(record.value(QStringLiteral("written")).toString(), Qt::ISODate);
+    // Whole seconds on both sides: the record's time has no fraction, so neither does now.
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
+    const qint64 age = written.isValid() ? written.secsTo(now) : -1;
+    if (age < -60 || age > maxAgeSeconds)
+        return false;
+    if (previousVersion)
+        *previousVersion = record.value(QStringLiteral("from")).toString();
+    if (arguments) {
+        arguments->clear();
+        for (const QJsonValue &value : record.value(QStringLiteral("args")).toArray())
+            arguments->append(value.toString());
+    }
+    return true;
+}
+
+} // namespace kelm::update

@@ -1,0 +1,237 @@
+#include "common/testmain.h"
+
+#include "app/version.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A run of the real program with its own home, so nothing of the user's settings is touched.
+struct ProgramHome
+{
+    QTemporaryDir dir;
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("VASK_NO_SPLASH", "1");
+        env.insert("VASK_NO_UPDATE_CHECK", "1");
+        env.insert("HOME", dir.path());
+        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        env.insert("XDG_DATA_HOME", dir.filePath("data"));
+        env.insert("XDG_CACHE_HOME", dir.filePath("cache"));
+        env.insert("XDG_RUNTIME_DIR", dir.filePath("runtime"));
+        env.remove("VASK_SETTINGS_DIR");
+        return env;
+    }
+
+    ProgramHome()
+    {
+        QDir(dir.path()).mkpath("runtime");
+        QFile::setPermissions(dir.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QString relaunchPath() const { return dir.filePath("data/VASK/VASK/update/relaunch.json"); }
+};
+
+struct ProgramRun
+{
+    int exitCode = -1;
+    bool finished = false;
+    QByteArray out;
+    QByteArray err;
+};
+
+ProgramRun runProgram(const ProgramHome &home, const QStringList &args, const QString &program = VASK_BINARY)
+{
+    constexpr int timeoutMs = 30000;
+    QProcess p;
+    p.setProcessEnvironment(home.environment());
+    p.setWorkingDirectory(home.dir.path());
+    p.start(program, args);
+    ProgramRun run;
+    run.finished = p.waitForFinished(timeoutMs);
+    if (!run.finished) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    run.out = p.readAllStandardOutput();
+    run.err = p.readAllStandardError();
+    return run;
+}
+
+void writeRelaunchRecord(const QString &path, const QJsonObject &record)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QJsonDocument(record).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+// The command line and the start-up of the real program.
+class StartupProgramTest : public QObject
+{
+    Q_OBJECT
+
+    ProgramHome home;
+    QString help; // the --help text with every run of white space made one blank
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(home.dir.isValid());
+        const ProgramRun run = runProgram(home, {"--help"});
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 0);
+        help = QString::fromUtf8(run.out).simplified();
+    }
+
+    void helpListsEveryOption_data()
+    {
+        QTest::addColumn<QString>("entry");
+        const struct { const char *option; const char *help; } rows[] = {
+            {"--api-port <port>", "HTTP API port (default 8088; 8188 when another switcher holds 8088)."},
+            {"--api-bind <address>", "HTTP API bind address (default 0.0.0.0)."},
+            {"--no-api", "Do not start the HTTP and TCP APIs."},
+            {"--tcp-port <port>", "TCP API port (default 8099; 8199 when another switcher holds 8099)."},
+            {"--overlay-model <model>", "output | perScene (only output is implemented)."},
+            {"--quit-after <seconds>", "Quit after N seconds (smoke tests)."},
+            {"--renderer <name>", "rhi (default, GPU: D3D11 / Metal) | cpu (QPainter, diagnosis)."},
+            {"--bench <seconds>", "Run the render benchmark for N seconds, then quit."},
+            {"--bench-out <file>", "Benchmark result file."},
+            {"--bench-upload", "Benchmark: re-upload every input every frame (video-like)."},
+            {"--bench-readback", "Benchmark: read the Program frame back every frame."},
+            {"--audio-device <device>",
+             "Master output device: id or name, \"none\" = no device (mixing and recording continue)."},
+            {"--record-folder <folder>", "Recording folder for this run (default Documents/VASKStorage)."},
+            {"--grab-settings <folder>", "Development: save PNGs of the Settings window tabs to a folder."},
+            {"--record-encoder <kind>",
+             "Recording encoder for this run: hardware (default setting) | software (Qt Multimedia path)."},
+            {"--stress <steps>", "Benchmark: the load test, video inputs per stage (e.g. 1,2,4,8)."},
+            {"--stress-video <file>", "Load test: the clip every video input plays."},
+            {"--stress-stream <url>", "Load test: an RTMP URL to stream to (once per stream)."},
+            {"--stress-no-record", "Load test: no recording."},
+            {"--stress-soak <minutes>", "Load test: keep the last stage running N minutes."},
+            {"--stress-fps <rate>", "Load test: master frame rate for this run (e.g. 29.97, 59.94)."},
+            {"--call-port <port>", "Video call guest page port for this run (default 8098)."},
+            {"--call-relay <url>", "Video calls through this relay server for this run (key: KELM_CALL_RELAY_KEY)."},
+            {"--language <code>",
+             "UI language for this run: ko, en, ja, zh_CN, de, fr, es (default: Settings > Options)."},
+            {"--update-url <url>", "Update manifest for this run (default https://"},
+            {"--new-instance",
+             "Development: start a separate VASK even when one runs (it neither hands its files to the running "
+             "VASK nor takes any)."},
+            {"[preset.vask]", ""},
+            {"preset", "VASK preset (.vask) to open once VASK has started; handed to the VASK that already runs, if any."},
+            {"VASK live video switcher", ""},
+        };
+        for (const auto &row : rows)
+            QTest::addRow("%s", row.option) << QString(QString::fromUtf8(row.option) + ' ' + QString::fromUtf8(row.help)).trimmed();
+    }
+
+    void helpListsEveryOption()
+    {
+        QFETCH(QString, entry);
+        QVERIFY2(help.contains(entry), qPrintable(help));
+    }
+
+    void helpHidesUpdated()
+    {
+        QVERIFY(!help.contains("--updated"));
+        QVERIFY(help.contains("development builds check only with this)."));
+    }
+
+    void versionOption()
+    {
+        const ProgramRun run = runProgram(home, {"--version"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray("VASK " + kelm::appVersionString().toUtf8() + '\n'));
+    }
+
+    void commandLineErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("unknown option") << QStringList{"--no-such-option"} << "Unknown option 'no-such-option'";
+        QTest::addRow("probe with a value") << QStringList{"--probe-ffmpeg=x"} << "Unknown option 'probe-ffmpeg'";
+        QTest::addRow("missing value") << QStringList{"--quit-after"} << "Missing value after '--quit-after'";
+    }
+
+    void commandLineErrors()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        const ProgramRun run = runProgram(home, args);
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(message.toUtf8()), run.err.constData());
+    }
+
+    void quitAfterEndsTheRun()
+    {
+        const ProgramRun run = runProgram(home, {"--quit-after", "1", "--updated"});
+        QVERIFY2(run.finished, run.err.constData());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.contains(QByteArray("VASK " + kelm::appVersionString().toUtf8() + ", Qt ")), run.err.constData());
+        QVERIFY2(run.err.contains("Update check skipped: VASK_NO_UPDATE_CHECK=1"), run.err.constData());
+        QVERIFY(!run.err.contains("Updated from"));
+    }
+
+    // Quitting at once usually meets the FFmpeg probe child still running: the exit guard stops
+    // it and the run still ends with the event loop's code.
+    void quitAtOnce()
+    {
+        const ProgramRun run = runProgram(home, {"--quit-after", "0"});
+        QVERIFY2(run.finished, run.err.constData());
+        QCOMPARE(run.exitCode, 0);
+    }
+
+    // A library that does not load fails the probe child; the program itself runs on.
+    void preloadReportsBrokenLibrary()
+    {
+        QTemporaryDir programDir;
+        const QString copy = programDir.filePath("vask");
+        QVERIFY(QFile::copy(VASK_BINARY, copy));
+        QFile::setPermissions(copy, QFile::permissions(VASK_BINARY));
+        QFile broken(programDir.filePath("libavutil.so.57"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a library");
+        broken.close();
+
+        const ProgramRun run = runProgram(home, {"--quit-after", "3"}, copy);
+        QVERIFY2(run.finished, run.err.constData());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.contains(QByteArray("probe: FFmpeg library " + programDir.filePath("libavutil.so.57").toUtf8())),
+                 run.err.constData());
+    }
+
+    // The arguments of the run that updated come back: here they are what ends the run.
+    void relaunchRestoresArguments()
+    {
+        writeRelaunchRecord(home.relaunchPath(),
+                            {{"from", "0.1.28"},
+                             {"to", kelm::appVersionString()},
+                             {"args", QJsonArray{"--quit-after", "1"}},
+                             {"written", QDateTime::currentDateTimeUtc().toString(Qt::ISODate)}});
+        const ProgramRun run = runProgram(home, {"--updated"});
+        QVERIFY2(run.finished, run.err.constData());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.contains("Updated from 0.1.28, arguments of that run: --quit-after 1"), run.err.constData());
+        QVERIFY(!QFile::exists(home.relaunchPath()));
+    }
+};
+
+VASK_TEST_CLASS(StartupProgramTest)
+#include "tst_startup.moc"
