@@ -1,0 +1,35 @@
+// The day's log file: one stamped line per Qt message of any thread.
+// Process-wide state; start it once, after the application object and its names exist.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace kelm::platform::log {
+
+// The first line of the run: "VASK <version>, Qt <run-time version>, <OS>, arguments: <args>",
+// args being the process arguments after the first joined with single blanks.
+QString makeBanner(const QStringList &arguments);
+
+// Creates the "logs" folder of the per-user local application data location, prunes it, writes
+// "[Start] " and the banner (secrets masked), installs messageHandler and the crash filter.
+void start(const QString &banner);
+
+// Appends "yyyy-MM-dd HH:mm:ss.zzz <text>" and CR LF to the day's file; nothing before start.
+// Any thread. Opens and closes the file for every line.
+void appendLine(const QString &text);
+
+// The Qt message handler installed by start; passes every message on to the handler it replaced.
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+// Keeps the 14 last "VASK-*.log" and the 10 last "VASK-*.crash" files by name; deletes the rest.
+void pruneOldFiles(const QString &folder);
+
+// The logs folder; empty before start.
+QString directory();
+
+// The path of the current day's log file; empty before start.
+QString filePath();
+
+} // namespace kelm::platform::log
