@@ -1,5 +1,8 @@
 // The program entry: the composition root that owns every central object for the run.
 #include "app/commandline.h"
+#include "app/crashreport.h"
+#include "app/instanceguard.h"
+#include "app/log.h"
 #include "app/settings.h"
 #include "app/startup.h"
 #include "app/version.h"
@@ -57,7 +60,8 @@ int main(int argc, char **argv)
 
     // Settings location and the one-time copy from the older store: before anything opens QSettings.
 
-    qInfo("%s", qUtf8Printable(kelm::startup::startBanner(QCoreApplication::arguments())));
+    kelm::platform::log::start(kelm::platform::log::makeBanner(QCoreApplication::arguments()));
+    kelm::platform::log::armCrashTest();
 
     QCommandLineParser parser;
     kelm::setUpCommandLine(parser);
@@ -66,8 +70,13 @@ int main(int argc, char **argv)
         QCoreApplication::arguments(), kelm::update::relaunchFilePath(), &previousVersion);
     parser.process(arguments); // help, version and errors end the process here
 
-    // Paths to open, the single-instance guard (skipped when startup::skipsSingleInstance) and
-    // handing the paths to the open queue follow here, in that order.
+    const QStringList paths = kelm::startup::pathsToOpen(parser);
+    std::unique_ptr<kelm::platform::instance::Guard> instanceGuard;
+    if (!kelm::startup::skipsSingleInstance(parser)
+        && !kelm::startup::joinOrBecomeInstance(paths, openQueue, instanceGuard))
+        return 0; // the running instance took the paths
+    if (!paths.isEmpty())
+        openQueue.addFiles(paths);
 
     kelm::startup::configureUpdates(parser);
     kelm::Settings settings = kelm::Settings::load();
@@ -127,7 +136,9 @@ int main(int argc, char **argv)
     const int exitCode = app.exec();
 
     // --- teardown ---
-    // open queue handler and guard; recordings; load test or benchmark
+    if (instanceGuard)
+        instanceGuard->stop();
+    // recordings; load test or benchmark
     mainWindow.reset();
     // replay recording
     engine->recordingControl = nullptr;

@@ -50,13 +50,6 @@ bool anyStartOptionSet(const QCommandLineParser &parser, std::initializer_list<c
 
 } // namespace
 
-QString startBanner(const QStringList &arguments)
-{
-    return QStringLiteral("VASK %1, Qt %2, %3, arguments: %4")
-        .arg(appVersionString(), QString::fromLatin1(qVersion()), QSysInfo::prettyProductName(),
-             arguments.mid(1).join(QLatin1Char(' ')));
-}
-
 QStringList relaunchedArguments(const QStringList &arguments, const QString &recordPath, QString *previousVersion)
 {
     if (!arguments.contains(QStringLiteral("--updated")))

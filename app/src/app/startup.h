@@ -7,14 +7,19 @@
 class QCommandLineParser;
 class QCoreApplication;
 
+#include <memory>
+
 namespace kelm::ui {
 class SplashScreen;
 }
+namespace kelm::ui::fileopen {
+class OpenQueue;
+}
+namespace kelm::platform::instance {
+class Guard;
+}
 
 namespace kelm::startup {
-
-// "VASK <version>, Qt <version>, <system>, arguments: <arguments after the program>"
-QString startBanner(const QStringList &arguments);
 
 // With "--updated" among the arguments and an accepted relaunch record at recordPath: the
 // program, the arguments of the run that updated, "--updated"; previousVersion gets the version
@@ -23,6 +28,15 @@ QStringList relaunchedArguments(const QStringList &arguments, const QString &rec
 
 // --quit-after, --bench, --grab-settings and --new-instance neither hand files over nor take any.
 bool skipsSingleInstance(const QCommandLineParser &parser);
+
+// The preset paths of the command line, absolute against the working folder; none with --bench.
+QStringList pathsToOpen(const QCommandLineParser &parser);
+
+// Keeps this run the only one for its user, session and settings folder. Returns false when a
+// running instance took the paths: this process then ends. Otherwise the guard, when it holds the
+// key, hands later requests to the queue.
+bool joinOrBecomeInstance(const QStringList &paths, ui::fileopen::OpenQueue &queue,
+                          std::unique_ptr<platform::instance::Guard> &guard);
 
 // Automated runs (--quit-after, --bench, --grab-settings) get a main window that asks and saves nothing.
 bool keepsWindowInteractive(const QCommandLineParser &parser);
