@@ -41,6 +41,15 @@ struct ProgramHome
     }
 
     QString relaunchPath() const { return dir.filePath("data/VASK/VASK/update/relaunch.json"); }
+
+    // The text of the day's log of the runs in this home.
+    QByteArray logText() const
+    {
+        const QDir logs(dir.filePath("data/VASK/VASK/logs"));
+        const QStringList files = logs.entryList({"VASK-*.log"}, QDir::Files, QDir::Name);
+        QFile file(logs.filePath(files.value(0)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 };
 
 struct ProgramRun
@@ -184,7 +193,9 @@ private Q_SLOTS:
         const ProgramRun run = runProgram(home, {"--quit-after", "1", "--updated"});
         QVERIFY2(run.finished, run.err.constData());
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.err.contains(QByteArray("VASK " + kelm::appVersionString().toUtf8() + ", Qt ")), run.err.constData());
+        const QByteArray log = home.logText();
+        const QByteArray banner = "[Start] VASK " + kelm::appVersionString().toUtf8() + ", Qt ";
+        QVERIFY2(log.indexOf(banner) == 24, log.constData()); // first line, after the time stamp
         QVERIFY2(run.err.contains("Update check skipped: VASK_NO_UPDATE_CHECK=1"), run.err.constData());
         QVERIFY(!run.err.contains("Updated from"));
     }
