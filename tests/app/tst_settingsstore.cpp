@@ -2,6 +2,7 @@
 #include "settingssandbox.h"
 
 #include "app/settings.h"
+#include "app/settingskeys.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -169,6 +170,44 @@ private Q_SLOTS:
         fromText.apiPassword = s.apiPassword;
         QVERIFY(fromText == s);
         QVERIFY(Settings::load() == s);
+    }
+
+    // Every plain key at a value other than its default survives save, load, export and
+    // import as text (read back through fresh files, not the process's cache).
+    void everyKeyRoundTrips()
+    {
+        SettingsSandbox sandbox;
+        Settings s;
+        for (const kelm::detail::SettingKey &key : kelm::detail::plainSettingKeys()) {
+            const QString name = QLatin1String(key.key);
+            if (auto flag = std::get_if<bool Settings::*>(&key.member))
+                s.*(*flag) = !(s.*(*flag));
+            else if (auto number = std::get_if<int Settings::*>(&key.member))
+                s.*(*number) = s.*(*number) + 1234;
+            else if (auto real = std::get_if<double Settings::*>(&key.member))
+                s.*(*real) = s.*(*real) == 59.94 ? 25.0 : s.*(*real) + 1.25;
+            else if (auto text = std::get_if<QString Settings::*>(&key.member))
+                s.*(*text) = name == "display/theme" ? QStringLiteral("slate") : QStringLiteral("v, %1 ").arg(name);
+        }
+        QVERIFY(s.save());
+        const QByteArray stored = SettingsSandbox::readText(sandbox.nativeStorePath());
+        for (const kelm::detail::SettingKey &key : kelm::detail::plainSettingKeys()) {
+            const QByteArray name(key.key);
+            const QByteArray line = QByteArray(name.mid(name.indexOf('/') + 1)).append('=');
+            QVERIFY2(stored.contains(line), key.key);
+        }
+
+        const QString copy = sandbox.path() + "/copy/VASK.ini";
+        SettingsSandbox::writeText(copy, stored);
+        QVERIFY(Settings::readFrom(QSettings(copy, QSettings::IniFormat)) == s);
+
+        const QString exported = sandbox.path() + "/export.ini";
+        QVERIFY(s.exportIni(exported));
+        const QString exportCopy = sandbox.path() + "/export-copy.ini";
+        SettingsSandbox::writeText(exportCopy, SettingsSandbox::readText(exported));
+        Settings imported;
+        QVERIFY(Settings::importIni(exportCopy, imported));
+        QVERIFY(imported == s);
     }
 
     void writeRemovesEmptyNamesAndLanguage()

@@ -133,7 +133,7 @@ struct Settings
     QString callIceServers; // "call/iceServers"
     QString callGuestResolution = QStringLiteral("1280x720"); // "call/guestResolution"
     bool callRelay = false; // "call/relay"
-    QString callRelayUrl; // "call/relayUrl"
+    QString callRelayUrl; // "call/relayUrl"; no built-in address: nothing leaves the machine unasked
     QString callRelayKey; // secret store: call-relay-key
     QString callRoomSecret; // secret store: call-room-secret
     bool performanceLowLatencyCapture = false; // "performance/lowLatencyCapture"

@@ -101,7 +101,7 @@ void writePlainSetting(const Settings &settings, const detail::SettingKey &key, 
     std::visit([&](auto member) { store.setValue(name, settings.*member); }, key.member);
 }
 
-QSize parseOutputSize(const QString &text, const QSize &fallback)
+QSize parseStoredOutputSize(const QString &text, const QSize &fallback)
 {
     const QStringList parts = text.split(QLatin1Char('x'));
     if (parts.size() != 2)
@@ -230,7 +230,7 @@ Settings Settings::readFrom(const QSettings &store)
     }
 
     if (store.contains(QStringLiteral("display/outputSize")))
-        s.displayOutputSize = parseOutputSize(settingsValueText(store.value(QStringLiteral("display/outputSize"))),
+        s.displayOutputSize = parseStoredOutputSize(settingsValueText(store.value(QStringLiteral("display/outputSize"))),
                                               s.displayOutputSize);
     for (auto [key, member] : {std::pair{"display/previewColour", &Settings::displayPreviewColour},
                                std::pair{"display/outputColour", &Settings::displayOutputColour}}) {
