@@ -1,10 +1,122 @@
 #include "app/settings.h"
 
-namespace kelm {
+#include "app/settingskeys.h"
 
-Settings Settings::load()
+#include <QStandardPaths>
+
+namespace kelm {
+namespace {
+
+// Comparing and copying one member of the record that the plain key table does not cover.
+struct SettingsMemberOps
 {
-    return Settings();
+    bool (*equal)(const Settings &, const Settings &);
+    void (*copy)(Settings &, const Settings &);
+};
+
+template <auto Member>
+constexpr SettingsMemberOps settingsMemberOps()
+{
+    return {[](const Settings &a, const Settings &b) { return a.*Member == b.*Member; },
+            [](Settings &target, const Settings &source) { target.*Member = source.*Member; }};
 }
+
+const SettingsMemberOps kSettingsSpecialMembers[] = {
+    settingsMemberOps<&Settings::apiPassword>(),
+    settingsMemberOps<&Settings::displayOutputSize>(),
+    settingsMemberOps<&Settings::displayPreviewColour>(),
+    settingsMemberOps<&Settings::displayOutputColour>(),
+    settingsMemberOps<&Settings::uiCategoryNames>(),
+    settingsMemberOps<&Settings::callRelayKey>(),
+    settingsMemberOps<&Settings::callRoomSecret>(),
+    settingsMemberOps<&Settings::shortcuts>(),
+    settingsMemberOps<&Settings::outputs>(),
+    settingsMemberOps<&Settings::switcherOverlayModel>(),
+    {[](const Settings &a, const Settings &b) { return ai::serviceChoicesEqual(a.ai, b.ai); },
+     [](Settings &target, const Settings &source) { target.ai = source.ai; }},
+};
+
+bool plainMemberEqual(const detail::SettingKey &key, const Settings &a, const Settings &b)
+{
+    return std::visit([&](auto member) { return a.*member == b.*member; }, key.member);
+}
+
+} // namespace
+
+QString overlayModelName(OverlayModel model)
+{
+    return model == OverlayModel::PerScene ? QStringLiteral("perScene") : QStringLiteral("output");
+}
+
+OverlayModel parseOverlayModel(const QString &text, bool *ok)
+{
+    const QString name = text.trimmed();
+    OverlayModel model = OverlayModel::Output;
+    bool known = true;
+    if (name.compare(QLatin1String("perScene"), Qt::CaseInsensitive) == 0)
+        model = OverlayModel::PerScene;
+    else if (name.compare(QLatin1String("output"), Qt::CaseInsensitive) != 0)
+        known = false;
+    if (ok)
+        *ok = known;
+    return model;
+}
+
+bool Settings::operator==(const Settings &other) const
+{
+    for (const detail::SettingKey &key : detail::plainSettingKeys()) {
+        if (!plainMemberEqual(key, *this, other))
+            return false;
+    }
+    for (const SettingsMemberOps &ops : kSettingsSpecialMembers) {
+        if (!ops.equal(*this, other))
+            return false;
+    }
+    return true;
+}
+
+void Settings::mergeChanges(Settings &target, const Settings &base, const Settings &edited)
+{
+    for (const detail::SettingKey &key : detail::plainSettingKeys()) {
+        if (!plainMemberEqual(key, base, edited))
+            std::visit([&](auto member) { target.*member = edited.*member; }, key.member);
+    }
+    for (const SettingsMemberOps &ops : kSettingsSpecialMembers) {
+        if (!ops.equal(base, edited))
+            ops.copy(target, edited);
+    }
+}
+
+QString Settings::effectiveRecordingFolder() const
+{
+    const QString folder = recordingFolder.trimmed();
+    if (!folder.isEmpty())
+        return folder;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/VASKStorage");
+}
+
+QString Settings::videoFormatLabel() const
+{
+    QString rate = QString::number(displayFrameRate, 'f', 2);
+    while (rate.endsWith(QLatin1Char('0')))
+        rate.chop(1);
+    if (rate.endsWith(QLatin1Char('.')))
+        rate.chop(1);
+    return QStringLiteral("%1p%2").arg(displayOutputSize.height()).arg(rate);
+}
+
+namespace call {
+
+QString callQualityName(int level)
+{
+    switch (level) {
+    case 1: return QStringLiteral("Green");
+    case 2: return QStringLiteral("Amber");
+    case 3: return QStringLiteral("Red");
+    default: return QString();
+    }
+}
+
+} // namespace call
 
 } // namespace kelm

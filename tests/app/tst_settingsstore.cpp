@@ -1,0 +1,334 @@
+#include "common/testmain.h"
+#include "settingssandbox.h"
+
+#include "app/settings.h"
+#include "app/settingskeys.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+
+using kelm::Settings;
+
+namespace {
+
+// The member behind a key, as text, so one table can check every kind of member.
+QString describeSetting(const Settings &s, const QString &key)
+{
+    if (key == "display/outputSize")
+        return QStringLiteral("%1x%2").arg(s.displayOutputSize.width()).arg(s.displayOutputSize.height());
+    if (key == "display/previewColour")
+        return s.displayPreviewColour.name();
+    if (key == "display/outputColour")
+        return s.displayOutputColour.name();
+    if (key == "ui/categoryNames")
+        return s.uiCategoryNames.join('|') + QStringLiteral(" (%1)").arg(s.uiCategoryNames.size());
+    if (key == "switcher/overlayModel")
+        return kelm::overlayModelName(s.switcherOverlayModel);
+    if (key == "shortcuts/list") {
+        QStringList parts;
+        for (const kelm::Shortcut &sc : s.shortcuts)
+            parts.append(QStringLiteral("%1:%2:%3").arg(sc.key, sc.function).arg(sc.duration));
+        return parts.join(';') + QStringLiteral(" (%1)").arg(s.shortcuts.size());
+    }
+    if (key == "display/theme") return s.displayTheme;
+    if (key == "api/port") return QString::number(s.apiPort);
+    if (key == "api/tcpPort") return QString::number(s.apiTcpPort);
+    if (key == "call/port") return QString::number(s.callPort);
+    if (key == "api/enabled") return s.apiEnabled ? "true" : "false";
+    if (key == "display/frameRate") return QString::number(s.displayFrameRate);
+    if (key == "alerts/volumeDb") return QString::number(s.alertsVolumeDb);
+    if (key == "recording/stem") return s.recordingStem;
+    if (key == "decoders/ffmpegExtensions") return s.decodersFfmpegExtensions;
+    if (key == "outputs/config") return QString::number(s.outputs.net[0].srtPort);
+    return QStringLiteral("<no such key in the test>");
+}
+
+} // namespace
+
+class SettingsStoreTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Raw INI text as another process (or an older version) left it.
+    void readsRawValues_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<QString>("expected");
+
+        QTest::addRow("size") << "display/outputSize" << QByteArray("1280x720") << "1280x720";
+        QTest::addRow("size capital X") << "display/outputSize" << QByteArray("1280X720") << "1920x1080";
+        QTest::addRow("size no height") << "display/outputSize" << QByteArray("1280x") << "1920x1080";
+        QTest::addRow("size zero width") << "display/outputSize" << QByteArray("0x720") << "1920x1080";
+        QTest::addRow("size three parts") << "display/outputSize" << QByteArray("1x2x3") << "1920x1080";
+        QTest::addRow("size no x") << "display/outputSize" << QByteArray("1280") << "1920x1080";
+        QTest::addRow("theme padded caps") << "display/theme" << QByteArray("\"  NAVY \"") << "navy";
+        QTest::addRow("theme legacy Blue") << "display/theme" << QByteArray("Blue") << "navy";
+        QTest::addRow("theme legacy mde") << "display/theme" << QByteArray("mde") << "black";
+        QTest::addRow("theme unknown") << "display/theme" << QByteArray("purple") << "graphite";
+        QTest::addRow("old preview colour") << "display/previewColour" << QByteArray("#ee880e") << "#1fe06a";
+        QTest::addRow("near old colour") << "display/previewColour" << QByteArray("#ee880f") << "#ee880f";
+        QTest::addRow("no colour") << "display/previewColour" << QByteArray("notacolour") << "#1fe06a";
+        QTest::addRow("old output colour") << "display/outputColour" << QByteArray("#15853a") << "#ff2d3d";
+        QTest::addRow("port abc") << "api/port" << QByteArray("abc") << "0";
+        QTest::addRow("port padded") << "api/port" << QByteArray("\" 9000 \"") << "9000";
+        QTest::addRow("port top") << "api/port" << QByteArray("65535") << "65535";
+        QTest::addRow("port too big") << "api/port" << QByteArray("70000") << "8088";
+        QTest::addRow("port negative") << "api/tcpPort" << QByteArray("-1") << "8099";
+        QTest::addRow("call port huge") << "call/port" << QByteArray("4294967297") << "8098";
+        QTest::addRow("bool no") << "api/enabled" << QByteArray("no") << "true";
+        QTest::addRow("bool False") << "api/enabled" << QByteArray("False") << "false";
+        QTest::addRow("rate") << "display/frameRate" << QByteArray("29.97") << "29.97";
+        QTest::addRow("rate padded") << "display/frameRate" << QByteArray("\" 50 \"") << "50";
+        QTest::addRow("rate top") << "display/frameRate" << QByteArray("240") << "240";
+        QTest::addRow("rate zero") << "display/frameRate" << QByteArray("0") << "59.94";
+        QTest::addRow("rate negative") << "display/frameRate" << QByteArray("-25") << "59.94";
+        QTest::addRow("rate too high") << "display/frameRate" << QByteArray("240.5") << "59.94";
+        QTest::addRow("rate inf") << "display/frameRate" << QByteArray("inf") << "59.94";
+        QTest::addRow("rate nan") << "display/frameRate" << QByteArray("nan") << "59.94";
+        QTest::addRow("rate abc") << "display/frameRate" << QByteArray("abc") << "59.94";
+        QTest::addRow("rate decimal comma") << "display/frameRate" << QByteArray("\"29,97\"") << "59.94";
+        QTest::addRow("double inf refused") << "alerts/volumeDb" << QByteArray("-inf") << "0";
+        QTest::addRow("blank stem") << "recording/stem" << QByteArray("\"   \"") << "capture";
+        QTest::addRow("list with commas") << "decoders/ffmpegExtensions" << QByteArray("*.mkv,*.ts") << "*.mkv,*.ts";
+        QTest::addRow("shortcuts object") << "shortcuts/list" << QByteArray("{}") << " (0)";
+        QTest::addRow("shortcut without function")
+            << "shortcuts/list" << QByteArray("\"[{\\\"key\\\":\\\"F1\\\"}]\"") << " (0)";
+        QTest::addRow("shortcut without duration")
+            << "shortcuts/list" << QByteArray("\"[{\\\"key\\\":\\\"F1\\\",\\\"function\\\":\\\"Cut\\\"}]\"")
+            << "F1:Cut:1000 (1)";
+        QTest::addRow("shortcut fraction duration")
+            << "shortcuts/list"
+            << QByteArray("\"[{\\\"key\\\":\\\"F1\\\",\\\"function\\\":\\\"Cut\\\",\\\"duration\\\":2.5}]\"")
+            << "F1:Cut:1000 (1)";
+        QTest::addRow("categories mixed") << "ui/categoryNames" << QByteArray("\"[\\\"A\\\",3]\"") << "A| (2)";
+        QTest::addRow("categories string") << "ui/categoryNames" << QByteArray("\"\\\"A\\\"\"") << " (0)";
+        QTest::addRow("overlay caps") << "switcher/overlayModel" << QByteArray("PERSCENE") << "perScene";
+        QTest::addRow("overlay other") << "switcher/overlayModel" << QByteArray("scene") << "output";
+        QTest::addRow("srt port out of range")
+            << "outputs/config" << QByteArray("\"{\\\"net\\\":[{\\\"srtPort\\\":70000}]}\"") << "10000";
+        QTest::addRow("srt port") << "outputs/config" << QByteArray("\"{\\\"net\\\":[{\\\"srtPort\\\":9000}]}\"")
+                                  << "9000";
+    }
+
+    void readsRawValues()
+    {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, raw);
+        QFETCH(QString, expected);
+        SettingsSandbox sandbox;
+        const int slash = key.indexOf('/');
+        SettingsSandbox::writeText(sandbox.nativeStorePath(),
+                                   "[" + key.left(slash).toUtf8() + "]\n" + key.mid(slash + 1).toUtf8() + "=" + raw + "\n");
+        QCOMPARE(describeSetting(Settings::load(), key), expected);
+    }
+
+    void emptyStoreGivesDefaults()
+    {
+        SettingsSandbox sandbox;
+        const Settings loaded = Settings::load();
+        QVERIFY(loaded == Settings());
+        QCOMPARE(loaded.displayTheme, QStringLiteral("graphite"));
+        QCOMPARE(loaded.recordingStem, QStringLiteral("capture"));
+        QVERIFY(loaded.ai); // one entry per catalogue service after a load
+        QCOMPARE(loaded.ai->value("text/openai").enabled, false);
+    }
+
+    // Written as text and read back in a fresh handle, every kind of member survives.
+    void saveAndLoadRoundTrip()
+    {
+        SettingsSandbox sandbox;
+        Settings s;
+        s.apiPort = 9001;
+        s.apiEnabled = false;
+        s.displayFrameRate = 29.97;
+        s.displayOutputSize = QSize(1280, 720);
+        s.displayPreviewColour = QColor(1, 2, 3);
+        s.displayTheme = "navy";
+        s.uiLanguage = "ko";
+        s.uiCategoryNames = {"News", "", "Sport"};
+        s.audioBusDevices = "|Speakers||||||";
+        s.alertsVolumeDb = -42.5;
+        s.decodersFfmpegExtensions = "*.mkv, *.ts";
+        s.callIceServers = R"([{"urls":"turn:127.0.0.1:3478","username":"u"}])";
+        s.shortcuts = {kelm::Shortcut{"F1", "Cut", "2", "", 250, true, false}};
+        s.outputs.streaming.streamSlots[1].url = "rtmp://127.0.0.1/live";
+        s.outputs.net[2].srtPort = 12345;
+        s.switcherOverlayModel = kelm::OverlayModel::PerScene;
+        auto choices = std::make_shared<kelm::ai::ServiceChoices>();
+        (*choices)["text/local"] = {true, "llama", "ollama", "/models"};
+        s.ai = choices;
+        s.apiPassword = "pw-secret-1";
+        QVERIFY(s.save());
+
+        const QString copy = sandbox.path() + "/copy/VASK.ini";
+        SettingsSandbox::writeText(copy, SettingsSandbox::readText(sandbox.nativeStorePath()));
+        Settings fromText = Settings::readFrom(QSettings(copy, QSettings::IniFormat));
+        QCOMPARE(fromText.apiPassword, QString()); // the store has no secret
+        fromText.apiPassword = s.apiPassword;
+        QVERIFY(fromText == s);
+        QVERIFY(Settings::load() == s);
+    }
+
+    // Every plain key at a value other than its default survives save, load, export and
+    // import as text (read back through fresh files, not the process's cache).
+    void everyKeyRoundTrips()
+    {
+        SettingsSandbox sandbox;
+        Settings s;
+        for (const kelm::detail::SettingKey &key : kelm::detail::plainSettingKeys()) {
+            const QString name = QLatin1String(key.key);
+            if (auto flag = std::get_if<bool Settings::*>(&key.member))
+                s.*(*flag) = !(s.*(*flag));
+            else if (auto number = std::get_if<int Settings::*>(&key.member))
+                s.*(*number) = s.*(*number) + 1234;
+            else if (auto real = std::get_if<double Settings::*>(&key.member))
+                s.*(*real) = s.*(*real) == 59.94 ? 25.0 : s.*(*real) + 1.25;
+            else if (auto text = std::get_if<QString Settings::*>(&key.member))
+                s.*(*text) = name == "display/theme" ? QStringLiteral("slate") : QStringLiteral("v, %1 ").arg(name);
+        }
+        QVERIFY(s.save());
+        const QByteArray stored = SettingsSandbox::readText(sandbox.nativeStorePath());
+        for (const kelm::detail::SettingKey &key : kelm::detail::plainSettingKeys()) {
+            const QByteArray name(key.key);
+            const QByteArray line = QByteArray(name.mid(name.indexOf('/') + 1)).append('=');
+            QVERIFY2(stored.contains(line), key.key);
+        }
+
+        const QString copy = sandbox.path() + "/copy/VASK.ini";
+        SettingsSandbox::writeText(copy, stored);
+        QVERIFY(Settings::readFrom(QSettings(copy, QSettings::IniFormat)) == s);
+
+        const QString exported = sandbox.path() + "/export.ini";
+        QVERIFY(s.exportIni(exported));
+        const QString exportCopy = sandbox.path() + "/export-copy.ini";
+        SettingsSandbox::writeText(exportCopy, SettingsSandbox::readText(exported));
+        Settings imported;
+        QVERIFY(Settings::importIni(exportCopy, imported));
+        QVERIFY(imported == s);
+    }
+
+    void writeRemovesEmptyNamesAndLanguage()
+    {
+        SettingsSandbox sandbox;
+        SettingsSandbox::writeText(sandbox.nativeStorePath(),
+                                   "[ui]\nlanguage=de\ncategoryNames=\"[\\\"A\\\"]\"\n[window]\ngeometry=keep\n");
+        Settings s = Settings::load();
+        QCOMPARE(s.uiLanguage, QStringLiteral("de"));
+        s.uiLanguage.clear();
+        s.uiCategoryNames = {"", ""};
+        QVERIFY(s.save());
+        const QByteArray text = SettingsSandbox::readText(sandbox.nativeStorePath());
+        QVERIFY(!text.contains("language="));
+        QVERIFY(!text.contains("categoryNames"));
+        QVERIFY(text.contains("geometry=keep")); // keys the record does not know stay
+    }
+
+    // A legacy password moves to the secret store on the first save and leaves the store.
+    void legacyPasswordMovesToSecretStore()
+    {
+        SettingsSandbox sandbox;
+        SettingsSandbox::writeText(sandbox.nativeStorePath(), "[api]\npassword=legacy-pw\n[call]\nroomSecret=room-1\n");
+        const Settings loaded = Settings::load();
+        QCOMPARE(loaded.apiPassword, QStringLiteral("legacy-pw"));
+        QVERIFY(loaded.save());
+        const QByteArray text = SettingsSandbox::readText(sandbox.nativeStorePath());
+        QVERIFY(!text.contains("legacy-pw"));
+        QVERIFY(!text.contains("room-1"));
+        QCOMPARE(kelm::platform::secrets::read(QString(), "api-password"), QByteArray("legacy-pw"));
+        QCOMPARE(Settings::load().callRoomSecret, QStringLiteral("room-1"));
+    }
+
+    // When the secret store refuses, the older copy stays where it was.
+    void legacyPasswordKeptWhenSecretStoreFails()
+    {
+        SettingsSandbox sandbox;
+        SettingsSandbox::writeText(sandbox.nativeStorePath(), "[api]\npassword=legacy-pw\n");
+        SettingsSandbox::writeText(sandbox.secretsFolder(), "a file where the folder should be");
+        QString error;
+        QVERIFY(!Settings::load().save(&error));
+        QVERIFY(error.contains("api-password"));
+        QVERIFY(SettingsSandbox::readText(sandbox.nativeStorePath()).contains("password=legacy-pw"));
+    }
+
+    void streamKeyKeptInDocumentWhenSecretStoreFails()
+    {
+        SettingsSandbox sandbox;
+        SettingsSandbox::writeText(sandbox.nativeStorePath(),
+                                   "[outputs]\nconfig=\"{\\\"streaming\\\":{\\\"slots\\\":[{\\\"key\\\":\\\"old-key\\\"}]}}\"\n");
+        SettingsSandbox::writeText(sandbox.secretsFolder(), "a file where the folder should be");
+        Settings s = Settings::load();
+        QCOMPARE(s.outputs.streaming.streamSlots[0].key, QStringLiteral("old-key"));
+        s.apiPort = 9100;
+        QVERIFY(!s.save());
+        const QByteArray text = SettingsSandbox::readText(sandbox.nativeStorePath());
+        QVERIFY(text.contains("old-key"));
+        QVERIFY(text.contains("port=9100"));
+    }
+
+    // A secret that exists but cannot be read is not taken for a missing one.
+    void unreadableSecretIsNotRemoved()
+    {
+        SettingsSandbox sandbox;
+        const QString file = sandbox.secretsFolder() + "/api-password.secret";
+        SettingsSandbox::writeText(file, "damaged");
+        Settings s = Settings::load();
+        QCOMPARE(s.apiPassword, QString());
+        QCOMPARE(s.unreadableSecrets, QStringList{"api-password"});
+        QVERIFY(s.save());
+        QCOMPARE(SettingsSandbox::readText(file), QByteArray("damaged"));
+
+        s.apiPassword = "typed-anew";
+        QVERIFY(s.save());
+        QCOMPARE(Settings::load().apiPassword, QStringLiteral("typed-anew"));
+        QVERIFY(Settings::load().unreadableSecrets.isEmpty());
+    }
+
+    // No secret in the settings store: every secret member, every place it could leak to.
+    void noSecretReachesTheStore()
+    {
+        SettingsSandbox sandbox;
+        Settings s;
+        s.apiPassword = "SECRET-api-pw";
+        s.callRelayKey = "SECRET-relay";
+        s.callRoomSecret = "SECRET-room";
+        // Compact with sorted keys: the form the credential comes back in.
+        s.callIceServers = R"([{"credential":"SECRET-turn","urls":"turn:127.0.0.1","username":"u"}])";
+        for (int i = 0; i < 5; ++i) {
+            s.outputs.streaming.streamSlots[i].key = QStringLiteral("SECRET-key-%1").arg(i);
+            s.outputs.streaming.streamSlots[i].password = QStringLiteral("SECRET-pass-%1").arg(i);
+        }
+        for (int i = 0; i < 4; ++i)
+            s.outputs.net[i].srtPassphrase = QStringLiteral("SECRET-srt-%1").arg(i);
+        QVERIFY(s.save());
+        QVERIFY(s.exportIni(sandbox.path() + "/export/VASK-settings.ini"));
+
+        QCOMPARE(sandbox.filesContaining("SECRET-", true), QStringList());
+        QVERIFY(SettingsSandbox::readText(sandbox.nativeStorePath()).contains("turn:127.0.0.1"));
+        const Settings loaded = Settings::load();
+        QVERIFY(loaded == s);
+        QCOMPARE(loaded.callIceServers, s.callIceServers);
+    }
+
+    void subsetSaves()
+    {
+        SettingsSandbox sandbox;
+        Settings s;
+        s.recordingStem = "show";
+        s.recordingMemoryBuffer = 99;
+        s.apiPort = 9999;
+        s.saveRecordingSettings();
+        const QByteArray text = SettingsSandbox::readText(sandbox.nativeStorePath());
+        QVERIFY(text.contains("stem=show"));
+        QVERIFY(!text.contains("memoryBuffer"));
+        QVERIFY(!text.contains("9999"));
+        s.uiCategoryNames = {"Cams"};
+        s.saveCategoryNames();
+        QCOMPARE(Settings::load().uiCategoryNames, QStringList{"Cams"});
+    }
+};
+
+VASK_TEST_CLASS(SettingsStoreTest)
+#include "tst_settingsstore.moc"

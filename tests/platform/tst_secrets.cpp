@@ -1,0 +1,136 @@
+#include "common/testmain.h"
+
+#include "platform/atomicfile.h"
+#include "platform/secrets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace secrets = kelm::platform::secrets;
+
+// Every case names its own folder, which always means the file back end: no keyring needed.
+class SecretStoreTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void names_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("valid");
+        QTest::addRow("64") << QString(64, 'a') << true;
+        QTest::addRow("65") << QString(65, 'a') << false;
+        QTest::addRow("a-") << "a-" << true;
+        QTest::addRow("digits") << "0-youtube-1" << true;
+        QTest::addRow("upper") << "Api" << false;
+        QTest::addRow("dot") << "a.b" << false;
+        QTest::addRow("slash") << "a/b" << false;
+        QTest::addRow("dotdot") << ".." << false;
+        QTest::addRow("leading hyphen") << "-a" << false;
+        QTest::addRow("empty") << "" << false;
+    }
+
+    void names()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, valid);
+        QCOMPARE(secrets::isValidName(name), valid);
+        QTemporaryDir dir;
+        QString error;
+        QCOMPARE(secrets::write(dir.path(), name, "x", &error), valid);
+        QCOMPARE(error, valid ? QString() : QStringLiteral("invalid secret name"));
+        QCOMPARE(secrets::remove(dir.path(), name), valid);
+        QVERIFY(!secrets::write(dir.path(), "Bad", "x")); // no error pointer: still refused
+    }
+
+    void writeReadReplaceRemove()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("a/b/secrets");
+        secrets::ReadStatus status = secrets::ReadStatus::Found;
+        QCOMPARE(secrets::read(folder, "api-password", &status), QByteArray());
+        QCOMPARE(status, secrets::ReadStatus::Missing);
+        QVERIFY(!QFileInfo::exists(folder)); // nothing made before a write
+
+        QVERIFY(secrets::write(folder, "api-password", "first"));
+        QVERIFY(secrets::write(folder, "api-password", QByteArray("second\0bytes", 12)));
+        QCOMPARE(secrets::read(folder, "api-password", &status), QByteArray("second\0bytes", 12));
+        QCOMPARE(status, secrets::ReadStatus::Found);
+        QVERIFY(secrets::exists(folder, "api-password"));
+
+        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        const QString file = folder + "/" + secrets::fileName("api-password");
+        QCOMPARE(QFile::permissions(folder) & others, QFileDevice::Permissions());
+        QCOMPARE(QFile::permissions(file) & others, QFileDevice::Permissions());
+        QVERIFY(QFile::permissions(folder) & QFileDevice::ExeOwner);
+        QVERIFY(!(QFile::permissions(file) & QFileDevice::ExeOwner));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{secrets::fileName("api-password")});
+
+        QVERIFY(secrets::remove(folder, "api-password"));
+        QVERIFY(!secrets::exists(folder, "api-password"));
+        QVERIFY(secrets::remove(folder, "never-written"));
+        QCOMPARE(secrets::read(folder, "Invalid", &status), QByteArray());
+        QCOMPARE(status, secrets::ReadStatus::InvalidName);
+    }
+
+    // A file moved to another name, or a damaged one, is unreadable, not missing.
+    void movedOrDamagedFilesAreUnreadable()
+    {
+        QTemporaryDir dir;
+        QVERIFY(secrets::write(dir.path(), "one", "value"));
+        QVERIFY(QFile::rename(dir.filePath(secrets::fileName("one")), dir.filePath(secrets::fileName("two"))));
+        secrets::ReadStatus status = secrets::ReadStatus::Found;
+        QCOMPARE(secrets::read(dir.path(), "two", &status), QByteArray());
+        QCOMPARE(status, secrets::ReadStatus::Unreadable);
+        QVERIFY(secrets::exists(dir.path(), "two"));
+
+        QFile damaged(dir.filePath(secrets::fileName("three")));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("garbage");
+        damaged.close();
+        QCOMPARE(secrets::read(dir.path(), "three", &status), QByteArray());
+        QCOMPARE(status, secrets::ReadStatus::Unreadable);
+    }
+
+    void folderThatCannotBeMade()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QString error;
+        QVERIFY(!secrets::write(dir.filePath("blocker/secrets"), "name", "x", &error));
+        QVERIFY2(error.startsWith("cannot create "), qPrintable(error));
+    }
+
+    void defaultFolderAndDescription()
+    {
+        secrets::setBackend(secrets::Backend::FilesOnly);
+        QVERIFY(!secrets::usesSecretService());
+        QVERIFY(secrets::directory(QString()).endsWith("/secrets"));
+        QCOMPARE(secrets::directory("/x"), QStringLiteral("/x"));
+        QVERIFY(secrets::storageDescription().contains("file permissions"));
+    }
+
+    void atomicWriteReplacesWholeFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sub/file.txt");
+        QVERIFY(kelm::platform::writeFileAtomically(path, "a much longer first content"));
+        QVERIFY(kelm::platform::writeFileAtomically(path, "short"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("short"));
+        QCOMPARE(QDir(dir.filePath("sub")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QString error;
+        QVERIFY(!kelm::platform::writeFileAtomically(dir.path(), "x", &error)); // a folder is no file
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+VASK_TEST_CLASS(SecretStoreTest)
+#include "tst_secrets.moc"
