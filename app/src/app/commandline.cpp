@@ -73,13 +73,6 @@ void addCommandLineBatch(QCommandLineParser &parser, const QList<QCommandLineOpt
         parser.addOptions(batch);
 }
 
-// Trimmed and without regard to case: "perScene" selects the per-scene model, all else output.
-OverlayModel overlayModelFromOption(const QString &text)
-{
-    return text.trimmed().compare(QLatin1String("perScene"), Qt::CaseInsensitive) == 0 ? OverlayModel::PerScene
-                                                                                        : OverlayModel::Output;
-}
-
 } // namespace
 
 void setUpCommandLine(QCommandLineParser &parser)
@@ -108,7 +101,7 @@ void applyCommandLineOverrides(const QCommandLineParser &parser, Settings &setti
     // record-encoder, stress-fps, the call room secret, call-port, call-relay, then the
     // environment; each applies only to a key the record holds.
     if (parser.isSet(QStringLiteral("overlay-model")))
-        settings.switcherOverlayModel = overlayModelFromOption(parser.value(QStringLiteral("overlay-model")));
+        settings.switcherOverlayModel = parseOverlayModel(parser.value(QStringLiteral("overlay-model")));
 }
 
 } // namespace kelm

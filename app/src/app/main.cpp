@@ -4,6 +4,7 @@
 #include "app/instanceguard.h"
 #include "app/log.h"
 #include "app/settings.h"
+#include "app/settingslocation.h"
 #include "app/startup.h"
 #include "app/version.h"
 #include "core/clock.h"
@@ -58,7 +59,8 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("VASK"));
     QCoreApplication::setApplicationVersion(kelm::appVersionString());
 
-    // Settings location and the one-time copy from the older store: before anything opens QSettings.
+    // Before anything opens QSettings.
+    kelm::initSettingsLocation();
 
     kelm::platform::log::start(kelm::platform::log::makeBanner(QCoreApplication::arguments()));
     kelm::platform::log::armCrashTest();
@@ -80,9 +82,9 @@ int main(int argc, char **argv)
 
     kelm::startup::configureUpdates(parser);
     kelm::Settings settings = kelm::Settings::load();
-    kelm::startup::installUiLanguage(parser, QString() /* "ui/language" */);
+    kelm::startup::installUiLanguage(parser, settings.uiLanguage);
     kelm::applyCommandLineOverrides(parser, settings);
-    kelm::ui::setTheme(QString() /* "display/theme" */);
+    kelm::ui::setTheme(settings.displayTheme);
     kelm::ui::applyApplicationStyle(app);
 
     QPointer<kelm::ui::SplashScreen> splash;
