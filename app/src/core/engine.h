@@ -130,14 +130,9 @@ public:
     static constexpr int queuedCallLimit = 8;
 
     // Steps of neighbouring subsystems that switching and the tick call.
-    void applyAutoPlayOnAir(const QUuid &key);
-    void applyAutoPauseOffAir(const QList<QUuid> &keys);
     void fireTransitionEvents(const QUuid &from, const QUuid &to);
-    void fireOverlayEvents();
     void checkOverlayStatus();
     void processTriggerTick(qint64 nowMs);
-    void tickOverlays(qint64 nowMs, bool &changed); // overlay auto-off, then fades
-    void clearOverlay(int channel);                 // channel index 0-15
     void tickVolumeFades(qint64 nowMs, bool &changed);
     void tickTitles(qint64 nowMs, bool &changed);
     void tickReplay(qint64 nowMs, bool &changed);
@@ -148,8 +143,15 @@ public:
     void tickNewsRuntime(qint64 nowMs, bool &changed);
     void tickLayouts(qint64 nowMs, bool &changed);
     bool routeMixOverlayCall(const FunctionCall &call, FunctionResult *result);
-    void addStagedQuotes(Scene &preview);
+    // shared with the overlay channel and scene code: one copy of each stays
+    void applyAutoPlayOnAir(const QUuid &key);
+    void applyAutoPauseOffAir(const QList<QUuid> &keys);
+    void fireOverlayEvents();
+    void tickOverlays(qint64 nowMs, bool &changed); // overlay auto-off, then fades
+    void clearOverlay(int channel);                 // channel index 0-15
+    void addStagedQuotes(Scene &preview) const;
     QUuid quoteBackdropInput(const QUuid &key) const;
+    // end of the shared declarations
 
     // --- hooks installed by main after the objects behind them exist ---
     ScriptRunner *scriptRunner = nullptr;

@@ -18,30 +18,12 @@ void Engine::replacePlaceholderInput(const QUuid &) {}
 void Engine::releasePlaceholderInput(const FunctionCall &) {}
 void Engine::markProductionSaved() {}
 
-// Media state: auto-play and auto-pause of media inputs going on and off the air.
-void Engine::applyAutoPlayOnAir(const QUuid &) {}
-void Engine::applyAutoPauseOffAir(const QList<QUuid> &) {}
-
 // Triggers: no trigger events are raised and nothing is checked per tick.
 void Engine::fireTransitionEvents(const QUuid &, const QUuid &) {}
-void Engine::fireOverlayEvents() {}
 void Engine::processTriggerTick(qint64) {}
 
 // Overlay coverage report: nothing to compare yet.
 void Engine::checkOverlayStatus() {}
-
-// Overlay channels: temporary until the overlay channel code lands.
-void Engine::tickOverlays(qint64, bool &) {}
-void Engine::clearOverlay(int channel)
-{
-    OverlayChannel &c = m_state.overlays[size_t(channel)];
-    c.input = QUuid();
-    c.state = 0;
-    c.phase = 0;
-    c.level = 0.0;
-    c.zoomed = false;
-    markChanged(true);
-}
 
 // Per-tick steps of modules that do not exist yet.
 void Engine::tickVolumeFades(qint64, bool &) {}
@@ -57,9 +39,19 @@ void Engine::tickLayouts(qint64, bool &) {}
 // Mix routing of overlay and stinger functions: none routed yet.
 bool Engine::routeMixOverlayCall(const FunctionCall &, FunctionResult *) { return false; }
 
-// Quote cards: none staged, no backdrops.
-void Engine::addStagedQuotes(Scene &) {}
+// Shared with the overlay channel and scene code, which defines them too: one copy stays.
+void Engine::applyAutoPlayOnAir(const QUuid &) {}
+void Engine::applyAutoPauseOffAir(const QList<QUuid> &) {}
+void Engine::fireOverlayEvents() {}
+void Engine::tickOverlays(qint64, bool &) {}
+void Engine::clearOverlay(int channel)
+{
+    m_state.overlays[size_t(channel)] = OverlayChannel{QUuid(), 0, m_state.overlays[size_t(channel)].lastInput};
+    markChanged(true);
+}
+void Engine::addStagedQuotes(Scene &) const {}
 QUuid Engine::quoteBackdropInput(const QUuid &) const { return QUuid(); }
+// End of the shared definitions.
 
 void Engine::registerMediaFunctions() {}
 void Engine::registerAudioFunctions() {}
