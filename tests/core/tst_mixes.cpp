@@ -160,6 +160,22 @@ private Q_SLOTS:
         QCOMPARE(rig.mix(2).active, rig.keys[0]);
         QCOMPARE(rig.mix(2).preview, rig.keys[2]); // left as it was
     }
+
+    void stingerChannelEndsOnTime()
+    {
+        MixRig rig;
+        OverlayChannel &stinger = rig.engine->mutableState().overlays[9]; // Stinger 2
+        stinger.input = rig.keys[0];
+        stinger.state = 1;
+        stinger.level = 1.0;
+        rig.engine->stingerEndMs[1] = 700;
+        rig.tickAt(699);
+        QCOMPARE(rig.engine->state().overlays[9].state, 1);
+        rig.tickAt(700);
+        QCOMPARE(rig.engine->state().overlays[9].state, 0);
+        QVERIFY(rig.engine->state().overlays[9].input.isNull());
+        QCOMPARE(rig.engine->stingerEndMs[1], -1);
+    }
 };
 
 VASK_TEST_CLASS(MixesTest)
