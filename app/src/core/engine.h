@@ -7,6 +7,7 @@
 #include "core/controldefs.h"
 #include "core/functioncall.h"
 #include "core/functionresult.h"
+#include "core/mixtransition.h"
 #include "core/switcherstate.h"
 
 #include <QHash>
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QUuid>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -24,6 +26,7 @@ class RecordingControl;
 class ReplayControl;
 class ControlDevices;
 class ScriptRunner;
+struct Scene;
 namespace livepen { class Runtime; }
 namespace news { class Runtime; class LayoutRuntime; class GfxRuntime; }
 
@@ -83,6 +86,72 @@ public:
     qint64 revision() const { return m_revision; }
     qint64 stateSerial() const { return m_stateSerial; }
     const std::shared_ptr<Clock> &clock() const { return m_clock; }
+
+    // transitions, tick and switching
+    // The body of every transition function; calls from origin 1 and 2 wait in the queue while
+    // a transition runs. `index` is the transition button 1-4, or 0.
+    FunctionResult startTransition(const FunctionCall &call, const QString &effect, int duration,
+                                   const QString &id, int index);
+    FunctionResult setFader(const FunctionCall &call);
+    FunctionResult cutDirect(const QUuid &key);
+    void finishTransition();
+    // The common end of every switch of the main program; runs the queued calls afterwards.
+    void finishSwitch(QUuid from, QUuid to);
+    void drainCallQueue();
+    // First in every rendered frame: moves transitions, fades and module animations on.
+    void tick();
+
+    // While one is alive, a transition that ends does not run the queued calls yet; the last one
+    // to go runs them when no transition runs. Operations that end a transition part-way hold it.
+    class QueueHold
+    {
+    public:
+        explicit QueueHold(Engine &engine) : m_engine(engine) { ++engine.m_queueHolds; }
+        ~QueueHold();
+        Q_DISABLE_COPY_MOVE(QueueHold)
+
+    private:
+        Engine &m_engine;
+    };
+
+    // Secondary mixes (Mix inputs).
+    bool stepAnimations(qint64 nowMs); // true when anything animated or changed
+    QUuid resolveMixInput(const QUuid &mix, const FunctionCall &call, bool previewFallback,
+                          QString *error = nullptr) const;
+    void finishMixTransitions(const QUuid &mix);
+
+    QList<FunctionCall> queuedCalls;   // at most queuedCallLimit, in arrival order
+    bool drainingQueue = false;
+    qint64 ftbStartMs = 0;             // clock ms of the current fade to black
+    double ftbStartLevel = 0.0;
+    QList<MixTransition> mixTransitions; // in start order
+    // Clock ms at which the stinger on overlay channel 9-16 ends; -1 none.
+    std::array<qint64, 8> stingerEndMs = {-1, -1, -1, -1, -1, -1, -1, -1};
+    static constexpr int queuedCallLimit = 8;
+
+    // Steps of neighbouring subsystems that switching and the tick call.
+    void fireTransitionEvents(const QUuid &from, const QUuid &to);
+    void checkOverlayStatus();
+    void processTriggerTick(qint64 nowMs);
+    void tickVolumeFades(qint64 nowMs, bool &changed);
+    void tickTitles(qint64 nowMs, bool &changed);
+    void tickReplay(qint64 nowMs, bool &changed);
+    void tickCountdowns(qint64 nowMs, bool &changed);
+    void tickYouTube();
+    void tickAiCamera(qint64 nowMs);
+    void tickNewsGraphics(qint64 nowMs);
+    void tickNewsRuntime(qint64 nowMs, bool &changed);
+    void tickLayouts(qint64 nowMs, bool &changed);
+    bool routeMixOverlayCall(const FunctionCall &call, FunctionResult *result);
+    // shared with the overlay channel and scene code: one copy of each stays
+    void applyAutoPlayOnAir(const QUuid &key);
+    void applyAutoPauseOffAir(const QList<QUuid> &keys);
+    void fireOverlayEvents();
+    void tickOverlays(qint64 nowMs, bool &changed); // overlay auto-off, then fades
+    void clearOverlay(int channel);                 // channel index 0-15
+    void addStagedQuotes(Scene &preview) const;
+    QUuid quoteBackdropInput(const QUuid &key) const;
+    // end of the shared declarations
 
     // --- hooks installed by main after the objects behind them exist ---
     ScriptRunner *scriptRunner = nullptr;
@@ -180,6 +249,11 @@ Q_SIGNALS:
 
 private:
     void registerCoreFunctions();
+    // transitions, tick and switching
+    void registerSwitchingFunctions();
+    void runQueuedCallsWhenIdle();
+    int m_queueHolds = 0;
+
     bool onEngineThread() const;
 
     std::shared_ptr<Clock> m_clock;

@@ -5,6 +5,7 @@ namespace kelm {
 
 void Engine::registerCoreFunctions()
 {
+    registerSwitchingFunctions(); // preview, cuts, transitions, fader, fullscreen, button settings
     registerFunction(QStringLiteral("Snapshot"), [this](const FunctionCall &call) {
         Q_EMIT snapshotRequested(call.value.trimmed());
         return functionSucceeded();

@@ -18,21 +18,40 @@ void Engine::replacePlaceholderInput(const QUuid &) {}
 void Engine::releasePlaceholderInput(const FunctionCall &) {}
 void Engine::markProductionSaved() {}
 
-// Secondary mixes: the mix number and its Mix input are checked; switching comes later.
-FunctionResult Engine::executeForMix(const FunctionCall &call)
+// Triggers: no trigger events are raised and nothing is checked per tick.
+void Engine::fireTransitionEvents(const QUuid &, const QUuid &) {}
+void Engine::processTriggerTick(qint64) {}
+
+// Overlay coverage report: nothing to compare yet.
+void Engine::checkOverlayStatus() {}
+
+// Per-tick steps of modules that do not exist yet.
+void Engine::tickVolumeFades(qint64, bool &) {}
+void Engine::tickTitles(qint64, bool &) {}
+void Engine::tickReplay(qint64, bool &) {}
+void Engine::tickCountdowns(qint64, bool &) {}
+void Engine::tickYouTube() {}
+void Engine::tickAiCamera(qint64) {}
+void Engine::tickNewsGraphics(qint64) {}
+void Engine::tickNewsRuntime(qint64, bool &) {}
+void Engine::tickLayouts(qint64, bool &) {}
+
+// Mix routing of overlay and stinger functions: none routed yet.
+bool Engine::routeMixOverlayCall(const FunctionCall &, FunctionResult *) { return false; }
+
+// Shared with the overlay channel and scene code, which defines them too: one copy stays.
+void Engine::applyAutoPlayOnAir(const QUuid &) {}
+void Engine::applyAutoPauseOffAir(const QList<QUuid> &) {}
+void Engine::fireOverlayEvents() {}
+void Engine::tickOverlays(qint64, bool &) {}
+void Engine::clearOverlay(int channel)
 {
-    bool ok = false;
-    const int n = call.mix.trimmed().toInt(&ok, 10);
-    if (!ok || n <= 0)
-        return functionFailed(QStringLiteral("Mix must be 0 (main) or the number of a Mix input (1-15)."));
-    int seen = 0;
-    for (const InputItem &item : m_state.inputs) {
-        if (item.type == 17 && ++seen == n)
-            return functionFailed(QStringLiteral("Function %1 is not available for Mix inputs.")
-                                      .arg(call.function.trimmed()));
-    }
-    return functionFailed(QStringLiteral("Mix %1 not found.").arg(n));
+    m_state.overlays[size_t(channel)] = OverlayChannel{QUuid(), 0, m_state.overlays[size_t(channel)].lastInput};
+    markChanged(true);
 }
+void Engine::addStagedQuotes(Scene &) const {}
+QUuid Engine::quoteBackdropInput(const QUuid &) const { return QUuid(); }
+// End of the shared definitions.
 
 void Engine::registerMediaFunctions() {}
 void Engine::registerAudioFunctions() {}
