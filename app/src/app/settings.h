@@ -192,11 +192,6 @@ struct Settings
     bool controllersGamepad = true; // "controllers/gamepad"
     ai::ServiceChoicesPtr ai; // group "ai"
     OverlayModel switcherOverlayModel = OverlayModel::Output; // "switcher/overlayModel"
-    QString optionsQuickPlayEffect = QStringLiteral("Fade"); // "options/quickPlayEffect"
-    int optionsQuickPlayDuration = 500; // "options/quickPlayDuration"
-    int optionsFtbDuration = 500; // "options/ftbDuration"
-    int defaultTransitionDuration = 500; // no settings key
-    bool optionsTbarTriggers = true; // "options/tbarTriggers"
 
     // Secrets that could not be read at load (keyring locked, damaged file), by secret name.
     // save() leaves those entries alone unless a new value was entered. Not compared or merged.
