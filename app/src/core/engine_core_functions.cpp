@@ -5,6 +5,7 @@ namespace kelm {
 
 void Engine::registerCoreFunctions()
 {
+    registerOverlayFunctions();
     registerFunction(QStringLiteral("Snapshot"), [this](const FunctionCall &call) {
         Q_EMIT snapshotRequested(call.value.trimmed());
         return functionSucceeded();
@@ -17,6 +18,7 @@ void Engine::registerCoreFunctions()
         Q_EMIT inputSnapshotRequested(key, call.value.trimmed());
         return functionSucceeded();
     });
+    registerAddInputFunction();
 }
 
 } // namespace kelm

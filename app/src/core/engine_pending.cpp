@@ -34,6 +34,57 @@ FunctionResult Engine::executeForMix(const FunctionCall &call)
     return functionFailed(QStringLiteral("Mix %1 not found.").arg(n));
 }
 
+// Playback follows the air (auto-play and auto-pause): nothing plays yet.
+void Engine::applyAutoPlayOnAir(const QUuid &) {}
+void Engine::applyAutoPauseOffAir(const QList<QUuid> &) {}
+
+// Triggers: no overlay events are raised yet.
+void Engine::fireOverlayEvents() {}
+
+// Titles: no template has an entrance or exit animation yet.
+void Engine::startTitleIntro(const QUuid &) {}
+bool Engine::startTitleOutro(int) { return false; }
+
+// The switches of a new input, from the settings once the record carries their keys
+// ("options/autoPlayActive", "options/autoRestartActive", "options/autoPausePreview",
+// "audio/autoMixing"); until then their default values.
+void Engine::applyNewInputOptions(InputItem &item) const
+{
+    item.autoPlay = true;
+    item.autoRestart = false;
+    item.autoPause = true;
+    item.audioAuto = true;
+}
+
+// Audio defaults of the settings: none yet.
+void Engine::applyAudioDefaults(InputItem &) const {}
+
+// Type parsers of the other input kinds: none recognised yet.
+bool Engine::parseMediaInputType(const QString &, const QString &, InputItem &, QString &) { return false; }
+bool Engine::parseCallInputType(const QString &, const QString &, InputItem &, QString &) { return false; }
+bool Engine::parseCommentsInputType(const QString &, const QString &, InputItem &, QString &) { return false; }
+bool Engine::parseNdiInputType(const QString &, const QString &, InputItem &, QString &) { return false; }
+
+// Instant replay set-up from an AddInput description.
+void Engine::setUpReplayFromAddInput(FunctionResult &result, const QString &)
+{
+    result = functionFailed(QStringLiteral("Input type not supported yet: %1").arg(QStringLiteral("Replay")));
+}
+
+// Scene layers of the news, layout, quote, live-pen and YouTube areas: none yet.
+void Engine::addSignWindowLayers(Scene &, bool) const {}
+void Engine::addLayoutPreviewLayers(Scene &) const {}
+void Engine::addStagedQuotes(Scene &) const {}
+void Engine::addStagedNewsGraphics(Scene &) const {}
+void Engine::addFrameBoxes(const InputItem &, SceneInput &) const {}
+QUuid Engine::quoteBackdropInput(const QUuid &) const { return QUuid(); }
+void Engine::applyLayerAnimations(const QUuid &, SceneInput &, qint64) const {}
+void Engine::applyMixTransitionsToScene(Scene &) const {}
+void Engine::routeOverlayItemsToMixes(Scene &) const {}
+void Engine::addDrawingLayers(Scene &) const {}
+void Engine::addLayoutLayers(Scene &) const {}
+void Engine::applyYouTubePlacement(Scene &, const SwitcherState &, const OpaqueOverTest &) const {}
+
 void Engine::registerMediaFunctions() {}
 void Engine::registerAudioFunctions() {}
 void Engine::registerPresetFunctions() {}
