@@ -137,7 +137,6 @@ public:
     // Channel indexes are 0 to 15; times are engine clock ms.
     void overlayIn(int channel, const QUuid &key);
     void overlayOut(int channel);
-    void clearOverlay(int channel);
     void startOverlayFade(int channel, int phase); // 1 in, 2 out
     FunctionResult overlayInputIn(const FunctionCall &call, int channel);
     FunctionResult overlayInputToggle(const FunctionCall &call, int channel);
@@ -145,7 +144,6 @@ public:
     FunctionResult overlayZoomToggle(int channel);
     FunctionResult previewOverlayInput(const FunctionCall &call, int channel);
     SceneItem overlaySceneItem(int channel, const QUuid &key, double level, const QString &effect) const;
-    void tickOverlays(qint64 nowMs, bool &changed); // auto-off, then fades
     Scene previewScene() const;
     Scene programScene() const;
     void addVideoToScene(Scene &scene) const;
@@ -154,9 +152,6 @@ public:
     bool resolveInputDevice(int kind, const QString &name, QString *id, QString *description,
                             QString *error) const;
     // Hooks of neighbouring parts that the overlay, scene and AddInput code calls.
-    void applyAutoPlayOnAir(const QUuid &key);
-    void applyAutoPauseOffAir(const QList<QUuid> &keys);
-    void fireOverlayEvents();
     void startTitleIntro(const QUuid &key);
     bool startTitleOutro(int channel);
     void applyNewInputOptions(InputItem &item) const;
@@ -168,10 +163,8 @@ public:
     void setUpReplayFromAddInput(FunctionResult &result, const QString &rest);
     void addSignWindowLayers(Scene &scene, bool program) const;
     void addLayoutPreviewLayers(Scene &scene) const;
-    void addStagedQuotes(Scene &scene) const;
     void addStagedNewsGraphics(Scene &scene) const;
     void addFrameBoxes(const InputItem &input, SceneInput &sceneInput) const;
-    QUuid quoteBackdropInput(const QUuid &key) const;
     void applyLayerAnimations(const QUuid &key, SceneInput &sceneInput, qint64 nowMs) const;
     void applyMixTransitionsToScene(Scene &scene) const;
     void routeOverlayItemsToMixes(Scene &scene) const;
@@ -182,6 +175,15 @@ public:
     void applyYouTubePlacement(Scene &scene, const SwitcherState &state, const OpaqueOverTest &opaqueOver) const;
     void registerOverlayFunctions();
     void registerAddInputFunction();
+    // shared with the switching code: one copy of each stays
+    void applyAutoPlayOnAir(const QUuid &key);
+    void applyAutoPauseOffAir(const QList<QUuid> &keys);
+    void fireOverlayEvents();
+    void tickOverlays(qint64 nowMs, bool &changed); // overlay auto-off, then fades
+    void clearOverlay(int channel);                 // channel index 0-15
+    void addStagedQuotes(Scene &preview) const;
+    QUuid quoteBackdropInput(const QUuid &key) const;
+    // end of the shared declarations
 
     QList<ScriptDef> scripts;
     QList<ActivatorDef> activators;

@@ -34,13 +34,6 @@ FunctionResult Engine::executeForMix(const FunctionCall &call)
     return functionFailed(QStringLiteral("Mix %1 not found.").arg(n));
 }
 
-// Playback follows the air (auto-play and auto-pause): nothing plays yet.
-void Engine::applyAutoPlayOnAir(const QUuid &) {}
-void Engine::applyAutoPauseOffAir(const QList<QUuid> &) {}
-
-// Triggers: no overlay events are raised yet.
-void Engine::fireOverlayEvents() {}
-
 // Titles: no template has an entrance or exit animation yet.
 void Engine::startTitleIntro(const QUuid &) {}
 bool Engine::startTitleOutro(int) { return false; }
@@ -74,16 +67,23 @@ void Engine::setUpReplayFromAddInput(FunctionResult &result, const QString &)
 // Scene layers of the news, layout, quote, live-pen and YouTube areas: none yet.
 void Engine::addSignWindowLayers(Scene &, bool) const {}
 void Engine::addLayoutPreviewLayers(Scene &) const {}
-void Engine::addStagedQuotes(Scene &) const {}
 void Engine::addStagedNewsGraphics(Scene &) const {}
 void Engine::addFrameBoxes(const InputItem &, SceneInput &) const {}
-QUuid Engine::quoteBackdropInput(const QUuid &) const { return QUuid(); }
 void Engine::applyLayerAnimations(const QUuid &, SceneInput &, qint64) const {}
 void Engine::applyMixTransitionsToScene(Scene &) const {}
 void Engine::routeOverlayItemsToMixes(Scene &) const {}
 void Engine::addDrawingLayers(Scene &) const {}
 void Engine::addLayoutLayers(Scene &) const {}
 void Engine::applyYouTubePlacement(Scene &, const SwitcherState &, const OpaqueOverTest &) const {}
+
+// Shared with the switching code, which stubs them too: one copy stays. (Auto-play and
+// auto-pause, overlay trigger events, staged quotes and quote backdrops do not exist yet.)
+void Engine::applyAutoPlayOnAir(const QUuid &) {}
+void Engine::applyAutoPauseOffAir(const QList<QUuid> &) {}
+void Engine::fireOverlayEvents() {}
+void Engine::addStagedQuotes(Scene &) const {}
+QUuid Engine::quoteBackdropInput(const QUuid &) const { return QUuid(); }
+// End of the shared definitions.
 
 void Engine::registerMediaFunctions() {}
 void Engine::registerAudioFunctions() {}
