@@ -8,6 +8,7 @@
 #include "core/functioncall.h"
 #include "core/functionresult.h"
 #include "core/mixtransition.h"
+#include "core/scene.h"
 #include "core/switcherstate.h"
 
 #include <QHash>
@@ -143,7 +144,7 @@ public:
     void tickNewsRuntime(qint64 nowMs, bool &changed);
     void tickLayouts(qint64 nowMs, bool &changed);
     bool routeMixOverlayCall(const FunctionCall &call, FunctionResult *result);
-    // shared with the overlay channel and scene code: one copy of each stays
+    // shared by the switching, overlay and scene code
     void applyAutoPlayOnAir(const QUuid &key);
     void applyAutoPauseOffAir(const QList<QUuid> &keys);
     void fireOverlayEvents();
@@ -151,7 +152,6 @@ public:
     void clearOverlay(int channel);                 // channel index 0-15
     void addStagedQuotes(Scene &preview) const;
     QUuid quoteBackdropInput(const QUuid &key) const;
-    // end of the shared declarations
 
     // --- hooks installed by main after the objects behind them exist ---
     ScriptRunner *scriptRunner = nullptr;
@@ -200,6 +200,49 @@ public:
     void registerQuoteLibraryFunctions();
     void registerGraphicFunctions();
     void registerNdiFunctions();
+
+    // overlays, scenes and AddInput
+    // Channel indexes are 0 to 15; times are engine clock ms.
+    void overlayIn(int channel, const QUuid &key);
+    void overlayOut(int channel);
+    void startOverlayFade(int channel, int phase); // 1 in, 2 out
+    FunctionResult overlayInputIn(const FunctionCall &call, int channel);
+    FunctionResult overlayInputToggle(const FunctionCall &call, int channel);
+    FunctionResult overlayInputLast(int channel);
+    FunctionResult overlayZoomToggle(int channel);
+    FunctionResult previewOverlayInput(const FunctionCall &call, int channel);
+    SceneItem overlaySceneItem(int channel, const QUuid &key, double level, const QString &effect) const;
+    Scene previewScene() const;
+    Scene programScene() const;
+    void addVideoToScene(Scene &scene) const;
+    void mergeScene(Scene &scene) const;
+    FunctionResult addInputFromDescription(const QString &description);
+    bool resolveInputDevice(int kind, const QString &name, QString *id, QString *description,
+                            QString *error) const;
+    // Hooks of neighbouring parts that the overlay, scene and AddInput code calls.
+    void startTitleIntro(const QUuid &key);
+    bool startTitleOutro(int channel);
+    void applyNewInputOptions(InputItem &item) const;
+    void applyAudioDefaults(InputItem &item) const;
+    bool parseMediaInputType(const QString &type, const QString &rest, InputItem &item, QString &error);
+    bool parseCallInputType(const QString &type, const QString &rest, InputItem &item, QString &error);
+    bool parseCommentsInputType(const QString &type, const QString &rest, InputItem &item, QString &error);
+    bool parseNdiInputType(const QString &type, const QString &rest, InputItem &item, QString &error);
+    void setUpReplayFromAddInput(FunctionResult &result, const QString &rest);
+    void addSignWindowLayers(Scene &scene, bool program) const;
+    void addLayoutPreviewLayers(Scene &scene) const;
+    void addStagedNewsGraphics(Scene &scene) const;
+    void addFrameBoxes(const InputItem &input, SceneInput &sceneInput) const;
+    void applyLayerAnimations(const QUuid &key, SceneInput &sceneInput, qint64 nowMs) const;
+    void applyMixTransitionsToScene(Scene &scene) const;
+    void routeOverlayItemsToMixes(Scene &scene) const;
+    void addDrawingLayers(Scene &scene) const;
+    void addLayoutLayers(Scene &scene) const;
+    // (input key, rectangle in frame units) -> the input's picture counts as opaque there
+    using OpaqueOverTest = std::function<bool(const QUuid &, const QRectF &)>;
+    void applyYouTubePlacement(Scene &scene, const SwitcherState &state, const OpaqueOverTest &opaqueOver) const;
+    void registerOverlayFunctions();
+    void registerAddInputFunction();
 
     QList<ScriptDef> scripts;
     QList<ActivatorDef> activators;

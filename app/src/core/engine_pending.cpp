@@ -39,19 +39,55 @@ void Engine::tickLayouts(qint64, bool &) {}
 // Mix routing of overlay and stinger functions: none routed yet.
 bool Engine::routeMixOverlayCall(const FunctionCall &, FunctionResult *) { return false; }
 
-// Shared with the overlay channel and scene code, which defines them too: one copy stays.
+
+// Titles: no template has an entrance or exit animation yet.
+void Engine::startTitleIntro(const QUuid &) {}
+bool Engine::startTitleOutro(int) { return false; }
+
+// The switches of a new input, from the settings once the record carries their keys
+// ("options/autoPlayActive", "options/autoRestartActive", "options/autoPausePreview",
+// "audio/autoMixing"); until then their default values.
+void Engine::applyNewInputOptions(InputItem &item) const
+{
+    item.autoPlay = true;
+    item.autoRestart = false;
+    item.autoPause = true;
+    item.audioAuto = true;
+}
+
+// Audio defaults of the settings: none yet.
+void Engine::applyAudioDefaults(InputItem &) const {}
+
+// Type parsers of the other input kinds: none recognised yet.
+bool Engine::parseMediaInputType(const QString &, const QString &, InputItem &, QString &) { return false; }
+bool Engine::parseCallInputType(const QString &, const QString &, InputItem &, QString &) { return false; }
+bool Engine::parseCommentsInputType(const QString &, const QString &, InputItem &, QString &) { return false; }
+bool Engine::parseNdiInputType(const QString &, const QString &, InputItem &, QString &) { return false; }
+
+// Instant replay set-up from an AddInput description.
+void Engine::setUpReplayFromAddInput(FunctionResult &result, const QString &)
+{
+    result = functionFailed(QStringLiteral("Input type not supported yet: %1").arg(QStringLiteral("Replay")));
+}
+
+// Scene layers of the news, layout, quote, live-pen and YouTube areas: none yet.
+void Engine::addSignWindowLayers(Scene &, bool) const {}
+void Engine::addLayoutPreviewLayers(Scene &) const {}
+void Engine::addStagedNewsGraphics(Scene &) const {}
+void Engine::addFrameBoxes(const InputItem &, SceneInput &) const {}
+void Engine::applyLayerAnimations(const QUuid &, SceneInput &, qint64) const {}
+void Engine::applyMixTransitionsToScene(Scene &) const {}
+void Engine::routeOverlayItemsToMixes(Scene &) const {}
+void Engine::addDrawingLayers(Scene &) const {}
+void Engine::addLayoutLayers(Scene &) const {}
+void Engine::applyYouTubePlacement(Scene &, const SwitcherState &, const OpaqueOverTest &) const {}
+
+// Auto-play and auto-pause, overlay trigger events, staged quotes and quote backdrops: none yet.
 void Engine::applyAutoPlayOnAir(const QUuid &) {}
 void Engine::applyAutoPauseOffAir(const QList<QUuid> &) {}
 void Engine::fireOverlayEvents() {}
-void Engine::tickOverlays(qint64, bool &) {}
-void Engine::clearOverlay(int channel)
-{
-    m_state.overlays[size_t(channel)] = OverlayChannel{QUuid(), 0, m_state.overlays[size_t(channel)].lastInput};
-    markChanged(true);
-}
 void Engine::addStagedQuotes(Scene &) const {}
 QUuid Engine::quoteBackdropInput(const QUuid &) const { return QUuid(); }
-// End of the shared definitions.
 
 void Engine::registerMediaFunctions() {}
 void Engine::registerAudioFunctions() {}
