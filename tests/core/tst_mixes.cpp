@@ -113,6 +113,14 @@ private Q_SLOTS:
         rig.tickAt(2500);
         QCOMPARE(rig.engine->mixTransitions.at(0).progress, 0.5);
         QCOMPARE(rig.mix(1).active, rig.keys[0]);
+        // The program scene's sub-mix entry shows the mix half way from its active input.
+        const Scene program = rig.engine->programScene();
+        QCOMPARE(program.subMixes.size(), 2); // both Mix inputs; only the first transitions
+        QVERIFY(program.subMixes.at(1).target.isNull());
+        QCOMPARE(program.subMixes.at(0).input, rig.keys[0]);
+        QCOMPARE(program.subMixes.at(0).target, rig.keys[1]);
+        QCOMPARE(program.subMixes.at(0).position, 0.5);
+        QCOMPARE(program.subMixes.at(0).effect, QStringLiteral("Fade"));
 
         rig.tickAt(3000);
         QVERIFY(rig.engine->mixTransitions.isEmpty());

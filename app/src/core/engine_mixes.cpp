@@ -193,4 +193,20 @@ bool Engine::stepAnimations(qint64 nowMs)
     return changed;
 }
 
+// A running mix transition shows its from input moving towards its to input.
+void Engine::applyMixTransitionsToScene(Scene &scene) const
+{
+    for (SceneSubMix &sub : scene.subMixes) {
+        for (const MixTransition &t : mixTransitions) {
+            if (t.mix != sub.mix)
+                continue;
+            sub.input = t.from;
+            sub.target = t.to;
+            sub.position = t.progress;
+            sub.effect = t.effect;
+            break;
+        }
+    }
+}
+
 } // namespace kelm

@@ -76,7 +76,6 @@ void Engine::addLayoutPreviewLayers(Scene &) const {}
 void Engine::addStagedNewsGraphics(Scene &) const {}
 void Engine::addFrameBoxes(const InputItem &, SceneInput &) const {}
 void Engine::applyLayerAnimations(const QUuid &, SceneInput &, qint64) const {}
-void Engine::applyMixTransitionsToScene(Scene &) const {}
 void Engine::routeOverlayItemsToMixes(Scene &) const {}
 void Engine::addDrawingLayers(Scene &) const {}
 void Engine::addLayoutLayers(Scene &) const {}
