@@ -186,4 +186,13 @@ void Engine::registerAddInputFunction()
     });
 }
 
+// The switches of a new input come from the settings.
+void Engine::applyNewInputOptions(InputItem &item) const
+{
+    item.autoPlay = m_settings.optionsAutoPlayActive;
+    item.autoRestart = m_settings.optionsAutoRestartActive;
+    item.autoPause = m_settings.optionsAutoPausePreview;
+    item.audioAuto = m_settings.audioAutoMixing;
+}
+
 } // namespace kelm

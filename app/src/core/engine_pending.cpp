@@ -44,17 +44,6 @@ bool Engine::routeMixOverlayCall(const FunctionCall &, FunctionResult *) { retur
 void Engine::startTitleIntro(const QUuid &) {}
 bool Engine::startTitleOutro(int) { return false; }
 
-// The switches of a new input, from the settings once the record carries their keys
-// ("options/autoPlayActive", "options/autoRestartActive", "options/autoPausePreview",
-// "audio/autoMixing"); until then their default values.
-void Engine::applyNewInputOptions(InputItem &item) const
-{
-    item.autoPlay = true;
-    item.autoRestart = false;
-    item.autoPause = true;
-    item.audioAuto = true;
-}
-
 // Audio defaults of the settings: none yet.
 void Engine::applyAudioDefaults(InputItem &) const {}
 
