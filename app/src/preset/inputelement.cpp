@@ -10,18 +10,18 @@
 namespace kelm::preset {
 namespace {
 
-constexpr int kKindColour = 1;
-constexpr int kKindImage = 2;
-constexpr int kKindVideo = 3;
-constexpr int kKindCamera = 4;
-constexpr int kKindAudioInput = 5;
-constexpr int kKindVideoCall = 20;
-constexpr int kKindGraphic = 28;
+constexpr int kInputKindColour = 1;
+constexpr int kInputKindImage = 2;
+constexpr int kInputKindVideo = 3;
+constexpr int kInputKindCamera = 4;
+constexpr int kInputKindAudioInput = 5;
+constexpr int kInputKindVideoCall = 20;
+constexpr int kInputKindGraphic = 28;
 
-bool inputIsVideo(const InputItem &i) { return i.type == kKindVideo; }
-bool inputIsDevice(const InputItem &i) { return i.type == kKindCamera || i.type == kKindAudioInput; }
-bool inputHasFps(const InputItem &i) { return i.type == kKindCamera && i.fps > 0; }
-bool inputHasAudioDevice(const InputItem &i) { return i.type == kKindCamera && !i.audioDeviceId.isEmpty(); }
+bool inputIsVideo(const InputItem &i) { return i.type == kInputKindVideo; }
+bool inputIsDevice(const InputItem &i) { return i.type == kInputKindCamera || i.type == kInputKindAudioInput; }
+bool inputHasFps(const InputItem &i) { return i.type == kInputKindCamera && i.fps > 0; }
+bool inputHasAudioDevice(const InputItem &i) { return i.type == kInputKindCamera && !i.audioDeviceId.isEmpty(); }
 bool inputIsCollapsed(const InputItem &i) { return i.collapsed; }
 
 void writeInputTitle(QXmlStreamWriter &xml, const char *name, const InputItem &input)
@@ -50,9 +50,9 @@ void readInputCategory(const QXmlStreamAttributes &attributes, const char *name,
 
 void writeInputColour(QXmlStreamWriter &xml, const char *name, const InputItem &input)
 {
-    if (input.type == kKindColour)
+    if (input.type == kInputKindColour)
         writeColourAttribute(xml, name, input.colour, input.colour.alpha() < 255);
-    else if (input.type == kKindGraphic)
+    else if (input.type == kInputKindGraphic)
         writeColourAttribute(xml, name, input.graphicPrimary, false);
 }
 
@@ -64,7 +64,7 @@ void readInputColour(const QXmlStreamAttributes &attributes, const char *name, I
 
 void writeInputFile(QXmlStreamWriter &xml, const char *name, const InputItem &input)
 {
-    if (input.type == kKindImage || input.type == kKindVideo)
+    if (input.type == kInputKindImage || input.type == kInputKindVideo)
         writePathAttribute(xml, name, input.file);
 }
 
@@ -76,7 +76,7 @@ void readInputFile(const QXmlStreamAttributes &attributes, const char *name, Inp
 
 void writeInputSize(QXmlStreamWriter &xml, const char *name, const InputItem &input)
 {
-    if (input.type == kKindCamera && input.size.isValid()) {
+    if (input.type == kInputKindCamera && input.size.isValid()) {
         xml.writeAttribute(QLatin1String(name), QStringLiteral("%1x%2").arg(input.size.width())
                                                     .arg(input.size.height()));
     }
@@ -150,10 +150,10 @@ const AttributeRow<InputItem> kInputCollapsed{
 bool inputKindHasSound(const InputItem &input)
 {
     switch (input.type) {
-    case kKindVideo: case kKindAudioInput: case 18: case 19: // replay and its preview
+    case kInputKindVideo: case kInputKindAudioInput: case 18: case 19: // replay and its preview
     case 8: case 12: case 15: case 24:                        // lists, streams, pages, OMT
         return true;
-    case kKindCamera:
+    case kInputKindCamera:
         return !input.audioDeviceId.isEmpty();
     default:
         return false;
@@ -169,7 +169,7 @@ QString genericCallTitle(const InputCallSettings &call)
 
 QString savedInputTitle(const InputItem &input)
 {
-    if (input.type == kKindVideoCall && input.title == input.call.autoTitle)
+    if (input.type == kInputKindVideoCall && input.title == input.call.autoTitle)
         return genericCallTitle(input.call);
     return input.title;
 }

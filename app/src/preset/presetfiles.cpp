@@ -39,7 +39,9 @@ bool Engine::savePresetFile(const QString &path, const preset::PresetDocument &d
     bool written = file.open(QIODevice::WriteOnly);
     if (written) {
         const QByteArray bytes = writePresetXml(document);
-        written = file.write(bytes) == bytes.size() && file.commit();
+        // Qt's commit can miss a short write (disk full, size limit) and replace the old file
+        // with a cut-off one; an explicit flush reports it first.
+        written = file.write(bytes) == bytes.size() && file.flush() && file.commit();
     }
     if (!written) {
         if (error)

@@ -8,52 +8,52 @@
 namespace kelm::preset {
 namespace {
 
-using Doc = PresetDocument;
+using ProductionDocument = PresetDocument;
 
-void writeFormatWidth(QXmlStreamWriter &xml, const char *name, const Doc &d)
+void writeFormatWidth(QXmlStreamWriter &xml, const char *name, const ProductionDocument &d)
 {
     writeIntAttribute(xml, name, d.format.width());
 }
-void readFormatWidth(const QXmlStreamAttributes &a, const char *name, Doc &d, const Doc &defaults)
+void readFormatWidth(const QXmlStreamAttributes &a, const char *name, ProductionDocument &d, const ProductionDocument &defaults)
 {
     d.format.setWidth(readIntAttribute(a, name, defaults.format.width()));
 }
-void writeFormatHeight(QXmlStreamWriter &xml, const char *name, const Doc &d)
+void writeFormatHeight(QXmlStreamWriter &xml, const char *name, const ProductionDocument &d)
 {
     writeIntAttribute(xml, name, d.format.height());
 }
-void readFormatHeight(const QXmlStreamAttributes &a, const char *name, Doc &d, const Doc &defaults)
+void readFormatHeight(const QXmlStreamAttributes &a, const char *name, ProductionDocument &d, const ProductionDocument &defaults)
 {
     d.format.setHeight(readIntAttribute(a, name, defaults.format.height()));
 }
 
-const std::array<AttributeRow<Doc>, 3> kFormatAttributes{{
-    {"width", CustomMember<Doc>{writeFormatWidth, readFormatWidth}},
-    {"height", CustomMember<Doc>{writeFormatHeight, readFormatHeight}},
-    {"frameRate", &Doc::frameRate},
+const std::array<AttributeRow<ProductionDocument>, 3> kFormatAttributes{{
+    {"width", CustomMember<ProductionDocument>{writeFormatWidth, readFormatWidth}},
+    {"height", CustomMember<ProductionDocument>{writeFormatHeight, readFormatHeight}},
+    {"frameRate", &ProductionDocument::frameRate},
 }};
 
-const std::array<AttributeRow<Doc>, 2> kSelectionAttributes{{
-    {"preview", &Doc::previewKey},
-    {"active", &Doc::activeKey},
+const std::array<AttributeRow<ProductionDocument>, 2> kSelectionAttributes{{
+    {"preview", &ProductionDocument::previewKey},
+    {"active", &ProductionDocument::activeKey},
 }};
 
-const std::array<AttributeRow<Doc>, 4> kMasterAttributes{{
-    {"volume", &Doc::masterVolume},
-    {"muted", &Doc::masterMuted},
-    {"gainDb", &Doc::masterGainDb},
-    {"headphones", &Doc::headphonesVolume},
+const std::array<AttributeRow<ProductionDocument>, 4> kMasterAttributes{{
+    {"volume", &ProductionDocument::masterVolume},
+    {"muted", &ProductionDocument::masterMuted},
+    {"gainDb", &ProductionDocument::masterGainDb},
+    {"headphones", &ProductionDocument::headphonesVolume},
 }};
 
-const std::array<AttributeRow<Doc>, 8> kRecordingAttributes{{
-    {"folder", &Doc::recordingFolder},
-    {"stem", &Doc::recordingStem},
-    {"bitrateMbps", &Doc::recordingBitrateMbps},
-    {"audioKbps", &Doc::recordingAudioKbps},
-    {"profile", &Doc::recordingProfile},
-    {"hardwareEncoder", &Doc::recordingHardwareEncoder},
-    {"newFileEvery", &Doc::recordingNewFileEvery},
-    {"faultTolerant", &Doc::recordingFaultTolerant},
+const std::array<AttributeRow<ProductionDocument>, 8> kRecordingAttributes{{
+    {"folder", &ProductionDocument::recordingFolder},
+    {"stem", &ProductionDocument::recordingStem},
+    {"bitrateMbps", &ProductionDocument::recordingBitrateMbps},
+    {"audioKbps", &ProductionDocument::recordingAudioKbps},
+    {"profile", &ProductionDocument::recordingProfile},
+    {"hardwareEncoder", &ProductionDocument::recordingHardwareEncoder},
+    {"newFileEvery", &ProductionDocument::recordingNewFileEvery},
+    {"faultTolerant", &ProductionDocument::recordingFaultTolerant},
 }};
 
 const std::array<AttributeRow<Shortcut>, 6> kShortcutAttributes{{
@@ -142,23 +142,23 @@ const PresetDocument &defaultPresetDocument()
 void writeFormatElement(QXmlStreamWriter &xml, const PresetDocument &document)
 {
     xml.writeEmptyElement(QLatin1String("format"));
-    writeAttributeRows<Doc>(xml, document, kFormatAttributes);
+    writeAttributeRows<ProductionDocument>(xml, document, kFormatAttributes);
 }
 
 void readFormatElement(ReadContext &context, const QXmlStreamAttributes &attributes)
 {
-    readAttributeRows<Doc>(attributes, context.document, defaultPresetDocument(), kFormatAttributes);
+    readAttributeRows<ProductionDocument>(attributes, context.document, defaultPresetDocument(), kFormatAttributes);
 }
 
 void writeSelectionElement(QXmlStreamWriter &xml, const PresetDocument &document)
 {
     xml.writeEmptyElement(QLatin1String("selection"));
-    writeAttributeRows<Doc>(xml, document, kSelectionAttributes);
+    writeAttributeRows<ProductionDocument>(xml, document, kSelectionAttributes);
 }
 
 void readSelectionElement(ReadContext &context, const QXmlStreamAttributes &attributes)
 {
-    readAttributeRows<Doc>(attributes, context.document, defaultPresetDocument(), kSelectionAttributes);
+    readAttributeRows<ProductionDocument>(attributes, context.document, defaultPresetDocument(), kSelectionAttributes);
 }
 
 void writeTransitionsElement(QXmlStreamWriter &xml, const PresetDocument &document)
@@ -216,12 +216,12 @@ void readOverlayElement(ReadContext &context, const QXmlStreamAttributes &attrib
 void writeMasterElement(QXmlStreamWriter &xml, const PresetDocument &document)
 {
     xml.writeEmptyElement(QLatin1String("master"));
-    writeAttributeRows<Doc>(xml, document, kMasterAttributes);
+    writeAttributeRows<ProductionDocument>(xml, document, kMasterAttributes);
 }
 
 void readMasterElement(ReadContext &context, const QXmlStreamAttributes &attributes)
 {
-    readAttributeRows<Doc>(attributes, context.document, defaultPresetDocument(), kMasterAttributes);
+    readAttributeRows<ProductionDocument>(attributes, context.document, defaultPresetDocument(), kMasterAttributes);
 }
 
 void writeRecordingElement(QXmlStreamWriter &xml, const PresetDocument &document)
@@ -229,13 +229,13 @@ void writeRecordingElement(QXmlStreamWriter &xml, const PresetDocument &document
     if (!document.hasRecording)
         return;
     xml.writeEmptyElement(QLatin1String("recording"));
-    writeAttributeRows<Doc>(xml, document, kRecordingAttributes);
+    writeAttributeRows<ProductionDocument>(xml, document, kRecordingAttributes);
 }
 
 void readRecordingElement(ReadContext &context, const QXmlStreamAttributes &attributes)
 {
     context.document.hasRecording = true;
-    readAttributeRows<Doc>(attributes, context.document, defaultPresetDocument(), kRecordingAttributes);
+    readAttributeRows<ProductionDocument>(attributes, context.document, defaultPresetDocument(), kRecordingAttributes);
 }
 
 void writeShortcutsElement(QXmlStreamWriter &xml, const PresetDocument &document)
