@@ -305,7 +305,7 @@ private Q_SLOTS:
         QVERIFY(s.save());
         QVERIFY(s.exportIni(sandbox.path() + "/export/VASK-settings.ini"));
 
-        QCOMPARE(sandbox.filesContaining("SECRET-", true), QStringList());
+        QCOMPARE(sandbox.filesContaining("SECRET-"), QStringList());
         QVERIFY(SettingsSandbox::readText(sandbox.nativeStorePath()).contains("turn:127.0.0.1"));
         const Settings loaded = Settings::load();
         QVERIFY(loaded == s);

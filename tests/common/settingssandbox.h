@@ -75,16 +75,13 @@ public:
         return file.readAll();
     }
 
-    // Files below the sandbox whose bytes contain needle; the secret store's own folder
-    // is skipped when asked (its file back end keeps secrets behind permissions only).
-    QStringList filesContaining(const QByteArray &needle, bool skipSecretStore) const
+    // Files below the sandbox whose bytes contain needle, the secret store's own folder included.
+    QStringList filesContaining(const QByteArray &needle) const
     {
         QStringList hits;
         QDirIterator it(m_dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
-            if (skipSecretStore && file.startsWith(secretsFolder() + '/'))
-                continue;
             if (readText(file).contains(needle))
                 hits.append(file);
         }

@@ -2,6 +2,7 @@
 
 #include "platform/atomicfile.h"
 #include "platform/secrets.h"
+#include "platform/secretsealing.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +69,12 @@ private Q_SLOTS:
         QCOMPARE(QFile::permissions(file) & others, QFileDevice::Permissions());
         QVERIFY(QFile::permissions(folder) & QFileDevice::ExeOwner);
         QVERIFY(!(QFile::permissions(file) & QFileDevice::ExeOwner));
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{secrets::fileName("api-password")});
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{secrets::fileName("api-password"), secrets::sealKeyFileName()}));
+        QCOMPARE(QFile::permissions(folder + "/" + secrets::sealKeyFileName()) & others, QFileDevice::Permissions());
+        QFile stored(file);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QVERIFY(!stored.readAll().contains("second")); // sealed, not in the clear
 
         QVERIFY(secrets::remove(folder, "api-password"));
         QVERIFY(!secrets::exists(folder, "api-password"));
@@ -96,6 +102,42 @@ private Q_SLOTS:
         QCOMPARE(status, secrets::ReadStatus::Unreadable);
     }
 
+    // The key is never replaced: a damaged one makes reads unreadable and writes fail, and
+    // files of the first version (the value as it is) still read.
+    void sealingKeyAndOlderFiles()
+    {
+        QTemporaryDir dir;
+        QVERIFY(secrets::write(dir.path(), "stream-key", "abc123"));
+        QFile key(dir.filePath(secrets::sealKeyFileName()));
+        QVERIFY(key.open(QIODevice::WriteOnly));
+        key.write("short");
+        key.close();
+        secrets::ReadStatus status = secrets::ReadStatus::Found;
+        QCOMPARE(secrets::read(dir.path(), "stream-key", &status), QByteArray());
+        QCOMPARE(status, secrets::ReadStatus::Unreadable);
+        QString error;
+        QVERIFY(!secrets::write(dir.path(), "other", "x", &error));
+        QVERIFY2(error.startsWith("cannot protect the secret: the key file"), qPrintable(error));
+        QFile keyAgain(dir.filePath(secrets::sealKeyFileName()));
+        QVERIFY(keyAgain.open(QIODevice::ReadOnly));
+        QCOMPARE(keyAgain.readAll(), QByteArray("short"));
+
+        QTemporaryDir older;
+        QFile plain(older.filePath(secrets::fileName("api-password")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.write("VASK secret 1\napi-password\nold-value");
+        plain.close();
+        QCOMPARE(secrets::read(older.path(), "api-password", &status), QByteArray("old-value"));
+        QCOMPARE(status, secrets::ReadStatus::Found);
+
+        // A sealed value bound to one name does not open under another.
+        QByteArray k(32, 'k'), out;
+        const QByteArray sealed = secrets::sealSecret(k, "one", "value");
+        QVERIFY(secrets::unsealSecret(k, "one", sealed, &out));
+        QCOMPARE(out, QByteArray("value"));
+        QVERIFY(!secrets::unsealSecret(k, "two", sealed, &out));
+    }
+
     void folderThatCannotBeMade()
     {
         QTemporaryDir dir;
@@ -114,6 +156,7 @@ private Q_SLOTS:
         QVERIFY(secrets::directory(QString()).endsWith("/secrets"));
         QCOMPARE(secrets::directory("/x"), QStringLiteral("/x"));
         QVERIFY(secrets::storageDescription().contains("file permissions"));
+        QVERIFY(secrets::storageDescription().contains("encrypted"));
     }
 
     void atomicWriteReplacesWholeFile()

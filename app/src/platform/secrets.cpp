@@ -1,6 +1,7 @@
 #include "platform/secrets.h"
 
 #include "platform/atomicfile.h"
+#include "platform/secretsealing.h"
 #include "platform/secretservice.h"
 
 #include <QDir>
@@ -15,13 +16,15 @@ namespace {
 
 std::atomic<Backend> chosenSecretBackend{Backend::Automatic};
 
-// Every secret file starts with this line and the secret's name, so a file moved to another
-// name, or a stray file, reads as unreadable instead of as that other secret.
-constexpr char kSecretFileMagic[] = "VASK secret 1\n";
+// Every secret file starts with a version line and the secret's name, so a file moved to
+// another name, or a stray file, reads as unreadable instead of as that other secret.
+// Version 2 holds the sealed value; version 1 (the value as it is) is still read.
+constexpr char kPlainSecretMagic[] = "VASK secret 1\n";
+constexpr char kSealedSecretMagic[] = "VASK secret 2\n";
 
-QByteArray secretFileHeader(const QString &name)
+QByteArray secretFileHeader(const char *magic, const QString &name)
 {
-    return QByteArray(kSecretFileMagic) + name.toLatin1() + '\n';
+    return QByteArray(magic) + name.toLatin1() + '\n';
 }
 
 QString secretFilePath(const QString &folder, const QString &name)
@@ -41,18 +44,25 @@ QByteArray readSecretFile(const QString &folder, const QString &name, ReadStatus
         *status = ReadStatus::Missing;
         return {};
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        *status = ReadStatus::Unreadable;
+    *status = ReadStatus::Unreadable;
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    }
     const QByteArray content = file.readAll();
-    const QByteArray header = secretFileHeader(name);
-    if (file.error() != QFileDevice::NoError || !content.startsWith(header)) {
-        *status = ReadStatus::Unreadable;
+    if (file.error() != QFileDevice::NoError)
         return {};
+    const QByteArray plainHeader = secretFileHeader(kPlainSecretMagic, name);
+    if (content.startsWith(plainHeader)) {
+        *status = ReadStatus::Found;
+        return content.mid(plainHeader.size());
     }
+    const QByteArray sealedHeader = secretFileHeader(kSealedSecretMagic, name);
+    QByteArray key, plain;
+    if (!content.startsWith(sealedHeader)
+        || loadSealKey(directory(folder), false, &key, nullptr) != SealKeyStatus::Loaded
+        || !unsealSecret(key, name, content.mid(sealedHeader.size()), &plain))
+        return {};
     *status = ReadStatus::Found;
-    return content.mid(header.size());
+    return plain;
 }
 
 bool writeSecretFile(const QString &folder, const QString &name, const QByteArray &data, QString *error)
@@ -64,8 +74,22 @@ bool writeSecretFile(const QString &folder, const QString &name, const QByteArra
         return false;
     }
     QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return writeFileAtomically(secretFilePath(folder, name), secretFileHeader(name) + data, error,
-                               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QByteArray key;
+    QString keyError;
+    // A damaged key is never replaced: that would make every other stored secret unreadable.
+    if (loadSealKey(dir, true, &key, &keyError) != SealKeyStatus::Loaded) {
+        if (error)
+            *error = QStringLiteral("cannot protect the secret: %1").arg(keyError);
+        return false;
+    }
+    const QByteArray sealed = sealSecret(key, name, data);
+    if (sealed.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("cannot protect the secret: encryption failed");
+        return false;
+    }
+    return writeFileAtomically(secretFilePath(folder, name), secretFileHeader(kSealedSecretMagic, name) + sealed,
+                               error, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 bool removeSecretFile(const QString &folder, const QString &name)
@@ -95,9 +119,9 @@ QString storageDescription()
 {
     if (usesSecretService())
         return QStringLiteral("Passwords and keys are kept in the desktop keyring (Secret Service).");
-    return QStringLiteral("No desktop keyring answers: passwords and keys are kept in files in %1. "
-                          "They are protected only by file permissions (readable by your user account), "
-                          "not encrypted.")
+    return QStringLiteral("No desktop keyring answers: passwords and keys are kept in files in %1, "
+                          "encrypted with a key kept in the same folder. In effect they are protected only "
+                          "by file permissions (readable by your user account).")
         .arg(QDir::toNativeSeparators(directory(QString())));
 }
 
