@@ -224,7 +224,8 @@ private Q_SLOTS:
         first.reset();
         QCOMPARE(second.acquire(&error), Outcome::Primary);
         second.stop();
-        QVERIFY(!threadNamedExists("VASK instance"));
+        // The OS thread may outlive QThread::wait() by a moment before it leaves /proc.
+        QTRY_VERIFY(!threadNamedExists("VASK instance"));
     }
 
     void handOverReachesPrimary_data()

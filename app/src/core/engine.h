@@ -7,6 +7,8 @@
 #include "core/controldefs.h"
 #include "core/functioncall.h"
 #include "core/functionresult.h"
+#include "core/mixtransition.h"
+#include "core/scene.h"
 #include "core/switcherstate.h"
 
 #include <QHash>
@@ -14,6 +16,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QUuid>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -24,6 +27,7 @@ class RecordingControl;
 class ReplayControl;
 class ControlDevices;
 class ScriptRunner;
+struct Scene;
 namespace livepen { class Runtime; }
 namespace news { class Runtime; class LayoutRuntime; class GfxRuntime; }
 
@@ -84,6 +88,71 @@ public:
     qint64 stateSerial() const { return m_stateSerial; }
     const std::shared_ptr<Clock> &clock() const { return m_clock; }
 
+    // transitions, tick and switching
+    // The body of every transition function; calls from origin 1 and 2 wait in the queue while
+    // a transition runs. `index` is the transition button 1-4, or 0.
+    FunctionResult startTransition(const FunctionCall &call, const QString &effect, int duration,
+                                   const QString &id, int index);
+    FunctionResult setFader(const FunctionCall &call);
+    FunctionResult cutDirect(const QUuid &key);
+    void finishTransition();
+    // The common end of every switch of the main program; runs the queued calls afterwards.
+    void finishSwitch(QUuid from, QUuid to);
+    void drainCallQueue();
+    // First in every rendered frame: moves transitions, fades and module animations on.
+    void tick();
+
+    // While one is alive, a transition that ends does not run the queued calls yet; the last one
+    // to go runs them when no transition runs. Operations that end a transition part-way hold it.
+    class QueueHold
+    {
+    public:
+        explicit QueueHold(Engine &engine) : m_engine(engine) { ++engine.m_queueHolds; }
+        ~QueueHold();
+        Q_DISABLE_COPY_MOVE(QueueHold)
+
+    private:
+        Engine &m_engine;
+    };
+
+    // Secondary mixes (Mix inputs).
+    bool stepAnimations(qint64 nowMs); // true when anything animated or changed
+    QUuid resolveMixInput(const QUuid &mix, const FunctionCall &call, bool previewFallback,
+                          QString *error = nullptr) const;
+    void finishMixTransitions(const QUuid &mix);
+
+    QList<FunctionCall> queuedCalls;   // at most queuedCallLimit, in arrival order
+    bool drainingQueue = false;
+    qint64 ftbStartMs = 0;             // clock ms of the current fade to black
+    double ftbStartLevel = 0.0;
+    QList<MixTransition> mixTransitions; // in start order
+    // Clock ms at which the stinger on overlay channel 9-16 ends; -1 none.
+    std::array<qint64, 8> stingerEndMs = {-1, -1, -1, -1, -1, -1, -1, -1};
+    static constexpr int queuedCallLimit = 8;
+
+    // Steps of neighbouring subsystems that switching and the tick call.
+    void fireTransitionEvents(const QUuid &from, const QUuid &to);
+    void checkOverlayStatus();
+    void processTriggerTick(qint64 nowMs);
+    void tickVolumeFades(qint64 nowMs, bool &changed);
+    void tickTitles(qint64 nowMs, bool &changed);
+    void tickReplay(qint64 nowMs, bool &changed);
+    void tickCountdowns(qint64 nowMs, bool &changed);
+    void tickYouTube();
+    void tickAiCamera(qint64 nowMs);
+    void tickNewsGraphics(qint64 nowMs);
+    void tickNewsRuntime(qint64 nowMs, bool &changed);
+    void tickLayouts(qint64 nowMs, bool &changed);
+    bool routeMixOverlayCall(const FunctionCall &call, FunctionResult *result);
+    // shared by the switching, overlay and scene code
+    void applyAutoPlayOnAir(const QUuid &key);
+    void applyAutoPauseOffAir(const QList<QUuid> &keys);
+    void fireOverlayEvents();
+    void tickOverlays(qint64 nowMs, bool &changed); // overlay auto-off, then fades
+    void clearOverlay(int channel);                 // channel index 0-15
+    void addStagedQuotes(Scene &preview) const;
+    QUuid quoteBackdropInput(const QUuid &key) const;
+
     // --- hooks installed by main after the objects behind them exist ---
     ScriptRunner *scriptRunner = nullptr;
     ControlDevices *controlDevices = nullptr;
@@ -131,6 +200,49 @@ public:
     void registerQuoteLibraryFunctions();
     void registerGraphicFunctions();
     void registerNdiFunctions();
+
+    // overlays, scenes and AddInput
+    // Channel indexes are 0 to 15; times are engine clock ms.
+    void overlayIn(int channel, const QUuid &key);
+    void overlayOut(int channel);
+    void startOverlayFade(int channel, int phase); // 1 in, 2 out
+    FunctionResult overlayInputIn(const FunctionCall &call, int channel);
+    FunctionResult overlayInputToggle(const FunctionCall &call, int channel);
+    FunctionResult overlayInputLast(int channel);
+    FunctionResult overlayZoomToggle(int channel);
+    FunctionResult previewOverlayInput(const FunctionCall &call, int channel);
+    SceneItem overlaySceneItem(int channel, const QUuid &key, double level, const QString &effect) const;
+    Scene previewScene() const;
+    Scene programScene() const;
+    void addVideoToScene(Scene &scene) const;
+    void mergeScene(Scene &scene) const;
+    FunctionResult addInputFromDescription(const QString &description);
+    bool resolveInputDevice(int kind, const QString &name, QString *id, QString *description,
+                            QString *error) const;
+    // Hooks of neighbouring parts that the overlay, scene and AddInput code calls.
+    void startTitleIntro(const QUuid &key);
+    bool startTitleOutro(int channel);
+    void applyNewInputOptions(InputItem &item) const;
+    void applyAudioDefaults(InputItem &item) const;
+    bool parseMediaInputType(const QString &type, const QString &rest, InputItem &item, QString &error);
+    bool parseCallInputType(const QString &type, const QString &rest, InputItem &item, QString &error);
+    bool parseCommentsInputType(const QString &type, const QString &rest, InputItem &item, QString &error);
+    bool parseNdiInputType(const QString &type, const QString &rest, InputItem &item, QString &error);
+    void setUpReplayFromAddInput(FunctionResult &result, const QString &rest);
+    void addSignWindowLayers(Scene &scene, bool program) const;
+    void addLayoutPreviewLayers(Scene &scene) const;
+    void addStagedNewsGraphics(Scene &scene) const;
+    void addFrameBoxes(const InputItem &input, SceneInput &sceneInput) const;
+    void applyLayerAnimations(const QUuid &key, SceneInput &sceneInput, qint64 nowMs) const;
+    void applyMixTransitionsToScene(Scene &scene) const;
+    void routeOverlayItemsToMixes(Scene &scene) const;
+    void addDrawingLayers(Scene &scene) const;
+    void addLayoutLayers(Scene &scene) const;
+    // (input key, rectangle in frame units) -> the input's picture counts as opaque there
+    using OpaqueOverTest = std::function<bool(const QUuid &, const QRectF &)>;
+    void applyYouTubePlacement(Scene &scene, const SwitcherState &state, const OpaqueOverTest &opaqueOver) const;
+    void registerOverlayFunctions();
+    void registerAddInputFunction();
 
     QList<ScriptDef> scripts;
     QList<ActivatorDef> activators;
@@ -180,6 +292,11 @@ Q_SIGNALS:
 
 private:
     void registerCoreFunctions();
+    // transitions, tick and switching
+    void registerSwitchingFunctions();
+    void runQueuedCallsWhenIdle();
+    int m_queueHolds = 0;
+
     bool onEngineThread() const;
 
     std::shared_ptr<Clock> m_clock;

@@ -5,6 +5,8 @@ namespace kelm {
 
 void Engine::registerCoreFunctions()
 {
+    registerSwitchingFunctions(); // preview, cuts, transitions, fader, fullscreen, button settings
+    registerOverlayFunctions();
     registerFunction(QStringLiteral("Snapshot"), [this](const FunctionCall &call) {
         Q_EMIT snapshotRequested(call.value.trimmed());
         return functionSucceeded();
@@ -17,6 +19,7 @@ void Engine::registerCoreFunctions()
         Q_EMIT inputSnapshotRequested(key, call.value.trimmed());
         return functionSucceeded();
     });
+    registerAddInputFunction();
 }
 
 } // namespace kelm

@@ -18,21 +18,64 @@ void Engine::replacePlaceholderInput(const QUuid &) {}
 void Engine::releasePlaceholderInput(const FunctionCall &) {}
 void Engine::markProductionSaved() {}
 
-// Secondary mixes: the mix number and its Mix input are checked; switching comes later.
-FunctionResult Engine::executeForMix(const FunctionCall &call)
+// Triggers: no trigger events are raised and nothing is checked per tick.
+void Engine::fireTransitionEvents(const QUuid &, const QUuid &) {}
+void Engine::processTriggerTick(qint64) {}
+
+// Overlay coverage report: nothing to compare yet.
+void Engine::checkOverlayStatus() {}
+
+// Per-tick steps of modules that do not exist yet.
+void Engine::tickVolumeFades(qint64, bool &) {}
+void Engine::tickTitles(qint64, bool &) {}
+void Engine::tickReplay(qint64, bool &) {}
+void Engine::tickCountdowns(qint64, bool &) {}
+void Engine::tickYouTube() {}
+void Engine::tickAiCamera(qint64) {}
+void Engine::tickNewsGraphics(qint64) {}
+void Engine::tickNewsRuntime(qint64, bool &) {}
+void Engine::tickLayouts(qint64, bool &) {}
+
+// Mix routing of overlay and stinger functions: none routed yet.
+bool Engine::routeMixOverlayCall(const FunctionCall &, FunctionResult *) { return false; }
+
+
+// Titles: no template has an entrance or exit animation yet.
+void Engine::startTitleIntro(const QUuid &) {}
+bool Engine::startTitleOutro(int) { return false; }
+
+// Audio defaults of the settings: none yet.
+void Engine::applyAudioDefaults(InputItem &) const {}
+
+// Type parsers of the other input kinds: none recognised yet.
+bool Engine::parseMediaInputType(const QString &, const QString &, InputItem &, QString &) { return false; }
+bool Engine::parseCallInputType(const QString &, const QString &, InputItem &, QString &) { return false; }
+bool Engine::parseCommentsInputType(const QString &, const QString &, InputItem &, QString &) { return false; }
+bool Engine::parseNdiInputType(const QString &, const QString &, InputItem &, QString &) { return false; }
+
+// Instant replay set-up from an AddInput description.
+void Engine::setUpReplayFromAddInput(FunctionResult &result, const QString &)
 {
-    bool ok = false;
-    const int n = call.mix.trimmed().toInt(&ok, 10);
-    if (!ok || n <= 0)
-        return functionFailed(QStringLiteral("Mix must be 0 (main) or the number of a Mix input (1-15)."));
-    int seen = 0;
-    for (const InputItem &item : m_state.inputs) {
-        if (item.type == 17 && ++seen == n)
-            return functionFailed(QStringLiteral("Function %1 is not available for Mix inputs.")
-                                      .arg(call.function.trimmed()));
-    }
-    return functionFailed(QStringLiteral("Mix %1 not found.").arg(n));
+    result = functionFailed(QStringLiteral("Input type not supported yet: %1").arg(QStringLiteral("Replay")));
 }
+
+// Scene layers of the news, layout, quote, live-pen and YouTube areas: none yet.
+void Engine::addSignWindowLayers(Scene &, bool) const {}
+void Engine::addLayoutPreviewLayers(Scene &) const {}
+void Engine::addStagedNewsGraphics(Scene &) const {}
+void Engine::addFrameBoxes(const InputItem &, SceneInput &) const {}
+void Engine::applyLayerAnimations(const QUuid &, SceneInput &, qint64) const {}
+void Engine::routeOverlayItemsToMixes(Scene &) const {}
+void Engine::addDrawingLayers(Scene &) const {}
+void Engine::addLayoutLayers(Scene &) const {}
+void Engine::applyYouTubePlacement(Scene &, const SwitcherState &, const OpaqueOverTest &) const {}
+
+// Auto-play and auto-pause, overlay trigger events, staged quotes and quote backdrops: none yet.
+void Engine::applyAutoPlayOnAir(const QUuid &) {}
+void Engine::applyAutoPauseOffAir(const QList<QUuid> &) {}
+void Engine::fireOverlayEvents() {}
+void Engine::addStagedQuotes(Scene &) const {}
+QUuid Engine::quoteBackdropInput(const QUuid &) const { return QUuid(); }
 
 void Engine::registerMediaFunctions() {}
 void Engine::registerAudioFunctions() {}

@@ -1,0 +1,198 @@
+// The core "AddInput" parser: the basic input kinds from a "Type|fields" description, the
+// other kinds through the type parsers of their areas.
+#include "core/engine.h"
+#include "core/valueparsing.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace kelm {
+namespace {
+
+enum AddInputKind : int { AddBlank = 0, AddColour = 1, AddImage = 2, AddVideo = 3, AddCapture = 4, AddAudio = 5 };
+
+bool isAddInputWord(const QString &type, std::initializer_list<const char *> words)
+{
+    for (const char *w : words) {
+        if (type.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// "1920x1080" or "1920X1080"; anything else leaves the size unset. Non-numbers read as 0.
+QSize addInputCaptureSize(const QString &text)
+{
+    static const QRegularExpression separator(QStringLiteral("[xX]"));
+    const QStringList pieces = text.trimmed().split(separator, Qt::SkipEmptyParts);
+    if (pieces.size() != 2)
+        return QSize();
+    return QSize(pieces.at(0).toInt(nullptr, 10), pieces.at(1).toInt(nullptr, 10));
+}
+
+double addInputFrameRate(const QString &text)
+{
+    bool ok = false;
+    const double fps = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(fps) ? fps : 0.0;
+}
+
+} // namespace
+
+bool Engine::resolveInputDevice(int kind, const QString &name, QString *id, QString *description,
+                                QString *error) const
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty()) {
+        *error = QStringLiteral("Device name is required.");
+        return false;
+    }
+    if (inputDeviceCheck)
+        return inputDeviceCheck(kind, trimmed, id, description, error);
+    *id = trimmed;
+    *description = trimmed;
+    return true;
+}
+
+FunctionResult Engine::addInputFromDescription(const QString &description)
+{
+    const QString v = description.trimmed();
+    const qsizetype bar = v.indexOf(QLatin1Char('|'));
+    const QString type = bar < 0 ? v : v.left(bar).trimmed();
+    const QString rest = bar < 0 ? QString() : v.mid(bar + 1).trimmed();
+
+    InputItem item;
+    item.key = QUuid::createUuid();
+
+    if (isAddInputWord(type, {"Replay", "InstantReplay"})) {
+        FunctionResult result;
+        setUpReplayFromAddInput(result, rest);
+        return result;
+    }
+
+    const bool restIsFile = !rest.isEmpty() && QFileInfo(rest).isFile();
+    QString error;
+    if (isAddInputWord(type, {"Video"}) || (isAddInputWord(type, {"AudioFile", "Audio"}) && restIsFile)) {
+        if (!restIsFile)
+            return functionFailed(QStringLiteral("Media file not found: %1").arg(rest));
+        const QFileInfo info(rest);
+        item.type = AddVideo;
+        item.file = info.absoluteFilePath();
+        item.title = info.fileName();
+        item.hasAudio = true;
+    } else if (isAddInputWord(type, {"Camera", "Capture"})) {
+        const QStringList fields = rest.split(QLatin1Char('|'), Qt::KeepEmptyParts);
+        QString id, name;
+        if (!resolveInputDevice(AddCapture, fields.value(0), &id, &name, &error))
+            return functionFailed(error);
+        item.deviceId = id;
+        item.deviceName = name;
+        item.title = name;
+        item.size = addInputCaptureSize(fields.value(1));
+        item.fps = addInputFrameRate(fields.value(2));
+        const QString audioDevice = fields.value(3).trimmed();
+        if (!audioDevice.isEmpty()) {
+            QString audioId, audioName;
+            if (!resolveInputDevice(AddAudio, audioDevice, &audioId, &audioName, &error))
+                return functionFailed(error);
+            item.audioDeviceId = audioId;
+        }
+        item.type = AddCapture;
+        item.hasAudio = !item.audioDeviceId.isEmpty();
+    } else if (isAddInputWord(type, {"AudioInput", "AudioCapture", "Audio"})) {
+        QString id, name;
+        if (!resolveInputDevice(AddAudio, rest, &id, &name, &error))
+            return functionFailed(error);
+        item.deviceId = id;
+        item.deviceName = name;
+        item.title = name;
+        item.type = AddAudio;
+        item.hasAudio = true;
+    } else if (isAddInputWord(type, {"Colour", "Color"})) {
+        QString compact;
+        for (QChar c : rest) {
+            if (!c.isSpace())
+                compact += c;
+        }
+        if (compact == QLatin1String("ColourBars") || compact == QLatin1String("ColorBars")) {
+            QString ignored;
+            parseMediaInputType(QStringLiteral("ColourBars"), QString(), item, ignored);
+        } else {
+            // Only hexadecimal text gets the "#"; colour names are read as names.
+            const QColor colour = rest.isEmpty() ? QColor(Qt::black) : parseColourText(rest);
+            if (!colour.isValid())
+                return functionFailed(QStringLiteral("Invalid colour: %1").arg(rest));
+            item.type = AddColour;
+            item.colour = colour;
+            item.title = QStringLiteral("Colour");
+        }
+    } else if (isAddInputWord(type, {"Blank"})) {
+        item.type = AddBlank;
+        item.title = QStringLiteral("Blank");
+    } else if (isAddInputWord(type, {"Image"})) {
+        if (!restIsFile)
+            return functionFailed(QStringLiteral("Image file not found: %1").arg(rest));
+        const QFileInfo info(rest);
+        item.type = AddImage;
+        item.file = info.absoluteFilePath();
+        item.title = info.fileName();
+    } else {
+        using TypeParser = bool (Engine::*)(const QString &, const QString &, InputItem &, QString &);
+        static constexpr TypeParser parsers[] = {
+            &Engine::parseMediaInputType,
+            &Engine::parseCallInputType,
+            &Engine::parseCommentsInputType,
+            &Engine::parseNdiInputType,
+        };
+        bool recognised = false;
+        for (TypeParser parser : parsers) {
+            if ((this->*parser)(type, rest, item, error)) {
+                recognised = true;
+                break;
+            }
+        }
+        if (!recognised)
+            return functionFailed(QStringLiteral("Input type not supported yet: %1").arg(type));
+        if (!error.isEmpty())
+            return functionFailed(error);
+    }
+
+    applyNewInputOptions(item);
+    applyAudioDefaults(item);
+    const QUuid key = item.key;
+    m_state.inputs.append(item);
+    lastAddedInput = key;
+    if (m_state.output.isNull())
+        m_state.output = key;
+    if (m_state.preview.isNull())
+        m_state.preview = key;
+    InputItem *added = findInputForWrite(key);
+    if (added->hasAudio && added->audioAuto) {
+        bool onAir = m_state.output == key || (m_state.transition.running && m_state.transition.to == key);
+        for (const OverlayChannel &ch : m_state.overlays)
+            onAir = onAir || (ch.state == 1 && ch.input == key);
+        if (!onAir)
+            added->muted = true;
+    }
+    markInputsChanged();
+    return functionSucceeded();
+}
+
+void Engine::registerAddInputFunction()
+{
+    registerFunction(QStringLiteral("AddInput"), [this](const FunctionCall &call) {
+        return addInputFromDescription(call.value);
+    });
+}
+
+// The switches of a new input come from the settings.
+void Engine::applyNewInputOptions(InputItem &item) const
+{
+    item.autoPlay = m_settings.optionsAutoPlayActive;
+    item.autoRestart = m_settings.optionsAutoRestartActive;
+    item.autoPause = m_settings.optionsAutoPausePreview;
+    item.audioAuto = m_settings.audioAutoMixing;
+}
+
+} // namespace kelm

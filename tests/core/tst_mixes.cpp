@@ -1,0 +1,190 @@
+#include "common/testmain.h"
+#include "core/engine.h"
+
+#include <QTest>
+
+using namespace kelm;
+
+namespace {
+
+// Cameras 1-3 and two Mix inputs (kind 17) at list positions 4 and 5.
+struct MixRig
+{
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>(clock);
+    QList<QUuid> keys;
+
+    MixRig()
+    {
+        for (int i = 1; i <= 5; ++i) {
+            InputItem item;
+            item.key = QUuid::createUuid();
+            item.type = i <= 3 ? 1 : 17;
+            item.title = i <= 3 ? QStringLiteral("Camera %1").arg(i) : QStringLiteral("Mix %1").arg(i - 3);
+            engine->mutableState().inputs << item;
+            keys << item.key;
+        }
+    }
+
+    FunctionResult call(const QString &function, const QString &mix, const QString &input = QString(),
+                        const QString &value = QString(), const QString &duration = QString())
+    {
+        FunctionCall c;
+        c.function = function;
+        c.mix = mix;
+        c.input = input;
+        c.value = value;
+        c.duration = duration;
+        return engine->executeCall(c);
+    }
+
+    const PictureSettings &mix(int n) const { return engine->findInput(keys[2 + n])->video; }
+    PictureSettings &mixForWrite(int n) { return engine->findInputForWrite(keys[2 + n])->video; }
+
+    void tickAt(qint64 ms)
+    {
+        clock->setNowMs(ms);
+        engine->tick();
+    }
+};
+
+} // namespace
+
+class MixesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void failures_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("mix");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        const QString range = "Mix must be 0 (main) or the number of a Mix input (1-15).";
+        QTest::addRow("third mix") << "Cut" << "3" << "" << "" << "Mix 3 not found.";
+        QTest::addRow("negative") << "Cut" << "-1" << "" << "" << range;
+        QTest::addRow("letters") << "Cut" << "abc" << "" << "" << range;
+        QTest::addRow("empty mix preview") << "Cut" << "1" << "" << "" << "No input in the Mix Preview.";
+        QTest::addRow("other function") << " SetText " << "1" << "" << "" << "Function SetText is not available for Mix inputs.";
+        QTest::addRow("stinger") << "Stinger2" << "1" << "" << "" << "Function Stinger2 is not available for Mix inputs.";
+        QTest::addRow("other button") << "Transition2" << "1" << "" << "" << "Function Transition2 is not available for Mix inputs.";
+        QTest::addRow("shows itself") << "PreviewInput" << "1" << "Mix 1" << "" << "A Mix cannot show itself.";
+        QTest::addRow("no fallback") << "ActiveInput" << "1" << "" << "" << "Input parameter is required.";
+        QTest::addRow("unknown input") << "PreviewInput" << "2" << "Camera 7" << "" << "Input not found: Camera 7";
+        QTest::addRow("stinger effect") << "SetTransitionEffect1" << "1" << "" << "Stinger1" << "Unknown transition effect: Stinger1";
+        QTest::addRow("unknown effect") << "SetTransitionEffect1" << "1" << "" << "Sparkle" << "Unknown transition effect: Sparkle";
+        QTest::addRow("duration decimal") << "SetTransitionDuration1" << "1" << "" << "2.5" << "Value must be a duration in milliseconds.";
+    }
+    void failures()
+    {
+        QFETCH(QString, function);
+        QFETCH(QString, mix);
+        QFETCH(QString, input);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        MixRig rig;
+        const FunctionResult r = rig.call(function, mix, input, value);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.message, message);
+    }
+
+    void effectDurationIsChecked()
+    {
+        MixRig rig;
+        rig.mixForWrite(1).preview = rig.keys[0];
+        const FunctionResult r = rig.call("Fade", "1", "", "", "-5");
+        QCOMPARE(r.message, QString("Duration must be a number of milliseconds."));
+        QVERIFY(rig.engine->mixTransitions.isEmpty());
+    }
+
+    void mixFadeRunsOnItsOwn()
+    {
+        MixRig rig;
+        rig.engine->mutableState().output = rig.keys[2];
+        rig.mixForWrite(1).active = rig.keys[0];
+        rig.mixForWrite(1).preview = rig.keys[1];
+        rig.clock->setNowMs(2000);
+        QVERIFY(rig.call("fade", " 1 ", "", "", "1000").ok);
+        QCOMPARE(rig.engine->mixTransitions.size(), 1);
+        QVERIFY(!rig.engine->state().transition.running); // the main program is untouched
+
+        rig.tickAt(2500);
+        QCOMPARE(rig.engine->mixTransitions.at(0).progress, 0.5);
+        QCOMPARE(rig.mix(1).active, rig.keys[0]);
+        // The program scene's sub-mix entry shows the mix half way from its active input.
+        const Scene program = rig.engine->programScene();
+        QCOMPARE(program.subMixes.size(), 2); // both Mix inputs; only the first transitions
+        QVERIFY(program.subMixes.at(1).target.isNull());
+        QCOMPARE(program.subMixes.at(0).input, rig.keys[0]);
+        QCOMPARE(program.subMixes.at(0).target, rig.keys[1]);
+        QCOMPARE(program.subMixes.at(0).position, 0.5);
+        QCOMPARE(program.subMixes.at(0).effect, QStringLiteral("Fade"));
+
+        rig.tickAt(3000);
+        QVERIFY(rig.engine->mixTransitions.isEmpty());
+        QCOMPARE(rig.mix(1).active, rig.keys[1]);
+        QCOMPARE(rig.mix(1).preview, rig.keys[0]);
+        QCOMPARE(rig.engine->state().output, rig.keys[2]);
+    }
+
+    void cutSwapsAtOnceAndASecondFadeCompletesTheFirst()
+    {
+        MixRig rig;
+        rig.mixForWrite(1).active = rig.keys[0];
+        rig.mixForWrite(1).preview = rig.keys[1];
+        QVERIFY(rig.call("Cut", "1").ok);
+        QCOMPARE(rig.mix(1).active, rig.keys[1]);
+        QCOMPARE(rig.mix(1).preview, rig.keys[0]);
+
+        QVERIFY(rig.call("Merge", "1", "3", "", "1000").ok);
+        QVERIFY(rig.call("Merge", "1", "1", "", "1000").ok);
+        // The first completed (3 active, 2 on preview), the second starts from 3.
+        QCOMPARE(rig.engine->mixTransitions.size(), 1);
+        QCOMPARE(rig.mix(1).active, rig.keys[2]);
+        QCOMPARE(rig.engine->mixTransitions.at(0).from, rig.keys[2]);
+        QCOMPARE(rig.engine->mixTransitions.at(0).to, rig.keys[0]);
+        QCOMPARE(rig.engine->mixTransitions.at(0).effect, QString("Merge"));
+    }
+
+    void settingsBelongToOneMix()
+    {
+        MixRig rig;
+        QVERIFY(rig.call("SetTransitionDuration1", "2", "", "0").ok);
+        QVERIFY(rig.call("SetTransitionEffect1", "2", "", "wipe").ok);
+        QCOMPARE(rig.mix(2).duration, 0);
+        QCOMPARE(rig.mix(2).effect, QString("Wipe"));
+        QCOMPARE(rig.mix(1).duration, 500);
+        QCOMPARE(rig.engine->state().transitionButtons[0].duration, 500);
+
+        // Transition1 of mix 2 uses its own zero duration: a cut.
+        QVERIFY(rig.call("Transition1", "2", "Camera 2").ok);
+        QVERIFY(rig.engine->mixTransitions.isEmpty());
+        QCOMPARE(rig.mix(2).active, rig.keys[1]);
+
+        QVERIFY(rig.call("PreviewInput", "2", "3").ok);
+        QVERIFY(rig.call("ActiveInput", "2", "1").ok);
+        QCOMPARE(rig.mix(2).active, rig.keys[0]);
+        QCOMPARE(rig.mix(2).preview, rig.keys[2]); // left as it was
+    }
+
+    void stingerChannelEndsOnTime()
+    {
+        MixRig rig;
+        OverlayChannel &stinger = rig.engine->mutableState().overlays[9]; // Stinger 2
+        stinger.input = rig.keys[0];
+        stinger.state = 1;
+        stinger.level = 1.0;
+        rig.engine->stingerEndMs[1] = 700;
+        rig.tickAt(699);
+        QCOMPARE(rig.engine->state().overlays[9].state, 1);
+        rig.tickAt(700);
+        QCOMPARE(rig.engine->state().overlays[9].state, 0);
+        QVERIFY(rig.engine->state().overlays[9].input.isNull());
+        QCOMPARE(rig.engine->stingerEndMs[1], -1);
+    }
+};
+
+VASK_TEST_CLASS(MixesTest)
+#include "tst_mixes.moc"
