@@ -1,5 +1,5 @@
 #include "common/testmain.h"
-#include "settingssandbox.h"
+#include "common/settingssandbox.h"
 
 #include "app/commandline.h"
 #include "app/roomsecret.h"

@@ -94,20 +94,6 @@ private Q_SLOTS:
         QCOMPARE(inspectPreset(engine, path, false).kind, int(NotPreset)); // read, refused as damaged
     }
 
-    void installedReaderDecides()
-    {
-        const QString path = writePresetFixture(dir, "reader.vask", "<vaskPreset version=\"5\"/>");
-        setPresetAcceptor([](const QByteArray &, QString *error) {
-            *error = "refused by the reader";
-            return false;
-        });
-        kelm::Engine engine;
-        const PresetInspection inspection = inspectPreset(engine, path, false);
-        setPresetAcceptor({});
-        QCOMPARE(inspection.kind, int(NewerFormat));
-        QCOMPARE(inspection.detail, QStringLiteral("refused by the reader"));
-    }
-
     void recordingRefusesEvenAtStartup()
     {
         kelm::Engine engine;

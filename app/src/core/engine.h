@@ -30,6 +30,7 @@ class ScriptRunner;
 struct Scene;
 namespace livepen { class Runtime; }
 namespace news { class Runtime; class LayoutRuntime; class GfxRuntime; }
+namespace preset { struct PresetDocument; class SecretStore; }
 
 class Engine : public QObject
 {
@@ -68,6 +69,14 @@ public:
     const QUuid *inputKeyAt(int n) const;              // 1-based, null when out of range
     QUuid resolveInput(const QString &text, QString *error = nullptr) const;
     QUuid resolveInputOrPreview(const QString &text, QString *error = nullptr) const;
+
+    // preset files
+    // Static: they touch no engine state. With a secret store, opening fills the secrets the
+    // file leaves out, and saving stores them only after the file is committed.
+    static bool openPresetFile(const QString &path, preset::PresetDocument *document, QString *error,
+                               preset::SecretStore *secrets = nullptr);
+    static bool savePresetFile(const QString &path, const preset::PresetDocument &document,
+                               QString *error, preset::SecretStore *secrets = nullptr);
 
     // --- registry ---
     void registerFunction(const QString &name, Handler handler, bool transition = false);

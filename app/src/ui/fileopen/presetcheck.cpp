@@ -1,6 +1,8 @@
 #include "ui/fileopen/presetcheck.h"
 
 #include "core/engine.h"
+#include "preset/presetdocument.h"
+#include "preset/presetxml.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -73,66 +75,23 @@ QString runningOutputNames(const QStringList &keys)
 namespace kelm::ui::fileopen {
 namespace {
 
-PresetAcceptor &presetAcceptorSlot()
-{
-    static PresetAcceptor acceptor;
-    return acceptor;
-}
-
 // The root element and its format version, as far as the bytes are XML at all.
-struct PresetRoot
+// The format version that the first start element declares when it is a preset root
+// ("vaskPreset" or the older "kelmPreset"); 0 when missing, not a number or out of range.
+int declaredPresetVersion(const QByteArray &bytes)
 {
-    bool isPreset = false; // "vaskPreset" or the older "kelmPreset"
-    int version = 0;       // 0 when missing, not a number or out of range
-    QString xmlError;
-};
-
-PresetRoot readPresetRoot(const QByteArray &bytes)
-{
-    PresetRoot root;
     QXmlStreamReader xml(bytes);
     while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement) {
-            const QStringView name = xml.name();
-            root.isPreset = name == QLatin1String("vaskPreset") || name == QLatin1String("kelmPreset");
-            if (root.isPreset) {
-                bool ok = false;
-                const int version = xml.attributes().value(QLatin1String("version")).toInt(&ok);
-                root.version = ok ? version : 0;
-            }
-            return root;
-        }
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView name = xml.name();
+        if (name != QLatin1String("vaskPreset") && name != QLatin1String("kelmPreset"))
+            return 0;
+        bool ok = false;
+        const int version = xml.attributes().value(QLatin1String("version")).toInt(&ok);
+        return ok ? version : 0;
     }
-    if (xml.hasError())
-        root.xmlError = QStringLiteral("%1 (line %2)").arg(xml.errorString()).arg(xml.lineNumber());
-    return root;
-}
-
-// Stands in for the preset reader until one is installed: a well-formed document whose root
-// is a preset element of version 1.
-bool acceptPresetRoot(const QByteArray &bytes, QString *error)
-{
-    const PresetRoot root = readPresetRoot(bytes);
-    if (!root.xmlError.isEmpty()) {
-        *error = QStringLiteral("Preset file is damaged: %1").arg(root.xmlError);
-        return false;
-    }
-    if (!root.isPreset) {
-        *error = QStringLiteral("Not an VASK preset file.");
-        return false;
-    }
-    if (root.version != 1) {
-        *error = QStringLiteral("Unsupported preset version %1.").arg(root.version);
-        return false;
-    }
-    QXmlStreamReader xml(bytes);
-    while (!xml.atEnd())
-        xml.readNext();
-    if (xml.hasError()) {
-        *error = QStringLiteral("Preset file is damaged: %1 (line %2)").arg(xml.errorString()).arg(xml.lineNumber());
-        return false;
-    }
-    return true;
+    return 0;
 }
 
 bool isVisibleInput(const Engine &engine, const QUuid &key)
@@ -164,11 +123,6 @@ bool programIsVisible(const Engine &engine)
 
 } // namespace
 
-void setPresetAcceptor(PresetAcceptor acceptor)
-{
-    presetAcceptorSlot() = std::move(acceptor);
-}
-
 PresetInspection inspectPreset(const Engine &engine, const QString &path, bool startup)
 {
     PresetInspection inspection;
@@ -198,10 +152,14 @@ PresetInspection inspectPreset(const Engine &engine, const QString &path, bool s
     file.close();
 
     QString error;
-    const PresetAcceptor &acceptor = presetAcceptorSlot();
-    const bool accepted = acceptor ? acceptor(bytes, &error) : acceptPresetRoot(bytes, &error);
+    bool accepted = false;
+    {
+        // A trial read only; opening reads the file again.
+        preset::PresetDocument trial;
+        accepted = readPresetXml(bytes, &trial, &error);
+    }
     if (!accepted) {
-        inspection.kind = readPresetRoot(bytes).version >= 2 ? NewerFormat : NotPreset;
+        inspection.kind = declaredPresetVersion(bytes) >= 2 ? NewerFormat : NotPreset;
         inspection.detail = error;
         return inspection;
     }

@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 class QMessageBox;
 class QWidget;
@@ -45,11 +44,6 @@ struct PresetInspection
 
 // Larger files are answered as not a preset without being read.
 inline constexpr qint64 kMaxPresetBytes = 64 * 1024 * 1024;
-
-// Whether the preset reader accepts the bytes; error: the reader's message when it does not.
-using PresetAcceptor = std::function<bool(const QByteArray &bytes, QString *error)>;
-// Replaces the reader the check asks; an empty one restores the built-in root-element check.
-void setPresetAcceptor(PresetAcceptor acceptor);
 
 // Reads the file without touching the production; never fails, every problem is a kind.
 PresetInspection inspectPreset(const Engine &engine, const QString &path, bool startup);

@@ -1,0 +1,62 @@
+// Puts preset documents on disk and takes them back: the engine's static file operations.
+#include "core/engine.h"
+#include "preset/presetsecrets.h"
+#include "preset/presetxml.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace kelm {
+
+bool Engine::openPresetFile(const QString &path, preset::PresetDocument *document, QString *error,
+                            preset::SecretStore *secrets)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("Preset file cannot be opened: %1").arg(path);
+        return false;
+    }
+    const QByteArray data = file.readAll();
+    file.close();
+    if (!secrets)
+        return readPresetXml(data, document, error);
+    preset::PresetDocument read;
+    if (!readPresetXml(data, &read, error))
+        return false;
+    preset::restorePresetSecrets(*secrets, read);
+    *document = std::move(read);
+    return true;
+}
+
+bool Engine::savePresetFile(const QString &path, const preset::PresetDocument &document, QString *error,
+                            preset::SecretStore *secrets)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath()); // a failure shows when the file is opened
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        const QByteArray bytes = writePresetXml(document);
+        // Qt's commit can miss a short write (disk full, size limit) and replace the old file
+        // with a cut-off one; an explicit flush reports it first.
+        written = file.write(bytes) == bytes.size() && file.flush() && file.commit();
+    }
+    if (!written) {
+        if (error)
+            *error = QStringLiteral("Preset file cannot be written: %1 (%2)").arg(path, file.errorString());
+        return false;
+    }
+    // Only a committed file may change the store: a failed save keeps the old secrets.
+    QString secretError;
+    if (secrets && !preset::keepPresetSecrets(*secrets, document, &secretError)) {
+        if (error)
+            *error = QStringLiteral("Preset file saved, but its secrets cannot be stored: %1 (%2)")
+                         .arg(path, secretError);
+        return false;
+    }
+    return true;
+}
+
+} // namespace kelm

@@ -1,0 +1,34 @@
+// The secrets a production holds (data-source API keys, call passwords, SRT passphrases) live
+// in a secret store under entries tied to their data source or input, never in the file.
+// Saving updates the store only after the file is committed; reading a file never touches it.
+#pragma once
+
+#include "preset/presetdocument.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUuid>
+
+namespace kelm::preset {
+
+// Connected to the platform secret store by the composition root; tests use a fake.
+class SecretStore
+{
+public:
+    virtual ~SecretStore() = default;
+    virtual QByteArray read(const QString &name) = 0;  // empty when there is none
+    virtual bool write(const QString &name, const QByteArray &data, QString *error) = 0;
+    virtual bool remove(const QString &name) = 0;      // true when no such entry remains
+};
+
+// Entry names fit the store's "^[a-z0-9][a-z0-9-]{0,63}$".
+QString dataSourceSecretName(const QString &dataSourceName); // names compare ignoring case
+QString callPasswordSecretName(const QUuid &input);
+QString srtPassphraseSecretName(const QUuid &input);
+
+// Stores every non-empty secret of the document and removes the entries of empty ones.
+bool keepPresetSecrets(SecretStore &store, const PresetDocument &document, QString *error);
+// Fills the secrets the file left empty from the store.
+void restorePresetSecrets(SecretStore &store, PresetDocument &document);
+
+} // namespace kelm::preset

@@ -1,0 +1,78 @@
+// The element readers and section writers of the preset file, and the tables that order them.
+// A new element is one file with its reader and writer plus a row in presetsections.cpp.
+#pragma once
+
+#include "preset/presetdocument.h"
+
+#include <QXmlStreamAttributes>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <span>
+
+namespace kelm::preset {
+
+// Where the fallback readers of titles and data sources stand; -1 before the first.
+struct FallbackReadState
+{
+    int titleField = -1;
+    int titlePreset = -1;
+    int dataSource = -1;
+};
+
+struct ReadContext
+{
+    QXmlStreamReader &xml;
+    PresetDocument &document;
+    int openInput = -1; // index into document.inputs; -1 between inputs
+    FallbackReadState fallback;
+    QString failure;    // set by a reader to end the whole read with this message
+
+    InputItem *input() { return openInput < 0 ? nullptr : &document.inputs[openInput]; }
+};
+
+enum class ReadScope { Always, OpenInput, NoInput };
+
+// Handed the attributes of a start element; readers given the XML reader may consume the
+// element's content, and the read goes on after what they consumed.
+using ElementReader = void (*)(ReadContext &context, const QXmlStreamAttributes &attributes);
+
+struct ElementReaderRow
+{
+    const char *name; // null: every name no earlier row took
+    ReadScope scope;
+    ElementReader read;
+};
+
+using DocumentWriter = void (*)(QXmlStreamWriter &xml, const PresetDocument &document);
+using InputWriter = void (*)(QXmlStreamWriter &xml, const InputItem &input);
+
+// Offered every start element, at any depth, in this order; the first matching row reads it.
+std::span<const ElementReaderRow> elementReaders();
+// The root's children, in writing order; each decides itself whether it writes anything.
+std::span<const DocumentWriter> documentWriters();
+// An input's children, in writing order, after its own attributes.
+std::span<const InputWriter> inputChildWriters();
+
+// Input element and its "audio" child.
+void writeInputsElement(QXmlStreamWriter &xml, const PresetDocument &document);
+void readInputElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+void writeInputAudioElement(QXmlStreamWriter &xml, const InputItem &input);
+void readInputAudioElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+
+// The production's own elements.
+void writeFormatElement(QXmlStreamWriter &xml, const PresetDocument &document);
+void readFormatElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+void writeSelectionElement(QXmlStreamWriter &xml, const PresetDocument &document);
+void readSelectionElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+void writeTransitionsElement(QXmlStreamWriter &xml, const PresetDocument &document);
+void readTransitionElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+void writeOverlaysElement(QXmlStreamWriter &xml, const PresetDocument &document);
+void readOverlayElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+void writeMasterElement(QXmlStreamWriter &xml, const PresetDocument &document);
+void readMasterElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+void writeRecordingElement(QXmlStreamWriter &xml, const PresetDocument &document);
+void readRecordingElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+void writeShortcutsElement(QXmlStreamWriter &xml, const PresetDocument &document);
+void readShortcutElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+
+} // namespace kelm::preset

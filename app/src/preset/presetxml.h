@@ -1,0 +1,18 @@
+// The preset file's XML form: one whole production in, one whole production out. Pure
+// functions on memory: they touch no file, no secret store and no shared state.
+#pragma once
+
+#include "preset/presetdocument.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace kelm {
+
+// Equal documents give equal bytes: nothing in the output depends on time or on calls before.
+QByteArray writePresetXml(const preset::PresetDocument &document);
+
+// On failure *document is untouched and *error (when given) says why.
+bool readPresetXml(const QByteArray &data, preset::PresetDocument *document, QString *error);
+
+} // namespace kelm

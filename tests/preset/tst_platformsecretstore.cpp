@@ -1,0 +1,49 @@
+#include "common/settingssandbox.h"
+#include "common/testmain.h"
+#include "core/engine.h"
+#include "preset/platformsecretstore.h"
+
+#include <QTest>
+
+using namespace kelm;
+
+// A production saved with the user's secret store keeps its SRT passphrase out of the file
+// and gets it back when opened.
+class PlatformSecretStoreTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void passphraseTravelsThroughTheStore()
+    {
+        SettingsSandbox sandbox;
+        preset::PlatformSecretStore store;
+        preset::PresetDocument document;
+        InputItem input;
+        input.key = QUuid::createUuid();
+        input.type = 12;
+        input.title = QStringLiteral("Remote");
+        input.media.srtPassphrase = QStringLiteral("very-secret-phrase");
+        document.inputs << input;
+
+        const QString path = sandbox.path() + "/shows/show.vask";
+        QString error;
+        QVERIFY2(Engine::savePresetFile(path, document, &error, &store), qPrintable(error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("very-secret-phrase"));
+
+        preset::PresetDocument peeked;
+        QVERIFY(Engine::openPresetFile(path, &peeked, &error)); // no store: nothing restored
+        QVERIFY(peeked.inputs.at(0).media.srtPassphrase.isEmpty());
+
+        preset::PresetDocument opened;
+        QVERIFY2(Engine::openPresetFile(path, &opened, &error, &store), qPrintable(error));
+        QCOMPARE(opened.inputs.at(0).media.srtPassphrase, QStringLiteral("very-secret-phrase"));
+        QVERIFY(store.remove(preset::srtPassphraseSecretName(input.key)));
+        QVERIFY(store.read(preset::srtPassphraseSecretName(input.key)).isEmpty());
+    }
+};
+
+VASK_TEST_CLASS(PlatformSecretStoreTest)
+#include "tst_platformsecretstore.moc"
