@@ -1,6 +1,7 @@
 #include "common/testmain.h"
 
 #include "app/version.h"
+#include "programrun.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -10,74 +11,10 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QImage>
 #include <QTest>
 
 namespace {
-
-// A run of the real program with its own home, so nothing of the user's settings is touched.
-struct ProgramHome
-{
-    QTemporaryDir dir;
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("VASK_NO_SPLASH", "1");
-        env.insert("VASK_NO_UPDATE_CHECK", "1");
-        env.insert("HOME", dir.path());
-        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
-        env.insert("XDG_DATA_HOME", dir.filePath("data"));
-        env.insert("XDG_CACHE_HOME", dir.filePath("cache"));
-        env.insert("XDG_RUNTIME_DIR", dir.filePath("runtime"));
-        env.remove("VASK_SETTINGS_DIR");
-        return env;
-    }
-
-    ProgramHome()
-    {
-        QDir(dir.path()).mkpath("runtime");
-        QFile::setPermissions(dir.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
-    QString relaunchPath() const { return dir.filePath("data/VASK/VASK/update/relaunch.json"); }
-
-    // The text of the day's log of the runs in this home.
-    QByteArray logText() const
-    {
-        const QDir logs(dir.filePath("data/VASK/VASK/logs"));
-        const QStringList files = logs.entryList({"VASK-*.log"}, QDir::Files, QDir::Name);
-        QFile file(logs.filePath(files.value(0)));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-};
-
-struct ProgramRun
-{
-    int exitCode = -1;
-    bool finished = false;
-    QByteArray out;
-    QByteArray err;
-};
-
-ProgramRun runProgram(const ProgramHome &home, const QStringList &args, const QString &program = VASK_BINARY)
-{
-    constexpr int timeoutMs = 30000;
-    QProcess p;
-    p.setProcessEnvironment(home.environment());
-    p.setWorkingDirectory(home.dir.path());
-    p.start(program, args);
-    ProgramRun run;
-    run.finished = p.waitForFinished(timeoutMs);
-    if (!run.finished) {
-        p.kill();
-        p.waitForFinished(5000);
-    }
-    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    run.out = p.readAllStandardOutput();
-    run.err = p.readAllStandardError();
-    return run;
-}
 
 void writeRelaunchRecord(const QString &path, const QJsonObject &record)
 {
@@ -225,6 +162,63 @@ private Q_SLOTS:
         QVERIFY2(run.finished, run.err.constData());
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.err.contains(QByteArray("probe: FFmpeg library " + programDir.filePath("libavutil.so.57").toUtf8())),
+                 run.err.constData());
+    }
+
+    void languageOption_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("chosen");
+        QTest::addRow("english") << "en" << "en";
+        QTest::addRow("locale form") << "zh-Hans-CN" << "zh_CN";
+        QTest::addRow("korean") << "ko" << "ko";
+    }
+
+    void languageOption()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, chosen);
+        const ProgramRun run = runProgram(home, {"--quit-after", "0", "--language", code});
+        QCOMPARE(run.exitCode, 0);
+        const QByteArray line = "UI language: " + chosen.toUtf8() + " (setting \"\", system ";
+        QVERIFY2(run.err.contains(line), run.err.constData());
+        QVERIFY(!run.err.contains("no translation catalogue"));
+    }
+
+    // The banner repeats the arguments: a stream key among them never reaches the log.
+    void streamKeyMaskedInBanner()
+    {
+        ProgramHome own;
+        const ProgramRun run = runProgram(own, {"--stress-stream", "rtmp://127.0.0.1/live/SECRETKEY", "--quit-after", "1"});
+        QCOMPARE(run.exitCode, 0);
+        const QByteArray log = own.logText();
+        QVERIFY2(log.contains("--stress-stream rtmp://127.0.0.1/live/"), log.constData());
+        QVERIFY2(!log.contains("SECRETKEY"), log.constData());
+        QVERIFY(!run.err.contains("SECRETKEY"));
+    }
+
+    void mainWindowPictures()
+    {
+        const QString shot = home.dir.filePath("main.png");
+        const ProgramRun run = runProgram(home, {"--quit-after", "2"}, VASK_BINARY,
+                                          {{"KELM_GRAB_MAIN", shot}, {"KELM_GRAB_DELAY", "0"},
+                                           {"KELM_GRAB_REPEAT", "2"}, {"KELM_GRAB_SIZE", "640x360"}});
+        QCOMPARE(run.exitCode, 0);
+        for (const char *name : {"main_1.png", "main_2.png"}) {
+            const QImage picture(home.dir.filePath(name));
+            QVERIFY2(!picture.isNull(), name);
+            QCOMPARE(picture.size(), QSize(640, 360));
+        }
+    }
+
+    // The environment asks for hooks this build does not carry: the run says so and ends with 1.
+    void unavailableHookEndsTheRun()
+    {
+        const ProgramRun run = runProgram(home, {"--quit-after", "5"}, VASK_BINARY,
+                                          {{"KELM_GRAB_NETWORK", home.dir.filePath("net.png")}});
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("KELM_GRAB_NETWORK: the network window is not available in this build"),
                  run.err.constData());
     }
 

@@ -1,10 +1,14 @@
 #include "app/commandline.h"
 
+#include "app/busnames.h"
+#include "app/roomsecret.h"
 #include "app/settings.h"
+#include "platform/secrets.h"
 #include "ui/fileopen/openqueue.h"
 #include "update/updateconfig.h"
 
 #include <QCommandLineParser>
+#include <QLocale>
 
 namespace kelm {
 namespace {
@@ -73,6 +77,18 @@ void addCommandLineBatch(QCommandLineParser &parser, const QList<QCommandLineOpt
         parser.addOptions(batch);
 }
 
+// An installation without a room secret gets one, kept in the record and at once in the
+// secret store, so every later run finds the same one.
+void ensureCallRoomSecret(Settings &settings)
+{
+    if (!settings.callRoomSecret.isEmpty())
+        return;
+    settings.callRoomSecret = call::randomRoomSecret() + call::randomRoomSecret();
+    QString error;
+    if (!platform::secrets::write(QString(), QStringLiteral("call-room-secret"), settings.callRoomSecret.toUtf8(), &error))
+        qWarning("Call room secret cannot be stored (%s); this run uses a new one", qUtf8Printable(error));
+}
+
 } // namespace
 
 void setUpCommandLine(QCommandLineParser &parser)
@@ -97,11 +113,45 @@ void setUpCommandLine(QCommandLineParser &parser)
 
 void applyCommandLineOverrides(const QCommandLineParser &parser, Settings &settings)
 {
-    // In the order api-port, api-bind, tcp-port, overlay-model, audio-device, record-folder,
-    // record-encoder, stress-fps, the call room secret, call-port, call-relay, then the
-    // environment; each applies only to a key the record holds.
-    if (parser.isSet(QStringLiteral("overlay-model")))
-        settings.switcherOverlayModel = parseOverlayModel(parser.value(QStringLiteral("overlay-model")));
+    // Integers read as the standard conversion does: a text that is not a number counts as 0.
+    const auto isSet = [&parser](const char *name) { return parser.isSet(QLatin1String(name)); };
+    const auto value = [&parser](const char *name) { return parser.value(QLatin1String(name)); };
+    if (isSet("api-port"))
+        settings.apiPort = value("api-port").toInt();
+    if (isSet("api-bind"))
+        settings.apiBindAddress = value("api-bind");
+    if (isSet("tcp-port"))
+        settings.apiTcpPort = value("tcp-port").toInt();
+    if (isSet("overlay-model"))
+        settings.switcherOverlayModel = parseOverlayModel(value("overlay-model"));
+    if (isSet("audio-device"))
+        settings.audioOutputDevice = value("audio-device");
+    if (isSet("record-folder"))
+        settings.recordingFolder = value("record-folder");
+    if (isSet("record-encoder"))
+        settings.recordingHardwareEncoder = value("record-encoder").compare(QLatin1String("software"), Qt::CaseInsensitive) != 0;
+    if (isSet("stress-fps")) {
+        bool ok = false;
+        const double rate = QLocale::c().toDouble(value("stress-fps").trimmed(), &ok);
+        if (ok && qIsFinite(rate) && rate > 0)
+            settings.displayFrameRate = rate;
+    }
+    ensureCallRoomSecret(settings);
+    if (isSet("call-port"))
+        settings.callPort = value("call-port").toInt();
+    if (isSet("call-relay")) {
+        settings.callRelay = true;
+        settings.callRelayUrl = value("call-relay");
+    }
+    const QString relayKey = qEnvironmentVariable("KELM_CALL_RELAY_KEY");
+    if (!relayKey.isEmpty())
+        settings.callRelayKey = relayKey;
+    const QString buses = qEnvironmentVariable("KELM_AUDIO_BUSES");
+    for (const QChar letter : buses) {
+        const int bus = audio::busIndexFromLetter(QString(letter));
+        if (bus >= 1 && bus <= 7 && settings.busDevice(bus).isEmpty())
+            settings.setBusDevice(bus, QStringLiteral("enabled"));
+    }
 }
 
 } // namespace kelm

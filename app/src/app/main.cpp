@@ -1,15 +1,18 @@
 // The program entry: the composition root that owns every central object for the run.
 #include "app/commandline.h"
+#include "app/constants.h"
 #include "app/crashreport.h"
 #include "app/instanceguard.h"
 #include "app/log.h"
 #include "app/settings.h"
 #include "app/settingslocation.h"
 #include "app/startup.h"
+#include "app/testhooks.h"
 #include "app/version.h"
 #include "core/clock.h"
 #include "core/engine.h"
 #include "media/ffmpegloader.h"
+#include "netvideo/ndibackend.h"
 #include "platform/timerresolution.h"
 #include "ui/appstyle.h"
 #include "ui/fileopen/openqueue.h"
@@ -21,7 +24,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QPointer>
+#include <QTimer>
 #include <cstring>
 #include <memory>
 
@@ -72,7 +77,11 @@ int main(int argc, char **argv)
         QCoreApplication::arguments(), kelm::update::relaunchFilePath(), &previousVersion);
     parser.process(arguments); // help, version and errors end the process here
 
-    const QStringList paths = kelm::startup::pathsToOpen(parser);
+    // --bench opens nothing; otherwise the positional presets against the working folder.
+    const QStringList paths = parser.isSet(QStringLiteral("bench"))
+                                  ? QStringList()
+                                  : kelm::ui::fileopen::commandLinePresets(parser.positionalArguments(),
+                                                                           QDir::currentPath());
     std::unique_ptr<kelm::platform::instance::Guard> instanceGuard;
     if (!kelm::startup::skipsSingleInstance(parser)
         && !kelm::startup::joinOrBecomeInstance(paths, openQueue, instanceGuard))
@@ -87,8 +96,9 @@ int main(int argc, char **argv)
     kelm::ui::setTheme(settings.displayTheme);
     kelm::ui::applyApplicationStyle(app);
 
+    const bool bench = parser.isSet(QStringLiteral("bench"));
     QPointer<kelm::ui::SplashScreen> splash;
-    if (kelm::ui::shouldShowSplash(parser.isSet(QStringLiteral("bench"))))
+    if (kelm::ui::shouldShowSplash(bench))
         splash = new kelm::ui::SplashScreen(kelm::appVersionString());
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::UpdateCheck);
@@ -101,48 +111,96 @@ int main(int argc, char **argv)
     if (splash)
         splash->showAgain();
 
-    // --- central objects, in construction order; teardown below runs in reverse ---
+    // The start messages that the main window shows once it is up.
+    QString gpuFallbackMessage; // set when the GPU compositor cannot start
+    QString apiMessage;         // the listening result of the APIs
+    QString audioOutputMessage; // the latest report of the audio engine
+
+    // --- central objects, in construction order; the teardown below runs in reverse ---
     kelm::startup::announceStep(splash, kelm::startup::StartStep::Renderer);
     kelm::platform::raiseTimerResolution();
     kelm::startup::loadNewsGraphicsConfiguration();
+    // 1. clock and engine; the engine's shortcut list comes with its copy of the settings
     auto engine = std::make_unique<kelm::Engine>(std::make_shared<kelm::SteadyClock>(), settings);
-    // engine shortcuts and tally colours; media cache; compositor (--renderer); render engine
+    kelm::ui::setTallyColours(settings.displayPreviewColour, settings.displayOutputColour);
+    // 2. media cache (output size "display/outputSize")
+    // 3. compositor: CPU for --renderer cpu, else the GPU one with the CPU one as fallback
+    //    (gpuFallbackMessage: "GPU 렌더러를 시작할 수 없어 CPU 렌더러로 전환했습니다: %1")
+    // 4. render engine (frame rate "display/frameRate")
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::AudioMedia);
-    // audio engine; media manager; NDI; input sources; news and layout layers; recorder
+    // 5. audio engine: outputMessage -> audioOutputMessage; no output device for --audio-device none
+    // 6. media manager; the engine's input device check; frameTick -> its per-frame update
+    // 7. NDI back end and discovery
+    kelm::ndi::installBackend();
+    kelm::ndi::Discovery::instance().setOptions(true, settings.ndiExtraIps, settings.ndiGroups);
+    // 8. input sources, news layers, layout layers (each on frameTick); the layout editor's input
+    //    thumbnails from the render engine (kelm::ui::setInputThumbnailProvider); recorder
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::RecordingOutputs);
+    // 9. FFmpeg preload; output frames; output manager; recording router; replay manager;
+    //    engine hooks: recording control, output control, replay control; recordingLogNote
     kelm::media::setApplicationFilePath(QCoreApplication::applicationFilePath());
     kelm::media::startFfmpegPreload();
-    // output frames; output manager; recording router; replay manager; engine hooks
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::CallsReplay);
-    // call service; comment service; ticker sources; call test guest
+    // 10. call service (started); comment service; ticker sources; call test guest hook
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::ApiControl);
-    // API servers; script runner; control hub; web controller; vision; AI cameras; live pen; listening
+    // 11. HTTP and TCP API servers; script runner, scripts and activators; MIDI back end and
+    //     control hub; web controller; vision service; PTZ adapter; AI camera manager; vision API
+    //     route; live-pen pages. The APIs do not listen yet: see after the blank production.
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::Window);
+    // 13. main window; the blank production; geometry, outputs and replay manager
     auto mainWindow = std::make_unique<kelm::ui::MainWindow>(*engine, nullptr, nullptr, settings, nullptr);
+    // engine->newBlankProduction() unless --bench, once the engine offers it.
+    // 12. API listening, skipped with --no-api: only now, after the blank production, so that the
+    //     calls of an early client are not wiped by it (access record, HTTP, then TCP -> apiMessage).
     mainWindow->setInteractive(kelm::startup::keepsWindowInteractive(parser));
-    mainWindow->show(); // maximised when "options/startMaximised"
+    // 14. AI camera messages -> status bar; apiSettingsChanged -> the API settings handler
+    // 15. shown maximised or normally; the splash finishes on it
+    if (settings.optionsStartMaximised)
+        mainWindow->showMaximized();
+    else
+        mainWindow->show();
     kelm::ui::SplashScreen::finish(splash, mainWindow.get());
-    if (!previousVersion.isEmpty()) {
-        mainWindow->showStatusMessage(QCoreApplication::translate("main", "VASK %1(으)로 업데이트했습니다 (이전 버전 %2)")
-                                          .arg(kelm::appVersionString(), previousVersion),
-                                      10000);
-    }
-    // render engine frame clock; launch outputs; open queue handler and readiness
+    // 16. one start message, by priority; the latest audio output report 1.5 s later
+    kelm::startup::showStartMessage(*mainWindow, gpuFallbackMessage, previousVersion, apiMessage);
+    QTimer::singleShot(1500, mainWindow.get(), [window = mainWindow.get(), &audioOutputMessage] {
+        if (!audioOutputMessage.isEmpty())
+            window->showStatusMessage(audioOutputMessage, 8000);
+    });
+    // 17. the render engine's frame clock
+    // 18. fullscreen and the launch outputs, not for --bench
+    if (settings.optionsStartFullscreen && !bench)
+        engine->executeFunction(QStringLiteral("FullscreenOn"), {}, {}, {}, {}, {}, 0);
+    // 19. the file-open queue delivers to the main window once the start has ended
+    openQueue.setHandler([window = mainWindow.get()](const kelm::ui::fileopen::ShellRequest &request) {
+        window->handleShellRequest(request);
+    });
+    if (splash)
+        QObject::connect(splash.data(), &QObject::destroyed, mainWindow.get(), [&openQueue] { openQueue.setReady(); });
+    else
+        QTimer::singleShot(0, mainWindow.get(), [&openQueue] { openQueue.setReady(); });
 
-    kelm::startup::armTestHooks(parser, app);
+    // 20. development and test hooks; a hook this build cannot run ends the run with 1
+    const QStringList unavailable = kelm::startup::unavailableHooks(parser);
+    for (const QString &sentence : unavailable)
+        qWarning("%s", qUtf8Printable(sentence));
+    if (!unavailable.isEmpty())
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(1); });
+    else
+        kelm::startup::armTestHooks(parser, app, *mainWindow);
     const int exitCode = app.exec();
 
     // --- teardown ---
+    openQueue.setHandler({});
     if (instanceGuard)
         instanceGuard->stop();
-    // recordings; load test or benchmark
+    // recordings stopped (recorder, then the recording router); load test or benchmark deleted
     mainWindow.reset();
-    // replay recording
+    // replay recording stopped
     engine->recordingControl = nullptr;
     engine->outputControl = nullptr;
     // scripts stopped, waited for up to 3000 ms

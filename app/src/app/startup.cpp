@@ -4,6 +4,7 @@
 #include "app/version.h"
 #include "news/newsgraphicsconfig.h"
 #include "platform/updateinstall.h"
+#include "ui/mainwindow.h"
 #include "ui/splashscreen.h"
 #include "update/relaunch.h"
 #include "update/updateconfig.h"
@@ -13,9 +14,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QSysInfo>
-#include <QTimer>
 
-#include <climits>
 
 namespace kelm::startup {
 namespace {
@@ -122,12 +121,17 @@ void announceStep(ui::SplashScreen *splash, StartStep step)
     }
 }
 
-void armTestHooks(const QCommandLineParser &parser, QCoreApplication &app)
+void showStartMessage(ui::MainWindow &window, const QString &gpuFallbackMessage, const QString &previousVersion,
+                      const QString &apiMessage)
 {
-    if (parser.isSet(QStringLiteral("quit-after"))) {
-        // A text that is not a number counts as 0: the run quits as soon as the loop runs.
-        const qint64 ms = qint64(parser.value(QStringLiteral("quit-after")).toInt()) * 1000;
-        QTimer::singleShot(int(std::clamp<qint64>(ms, 0, INT_MAX)), &app, &QCoreApplication::quit);
+    if (!gpuFallbackMessage.isEmpty()) {
+        window.showStatusMessage(gpuFallbackMessage, 10000);
+    } else if (!previousVersion.isEmpty()) {
+        window.showStatusMessage(QCoreApplication::translate("main", "VASK %1(으)로 업데이트했습니다 (이전 버전 %2)")
+                                     .arg(appVersionString(), previousVersion),
+                                 10000);
+    } else if (!apiMessage.isEmpty()) {
+        window.showStatusMessage(apiMessage, 8000);
     }
 }
 

@@ -10,6 +10,7 @@ class QCoreApplication;
 #include <memory>
 
 namespace kelm::ui {
+class MainWindow;
 class SplashScreen;
 }
 namespace kelm::ui::fileopen {
@@ -28,9 +29,6 @@ QStringList relaunchedArguments(const QStringList &arguments, const QString &rec
 
 // --quit-after, --bench, --grab-settings and --new-instance neither hand files over nor take any.
 bool skipsSingleInstance(const QCommandLineParser &parser);
-
-// The preset paths of the command line, absolute against the working folder; none with --bench.
-QStringList pathsToOpen(const QCommandLineParser &parser);
 
 // Keeps this run the only one for its user, session and settings folder. Returns false when a
 // running instance took the paths: this process then ends. Otherwise the guard, when it holds the
@@ -56,7 +54,9 @@ enum class StartStep { UpdateCheck, Renderer, AudioMedia, RecordingOutputs, Call
 // Shows the step's text and progress on the splash; nothing when splash is null.
 void announceStep(ui::SplashScreen *splash, StartStep step);
 
-// The hooks for automated runs; for now the timed quit of --quit-after.
-void armTestHooks(const QCommandLineParser &parser, QCoreApplication &app);
+// At most one message after start: the GPU fallback (10 s), else the update that ran before
+// this one (10 s), else the APIs' listening result (8 s).
+void showStartMessage(ui::MainWindow &window, const QString &gpuFallbackMessage, const QString &previousVersion,
+                      const QString &apiMessage);
 
 } // namespace kelm::startup

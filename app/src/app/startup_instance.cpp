@@ -3,9 +3,6 @@
 #include "app/startup.h"
 #include "ui/fileopen/openqueue.h"
 
-#include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
 
 namespace kelm::startup {
 namespace {
@@ -16,18 +13,6 @@ QString describePaths(const QStringList &paths, const QString &none)
 }
 
 } // namespace
-
-QStringList pathsToOpen(const QCommandLineParser &parser)
-{
-    QStringList paths;
-    if (parser.isSet(QStringLiteral("bench")))
-        return paths;
-    for (const QString &argument : parser.positionalArguments()) {
-        if (!argument.trimmed().isEmpty())
-            paths << QDir::cleanPath(QFileInfo(argument).absoluteFilePath());
-    }
-    return paths;
-}
 
 bool joinOrBecomeInstance(const QStringList &paths, ui::fileopen::OpenQueue &queue,
                           std::unique_ptr<platform::instance::Guard> &guard)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/settings.h"
+#include "ui/fileopen/openqueue.h"
 
 #include <QMainWindow>
 
@@ -29,6 +30,10 @@ public:
     bool isInteractive() const { return m_interactive; }
 
     void showStatusMessage(const QString &text, int milliseconds);
+
+    // A preset from outside (command line, second instance, system): comes to the front, checks
+    // the file and the production, asks when on air, then opens it. True when it was opened.
+    bool handleShellRequest(const fileopen::ShellRequest &request);
 
     const Settings &settings() const { return m_settings; }
 

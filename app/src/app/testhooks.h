@@ -1,0 +1,67 @@
+// The hooks for automated runs, tests and documentation that main arms after the main window is
+// shown: timed quit, screenshots, the render benchmark and the load test. GUI thread.
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class QCommandLineParser;
+class QCoreApplication;
+class QWidget;
+
+namespace kelm::startup {
+
+struct LoadTestConfig
+{
+    QString clip;
+    QList<int> stages{1, 2, 4, 6, 8, 10, 12, 16, 20, 24}; // video inputs per stage
+    int secondsPerStage = 30;
+    int settleSeconds = 8;
+    QStringList streamUrls;
+    bool record = true;
+    int soakMinutes = 0;
+    double ratio = 0.85;
+    QString resultFile;
+};
+
+struct BenchConfig
+{
+    int seconds = 20;
+    QString resultFile;
+    bool uploadEveryFrame = false;
+    bool readBackEveryFrame = false;
+};
+
+// "0,abc,,3" gives {3}; no stage above 0 gives the default stages.
+QList<int> parseStressStages(const QString &text);
+LoadTestConfig loadTestConfig(const QCommandLineParser &parser); // stages of at least 5 s
+BenchConfig benchConfig(const QCommandLineParser &parser);       // at least 1 s
+
+// Screenshots of the main window from KELM_GRAB_MAIN, KELM_GRAB_SIZE, KELM_GRAB_DELAY, KELM_GRAB_REPEAT.
+struct MainGrabPlan
+{
+    QString path;
+    bool resize = false;
+    QSize size;
+    int delaySeconds = 4;
+    int count = 1;
+};
+MainGrabPlan mainGrabPlan(const QString &path, const QString &size, const QString &delay, bool delaySet,
+                          const QString &repeat);
+// Shot i of several carries "_i" before the last "." of the path.
+QString grabShotPath(const QString &path, int shot, int count);
+
+// The address a call self-test guest joins, and the same with the join password hidden.
+QString callTestGuestAddress(const QString &joinLink, const QString &mode, bool relay);
+QString maskJoinPassword(const QString &address);
+
+// The hooks asked for (options or environment) whose subsystem this build does not carry, each
+// as one sentence for the log.
+QStringList unavailableHooks(const QCommandLineParser &parser);
+
+// Arms --quit-after and the main window screenshots.
+void armTestHooks(const QCommandLineParser &parser, QCoreApplication &app, QWidget &mainWindow);
+
+} // namespace kelm::startup

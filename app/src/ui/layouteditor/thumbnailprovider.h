@@ -1,0 +1,18 @@
+// The process-wide source of input thumbnails for the layout editor. GUI thread.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QUuid>
+#include <functional>
+
+namespace kelm::ui {
+
+using InputThumbnailProvider = std::function<QImage(const QUuid &input, const QSize &size)>;
+
+// Replaces the provider; an empty one makes every thumbnail null.
+void setInputThumbnailProvider(InputThumbnailProvider provider);
+// Null without a provider or for a null key.
+QImage inputThumbnail(const QUuid &input, const QSize &size);
+
+} // namespace kelm::ui
