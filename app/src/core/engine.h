@@ -12,6 +12,7 @@
 #include "core/switcherstate.h"
 
 #include <QHash>
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -169,6 +170,10 @@ public:
     OutputControl *outputControl = nullptr;
     ReplayControl *replayControl = nullptr;
     InputDeviceCheck inputDeviceCheck;
+    // An input's current picture; installed by the media cache, empty while there is none.
+    std::function<QImage(const QUuid &)> imageProvider;
+    // 0 none, 1 volume low, 2 fade to black, 3 not recording; the multiview shows its text.
+    int onAirAlert = 0;
 
     // --- hooks of neighbouring subsystems called from the road ---
     void applyAiCameraCallHook(const FunctionCall &call, const QUuid &previewBefore,

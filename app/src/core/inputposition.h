@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRectF>
 
 namespace kelm {
 
@@ -29,6 +30,14 @@ struct InputPosition
 
     friend bool operator==(const InputPosition &, const InputPosition &) = default;
 };
+
+// Zoom 1, pan 0, no rotation, a crop without effect, no source rotation and no border drawn;
+// the rotation origin does not count.
+bool isIdentityPosition(const InputPosition &p);
+// Where the unrotated picture lands, in output fractions.
+QRectF positionDestination(const InputPosition &p);
+// The part of the picture shown, in picture fractions; the full picture when the crop is off.
+QRectF positionCropRect(const InputPosition &p);
 
 // The default position of a layer slot: an input position with the crop switched off.
 inline InputPosition defaultLayerPosition()

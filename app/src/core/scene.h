@@ -23,6 +23,9 @@ struct SceneItem
     QRectF crop = QRectF(0, 0, 1, 1);
     QColor borderColour;        // invalid: no border colour
     double borderThickness = 0.0;
+
+    // Doubles by value (a NaN is never equal), rectangles with QRectF's fuzzy equality.
+    friend bool operator==(const SceneItem &, const SceneItem &) = default;
 };
 
 // One secondary mix as the scene shows it.
@@ -33,6 +36,8 @@ struct SceneSubMix
     QUuid target;               // transition to-input, null when none
     double position = 0.0;
     QString effect;
+
+    friend bool operator==(const SceneSubMix &, const SceneSubMix &) = default;
 };
 
 struct Scene
@@ -47,6 +52,12 @@ struct Scene
     QHash<QUuid, SceneInput> inputs; // only inputs that are not drawn plainly
     QList<SceneSubMix> subMixes;
     QHash<QUuid, QList<SceneItem>> mixItems;
+    QList<int> youTubeCoverOverlays;     // overlays 1-8 over a YouTube picture, ascending
+    QList<QUuid> coveredYouTubeInputs;   // the YouTube inputs they cover, in the order found
+
+    // Stops at the first difference; shared containers compare equal without a look inside,
+    // so the render engine's check of an unchanged scene is cheap.
+    friend bool operator==(const Scene &, const Scene &) = default;
 };
 
 } // namespace kelm

@@ -130,6 +130,14 @@ struct SceneInput : PictureSettings
     // Copies the picture settings alone and keeps this record's scene extras.
     void assign(const PictureSettings &settings) { PictureSettings::operator=(settings); }
     const PictureSettings &pictureSettings() const { return *this; }
+    bool equalPicture(const SceneInput &other) const { return pictureSettings() == other.pictureSettings(); }
+
+    // Any colour, key, mask, effect or filter work for the picture pipeline.
+    bool hasAdjustments() const;
+    // Some layer slot is visible and names an input.
+    bool hasAssignedLayer() const;
+    // The picture must be placed: a position that is not the identity, or an aspect box.
+    bool needsGeometry() const;
 
     friend bool operator==(const SceneInput &, const SceneInput &) = default;
 };

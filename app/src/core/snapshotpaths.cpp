@@ -1,0 +1,36 @@
+#include "core/snapshotpaths.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <QStandardPaths>
+
+namespace kelm {
+
+QString snapshotFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/VASK/Snapshots");
+}
+
+bool callerSnapshotPath(const QString &value, QString *path, QString *error)
+{
+    const QString name = value.trimmed();
+    if (name.isEmpty()) {
+        path->clear();
+        return true;
+    }
+    const bool separators = name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'));
+    const bool controls = std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 32; });
+    if (separators || controls || name == QLatin1String(".") || name == QLatin1String("..")) {
+        *error = QStringLiteral("Snapshot path must be a file name inside the snapshots folder.");
+        return false;
+    }
+    const QString suffix = QFileInfo(name).suffix();
+    if (!suffix.isEmpty() && suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) != 0) {
+        *error = QStringLiteral("Snapshot file name must end in .png.");
+        return false;
+    }
+    *path = snapshotFolder() + QLatin1Char('/') + name;
+    return true;
+}
+
+} // namespace kelm

@@ -1,0 +1,71 @@
+// The compositor that draws with QPainter into pictures in memory; renders only when the render
+// engine asks. GUI thread only.
+#pragma once
+
+#include "render/compositor.h"
+#include "render/framesource.h"
+
+#include <QHash>
+#include <memory>
+
+namespace kelm {
+
+namespace video {
+class CpuPictures;
+}
+
+// Puts the secondary-mix pictures of the last render in front of the real source, so a Mix
+// input is drawn like any other input.
+class CpuMixFrames : public FrameSource
+{
+public:
+    explicit CpuMixFrames(FrameSource *inner) : m_inner(inner) {}
+
+    const QImage &image(const QUuid &input) const override;
+    quint64 serial(const QUuid &input) const override;
+    QList<QUuid> keys() const override { return m_inner->keys(); }
+    QRectF contentRect(const QUuid &input) const override;
+    QRegion dirtyRegion(const QUuid &, quint64) const override { return QRegion(); }
+
+    QHash<QUuid, QImage> mixImages;
+    QHash<QUuid, quint64> mixSerials;
+    // Mix serials start far above the media cache's, at 2^57.
+    quint64 nextSerial = quint64(1) << 57;
+
+private:
+    FrameSource *m_inner;
+};
+
+class CpuCompositor : public Compositor
+{
+public:
+    CpuCompositor(FrameSource *source, QSize outputSize);
+    ~CpuCompositor() override;
+
+    QString name() const override { return QStringLiteral("CPU (QPainter)"); }
+    bool continuous() const override { return false; }
+    void render(const Scene &program, const Scene &preview, quint64 frame, qint64 ns) override;
+    void present() override {}
+    const QImage *cpuImage(bool preview) const override { return preview ? &m_preview : &m_program; }
+    QWindow *createMonitorWindow(int) override { return nullptr; }
+    void setWindowImage(QWindow *, const QImage &) override {}
+    void setFrameCallback(FrameCallback callback) override { m_frameCallback = std::move(callback); }
+    void setThumbnailSize(QSize) override {}
+    QImage inputPicture(const QUuid &) override { return QImage(); }
+    quint64 thumbnailCounter() const override { return 0; }
+    CompositorStats stats() const override { return CompositorStats(); }
+
+    // Clears target to black and paints the scene into it.
+    void paintScene(const Scene &scene, QImage &target);
+    const CpuMixFrames &mixFrames() const { return *m_mixFrames; }
+
+private:
+    QImage m_program;
+    QImage m_preview;
+    FrameCallback m_frameCallback;
+    std::unique_ptr<CpuMixFrames> m_mixFrames;
+    std::unique_ptr<video::CpuPictures> m_pictures;
+    QImage m_additiveScratch; // reused for additive quads below full opacity
+};
+
+} // namespace kelm

@@ -1,0 +1,378 @@
+#include "render/mediacache.h"
+
+#include "core/engine.h"
+#include "render/generatedpictures.h"
+
+#include <QImageReader>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QSet>
+#include <QThreadPool>
+
+namespace kelm {
+
+namespace {
+
+constexpr int cacheColourType = 1;
+constexpr int cacheImageType = 2;
+constexpr int cacheColourBarsType = 7;
+constexpr int cacheGraphicType = 28;
+
+struct CachePictureResult
+{
+    QImage image;
+    QRectF content = QRectF(0, 0, 1, 1);
+    bool missing = false;
+};
+
+// A still image fitted into the output size, centred between transparent bars.
+CachePictureResult cacheDecodeStill(const QString &path, QSize outputSize)
+{
+    CachePictureResult result;
+    result.image = QImage(outputSize, QImage::Format_ARGB32_Premultiplied);
+    result.image.fill(Qt::transparent);
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage read = reader.read();
+    if (read.isNull()) {
+        result.missing = true;
+        return result;
+    }
+    const QImage fitted = read.scaled(outputSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int W = outputSize.width(), H = outputSize.height();
+    const int x = (W - fitted.width()) / 2, y = (H - fitted.height()) / 2;
+    QPainter painter(&result.image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(x, y, fitted);
+    painter.end();
+    result.content = QRectF(double(x) / W, double(y) / H, double(fitted.width()) / W, double(fitted.height()) / H);
+    return result;
+}
+
+QImage cacheGraphicPreview(const QString &id, QSize outputSize)
+{
+    const QSize small(std::max(16, qRound(outputSize.width() / 6.0)), std::max(9, qRound(outputSize.height() / 6.0)));
+    return graphics::renderGenerated(id, small)
+        .scaled(outputSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+MediaCache::MediaCache(Engine &engine, QSize outputSize, QObject *parent)
+    : QObject(parent), m_engine(engine), m_outputSize(outputSize), m_work(std::make_shared<GraphicWork>())
+{
+    connect(&engine, &Engine::inputsChanged, this, &MediaCache::syncInputs);
+    syncInputs();
+    m_engine.imageProvider = [this](const QUuid &key) { return QImage(image(key)); };
+}
+
+MediaCache::~MediaCache()
+{
+    m_engine.imageProvider = {};
+    QMutexLocker locker(&m_work->mutex);
+    while (m_work->pending > 0)
+        m_work->condition.wait(&m_work->mutex);
+}
+
+void MediaCache::setImage(const QUuid &key, const QImage &picture)
+{
+    QMutexLocker locker(&m_mutex);
+    m_pendingImages.insert(key, picture);
+    m_pendingRegions.remove(key);
+}
+
+void MediaCache::setImageRegion(const QUuid &key, const QImage &picture, const QRegion &changed)
+{
+    QMutexLocker locker(&m_mutex);
+    const bool wasPending = m_pendingImages.contains(key);
+    m_pendingImages.insert(key, picture);
+    if (changed.isEmpty()) {
+        m_pendingRegions.remove(key);
+    } else if (wasPending) {
+        // A pending picture without a region is dirty as a whole and stays so.
+        const auto region = m_pendingRegions.find(key);
+        if (region != m_pendingRegions.end())
+            *region = region->united(changed);
+    } else {
+        m_pendingRegions.insert(key, changed);
+    }
+}
+
+void MediaCache::update()
+{
+    QHash<QUuid, QImage> images;
+    QHash<QUuid, QRegion> regions;
+    {
+        QMutexLocker locker(&m_mutex);
+        images.swap(m_pendingImages);
+        regions.swap(m_pendingRegions);
+    }
+    for (auto it = images.cbegin(); it != images.cend(); ++it) {
+        const auto found = m_entries.find(it.key());
+        if (found == m_entries.end() || it.value().isNull())
+            continue;
+        Entry &entry = found.value();
+        const bool sameSize = it.value().size() == entry.image.size();
+        entry.image = it.value();
+        entry.contentRect = scanContentRect(entry.image);
+        entry.missing = false;
+        entry.scaled.clear();
+        entry.dirtyBase = sameSize && entry.fromSource ? entry.entrySerial : 0;
+        entry.dirtyRegion = regions.value(it.key());
+        entry.fromSource = true;
+        entry.entrySerial = ++m_serial;
+    }
+}
+
+void MediaCache::touchAll()
+{
+    for (Entry &entry : m_entries)
+        entry.entrySerial = ++m_serial;
+}
+
+bool MediaCache::entryMatches(const Entry &entry, const InputItem &input) const
+{
+    if (entry.kind != input.type || entry.colour != input.colour || entry.path != input.file)
+        return false;
+    return input.type != cacheGraphicType
+           || (entry.graphicId == input.graphicStyle && entry.palette == input.graphicPalette
+               && entry.primary == input.graphicPrimary && entry.secondary == input.graphicSecondary);
+}
+
+void MediaCache::takeInput(Entry &entry, const InputItem &input)
+{
+    entry.kind = input.type;
+    entry.colour = input.colour;
+    entry.path = input.file;
+    entry.graphicId = input.graphicStyle;
+    entry.palette = input.graphicPalette;
+    entry.primary = input.graphicPrimary;
+    entry.secondary = input.graphicSecondary;
+}
+
+void MediaCache::syncInputs()
+{
+    bool anything = false;
+    QSet<QUuid> seen;
+    for (const InputItem &input : m_engine.state().inputs) {
+        seen.insert(input.key);
+        auto found = m_entries.find(input.key);
+        if (found != m_entries.end() && entryMatches(found.value(), input))
+            continue;
+        if (found == m_entries.end())
+            found = m_entries.insert(input.key, Entry());
+        takeInput(found.value(), input);
+        renderEntry(found.value());
+        found->entrySerial = ++m_serial;
+        if (found->kind == cacheImageType || found->kind == cacheGraphicType)
+            startPictureWork(input.key, found.value());
+        anything = true;
+    }
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (!seen.contains(it.key()) && !it->published) {
+            it = m_entries.erase(it);
+            anything = true;
+        } else {
+            ++it;
+        }
+    }
+    if (anything) {
+        ++m_serial;
+        Q_EMIT changed();
+    }
+}
+
+void MediaCache::renderEntry(Entry &entry)
+{
+    entry.missing = false;
+    entry.scaled.clear();
+    entry.fromSource = false;
+    entry.contentRect = QRectF(0, 0, 1, 1);
+    if (entry.kind == cacheGraphicType && !entry.image.isNull())
+        return; // kept until the job's full-size picture replaces it
+    QImage picture(m_outputSize, QImage::Format_ARGB32_Premultiplied);
+    switch (entry.kind) {
+    case cacheColourType:
+        picture.fill(entry.colour);
+        break;
+    case cacheColourBarsType:
+        picture = renderColourBars(m_outputSize);
+        break;
+    case cacheGraphicType:
+        picture = cacheGraphicPreview(entry.graphicId, m_outputSize);
+        break;
+    default: // still images arrive from their job; sources with their first picture
+        picture.fill(Qt::transparent);
+        break;
+    }
+    entry.image = picture;
+}
+
+void MediaCache::startPictureWork(const QUuid &key, Entry &entry)
+{
+    entry.ticket = ++m_tickets;
+    {
+        QMutexLocker locker(&m_work->mutex);
+        ++m_work->pending;
+    }
+    const std::shared_ptr<GraphicWork> work = m_work;
+    const quint64 ticket = entry.ticket;
+    const int kind = entry.kind;
+    const QString source = kind == cacheImageType ? entry.path : entry.graphicId;
+    const QSize size = m_outputSize;
+    QThreadPool::globalInstance()->start(
+        [this, work, key, ticket, kind, source, size] {
+            CachePictureResult result;
+            if (kind == cacheImageType)
+                result = cacheDecodeStill(source, size);
+            else
+                result.image = graphics::renderGenerated(source, size);
+            // The destructor waits for pending to reach 0, so `this` is alive until then;
+            // a result posted to a cache destroyed meanwhile is dropped with its context.
+            QMetaObject::invokeMethod(
+                this, [this, key, ticket, result] { finishPictureWork(key, ticket, result.image, result.content, result.missing); },
+                Qt::QueuedConnection);
+            QMutexLocker locker(&work->mutex);
+            --work->pending;
+            work->condition.wakeAll();
+        },
+        0);
+}
+
+void MediaCache::finishPictureWork(const QUuid &key, quint64 ticket, const QImage &picture, const QRectF &content,
+                                   bool missing)
+{
+    const auto found = m_entries.find(key);
+    if (found == m_entries.end() || found->ticket != ticket || picture.isNull()
+        || (found->kind != cacheImageType && found->kind != cacheGraphicType))
+        return;
+    Entry &entry = found.value();
+    entry.image = picture;
+    entry.contentRect = content;
+    entry.scaled.clear();
+    entry.missing = missing;
+    entry.dirtyBase = 0;
+    entry.dirtyRegion = QRegion();
+    entry.entrySerial = ++m_serial;
+    ++m_serial;
+    Q_EMIT changed();
+}
+
+void MediaCache::setGraphic(const QUuid &key, const QImage &picture)
+{
+    Entry &entry = m_entries[key];
+    entry.published = true;
+    entry.image = picture.format() == QImage::Format_ARGB32_Premultiplied
+                      ? picture
+                      : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    entry.contentRect = QRectF(0, 0, 1, 1);
+    entry.scaled.clear();
+    entry.fromSource = false;
+    entry.dirtyBase = 0;
+    entry.dirtyRegion = QRegion();
+    entry.entrySerial = ++m_serial;
+}
+
+void MediaCache::dropGraphic(const QUuid &key)
+{
+    const auto found = m_entries.find(key);
+    if (found == m_entries.end() || !found->published)
+        return;
+    m_entries.erase(found);
+    ++m_serial;
+}
+
+const QUuid &MediaCache::redirect(const QUuid &key) const
+{
+    const InputItem *input = m_engine.findInput(key);
+    return input && !input->video.source.isNull() ? input->video.source : key;
+}
+
+QImage MediaCache::scaledImage(const QUuid &key, QSize size)
+{
+    const auto found = m_entries.find(redirect(key));
+    if (found == m_entries.end() || size.isEmpty())
+        return QImage();
+    const quint64 sizeKey = (quint64(size.width()) << 32) | quint64(size.height());
+    const auto cached = found->scaled.constFind(sizeKey);
+    if (cached != found->scaled.cend())
+        return cached.value();
+    QImage thumbnail(size, QImage::Format_RGB32);
+    thumbnail.fill(Qt::black);
+    const QSize fitted = m_outputSize.scaled(size, Qt::KeepAspectRatio);
+    QPainter painter(&thumbnail);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(QRect(QPoint((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2), fitted),
+                      found->image);
+    painter.end();
+    found->scaled.insert(sizeKey, thumbnail);
+    return thumbnail;
+}
+
+bool MediaCache::isImageMissing(const QUuid &key) const
+{
+    const auto found = m_entries.constFind(key);
+    return found != m_entries.cend() && found->missing;
+}
+
+const QImage &MediaCache::image(const QUuid &input) const
+{
+    const auto found = m_entries.constFind(redirect(input));
+    return found == m_entries.cend() ? m_emptyImage : found->image;
+}
+
+quint64 MediaCache::serial(const QUuid &input) const
+{
+    const auto found = m_entries.constFind(redirect(input));
+    return found == m_entries.cend() ? 0 : found->entrySerial;
+}
+
+QList<QUuid> MediaCache::keys() const
+{
+    return m_entries.keys();
+}
+
+QRectF MediaCache::contentRect(const QUuid &input) const
+{
+    const auto found = m_entries.constFind(input);
+    return found == m_entries.cend() ? QRectF(0, 0, 1, 1) : found->contentRect;
+}
+
+QRegion MediaCache::dirtyRegion(const QUuid &input, quint64 since) const
+{
+    const auto found = m_entries.constFind(redirect(input));
+    if (found == m_entries.cend() || since == 0 || since != found->dirtyBase)
+        return QRegion();
+    return found->dirtyRegion;
+}
+
+QRectF MediaCache::scanContentRect(const QImage &picture)
+{
+    const int w = picture.width(), h = picture.height();
+    if (w < 1 || h < 1)
+        return QRectF(0, 0, 1, 1);
+    const auto opaque = [&picture](int x, int y) { return qAlpha(picture.pixel(x, y)) != 0; };
+    int left = 0, right = w - 1;
+    const int row = h / 2;
+    while (left < right && !opaque(left, row))
+        ++left;
+    if (opaque(left, row)) {
+        while (right > left && !opaque(right, row))
+            --right;
+    }
+    int top = 0, bottom = h - 1;
+    const int column = w / 2;
+    while (top < bottom && !opaque(column, top))
+        ++top;
+    if (opaque(column, top)) {
+        while (bottom > top && !opaque(column, bottom))
+            --bottom;
+    }
+    if (left < right && top < bottom)
+        return QRectF(double(left) / w, double(top) / h, double(right - left + 1) / w, double(bottom - top + 1) / h);
+    return QRectF(0, 0, 1, 1);
+}
+
+} // namespace kelm

@@ -1,0 +1,111 @@
+// The latest picture of every input and of every published layer, by key, each with a serial,
+// a content rectangle and a dirty region. Sources hand pictures in from any thread under the
+// mutex; everything else runs on the GUI thread. Colour, Image, colour-bar and Graphic inputs
+// are drawn here; still images and full-size graphics on the global thread pool.
+#pragma once
+
+#include "render/framesource.h"
+
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QMutex>
+#include <QObject>
+#include <QRectF>
+#include <QRegion>
+#include <QSize>
+#include <QUuid>
+#include <QWaitCondition>
+#include <memory>
+
+namespace kelm {
+
+class Engine;
+struct InputItem;
+
+class MediaCache : public QObject, public FrameSource
+{
+    Q_OBJECT
+
+public:
+    struct Entry
+    {
+        int kind = 0; // the input's type; 0 for a published key
+        QColor colour;
+        QString path;
+        QString graphicId;
+        QString palette;
+        QColor primary;
+        QColor secondary;
+        quint64 ticket = 0; // of the latest picture job started for the entry
+        QImage image;
+        QRectF contentRect = QRectF(0, 0, 1, 1);
+        bool missing = false; // the still-image file could not be read
+        quint64 entrySerial = 0;
+        QHash<quint64, QImage> scaled; // thumbnails by (width << 32) | height
+        quint64 dirtyBase = 0;         // dirtyRegion is relative to this serial; 0 none
+        QRegion dirtyRegion;
+        bool fromSource = false;
+        bool published = false;
+    };
+
+    // Shared with running picture jobs; the destructor waits until pending is 0.
+    struct GraphicWork
+    {
+        QMutex mutex;
+        QWaitCondition condition;
+        int pending = 0;
+    };
+
+    MediaCache(Engine &engine, QSize outputSize, QObject *parent = nullptr);
+    ~MediaCache() override;
+
+    // Any thread.
+    void setImage(const QUuid &key, const QImage &picture);
+    void setImageRegion(const QUuid &key, const QImage &picture, const QRegion &changed);
+
+    // GUI thread.
+    void update();
+    void touchAll();
+    void syncInputs();
+    void setGraphic(const QUuid &key, const QImage &picture);
+    void dropGraphic(const QUuid &key);
+    QImage scaledImage(const QUuid &key, QSize size);
+    bool isImageMissing(const QUuid &key) const;
+    quint64 cacheSerial() const { return m_serial; }
+    QSize outputSize() const { return m_outputSize; }
+
+    const QImage &image(const QUuid &input) const override;
+    quint64 serial(const QUuid &input) const override;
+    QList<QUuid> keys() const override;
+    QRectF contentRect(const QUuid &input) const override;
+    QRegion dirtyRegion(const QUuid &input, quint64 since) const override;
+
+    // The useful part of a source picture, scanned along its middle row and column.
+    static QRectF scanContentRect(const QImage &picture);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    bool entryMatches(const Entry &entry, const InputItem &input) const;
+    void takeInput(Entry &entry, const InputItem &input);
+    void renderEntry(Entry &entry);
+    void startPictureWork(const QUuid &key, Entry &entry);
+    void finishPictureWork(const QUuid &key, quint64 ticket, const QImage &picture, const QRectF &content,
+                           bool missing);
+    const QUuid &redirect(const QUuid &key) const;
+
+    Engine &m_engine;
+    QSize m_outputSize;
+    QHash<QUuid, Entry> m_entries;
+    QImage m_emptyImage;
+    quint64 m_serial = 1;
+    QMutex m_mutex;
+    QHash<QUuid, QImage> m_pendingImages;
+    QHash<QUuid, QRegion> m_pendingRegions;
+    std::shared_ptr<GraphicWork> m_work;
+    quint64 m_tickets = 0;
+};
+
+} // namespace kelm

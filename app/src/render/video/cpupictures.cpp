@@ -1,0 +1,213 @@
+#include "render/video/cpupictures.h"
+
+#include "render/framesource.h"
+#include "render/video/positiongeometry.h"
+
+#include <QPainter>
+#include <array>
+
+namespace kelm::video {
+
+namespace {
+
+// Serials of computed pictures carry bit 62 so they never equal a source's serials.
+constexpr quint64 computedSerialBit = quint64(1) << 62;
+
+} // namespace
+
+struct CpuPictures::Impl
+{
+    struct PictureRef
+    {
+        const QImage *image = nullptr;
+        quint64 serial = 0;
+    };
+
+    struct ScaledEntry
+    {
+        quint64 sourceSerial = 0;
+        QSize size;
+        QImage image;
+    };
+
+    struct FrameKey
+    {
+        quint64 baseSerial = 0;
+        InputPosition position;
+        QList<quint64> layerSerials;
+        QList<VideoLayer> layerSlots;
+        QByteArray mirrors;
+        QSize renderSize;
+        int aspectMode = 0;
+        QRectF content;
+        bool background = false;
+
+        friend bool operator==(const FrameKey &, const FrameKey &) = default;
+    };
+
+    struct FrameEntry
+    {
+        FrameKey key;
+        QImage image;
+        quint64 serial = 0;
+    };
+
+    struct Layer
+    {
+        PictureRef picture;
+        VideoLayer slot;
+        bool mirror = false;
+    };
+
+    explicit Impl(FrameSource &source) : frames(source) {}
+
+    PictureRef sourcePicture(const QUuid &source);
+    PictureRef picture(const QUuid &key, int depth);
+
+    FrameSource &frames;
+    QHash<QUuid, ScaledEntry> scaled;
+    std::array<QHash<QUuid, FrameEntry>, 3> frameEntries;
+    quint64 counter = 1;
+    QHash<QUuid, SceneInput> inputs;
+    QList<QUuid> mirrored;
+    QSize renderSize;
+    QSize targetSize;
+    QImage blank;
+};
+
+CpuPictures::Impl::PictureRef CpuPictures::Impl::sourcePicture(const QUuid &source)
+{
+    const QImage &raw = frames.image(source);
+    if (raw.isNull())
+        return {};
+    const quint64 serial = frames.serial(source);
+    if (raw.width() <= renderSize.width() * 1.01 && raw.height() <= renderSize.height() * 1.01)
+        return {&raw, serial};
+    ScaledEntry &entry = scaled[source];
+    if (entry.sourceSerial != serial || entry.size != renderSize || entry.image.isNull()) {
+        entry.sourceSerial = serial;
+        entry.size = renderSize;
+        entry.image = raw.scaled(renderSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    return {&entry.image, serial};
+}
+
+CpuPictures::Impl::PictureRef CpuPictures::Impl::picture(const QUuid &key, int depth)
+{
+    const auto found = inputs.constFind(key);
+    const SceneInput *entry = found == inputs.cend() ? nullptr : &found.value();
+    const QUuid source = entry && !entry->pictureSource.isNull() ? entry->pictureSource : key;
+    PictureRef base = sourcePicture(source);
+    if (!base.image) {
+        if (!entry || (!entry->hasAssignedLayer() && entry->background.isNull()))
+            return {};
+        if (blank.isNull()) {
+            blank = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+            blank.fill(Qt::transparent);
+        }
+        base = {&blank, 1};
+    }
+    if (!entry)
+        return base;
+
+    const bool compose = depth <= 1 && (entry->hasAssignedLayer() || !entry->background.isNull());
+    if (isIdentityPosition(entry->position) && entry->aspectMode == 0 && !compose)
+        return base;
+
+    QList<Layer> layers;
+    bool backgroundAdded = false;
+    if (compose && !entry->background.isNull()) {
+        const PictureRef back = picture(entry->background, depth + 1);
+        if (back.image) {
+            VideoLayer slot;
+            slot.input = entry->background;
+            layers.append({back, slot, mirrored.contains(entry->background)});
+            backgroundAdded = true;
+        }
+    }
+    if (compose) {
+        for (const VideoLayer &slot : entry->layers) {
+            if (!slot.visible || slot.input.isNull())
+                continue;
+            const PictureRef layer = picture(slot.input, depth + 1);
+            if (layer.image)
+                layers.append({layer, slot, mirrored.contains(slot.input)});
+        }
+    }
+
+    FrameKey frameKey;
+    frameKey.baseSerial = base.serial;
+    frameKey.position = entry->position;
+    for (const Layer &layer : layers) {
+        frameKey.layerSerials.append(layer.picture.serial);
+        frameKey.layerSlots.append(layer.slot);
+        frameKey.mirrors.append(layer.mirror ? '\1' : '\0');
+    }
+    frameKey.renderSize = renderSize;
+    frameKey.aspectMode = entry->aspectMode;
+    frameKey.content = frames.contentRect(source);
+    frameKey.background = backgroundAdded;
+
+    FrameEntry &frame = frameEntries[std::clamp(depth, 0, 2)][key];
+    if (!frame.image.isNull() && frame.key == frameKey)
+        return {&frame.image, frame.serial};
+
+    frame.key = frameKey;
+    frame.image = QImage(renderSize, QImage::Format_ARGB32_Premultiplied);
+    frame.image.fill(Qt::transparent);
+    QPainter painter(&frame.image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const double aspect = renderSize.width() / double(std::max(renderSize.height(), 1));
+    const QRectF content = entry->aspectMode != 0 ? frameKey.content : QRectF(0, 0, 1, 1);
+    const QRectF box = aspectBox(entry->aspectMode, aspect);
+    const QSize reference = targetSize.isEmpty() ? renderSize : targetSize;
+    const QRectF full(0, 0, 1, 1);
+    int next = 0;
+    if (backgroundAdded) {
+        const Layer &back = layers.at(next++);
+        drawPositioned(painter, *back.picture.image, back.slot.position, false, back.mirror, renderSize, reference,
+                       full, full);
+    }
+    drawPositioned(painter, *base.image, entry->position, true, false, renderSize, reference, content, box);
+    for (; next < layers.size(); ++next) {
+        const Layer &layer = layers.at(next);
+        drawPositioned(painter, *layer.picture.image, layer.slot.position, false, layer.mirror, renderSize,
+                       reference, full, full);
+    }
+    painter.end();
+    frame.serial = (counter++) | computedSerialBit;
+    return {&frame.image, frame.serial};
+}
+
+CpuPictures::CpuPictures(FrameSource &frames) : d(std::make_unique<Impl>(frames)) {}
+
+CpuPictures::~CpuPictures() = default;
+
+void CpuPictures::setTargetSize(QSize size)
+{
+    d->targetSize = size;
+}
+
+QImage CpuPictures::inputPicture(const QUuid &key, const QHash<QUuid, SceneInput> &inputs,
+                                 const QList<QUuid> &mirrored, QSize renderSize)
+{
+    d->inputs = inputs;
+    d->mirrored = mirrored;
+    d->renderSize = renderSize;
+    const Impl::PictureRef result = d->picture(key, 0);
+    return result.image ? result.image->copy() : QImage();
+}
+
+const QImage *CpuPictures::scenePicture(const QUuid &key, const QHash<QUuid, SceneInput> &inputs,
+                                        const QList<QUuid> &mirrored, QSize renderSize)
+{
+    if (inputs.isEmpty() || !inputs.contains(key))
+        return nullptr;
+    d->inputs = inputs;
+    d->mirrored = mirrored;
+    d->renderSize = renderSize;
+    return d->picture(key, 0).image;
+}
+
+} // namespace kelm::video

@@ -1,0 +1,52 @@
+// The CPU per-input picture pipeline: scales an input's raw picture to the render size and
+// places it with its aspect box, crop, zoom, pan and rotation, with its background under it and
+// its layers over it. Results are cached per input and redrawn only when a serial or a setting
+// changed. One thread at a time (the GUI thread for the compositor).
+#pragma once
+
+#include "core/sceneinput.h"
+
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QUuid>
+#include <memory>
+
+namespace kelm {
+class FrameSource;
+}
+
+namespace kelm::video {
+
+class CpuPictures
+{
+public:
+    explicit CpuPictures(FrameSource &frames);
+    explicit CpuPictures(FrameSource *frames) : CpuPictures(*frames) {}
+    ~CpuPictures();
+    CpuPictures(const CpuPictures &) = delete;
+    CpuPictures &operator=(const CpuPictures &) = delete;
+
+    // The output size against which layer borders and corner radii are measured.
+    void setTargetSize(QSize size);
+    // A copy of the input's picture at renderSize; null when there is none.
+    QImage inputPicture(const QUuid &key, const QHash<QUuid, SceneInput> &inputs, const QList<QUuid> &mirrored,
+                        QSize renderSize);
+    // For the compositor: null when inputs has no entry for key (the raw picture is drawn then);
+    // otherwise the cached picture, valid until the next call for that key.
+    const QImage *scenePicture(const QUuid &key, const QHash<QUuid, SceneInput> &inputs,
+                               const QList<QUuid> &mirrored, QSize renderSize);
+    const QImage *picture(const QUuid &key, const QHash<QUuid, SceneInput> &inputs, const QList<QUuid> &mirrored,
+                          QSize renderSize)
+    {
+        return scenePicture(key, inputs, mirrored, renderSize);
+    }
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace kelm::video

@@ -1,0 +1,31 @@
+// Pins the process to one core and prints frame-time figures.
+#pragma once
+
+#include <QList>
+#include <algorithm>
+#include <cstdio>
+#include <sched.h>
+
+namespace benchstats {
+
+inline bool pinToOneCore()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(sched_getcpu() < 0 ? 0 : sched_getcpu(), &set);
+    return sched_setaffinity(0, sizeof(set), &set) == 0;
+}
+
+inline void print(const char *what, QList<double> ms, double goalMs)
+{
+    std::sort(ms.begin(), ms.end());
+    double sum = 0;
+    for (double v : ms)
+        sum += v;
+    const auto at = [&](double q) { return ms.at(std::min<qsizetype>(ms.size() - 1, qsizetype(q * ms.size()))); };
+    std::printf("%s: %lld frames, mean %.2f ms, p50 %.2f ms, p95 %.2f ms, max %.2f ms (goal p95 < %.0f ms: %s)\n",
+                what, static_cast<long long>(ms.size()), sum / ms.size(), at(0.5), at(0.95), ms.last(), goalMs,
+                at(0.95) < goalMs ? "met" : "missed");
+}
+
+} // namespace benchstats

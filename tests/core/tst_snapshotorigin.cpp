@@ -1,0 +1,67 @@
+#include "common/testmain.h"
+#include "core/engine.h"
+#include "core/snapshotpaths.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace kelm;
+
+// Callers other than the operator may only name a file inside the snapshots folder.
+class SnapshotOriginTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void snapshotPaths_data()
+    {
+        QTest::addColumn<int>("origin");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("path"); // relative: inside the snapshots folder
+        QTest::addRow("operator names any path") << 0 << "/tmp/x/shot.jpg" << true << "/tmp/x/shot.jpg";
+        QTest::addRow("api file name") << 1 << " shot.png " << true << "@/shot.png";
+        QTest::addRow("api without suffix") << 1 << "shot" << true << "@/shot";
+        QTest::addRow("api empty") << 1 << "" << true << "";
+        QTest::addRow("api absolute path") << 1 << "/etc/cron.d/x.png" << false << "";
+        QTest::addRow("api climbing out") << 1 << "../../x.png" << false << "";
+        QTest::addRow("api backslash") << 1 << "..\\x.png" << false << "";
+        QTest::addRow("api other suffix") << 1 << "shot.sh" << false << "";
+        QTest::addRow("api dot dot") << 1 << ".." << false << "";
+        QTest::addRow("automation is not the operator") << 2 << "/tmp/x.png" << false << "";
+    }
+    void snapshotPaths()
+    {
+        QFETCH(int, origin);
+        QFETCH(QString, value);
+        QFETCH(bool, ok);
+        QFETCH(QString, path);
+        path.replace(QLatin1Char('@'), snapshotFolder());
+        Engine engine(std::make_shared<ManualClock>());
+        InputItem item;
+        item.key = QUuid::createUuid();
+        item.type = 1;
+        item.title = QStringLiteral("Cam");
+        engine.mutableState().inputs << item;
+        QSignalSpy program(&engine, &Engine::snapshotRequested);
+        QSignalSpy input(&engine, &Engine::inputSnapshotRequested);
+        const FunctionResult a =
+            engine.executeFunction(QStringLiteral("Snapshot"), QString(), value, QString(), QString(), QString(), origin);
+        const FunctionResult b = engine.executeFunction(QStringLiteral("SnapshotInput"), QStringLiteral("1"), value,
+                                                        QString(), QString(), QString(), origin);
+        QCOMPARE(a.ok, ok);
+        QCOMPARE(b.ok, ok);
+        QCOMPARE(program.size(), ok ? 1 : 0);
+        QCOMPARE(input.size(), ok ? 1 : 0);
+        if (ok) {
+            QCOMPARE(program.at(0).at(0).toString(), path);
+            QCOMPARE(input.at(0).at(1).toString(), path);
+        }
+    }
+};
+
+VASK_TEST_CLASS(SnapshotOriginTest)
+#include "tst_snapshotorigin.moc"

@@ -1,0 +1,214 @@
+#include "common/testmain.h"
+#include "render/cpucompositor.h"
+#include "renderfixture.h"
+
+#include <QTest>
+
+using namespace kelm;
+using namespace rendertest;
+
+namespace {
+
+// Program red fading half way to blue, a green picture in picture on overlay 1.
+void stageFadeWithPip(Production &p)
+{
+    SwitcherState &s = p.engine.mutableState();
+    s.output = p.key(1);
+    s.preview = p.key(2);
+    s.transition.running = true;
+    s.transition.effect = QStringLiteral("Fade");
+    s.transition.from = p.key(1);
+    s.transition.to = p.key(2);
+    s.transition.position = 0.5;
+    s.overlaySettings[0].type = 1; // picture in picture: zoom 0.5, pan 0.4 by default
+    s.overlays[0].input = p.key(3);
+    s.overlays[0].state = 1;
+    s.overlays[0].level = 1.0;
+}
+
+} // namespace
+
+class CpuCompositorTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void freshCompositorAnswers()
+    {
+        Production p({Qt::red});
+        CpuCompositor compositor(p.cache.get(), QSize(64, 36));
+        QCOMPARE(compositor.continuous(), false);
+        QCOMPARE(compositor.name(), QStringLiteral("CPU (QPainter)"));
+        QVERIFY(compositor.createMonitorWindow(0) == nullptr);
+        QVERIFY(compositor.inputPicture(p.key(1)).isNull());
+        QCOMPARE(compositor.thumbnailCounter(), quint64(0));
+        QCOMPARE(compositor.stats().gpuMs, -1.0);
+        for (bool preview : {false, true}) {
+            const QImage *image = compositor.cpuImage(preview);
+            QCOMPARE(image->size(), QSize(64, 36));
+            QVERIFY(pixelNear(*image, 10, 10, Qt::black, 0));
+        }
+        QVERIFY(compositor.cpuImage(true) != compositor.cpuImage(false));
+    }
+
+    // A Colour input fading half way to another, a PiP overlay at its place, at 1920x1080.
+    void drawsFadeAndPictureInPicture()
+    {
+        Production p({QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 255, 0)});
+        stageFadeWithPip(p);
+        CpuCompositor compositor(p.cache.get(), QSize(1920, 1080));
+        CpuFrame received;
+        int calls = 0;
+        compositor.setFrameCallback([&](const CpuFrame &frame) {
+            received = frame;
+            ++calls;
+        });
+        compositor.render(p.engine.programScene(), p.engine.previewScene(), 7, 1234);
+        QCOMPARE(calls, 1);
+        QCOMPARE(received.frame, quint64(7));
+        QCOMPARE(received.timeNs, qint64(1234));
+        QCOMPARE(received.image.format(), QImage::Format_RGBA8888_Premultiplied);
+        QCOMPARE(received.image.size(), QSize(1920, 1080));
+
+        const QImage &program = received.image;
+        // Outside the PiP the fade is the mean of red and blue.
+        QVERIFY2(pixelNear(program, 100, 900, QColor(128, 0, 128)), qPrintable(describePixel(program, 100, 900)));
+        // The PiP covers (0.45, 0.05)-(0.95, 0.55) of the frame.
+        QVERIFY2(pixelNear(program, 1344, 324, QColor(0, 255, 0)), qPrintable(describePixel(program, 1344, 324)));
+        QVERIFY(pixelNear(program, 870, 60, QColor(0, 255, 0)));
+        QVERIFY(pixelNear(program, 855, 324, QColor(128, 0, 128)));
+        QVERIFY(pixelNear(program, 1344, 600, QColor(128, 0, 128)));
+        // The preview shows the preview input alone.
+        QVERIFY(pixelNear(*compositor.cpuImage(true), 960, 540, QColor(0, 0, 255)));
+    }
+
+    void fadeToBlackCoversOverlays()
+    {
+        Production p({QColor(255, 255, 255), QColor(0, 0, 255), QColor(0, 255, 0)});
+        stageFadeWithPip(p);
+        p.engine.mutableState().transition = TransitionState();
+        p.engine.mutableState().fadeToBlackLevel = 0.5;
+        CpuCompositor compositor(p.cache.get(), QSize(192, 108));
+        compositor.render(p.engine.programScene(), p.engine.previewScene(), 1, 0);
+        const QImage &program = *compositor.cpuImage(false);
+        QVERIFY2(pixelNear(program, 10, 90, QColor(128, 128, 128)), qPrintable(describePixel(program, 10, 90)));
+        QVERIFY2(pixelNear(program, 134, 32, QColor(0, 128, 0)), qPrintable(describePixel(program, 134, 32)));
+    }
+
+    void additiveOpacityScalesThePicture_data()
+    {
+        QTest::addColumn<double>("level");
+        QTest::addRow("half") << 0.5;
+        QTest::addRow("quarter") << 0.25;
+        QTest::addRow("full") << 1.0;
+    }
+    void additiveOpacityScalesThePicture()
+    {
+        QFETCH(double, level);
+        Production p({QColor(100, 0, 0), QColor(200, 0, 0)});
+        Scene scene;
+        scene.input = p.key(1);
+        scene.target = p.key(2);
+        scene.effect = QStringLiteral("Fade");
+        scene.position = level;
+        CpuCompositor compositor(p.cache.get(), QSize(32, 18));
+        QImage target(32, 18, QImage::Format_ARGB32_Premultiplied);
+        compositor.paintScene(scene, target);
+        // From at 1 - level over black, plus the target added at level.
+        const int expected = std::min(255, int(std::lround(100 * (1 - level) + 200 * level)));
+        QVERIFY2(pixelNear(target, 5, 5, QColor(expected, 0, 0), 2), qPrintable(describePixel(target, 5, 5)));
+    }
+
+    void mainInputWithoutPictureIsBlackUnderOverlays()
+    {
+        Production p({QColor(0, 255, 0)});
+        Scene scene;
+        scene.input = QUuid::createUuid(); // nothing cached
+        SceneItem item;
+        item.number = 1;
+        item.input = p.key(1);
+        item.effect = QStringLiteral("Cut");
+        item.destination = QRectF(0.5, 0.5, 0.5, 0.5);
+        scene.items << item;
+        CpuCompositor compositor(p.cache.get(), QSize(40, 40));
+        QImage target(40, 40, QImage::Format_ARGB32_Premultiplied);
+        compositor.paintScene(scene, target);
+        QVERIFY(pixelNear(target, 5, 5, Qt::black, 0));
+        QVERIFY(pixelNear(target, 35, 35, QColor(0, 255, 0), 0));
+    }
+
+    void mirroredInputIsFlipped()
+    {
+        Production p({Qt::black});
+        QImage half(40, 20, QImage::Format_ARGB32_Premultiplied);
+        half.fill(Qt::black);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                half.setPixelColor(x, y, Qt::white);
+        p.cache->setImage(p.key(1), half);
+        p.cache->update();
+        Scene scene;
+        scene.input = p.key(1);
+        scene.mirroredInputs << p.key(1);
+        CpuCompositor compositor(p.cache.get(), QSize(40, 20));
+        QImage target(40, 20, QImage::Format_ARGB32_Premultiplied);
+        compositor.paintScene(scene, target);
+        QVERIFY(pixelNear(target, 35, 10, Qt::white));
+        QVERIFY(pixelNear(target, 5, 10, Qt::black));
+    }
+
+    void positionedInputIsPlaced()
+    {
+        Production p({QColor(255, 0, 0)});
+        SceneInput si;
+        si.position.zoomX = 0.5;
+        si.position.zoomY = 0.5;
+        si.position.panX = -0.5; // centred on the left half of the output
+        Scene scene;
+        scene.input = p.key(1);
+        scene.inputs.insert(p.key(1), si);
+        CpuCompositor compositor(p.cache.get(), QSize(80, 40));
+        QImage target(80, 40, QImage::Format_ARGB32_Premultiplied);
+        compositor.paintScene(scene, target);
+        QVERIFY2(pixelNear(target, 20, 20, QColor(255, 0, 0)), qPrintable(describePixel(target, 20, 20)));
+        QVERIFY(pixelNear(target, 60, 20, Qt::black));
+        QVERIFY(pixelNear(target, 20, 3, Qt::black));
+    }
+
+    void secondaryMixLeavesWithTheScene()
+    {
+        Production p({QColor(0, 0, 255)});
+        const QUuid mixKey = QUuid::createUuid();
+        Scene program;
+        program.input = mixKey;
+        program.subMixes << SceneSubMix{mixKey, p.key(1), QUuid(), 0.0, QString()};
+        CpuCompositor compositor(p.cache.get(), QSize(32, 18));
+        compositor.render(program, Scene(), 1, 0);
+        QVERIFY(pixelNear(*compositor.cpuImage(false), 16, 9, QColor(0, 0, 255)));
+        QVERIFY(compositor.mixFrames().serial(mixKey) > (quint64(1) << 57));
+        QCOMPARE(compositor.mixFrames().contentRect(mixKey), QRectF(0, 0, 1, 1));
+
+        program.subMixes.clear();
+        compositor.render(program, Scene(), 2, 0);
+        QVERIFY(compositor.mixFrames().image(mixKey).isNull());
+        QCOMPARE(compositor.mixFrames().serial(mixKey), quint64(0));
+        QVERIFY(pixelNear(*compositor.cpuImage(false), 16, 9, Qt::black));
+    }
+
+    void emptyCallbackStopsDelivery()
+    {
+        Production p({Qt::red});
+        CpuCompositor compositor(p.cache.get(), QSize(16, 9));
+        int first = 0, second = 0;
+        compositor.setFrameCallback([&](const CpuFrame &) { ++first; });
+        compositor.setFrameCallback([&](const CpuFrame &) { ++second; });
+        compositor.render(Scene(), Scene(), 1, 0);
+        compositor.setFrameCallback({});
+        compositor.render(Scene(), Scene(), 2, 0);
+        QCOMPARE(first, 0);
+        QCOMPARE(second, 1);
+    }
+};
+
+VASK_TEST_CLASS(CpuCompositorTest)
+#include "tst_cpucompositor.moc"
