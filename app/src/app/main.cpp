@@ -12,6 +12,10 @@
 #include "core/clock.h"
 #include "core/engine.h"
 #include "media/ffmpegloader.h"
+#include "render/cpucompositor.h"
+#include "render/mediacache.h"
+#include "render/outputframes.h"
+#include "render/renderengine.h"
 #include "netvideo/ndibackend.h"
 #include "platform/timerresolution.h"
 #include "ui/appstyle.h"
@@ -124,9 +128,19 @@ int main(int argc, char **argv)
     auto engine = std::make_unique<kelm::Engine>(std::make_shared<kelm::SteadyClock>(), settings);
     kelm::ui::setTallyColours(settings.displayPreviewColour, settings.displayOutputColour);
     // 2. media cache (output size "display/outputSize")
+    auto mediaCache = std::make_unique<kelm::MediaCache>(*engine, settings.displayOutputSize);
     // 3. compositor: CPU for --renderer cpu, else the GPU one with the CPU one as fallback
-    //    (gpuFallbackMessage: "GPU 렌더러를 시작할 수 없어 CPU 렌더러로 전환했습니다: %1")
-    // 4. render engine (frame rate "display/frameRate")
+    if (parser.value(QStringLiteral("renderer")).trimmed().compare(QLatin1String("cpu"), Qt::CaseInsensitive) != 0) {
+        // There is no GPU compositor in this build yet.
+        gpuFallbackMessage = QCoreApplication::translate("main", "GPU 렌더러를 시작할 수 없어 CPU 렌더러로 전환했습니다: %1")
+                                 .arg(QStringLiteral("no GPU compositor in this build"));
+        qWarning("%s", qUtf8Printable(gpuFallbackMessage));
+    }
+    std::unique_ptr<kelm::Compositor> compositor =
+        std::make_unique<kelm::CpuCompositor>(mediaCache.get(), settings.displayOutputSize);
+    // 4. render engine (frame rate "display/frameRate", or --stress-fps)
+    auto renderEngine = std::make_unique<kelm::RenderEngine>(*engine, *mediaCache, compositor.get(),
+                                                             settings.displayFrameRate);
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::AudioMedia);
     // 5. audio engine: outputMessage -> audioOutputMessage; no output device for --audio-device none
@@ -142,6 +156,7 @@ int main(int argc, char **argv)
     //    engine hooks: recording control, output control, replay control; recordingLogNote
     kelm::media::setApplicationFilePath(QCoreApplication::applicationFilePath());
     kelm::media::startFfmpegPreload();
+    auto outputFrames = std::make_unique<kelm::OutputFrames>(*engine, *mediaCache, *renderEngine);
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::CallsReplay);
     // 10. call service (started); comment service; ticker sources; call test guest hook
@@ -153,7 +168,7 @@ int main(int argc, char **argv)
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::Window);
     // 13. main window; the blank production; geometry, outputs and replay manager
-    auto mainWindow = std::make_unique<kelm::ui::MainWindow>(*engine, nullptr, nullptr, settings, nullptr);
+    auto mainWindow = std::make_unique<kelm::ui::MainWindow>(*engine, mediaCache.get(), renderEngine.get(), settings, nullptr);
     // engine->newBlankProduction() unless --bench, once the engine offers it.
     // 12. API listening, skipped with --no-api: only now, after the blank production, so that the
     //     calls of an early client are not wiped by it (access record, HTTP, then TCP -> apiMessage).
@@ -172,6 +187,7 @@ int main(int argc, char **argv)
             window->showStatusMessage(audioOutputMessage, 8000);
     });
     // 17. the render engine's frame clock
+    renderEngine->start();
     // 18. fullscreen and the launch outputs, not for --bench
     if (settings.optionsStartFullscreen && !bench)
         engine->executeFunction(QStringLiteral("FullscreenOn"), {}, {}, {}, {}, {}, 0);
@@ -210,6 +226,10 @@ int main(int argc, char **argv)
     kelm::update::installPrepared();
     kelm::media::ffmpegExitGuard(exitCode);
     // remaining central objects in reverse order of construction, the engine last
+    outputFrames.reset();
+    renderEngine.reset();
+    compositor.reset();
+    mediaCache.reset();
     engine.reset();
     delete splash.data();
     return exitCode;
