@@ -20,6 +20,7 @@ void Engine::registerCoreFunctions()
         return functionSucceeded();
     });
     registerAddInputFunction();
+    registerInputListFunctions(); // RemoveInput, Undo, SetInputName, MoveInput, SetInputProperty
 }
 
 } // namespace kelm
