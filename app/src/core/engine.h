@@ -258,6 +258,65 @@ public:
     void registerOverlayFunctions();
     void registerAddInputFunction();
 
+    // input list, media state, triggers and control
+    // Undo of removals: the removed record with its key and settings, and its 0-based position.
+    struct RemovedInput
+    {
+        InputItem item;
+        int index = 0;
+    };
+    QList<RemovedInput> removedInputs; // newest last
+    static constexpr int removedInputLimit = 20;
+    void registerInputListFunctions();
+    // Clears preview, program and overlay references to key and drops its trigger watch;
+    // emits only what clearOverlay emits.
+    void forgetInputReferences(const QUuid &key);
+
+    // Media and output reports, posted to the GUI thread by their owners. Times are clock ms.
+    void playInput(InputItem &input);
+    void seekInput(InputItem &input, qint64 positionMs);
+    void reportMediaPosition(const QUuid &key, qint64 positionMs, qint64 durationMs); // -1: unknown
+    void onMediaCompleted(const QUuid &key);
+    void setInputErrorText(const QUuid &key, const QString &text);
+    void setRecordingActive(bool on, const QString &file);
+    void setSecondRecordingFile(bool on, const QString &file);
+    void setStreamState(int slot, int state, const QString &text); // slot 0-4, state 0-4
+    void setSrtOutputState(int slot, bool running, const QString &text); // slot 0-3
+    void setMultiCorderActive(bool on);
+    void setExternalOutputActive(bool on);
+    void setOutputsConfig(const OutputsConfig &config);
+    qint64 recordingElapsedSeconds() const;
+    qint64 streamElapsedSeconds(int slot) const;
+    // Hooks of the list, YouTube, layout and replay areas.
+    bool advanceListOnCompletion(InputItem &input); // true: the list handled the end
+    bool shownInsideOnAirInput(const QUuid &key) const;
+    int layoutBoxCount(const QUuid &key) const;     // boxes of the input's multi-box layout
+    void removeReplayInputs(FunctionResult &result);
+    void tickPlayList(qint64 nowMs);
+
+    // Triggers. The queue is ordered by due time; equal times keep their queueing order.
+    void fireInputEvent(const QUuid &key, const QString &event);
+    void queueTrigger(qint64 nowMs, const QUuid &source, const QString &event, const InputTrigger &trigger);
+    QList<TriggerQueueEntry> triggerQueue;
+    int triggerQueueDepth = 0; // re-entry guard of runTriggerQueue
+    std::array<QUuid, overlayChannelCount> overlayEventKeys{};
+    QHash<QUuid, TriggerWatch> triggerWatches;
+    static constexpr int triggerPassLimit = 256; // entries per pass of the runner
+
+    // True when the call or the chain that caused it began at the API: such a chain may not
+    // run code as the operator, nor make anything that would later.
+    bool callChainFromApi(const FunctionCall &call) const;
+    int apiChainDepth = 0; // raised while calls made on behalf of an API chain run
+
+    // Control functions.
+    using InputEdit = std::function<FunctionResult(InputItem &)>;
+    FunctionResult editCallInput(const FunctionCall &call, const InputEdit &edit);
+    FunctionResult runPtzFunction(const FunctionCall &call, const QString &function);
+    void applyPtzPreviewRule();
+    void applyPtzProgramRule(const QUuid &program);
+    QUuid ptzPreviewKey; // the preview input the last PTZ preview check saw
+    int runShortcutsForKey(const QString &key); // returns how many ran
+
     QList<ScriptDef> scripts;
     QList<ActivatorDef> activators;
     QUuid lastAddedInput;

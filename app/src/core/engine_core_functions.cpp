@@ -33,6 +33,7 @@ void Engine::registerCoreFunctions()
         return functionSucceeded();
     });
     registerAddInputFunction();
+    registerInputListFunctions(); // RemoveInput, Undo, SetInputName, MoveInput, SetInputProperty
 }
 
 } // namespace kelm

@@ -10,17 +10,10 @@ void Engine::applyAiCameraCallHook(const FunctionCall &, const QUuid &, const QU
 // YouTube: no input is in direct control.
 QString Engine::youTubeDirectControlError(const FunctionCall &) const { return QString(); }
 
-// Triggers: nothing is queued yet.
-void Engine::runTriggerQueue() {}
-
 // Blank production placeholders.
 void Engine::replacePlaceholderInput(const QUuid &) {}
 void Engine::releasePlaceholderInput(const FunctionCall &) {}
 void Engine::markProductionSaved() {}
-
-// Triggers: no trigger events are raised and nothing is checked per tick.
-void Engine::fireTransitionEvents(const QUuid &, const QUuid &) {}
-void Engine::processTriggerTick(qint64) {}
 
 // Overlay coverage report: nothing to compare yet.
 void Engine::checkOverlayStatus() {}
@@ -35,6 +28,25 @@ void Engine::tickAiCamera(qint64) {}
 void Engine::tickNewsGraphics(qint64) {}
 void Engine::tickNewsRuntime(qint64, bool &) {}
 void Engine::tickLayouts(qint64, bool &) {}
+
+// Play lists: no list runs, and no list or YouTube input handles the end of its media.
+void Engine::tickPlayList(qint64) {}
+bool Engine::advanceListOnCompletion(InputItem &) { return false; }
+
+// YouTube: no input shows another inside its picture.
+bool Engine::shownInsideOnAirInput(const QUuid &) const { return false; }
+
+// Multi-box layouts: no input has one yet.
+int Engine::layoutBoxCount(const QUuid &) const { return 0; }
+
+// Instant replay: the replay inputs cannot be set up yet, so there is nothing to take down.
+void Engine::removeReplayInputs(FunctionResult &result)
+{
+    result = functionFailed(QStringLiteral("Input type not supported yet: %1").arg(QStringLiteral("Replay")));
+}
+
+// Shortcut lists: no shortcut is bound yet.
+int Engine::runShortcutsForKey(const QString &) { return 0; }
 
 // Mix routing of overlay and stinger functions: none routed yet.
 bool Engine::routeMixOverlayCall(const FunctionCall &, FunctionResult *) { return false; }
@@ -70,10 +82,7 @@ void Engine::addDrawingLayers(Scene &) const {}
 void Engine::addLayoutLayers(Scene &) const {}
 void Engine::applyYouTubePlacement(Scene &, const SwitcherState &, const OpaqueOverTest &) const {}
 
-// Auto-play and auto-pause, overlay trigger events, staged quotes and quote backdrops: none yet.
-void Engine::applyAutoPlayOnAir(const QUuid &) {}
-void Engine::applyAutoPauseOffAir(const QList<QUuid> &) {}
-void Engine::fireOverlayEvents() {}
+// Staged quotes and quote backdrops: none yet.
 void Engine::addStagedQuotes(Scene &) const {}
 QUuid Engine::quoteBackdropInput(const QUuid &) const { return QUuid(); }
 
@@ -84,7 +93,6 @@ void Engine::registerOutputFunctions() {}
 void Engine::registerTitleFunctions() {}
 void Engine::registerInputTypeFunctions() {}
 void Engine::registerDataSourceFunctions() {}
-void Engine::registerControlFunctions() { registerPlayListFunctions(); }
 void Engine::registerPlayListFunctions() {}
 void Engine::registerVideoFunctions() {}
 void Engine::registerExtrasFunctions() {}

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 
 namespace kelm {
 
@@ -18,8 +19,29 @@ struct InputTrigger
     int mix = 1;        // 1 the main mix; n > 1 secondary mix n - 1
     bool enabled = true;
     int time = 0;       // ms, for the timed events
+    // Runtime, never stored: 1 when a call that began at the API made the trigger, else 0 (the
+    // operator, and every trigger read from a file). Its calls then never run code as the operator.
+    int creatorOrigin = 0;
 
     friend bool operator==(const InputTrigger &, const InputTrigger &) = default;
+};
+
+// One trigger waiting in the engine's queue; `trigger` is a copy taken when the event fired.
+struct TriggerQueueEntry
+{
+    qint64 due = 0; // engine clock ms
+    QUuid source;
+    QString event;  // canonical name
+    InputTrigger trigger;
+};
+
+// Per-input state of the per-tick playback and meter checks.
+struct TriggerWatch
+{
+    qint64 lastPositionMs = -1; // -1: no position seen yet
+    bool armedDb6 = true;
+    bool armedDb12 = true;
+    bool armedDb18 = true;
 };
 
 namespace control {
@@ -32,6 +54,10 @@ QString canonicalTriggerEvent(const QString &text);
 
 bool isTimedTriggerEvent(const QString &event);
 int audioMeterTriggerDb(const QString &event); // -6, -12, -18, else 0
+
+// Reads "key=value&..." (percent escapes decoded) onto `trigger`, which holds the defaults.
+// Only a successful parse writes it; otherwise `error` says why.
+bool parseTriggerDefinition(const QString &text, InputTrigger &trigger, QString &error);
 
 } // namespace control
 } // namespace kelm

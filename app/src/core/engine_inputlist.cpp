@@ -1,0 +1,195 @@
+// The functions that rename, move, edit and remove inputs of the list, and the undo of removals.
+// GUI thread.
+#include "core/engine.h"
+#include "core/vocabulary.h"
+
+#include <algorithm>
+
+namespace kelm {
+namespace {
+
+bool isInputListSwitchText(const QString &text)
+{
+    return text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
+           || text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
+}
+
+QString inputListSpelling(const QStringList &names, const QString &text)
+{
+    for (const QString &name : names) {
+        if (name.compare(text, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return QString();
+}
+
+const struct InputSwitchProperty {
+    const char *name;
+    bool InputItem::*field;
+} inputSwitchProperties[] = {
+    {"AutoPlay", &InputItem::autoPlay},
+    {"AutoRestart", &InputItem::autoRestart},
+    {"AutoPause", &InputItem::autoPause},
+    {"AudioAuto", &InputItem::audioAuto},
+    {"Mirror", &InputItem::mirror},
+    {"Sharpen", &InputItem::sharpen},
+    {"DeinterlaceBlend", &InputItem::deinterlaceBlend},
+    {"FlattenLayers", &InputItem::flattenLayers},
+};
+
+// Sets one property of the table on `item`; a failure changes nothing.
+FunctionResult setInputListProperty(InputItem &item, const QString &whole)
+{
+    const int comma = whole.indexOf(QLatin1Char(','));
+    if (comma < 0)
+        return functionFailed(QStringLiteral("Value must be \"<Property>,<value>\"."));
+    const QString property = whole.left(comma).trimmed();
+    const QString value = whole.mid(comma + 1).trimmed();
+    const auto is = [&property](const char *name) {
+        return property.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    };
+
+    if (is("ClickAction")) {
+        const QString listed = inputListSpelling(clickActionNames(), value);
+        if (listed.isEmpty())
+            return functionFailed(QStringLiteral("Unknown click action: %1").arg(value));
+        item.clickAction = listed;
+    } else if (is("GoAction")) {
+        const QString listed = inputListSpelling(goActionNames(), value);
+        if (listed.isEmpty())
+            return functionFailed(QStringLiteral("Unknown GO action: %1").arg(value));
+        item.goAction = listed;
+    } else if (is("AspectRatio")) {
+        static const QStringList ratios = {QStringLiteral("Normal"), QStringLiteral("Widescreen"),
+                                           QStringLiteral("Anamorphic"), QStringLiteral("Source")};
+        const QString listed = inputListSpelling(ratios, value);
+        if (listed.isEmpty())
+            return functionFailed(QStringLiteral("Unknown aspect ratio: %1").arg(value));
+        item.aspectRatio = listed;
+    } else if (is("Category")) {
+        bool ok = false;
+        const int category = value.toInt(&ok, 10);
+        if (!ok || category < 0 || category > 7)
+            return functionFailed(QStringLiteral("Category must be 0 (none) to 6, or 7 (AI Track)."));
+        item.category = category;
+    } else {
+        if (!isInputListSwitchText(value))
+            return functionFailed(QStringLiteral("Unknown input property or value: %1").arg(whole));
+        const InputSwitchProperty *found = nullptr;
+        for (const InputSwitchProperty &p : inputSwitchProperties) {
+            if (is(p.name))
+                found = &p;
+        }
+        if (!found)
+            return functionFailed(QStringLiteral("Unknown input property: %1").arg(property));
+        item.*(found->field) = value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    }
+    return functionSucceeded();
+}
+
+} // namespace
+
+void Engine::forgetInputReferences(const QUuid &key)
+{
+    if (key.isNull())
+        return;
+    if (m_state.preview == key)
+        m_state.preview = QUuid();
+    if (m_state.output == key)
+        m_state.output = QUuid();
+    for (int i = 0; i < overlayChannelCount; ++i) {
+        if (m_state.overlays[size_t(i)].input == key)
+            clearOverlay(i);
+        if (m_state.overlays[size_t(i)].lastInput == key)
+            m_state.overlays[size_t(i)].lastInput = QUuid();
+    }
+    // The per-tick checks start afresh should the input come back through Undo.
+    triggerWatches.remove(key);
+}
+
+void Engine::registerInputListFunctions()
+{
+    registerFunction(QStringLiteral("RemoveInput"), [this](const FunctionCall &call) {
+        QString error;
+        const QUuid key = resolveInput(call.input, &error);
+        if (key.isNull())
+            return functionFailed(error);
+        const ReplayState &replay = m_state.replay;
+        if (replay.hasInput && (key == replay.inputAKey || key == replay.inputBKey)) {
+            FunctionResult result;
+            removeReplayInputs(result);
+            return result;
+        }
+        // Calls queued behind a transition this removal ends run once the input is gone.
+        QueueHold hold(*this);
+        const TransitionState &transition = m_state.transition;
+        if (transition.running && (transition.from == key || transition.to == key))
+            finishTransition();
+
+        const int index = inputNumber(key) - 1;
+        if (index < 0) // a nested call during the transition's end removed it already
+            return functionFailed(QStringLiteral("Input not found: %1").arg(call.input.trimmed()));
+        removedInputs.append(RemovedInput{m_state.inputs.at(index), index});
+        while (removedInputs.size() > removedInputLimit)
+            removedInputs.removeFirst();
+        m_state.inputs.removeAt(index);
+        forgetInputReferences(key);
+        markInputsChanged();
+        return functionSucceeded();
+    });
+
+    registerFunction(QStringLiteral("Undo"), [this](const FunctionCall &) {
+        if (removedInputs.isEmpty())
+            return functionFailed(QStringLiteral("Nothing to undo."));
+        RemovedInput last = removedInputs.takeLast();
+        const qsizetype at = std::min<qsizetype>(std::max(last.index, 0), m_state.inputs.size());
+        m_state.inputs.insert(at, std::move(last.item));
+        markInputsChanged();
+        return functionSucceeded();
+    });
+
+    registerFunction(QStringLiteral("SetInputName"), [this](const FunctionCall &call) {
+        QString error;
+        const QUuid key = resolveInput(call.input, &error);
+        if (key.isNull())
+            return functionFailed(error);
+        if (call.value.trimmed().isEmpty())
+            return functionFailed(QStringLiteral("Value (new name) is required."));
+        findInputForWrite(key)->title = call.value;
+        markInputsChanged();
+        return functionSucceeded();
+    });
+
+    registerFunction(QStringLiteral("MoveInput"), [this](const FunctionCall &call) {
+        QString error;
+        const QUuid key = resolveInput(call.input, &error);
+        if (key.isNull())
+            return functionFailed(error);
+        const int count = int(m_state.inputs.size());
+        bool ok = false;
+        const int position = call.value.trimmed().toInt(&ok, 10);
+        if (!ok || position < 1 || position > count)
+            return functionFailed(QStringLiteral("Value must be an input position 1-%1.").arg(count));
+        const int from = inputNumber(key) - 1;
+        if (from != position - 1)
+            m_state.inputs.move(from, position - 1);
+        markInputsChanged();
+        return functionSucceeded();
+    });
+
+    registerFunction(QStringLiteral("SetInputProperty"), [this](const FunctionCall &call) {
+        QString error;
+        const QUuid key = resolveInput(call.input, &error);
+        if (key.isNull())
+            return functionFailed(error);
+        InputItem edited = *findInput(key);
+        const FunctionResult result = setInputListProperty(edited, call.value);
+        if (!result.ok)
+            return result;
+        *findInputForWrite(key) = std::move(edited);
+        markInputsChanged();
+        return result;
+    });
+}
+
+} // namespace kelm

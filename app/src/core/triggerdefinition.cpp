@@ -1,0 +1,75 @@
+// The text form of one trigger, as the trigger functions take it: "trigger=OnOverlayIn&function=Cut".
+#include "core/inputtrigger.h"
+
+#include <QUrlQuery>
+#include <algorithm>
+
+namespace kelm::control {
+namespace {
+
+bool parseTriggerDefinitionInt(const QString &value, int *out)
+{
+    bool ok = false;
+    const int v = value.trimmed().toInt(&ok, 10);
+    if (ok)
+        *out = v;
+    return ok;
+}
+
+} // namespace
+
+bool parseTriggerDefinition(const QString &text, InputTrigger &trigger, QString &error)
+{
+    InputTrigger parsed = trigger;
+    const auto invalid = [&error](const QString &key, const QString &value) {
+        error = QStringLiteral("Invalid trigger %1: %2").arg(key, value);
+        return false;
+    };
+    const QUrlQuery query(text);
+    const auto pairs = query.queryItems(QUrl::FullyDecoded);
+    for (const auto &pair : pairs) {
+        const QString key = pair.first.toLower();
+        const QString &value = pair.second;
+        if (key == QLatin1String("trigger")) {
+            parsed.event = canonicalTriggerEvent(value);
+            if (parsed.event.isEmpty()) {
+                error = QStringLiteral("Unknown trigger: %1").arg(value);
+                return false;
+            }
+        } else if (key == QLatin1String("function")) {
+            parsed.function = value.trimmed();
+        } else if (key == QLatin1String("input")) {
+            const QString input = value.trimmed();
+            const bool preview = input.compare(QLatin1String("Preview"), Qt::CaseInsensitive) == 0
+                                 || input == QLatin1String("0");
+            parsed.input = preview ? QString() : input;
+        } else if (key == QLatin1String("duration")) {
+            if (!parseTriggerDefinitionInt(value, &parsed.duration))
+                return invalid(pair.first, value);
+        } else if (key == QLatin1String("delay")) {
+            if (!parseTriggerDefinitionInt(value, &parsed.delay))
+                return invalid(pair.first, value);
+        } else if (key == QLatin1String("value")) {
+            parsed.value = value;
+        } else if (key == QLatin1String("mix")) {
+            if (!parseTriggerDefinitionInt(value, &parsed.mix) || parsed.mix <= 0)
+                return invalid(pair.first, value);
+        } else if (key == QLatin1String("enabled")) {
+            parsed.enabled = !(value.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0
+                               || value == QLatin1String("0"));
+        } else if (key == QLatin1String("time")) {
+            if (!parseTriggerDefinitionInt(value, &parsed.time) || parsed.time < 0)
+                return invalid(pair.first, value);
+        }
+    }
+    if (parsed.function.isEmpty()) {
+        error = QStringLiteral("Trigger Function is required.");
+        return false;
+    }
+    parsed.duration = std::max(parsed.duration, 0);
+    parsed.delay = std::clamp(parsed.delay, 0, 30000);
+    trigger = parsed;
+    return true;
+}
+
+} // namespace kelm::control
