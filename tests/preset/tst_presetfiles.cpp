@@ -216,7 +216,8 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(Engine::savePresetFile(path, documentWithSecrets(), &error, &secrets), qPrintable(error));
         QCOMPARE(secrets.entries.value(preset::callPasswordSecretName(fixedKey(90))), QByteArray("s3cretPass"));
-        QCOMPARE(secrets.entries.value(preset::dataSourceSecretName(QStringLiteral("scores feed"))),
+        const preset::PresetDocument saved = documentWithSecrets();
+        QCOMPARE(secrets.entries.value(preset::dataSourceSecretName(saved.productionId, saved.dataSources.last())),
                  QByteArray("api-123"));
         QVERIFY(!secrets.entries.contains(preset::srtPassphraseSecretName(fixedKey(91))));
         const QRegularExpression valid(QStringLiteral("^[a-z0-9][a-z0-9-]{0,63}$"));

@@ -16,15 +16,15 @@ struct ScriptDef
 
 struct ActivatorDef
 {
-    QString event;
-    QString type;
-    QString device;
+    QString event = QStringLiteral("Input");
     QString input;
     bool inputByNumber = false;
-    int control = 0;
-    int channel = 0;
-    int noteFrom = 0;
-    int noteTo = 0;
+    QString control = QStringLiteral("Note");
+    int channel = 1;                          // MIDI channel 1..16
+    int noteFrom = 0;                         // 0..127
+    int noteTo = 0;                           // 0..127
+    QString type = QStringLiteral("Button LED");
+    QString device;
     bool inPreset = false;
 };
 

@@ -1,4 +1,5 @@
 #include "news/newsgraphicsconfig.h"
+#include "news/newsgraphicsjson.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,6 +118,10 @@ bool readNewsGraphicsConfig(const QJsonObject &object, NewsGraphicsConfig *confi
         copy.typography = object.value(QLatin1String("typography")).toBool(true);
     if (object.contains(QLatin1String("warnNoSource")))
         copy.warnNoSource = object.value(QLatin1String("warnNoSource")).toBool(true);
+    if (object.value(QLatin1String("people")).isArray())
+        copy.people = readPeopleLibrary(object.value(QLatin1String("people")).toArray());
+    if (object.value(QLatin1String("outlets")).isArray())
+        copy.outlets = readOutletLibrary(object.value(QLatin1String("outlets")).toArray());
     *config = copy;
     return true;
 }

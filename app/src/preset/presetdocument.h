@@ -32,6 +32,7 @@ namespace preset {
 
 struct PresetDocument
 {
+    QUuid productionId;
     QSize format = QSize(1920, 1080);
     double frameRate = 59.94;
     QList<InputItem> inputs;

@@ -1,6 +1,8 @@
 #include "preset/presetsecrets.h"
 
 #include <QCryptographicHash>
+#include <QStringList>
+#include <QUrl>
 
 namespace kelm::preset {
 namespace {
@@ -14,7 +16,11 @@ template <class Document, class Visit>
 void visitPresetSecrets(Document &document, Visit visit)
 {
     for (auto &source : document.dataSources)
-        visit(dataSourceSecretName(source.name), source.apiKey);
+        visit(dataSourceSecretName(document.productionId, source), source.apiKey);
+    if (document.hasOutputsConfig) {
+        for (auto &[member, value] : document.outputsConfig.secretMembers())
+            visit(outputSecretName(document.productionId, document.outputsConfig, member), *value);
+    }
     for (auto &input : document.inputs) {
         if (input.type == kSecretKindVideoCall)
             visit(callPasswordSecretName(input.key), input.call.password);
@@ -23,13 +29,43 @@ void visitPresetSecrets(Document &document, Visit visit)
     }
 }
 
+// prefix + 32 hex digits of the production + "-" + 24 of the destination's hash: at most 61.
+QString productionSecretName(const char *prefix, const QUuid &production, const QString &destination)
+{
+    const QByteArray digest = QCryptographicHash::hash(destination.toUtf8(), QCryptographicHash::Sha256);
+    return QLatin1String(prefix) + QString::fromLatin1(production.toRfc4122().toHex()) + QLatin1Char('-')
+           + QString::fromLatin1(digest.toHex().left(24));
+}
+
+// The server a secret member is sent to: the slot's URL for stream keys and passwords, the
+// SRT host and port for a passphrase.
+QString outputSecretDestination(const OutputsConfig &config, const QString &member)
+{
+    const QStringList parts = member.split(QLatin1Char('-'));
+    const int index = parts.value(1).toInt() - 1;
+    if (parts.value(0) == QLatin1String("stream") && index >= 0
+        && index < int(config.streaming.streamSlots.size()))
+        return config.streaming.streamSlots[size_t(index)].url.trimmed();
+    if (parts.value(0) == QLatin1String("srt") && index >= 0 && index < int(config.net.size())) {
+        const OutputsConfig::NetOutput &net = config.net[size_t(index)];
+        return net.srtHost.trimmed().toLower() + QLatin1Char(':') + QString::number(net.srtPort);
+    }
+    return QString();
+}
+
 } // namespace
 
-QString dataSourceSecretName(const QString &dataSourceName)
+QString dataSourceSecretName(const QUuid &production, const DataSource &source)
 {
-    const QByteArray digest = QCryptographicHash::hash(dataSourceName.toLower().toUtf8(),
-                                                       QCryptographicHash::Sha1);
-    return QStringLiteral("preset-ds-") + QString::fromLatin1(digest.toHex());
+    const QString destination = source.name.toLower() + QLatin1Char('\n')
+                                + QUrl(source.url.trimmed()).host().toLower();
+    return productionSecretName("ds-", production, destination);
+}
+
+QString outputSecretName(const QUuid &production, const OutputsConfig &config, const QString &member)
+{
+    return productionSecretName("out-", production, member + QLatin1Char('\n')
+                                                         + outputSecretDestination(config, member));
 }
 
 QString callPasswordSecretName(const QUuid &input)

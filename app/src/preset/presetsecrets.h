@@ -22,7 +22,11 @@ public:
 };
 
 // Entry names fit the store's "^[a-z0-9][a-z0-9-]{0,63}$".
-QString dataSourceSecretName(const QString &dataSourceName); // names compare ignoring case
+// Production-level entries are named by the production and a hash of the destination, so a
+// file naming another server, or another production, never finds them.
+QString dataSourceSecretName(const QUuid &production, const DataSource &source);
+// member: an OutputsConfig::secretMembers name ("stream-1-key", "srt-2-passphrase", ...).
+QString outputSecretName(const QUuid &production, const OutputsConfig &config, const QString &member);
 QString callPasswordSecretName(const QUuid &input);
 QString srtPassphraseSecretName(const QUuid &input);
 

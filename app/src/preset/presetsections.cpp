@@ -15,6 +15,18 @@ constexpr std::array kElementReaders{
     ElementReaderRow{"master", ReadScope::Always, readMasterElement},
     ElementReaderRow{"recording", ReadScope::Always, readRecordingElement},
     ElementReaderRow{"shortcut", ReadScope::Always, readShortcutElement},
+    ElementReaderRow{"outputs", ReadScope::Always, readOutputsElement},
+    ElementReaderRow{"replay", ReadScope::Always, readReplayElement},
+    ElementReaderRow{"script", ReadScope::Always, readScriptElement},
+    ElementReaderRow{"activator", ReadScope::Always, readActivatorElement},
+    ElementReaderRow{"playLists", ReadScope::Always, readPlayListsElement},
+    ElementReaderRow{"playList", ReadScope::Always, readPlayListElement},
+    ElementReaderRow{"playListItem", ReadScope::Always, readPlayListItemElement},
+    ElementReaderRow{"dataSources", ReadScope::NoInput, readDataSourcesElement},
+    ElementReaderRow{"dataSource", ReadScope::NoInput, readDataSourceElement},
+    ElementReaderRow{"dsTable", ReadScope::NoInput, readDataSourceTableElement},
+    ElementReaderRow{"newsGraphics", ReadScope::NoInput, readNewsGraphicsElement},
+    ElementReaderRow{"comments", ReadScope::OpenInput, readCommentsElement},
 };
 
 constexpr std::array kDocumentWriters{
@@ -25,11 +37,17 @@ constexpr std::array kDocumentWriters{
     DocumentWriter(writeOverlaysElement),
     DocumentWriter(writeMasterElement),
     DocumentWriter(writeRecordingElement),
+    DocumentWriter(writeOutputsElement),
+    DocumentWriter(writeReplayElement),
     DocumentWriter(writeShortcutsElement),
+    DocumentWriter(writeProductionControls),
+    DocumentWriter(writeDataSourcesElement),
+    DocumentWriter(writeNewsGraphicsElement),
 };
 
 constexpr std::array kInputChildWriters{
     InputWriter(writeInputAudioElement),
+    InputWriter(writeCommentsElement),
 };
 
 } // namespace

@@ -75,4 +75,28 @@ void readRecordingElement(ReadContext &context, const QXmlStreamAttributes &attr
 void writeShortcutsElement(QXmlStreamWriter &xml, const PresetDocument &document);
 void readShortcutElement(ReadContext &context, const QXmlStreamAttributes &attributes);
 
+// Outputs and routes, replay, scripts, activators, play lists, data sources, news graphics.
+void writeOutputsElement(QXmlStreamWriter &xml, const PresetDocument &document);
+void readOutputsElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+void writeReplayElement(QXmlStreamWriter &xml, const PresetDocument &document);
+void readReplayElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+void writeProductionControls(QXmlStreamWriter &xml, const PresetDocument &document);
+void readScriptElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+void readActivatorElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+void readPlayListsElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+void readPlayListElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+void readPlayListItemElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+void writeDataSourcesElement(QXmlStreamWriter &xml, const PresetDocument &document);
+void readDataSourcesElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+void readDataSourceElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+void readDataSourceTableElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+void writeNewsGraphicsElement(QXmlStreamWriter &xml, const PresetDocument &document);
+void readNewsGraphicsElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+// A start element, the text as CDATA (split where it holds "]]>"), the end element.
+void writeCdataElement(QXmlStreamWriter &xml, const char *name, const QString &text);
+
+// Inside an input: the live-chat settings of a comments input.
+void writeCommentsElement(QXmlStreamWriter &xml, const InputItem &input);
+void readCommentsElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+
 } // namespace kelm::preset

@@ -1,6 +1,7 @@
 #include "preset/presetvalues.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QtNumeric>
 
 namespace kelm {
@@ -87,6 +88,12 @@ int readIntAttribute(const QXmlStreamAttributes &attributes, const char *name, i
     bool ok = false;
     const int value = found->value().toInt(&ok, 10);
     return ok ? value : fallback;
+}
+
+int readClampedIntAttribute(const QXmlStreamAttributes &attributes, const char *name, int fallback,
+                            int low, int high)
+{
+    return std::clamp(readIntAttribute(attributes, name, fallback), low, high);
 }
 
 qint64 readInt64Attribute(const QXmlStreamAttributes &attributes, const char *name, qint64 fallback)

@@ -28,6 +28,9 @@ bool readBoolAttribute(const QXmlStreamAttributes &attributes, const char *name,
 int readIntAttribute(const QXmlStreamAttributes &attributes, const char *name, int fallback);
 qint64 readInt64Attribute(const QXmlStreamAttributes &attributes, const char *name, qint64 fallback);
 double readDoubleAttribute(const QXmlStreamAttributes &attributes, const char *name, double fallback);
+// As readIntAttribute, then clamped into low..high.
+int readClampedIntAttribute(const QXmlStreamAttributes &attributes, const char *name, int fallback,
+                            int low, int high);
 // Absent gives the default; a present text is taken as it stands, an empty one included.
 QString readStringAttribute(const QXmlStreamAttributes &attributes, const char *name,
                             const QString &fallback);

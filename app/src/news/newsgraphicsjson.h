@@ -1,0 +1,21 @@
+// The JSON forms of the news graphics configuration and its people and outlet libraries.
+#pragma once
+
+#include "news/newsgraphicsconfig.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace kelm::news {
+
+// "theme" {id, accent}, "safeProfile", "sign", "typography", "warnNoSource"; with libraries
+// also "people" and "outlets" (images inline).
+QJsonObject writeNewsGraphicsConfig(const NewsGraphicsConfig &config, bool withLibraries);
+// inlineData embeds the picture bytes ("photoData", "logoData") as Base64.
+QJsonObject writePerson(const PersonEntry &person, bool inlineData);
+QJsonObject writeOutlet(const OutletEntry &outlet, bool inlineData);
+// Entries whose id is not "^[A-Za-z0-9_.-]{1,40}$" are left out.
+QList<PersonEntry> readPeopleLibrary(const QJsonArray &array);
+QList<OutletEntry> readOutletLibrary(const QJsonArray &array);
+
+} // namespace kelm::news

@@ -1,0 +1,70 @@
+#include "preset/commentnames.h"
+#include "core/inputcommentsettings.h"
+
+#include <QRegularExpression>
+
+namespace kelm::comments {
+namespace {
+
+struct CommentWord
+{
+    const char *word;
+    int value;
+};
+
+bool parseCommentWord(const QString &text, const CommentWord *words, size_t count, int *value)
+{
+    const QString trimmed = text.trimmed();
+    for (size_t i = 0; i < count; ++i) {
+        if (trimmed.compare(QLatin1String(words[i].word), Qt::CaseInsensitive) == 0) {
+            *value = words[i].value;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+const QStringList &cardTemplateIds()
+{
+    static const QStringList ids{QStringLiteral("vask.comment.card"), QStringLiteral("vask.comment.bar"),
+                                 QStringLiteral("vask.comment.bubble")};
+    return ids;
+}
+
+QString modeName(int mode)
+{
+    return commentModeName(mode);
+}
+
+QString filterName(int filter)
+{
+    return commentFilterName(filter);
+}
+
+bool parseMode(const QString &text, int *mode)
+{
+    static const CommentWord words[] = {{"SuperChat", 0}, {"SuperChats", 0}, {"Chat", 1}, {"LiveChat", 1}};
+    return parseCommentWord(text, words, std::size(words), mode);
+}
+
+bool parseFilter(const QString &text, int *filter)
+{
+    static const CommentWord words[] = {{"All", 0}, {"Major", 1}, {"SuperChat", 2}};
+    return parseCommentWord(text, words, std::size(words), filter);
+}
+
+QStringList parseBannedList(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[,;\\n\\r]"));
+    QStringList banned;
+    for (const QString &piece : text.split(separators)) {
+        const QString entry = piece.trimmed();
+        if (!entry.isEmpty() && !banned.contains(entry, Qt::CaseInsensitive))
+            banned.append(entry);
+    }
+    return banned;
+}
+
+} // namespace kelm::comments
