@@ -13,10 +13,25 @@ QString Engine::youTubeDirectControlError(const FunctionCall &) const { return Q
 // Triggers: nothing is queued yet.
 void Engine::runTriggerQueue() {}
 
-// Blank production placeholders.
-void Engine::replacePlaceholderInput(const QUuid &) {}
-void Engine::releasePlaceholderInput(const FunctionCall &) {}
-void Engine::markProductionSaved() {}
+// Input list undo and the trigger queue: nothing is kept yet, so a new production has nothing
+// to drop. forgetInputReferences is the whole rule; it moves to the input list code with it.
+void Engine::clearInputUndoHistory() {}
+void Engine::resetTriggerQueue() {}
+void Engine::forgetInputReferences(const QUuid &key)
+{
+    if (key.isNull())
+        return;
+    if (m_state.preview == key)
+        m_state.preview = QUuid();
+    if (m_state.output == key)
+        m_state.output = QUuid();
+    for (int channel = 0; channel < overlayChannelCount; ++channel) {
+        if (m_state.overlays[size_t(channel)].input == key)
+            clearOverlay(channel);
+        if (m_state.overlays[size_t(channel)].lastInput == key)
+            m_state.overlays[size_t(channel)].lastInput = QUuid();
+    }
+}
 
 // Triggers: no trigger events are raised and nothing is checked per tick.
 void Engine::fireTransitionEvents(const QUuid &, const QUuid &) {}
@@ -79,7 +94,6 @@ QUuid Engine::quoteBackdropInput(const QUuid &) const { return QUuid(); }
 
 void Engine::registerMediaFunctions() {}
 void Engine::registerAudioFunctions() {}
-void Engine::registerPresetFunctions() {}
 void Engine::registerOutputFunctions() {}
 void Engine::registerTitleFunctions() {}
 void Engine::registerInputTypeFunctions() {}
