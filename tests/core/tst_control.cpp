@@ -169,13 +169,25 @@ private Q_SLOTS:
         QCOMPARE(runner.started.last().language, QStringLiteral("JavaScript"));
     }
 
+    // A shortcut run by KeyPress makes its calls with the caller's origin, so an API KeyPress
+    // never runs anything as the operator.
     void keyPressRunsNoOperatorShortcutsForTheApi()
     {
         ControlRig rig(1);
         QCOMPARE(rig.call("KeyPress", "", " ", OriginUser).message, QStringLiteral("Value (key) is required."));
         QCOMPARE(rig.call("KeyPress", "", "F1", OriginUser).message, QStringLiteral("No shortcut uses the key F1."));
-        QCOMPARE(rig.call("KeyPress", "", "F1", OriginApi).message,
-                 QStringLiteral("KeyPress is disabled from the API for security."));
+        QList<int> origins;
+        rig.engine->registerFunction("RecordOrigin", [&origins](const FunctionCall &call) {
+            origins << call.origin;
+            return functionSucceeded();
+        });
+        Shortcut shortcut;
+        shortcut.key = QStringLiteral("F1");
+        shortcut.function = QStringLiteral("RecordOrigin");
+        rig.engine->setShortcuts({shortcut});
+        QVERIFY(rig.call("KeyPress", "", "F1", OriginUser).ok);
+        QVERIFY(rig.call("KeyPress", "", "F1", OriginApi).ok);
+        QCOMPARE(origins, (QList<int>{OriginUser, OriginApi}));
     }
 
     void activatorRefreshNeedsNoDevices()

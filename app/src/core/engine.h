@@ -31,7 +31,17 @@ class ScriptRunner;
 struct Scene;
 namespace livepen { class Runtime; }
 namespace news { class Runtime; class LayoutRuntime; class GfxRuntime; }
-namespace preset { struct PresetDocument; class SecretStore; }
+namespace preset { struct PresetDocument; class SecretStore; struct MissingFile; }
+
+// production load, save and lists
+// The per-user last-production file, "LastPreset.vask" in the application's local data folder.
+QString lastPresetPath();
+// Where calls that do not come from the operator may save presets.
+QString defaultPresetsFolder();
+// False for a null key; true for the program input, the target of a running transition and
+// the input of an overlay channel that is on (state 1).
+bool isOnAir(const SwitcherState &state, const QUuid &key);
+std::shared_ptr<preset::SecretStore> makePlatformSecretStore();
 
 class Engine : public QObject
 {
@@ -315,7 +325,6 @@ public:
     void applyPtzPreviewRule();
     void applyPtzProgramRule(const QUuid &program);
     QUuid ptzPreviewKey; // the preview input the last PTZ preview check saw
-    int runShortcutsForKey(const QString &key); // returns how many ran
 
     QList<ScriptDef> scripts;
     QList<ActivatorDef> activators;
@@ -323,6 +332,40 @@ public:
     QList<QUuid> placeholderInputs;
     QString presetPath;
     QByteArray savedSnapshot;
+
+    // production load, save and lists
+    // (list to change in place) -> go on; installed by the main window, may be empty.
+    using MissingFilesHandler = std::function<bool(QList<preset::MissingFile> &)>;
+    void applyPresetDocument(const preset::PresetDocument &document, const QString &path);
+    preset::PresetDocument toPresetDocument() const;
+    // The production as preset XML with preview, program, playback progress and automatic
+    // muting left out: what counts as an unsaved change.
+    QByteArray productionSnapshot() const;
+    // Compares a snapshot cached until the state serial or one of the lists changes.
+    bool hasUnsavedChanges() const;
+    void newBlankProduction();
+    FunctionResult openPreset(const QString &path, int origin);
+    // Calls that do not come from the operator may only write ".vask" files in presetsFolder.
+    FunctionResult savePreset(const FunctionCall &call);
+    bool saveLastPreset(QString *error);
+    void refreshFullscreenSourceName();
+    // Whole-list replacements; write the lists only through these.
+    void setShortcuts(const QList<Shortcut> &list);
+    void setActivators(const QList<ActivatorDef> &list);
+    void setScripts(const QList<ScriptDef> &list);
+    // The origin of the caller travels into the calls a shortcut makes.
+    FunctionResult executeShortcut(const Shortcut &shortcut, int origin = OriginUser);
+    int runShortcutsForKey(const QString &key, int origin = OriginUser); // how many ran
+    // Steps of the input list and trigger code that replacing a production needs.
+    void clearInputUndoHistory();
+    void resetTriggerQueue();
+
+    QList<Shortcut> shortcuts;
+    MissingFilesHandler missingFilesHandler;
+    QString presetsFolder = defaultPresetsFolder();
+    // Used when presets are opened or saved; main or a test may point it elsewhere.
+    std::shared_ptr<preset::SecretStore> platformSecretStore = makePlatformSecretStore();
+    preset::SecretStore *secretStore = platformSecretStore.get();
 
     std::shared_ptr<livepen::Runtime> livePen;
     std::shared_ptr<news::Runtime> newsRuntime;
@@ -369,6 +412,12 @@ private:
     void registerSwitchingFunctions();
     void runQueuedCallsWhenIdle();
     int m_queueHolds = 0;
+
+    // production load, save and lists
+    mutable QByteArray m_snapshotCache;
+    mutable qint64 m_snapshotSerial = -1;
+    mutable qint64 m_snapshotListsSerial = -1;
+    qint64 m_listsSerial = 1;
 
     bool onEngineThread() const;
 

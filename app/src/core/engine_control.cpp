@@ -195,10 +195,8 @@ void Engine::registerControlFunctions()
         const QString key = call.value.trimmed();
         if (key.isEmpty())
             return functionFailed(QStringLiteral("Value (key) is required."));
-        // Shortcuts run as the operator, which an API chain may never do.
-        if (callChainFromApi(call))
-            return functionFailed(QStringLiteral("KeyPress is disabled from the API for security."));
-        if (runShortcutsForKey(key) > 0)
+        // The shortcuts' calls carry the caller's origin: an API chain never runs them as the operator.
+        if (runShortcutsForKey(key, callChainFromApi(call) ? int(OriginApi) : call.origin) > 0)
             return functionSucceeded();
         return functionFailed(QStringLiteral("No shortcut uses the key %1.").arg(key));
     });

@@ -192,4 +192,10 @@ void Engine::registerInputListFunctions()
     });
 }
 
+// A replaced production can bring none of its removed inputs back.
+void Engine::clearInputUndoHistory()
+{
+    removedInputs.clear();
+}
+
 } // namespace kelm

@@ -10,10 +10,6 @@ void Engine::applyAiCameraCallHook(const FunctionCall &, const QUuid &, const QU
 // YouTube: no input is in direct control.
 QString Engine::youTubeDirectControlError(const FunctionCall &) const { return QString(); }
 
-// Blank production placeholders.
-void Engine::replacePlaceholderInput(const QUuid &) {}
-void Engine::releasePlaceholderInput(const FunctionCall &) {}
-void Engine::markProductionSaved() {}
 
 // Overlay coverage report: nothing to compare yet.
 void Engine::checkOverlayStatus() {}
@@ -44,9 +40,6 @@ void Engine::removeReplayInputs(FunctionResult &result)
 {
     result = functionFailed(QStringLiteral("Input type not supported yet: %1").arg(QStringLiteral("Replay")));
 }
-
-// Shortcut lists: no shortcut is bound yet.
-int Engine::runShortcutsForKey(const QString &) { return 0; }
 
 // Mix routing of overlay and stinger functions: none routed yet.
 bool Engine::routeMixOverlayCall(const FunctionCall &, FunctionResult *) { return false; }
@@ -88,7 +81,6 @@ QUuid Engine::quoteBackdropInput(const QUuid &) const { return QUuid(); }
 
 void Engine::registerMediaFunctions() {}
 void Engine::registerAudioFunctions() {}
-void Engine::registerPresetFunctions() {}
 void Engine::registerOutputFunctions() {}
 void Engine::registerTitleFunctions() {}
 void Engine::registerInputTypeFunctions() {}

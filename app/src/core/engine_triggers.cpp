@@ -210,4 +210,13 @@ void Engine::processTriggerTick(qint64 nowMs)
     runTriggerQueue();
 }
 
+// A replaced production drops every waiting trigger, the overlay events it last saw and the
+// watches of its inputs.
+void Engine::resetTriggerQueue()
+{
+    triggerQueue.clear();
+    overlayEventKeys.fill(QUuid());
+    triggerWatches.clear();
+}
+
 } // namespace kelm

@@ -1,6 +1,6 @@
 // What the outputs show and the outputs configuration, in one "outputs" element. The config
 // is carried as its JSON text without stream keys, passwords and passphrases.
-#include "preset/outputtargets.h"
+#include "app/streamservices.h"
 #include "preset/presetsections.h"
 #include "preset/presetvalues.h"
 
@@ -16,7 +16,9 @@ void readOutputRoute(ReadContext &context, const QXmlStreamAttributes &attribute
     const int number = readIntAttribute(attributes, "number", 0);
     const bool fullscreen = readStringAttribute(attributes, "kind", QString()) == QLatin1String("fullscreen");
     OutputRoute route;
-    parseOutputTarget(readStringAttribute(attributes, "source", QString()), &route.source);
+    OutputTargetKind source = OutputTargetKind::Output;
+    if (parseOutputTarget(readStringAttribute(attributes, "source", QString()), &source))
+        route.source = int(source);
     route.input = readKeyAttribute(attributes, "input", QUuid());
     route.mix = std::max(readIntAttribute(attributes, "mix", 1), 1);
     bool overlaysOk = false;

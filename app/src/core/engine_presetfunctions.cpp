@@ -1,0 +1,176 @@
+// Opening and saving preset files, the last-production file and the four preset functions.
+// GUI thread.
+#include "core/engine.h"
+#include "preset/missingfiles.h"
+#include "preset/presetdocument.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kelm {
+namespace {
+
+constexpr QLatin1String kPresetFileSuffix("vask");
+
+bool refusePresetTarget(QString *error, const QString &folder)
+{
+    if (error) {
+        *error = QStringLiteral("Only the operator can save a preset outside the presets folder (%1); "
+                                "other callers must name a \".vask\" file inside it.")
+                     .arg(QDir::toNativeSeparators(folder));
+    }
+    return false;
+}
+
+// The file a caller other than the operator may write: a ".vask" file inside `folder` after
+// "..", symbolic links of its folders and absolute paths are resolved. Relative names are
+// taken inside the folder.
+bool confinedPresetTarget(const QString &folder, const QString &target, QString *resolved, QString *error)
+{
+    const QString base = QDir::cleanPath(QDir(folder).absolutePath());
+    if (folder.trimmed().isEmpty() || !QDir().mkpath(base))
+        return refusePresetTarget(error, folder);
+    const QString canonicalBase = QFileInfo(base).canonicalFilePath();
+    const QFileInfo wanted(QDir::cleanPath(QDir(base).absoluteFilePath(target)));
+    if (canonicalBase.isEmpty() || wanted.suffix() != kPresetFileSuffix)
+        return refusePresetTarget(error, folder);
+
+    // Folders that do not exist yet hold no links: resolve the deepest one that exists.
+    QString existing = wanted.absolutePath();
+    QStringList missingParts;
+    while (!QFileInfo::exists(existing)) {
+        const QFileInfo step(existing);
+        if (step.absolutePath() == existing)
+            return refusePresetTarget(error, folder);
+        missingParts.prepend(step.fileName());
+        existing = step.absolutePath();
+    }
+    QString parent = QFileInfo(existing).canonicalFilePath();
+    if (parent.isEmpty())
+        return refusePresetTarget(error, folder);
+    for (const QString &part : std::as_const(missingParts))
+        parent += QLatin1Char('/') + part;
+    if (parent != canonicalBase && !parent.startsWith(canonicalBase + QLatin1Char('/')))
+        return refusePresetTarget(error, folder);
+
+    // A link in the folder would carry the write to wherever it points.
+    const QString file = parent + QLatin1Char('/') + wanted.fileName();
+    const QFileInfo fileInfo(file);
+    if (fileInfo.isSymLink() || (fileInfo.exists() && !fileInfo.isFile()))
+        return refusePresetTarget(error, folder);
+    *resolved = file;
+    return true;
+}
+
+bool samePresetFile(const QString &a, const QString &b)
+{
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
+
+FunctionResult Engine::openPreset(const QString &path, int origin)
+{
+    const QString file = path.trimmed();
+    if (file.isEmpty())
+        return functionFailed(QStringLiteral("Value (preset file) is required."));
+    if (m_state.recording)
+        return functionFailed(QStringLiteral("Cannot open a preset while recording."));
+
+    preset::PresetDocument document;
+    QString error;
+    if (!openPresetFile(file, &document, &error, secretStore))
+        return functionFailed(error);
+
+    QList<preset::MissingFile> missing = preset::missingFiles(document);
+    if (!missing.isEmpty() && origin == OriginUser && missingFilesHandler) {
+        if (!missingFilesHandler(missing))
+            return functionFailed(QStringLiteral("Opening the preset was cancelled."));
+    }
+    int offline = 0;
+    for (const preset::MissingFile &entry : std::as_const(missing)) {
+        if (entry.inputIndex < 0 || entry.inputIndex >= document.inputs.size())
+            continue;
+        InputItem &input = document.inputs[entry.inputIndex];
+        const QFileInfo replacement(entry.replacementPath);
+        if (!entry.replacementPath.isEmpty() && replacement.isFile()) {
+            input.file = replacement.absoluteFilePath();
+        } else {
+            input.fileMissing = true;
+            ++offline;
+        }
+    }
+
+    // A production opened on behalf of the API keeps its triggers' API origin: a file the API
+    // saved must not come back as the operator's own triggers.
+    if (origin != OriginUser) {
+        for (InputItem &input : document.inputs) {
+            for (InputTrigger &trigger : input.triggers)
+                trigger.creatorOrigin = OriginApi;
+        }
+    }
+    applyPresetDocument(document, samePresetFile(file, lastPresetPath()) ? QString()
+                                                                          : QFileInfo(file).absoluteFilePath());
+    if (offline == 0)
+        return functionSucceeded();
+    return functionSucceeded(QStringLiteral("Preset opened; %1 missing file(s) are offline.").arg(offline));
+}
+
+FunctionResult Engine::savePreset(const FunctionCall &call)
+{
+    QString target = call.value.trimmed();
+    if (target.isEmpty())
+        target = presetPath;
+    if (target.isEmpty())
+        return functionFailed(QStringLiteral("Value (preset file) is required: this production was never saved."));
+    if (QFileInfo(target).suffix().isEmpty())
+        target += QStringLiteral(".vask");
+
+    QString error;
+    if (call.origin != OriginUser) {
+        QString confined;
+        if (!confinedPresetTarget(presetsFolder, target, &confined, &error))
+            return functionFailed(error);
+        target = confined;
+    } else {
+        target = QFileInfo(target).absoluteFilePath();
+    }
+    if (!savePresetFile(target, toPresetDocument(), &error, secretStore))
+        return functionFailed(error);
+
+    presetPath = target;
+    markProductionSaved();
+    Q_EMIT presetChanged();
+    markChanged(true);
+    return functionSucceeded();
+}
+
+bool Engine::saveLastPreset(QString *error)
+{
+    return savePresetFile(lastPresetPath(), toPresetDocument(), error, secretStore);
+}
+
+void Engine::registerPresetFunctions()
+{
+    registerFunction(QStringLiteral("OpenPreset"), [this](const FunctionCall &call) {
+        return openPreset(call.value, call.origin);
+    });
+    registerFunction(QStringLiteral("SavePreset"), [this](const FunctionCall &call) {
+        return savePreset(call);
+    });
+    registerFunction(QStringLiteral("LastPreset"), [this](const FunctionCall &call) {
+        const QString last = lastPresetPath();
+        if (!QFileInfo(last).isFile())
+            return functionFailed(QStringLiteral("There is no last preset yet."));
+        return openPreset(last, call.origin);
+    });
+    registerFunction(QStringLiteral("NewPreset"), [this](const FunctionCall &) {
+        if (m_state.recording)
+            return functionFailed(QStringLiteral("Cannot start a new preset while recording."));
+        newBlankProduction();
+        return functionSucceeded();
+    });
+}
+
+} // namespace kelm

@@ -1,0 +1,486 @@
+#include "common/settingssandbox.h"
+#include "common/testmain.h"
+#include "core/engine.h"
+#include "preset/missingfiles.h"
+#include "preset/presetdocument.h"
+#include "preset/presetsecrets.h"
+
+#include <QHash>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kelm;
+
+namespace {
+
+class MemorySecretStore final : public preset::SecretStore
+{
+public:
+    QByteArray read(const QString &name) override
+    {
+        ++reads;
+        return entries.value(name);
+    }
+    bool write(const QString &name, const QByteArray &data, QString *) override
+    {
+        entries.insert(name, data);
+        return true;
+    }
+    bool remove(const QString &name) override
+    {
+        entries.remove(name);
+        return true;
+    }
+
+    QHash<QString, QByteArray> entries;
+    int reads = 0;
+};
+
+// A sandboxed home, a folder for the files of the test and an engine on a manual clock that
+// keeps its secrets in memory and starts from a blank production.
+struct ProductionRig
+{
+    SettingsSandbox sandbox;
+    QTemporaryDir files;
+    MemorySecretStore secrets;
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    std::unique_ptr<Engine> engine;
+
+    ProductionRig()
+    {
+        engine = std::make_unique<Engine>(clock);
+        engine->secretStore = &secrets;
+        engine->presetsFolder = files.filePath(QStringLiteral("presets"));
+        engine->newBlankProduction();
+    }
+
+    FunctionResult call(const QString &function, const QString &input = QString(),
+                        const QString &value = QString(), int origin = OriginUser,
+                        const QString &duration = QString())
+    {
+        return engine->executeFunction(function, input, value, duration, QString(), QString(), origin);
+    }
+
+    QString path(const QString &name) const { return files.filePath(name); }
+    const SwitcherState &state() const { return engine->state(); }
+    QUuid keyAt(int n) const { return *engine->inputKeyAt(n); }
+};
+
+void writeProductionFile(const QString &path, const QByteArray &bytes = QByteArray("x"))
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class ProductionTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void blankProduction()
+    {
+        ProductionRig rig;
+        QCOMPARE(rig.state().inputs.size(), 2);
+        for (const InputItem &input : rig.state().inputs) {
+            QCOMPARE(input.type, 0);
+            QCOMPARE(input.title, QStringLiteral("Blank"));
+        }
+        QCOMPARE(rig.state().output, rig.keyAt(1));
+        QCOMPARE(rig.state().preview, rig.keyAt(2));
+        QCOMPARE(rig.engine->placeholderInputs, (QList<QUuid>{rig.keyAt(1), rig.keyAt(2)}));
+        QVERIFY(rig.engine->presetPath.isEmpty());
+        QVERIFY(!rig.engine->hasUnsavedChanges());
+    }
+
+    void unsavedChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("unsaved");
+        QTest::addRow("switch preview") << "preview" << false;
+        QTest::addRow("cut") << "cut" << false;
+        QTest::addRow("playback progress") << "position" << false;
+        QTest::addRow("automatic muting") << "mute" << false;
+        QTest::addRow("last-production file") << "last" << false;
+        QTest::addRow("rename") << "rename" << true;
+        QTest::addRow("production shortcut") << "shortcut" << true;
+        QTest::addRow("transition button") << "transition" << true;
+    }
+
+    void unsavedChanges()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, unsaved);
+        ProductionRig rig;
+        QVERIFY(rig.call("SavePreset", {}, rig.path("show")).ok);
+        QVERIFY(!rig.engine->hasUnsavedChanges());
+
+        SwitcherState &state = rig.engine->mutableState();
+        if (change == QLatin1String("preview")) {
+            QVERIFY(rig.call("PreviewInput", "1").ok);
+        } else if (change == QLatin1String("cut")) {
+            QVERIFY(rig.call("Cut").ok);
+        } else if (change == QLatin1String("position")) {
+            state.inputs[0].position = 5000;
+            state.inputs[0].duration = 60000;
+            rig.engine->markChanged();
+        } else if (change == QLatin1String("mute")) {
+            state.inputs[1].muted = !state.inputs[1].muted;
+            rig.engine->markChanged();
+        } else if (change == QLatin1String("last")) {
+            state.inputs[0].title = QStringLiteral("Changed");
+            rig.engine->markInputsChanged();
+            QString error;
+            QVERIFY2(rig.engine->saveLastPreset(&error), qPrintable(error));
+        } else if (change == QLatin1String("rename")) {
+            state.inputs[0].title = QStringLiteral("Host");
+            rig.engine->markInputsChanged();
+        } else if (change == QLatin1String("shortcut")) {
+            Shortcut s;
+            s.key = QStringLiteral("F1");
+            s.function = QStringLiteral("Cut");
+            s.inPreset = true;
+            rig.engine->setShortcuts({s}); // no state serial change: the lists count on their own
+        } else if (change == QLatin1String("transition")) {
+            state.transitionButtons[1].duration = 2500;
+            rig.engine->markChanged();
+        }
+        // The last-production case renamed an input before saving that file.
+        QCOMPARE(rig.engine->hasUnsavedChanges(), unsaved || change == QLatin1String("last"));
+        QCOMPARE(rig.engine->hasUnsavedChanges(), unsaved || change == QLatin1String("last"));
+        QCOMPARE(rig.secrets.reads, 0); // saving and the snapshot never read the secret store
+    }
+
+    void saveThenOpenBringsBackTheProduction()
+    {
+        ProductionRig rig;
+        const QString clip = rig.path(QStringLiteral("media/clip.mp4"));
+        writeProductionFile(clip);
+        QVERIFY(rig.call("AddInput", {}, "Colour|#ff8000").ok);
+        QVERIFY(rig.call("AddInput", {}, "Colour|navy").ok);
+        SwitcherState &state = rig.engine->mutableState();
+        InputItem video;
+        video.key = QUuid::createUuid();
+        video.type = 3;
+        video.title = QStringLiteral("Opener");
+        video.file = clip;
+        video.colour = QColor(Qt::black); // what the file gives an input that is not a Colour input
+        video.loop = true;
+        video.hasAudio = true;
+        video.audioAuto = false;
+        video.volume = 63.5;
+        video.balance = -0.25;
+        video.position = 12000;
+        video.duration = 60000;
+        state.inputs << video;
+        InputItem srt;
+        srt.key = QUuid::createUuid();
+        srt.type = 12;
+        srt.title = QStringLiteral("Remote");
+        srt.colour = QColor(Qt::black);
+        srt.hasAudio = true;
+        srt.muted = true; // off air, and its sound follows the picture
+        srt.media.srtPassphrase = QStringLiteral("correct horse battery");
+        state.inputs << srt;
+        // The two colours took the places of the two placeholders.
+        QCOMPARE(state.inputs.size(), 4);
+        state.inputs[0].title = QStringLiteral("Orange");
+        state.inputs[0].category = 3;
+        state.inputs[0].mirror = true;
+        state.inputs[1].clickAction = QStringLiteral("Overlay3");
+        state.preview = state.inputs[1].key;
+        state.output = state.inputs[0].key;
+        state.overlaySettings[0].type = 1;
+        state.overlaySettings[0].zoom = 0.5;
+        state.overlaySettings[0].panX = 0.25;
+        state.overlaySettings[10].stingerInput = state.inputs[2].key;
+        state.transitionButtons[2] = TransitionButton{QStringLiteral("CubeZoom"), 1800};
+        state.masterVolume = 80;
+        state.masterMuted = true;
+        state.headphonesVolume = 55;
+        Settings settings = rig.engine->settings();
+        settings.recordingFolder = rig.path(QStringLiteral("recordings"));
+        settings.recordingStem = QStringLiteral("show");
+        settings.recordingBitrateMbps = 20;
+        rig.engine->applySettings(settings);
+        Shortcut global;
+        global.key = QStringLiteral("F2");
+        global.function = QStringLiteral("Fade");
+        Shortcut own = global;
+        own.key = QStringLiteral("F3");
+        own.value = QStringLiteral("2");
+        own.inPreset = true;
+        rig.engine->setShortcuts({global, own});
+        rig.engine->markInputsChanged();
+
+        const QByteArray before = rig.engine->productionSnapshot();
+        const QList<InputItem> inputsBefore = state.inputs;
+        const SwitcherState stateBefore = rig.state();
+        QVERIFY(rig.call("SavePreset", {}, rig.path("show")).ok);
+        QCOMPARE(rig.engine->presetPath, rig.path("show.vask"));
+        QVERIFY(!SettingsSandbox::readText(rig.path("show.vask")).contains("correct horse battery"));
+
+        QVERIFY(rig.call("NewPreset").ok);
+        QCOMPARE(rig.state().inputs.size(), 2);
+        QVERIFY(rig.engine->presetPath.isEmpty());
+        Settings reset = rig.engine->settings();
+        reset.recordingStem = QStringLiteral("other");
+        rig.engine->applySettings(reset);
+
+        QSignalSpy seeks(rig.engine.get(), &Engine::mediaSeekRequested);
+        QSignalSpy presetSpy(rig.engine.get(), &Engine::presetChanged);
+        const FunctionResult opened = rig.call("OpenPreset", {}, rig.path("show.vask"));
+        QVERIFY2(opened.ok, qPrintable(opened.message));
+        QCOMPARE(opened.message, QStringLiteral("Function completed successfully."));
+        QCOMPARE(presetSpy.count(), 1);
+        QCOMPARE(rig.engine->productionSnapshot(), before);
+        QCOMPARE(rig.state().inputs, inputsBefore);
+        QCOMPARE(rig.state().inputs.at(3).media.srtPassphrase, QStringLiteral("correct horse battery"));
+        QCOMPARE(rig.state().preview, stateBefore.preview);
+        QCOMPARE(rig.state().output, stateBefore.output);
+        QCOMPARE(rig.state().overlaySettings[0].zoom, 0.5);
+        QCOMPARE(rig.state().overlaySettings[10].stingerInput, stateBefore.overlaySettings[10].stingerInput);
+        for (size_t b = 0; b < stateBefore.transitionButtons.size(); ++b) {
+            QCOMPARE(rig.state().transitionButtons[b].effect, stateBefore.transitionButtons[b].effect);
+            QCOMPARE(rig.state().transitionButtons[b].duration, stateBefore.transitionButtons[b].duration);
+        }
+        QCOMPARE(rig.state().masterVolume, 80.0);
+        QVERIFY(rig.state().masterMuted);
+        QCOMPARE(rig.engine->settings().recordingStem, QStringLiteral("show"));
+        QCOMPARE(rig.engine->settings().recordingBitrateMbps, 20);
+        QCOMPARE(rig.engine->shortcuts.size(), 2); // the global one once, the production's once
+        QCOMPARE(rig.engine->presetPath, rig.path("show.vask"));
+        QVERIFY(rig.engine->placeholderInputs.isEmpty());
+        QVERIFY(!rig.engine->hasUnsavedChanges());
+        QCOMPARE(seeks.count(), 1);
+        QCOMPARE(seeks.first().at(1).toLongLong(), 12000);
+    }
+
+    void openAndNewRefusedWhileRecording()
+    {
+        ProductionRig rig;
+        QVERIFY(rig.call("SavePreset", {}, rig.path("show")).ok);
+        rig.engine->mutableState().recording = true;
+        const QList<QUuid> keys{rig.keyAt(1), rig.keyAt(2)};
+        FunctionResult result = rig.call("OpenPreset", {}, rig.path("show.vask"));
+        QVERIFY(!result.ok);
+        QCOMPARE(result.message, QStringLiteral("Cannot open a preset while recording."));
+        result = rig.call("NewPreset");
+        QCOMPARE(result.message, QStringLiteral("Cannot start a new preset while recording."));
+        QCOMPARE((QList<QUuid>{rig.keyAt(1), rig.keyAt(2)}), keys);
+        QCOMPARE(rig.call("OpenPreset", {}, "  ").message, QStringLiteral("Value (preset file) is required."));
+    }
+
+    void missingFiles()
+    {
+        ProductionRig rig;
+        const QString clip = rig.path(QStringLiteral("clip.mp4"));
+        writeProductionFile(clip);
+        InputItem video;
+        video.key = QUuid::createUuid();
+        video.type = 3;
+        video.title = QStringLiteral("Clip");
+        video.file = clip;
+        rig.engine->mutableState().inputs << video;
+        QVERIFY(rig.call("SavePreset", {}, rig.path("show.vask")).ok);
+        QVERIFY(QFile::remove(clip));
+
+        int asked = 0;
+        rig.engine->missingFilesHandler = [&](QList<preset::MissingFile> &) {
+            ++asked;
+            return false;
+        };
+        QVERIFY(rig.call("NewPreset").ok);
+        FunctionResult result = rig.call("OpenPreset", {}, rig.path("show.vask"));
+        QCOMPARE(result.message, QStringLiteral("Opening the preset was cancelled."));
+        QCOMPARE(asked, 1);
+        QCOMPARE(rig.state().inputs.size(), 2); // untouched
+
+        // The API never asks; the input opens offline.
+        result = rig.call("OpenPreset", {}, rig.path("show.vask"), OriginApi);
+        QVERIFY(result.ok);
+        QCOMPARE(asked, 1);
+        QCOMPARE(result.message, QStringLiteral("Preset opened; 1 missing file(s) are offline."));
+        QVERIFY(rig.state().inputs.at(2).fileMissing);
+        QCOMPARE(rig.state().inputs.at(2).statusText, QStringLiteral("파일 없음"));
+
+        // A replacement the operator chooses is taken with its absolute path.
+        const QString moved = rig.path(QStringLiteral("moved/clip.mp4"));
+        writeProductionFile(moved);
+        rig.engine->missingFilesHandler = [&](QList<preset::MissingFile> &files) {
+            files[0].replacementPath = moved;
+            return true;
+        };
+        result = rig.call("OpenPreset", {}, rig.path("show.vask"));
+        QCOMPARE(result.message, QStringLiteral("Function completed successfully."));
+        QCOMPARE(rig.state().inputs.at(2).file, moved);
+        QVERIFY(!rig.state().inputs.at(2).fileMissing);
+    }
+
+    void saveTargets()
+    {
+        ProductionRig rig;
+        QCOMPARE(rig.call("SavePreset").message,
+                 QStringLiteral("Value (preset file) is required: this production was never saved."));
+        QVERIFY(rig.call("SavePreset", {}, rig.path("plain.xml")).ok);
+        QVERIFY(QFileInfo::exists(rig.path("plain.xml")));
+        QCOMPARE(rig.engine->presetPath, rig.path("plain.xml"));
+        QVERIFY(rig.call("SavePreset").ok); // again to the same file
+        QVERIFY(!QFileInfo::exists(rig.path("plain.xml.vask")));
+    }
+
+    void lastPreset()
+    {
+        ProductionRig rig;
+        QCOMPARE(rig.call("LastPreset").message, QStringLiteral("There is no last preset yet."));
+        rig.engine->mutableState().inputs[0].title = QStringLiteral("Autosaved");
+        rig.engine->markInputsChanged();
+        QString error;
+        QVERIFY2(rig.engine->saveLastPreset(&error), qPrintable(error));
+        QVERIFY(rig.engine->hasUnsavedChanges());
+        QCOMPARE(lastPresetPath(), rig.sandbox.appDataFolder() + QStringLiteral("/LastPreset.vask"));
+
+        QVERIFY(rig.call("NewPreset").ok);
+        QVERIFY(rig.call("LastPreset", {}, {}, OriginApi).ok);
+        QCOMPARE(rig.state().inputs.at(0).title, QStringLiteral("Autosaved"));
+        QVERIFY(rig.engine->presetPath.isEmpty());
+        QCOMPARE(rig.call("SavePreset").message,
+                 QStringLiteral("Value (preset file) is required: this production was never saved."));
+    }
+
+    // Callers other than the operator write only ".vask" files inside the presets folder.
+    void apiSavesStayInThePresetsFolder_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("written"); // relative to the presets folder; empty: refused
+        QTest::addRow("plain name") << "show" << "show.vask";
+        QTest::addRow("sub-folder") << "week 1/show.vask" << "week 1/show.vask";
+        QTest::addRow("absolute inside") << "@presets/abs.vask" << "abs.vask";
+        QTest::addRow("absolute outside") << "@files/outside.vask" << "";
+        QTest::addRow("climbing out") << "../outside.vask" << "";
+        QTest::addRow("climbing out and back") << "../presets/back.vask" << "back.vask";
+        QTest::addRow("dot file") << ".bashrc" << "";
+        QTest::addRow("other suffix") << "show.xml" << "";
+        QTest::addRow("upper-case suffix") << "show.VASK" << "";
+        QTest::addRow("through a linked folder") << "linked/out.vask" << "";
+        QTest::addRow("onto a linked file") << "trap.vask" << "";
+    }
+
+    void apiSavesStayInThePresetsFolder()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, written);
+        ProductionRig rig;
+        const QString presets = rig.engine->presetsFolder;
+        QVERIFY(QDir().mkpath(presets));
+        QVERIFY(QDir().mkpath(rig.path("elsewhere")));
+        QVERIFY(QFile::link(rig.path("elsewhere"), presets + QStringLiteral("/linked")));
+        QVERIFY(QFile::link(rig.path("elsewhere/trap.txt"), presets + QStringLiteral("/trap.vask")));
+        value.replace(QStringLiteral("@presets"), presets).replace(QStringLiteral("@files"), rig.files.path());
+
+        const FunctionResult result = rig.call("SavePreset", {}, value, OriginApi);
+        QCOMPARE(result.ok, !written.isEmpty());
+        if (written.isEmpty()) {
+            QVERIFY(result.message.contains(QStringLiteral("presets folder")));
+            QVERIFY(rig.engine->presetPath.isEmpty());
+            QVERIFY(!QFileInfo::exists(rig.path("outside.vask")));
+            QVERIFY(QDir(rig.path("elsewhere")).isEmpty());
+        } else {
+            const QString expected = QFileInfo(presets).canonicalFilePath() + QLatin1Char('/') + written;
+            QVERIFY(QFileInfo(expected).isFile());
+            QCOMPARE(rig.engine->presetPath, expected);
+        }
+    }
+
+    void apiSaveWithoutValueHonoursTheFolder()
+    {
+        ProductionRig rig;
+        QVERIFY(rig.call("SavePreset", {}, rig.path("mine.vask")).ok); // the operator may
+        const FunctionResult result = rig.call("SavePreset", {}, {}, OriginApi);
+        QVERIFY(!result.ok);
+        QVERIFY(result.message.contains(QStringLiteral("presets folder")));
+    }
+
+    void placeholderTakesTheRoleOfTheFirst()
+    {
+        ProductionRig rig;
+        const QUuid first = rig.keyAt(1);
+        const QUuid second = rig.keyAt(2);
+        // A call from the API that adds an input replaces nothing.
+        QVERIFY(rig.call("AddInput", {}, "Colour|red", OriginApi).ok);
+        QCOMPARE(rig.state().inputs.size(), 3);
+        QCOMPARE(rig.engine->placeholderInputs.size(), 2);
+
+        QVERIFY(rig.call("AddInput", {}, "Colour|blue").ok);
+        QCOMPARE(rig.state().inputs.size(), 3);
+        const QUuid camera = rig.engine->lastAddedInput;
+        QCOMPARE(rig.keyAt(1), camera);
+        QVERIFY(!rig.engine->findInput(first));
+        QCOMPARE(rig.state().output, camera);
+        QCOMPARE(rig.engine->placeholderInputs, QList<QUuid>{second});
+    }
+
+    void changedPlaceholderStopsBeingOne()
+    {
+        ProductionRig rig;
+        const QUuid first = rig.keyAt(1);
+        const QUuid second = rig.keyAt(2);
+        QVERIFY(rig.call("PreviewInput", "1", {}, OriginApi).ok); // switching releases nothing
+        QCOMPARE(rig.engine->placeholderInputs.size(), 2);
+        QVERIFY(rig.call("SnapshotInput", "1", {}, OriginApi).ok);
+        QCOMPARE(rig.engine->placeholderInputs.size(), 2);
+        QVERIFY(rig.call("OverlayInput1Off", "1", {}, OriginApi).ok); // names input 1: released
+        QCOMPARE(rig.engine->placeholderInputs, QList<QUuid>{second});
+
+        QVERIFY(rig.call("AddInput", {}, "Colour|green").ok);
+        QVERIFY(rig.engine->findInput(first));
+        QVERIFY(!rig.engine->findInput(second));
+        QCOMPARE(rig.keyAt(2), rig.engine->lastAddedInput);
+        QVERIFY(rig.engine->placeholderInputs.isEmpty());
+    }
+
+    void livePlaceholderOnProgramStays()
+    {
+        ProductionRig rig;
+        const QUuid first = rig.keyAt(1);
+        const QUuid second = rig.keyAt(2);
+        rig.engine->mutableState().streams[3].state = 2;
+        QVERIFY(rig.call("AddInput", {}, "Colour|white").ok);
+        QVERIFY(rig.engine->findInput(first));
+        QVERIFY(!rig.engine->findInput(second));
+        QCOMPARE(rig.state().output, first);
+        QCOMPARE(rig.state().preview, rig.engine->lastAddedInput);
+        QCOMPARE(rig.keyAt(2), rig.engine->lastAddedInput);
+    }
+
+    // The swap ends a transition of the placeholder through the common end, and the calls
+    // queued behind that transition run once the swap is complete.
+    void placeholderSwapDrainsTheQueue()
+    {
+        ProductionRig rig;
+        const QUuid second = rig.keyAt(2);
+        QVERIFY(rig.call("Fade", {}, {}, OriginApi, "1000").ok);
+        QVERIFY(rig.state().transition.running);
+        const FunctionResult queued = rig.call("Fade", {}, {}, OriginApi, "1000");
+        QVERIFY(queued.queued);
+        QCOMPARE(rig.engine->queuedCalls.size(), 1);
+
+        QVERIFY(rig.call("AddInput", {}, "Colour|teal").ok);
+        const QUuid camera = rig.engine->lastAddedInput;
+        QVERIFY(rig.engine->queuedCalls.isEmpty());
+        QCOMPARE(rig.keyAt(1), camera);
+        // The first fade ended with the placeholder on preview; the camera took that place,
+        // and only then did the queued fade start, towards the camera.
+        QVERIFY(rig.state().transition.running);
+        QCOMPARE(rig.state().transition.from, second);
+        QCOMPARE(rig.state().transition.to, camera);
+        QCOMPARE(rig.state().output, second);
+    }
+};
+
+VASK_TEST_CLASS(ProductionTest)
+#include "tst_production.moc"
