@@ -34,6 +34,8 @@ struct PresetDocument
 {
     QSize format = QSize(1920, 1080);
     double frameRate = 59.94;
+    // Made when a production is first saved; stored secrets are bound to it.
+    QUuid productionId;
     QList<InputItem> inputs;
     QUuid previewKey;
     QUuid activeKey;

@@ -23,8 +23,15 @@ public:
 
 // Entry names fit the store's "^[a-z0-9][a-z0-9-]{0,63}$".
 QString dataSourceSecretName(const QString &dataSourceName); // names compare ignoring case
-QString callPasswordSecretName(const QUuid &input);
-QString srtPassphraseSecretName(const QUuid &input);
+
+// An input's entry names the production, the input and the place the secret is sent to, so a
+// file that moves an input to another server, or another production, finds no secret. Empty
+// (nothing is stored or read) while the production has no id.
+QString callPasswordSecretName(const QUuid &production, const InputItem &input);
+QString srtPassphraseSecretName(const QUuid &production, const InputItem &input);
+
+// Gives a production saved for the first time its id; later saves keep it.
+void ensureProductionId(PresetDocument &document);
 
 // Stores every non-empty secret of the document and removes the entries of empty ones.
 bool keepPresetSecrets(SecretStore &store, const PresetDocument &document, QString *error);
