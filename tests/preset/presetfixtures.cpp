@@ -77,7 +77,11 @@ kelm::preset::PresetDocument richDocument()
     mic.deviceId = QStringLiteral("pulse:mic");
     mic.hasAudio = true;
     add(6, QStringLiteral("Lower third")).category = 7;
-    add(28, QStringLiteral("Graphic")).graphicPrimary = QColor(0, 128, 255);
+    InputItem &graphic = add(28, QStringLiteral("Graphic"));
+    graphic.graphicPrimary = QColor(0, 128, 255);
+    graphic.graphicSecondary = QColor(255, 255, 0);
+    graphic.graphicStyle = QStringLiteral("Waves");
+    graphic.graphicPalette = QStringLiteral("custom");
     InputItem &list = add(8, QStringLiteral("Play out"));
     list.hasAudio = true;
     list.aspectRatio = QStringLiteral("Widescreen");

@@ -2,6 +2,7 @@
 #include "common/testmain.h"
 #include "core/engine.h"
 #include "preset/platformsecretstore.h"
+#include "preset/presetsecrets.h"
 
 #include <QTest>
 
@@ -40,8 +41,11 @@ private Q_SLOTS:
         preset::PresetDocument opened;
         QVERIFY2(Engine::openPresetFile(path, &opened, &error, &store), qPrintable(error));
         QCOMPARE(opened.inputs.at(0).media.srtPassphrase, QStringLiteral("very-secret-phrase"));
-        QVERIFY(store.remove(preset::srtPassphraseSecretName(input.key)));
-        QVERIFY(store.read(preset::srtPassphraseSecretName(input.key)).isEmpty());
+        // the save gave the production its id, which binds the entry
+        QVERIFY(!opened.productionId.isNull());
+        const QString entry = preset::srtPassphraseSecretName(opened.productionId, opened.inputs.at(0));
+        QVERIFY(store.remove(entry));
+        QVERIFY(store.read(entry).isEmpty());
     }
 };
 

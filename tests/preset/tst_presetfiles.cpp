@@ -92,6 +92,7 @@ private:
 preset::PresetDocument documentWithSecrets()
 {
     preset::PresetDocument document = richDocument();
+    document.productionId = fixedKey(99);
     InputItem call;
     call.key = fixedKey(90);
     call.type = 20;
@@ -99,6 +100,7 @@ preset::PresetDocument documentWithSecrets()
     InputItem stream;
     stream.key = fixedKey(91);
     stream.type = 12;
+    stream.media.url = QStringLiteral("srt://127.0.0.1:9000");
     document.inputs << call << stream; // the stream has no passphrase: its entry is removed
     DataSource source;
     source.name = QStringLiteral("Scores Feed");
@@ -155,7 +157,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("shows/2026/final.vask"));
-        const preset::PresetDocument document = richDocument();
+        preset::PresetDocument document = richDocument();
+        document.productionId = fixedKey(98);
         QString error;
         QVERIFY2(Engine::savePresetFile(path, document, &error), qPrintable(error));
         QCOMPARE(fileBytes(path), writePresetXml(document));
@@ -212,17 +215,38 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("show.vask"));
         FakeSecretStore secrets;
-        secrets.entries.insert(preset::srtPassphraseSecretName(fixedKey(91)), "stale");
+        const preset::PresetDocument document = documentWithSecrets();
+        const QString srtEntry = preset::srtPassphraseSecretName(document.productionId, document.inputs.last());
+        secrets.entries.insert(srtEntry, "stale");
         QString error;
-        QVERIFY2(Engine::savePresetFile(path, documentWithSecrets(), &error, &secrets), qPrintable(error));
-        QCOMPARE(secrets.entries.value(preset::callPasswordSecretName(fixedKey(90))), QByteArray("s3cretPass"));
-        const preset::PresetDocument saved = documentWithSecrets();
-        QCOMPARE(secrets.entries.value(preset::dataSourceSecretName(saved.productionId, saved.dataSources.last())),
+        QVERIFY2(Engine::savePresetFile(path, document, &error, &secrets), qPrintable(error));
+        QCOMPARE(secrets.entries.value(preset::callPasswordSecretName(document.productionId,
+                                                                      document.inputs.at(document.inputs.size() - 2))),
+                 QByteArray("s3cretPass"));
+        QCOMPARE(secrets.entries.value(preset::dataSourceSecretName(document.productionId, document.dataSources.last())),
                  QByteArray("api-123"));
-        QVERIFY(!secrets.entries.contains(preset::srtPassphraseSecretName(fixedKey(91))));
+        QVERIFY(!secrets.entries.contains(srtEntry));
         const QRegularExpression valid(QStringLiteral("^[a-z0-9][a-z0-9-]{0,63}$"));
         for (const QString &name : secrets.entries.keys())
             QVERIFY2(valid.match(name).hasMatch(), qPrintable(name));
+    }
+
+    void aFirstSaveGivesTheProductionAnId()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("new.vask"));
+        preset::PresetDocument document = richDocument();
+        QVERIFY(document.productionId.isNull());
+        QString error;
+        QVERIFY2(Engine::savePresetFile(path, document, &error), qPrintable(error));
+        preset::PresetDocument read;
+        QVERIFY2(Engine::openPresetFile(path, &read, &error), qPrintable(error));
+        QVERIFY(!read.productionId.isNull());
+        // once it has one, saving keeps it
+        QVERIFY(Engine::savePresetFile(path, read, &error));
+        preset::PresetDocument again;
+        QVERIFY(Engine::openPresetFile(path, &again, &error));
+        QCOMPARE(again.productionId, read.productionId);
     }
 
     void aFailingStoreIsReportedAfterTheFileIsSaved()

@@ -174,12 +174,9 @@ private Q_SLOTS:
         QFETCH(int, index);
         InputItem expected = richDocument().inputs.at(index);
         const InputItem read = readOrFail(writePresetXml(richDocument())).inputs.value(index);
-        if (expected.type == 28) { // written as a colour; its graphic element restores the kind
-            expected.type = 1;
+        if (expected.type == 28) // written as a colour; its graphic element restores the kind
             expected.colour = expected.graphicPrimary;
-            expected.graphicPrimary = QColor();
-        }
-        if (expected.type != 1) // no colour is written, and an absent one reads as black
+        if (expected.type != 1 && expected.type != 28) // no colour written: an absent one reads as black
             expected.colour = QColor(Qt::black);
         if (expected.type == 3)
             expected.rate = 0.3;

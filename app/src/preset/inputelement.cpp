@@ -3,7 +3,7 @@
 #include "core/vocabulary.h"
 #include "preset/attributetable.h"
 #include "preset/callnames.h"
-#include "preset/presetsections.h"
+#include "preset/inputsections.h"
 
 #include <array>
 
@@ -220,6 +220,7 @@ void writeInputAudioElement(QXmlStreamWriter &xml, const InputItem &input)
     writeBoolAttribute(xml, "auto", input.audioAuto);
     writeStringAttribute(xml, "busses", inputBussesText(input));
     writeBoolAttribute(xml, "solo", input.solo);
+    writeInputAudio(xml, input);
 }
 
 void readInputAudioElement(ReadContext &context, const QXmlStreamAttributes &attributes)
@@ -231,6 +232,7 @@ void readInputAudioElement(ReadContext &context, const QXmlStreamAttributes &att
     input.audioAuto = readBoolAttribute(attributes, "auto", true);
     input.toMaster = readStringAttribute(attributes, "busses", QStringLiteral("M")).contains(QLatin1Char('M'));
     input.solo = readBoolAttribute(attributes, "solo", false);
+    readInputAudio(attributes, input);
 }
 
 } // namespace kelm::preset

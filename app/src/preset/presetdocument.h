@@ -32,9 +32,10 @@ namespace preset {
 
 struct PresetDocument
 {
-    QUuid productionId;
     QSize format = QSize(1920, 1080);
     double frameRate = 59.94;
+    // Made when a production is first saved; stored secrets are bound to it.
+    QUuid productionId;
     QList<InputItem> inputs;
     QUuid previewKey;
     QUuid activeKey;

@@ -31,9 +31,17 @@ bool Engine::openPresetFile(const QString &path, preset::PresetDocument *documen
     return true;
 }
 
-bool Engine::savePresetFile(const QString &path, const preset::PresetDocument &document, QString *error,
+bool Engine::savePresetFile(const QString &path, const preset::PresetDocument &given, QString *error,
                             preset::SecretStore *secrets)
 {
+    // A production saved without an id gets one here, so its secrets are never unbound; a
+    // caller that keeps the document gives it its id first (preset::ensureProductionId).
+    preset::PresetDocument withId;
+    if (given.productionId.isNull()) {
+        withId = given;
+        preset::ensureProductionId(withId);
+    }
+    const preset::PresetDocument &document = given.productionId.isNull() ? withId : given;
     QDir().mkpath(QFileInfo(path).absolutePath()); // a failure shows when the file is opened
     QSaveFile file(path);
     bool written = file.open(QIODevice::WriteOnly);

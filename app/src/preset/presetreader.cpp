@@ -1,4 +1,5 @@
 #include "preset/presetsections.h"
+#include "preset/presetvalues.h"
 #include "preset/presetxml.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,7 @@ bool readPresetXml(const QByteArray &data, preset::PresetDocument *document, QSt
         return failPresetRead(error, QStringLiteral("Unsupported preset version %1.").arg(version));
 
     preset::PresetDocument read;
+    read.productionId = preset::readKeyAttribute(xml.attributes(), "productionId", QUuid());
     // Inputs are large records: growing the list one by one would copy them many times.
     read.inputs.reserve(data.count("<input "));
     preset::ReadContext context{xml, read, -1, {}, {}};

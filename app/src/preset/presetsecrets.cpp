@@ -9,9 +9,40 @@ namespace {
 
 constexpr int kSecretKindStream = 12;
 constexpr int kSecretKindVideoCall = 20;
+constexpr int kSecretNameLength = 64;
 
+QString secretDigestHex(const QByteArray &data)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
+}
 
-// Every secret of the document with its entry name, in document order.
+// "<prefix>-<production digest>-<input and destination digest>", cut to the store's length.
+QString boundSecretName(const char *prefix, const QUuid &production, const QUuid &input,
+                        const QString &destination)
+{
+    if (production.isNull())
+        return QString();
+    const QString head = QLatin1String(prefix) + QLatin1Char('-')
+                         + secretDigestHex(production.toRfc4122()).left(16) + QLatin1Char('-');
+    const QByteArray bound = input.toRfc4122() + '\n' + destination.toUtf8();
+    return QString(head + secretDigestHex(bound)).left(kSecretNameLength);
+}
+
+// Everything that decides where the passphrase goes: a change to any of it is a new server.
+QString srtSecretDestination(const InputStreamSettings &media)
+{
+    return QStringList{media.streamType, media.url, media.srtHost, QString::number(media.srtPort),
+                       media.srtStreamId}
+        .join(QLatin1Char('\n'));
+}
+
+QString callSecretDestination(const InputCallSettings &call)
+{
+    return QString::number(call.mode == 0 ? 0 : 1) + QLatin1Char('\n') + call.connectAddress;
+}
+
+// Every secret of the document with its entry name, in document order; inputs of a production
+// without an id have no entry.
 template <class Document, class Visit>
 void visitPresetSecrets(Document &document, Visit visit)
 {
@@ -22,10 +53,16 @@ void visitPresetSecrets(Document &document, Visit visit)
             visit(outputSecretName(document.productionId, document.outputsConfig, member), *value);
     }
     for (auto &input : document.inputs) {
-        if (input.type == kSecretKindVideoCall)
-            visit(callPasswordSecretName(input.key), input.call.password);
-        else if (input.type == kSecretKindStream)
-            visit(srtPassphraseSecretName(input.key), input.media.srtPassphrase);
+        QString name;
+        if (input.type == kSecretKindVideoCall) {
+            name = callPasswordSecretName(document.productionId, input);
+            if (!name.isEmpty())
+                visit(name, input.call.password);
+        } else if (input.type == kSecretKindStream) {
+            name = srtPassphraseSecretName(document.productionId, input);
+            if (!name.isEmpty())
+                visit(name, input.media.srtPassphrase);
+        }
     }
 }
 
@@ -68,14 +105,20 @@ QString outputSecretName(const QUuid &production, const OutputsConfig &config, c
                                                          + outputSecretDestination(config, member));
 }
 
-QString callPasswordSecretName(const QUuid &input)
+QString callPasswordSecretName(const QUuid &production, const InputItem &input)
 {
-    return QStringLiteral("preset-call-") + input.toString(QUuid::WithoutBraces);
+    return boundSecretName("call", production, input.key, callSecretDestination(input.call));
 }
 
-QString srtPassphraseSecretName(const QUuid &input)
+QString srtPassphraseSecretName(const QUuid &production, const InputItem &input)
 {
-    return QStringLiteral("preset-srt-") + input.toString(QUuid::WithoutBraces);
+    return boundSecretName("srt", production, input.key, srtSecretDestination(input.media));
+}
+
+void ensureProductionId(PresetDocument &document)
+{
+    if (document.productionId.isNull())
+        document.productionId = QUuid::createUuid();
 }
 
 bool keepPresetSecrets(SecretStore &store, const PresetDocument &document, QString *error)

@@ -22,13 +22,17 @@ public:
 };
 
 // Entry names fit the store's "^[a-z0-9][a-z0-9-]{0,63}$".
-// Production-level entries are named by the production and a hash of the destination, so a
-// file naming another server, or another production, never finds them.
+// Entries are named by the production and a hash of the destination, so a file naming another
+// server, or another production, never finds them. Input entries are empty (nothing is stored
+// or read) while the production has no id.
 QString dataSourceSecretName(const QUuid &production, const DataSource &source);
 // member: an OutputsConfig::secretMembers name ("stream-1-key", "srt-2-passphrase", ...).
 QString outputSecretName(const QUuid &production, const OutputsConfig &config, const QString &member);
-QString callPasswordSecretName(const QUuid &input);
-QString srtPassphraseSecretName(const QUuid &input);
+QString callPasswordSecretName(const QUuid &production, const InputItem &input);
+QString srtPassphraseSecretName(const QUuid &production, const InputItem &input);
+
+// Gives a production saved for the first time its id; later saves keep it.
+void ensureProductionId(PresetDocument &document);
 
 // Stores every non-empty secret of the document and removes the entries of empty ones.
 bool keepPresetSecrets(SecretStore &store, const PresetDocument &document, QString *error);

@@ -1,4 +1,4 @@
-#include "preset/presetsections.h"
+#include "preset/inputsections.h"
 
 #include <array>
 
@@ -9,10 +9,37 @@ constexpr std::array kElementReaders{
     ElementReaderRow{"format", ReadScope::Always, readFormatElement},
     ElementReaderRow{"input", ReadScope::Always, readInputElement},
     ElementReaderRow{"audio", ReadScope::OpenInput, readInputAudioElement},
+    ElementReaderRow{"title", ReadScope::OpenInput, readTitleElement},
+    ElementReaderRow{"field", ReadScope::OpenInput, readTitleFieldElement},
+    ElementReaderRow{"countdown", ReadScope::OpenInput, readCountdownElement},
+    ElementReaderRow{"binding", ReadScope::OpenInput, readBindingElement},
+    ElementReaderRow{"titlePreset", ReadScope::OpenInput, readTitlePresetElement},
+    ElementReaderRow{"v", ReadScope::OpenInput, readTitlePresetValueElement},
+    ElementReaderRow{"list", ReadScope::OpenInput, readListElement},
+    ElementReaderRow{"item", ReadScope::OpenInput, readListItemElement},
+    ElementReaderRow{"source", ReadScope::OpenInput, readSourceElement},
+    ElementReaderRow{"omt", ReadScope::OpenInput, readOmtElement},
+    ElementReaderRow{"ndi", ReadScope::OpenInput, readNdiElement},
+    ElementReaderRow{"graphic", ReadScope::OpenInput, readGraphicElement},
+    ElementReaderRow{"virtualSet", ReadScope::OpenInput, readVirtualSetElement},
+    ElementReaderRow{"trigger", ReadScope::OpenInput, readTriggerElement},
+    ElementReaderRow{"tally", ReadScope::OpenInput, readTallyElement},
+    ElementReaderRow{"ptz", ReadScope::OpenInput, readPtzElement},
+    ElementReaderRow{"videoMix", ReadScope::OpenInput, readVideoMixElement},
+    ElementReaderRow{"videoVirtual", ReadScope::OpenInput, readVideoVirtualElement},
+    ElementReaderRow{"videoAdjust", ReadScope::OpenInput, readVideoAdjustElement},
+    ElementReaderRow{"videoCC", ReadScope::OpenInput, readVideoCcElement},
+    ElementReaderRow{"videoKey", ReadScope::OpenInput, readVideoKeyElement},
+    ElementReaderRow{"videoPosition", ReadScope::OpenInput, readVideoPositionElement},
+    ElementReaderRow{"videoLayer", ReadScope::OpenInput, readVideoLayerElement},
+    ElementReaderRow{"videoLayerTemplate", ReadScope::OpenInput, readVideoLayerTemplateElement},
+    ElementReaderRow{"videoEffect", ReadScope::OpenInput, readVideoEffectElement},
+    ElementReaderRow{"aiCamera", ReadScope::OpenInput, readAiCameraElement},
     ElementReaderRow{"selection", ReadScope::Always, readSelectionElement},
     ElementReaderRow{"transition", ReadScope::Always, readTransitionElement},
     ElementReaderRow{"overlay", ReadScope::Always, readOverlayElement},
     ElementReaderRow{"master", ReadScope::Always, readMasterElement},
+    ElementReaderRow{"bus", ReadScope::Always, readBusElement},
     ElementReaderRow{"recording", ReadScope::Always, readRecordingElement},
     ElementReaderRow{"shortcut", ReadScope::Always, readShortcutElement},
     ElementReaderRow{"outputs", ReadScope::Always, readOutputsElement},
@@ -47,6 +74,10 @@ constexpr std::array kDocumentWriters{
 
 constexpr std::array kInputChildWriters{
     InputWriter(writeInputAudioElement),
+    InputWriter(writeInputContent),
+    InputWriter(writeInputControls),
+    InputWriter(writeInputVideoElements),
+    InputWriter(writeAiCameraElement),
     InputWriter(writeCommentsElement),
 };
 

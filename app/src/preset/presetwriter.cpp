@@ -1,4 +1,5 @@
 #include "preset/presetsections.h"
+#include "preset/presetvalues.h"
 #include "preset/presetxml.h"
 
 #include <QXmlStreamWriter>
@@ -15,6 +16,8 @@ QByteArray writePresetXml(const preset::PresetDocument &document)
     xml.writeStartDocument();
     xml.writeStartElement(QLatin1String("vaskPreset"));
     xml.writeAttribute(QLatin1String("version"), QLatin1String("1"));
+    if (!document.productionId.isNull())
+        preset::writeKeyAttribute(xml, "productionId", document.productionId);
     for (const preset::DocumentWriter write : preset::documentWriters())
         write(xml, document);
     xml.writeEndElement();

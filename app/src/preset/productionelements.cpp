@@ -1,7 +1,7 @@
 // The production's own elements: format, selection, transitions, overlays, the master's
 // first attributes, recording and shortcuts.
 #include "preset/attributetable.h"
-#include "preset/presetsections.h"
+#include "preset/inputsections.h"
 
 #include <array>
 
@@ -217,11 +217,13 @@ void writeMasterElement(QXmlStreamWriter &xml, const PresetDocument &document)
 {
     xml.writeEmptyElement(QLatin1String("master"));
     writeAttributeRows<ProductionDocument>(xml, document, kMasterAttributes);
+    writeMasterAudio(xml, document.audioMix);
 }
 
 void readMasterElement(ReadContext &context, const QXmlStreamAttributes &attributes)
 {
     readAttributeRows<ProductionDocument>(attributes, context.document, defaultPresetDocument(), kMasterAttributes);
+    readMasterAudio(attributes, context.document.audioMix);
 }
 
 void writeRecordingElement(QXmlStreamWriter &xml, const PresetDocument &document)

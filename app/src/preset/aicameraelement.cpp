@@ -1,0 +1,105 @@
+// The "aiCamera" element: an input's AI camera settings, left out while all are defaults.
+#include "preset/aicameravalues.h"
+#include "preset/inputsections.h"
+#include "preset/presetvalues.h"
+
+#include <array>
+
+namespace kelm::preset {
+namespace {
+
+using vision::AiCameraSettings;
+
+struct AiCameraNumberAttribute
+{
+    const char *attribute;
+    const char *property;
+    double fallback;
+    double (*value)(const AiCameraSettings &);
+};
+
+// In file order; "subject" and "onAir" stand between "response" and "autoResume".
+const std::array<AiCameraNumberAttribute, 5> kAiCameraFraming{{
+    {"headroom", "Headroom", -1.0, [](const AiCameraSettings &s) { return s.headroom; }},
+    {"leadRoom", "LeadRoom", 0.1, [](const AiCameraSettings &s) { return s.leadRoom; }},
+    {"maxZoom", "MaxZoom", 0.0, [](const AiCameraSettings &s) { return s.maxZoom; }},
+    {"deadZone", "DeadZone", 0.06, [](const AiCameraSettings &s) { return s.deadZone; }},
+    {"response", "Response", 1.0, [](const AiCameraSettings &s) { return s.response; }},
+}};
+
+const std::array<AiCameraNumberAttribute, 6> kAiCameraTargets{{
+    {"autoResume", "AutoResume", 0.0, [](const AiCameraSettings &s) { return double(s.autoResume); }},
+    {"targetHead", "TargetHead", 0.3, [](const AiCameraSettings &s) { return s.targetHead; }},
+    {"targetEyeLine", "TargetEyeLine", 0.36, [](const AiCameraSettings &s) { return s.targetEyeLine; }},
+    {"targetCentreX", "TargetCentreX", 0.5, [](const AiCameraSettings &s) { return s.targetCentreX; }},
+    {"targetLookRoom", "TargetLookRoom", 0.0, [](const AiCameraSettings &s) { return s.targetLookRoom; }},
+    {"targetLookSide", "TargetLookSide", 0.0, [](const AiCameraSettings &s) { return double(s.targetLookSide); }},
+}};
+
+QString aiCameraNumberText(double value)
+{
+    return QString::number(value, 'g', 10);
+}
+
+template <size_t N>
+void writeAiCameraNumbers(QXmlStreamWriter &xml, const AiCameraSettings &settings,
+                          const std::array<AiCameraNumberAttribute, N> &rows)
+{
+    for (const AiCameraNumberAttribute &row : rows)
+        xml.writeAttribute(QLatin1String(row.attribute), aiCameraNumberText(row.value(settings)));
+}
+
+template <size_t N>
+void readAiCameraNumbers(const QXmlStreamAttributes &attributes, AiCameraSettings &settings,
+                         const std::array<AiCameraNumberAttribute, N> &rows)
+{
+    for (const AiCameraNumberAttribute &row : rows)
+        applyAiCameraNumber(settings, row.property, readDoubleAttribute(attributes, row.attribute, row.fallback));
+}
+
+} // namespace
+
+void applyAiCameraNumber(AiCameraSettings &settings, const char *property, double value)
+{
+    AiCameraSettings changed = settings;
+    if (vision::setAiCameraProperty(changed, QLatin1String(property), aiCameraNumberText(value)))
+        settings = changed;
+}
+
+void writeAiCameraElement(QXmlStreamWriter &xml, const InputItem &input)
+{
+    const AiCameraSettings &settings = input.aiCamera;
+    if (!settings.hasStoredSettings())
+        return;
+    xml.writeEmptyElement(QLatin1String("aiCamera"));
+    writeBoolAttribute(xml, "enabled", settings.enabled);
+    writeStringAttribute(xml, "mode", vision::aiCameraModeName(settings.mode));
+    writeStringAttribute(xml, "shot", vision::aiCameraShotName(settings.shot));
+    writeAiCameraNumbers(xml, settings, kAiCameraFraming);
+    writeStringAttribute(xml, "subject", vision::aiCameraSubjectName(settings.subject));
+    writeStringAttribute(xml, "onAir", vision::aiCameraOnAirName(settings.onAir));
+    writeAiCameraNumbers(xml, settings, kAiCameraTargets);
+}
+
+void readAiCameraElement(ReadContext &context, const QXmlStreamAttributes &attributes)
+{
+    InputItem *input = context.input();
+    if (!input)
+        return;
+    AiCameraSettings settings;
+    settings.enabled = readBoolAttribute(attributes, "enabled", false);
+    vision::parseAiCameraMode(readStringAttribute(attributes, "mode", QString()), &settings.mode);
+    vision::parseAiCameraShot(readStringAttribute(attributes, "shot", QString()), &settings.shot);
+    vision::parseAiCameraSubject(readStringAttribute(attributes, "subject", QString()), &settings.subject);
+    vision::parseAiCameraOnAir(readStringAttribute(attributes, "onAir", QString()), &settings.onAir);
+    readAiCameraNumbers(attributes, settings, kAiCameraFraming);
+    readAiCameraNumbers(attributes, settings, kAiCameraTargets);
+    // An opened production starts with its AI camera running and nothing held aside.
+    input->aiCamera = settings;
+    input->aiPausedAt = -1;
+    input->aiPauseHold = false;
+    input->aiPositionHeld = false;
+    input->savedPosition = InputPosition();
+}
+
+} // namespace kelm::preset
