@@ -220,11 +220,15 @@ private Q_SLOTS:
         const QByteArray before = rig.engine->productionSnapshot();
         const QList<InputItem> inputsBefore = state.inputs;
         const SwitcherState stateBefore = rig.state();
+        const QUuid production = rig.engine->productionId;
+        QVERIFY(!production.isNull());
         QVERIFY(rig.call("SavePreset", {}, rig.path("show")).ok);
         QCOMPARE(rig.engine->presetPath, rig.path("show.vask"));
         QVERIFY(!SettingsSandbox::readText(rig.path("show.vask")).contains("correct horse battery"));
+        QCOMPARE(rig.engine->productionId, production); // saving keeps the production's id
 
         QVERIFY(rig.call("NewPreset").ok);
+        QVERIFY(rig.engine->productionId != production); // a new production is another one
         QCOMPARE(rig.state().inputs.size(), 2);
         QVERIFY(rig.engine->presetPath.isEmpty());
         Settings reset = rig.engine->settings();
@@ -238,6 +242,7 @@ private Q_SLOTS:
         QCOMPARE(opened.message, QStringLiteral("Function completed successfully."));
         QCOMPARE(presetSpy.count(), 1);
         QCOMPARE(rig.engine->productionSnapshot(), before);
+        QCOMPARE(rig.engine->productionId, production);
         QCOMPARE(rig.state().inputs, inputsBefore);
         QCOMPARE(rig.state().inputs.at(3).media.srtPassphrase, QStringLiteral("correct horse battery"));
         QCOMPARE(rig.state().preview, stateBefore.preview);

@@ -365,6 +365,8 @@ public:
     QString presetsFolder = defaultPresetsFolder();
     // Used when presets are opened or saved; main or a test may point it elsewhere.
     std::shared_ptr<preset::SecretStore> platformSecretStore = makePlatformSecretStore();
+    // The production's own id, kept across saves; its stored secrets are bound to it.
+    QUuid productionId;
     preset::SecretStore *secretStore = platformSecretStore.get();
 
     std::shared_ptr<livepen::Runtime> livePen;

@@ -122,6 +122,7 @@ void Engine::applyPresetDocument(const preset::PresetDocument &document, const Q
     m_state.inputs.clear();
     m_state.preview = QUuid();
     m_state.output = QUuid();
+    productionId = document.productionId.isNull() ? QUuid::createUuid() : document.productionId;
     markInputsChanged();
 
     m_state.inputs = document.inputs;
@@ -232,6 +233,7 @@ void Engine::applyPresetDocument(const preset::PresetDocument &document, const Q
 preset::PresetDocument Engine::toPresetDocument() const
 {
     preset::PresetDocument document;
+    document.productionId = productionId;
     document.format = m_settings.displayOutputSize;
     document.frameRate = m_settings.displayFrameRate;
     document.inputs = m_state.inputs;
@@ -282,6 +284,7 @@ preset::PresetDocument Engine::toPresetDocument() const
 QByteArray Engine::productionSnapshot() const
 {
     preset::PresetDocument document = toPresetDocument();
+    document.productionId = QUuid();
     document.previewKey = QUuid();
     document.activeKey = QUuid();
     for (InputItem &input : document.inputs) {
