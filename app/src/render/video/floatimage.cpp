@@ -101,7 +101,10 @@ FloatImage gaussianBlur(const FloatImage &image, double sigma)
         return image;
     const int radius = std::max(1, int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0)));
     FloatImage a = image;
-    FloatImage b = image;
+    FloatImage b;
+    b.width = image.width;
+    b.height = image.height;
+    b.pixels.resize(image.pixels.size());
     for (int pass = 0; pass < 3; ++pass) {
         for (int y = 0; y < a.height; ++y)
             boxBlurLine(a.pixel(0, y), b.pixel(0, y), a.width, 4, radius);

@@ -130,7 +130,11 @@ void applyEffects(FloatImage &image, const QList<VideoEffect> &effects, const Pr
         switch (effect.type) {
         case 0: {
             const double sigma = blurSigma(effect.strength, image.height);
-            if (sigma >= 0.3)
+            if (sigma < 0.3)
+                break;
+            if (r.x1 == 0 && r.y1 == 0 && r.x2 == image.width && r.y2 == image.height)
+                image = gaussianBlur(image, sigma);
+            else
                 copyRegion(image, gaussianBlur(image, sigma), r);
             break;
         }
