@@ -70,6 +70,7 @@ void CpuCompositor::render(const Scene &program, const Scene &preview, quint64 f
     }
     paintScene(program, m_program);
     paintScene(preview, m_preview);
+    m_pictures->endFrame();
     if (m_frameCallback) {
         CpuFrame out;
         out.image = m_program.convertToFormat(QImage::Format_RGBA8888_Premultiplied);

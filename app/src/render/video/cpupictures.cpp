@@ -1,8 +1,12 @@
 #include "render/video/cpupictures.h"
 
 #include "render/framesource.h"
+#include "render/video/lut3d.h"
 #include "render/video/positiongeometry.h"
+#include "render/video/processpicture.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPainter>
 #include <array>
 
@@ -12,6 +16,37 @@ namespace {
 
 // Serials of computed pictures carry bit 62 so they never equal a source's serials.
 constexpr quint64 computedSerialBit = quint64(1) << 62;
+
+// Geometry, layers and background do not change the pixels, so they are left out of the key.
+SceneInput processingKeyOf(const SceneInput &entry)
+{
+    SceneInput key = entry;
+    key.position = InputPosition();
+    key.layers = {};
+    key.background = QUuid();
+    return key;
+}
+
+QList<QDateTime> effectFileTimes(const QList<VideoEffect> &effects)
+{
+    QList<QDateTime> times;
+    times.reserve(effects.size());
+    for (const VideoEffect &effect : effects)
+        times.append(effect.file.isEmpty() ? QDateTime() : QFileInfo(effect.file).lastModified());
+    return times;
+}
+
+// Drops entries whose last use lies `limit` or more frames back.
+template<typename Table>
+void evictUnusedEntries(Table &table, quint64 frame, quint64 limit)
+{
+    for (auto it = table.begin(); it != table.end();) {
+        if (frame - it->lastUsed >= limit)
+            it = table.erase(it);
+        else
+            ++it;
+    }
+}
 
 } // namespace
 
@@ -28,6 +63,20 @@ struct CpuPictures::Impl
         quint64 sourceSerial = 0;
         QSize size;
         QImage image;
+        quint64 lastUsed = 0;
+    };
+
+    struct PixelEntry
+    {
+        quint64 sourceSerial = 0;
+        quint64 matteSerial = 0;
+        QList<QDateTime> effectTimes;
+        SceneInput settings;
+        bool lutPending = false;    // a LUT was still loading when the image was made
+        quint64 lutGeneration = 0;  // the LUT load count before that processing
+        QImage image;
+        quint64 serial = 0;
+        quint64 lastUsed = 0;
     };
 
     struct FrameKey
@@ -50,6 +99,7 @@ struct CpuPictures::Impl
         FrameKey key;
         QImage image;
         quint64 serial = 0;
+        quint64 lastUsed = 0;
     };
 
     struct Layer
@@ -63,9 +113,11 @@ struct CpuPictures::Impl
 
     PictureRef sourcePicture(const QUuid &source);
     PictureRef picture(const QUuid &key, int depth);
+    PictureRef processed(const QUuid &key, const SceneInput &entry, PictureRef base);
 
     FrameSource &frames;
     QHash<QUuid, ScaledEntry> scaled;
+    QHash<QUuid, PixelEntry> pixels;
     std::array<QHash<QUuid, FrameEntry>, 3> frameEntries;
     quint64 counter = 1;
     QHash<QUuid, SceneInput> inputs;
@@ -73,6 +125,8 @@ struct CpuPictures::Impl
     QSize renderSize;
     QSize targetSize;
     QImage blank;
+    quint64 frameCount = 0; // frames ended so far; entry ages are counted in these
+    bool waitForLuts = false;
 };
 
 CpuPictures::Impl::PictureRef CpuPictures::Impl::sourcePicture(const QUuid &source)
@@ -84,6 +138,7 @@ CpuPictures::Impl::PictureRef CpuPictures::Impl::sourcePicture(const QUuid &sour
     if (raw.width() <= renderSize.width() * 1.01 && raw.height() <= renderSize.height() * 1.01)
         return {&raw, serial};
     ScaledEntry &entry = scaled[source];
+    entry.lastUsed = frameCount;
     if (entry.sourceSerial != serial || entry.size != renderSize || entry.image.isNull()) {
         entry.sourceSerial = serial;
         entry.size = renderSize;
@@ -110,6 +165,8 @@ CpuPictures::Impl::PictureRef CpuPictures::Impl::picture(const QUuid &key, int d
     }
     if (!entry)
         return base;
+    if (entry->hasAdjustments())
+        base = processed(key, *entry, base);
 
     const bool compose = depth <= 1 && (entry->hasAssignedLayer() || !entry->background.isNull());
     if (isIdentityPosition(entry->position) && entry->aspectMode == 0 && !compose)
@@ -150,6 +207,7 @@ CpuPictures::Impl::PictureRef CpuPictures::Impl::picture(const QUuid &key, int d
     frameKey.background = backgroundAdded;
 
     FrameEntry &frame = frameEntries[std::clamp(depth, 0, 2)][key];
+    frame.lastUsed = frameCount;
     if (!frame.image.isNull() && frame.key == frameKey)
         return {&frame.image, frame.serial};
 
@@ -180,6 +238,36 @@ CpuPictures::Impl::PictureRef CpuPictures::Impl::picture(const QUuid &key, int d
     return {&frame.image, frame.serial};
 }
 
+CpuPictures::Impl::PictureRef CpuPictures::Impl::processed(const QUuid &key, const SceneInput &entry,
+                                                             PictureRef base)
+{
+    SceneInput settings = processingKeyOf(entry);
+    PictureRef matte;
+    if (!entry.key.keyFillInput.isNull())
+        matte = sourcePicture(entry.key.keyFillInput);
+    QList<QDateTime> times = effectFileTimes(entry.effects);
+    PixelEntry &pixel = pixels[key];
+    pixel.lastUsed = frameCount;
+    const bool current = !pixel.image.isNull() && pixel.sourceSerial == base.serial
+                         && pixel.matteSerial == matte.serial && pixel.settings == settings
+                         && pixel.effectTimes == times
+                         && (!pixel.lutPending || pixel.lutGeneration == lutLoadGeneration());
+    if (!current) {
+        pixel.sourceSerial = base.serial;
+        pixel.matteSerial = matte.serial;
+        pixel.settings = std::move(settings);
+        pixel.effectTimes = std::move(times);
+        pixel.lutGeneration = lutLoadGeneration();
+        pixel.lutPending = false;
+        ProcessOptions options;
+        options.waitForLuts = waitForLuts;
+        options.lutPending = &pixel.lutPending;
+        pixel.image = processPicture(*base.image, pixel.settings, matte.image ? *matte.image : QImage(), options);
+        pixel.serial = (counter++) | computedSerialBit;
+    }
+    return {&pixel.image, pixel.serial};
+}
+
 CpuPictures::CpuPictures(FrameSource &frames) : d(std::make_unique<Impl>(frames)) {}
 
 CpuPictures::~CpuPictures() = default;
@@ -187,6 +275,28 @@ CpuPictures::~CpuPictures() = default;
 void CpuPictures::setTargetSize(QSize size)
 {
     d->targetSize = size;
+}
+
+void CpuPictures::setWaitForLuts(bool wait)
+{
+    d->waitForLuts = wait;
+}
+
+void CpuPictures::endFrame()
+{
+    ++d->frameCount;
+    evictUnusedEntries(d->scaled, d->frameCount, kEntryLifetimeFrames);
+    evictUnusedEntries(d->pixels, d->frameCount, kEntryLifetimeFrames);
+    for (auto &table : d->frameEntries)
+        evictUnusedEntries(table, d->frameCount, kEntryLifetimeFrames);
+}
+
+int CpuPictures::entryCount() const
+{
+    int count = int(d->scaled.size() + d->pixels.size());
+    for (const auto &table : d->frameEntries)
+        count += int(table.size());
+    return count;
 }
 
 QImage CpuPictures::inputPicture(const QUuid &key, const QHash<QUuid, SceneInput> &inputs,

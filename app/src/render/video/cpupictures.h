@@ -30,6 +30,13 @@ public:
 
     // The output size against which layer borders and corner radii are measured.
     void setTargetSize(QSize size);
+    // Wait for LUT files still loading (one-off renders); otherwise the LUT joins once loaded.
+    void setWaitForLuts(bool wait);
+    // Called once per rendered frame: drops cached pictures unused for kEntryLifetimeFrames.
+    void endFrame();
+    static constexpr quint64 kEntryLifetimeFrames = 300;
+    // Cached pictures of every stage (tests and diagnostics).
+    int entryCount() const;
     // A copy of the input's picture at renderSize; null when there is none.
     QImage inputPicture(const QUuid &key, const QHash<QUuid, SceneInput> &inputs, const QList<QUuid> &mirrored,
                         QSize renderSize);

@@ -1,0 +1,28 @@
+// Float pictures for the CPU picture processing: four premultiplied floats (0..1) per pixel,
+// row by row, and the separable Gaussian blur that effects and masks use.
+#pragma once
+
+#include <QImage>
+#include <vector>
+
+namespace kelm::video {
+
+struct FloatImage
+{
+    int width = 0;
+    int height = 0;
+    std::vector<float> pixels; // width x height x 4: red, green, blue, alpha
+
+    float *pixel(int x, int y) { return pixels.data() + (std::size_t(y) * width + x) * 4; }
+    const float *pixel(int x, int y) const { return pixels.data() + (std::size_t(y) * width + x) * 4; }
+};
+
+FloatImage toFloatImage(const QImage &image);
+// ARGB32 premultiplied; colour bytes never exceed the alpha byte.
+QImage toQImage(const FloatImage &image);
+// Three box passes along the rows, then three along the columns; sigma in pixels.
+FloatImage gaussianBlur(const FloatImage &image, double sigma);
+// The blur effect's sigma in pixels for a picture of pictureHeight lines.
+double blurSigma(double strength, int pictureHeight);
+
+} // namespace kelm::video

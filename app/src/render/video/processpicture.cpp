@@ -1,0 +1,245 @@
+#include "render/video/processpicture.h"
+
+#include "render/video/floatimage.h"
+#include "render/video/lut3d.h"
+#include "render/video/processparams.h"
+
+#include <QImageReader>
+#include <algorithm>
+#include <cmath>
+
+namespace kelm::video {
+
+namespace {
+
+struct PixelRegion
+{
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // x2 and y2 exclusive
+    bool isEmpty() const { return x2 <= x1 || y2 <= y1; }
+};
+
+PixelRegion effectRegion(const VideoEffect &effect, int width, int height)
+{
+    PixelRegion r;
+    r.x1 = int(std::lround(width * std::clamp(effect.cropX1, 0.0, 1.0)));
+    r.x2 = int(std::lround(width * std::clamp(effect.cropX2, 0.0, 1.0)));
+    r.y1 = int(std::lround(height * std::clamp(effect.cropY1, 0.0, 1.0)));
+    r.y2 = int(std::lround(height * std::clamp(effect.cropY2, 0.0, 1.0)));
+    return r;
+}
+
+void copyRegion(FloatImage &target, const FloatImage &source, const PixelRegion &r)
+{
+    for (int y = r.y1; y < r.y2; ++y)
+        std::copy(source.pixel(r.x1, y), source.pixel(r.x2, y), target.pixel(r.x1, y));
+}
+
+void filterSharpenDeinterlace(FloatImage &image, float sharpen, bool blend)
+{
+    const FloatImage src = image;
+    const int w = image.width, h = image.height;
+    const auto s = [&](int x, int y, int c) {
+        x = std::clamp(x, 0, w - 1);
+        y = std::clamp(y, 0, h - 1);
+        const float v = src.pixel(x, y)[c];
+        return blend ? (v + src.pixel(x, std::min(y + 1, h - 1))[c]) / 2.0f : v;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float *out = image.pixel(x, y);
+            for (int c = 0; c < 4; ++c) {
+                float v = s(x, y, c);
+                if (sharpen > 0.0f)
+                    v += (v - (s(x, y - 1, c) + s(x, y + 1, c) + s(x + 1, y, c) + s(x - 1, y, c)) / 4.0f) * sharpen;
+                out[c] = v;
+            }
+            out[3] = std::clamp(out[3], 0.0f, 1.0f);
+            for (int c = 0; c < 3; ++c)
+                out[c] = std::clamp(out[c], 0.0f, out[3]);
+        }
+}
+
+std::vector<float> matteLumas(const QImage &matte, QSize size)
+{
+    QImage scaled = matte.size() == size ? matte : matte.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled = scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::vector<float> lumas(std::size_t(size.width()) * size.height());
+    for (int y = 0; y < size.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(scaled.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            lumas[std::size_t(y) * size.width() + x] = std::clamp(
+                (0.2126f * qRed(line[x]) + 0.7152f * qGreen(line[x]) + 0.0722f * qBlue(line[x])) / 255.0f, 0.0f, 1.0f);
+    }
+    return lumas;
+}
+
+void applyLutEffect(FloatImage &image, const VideoEffect &effect, const PixelRegion &r, const ProcessOptions &options)
+{
+    if (effect.file.isEmpty())
+        return;
+    const LutLookup found = findLut(effect.file, options.waitForLuts);
+    if (found.pending && options.lutPending)
+        *options.lutPending = true;
+    if (!found.lut.isValid())
+        return;
+    const float t = float(std::clamp(effect.strength, 0.0, 1.0));
+    for (int y = r.y1; y < r.y2; ++y)
+        for (int x = r.x1; x < r.x2; ++x) {
+            float *p = image.pixel(x, y);
+            const float a = p[3];
+            if (a <= 0.0f)
+                continue;
+            const float c[3] = {p[0] / a, p[1] / a, p[2] / a};
+            float l[3] = {c[0], c[1], c[2]};
+            found.lut.sample(l);
+            for (int i = 0; i < 3; ++i)
+                p[i] = (c[i] + (l[i] - c[i]) * t) * a;
+        }
+}
+
+void applyAlphaMaskEffect(FloatImage &image, const VideoEffect &effect, const PixelRegion &r)
+{
+    if (effect.file.isEmpty())
+        return;
+    QImageReader reader(effect.file);
+    reader.setDecideFormatFromContent(true);
+    const QImage read = reader.read();
+    if (read.isNull())
+        return;
+    const QImage mask = read.scaled(image.width, image.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_ARGB32);
+    for (int y = r.y1; y < r.y2; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+        for (int x = r.x1; x < r.x2; ++x) {
+            const float m = qAlpha(line[x]) / 255.0f;
+            float *p = image.pixel(x, y);
+            for (int c = 0; c < 4; ++c)
+                p[c] *= m;
+        }
+    }
+}
+
+void applyEffects(FloatImage &image, const QList<VideoEffect> &effects, const ProcessOptions &options)
+{
+    for (const VideoEffect &effect : effects) {
+        if (!effect.enabled)
+            continue;
+        const PixelRegion r = effectRegion(effect, image.width, image.height);
+        if (r.isEmpty())
+            continue;
+        switch (effect.type) {
+        case 0: {
+            const double sigma = blurSigma(effect.strength, image.height);
+            if (sigma < 0.3)
+                break;
+            if (r.x1 == 0 && r.y1 == 0 && r.x2 == image.width && r.y2 == image.height)
+                image = gaussianBlur(image, sigma);
+            else
+                copyRegion(image, gaussianBlur(image, sigma), r);
+            break;
+        }
+        case 1:
+            applyLutEffect(image, effect, r, options);
+            break;
+        case 2:
+            applyAlphaMaskEffect(image, effect, r);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void applyMask(FloatImage &image, const SceneMask &mask)
+{
+    const int w = image.width, h = image.height;
+    const QRectF r = mask.rect.intersected(QRectF(0, 0, 1, 1));
+    PixelRegion px;
+    px.x1 = std::max(0, int(std::floor(r.left() * w)));
+    px.x2 = std::min(w, int(std::ceil(r.right() * w)));
+    px.y1 = std::max(0, int(std::floor(r.top() * h)));
+    px.y2 = std::min(h, int(std::ceil(r.bottom() * h)));
+    if (r.isEmpty() || px.isEmpty())
+        return;
+    const double cx = r.center().x(), cy = r.center().y();
+    const double hx = std::max(r.width() / 2, 0.000001), hy = std::max(r.height() / 2, 0.000001);
+    const auto inside = [&](int x, int y) {
+        if (!mask.ellipse)
+            return x >= px.x1 && x < px.x2 && y >= px.y1 && y < px.y2;
+        if (x < px.x1 || x >= px.x2 || y < px.y1 || y >= px.y2)
+            return false;
+        const double dy = ((y + 0.5) / h - cy) / hy, dx = ((x + 0.5) / w - cx) / hx;
+        return dy * dy + dx * dx <= 1.0;
+    };
+    if (mask.style == 0) {
+        const double sigma = h / 1080.0 * mask.amount;
+        if (sigma < 0.3)
+            return;
+        const FloatImage blurred = gaussianBlur(image, sigma);
+        for (int y = px.y1; y < px.y2; ++y)
+            for (int x = px.x1; x < px.x2; ++x)
+                if (inside(x, y))
+                    std::copy(blurred.pixel(x, y), blurred.pixel(x, y) + 4, image.pixel(x, y));
+    } else if (mask.style == 1) {
+        const int b = std::max(int(std::lround(h / 1080.0 * mask.amount)), 2);
+        for (int by = (px.y1 / b) * b; by <= px.y2 - 1; by += b)
+            for (int bx = (px.x1 / b) * b; bx <= px.x2 - 1; bx += b) {
+                const int ex = std::min(bx + b, w), ey = std::min(by + b, h);
+                float mean[4] = {0, 0, 0, 0};
+                for (int y = by; y < ey; ++y)
+                    for (int x = bx; x < ex; ++x)
+                        for (int c = 0; c < 4; ++c)
+                            mean[c] += image.pixel(x, y)[c];
+                const float count = float((ex - bx) * (ey - by));
+                for (float &v : mean)
+                    v /= count;
+                for (int y = by; y < ey; ++y)
+                    for (int x = bx; x < ex; ++x)
+                        if (inside(x, y))
+                            std::copy(mean, mean + 4, image.pixel(x, y));
+            }
+    } else {
+        const float a = float(mask.colour.alphaF());
+        const float solid[4] = {float(mask.colour.redF()) * a, float(mask.colour.greenF()) * a,
+                                float(mask.colour.blueF()) * a, a};
+        for (int y = px.y1; y < px.y2; ++y)
+            for (int x = px.x1; x < px.x2; ++x)
+                if (inside(x, y))
+                    std::copy(solid, solid + 4, image.pixel(x, y));
+    }
+}
+
+} // namespace
+
+QImage processPicture(const QImage &picture, const SceneInput &settings, const QImage &matte,
+                      const ProcessOptions &options)
+{
+    if (picture.isNull())
+        return {};
+    FloatImage image = toFloatImage(picture);
+    const QSize size(image.width, image.height);
+    const ProcessParams params = makeProcessParams(settings, size, !matte.isNull());
+    std::vector<float> lumas;
+    if (params.useMatte)
+        lumas = matteLumas(matte, size);
+    if (params.deinterlaceBlend || params.sharpenAmount > 0.0f)
+        filterSharpenDeinterlace(image, params.sharpenAmount, params.deinterlaceBlend);
+    float *p = image.pixels.data();
+    const std::size_t count = std::size_t(image.width) * image.height;
+    for (std::size_t i = 0; i < count; ++i, p += 4) {
+        float a = p[3];
+        float c[3];
+        for (int k = 0; k < 3; ++k)
+            c[k] = a > 0.0f ? std::min(p[k] / a, 1.0f) : 0.0f;
+        params.applyToPixel(c, a, lumas.empty() ? 1.0f : lumas[i]);
+        for (int k = 0; k < 3; ++k)
+            p[k] = c[k] * a;
+        p[3] = a;
+    }
+    applyEffects(image, settings.effects, options);
+    for (const SceneMask &mask : settings.masks)
+        applyMask(image, mask);
+    return toQImage(image);
+}
+
+} // namespace kelm::video

@@ -1,0 +1,143 @@
+// Times the CPU per-input picture pipeline on one core: an unchanged input per frame (goal under
+// 20 us), full processing of a 1080p input with every colour, key, effect and mask step (goal
+// under 60 ms), and a 1080p blur at the largest radius (goal under 50 ms). Prints, never fails.
+#include "benchstats.h"
+#include "render/framesource.h"
+#include "render/video/cpupictures.h"
+#include "render/video/floatimage.h"
+#include "render/video/processpicture.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTemporaryDir>
+
+namespace {
+
+class StillPictureSource : public kelm::FrameSource
+{
+public:
+    QUuid key = QUuid::createUuid();
+    QImage picture;
+    const QImage &image(const QUuid &input) const override { return input == key ? picture : m_empty; }
+    quint64 serial(const QUuid &input) const override { return input == key ? 1 : 0; }
+    QList<QUuid> keys() const override { return {key}; }
+    QRectF contentRect(const QUuid &) const override { return QRectF(0, 0, 1, 1); }
+    QRegion dirtyRegion(const QUuid &, quint64) const override { return {}; }
+
+private:
+    QImage m_empty;
+};
+
+QImage gradientPicture(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, QColor(20, 200, 40));
+    gradient.setColorAt(1, QColor(230, 90, 10));
+    painter.fillRect(image.rect(), gradient);
+    return image;
+}
+
+QString writeBenchLut(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/bench.cube");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return {};
+    const int n = 33;
+    QByteArray text = "LUT_3D_SIZE 33\n";
+    for (int b = 0; b < n; ++b)
+        for (int g = 0; g < n; ++g)
+            for (int r = 0; r < n; ++r)
+                text += QByteArray::number(double(g) / (n - 1), 'f', 6) + ' ' + QByteArray::number(double(r) / (n - 1), 'f', 6)
+                        + ' ' + QByteArray::number(double(b) / (n - 1), 'f', 6) + '\n';
+    file.write(text);
+    return path;
+}
+
+kelm::SceneInput fullSettings(const QString &lutPath)
+{
+    kelm::SceneInput s;
+    s.adjust.rec601to709 = true;
+    s.adjust.saturation = 20;
+    s.adjust.blackStretch = 10;
+    s.cc.gammaR = 0.2;
+    s.cc.hue = 0.1;
+    s.key.enabled = true;
+    s.key.colour = QColor(0, 255, 0);
+    s.key.chroma = 40;
+    s.key.chromaFilter = true;
+    s.key.chromaFilterAmount = 50;
+    s.key.antiAliasing = true;
+    kelm::VideoEffect blur;
+    blur.strength = 0.1;
+    kelm::VideoEffect lut;
+    lut.type = 1;
+    lut.file = lutPath;
+    lut.strength = 1.0;
+    s.effects << blur << lut;
+    kelm::SceneMask mask;
+    mask.rect = QRectF(0.1, 0.1, 0.3, 0.3);
+    mask.style = 1;
+    mask.amount = 20;
+    s.masks << mask;
+    return s;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchstats::pinToOneCore();
+    const QSize hd(1920, 1080);
+
+    StillPictureSource source;
+    source.picture = gradientPicture(hd);
+    QTemporaryDir dir;
+    const QString lutPath = writeBenchLut(dir.path());
+    kelm::video::CpuPictures pictures(source);
+    pictures.setWaitForLuts(true);
+    QHash<QUuid, kelm::SceneInput> inputs{{source.key, fullSettings(lutPath)}};
+    inputs[source.key].position.zoomX = 0.8;
+    inputs[source.key].position.zoomY = 0.8;
+    pictures.scenePicture(source.key, inputs, {}, hd);
+
+    QElapsedTimer timer;
+    const int unchangedFrames = 2000;
+    QList<double> unchanged;
+    for (int i = 0; i < unchangedFrames; ++i) {
+        timer.start();
+        pictures.scenePicture(source.key, inputs, {}, hd);
+        pictures.endFrame();
+        unchanged.append(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(unchanged.begin(), unchanged.end());
+    std::printf("unchanged input: %d frames, p50 %.1f us, p95 %.1f us (goal < 20 us: %s)\n", unchangedFrames,
+                unchanged.at(unchangedFrames / 2) * 1000, unchanged.at(unchangedFrames * 95 / 100) * 1000,
+                unchanged.at(unchangedFrames * 95 / 100) * 1000 < 20 ? "met" : "missed");
+
+    QList<double> full;
+    const kelm::SceneInput settings = fullSettings(lutPath);
+    for (int i = 0; i < 8; ++i) {
+        timer.start();
+        const QImage out = kelm::video::processPicture(source.picture, settings, QImage());
+        full.append(timer.nsecsElapsed() / 1e6);
+    }
+    benchstats::print("full processing 1080p", full, 60);
+
+    const kelm::video::FloatImage floatPicture = kelm::video::toFloatImage(source.picture);
+    const double sigma = kelm::video::blurSigma(1.0, hd.height());
+    QList<double> blur;
+    for (int i = 0; i < 8; ++i) {
+        timer.start();
+        const kelm::video::FloatImage blurred = kelm::video::gaussianBlur(floatPicture, sigma);
+        blur.append(timer.nsecsElapsed() / 1e6);
+    }
+    benchstats::print("1080p blur at the largest radius", blur, 50);
+    return 0;
+}
