@@ -1,6 +1,7 @@
 // Puts preset documents on disk and takes them back: the engine's static file operations.
 #include "core/engine.h"
 #include "preset/presetsecrets.h"
+#include "preset/presetsections.h"
 #include "preset/presetxml.h"
 
 #include <QDir>
@@ -21,12 +22,12 @@ bool Engine::openPresetFile(const QString &path, preset::PresetDocument *documen
     }
     const QByteArray data = file.readAll();
     file.close();
-    if (!secrets)
-        return readPresetXml(data, document, error);
     preset::PresetDocument read;
     if (!readPresetXml(data, &read, error))
         return false;
-    preset::restorePresetSecrets(*secrets, read);
+    if (secrets)
+        preset::restorePresetSecrets(*secrets, read);
+    preset::settleCallPasswords(read);
     *document = std::move(read);
     return true;
 }

@@ -53,6 +53,8 @@ constexpr std::array kElementReaders{
     ElementReaderRow{"dataSource", ReadScope::NoInput, readDataSourceElement},
     ElementReaderRow{"dsTable", ReadScope::NoInput, readDataSourceTableElement},
     ElementReaderRow{"newsGraphics", ReadScope::NoInput, readNewsGraphicsElement},
+    ElementReaderRow{"newsGraphics", ReadScope::OpenInput, readInputNewsGraphics},
+    ElementReaderRow{"call", ReadScope::OpenInput, readCallElement},
     ElementReaderRow{"comments", ReadScope::OpenInput, readCommentsElement},
 };
 
@@ -77,8 +79,10 @@ constexpr std::array kInputChildWriters{
     InputWriter(writeInputContent),
     InputWriter(writeInputControls),
     InputWriter(writeInputVideoElements),
+    InputWriter(writeCallElement),
     InputWriter(writeAiCameraElement),
     InputWriter(writeCommentsElement),
+    InputWriter(writeInputNewsGraphics),
 };
 
 } // namespace

@@ -95,6 +95,18 @@ void readNewsGraphicsElement(ReadContext &context, const QXmlStreamAttributes &a
 // A start element, the text as CDATA (split where it holds "]]>"), the end element.
 void writeCdataElement(QXmlStreamWriter &xml, const char *name, const QString &text);
 
+// Inside an input: the call settings of a video-call input. The file never holds the password;
+// settleCallPasswords runs after the secret store had its turn and gives every hosted call
+// still without a valid password a fresh one.
+void writeCallElement(QXmlStreamWriter &xml, const InputItem &input);
+void readCallElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+void settleCallPasswords(PresetDocument &document);
+
+// Inside an input: its person, source credit and layout, and the quote or news bar settings,
+// as one compact JSON object.
+void writeInputNewsGraphics(QXmlStreamWriter &xml, const InputItem &input);
+void readInputNewsGraphics(ReadContext &context, const QXmlStreamAttributes &attributes);
+
 // Inside an input: the live-chat settings of a comments input.
 void writeCommentsElement(QXmlStreamWriter &xml, const InputItem &input);
 void readCommentsElement(ReadContext &context, const QXmlStreamAttributes &attributes);
