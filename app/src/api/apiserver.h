@@ -1,0 +1,93 @@
+// The HTTP face of the switcher: function calls and the state document on "/api", the replay
+// documents, and the pages and WebSockets other parts hang on it. GUI thread only, beside the
+// engine; every request runs to completion there.
+#pragma once
+
+#include "core/functioncall.h"
+
+#include <QHash>
+#include <QHostAddress>
+#include <QHttpServer>
+#include <QHttpServerResponse>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QTcpServer;
+class QWebSocket;
+
+namespace kelm {
+
+class Engine;
+
+// Loopback, link-local, IPv6 unique-local and the private IPv4 ranges.
+bool isLocalNetworkAddress(const QHostAddress &address);
+
+class ApiServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct AccessSettings
+    {
+        bool lanOnly = true;
+        QString username = QStringLiteral("admin");
+        QString password; // empty: no login anywhere
+        bool localWithoutLogin = true;
+        QStringList noLoginPages; // section names, compared without letter case
+    };
+
+    using PageHandler = std::function<QHttpServerResponse(const QHttpServerRequest &)>;
+    using WebSocketHandler = std::function<void(QWebSocket *)>;
+    using LocalNetworkTest = std::function<bool(const QHostAddress &)>;
+
+    static constexpr qint64 maxRequestBytes = 1024 * 1024; // headers and body of one request
+    static constexpr int maxConnections = 64;
+
+    explicit ApiServer(Engine &engine, QObject *parent = nullptr);
+    ~ApiServer() override;
+
+    bool listen(const QString &bindAddress, quint16 port, QString *error = nullptr);
+    quint16 port() const { return m_port; }
+    void setAccess(const AccessSettings &access) { m_access = access; }
+    const AccessSettings &access() const { return m_access; }
+    // Tests replace the local-network test to play peers from other networks.
+    void setLocalNetworkTest(LocalNetworkTest test) { m_isLocal = std::move(test); }
+
+    void addPage(const QString &path, const QString &section, PageHandler handler);
+    void addWebSocket(const QString &path, const QString &section, WebSocketHandler handler);
+
+    // Empty when the request may go on, else the refusal to send.
+    std::optional<QHttpServerResponse> checkAccess(const QHttpServerRequest &request,
+                                                   const QString &section) const;
+
+    static FunctionCall parseCallQuery(const QString &query, bool *foundFunction = nullptr);
+    static QString buildStateXml(const Engine &engine);
+
+    // The Host header must name this machine: an IP literal, "localhost" or its host name.
+    static bool isOwnHostHeader(const QByteArray &host);
+    // An Origin header, when present, must be the origin the request was sent to.
+    static bool isSameOrigin(const QByteArray &origin, const QByteArray &host);
+
+private:
+    QHttpServerResponse answerApiRequest(const QHttpServerRequest &request);
+    QHttpServerResponse answerReplayRequest(const QHttpServerRequest &request);
+    std::optional<QHttpServerResponse> checkCommon(const QHttpServerRequest &request,
+                                                   bool functionRoute) const;
+    std::optional<QHttpServerResponse> checkLogin(const QHttpServerRequest &request,
+                                                  bool exempt) const;
+    void dispatchWebSockets();
+
+    Engine &m_engine;
+    QHttpServer m_http;
+    QPointer<QTcpServer> m_socket;
+    quint16 m_port = 0;
+    AccessSettings m_access;
+    QHash<QString, WebSocketHandler> m_webSockets;
+    QHash<QString, QString> m_webSocketSections;
+    LocalNetworkTest m_isLocal = isLocalNetworkAddress;
+};
+
+} // namespace kelm

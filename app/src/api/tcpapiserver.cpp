@@ -1,0 +1,273 @@
+#include "api/tcpapiserver.h"
+
+#include "api/apiserver.h"
+#include "app/version.h"
+#include "core/engine.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace kelm {
+
+QList<QByteArray> TcpApiServer::ClientState::takeLines()
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype lf = buffer.indexOf('\n', start);
+        if (lf < 0)
+            break;
+        QByteArray line = buffer.mid(start, lf - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines << line;
+        start = lf + 1;
+    }
+    buffer.remove(0, start);
+    return lines;
+}
+
+TcpApiServer::TcpApiServer(Engine &engine, QObject *parent)
+    : QObject(parent), m_engine(engine), m_isLocal(isLocalNetworkAddress)
+{
+    connect(&engine, &Engine::stateChanged, this, &TcpApiServer::schedulePush);
+    connect(&engine, &Engine::inputsChanged, this, &TcpApiServer::schedulePush);
+    connect(&engine, &Engine::recordingChanged, this, &TcpApiServer::schedulePush);
+    connect(&engine, &Engine::functionExecuted, this,
+            [this](const FunctionCall &, const FunctionResult &result) {
+                if (!result.ok)
+                    return;
+                m_forceTally = true;
+                schedulePush();
+            });
+    m_lastTally = tallyString(engine);
+}
+
+TcpApiServer::~TcpApiServer()
+{
+    stop();
+}
+
+QString TcpApiServer::versionText() const
+{
+    return appVersionString();
+}
+
+bool TcpApiServer::listen(const QString &bindAddress, quint16 port, bool lanOnly, QString *error)
+{
+    stop();
+    m_lanOnly = lanOnly;
+    m_server = new QTcpServer(this);
+    m_server->setMaxPendingConnections(maxClients);
+    const QHostAddress address = bindAddress.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(bindAddress);
+    if (!m_server->listen(address, port)) {
+        if (error)
+            *error = m_server->errorString();
+        delete m_server;
+        m_server = nullptr;
+        return false;
+    }
+    connect(m_server, &QTcpServer::newConnection, this, &TcpApiServer::onNewConnection);
+    m_lastTally = tallyString(m_engine);
+    m_forceTally = false;
+    return true;
+}
+
+void TcpApiServer::stop()
+{
+    for (Client &client : m_clients) {
+        if (client.socket) {
+            client.socket->disconnect(this);
+            client.socket->abort();
+            client.socket->deleteLater();
+        }
+    }
+    m_clients.clear();
+    if (m_server) {
+        m_server->close();
+        delete m_server;
+        m_server = nullptr;
+    }
+}
+
+quint16 TcpApiServer::serverPort() const
+{
+    return m_server ? m_server->serverPort() : 0;
+}
+
+void TcpApiServer::onNewConnection()
+{
+    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+        if ((m_lanOnly && !m_isLocal(socket->peerAddress())) || int(m_clients.size()) >= maxClients) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        m_clients.push_back(Client{socket, std::make_unique<ClientState>()});
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { onDisconnected(socket); });
+        sendTo(socket, QByteArrayLiteral("VERSION OK ") + versionText().toUtf8() + "\r\n");
+    }
+}
+
+TcpApiServer::Client *TcpApiServer::findClient(QTcpSocket *socket)
+{
+    for (Client &client : m_clients) {
+        if (client.socket == socket)
+            return &client;
+    }
+    return nullptr;
+}
+
+void TcpApiServer::sendTo(QTcpSocket *socket, const QByteArray &bytes)
+{
+    if (socket->bytesToWrite() + bytes.size() > maxPendingWriteBytes) {
+        socket->abort();
+        return;
+    }
+    socket->write(bytes);
+}
+
+void TcpApiServer::onReadyRead(QTcpSocket *socket)
+{
+    Client *client = findClient(socket);
+    if (!client)
+        return;
+    client->state->buffer += socket->readAll();
+    const QList<QByteArray> lines = client->state->takeLines();
+    for (const QByteArray &line : lines) {
+        bool quit = false;
+        const QByteArray reply = handleCommand(*client->state, line, &quit);
+        if (!reply.isEmpty())
+            sendTo(socket, reply);
+        pushChanges();
+        if (quit) {
+            socket->flush();
+            socket->disconnectFromHost();
+            return;
+        }
+        client = findClient(socket);
+        if (!client || socket->state() != QAbstractSocket::ConnectedState)
+            return;
+    }
+    if (client->state->buffer.size() > maxLineBytes)
+        socket->abort();
+}
+
+void TcpApiServer::onDisconnected(QTcpSocket *socket)
+{
+    for (auto it = m_clients.begin(); it != m_clients.end(); ++it) {
+        if (it->socket == socket) {
+            m_clients.erase(it);
+            socket->deleteLater();
+            return;
+        }
+    }
+}
+
+QByteArray TcpApiServer::handleCommand(ClientState &client, const QByteArray &line, bool *quit)
+{
+    *quit = false;
+    const QString text = QString::fromUtf8(line);
+    if (text.trimmed().isEmpty())
+        return {};
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    const QString cmd = blank < 0 ? text : text.left(blank);
+    const QString rest = blank < 0 ? QString() : text.mid(blank + 1);
+    const auto lineOf = [](const QString &reply) { return reply.toUtf8() + "\r\n"; };
+
+    if (cmd == QLatin1String("VERSION"))
+        return lineOf(QStringLiteral("VERSION OK ") + versionText());
+    if (cmd == QLatin1String("TALLY"))
+        return lineOf(QStringLiteral("TALLY OK ") + tallyString(m_engine));
+    if (cmd == QLatin1String("FUNCTION")) {
+        const qsizetype space = rest.indexOf(QLatin1Char(' '));
+        FunctionCall call = ApiServer::parseCallQuery(space < 0 ? QString() : rest.mid(space + 1));
+        call.function = space < 0 ? rest : rest.left(space);
+        call.origin = OriginApi;
+        const FunctionResult result = m_engine.executeCall(call);
+        return lineOf(result.ok ? QStringLiteral("FUNCTION OK Completed")
+                                : QStringLiteral("FUNCTION ER ") + result.message);
+    }
+    if (cmd == QLatin1String("XML")) {
+        const QByteArray document = ApiServer::buildStateXml(m_engine).toUtf8();
+        return "XML " + QByteArray::number(document.size() + 2) + "\r\n" + document + "\r\n";
+    }
+    if (cmd == QLatin1String("SUBSCRIBE") || cmd == QLatin1String("UNSUBSCRIBE")) {
+        const bool on = cmd == QLatin1String("SUBSCRIBE");
+        const QString topic = rest.trimmed().section(QLatin1Char(' '), 0, 0);
+        const QString word = on ? QStringLiteral("Subscribed") : QStringLiteral("Unsubscribed");
+        if (topic == QLatin1String("TALLY")) {
+            client.tallySubscribed = on;
+            QByteArray reply = lineOf(QStringLiteral("%1 OK TALLY %2").arg(cmd, word));
+            if (on)
+                reply += lineOf(QStringLiteral("TALLY OK ") + tallyString(m_engine));
+            return reply;
+        }
+        if (topic == QLatin1String("ACTS")) {
+            client.actsSubscribed = on;
+            return lineOf(QStringLiteral("%1 OK ACTS %2").arg(cmd, word));
+        }
+    }
+    if (cmd == QLatin1String("QUIT")) {
+        *quit = true;
+        return lineOf(QStringLiteral("QUIT OK Bye"));
+    }
+    return lineOf(cmd + QStringLiteral(" ER Unknown Command"));
+}
+
+QString TcpApiServer::tallyString(const Engine &engine)
+{
+    const SwitcherState &state = engine.state();
+    const int count = int(qMin<qsizetype>(state.inputs.size(), 1000));
+    QString tally;
+    tally.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QUuid &key = state.inputs.at(i).key;
+        bool program = key == state.output || (state.transition.running && key == state.transition.to);
+        bool preview = key == state.preview;
+        for (const OverlayChannel &channel : state.overlays) {
+            if (channel.input == key && channel.state == 1)
+                program = true;
+            else if (channel.input == key && channel.state == 2)
+                preview = true;
+        }
+        tally += program ? QLatin1Char('1') : preview ? QLatin1Char('2') : QLatin1Char('0');
+    }
+    return tally;
+}
+
+void TcpApiServer::schedulePush()
+{
+    if (m_pushPending)
+        return;
+    m_pushPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_pushPending = false;
+        pushChanges();
+    });
+}
+
+void TcpApiServer::pushChanges()
+{
+    const QString tally = tallyString(m_engine);
+    const bool changed = m_forceTally || tally != m_lastTally;
+    m_lastTally = tally;
+    m_forceTally = false;
+    if (!changed)
+        return;
+    const QByteArray bytes = QByteArrayLiteral("TALLY OK ") + tally.toUtf8() + "\r\n";
+    const std::vector<QTcpSocket *> targets = [this] {
+        std::vector<QTcpSocket *> list;
+        for (const Client &client : m_clients) {
+            if (client.socket && client.state->tallySubscribed)
+                list.push_back(client.socket);
+        }
+        return list;
+    }();
+    for (QTcpSocket *socket : targets)
+        sendTo(socket, bytes);
+}
+
+} // namespace kelm

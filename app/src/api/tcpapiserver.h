@@ -1,0 +1,74 @@
+// The TCP line protocol: one command per LF-ended line, replies ending in CR LF, and tally
+// pushes to subscribers. GUI thread only, beside the engine.
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace kelm {
+
+class Engine;
+
+class TcpApiServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct ClientState
+    {
+        QByteArray buffer; // bytes after the last LF
+        bool tallySubscribed = false;
+        bool actsSubscribed = false;
+        QList<QByteArray> takeLines();
+    };
+
+    static constexpr qint64 maxLineBytes = 1024 * 1024;
+    static constexpr int maxClients = 64;
+    static constexpr qint64 maxPendingWriteBytes = 16 * 1024 * 1024; // a client that stops reading goes
+
+    explicit TcpApiServer(Engine &engine, QObject *parent = nullptr);
+    ~TcpApiServer() override;
+
+    bool listen(const QString &bindAddress, quint16 port, bool lanOnly, QString *error = nullptr);
+    void stop();
+    quint16 serverPort() const;
+    void setLocalNetworkTest(std::function<bool(const QHostAddress &)> test) { m_isLocal = std::move(test); }
+
+    QByteArray handleCommand(ClientState &client, const QByteArray &line, bool *quit);
+    static QString tallyString(const Engine &engine);
+
+private:
+    struct Client
+    {
+        QPointer<QTcpSocket> socket;
+        std::unique_ptr<ClientState> state;
+    };
+
+    void onNewConnection();
+    void onReadyRead(QTcpSocket *socket);
+    void onDisconnected(QTcpSocket *socket);
+    Client *findClient(QTcpSocket *socket);
+    void sendTo(QTcpSocket *socket, const QByteArray &bytes);
+    void schedulePush();
+    void pushChanges();
+    QString versionText() const;
+
+    Engine &m_engine;
+    QTcpServer *m_server = nullptr;
+    std::vector<Client> m_clients;
+    QString m_lastTally;
+    bool m_forceTally = false;
+    bool m_pushPending = false;
+    bool m_lanOnly = true;
+    std::function<bool(const QHostAddress &)> m_isLocal;
+};
+
+} // namespace kelm

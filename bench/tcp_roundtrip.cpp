@@ -1,0 +1,78 @@
+// FUNCTION round trips per second over loopback from 1 and from 20 TCP clients, beside the
+// round trip of a plain line echo server on the same loop.
+#include "api/tcpapiserver.h"
+#include "core/engine.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using namespace kelm;
+
+namespace {
+
+// Each client sends one line, waits for its reply line, and repeats; returns round trips per second.
+double roundTripsPerSecond(quint16 port, int clientCount, const QByteArray &line, bool skipGreeting, int rounds)
+{
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+    for (int i = 0; i < clientCount; ++i) {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(QHostAddress::LocalHost, port);
+        while (socket->state() != QAbstractSocket::ConnectedState)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (skipGreeting) {
+            while (!socket->canReadLine())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            socket->readLine();
+        }
+        clients.push_back(std::move(socket));
+    }
+    QElapsedTimer timer;
+    timer.start();
+    for (int r = 0; r < rounds; ++r) {
+        for (auto &socket : clients)
+            socket->write(line);
+        for (auto &socket : clients) {
+            while (!socket->canReadLine())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            socket->readLine();
+        }
+    }
+    return double(rounds) * clientCount / (timer.nsecsElapsed() / 1e9);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    Engine engine(std::make_shared<ManualClock>());
+    engine.registerFunction(QStringLiteral("BenchNoop"), [](const FunctionCall &) { return functionSucceeded(); });
+    TcpApiServer api(engine);
+    if (!api.listen(QStringLiteral("127.0.0.1"), 0, true))
+        return 1;
+
+    QTcpServer echo;
+    echo.listen(QHostAddress::LocalHost, 0);
+    QObject::connect(&echo, &QTcpServer::newConnection, [&echo] {
+        while (QTcpSocket *socket = echo.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                while (socket->canReadLine())
+                    socket->write(socket->readLine());
+            });
+        }
+    });
+
+    for (const int clients : {1, 20}) {
+        const int rounds = 4000 / clients;
+        const double function = roundTripsPerSecond(api.serverPort(), clients, "FUNCTION BenchNoop Input=1\n", true, rounds);
+        const double plain = roundTripsPerSecond(echo.serverPort(), clients, "FUNCTION BenchNoop Input=1\n", false, rounds);
+        std::printf("%2d client(s): FUNCTION %9.0f round trips/s, plain echo %9.0f round trips/s\n", clients,
+                    function, plain);
+    }
+    return 0;
+}

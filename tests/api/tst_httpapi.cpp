@@ -1,0 +1,221 @@
+#include "common/testmain.h"
+#include "api/apiserver.h"
+#include "core/engine.h"
+
+#include <QProcess>
+#include <QTest>
+
+using namespace kelm;
+
+namespace {
+
+struct CurlAnswer
+{
+    int status = 0;
+    QString contentType;
+    QByteArray body;
+    QByteArray headers;
+};
+
+// Runs curl against the server while this thread's event loop serves the request.
+CurlAnswer runCurl(const QStringList &arguments)
+{
+    QProcess curl;
+    QStringList args{QStringLiteral("-s"), QStringLiteral("-i"), QStringLiteral("--noproxy"),
+                     QStringLiteral("*"), QStringLiteral("--max-time"), QStringLiteral("10")};
+    curl.start(QStringLiteral("curl"), args + arguments);
+    curl.waitForStarted();
+    CurlAnswer answer;
+    if (!QTest::qWaitFor([&curl] { return curl.state() == QProcess::NotRunning; }, 15000))
+        return answer;
+    const QByteArray all = curl.readAllStandardOutput();
+    const qsizetype split = all.indexOf("\r\n\r\n");
+    answer.headers = all.left(split);
+    answer.body = split < 0 ? QByteArray() : all.mid(split + 4);
+    const QList<QByteArray> lines = answer.headers.split('\n');
+    if (!lines.isEmpty())
+        answer.status = lines.first().split(' ').value(1).toInt();
+    for (const QByteArray &line : lines) {
+        if (line.toLower().startsWith("content-type:"))
+            answer.contentType = QString::fromLatin1(line.mid(13).trimmed());
+    }
+    return answer;
+}
+
+} // namespace
+
+class HttpApiTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<ApiServer> m_server;
+    QString m_base;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_engine = std::make_unique<Engine>(std::make_shared<ManualClock>());
+        m_server = std::make_unique<ApiServer>(*m_engine);
+        QString error;
+        QVERIFY2(m_server->listen(QStringLiteral("127.0.0.1"), 0, &error), qPrintable(error));
+        QVERIFY(m_server->port() != 0);
+        m_base = QStringLiteral("http://127.0.0.1:%1").arg(m_server->port());
+    }
+    void cleanup()
+    {
+        m_server.reset();
+        m_engine.reset();
+    }
+
+    void localNetworkTable_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("local");
+        QTest::addRow("loopback") << "127.0.0.1" << true;
+        QTest::addRow("loopback net") << "127.8.0.1" << true;
+        QTest::addRow("192.168") << "192.168.1.5" << true;
+        QTest::addRow("10/8") << "10.0.0.1" << true;
+        QTest::addRow("10 top") << "10.255.255.255" << true;
+        QTest::addRow("172.31") << "172.31.255.255" << true;
+        QTest::addRow("172.32") << "172.32.0.1" << false;
+        QTest::addRow("192.169") << "192.169.0.1" << false;
+        QTest::addRow("public") << "8.8.8.8" << false;
+        QTest::addRow("link-local v4") << "169.254.3.4" << true;
+        QTest::addRow("::1") << "::1" << true;
+        QTest::addRow("fe80") << "fe80::1" << true;
+        QTest::addRow("ula") << "fd12::5" << true;
+        QTest::addRow("public v6") << "2001:db8::1" << false;
+        QTest::addRow("mapped private") << "::ffff:192.168.1.20" << true;
+        QTest::addRow("mapped public") << "::ffff:8.8.8.8" << false;
+    }
+    void localNetworkTable()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, local);
+        QCOMPARE(isLocalNetworkAddress(QHostAddress(address)), local);
+    }
+
+    void hostHeaders_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("own");
+        QTest::addRow("ip") << "127.0.0.1:8088" << true;
+        QTest::addRow("v6") << "[::1]:8088" << true;
+        QTest::addRow("localhost") << "localhost:8088" << true;
+        QTest::addRow("foreign") << "evil.example:8088" << false;
+        QTest::addRow("empty") << "" << false;
+    }
+    void hostHeaders()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, own);
+        QCOMPARE(ApiServer::isOwnHostHeader(host.toLatin1()), own);
+    }
+
+    void stateDocumentAndFunctions()
+    {
+        CurlAnswer doc = runCurl({m_base + QStringLiteral("/api")});
+        QCOMPARE(doc.status, 200);
+        QCOMPARE(doc.contentType, QStringLiteral("text/xml; charset=utf-8"));
+        QVERIFY(doc.body.startsWith("<zovo>"));
+        QCOMPARE(runCurl({m_base + QStringLiteral("/api/?Input=1")}).status, 200);
+
+        CurlAnswer nope = runCurl({m_base + QStringLiteral("/api?Function=Nope")});
+        QCOMPARE(nope.status, 500);
+        QCOMPARE(nope.body, QByteArray("No suitable Function could be found."));
+        QCOMPARE(nope.contentType, QStringLiteral("text/plain; charset=utf-8"));
+        CurlAnswer empty = runCurl({m_base + QStringLiteral("/api?function=")});
+        QCOMPARE(empty.status, 500);
+        QCOMPARE(empty.body, QByteArray("Function parameter is required."));
+
+        QCOMPARE(runCurl({m_base + QStringLiteral("/API")}).status, 404);
+        QCOMPARE(runCurl({m_base + QStringLiteral("/api/x")}).status, 404);
+    }
+
+    void functionRunsOnce()
+    {
+        int runs = 0;
+        m_engine->registerFunction(QStringLiteral("CountMe"), [&runs](const FunctionCall &call) {
+            ++runs;
+            return call.origin == 1 ? functionSucceeded() : functionFailed(QStringLiteral("origin"));
+        });
+        CurlAnswer ok = runCurl({m_base + QStringLiteral("/api?FUNCTION=CountMe")});
+        QCOMPARE(ok.status, 200);
+        QCOMPARE(ok.body, QByteArray("Function completed successfully."));
+        QCOMPARE(runs, 1);
+        // HEAD and OPTIONS never run functions; other sites and other host names are refused.
+        runCurl({QStringLiteral("-I"), m_base + QStringLiteral("/api?Function=CountMe")});
+        runCurl({QStringLiteral("-X"), QStringLiteral("OPTIONS"), m_base + QStringLiteral("/api?Function=CountMe")});
+        CurlAnswer origin = runCurl({QStringLiteral("-H"), QStringLiteral("Origin: http://evil.example"),
+                                     m_base + QStringLiteral("/api?Function=CountMe")});
+        QCOMPARE(origin.status, 403);
+        CurlAnswer host = runCurl({QStringLiteral("-H"), QStringLiteral("Host: evil.example"),
+                                   m_base + QStringLiteral("/api?Function=CountMe")});
+        QCOMPARE(host.status, 403);
+        QCOMPARE(runs, 1);
+        CurlAnswer same = runCurl({QStringLiteral("-H"), QStringLiteral("Origin: %1").arg(m_base),
+                                   m_base + QStringLiteral("/api?Function=CountMe")});
+        QCOMPARE(same.status, 200);
+        QCOMPARE(runs, 2);
+    }
+
+    void peerOutsideLocalNetwork()
+    {
+        m_server->setLocalNetworkTest([](const QHostAddress &) { return false; });
+        CurlAnswer refused = runCurl({m_base + QStringLiteral("/api")});
+        QCOMPARE(refused.status, 403);
+        QCOMPARE(refused.body, QByteArray("Access is restricted to the local network."));
+        QCOMPARE(runCurl({m_base + QStringLiteral("/ReplayAPI")}).status, 403);
+        ApiServer::AccessSettings open = m_server->access();
+        open.lanOnly = false;
+        m_server->setAccess(open);
+        QCOMPARE(runCurl({m_base + QStringLiteral("/api")}).status, 200);
+    }
+
+    void basicLogin()
+    {
+        ApiServer::AccessSettings access;
+        access.password = QStringLiteral("s3cret:x");
+        access.localWithoutLogin = false;
+        m_server->setAccess(access);
+        CurlAnswer missing = runCurl({m_base + QStringLiteral("/api")});
+        QCOMPARE(missing.status, 401);
+        QCOMPARE(missing.body, QByteArray("Login required."));
+        QVERIFY(missing.headers.contains("WWW-Authenticate: Basic realm=\"VASK\""));
+        QCOMPARE(runCurl({QStringLiteral("-u"), QStringLiteral("admin:s3cret:x"), m_base + QStringLiteral("/api")}).status, 200);
+        QCOMPARE(runCurl({QStringLiteral("-u"), QStringLiteral("admin:wrong"), m_base + QStringLiteral("/api")}).status, 401);
+        const QByteArray good = QByteArray("admin:s3cret:x").toBase64();
+        QCOMPARE(runCurl({QStringLiteral("-H"), QStringLiteral("Authorization: basic ") + good, m_base + QStringLiteral("/api")}).status, 401);
+        QCOMPARE(runCurl({QStringLiteral("-H"), QStringLiteral("Authorization: Basic  ") + good, m_base + QStringLiteral("/api")}).status, 401);
+        // The exempt section list never opens the replay documents.
+        access.noLoginPages = {QStringLiteral("api")};
+        m_server->setAccess(access);
+        QCOMPARE(runCurl({m_base + QStringLiteral("/api")}).status, 200);
+        QCOMPARE(runCurl({m_base + QStringLiteral("/ReplayAPI")}).status, 401);
+        access.noLoginPages.clear();
+        access.localWithoutLogin = true;
+        m_server->setAccess(access);
+        QCOMPARE(runCurl({m_base + QStringLiteral("/api")}).status, 200);
+    }
+
+    void oversizedBodyDropsConnection()
+    {
+        const QByteArray big(ApiServer::maxRequestBytes + 4096, 'a');
+        QProcess curl;
+        curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                                            QStringLiteral("-w"), QStringLiteral("%{http_code}"),
+                                            QStringLiteral("--noproxy"), QStringLiteral("*"),
+                                            QStringLiteral("--data-binary"), QStringLiteral("@-"),
+                                            m_base + QStringLiteral("/api")});
+        curl.waitForStarted();
+        curl.write(big);
+        curl.closeWriteChannel();
+        QTRY_VERIFY_WITH_TIMEOUT(curl.state() == QProcess::NotRunning, 15000);
+        QCOMPARE(curl.readAllStandardOutput(), QByteArray("000"));
+        QCOMPARE(runCurl({m_base + QStringLiteral("/api")}).status, 200);
+    }
+};
+
+VASK_TEST_CLASS(HttpApiTest)
+#include "tst_httpapi.moc"
