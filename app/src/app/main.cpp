@@ -1,4 +1,6 @@
 // The program entry: the composition root that owns every central object for the run.
+#include "api/apiserver.h"
+#include "api/tcpapiserver.h"
 #include "app/commandline.h"
 #include "app/constants.h"
 #include "app/crashreport.h"
@@ -165,13 +167,18 @@ int main(int argc, char **argv)
     // 11. HTTP and TCP API servers; script runner, scripts and activators; MIDI back end and
     //     control hub; web controller; vision service; PTZ adapter; AI camera manager; vision API
     //     route; live-pen pages. The APIs do not listen yet: see after the blank production.
+    auto apiServer = std::make_unique<kelm::ApiServer>(*engine);
+    auto tcpApiServer = std::make_unique<kelm::TcpApiServer>(*engine);
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::Window);
     // 13. main window; the blank production; geometry, outputs and replay manager
     auto mainWindow = std::make_unique<kelm::ui::MainWindow>(*engine, mediaCache.get(), renderEngine.get(), settings, nullptr);
-    // engine->newBlankProduction() unless --bench, once the engine offers it.
+    if (!bench)
+        engine->newBlankProduction();
     // 12. API listening, skipped with --no-api: only now, after the blank production, so that the
-    //     calls of an early client are not wiped by it (access record, HTTP, then TCP -> apiMessage).
+    //     calls of an early client are not wiped by it.
+    if (!parser.isSet(QStringLiteral("no-api")))
+        apiMessage = kelm::startup::startApis(*apiServer, *tcpApiServer, settings);
     mainWindow->setInteractive(kelm::startup::keepsWindowInteractive(parser));
     // 14. AI camera messages -> status bar; apiSettingsChanged -> the API settings handler
     // 15. shown maximised or normally; the splash finishes on it
@@ -226,6 +233,8 @@ int main(int argc, char **argv)
     kelm::update::installPrepared();
     kelm::media::ffmpegExitGuard(exitCode);
     // remaining central objects in reverse order of construction, the engine last
+    tcpApiServer.reset();
+    apiServer.reset();
     outputFrames.reset();
     renderEngine.reset();
     compositor.reset();

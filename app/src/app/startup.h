@@ -20,7 +20,17 @@ namespace kelm::platform::instance {
 class Guard;
 }
 
+namespace kelm {
+class ApiServer;
+class TcpApiServer;
+struct Settings;
+} // namespace kelm
+
 namespace kelm::startup {
+
+// Access rules, then HTTP and TCP listening (8188/8199 when another switcher holds the default
+// ports); returns the status line for the main window.
+QString startApis(ApiServer &http, TcpApiServer &tcp, const Settings &settings);
 
 // With "--updated" among the arguments and an accepted relaunch record at recordPath: the
 // program, the arguments of the run that updated, "--updated"; previousVersion gets the version
