@@ -16,7 +16,8 @@ QString secretDigestHex(const QByteArray &data)
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
 }
 
-// "<prefix>-<production digest>-<input and destination digest>", cut to the store's length.
+// "<prefix>-<production digest>-<input and destination digest>", cut to the store's length; empty
+// without a production. Production-level secrets pass a null input.
 QString boundSecretName(const char *prefix, const QUuid &production, const QUuid &input,
                         const QString &destination)
 {
@@ -41,11 +42,13 @@ QString callSecretDestination(const InputCallSettings &call)
     return QString::number(call.mode == 0 ? 0 : 1) + QLatin1Char('\n') + call.connectAddress;
 }
 
-// Every secret of the document with its entry name, in document order; inputs of a production
-// without an id have no entry.
+// Every secret of the document with its entry name, in document order; a production without an
+// id has no entries.
 template <class Document, class Visit>
 void visitPresetSecrets(Document &document, Visit visit)
 {
+    if (document.productionId.isNull())
+        return;
     for (auto &source : document.dataSources)
         visit(dataSourceSecretName(document.productionId, source), source.apiKey);
     if (document.hasOutputsConfig) {
@@ -64,14 +67,6 @@ void visitPresetSecrets(Document &document, Visit visit)
                 visit(name, input.media.srtPassphrase);
         }
     }
-}
-
-// prefix + 32 hex digits of the production + "-" + 24 of the destination's hash: at most 61.
-QString productionSecretName(const char *prefix, const QUuid &production, const QString &destination)
-{
-    const QByteArray digest = QCryptographicHash::hash(destination.toUtf8(), QCryptographicHash::Sha256);
-    return QLatin1String(prefix) + QString::fromLatin1(production.toRfc4122().toHex()) + QLatin1Char('-')
-           + QString::fromLatin1(digest.toHex().left(24));
 }
 
 // The server a secret member is sent to: the slot's URL for stream keys and passwords, the
@@ -96,13 +91,12 @@ QString dataSourceSecretName(const QUuid &production, const DataSource &source)
 {
     const QString destination = source.name.toLower() + QLatin1Char('\n')
                                 + QUrl(source.url.trimmed()).host().toLower();
-    return productionSecretName("ds-", production, destination);
+    return boundSecretName("ds", production, QUuid(), destination);
 }
 
 QString outputSecretName(const QUuid &production, const OutputsConfig &config, const QString &member)
 {
-    return productionSecretName("out-", production, member + QLatin1Char('\n')
-                                                         + outputSecretDestination(config, member));
+    return boundSecretName("out", production, QUuid(), member + QLatin1Char('\n') + outputSecretDestination(config, member));
 }
 
 QString callPasswordSecretName(const QUuid &production, const InputItem &input)

@@ -23,8 +23,8 @@ public:
 
 // Entry names fit the store's "^[a-z0-9][a-z0-9-]{0,63}$".
 // Entries are named by the production and a hash of the destination, so a file naming another
-// server, or another production, never finds them. Input entries are empty (nothing is stored
-// or read) while the production has no id.
+// server, or another production, never finds them. Names are empty (nothing is stored or read)
+// while the production has no id.
 QString dataSourceSecretName(const QUuid &production, const DataSource &source);
 // member: an OutputsConfig::secretMembers name ("stream-1-key", "srt-2-passphrase", ...).
 QString outputSecretName(const QUuid &production, const OutputsConfig &config, const QString &member);
