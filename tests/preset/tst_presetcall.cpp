@@ -114,11 +114,11 @@ preset::PresetDocument callDocument()
     person.newsGraphics.layout.gap = 16;
     InputItem quote;
     quote.key = fixedKey(6);
-    quote.type = news::kQuoteCardInputKind;
+    quote.type = InputKind::Quote;
     quote.title = QStringLiteral("quote");
     InputItem bar;
     bar.key = fixedKey(7);
-    bar.type = news::kNewsBarInputKind;
+    bar.type = InputKind::NewsBar;
     bar.title = QStringLiteral("bar");
     document.inputs << person << quote << bar;
     return document;
@@ -501,7 +501,7 @@ private Q_SLOTS:
         // The news fields written first stand for what the input held before this element.
         const QByteArray element = "<newsGraphics><![CDATA[{\"person\":\"p1\",\"layout\":{\"preset\":\"t11\"}}]]></newsGraphics>"
                                    "<newsGraphics><![CDATA[" + json + "]]></newsGraphics>";
-        const InputItem input = readCallInput(element, news::kQuoteCardInputKind);
+        const InputItem input = readCallInput(element, InputKind::Quote);
         QCOMPARE(input.newsGraphics.person, person);
         QCOMPARE(input.newsGraphics.layout.preset, layout);
     }

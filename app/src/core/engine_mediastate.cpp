@@ -8,18 +8,10 @@
 namespace kelm {
 namespace {
 
-constexpr int kMediaKindVideo = 3;
-constexpr int kMediaKindVideoList = 8;
-constexpr int kMediaKindPhotos = 9;
-constexpr int kMediaKindImageSequence = 10;
-constexpr int kMediaKindPowerPoint = 14;
-constexpr int kMediaKindYouTube = 25;
-constexpr int kMediaKindQuote = 26;
-
 bool isPlayableMediaKind(int type)
 {
-    return type == kMediaKindVideo || type == kMediaKindVideoList || type == kMediaKindPhotos
-           || type == kMediaKindImageSequence || type == kMediaKindPowerPoint || type == kMediaKindYouTube;
+    return type == InputKind::Video || type == InputKind::VideoList || type == InputKind::Photos
+           || type == InputKind::ImageSequence || type == InputKind::PowerPoint || type == InputKind::YouTube;
 }
 
 bool mediaStateOnAir(const SwitcherState &state, const QUuid &key)
@@ -58,7 +50,7 @@ void Engine::applyAutoPlayOnAir(const QUuid &key)
     };
 
     QList<QUuid> companions;
-    const QUuid backdrop = input->type == kMediaKindQuote ? quoteBackdropInput(key) : QUuid();
+    const QUuid backdrop = input->type == InputKind::Quote ? quoteBackdropInput(key) : QUuid();
     if (!input->newsGraphics.layout.preset.isEmpty() || !backdrop.isNull()) {
         const int boxes = std::clamp(layoutBoxCount(key), 0, kLayerSlotCount);
         for (int slot = 0; slot < boxes; ++slot) {
@@ -75,7 +67,7 @@ void Engine::applyAutoPlayOnAir(const QUuid &key)
         if (item && isPlayableMediaKind(item->type))
             autoPlayStep(companion);
     }
-    if (type == kMediaKindYouTube) {
+    if (type == InputKind::YouTube) {
         if (!shownInsideOnAirInput(key))
             autoPlayStep(key);
     } else if (isPlayableMediaKind(type)) {
@@ -90,7 +82,7 @@ void Engine::applyAutoPauseOffAir(const QList<QUuid> &keys)
         if (!input)
             continue;
         bool onAir = mediaStateOnAir(m_state, key);
-        if (input->type == kMediaKindYouTube)
+        if (input->type == InputKind::YouTube)
             onAir = onAir || shownInsideOnAirInput(key);
         InputItem *item = findInputForWrite(key);
         if (!onAir && isPlayableMediaKind(item->type) && item->autoPause)

@@ -7,10 +7,6 @@
 namespace kelm {
 namespace {
 
-constexpr int kPlaceholderBlankType = 0;
-constexpr int kPlaceholderReplayType = 18;
-constexpr int kPlaceholderReplayPreviewType = 19;
-
 // Recording, streaming or showing the program anywhere: a placeholder on program stays.
 bool placeholderProductionLive(const SwitcherState &state)
 {
@@ -61,7 +57,7 @@ bool isSwitchingFunctionName(const QString &function)
 void Engine::replacePlaceholderInput(const QUuid &added)
 {
     const InputItem *fresh = findInput(added);
-    if (!fresh || fresh->type == kPlaceholderReplayType || fresh->type == kPlaceholderReplayPreviewType)
+    if (!fresh || fresh->type == InputKind::Replay || fresh->type == InputKind::ReplayPreview)
         return;
     const bool live = placeholderProductionLive(m_state);
 
@@ -69,7 +65,7 @@ void Engine::replacePlaceholderInput(const QUuid &added)
     for (qsizetype i = 0; i < placeholderInputs.size();) {
         const QUuid key = placeholderInputs.at(i);
         const InputItem *holder = findInput(key);
-        if (!holder || holder->type != kPlaceholderBlankType) {
+        if (!holder || holder->type != InputKind::Blank) {
             placeholderInputs.removeAt(i);
             continue;
         }

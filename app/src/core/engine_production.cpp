@@ -14,9 +14,6 @@
 namespace kelm {
 namespace {
 
-constexpr int kProductionReplayInputType = 18;
-constexpr int kProductionReplayPreviewInputType = 19;
-
 // The run-time parts of the news configuration that a production never keeps.
 void clearUnsavedNewsParts(news::NewsGraphicsConfig &config)
 {
@@ -203,7 +200,7 @@ void Engine::applyPresetDocument(const preset::PresetDocument &document, const Q
         m_state.playLists = document.playLists;
 
     const bool holdsReplay = std::any_of(m_state.inputs.cbegin(), m_state.inputs.cend(), [](const InputItem &i) {
-        return i.type == kProductionReplayInputType || i.type == kProductionReplayPreviewInputType;
+        return i.type == InputKind::Replay || i.type == InputKind::ReplayPreview;
     });
     if (holdsReplay && document.hasReplay) {
         m_state.replay.session = document.replaySession;

@@ -31,6 +31,15 @@ namespace kelm {
 
 using InputType = int; // 0..29, see inputTypeName()
 
+// The input kinds by name, for code that tests a record's `type`.
+namespace InputKind {
+inline constexpr int Blank = 0, Colour = 1, Image = 2, Video = 3, Capture = 4, Audio = 5, Title = 6,
+                     ColourBars = 7, VideoList = 8, Photos = 9, ImageSequence = 10, DesktopCapture = 11,
+                     Stream = 12, VideoDelay = 13, PowerPoint = 14, Browser = 15, Virtual = 16, Mix = 17,
+                     Replay = 18, ReplayPreview = 19, VideoCall = 20, VirtualSet = 21, Comments = 22,
+                     LivePen = 23, Omt = 24, YouTube = 25, Quote = 26, NewsBar = 27, Graphic = 28, Ndi = 29;
+} // namespace InputKind
+
 struct InputItem
 {
     // Identity and media.

@@ -107,21 +107,21 @@ QJsonObject writeNewsBar(const NewsBarSettings &)
 void writeQuoteOrNewsBar(QJsonObject &object, int inputKind, const QuoteSettings &quote,
                          const NewsBarSettings &newsBar)
 {
-    if (inputKind == kQuoteCardInputKind)
+    if (inputKind == InputKind::Quote)
         object.insert(QLatin1String("quote"), writeQuote(quote));
-    else if (inputKind == kNewsBarInputKind)
+    else if (inputKind == InputKind::NewsBar)
         object.insert(QLatin1String("newsBar"), writeNewsBar(newsBar));
 }
 
 void readQuoteOrNewsBar(const QJsonObject &object, int inputKind, QuoteSettings &quote,
                         NewsBarSettings &newsBar)
 {
-    if (inputKind == kQuoteCardInputKind) {
+    if (inputKind == InputKind::Quote) {
         const QJsonValue value = object.value(QLatin1String("quote"));
         QuoteSettings read;
         if (value.isObject() && readQuote(value.toObject(), read, QuoteSettings(), nullptr))
             quote = read;
-    } else if (inputKind == kNewsBarInputKind) {
+    } else if (inputKind == InputKind::NewsBar) {
         const QJsonValue value = object.value(QLatin1String("newsBar"));
         NewsBarSettings read;
         if (value.isObject() && readNewsBar(value.toObject(), read, NewsBarSettings(), nullptr))

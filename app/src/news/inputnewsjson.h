@@ -2,6 +2,7 @@
 // compact object of person, credit and layout, and the quote or news bar settings.
 #pragma once
 
+#include "core/inputitem.h"
 #include "news/inputnewsgraphics.h"
 #include "news/quotesettings.h"
 
@@ -9,9 +10,6 @@
 #include <QString>
 
 namespace kelm::news {
-
-inline constexpr int kQuoteCardInputKind = 26;
-inline constexpr int kNewsBarInputKind = 27;
 
 // Starts from `stored` ("clear": true starts empty) and applies the members present. On a
 // refused value returns false with the message and leaves `info` as it was.

@@ -12,7 +12,6 @@
 namespace kelm::preset {
 namespace {
 
-constexpr int kCallElementInputKind = 20;
 constexpr int kCallDeviceNameLength = 40;
 
 bool callIsRemoteDevice(const InputCallSettings &call)
@@ -69,7 +68,7 @@ void readCallRemoteAttributes(const QXmlStreamAttributes &attributes, InputCallS
 
 void writeCallElement(QXmlStreamWriter &xml, const InputItem &input)
 {
-    if (input.type != kCallElementInputKind)
+    if (input.type != InputKind::VideoCall)
         return;
     const InputCallSettings &call = input.call;
     xml.writeEmptyElement(QLatin1String("call"));
@@ -94,7 +93,7 @@ void writeCallElement(QXmlStreamWriter &xml, const InputItem &input)
 void readCallElement(ReadContext &context, const QXmlStreamAttributes &attributes)
 {
     InputItem *input = context.input();
-    if (!input || input->type != kCallElementInputKind)
+    if (!input || input->type != InputKind::VideoCall)
         return;
     InputCallSettings call;
     // A password left in an older file is taken; otherwise the secret store fills it after
@@ -129,7 +128,7 @@ void settleCallPasswords(PresetDocument &document)
 {
     for (InputItem &input : document.inputs) {
         InputCallSettings &call = input.call;
-        if (input.type != kCallElementInputKind || call.mode != 0 || call::isValidCallPassword(call.password))
+        if (input.type != InputKind::VideoCall || call.mode != 0 || call::isValidCallPassword(call.password))
             continue;
         call.password = callIsRemoteDevice(call) ? call::randomRoomSecret() : call::randomCallPassword();
     }

@@ -8,8 +8,6 @@
 namespace kelm::preset {
 namespace {
 
-constexpr int kCommentsInputKind = 22;
-
 void writeCommentMode(QXmlStreamWriter &xml, const char *name, const InputCommentSettings &s)
 {
     xml.writeAttribute(QLatin1String(name), comments::modeName(s.mode));
@@ -87,7 +85,7 @@ const std::array<AttributeRow<InputCommentSettings>, 13> kCommentAttributes{{
 
 void writeCommentsElement(QXmlStreamWriter &xml, const InputItem &input)
 {
-    if (input.type != kCommentsInputKind)
+    if (input.type != InputKind::Comments)
         return;
     xml.writeEmptyElement(QLatin1String("comments"));
     writeAttributeRows<InputCommentSettings>(xml, input.comments, kCommentAttributes);
@@ -96,7 +94,7 @@ void writeCommentsElement(QXmlStreamWriter &xml, const InputItem &input)
 void readCommentsElement(ReadContext &context, const QXmlStreamAttributes &attributes)
 {
     InputItem *input = context.input();
-    if (!input || input->type != kCommentsInputKind)
+    if (!input || input->type != InputKind::Comments)
         return;
     static const InputCommentSettings defaults;
     InputCommentSettings settings;

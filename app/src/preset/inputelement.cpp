@@ -10,18 +10,10 @@
 namespace kelm::preset {
 namespace {
 
-constexpr int kInputKindColour = 1;
-constexpr int kInputKindImage = 2;
-constexpr int kInputKindVideo = 3;
-constexpr int kInputKindCamera = 4;
-constexpr int kInputKindAudioInput = 5;
-constexpr int kInputKindVideoCall = 20;
-constexpr int kInputKindGraphic = 28;
-
-bool inputIsVideo(const InputItem &i) { return i.type == kInputKindVideo; }
-bool inputIsDevice(const InputItem &i) { return i.type == kInputKindCamera || i.type == kInputKindAudioInput; }
-bool inputHasFps(const InputItem &i) { return i.type == kInputKindCamera && i.fps > 0; }
-bool inputHasAudioDevice(const InputItem &i) { return i.type == kInputKindCamera && !i.audioDeviceId.isEmpty(); }
+bool inputIsVideo(const InputItem &i) { return i.type == InputKind::Video; }
+bool inputIsDevice(const InputItem &i) { return i.type == InputKind::Capture || i.type == InputKind::Audio; }
+bool inputHasFps(const InputItem &i) { return i.type == InputKind::Capture && i.fps > 0; }
+bool inputHasAudioDevice(const InputItem &i) { return i.type == InputKind::Capture && !i.audioDeviceId.isEmpty(); }
 bool inputIsCollapsed(const InputItem &i) { return i.collapsed; }
 
 void writeInputTitle(QXmlStreamWriter &xml, const char *name, const InputItem &input)
@@ -50,9 +42,9 @@ void readInputCategory(const QXmlStreamAttributes &attributes, const char *name,
 
 void writeInputColour(QXmlStreamWriter &xml, const char *name, const InputItem &input)
 {
-    if (input.type == kInputKindColour)
+    if (input.type == InputKind::Colour)
         writeColourAttribute(xml, name, input.colour, input.colour.alpha() < 255);
-    else if (input.type == kInputKindGraphic)
+    else if (input.type == InputKind::Graphic)
         writeColourAttribute(xml, name, input.graphicPrimary, false);
 }
 
@@ -64,7 +56,7 @@ void readInputColour(const QXmlStreamAttributes &attributes, const char *name, I
 
 void writeInputFile(QXmlStreamWriter &xml, const char *name, const InputItem &input)
 {
-    if (input.type == kInputKindImage || input.type == kInputKindVideo)
+    if (input.type == InputKind::Image || input.type == InputKind::Video)
         writePathAttribute(xml, name, input.file);
 }
 
@@ -76,7 +68,7 @@ void readInputFile(const QXmlStreamAttributes &attributes, const char *name, Inp
 
 void writeInputSize(QXmlStreamWriter &xml, const char *name, const InputItem &input)
 {
-    if (input.type == kInputKindCamera && input.size.isValid()) {
+    if (input.type == InputKind::Capture && input.size.isValid()) {
         xml.writeAttribute(QLatin1String(name), QStringLiteral("%1x%2").arg(input.size.width())
                                                     .arg(input.size.height()));
     }
@@ -150,10 +142,10 @@ const AttributeRow<InputItem> kInputCollapsed{
 bool inputKindHasSound(const InputItem &input)
 {
     switch (input.type) {
-    case kInputKindVideo: case kInputKindAudioInput: case 18: case 19: // replay and its preview
+    case InputKind::Video: case InputKind::Audio: case 18: case 19: // replay and its preview
     case 8: case 12: case 15: case 24:                        // lists, streams, pages, OMT
         return true;
-    case kInputKindCamera:
+    case InputKind::Capture:
         return !input.audioDeviceId.isEmpty();
     default:
         return false;
@@ -169,7 +161,7 @@ QString genericCallTitle(const InputCallSettings &call)
 
 QString savedInputTitle(const InputItem &input)
 {
-    if (input.type == kInputKindVideoCall && input.title == input.call.autoTitle)
+    if (input.type == InputKind::VideoCall && input.title == input.call.autoTitle)
         return genericCallTitle(input.call);
     return input.title;
 }

@@ -7,8 +7,6 @@
 namespace kelm::preset {
 namespace {
 
-constexpr int kSecretKindStream = 12;
-constexpr int kSecretKindVideoCall = 20;
 constexpr int kSecretNameLength = 64;
 
 QString secretDigestHex(const QByteArray &data)
@@ -57,11 +55,11 @@ void visitPresetSecrets(Document &document, Visit visit)
     }
     for (auto &input : document.inputs) {
         QString name;
-        if (input.type == kSecretKindVideoCall) {
+        if (input.type == InputKind::VideoCall) {
             name = callPasswordSecretName(document.productionId, input);
             if (!name.isEmpty())
                 visit(name, input.call.password);
-        } else if (input.type == kSecretKindStream) {
+        } else if (input.type == InputKind::Stream) {
             name = srtPassphraseSecretName(document.productionId, input);
             if (!name.isEmpty())
                 visit(name, input.media.srtPassphrase);

@@ -9,8 +9,6 @@
 namespace kelm::preset {
 namespace {
 
-constexpr int kTitleInputKind = 6;
-
 QString titleFieldKindText(int kind)
 {
     switch (kind) {
@@ -220,7 +218,7 @@ void readTitlePresetValueElement(ReadContext &context, const QXmlStreamAttribute
 
 void writeInputContent(QXmlStreamWriter &xml, const InputItem &input)
 {
-    if (input.type == kTitleInputKind)
+    if (input.type == InputKind::Title)
         writeTitleElement(xml, input);
     writeInputSourceElement(xml, input);
 }
