@@ -10,7 +10,7 @@ QList<MissingFile> collectMissingFiles(const PresetDocument &document)
     QList<MissingFile> missing;
     for (int i = 0; i < document.inputs.size(); ++i) {
         const InputItem &input = document.inputs.at(i);
-        if (input.type != 2 && input.type != 3) // Image, Video
+        if (input.type != InputKind::Image && input.type != InputKind::Video)
             continue;
         if (!input.file.isEmpty() && QFileInfo(input.file).isFile())
             continue;

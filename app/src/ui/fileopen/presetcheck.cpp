@@ -99,9 +99,9 @@ bool isVisibleInput(const Engine &engine, const QUuid &key)
     if (key.isNull())
         return false;
     const InputItem *input = engine.findInput(key);
-    if (!input || input->type == 0)
+    if (!input || input->type == InputKind::Blank)
         return false;
-    if (input->type == 1) {
+    if (input->type == InputKind::Colour) {
         const QColor &c = input->colour;
         return c.alpha() != 0 && std::max({c.red(), c.green(), c.blue()}) > 4;
     }
