@@ -111,6 +111,22 @@ private Q_SLOTS:
         QCOMPARE(rig.calls.at(1).value, QString());
     }
 
+    void dynamicSlotsAreSetByFunctions()
+    {
+        ListsRig rig;
+        const auto call = [&rig](const char *function, const QString &value) {
+            return rig.engine->executeFunction(QLatin1String(function), QString(), value, QString(), QString(),
+                                               QString(), OriginUser).ok;
+        };
+        QVERIFY(call("SetDynamicInput3", QStringLiteral(" cam 2 ")));
+        QVERIFY(call("setdynamicvalue4", QStringLiteral("0.5")));
+        QVERIFY(call("SetDynamicValue1", QString()));
+        QVERIFY(!call("SetDynamicInput5", QStringLiteral("x")));
+        QCOMPARE(rig.engine->state().dynamicInputs[2], QStringLiteral(" cam 2 ")); // stored as given
+        QCOMPARE(rig.engine->state().dynamicValues[3], QStringLiteral("0.5"));
+        QCOMPARE(rig.engine->state().dynamicValues[0], QString());
+    }
+
     void callerOriginTravels()
     {
         ListsRig rig;

@@ -53,6 +53,21 @@ void Engine::registerFunctions()
     };
     for (Registrar group : groups)
         (this->*group)();
+
+    // The four dynamic slots that shortcuts read as "Dynamic1".."Dynamic4": stored as given.
+    for (int slot = 0; slot < dynamicSlotCount; ++slot) {
+        const QString number = QString::number(slot + 1);
+        registerFunction(QStringLiteral("SetDynamicInput") + number, [this, slot](const FunctionCall &call) {
+            m_state.dynamicInputs[size_t(slot)] = call.value;
+            markChanged();
+            return functionSucceeded();
+        });
+        registerFunction(QStringLiteral("SetDynamicValue") + number, [this, slot](const FunctionCall &call) {
+            m_state.dynamicValues[size_t(slot)] = call.value;
+            markChanged();
+            return functionSucceeded();
+        });
+    }
 }
 
 } // namespace kelm
