@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace kelm::video {
 
@@ -14,47 +17,63 @@ constexpr int blurMinBand = 16;
 // Pixels per column strip of the column passes: a strip's three passes stay in the cache.
 constexpr int blurStripPixels = 64;
 
+// Four floats (one pixel, or four floats of a column strip) handled as one value. With SSE2
+// every lane gets exactly the float operation the scalar code would do, in the same order.
+#ifdef __SSE2__
+struct Quad
+{
+    __m128 v;
+    static Quad load(const float *p) { return {_mm_loadu_ps(p)}; }
+    static Quad zero() { return {_mm_setzero_ps()}; }
+    void store(float *p) const { _mm_storeu_ps(p, v); }
+    Quad operator+(Quad o) const { return {_mm_add_ps(v, o.v)}; }
+    Quad operator-(Quad o) const { return {_mm_sub_ps(v, o.v)}; }
+    Quad operator*(float s) const { return {_mm_mul_ps(v, _mm_set1_ps(s))}; }
+};
+#else
+struct Quad
+{
+    float v[4];
+    static Quad load(const float *p) { return {{p[0], p[1], p[2], p[3]}}; }
+    static Quad zero() { return {{0, 0, 0, 0}}; }
+    void store(float *p) const { std::copy(v, v + 4, p); }
+    Quad operator+(Quad o) const { return {{v[0] + o.v[0], v[1] + o.v[1], v[2] + o.v[2], v[3] + o.v[3]}}; }
+    Quad operator-(Quad o) const { return {{v[0] - o.v[0], v[1] - o.v[1], v[2] - o.v[2], v[3] - o.v[3]}}; }
+    Quad operator*(float s) const { return {{v[0] * s, v[1] * s, v[2] * s, v[3] * s}}; }
+};
+#endif
+
 // One sliding-sum box pass over a row of n four-float pixels. The arithmetic per pixel is the
-// plain one (start sum, out = sum x scale, sum += entering - leaving), in the same order; the
+// plain one (start sum, out = sum x scale, sum += (entering - leaving)), in the same order; the
 // edge clamps are taken out of the middle stretch so that stretch is a simple loop.
 void boxBlurRowPass(const float *src, float *dst, int n, int radius)
 {
     const float scale = 1.0f / float(2 * radius + 1);
-    float sum[4] = {0, 0, 0, 0};
-    for (int k = -radius; k <= radius; ++k) {
-        const float *p = src + std::size_t(std::clamp(k, 0, n - 1)) * 4;
-        for (int c = 0; c < 4; ++c)
-            sum[c] += p[c];
-    }
+    Quad sum = Quad::zero();
+    for (int k = -radius; k <= radius; ++k)
+        sum = sum + Quad::load(src + std::size_t(std::clamp(k, 0, n - 1)) * 4);
     const float *last = src + std::size_t(n - 1) * 4;
     int x = 0;
-    const auto step = [&](const float *enter, const float *leave) {
-        float *out = dst + std::size_t(x) * 4;
-        for (int c = 0; c < 4; ++c)
-            out[c] = sum[c] * scale;
-        for (int c = 0; c < 4; ++c)
-            sum[c] += enter[c] - leave[c];
-    };
     // Left edge: the leaving pixel is the first one.
-    for (; x < n && x - radius <= 0; ++x)
-        step(x + radius + 1 < n ? src + std::size_t(x + radius + 1) * 4 : last, src);
+    for (; x < n && x - radius <= 0; ++x) {
+        (sum * scale).store(dst + std::size_t(x) * 4);
+        const float *enter = x + radius + 1 < n ? src + std::size_t(x + radius + 1) * 4 : last;
+        sum = sum + (Quad::load(enter) - Quad::load(src));
+    }
     // Middle: both neighbours inside the row.
     for (; x + radius + 1 < n; ++x) {
-        const float *enter = src + std::size_t(x + radius + 1) * 4;
-        const float *leave = src + std::size_t(x - radius) * 4;
-        float *out = dst + std::size_t(x) * 4;
-        for (int c = 0; c < 4; ++c)
-            out[c] = sum[c] * scale;
-        for (int c = 0; c < 4; ++c)
-            sum[c] += enter[c] - leave[c];
+        (sum * scale).store(dst + std::size_t(x) * 4);
+        sum = sum + (Quad::load(src + std::size_t(x + radius + 1) * 4) - Quad::load(src + std::size_t(x - radius) * 4));
     }
     // Right edge: the entering pixel is the last one.
-    for (; x < n; ++x)
-        step(last, src + std::size_t(x - radius) * 4);
+    for (; x < n; ++x) {
+        (sum * scale).store(dst + std::size_t(x) * 4);
+        sum = sum + (Quad::load(last) - Quad::load(src + std::size_t(x - radius) * 4));
+    }
 }
 
-// One sliding-sum box pass down the columns of a strip `floats` wide; rows are `srcStride` and
-// `dstStride` floats apart. One running sum per float of the strip, as in the row pass.
+// One sliding-sum box pass down the columns of a strip `floats` wide (a multiple of 4); rows
+// are `srcStride` and `dstStride` floats apart. One running sum per float, as in the row pass.
 void boxBlurColumnPass(const float *src, std::size_t srcStride, float *dst, std::size_t dstStride, int floats,
                        int h, int radius, float *sums)
 {
@@ -62,17 +81,18 @@ void boxBlurColumnPass(const float *src, std::size_t srcStride, float *dst, std:
     std::fill(sums, sums + floats, 0.0f);
     for (int k = -radius; k <= radius; ++k) {
         const float *row = src + std::size_t(std::clamp(k, 0, h - 1)) * srcStride;
-        for (int i = 0; i < floats; ++i)
-            sums[i] += row[i];
+        for (int i = 0; i < floats; i += 4)
+            (Quad::load(sums + i) + Quad::load(row + i)).store(sums + i);
     }
     for (int y = 0; y < h; ++y) {
         float *out = dst + std::size_t(y) * dstStride;
-        for (int i = 0; i < floats; ++i)
-            out[i] = sums[i] * scale;
         const float *enter = src + std::size_t(std::min(y + radius + 1, h - 1)) * srcStride;
         const float *leave = src + std::size_t(std::max(y - radius, 0)) * srcStride;
-        for (int i = 0; i < floats; ++i)
-            sums[i] += enter[i] - leave[i];
+        for (int i = 0; i < floats; i += 4) {
+            const Quad sum = Quad::load(sums + i);
+            (sum * scale).store(out + i);
+            (sum + (Quad::load(enter + i) - Quad::load(leave + i))).store(sums + i);
+        }
     }
 }
 
