@@ -139,9 +139,12 @@ QImage toQImage(const FloatImage &image)
     QImage result(image.width, image.height, QImage::Format_ARGB32_Premultiplied);
     if (result.isNull())
         return result;
+    // scanLine() detaches (and counts detaches) on every call: take the bits once, here.
+    uchar *bits = result.bits();
+    const qsizetype bytesPerLine = result.bytesPerLine();
     forEachBand(image.height, 32, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
-            QRgb *line = reinterpret_cast<QRgb *>(result.scanLine(y));
+            QRgb *line = reinterpret_cast<QRgb *>(bits + y * bytesPerLine);
             const float *in = image.pixel(0, y);
             for (int x = 0; x < image.width; ++x, in += 4) {
                 const int a = unitToByte(in[3]);
