@@ -16,7 +16,6 @@ namespace {
 // Rows per band handed to one pool thread.
 constexpr int processMinBand = 16;
 
-
 struct PixelRegion
 {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // x2 and y2 exclusive
