@@ -1,6 +1,8 @@
 // Times the CPU per-input picture pipeline on one core: an unchanged input per frame (goal under
 // 20 us), full processing of a 1080p input with every colour, key, effect and mask step (goal
-// under 60 ms), and a 1080p blur at the largest radius (goal under 50 ms). Prints, never fails.
+// under 60 ms), and a 1080p blur at the largest radius (goal under 50 ms); then the processing
+// and the blur again with the row bands spread over all cores. Prints, never fails.
+// "quick" as the first argument runs each measurement once (for profilers).
 #include "benchstats.h"
 #include "render/framesource.h"
 #include "render/video/cpupictures.h"
@@ -12,6 +14,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
 
 namespace {
 
@@ -93,6 +97,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    const bool quick = argc > 1 && qstrcmp(argv[1], "quick") == 0;
     benchstats::pinToOneCore();
     const QSize hd(1920, 1080);
 
@@ -108,7 +113,7 @@ int main(int argc, char **argv)
     pictures.scenePicture(source.key, inputs, {}, hd);
 
     QElapsedTimer timer;
-    const int unchangedFrames = 2000;
+    const int unchangedFrames = quick ? 100 : 2000;
     QList<double> unchanged;
     for (int i = 0; i < unchangedFrames; ++i) {
         timer.start();
@@ -121,23 +126,36 @@ int main(int argc, char **argv)
                 unchanged.at(unchangedFrames / 2) * 1000, unchanged.at(unchangedFrames * 95 / 100) * 1000,
                 unchanged.at(unchangedFrames * 95 / 100) * 1000 < 20 ? "met" : "missed");
 
-    QList<double> full;
     const kelm::SceneInput settings = fullSettings(lutPath);
-    for (int i = 0; i < 8; ++i) {
-        timer.start();
-        const QImage out = kelm::video::processPicture(source.picture, settings, QImage());
-        full.append(timer.nsecsElapsed() / 1e6);
-    }
-    benchstats::print("full processing 1080p", full, 60);
-
     const kelm::video::FloatImage floatPicture = kelm::video::toFloatImage(source.picture);
     const double sigma = kelm::video::blurSigma(1.0, hd.height());
-    QList<double> blur;
-    for (int i = 0; i < 8; ++i) {
-        timer.start();
-        const kelm::video::FloatImage blurred = kelm::video::gaussianBlur(floatPicture, sigma);
-        blur.append(timer.nsecsElapsed() / 1e6);
-    }
-    benchstats::print("1080p blur at the largest radius", blur, 50);
+    const auto measure = [&](const char *label, int repeats) {
+        QList<double> full;
+        for (int i = 0; i < repeats; ++i) {
+            timer.start();
+            const QImage out = kelm::video::processPicture(source.picture, settings, QImage());
+            full.append(timer.nsecsElapsed() / 1e6);
+        }
+        benchstats::print(qPrintable(QStringLiteral("full processing 1080p, %1").arg(QLatin1String(label))), full, 60);
+        QList<double> blur;
+        for (int i = 0; i < repeats; ++i) {
+            timer.start();
+            const kelm::video::FloatImage blurred = kelm::video::gaussianBlur(floatPicture, sigma);
+            blur.append(timer.nsecsElapsed() / 1e6);
+        }
+        benchstats::print(qPrintable(QStringLiteral("1080p blur at the largest radius, %1").arg(QLatin1String(label))),
+                          blur, 50);
+    };
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(1); // the bands then run on the calling (pinned) thread
+    measure("one core", quick ? 1 : 8);
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        CPU_SET(cpu, &all);
+    sched_setaffinity(0, sizeof(all), &all);
+    const int threads = QThread::idealThreadCount();
+    pool->setMaxThreadCount(threads);
+    measure(qPrintable(QStringLiteral("%1 threads").arg(threads)), quick ? 1 : 8);
     return 0;
 }

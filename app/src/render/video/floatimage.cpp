@@ -1,54 +1,107 @@
 #include "render/video/floatimage.h"
 
+#include "render/video/rowbands.h"
+
 #include <algorithm>
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace kelm::video {
 
 namespace {
 
-// One sliding-sum box pass over a line of n four-float pixels, `step` floats apart.
-void boxBlurLine(const float *src, float *dst, int n, std::size_t step, int radius)
+// Rows (or column strips) per band handed to one pool thread.
+constexpr int blurMinBand = 16;
+// Pixels per column strip of the column passes: a strip's three passes stay in the cache.
+constexpr int blurStripPixels = 64;
+
+// Four floats (one pixel, or four floats of a column strip) handled as one value. With SSE2
+// every lane gets exactly the float operation the scalar code would do, in the same order.
+#ifdef __SSE2__
+struct Quad
+{
+    __m128 v;
+    static Quad load(const float *p) { return {_mm_loadu_ps(p)}; }
+    static Quad zero() { return {_mm_setzero_ps()}; }
+    void store(float *p) const { _mm_storeu_ps(p, v); }
+    Quad operator+(Quad o) const { return {_mm_add_ps(v, o.v)}; }
+    Quad operator-(Quad o) const { return {_mm_sub_ps(v, o.v)}; }
+    Quad operator*(float s) const { return {_mm_mul_ps(v, _mm_set1_ps(s))}; }
+};
+#else
+struct Quad
+{
+    float v[4];
+    static Quad load(const float *p) { return {{p[0], p[1], p[2], p[3]}}; }
+    static Quad zero() { return {{0, 0, 0, 0}}; }
+    void store(float *p) const { std::copy(v, v + 4, p); }
+    Quad operator+(Quad o) const { return {{v[0] + o.v[0], v[1] + o.v[1], v[2] + o.v[2], v[3] + o.v[3]}}; }
+    Quad operator-(Quad o) const { return {{v[0] - o.v[0], v[1] - o.v[1], v[2] - o.v[2], v[3] - o.v[3]}}; }
+    Quad operator*(float s) const { return {{v[0] * s, v[1] * s, v[2] * s, v[3] * s}}; }
+};
+#endif
+
+// One sliding-sum box pass over a row of n four-float pixels. The arithmetic per pixel is the
+// plain one (start sum, out = sum x scale, sum += (entering - leaving)), in the same order; the
+// edge clamps are taken out of the middle stretch so that stretch is a simple loop.
+void boxBlurRowPass(const float *src, float *dst, int n, int radius)
 {
     const float scale = 1.0f / float(2 * radius + 1);
-    float sum[4] = {0, 0, 0, 0};
-    for (int k = -radius; k <= radius; ++k) {
-        const float *p = src + std::size_t(std::clamp(k, 0, n - 1)) * step;
-        for (int c = 0; c < 4; ++c)
-            sum[c] += p[c];
+    Quad sum = Quad::zero();
+    for (int k = -radius; k <= radius; ++k)
+        sum = sum + Quad::load(src + std::size_t(std::clamp(k, 0, n - 1)) * 4);
+    const float *last = src + std::size_t(n - 1) * 4;
+    int x = 0;
+    // Left edge: the leaving pixel is the first one.
+    for (; x < n && x - radius <= 0; ++x) {
+        (sum * scale).store(dst + std::size_t(x) * 4);
+        const float *enter = x + radius + 1 < n ? src + std::size_t(x + radius + 1) * 4 : last;
+        sum = sum + (Quad::load(enter) - Quad::load(src));
     }
-    for (int x = 0; x < n; ++x) {
-        float *out = dst + std::size_t(x) * step;
-        for (int c = 0; c < 4; ++c)
-            out[c] = sum[c] * scale;
-        const float *enter = src + std::size_t(std::min(x + radius + 1, n - 1)) * step;
-        const float *leave = src + std::size_t(std::max(x - radius, 0)) * step;
-        for (int c = 0; c < 4; ++c)
-            sum[c] += enter[c] - leave[c];
+    // Middle: both neighbours inside the row.
+    for (; x + radius + 1 < n; ++x) {
+        (sum * scale).store(dst + std::size_t(x) * 4);
+        sum = sum + (Quad::load(src + std::size_t(x + radius + 1) * 4) - Quad::load(src + std::size_t(x - radius) * 4));
+    }
+    // Right edge: the entering pixel is the last one.
+    for (; x < n; ++x) {
+        (sum * scale).store(dst + std::size_t(x) * 4);
+        sum = sum + (Quad::load(last) - Quad::load(src + std::size_t(x - radius) * 4));
     }
 }
 
-// The column pass keeps one running sum per pixel of a row, so memory is read row by row.
-void boxBlurColumns(const FloatImage &src, FloatImage &dst, int radius)
+// One sliding-sum box pass down the columns of a strip `floats` wide (a multiple of 4); rows
+// are `srcStride` and `dstStride` floats apart. One running sum per float, as in the row pass.
+void boxBlurColumnPass(const float *src, std::size_t srcStride, float *dst, std::size_t dstStride, int floats,
+                       int h, int radius, float *sums)
 {
-    const int w = src.width, h = src.height;
-    const std::size_t rowFloats = std::size_t(w) * 4;
     const float scale = 1.0f / float(2 * radius + 1);
-    std::vector<float> sums(rowFloats, 0.0f);
+    std::fill(sums, sums + floats, 0.0f);
     for (int k = -radius; k <= radius; ++k) {
-        const float *row = src.pixel(0, std::clamp(k, 0, h - 1));
-        for (std::size_t i = 0; i < rowFloats; ++i)
-            sums[i] += row[i];
+        const float *row = src + std::size_t(std::clamp(k, 0, h - 1)) * srcStride;
+        for (int i = 0; i < floats; i += 4)
+            (Quad::load(sums + i) + Quad::load(row + i)).store(sums + i);
     }
     for (int y = 0; y < h; ++y) {
-        float *out = dst.pixel(0, y);
-        for (std::size_t i = 0; i < rowFloats; ++i)
-            out[i] = sums[i] * scale;
-        const float *enter = src.pixel(0, std::min(y + radius + 1, h - 1));
-        const float *leave = src.pixel(0, std::max(y - radius, 0));
-        for (std::size_t i = 0; i < rowFloats; ++i)
-            sums[i] += enter[i] - leave[i];
+        float *out = dst + std::size_t(y) * dstStride;
+        const float *enter = src + std::size_t(std::min(y + radius + 1, h - 1)) * srcStride;
+        const float *leave = src + std::size_t(std::max(y - radius, 0)) * srcStride;
+        for (int i = 0; i < floats; i += 4) {
+            const Quad sum = Quad::load(sums + i);
+            (sum * scale).store(out + i);
+            (sum + (Quad::load(enter + i) - Quad::load(leave + i))).store(sums + i);
+        }
     }
+}
+
+// Exactly lround(clamp(v, 0, 1) x 255): v x 255 is at most 255, so its double plus one half is
+// exact and truncation rounds halves away from zero. NaN gives 0, as lround's result does here.
+inline int unitToByte(float v)
+{
+    const float t = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+    return int(double(t * 255.0f) + 0.5);
 }
 
 } // namespace
@@ -64,17 +117,20 @@ FloatImage toFloatImage(const QImage &image)
     result.width = source.width();
     result.height = source.height();
     result.pixels.resize(std::size_t(result.width) * result.height * 4);
-    constexpr float inv = 1.0f / 255.0f;
-    for (int y = 0; y < result.height; ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-        float *out = result.pixel(0, y);
-        for (int x = 0; x < result.width; ++x, out += 4) {
-            out[0] = qRed(line[x]) * inv;
-            out[1] = qGreen(line[x]) * inv;
-            out[2] = qBlue(line[x]) * inv;
-            out[3] = qAlpha(line[x]) * inv;
+    forEachBand(result.height, 32, [&](int begin, int end) {
+        constexpr float inv = 1.0f / 255.0f;
+        for (int y = begin; y < end; ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+            float *out = result.pixel(0, y);
+            for (int x = 0; x < result.width; ++x, out += 4) {
+                const QRgb p = line[x];
+                out[0] = float(int((p >> 16) & 0xff)) * inv;
+                out[1] = float(int((p >> 8) & 0xff)) * inv;
+                out[2] = float(int(p & 0xff)) * inv;
+                out[3] = float(int(p >> 24)) * inv;
+            }
         }
-    }
+    });
     return result;
 }
 
@@ -83,15 +139,22 @@ QImage toQImage(const FloatImage &image)
     QImage result(image.width, image.height, QImage::Format_ARGB32_Premultiplied);
     if (result.isNull())
         return result;
-    const auto toByte = [](float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    for (int y = 0; y < image.height; ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(result.scanLine(y));
-        const float *in = image.pixel(0, y);
-        for (int x = 0; x < image.width; ++x, in += 4) {
-            const int a = toByte(in[3]);
-            line[x] = qRgba(std::min(toByte(in[0]), a), std::min(toByte(in[1]), a), std::min(toByte(in[2]), a), a);
+    // scanLine() detaches (and counts detaches) on every call: take the bits once, here.
+    uchar *bits = result.bits();
+    const qsizetype bytesPerLine = result.bytesPerLine();
+    forEachBand(image.height, 32, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            QRgb *line = reinterpret_cast<QRgb *>(bits + y * bytesPerLine);
+            const float *in = image.pixel(0, y);
+            for (int x = 0; x < image.width; ++x, in += 4) {
+                const int a = unitToByte(in[3]);
+                const int r = std::min(unitToByte(in[0]), a);
+                const int g = std::min(unitToByte(in[1]), a);
+                const int b = std::min(unitToByte(in[2]), a);
+                line[x] = (uint(a) << 24) | (uint(r) << 16) | (uint(g) << 8) | uint(b);
+            }
         }
-    }
+    });
     return result;
 }
 
@@ -100,21 +163,39 @@ FloatImage gaussianBlur(const FloatImage &image, double sigma)
     if (image.width <= 0 || image.height <= 0)
         return image;
     const int radius = std::max(1, int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0)));
-    FloatImage a = image;
-    FloatImage b;
-    b.width = image.width;
-    b.height = image.height;
-    b.pixels.resize(image.pixels.size());
-    for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < a.height; ++y)
-            boxBlurLine(a.pixel(0, y), b.pixel(0, y), a.width, 4, radius);
-        std::swap(a, b);
-    }
-    for (int pass = 0; pass < 3; ++pass) {
-        boxBlurColumns(a, b, radius);
-        std::swap(a, b);
-    }
-    return a;
+    const int w = image.width, h = image.height;
+    const std::size_t rowFloats = std::size_t(w) * 4;
+    FloatImage rows;
+    rows.width = w;
+    rows.height = h;
+    rows.pixels.resize(image.pixels.size());
+    // Three row passes per row while the row is in the cache.
+    forEachBand(h, blurMinBand, [&](int begin, int end) {
+        std::vector<float> a(rowFloats), b(rowFloats);
+        for (int y = begin; y < end; ++y) {
+            boxBlurRowPass(image.pixel(0, y), a.data(), w, radius);
+            boxBlurRowPass(a.data(), b.data(), w, radius);
+            boxBlurRowPass(b.data(), rows.pixel(0, y), w, radius);
+        }
+    });
+    FloatImage result;
+    result.width = w;
+    result.height = h;
+    result.pixels.resize(image.pixels.size());
+    // Three column passes per strip of columns; each column's sums run as in a whole-width pass.
+    const int strips = (w + blurStripPixels - 1) / blurStripPixels;
+    forEachBand(strips, 1, [&](int begin, int end) {
+        const std::size_t stripFloats = std::size_t(blurStripPixels) * 4;
+        std::vector<float> a(stripFloats * h), b(stripFloats * h), sums(stripFloats);
+        for (int s = begin; s < end; ++s) {
+            const int x0 = s * blurStripPixels;
+            const int floats = (std::min(x0 + blurStripPixels, w) - x0) * 4;
+            boxBlurColumnPass(rows.pixel(x0, 0), rowFloats, a.data(), stripFloats, floats, h, radius, sums.data());
+            boxBlurColumnPass(a.data(), stripFloats, b.data(), stripFloats, floats, h, radius, sums.data());
+            boxBlurColumnPass(b.data(), stripFloats, result.pixel(x0, 0), rowFloats, floats, h, radius, sums.data());
+        }
+    });
+    return result;
 }
 
 double blurSigma(double strength, int pictureHeight)

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <algorithm>
 
 namespace kelm::video {
 
@@ -40,5 +41,35 @@ Lut3D cachedLutWaiting(const QString &path);
 quint64 lutLoadGeneration();
 // Most tables kept at once; the least recently used one is dropped past it.
 inline constexpr int kLutCacheCapacity = 4;
+
+// Inline so the LUT effect's picture loop has no call per pixel.
+inline void Lut3D::sample(float rgb[3]) const
+{
+    if (!isValid())
+        return;
+    const int n = size;
+    int i0[3], i1[3];
+    float f[3];
+    for (int c = 0; c < 3; ++c) {
+        const float x = (n - 1) * std::clamp(rgb[c], 0.0f, 1.0f);
+        i0[c] = std::min(int(x), n - 1); // x >= 0, so truncation is floor
+        i1[c] = std::min(i0[c] + 1, n - 1);
+        f[c] = x - float(i0[c]);
+    }
+    const float *table = data.constData();
+    float result[3] = {0, 0, 0};
+    for (int corner = 0; corner < 8; ++corner) {
+        const int r = corner & 1 ? i1[0] : i0[0];
+        const int g = corner & 2 ? i1[1] : i0[1];
+        const int b = corner & 4 ? i1[2] : i0[2];
+        const float weight = (corner & 1 ? f[0] : 1 - f[0]) * (corner & 2 ? f[1] : 1 - f[1])
+                             * (corner & 4 ? f[2] : 1 - f[2]);
+        const float *entry = table + ((std::size_t(b) * n + g) * n + r) * 3;
+        for (int c = 0; c < 3; ++c)
+            result[c] += weight * entry[c];
+    }
+    for (int c = 0; c < 3; ++c)
+        rgb[c] = result[c];
+}
 
 } // namespace kelm::video

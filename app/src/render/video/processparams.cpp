@@ -7,23 +7,6 @@ namespace kelm::video {
 
 namespace {
 
-float lumaRec709(const float c[3])
-{
-    return 0.2126f * c[0] + 0.7152f * c[1] + 0.0722f * c[2];
-}
-
-float lumaRec601(const float c[3])
-{
-    return 0.299f * c[0] + 0.587f * c[1] + 0.114f * c[2];
-}
-
-void multiplyMatrix(const Matrix3 &m, float c[3])
-{
-    const float r = c[0], g = c[1], b = c[2];
-    for (int i = 0; i < 3; ++i)
-        c[i] = m[i * 3] * r + m[i * 3 + 1] * g + m[i * 3 + 2] * b;
-}
-
 // BT.709 YCbCr-to-RGB times BT.601 RGB-to-YCbCr, computed in double once.
 Matrix3 rec601To709Matrix()
 {
@@ -114,61 +97,6 @@ ProcessParams makeProcessParams(const SceneInput &s, QSize pictureSize, bool mat
     p.lumaKey = s.key.lumaKey / 255.0f;
     p.useMatte = mattePresent && !s.key.keyFillInput.isNull();
     return p;
-}
-
-void ProcessParams::applyToPixel(float c[3], float &a, float matteLuma) const
-{
-    if (premultiplied && a > 0.0f)
-        for (int i = 0; i < 3; ++i)
-            c[i] = std::min(c[i] / a, 1.0f);
-    float ka = 1.0f;
-    if (keyEnabled) {
-        float d = -1.0f;
-        for (int i = 0; i < 3; ++i)
-            d = std::max(d, std::abs(c[i] - keyColour[i]) - tolerance[i]);
-        ka = softness > 0.0f ? std::clamp(d / softness, 0.0f, 1.0f) : (d > 0.0001f ? 1.0f : 0.0f);
-        if (chromaDistance > 0.0f) {
-            const float y = lumaRec709(c);
-            const float cb = (c[2] - y) / 1.8556f - keyCb;
-            const float cr = (c[0] - y) / 1.5748f - keyCr;
-            const float dist = std::sqrt(cb * cb + cr * cr);
-            ka = std::min(ka, std::clamp((dist - chromaDistance) / std::max(softness, 0.04f), 0.0f, 1.0f));
-        }
-        if (spillAmount > 0.0f) {
-            const float v = c[dominantChannel];
-            const float other = std::max(c[(dominantChannel + 1) % 3], c[(dominantChannel + 2) % 3]);
-            const float spill = std::max(0.0f, v - other);
-            c[dominantChannel] = v - spill * spillAmount;
-            ka *= 1.0f - spillAmount * std::clamp(4.0f * spill, 0.0f, 1.0f);
-        }
-    }
-    if (lumaKey > 0.0f) {
-        const float h = lumaKey / 2.0f;
-        ka *= std::clamp((lumaRec601(c) - h) / h, 0.0f, 1.0f);
-    }
-    if (useMatte)
-        ka *= matteLuma;
-    if (rec601to709)
-        multiplyMatrix(colourMatrix, c);
-    for (int i = 0; i < 3; ++i)
-        c[i] = (c[i] - blackLevel) * stretch + offset[i];
-    if (saturation != 1.0f) {
-        const float y = lumaRec709(c);
-        for (int i = 0; i < 3; ++i)
-            c[i] = y + (c[i] - y) * saturation;
-    }
-    if (ccEnabled) {
-        for (int i = 0; i < 3; ++i)
-            c[i] = std::clamp(std::pow(std::max(0.0f, (c[i] + lift[i] * (1.0f - c[i])) * gain[i]), gammaExponent[i]),
-                              0.0f, 1.0f);
-        multiplyMatrix(hueMatrix, c);
-        const float y = lumaRec709(c);
-        for (int i = 0; i < 3; ++i)
-            c[i] = y + (c[i] - y) * ccSaturation;
-    }
-    for (int i = 0; i < 3; ++i)
-        c[i] = std::clamp(c[i], 0.0f, 1.0f);
-    a = std::clamp(ka * a * alpha, 0.0f, 1.0f);
 }
 
 } // namespace kelm::video

@@ -3,6 +3,7 @@
 #include "render/video/floatimage.h"
 #include "render/video/lut3d.h"
 #include "render/video/processparams.h"
+#include "render/video/rowbands.h"
 
 #include <QImageReader>
 #include <algorithm>
@@ -11,6 +12,9 @@
 namespace kelm::video {
 
 namespace {
+
+// Rows per band handed to one pool thread.
+constexpr int processMinBand = 16;
 
 struct PixelRegion
 {
@@ -34,29 +38,52 @@ void copyRegion(FloatImage &target, const FloatImage &source, const PixelRegion 
         std::copy(source.pixel(r.x1, y), source.pixel(r.x2, y), target.pixel(r.x1, y));
 }
 
+// The rows of the filter source: each row blended with the one below it when deinterlacing.
+FloatImage deinterlacedRows(const FloatImage &image, bool blend)
+{
+    if (!blend)
+        return image;
+    FloatImage rows;
+    rows.width = image.width;
+    rows.height = image.height;
+    rows.pixels.resize(image.pixels.size());
+    const std::size_t rowFloats = std::size_t(image.width) * 4;
+    forEachBand(image.height, processMinBand, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const float *a = image.pixel(0, y);
+            const float *b = image.pixel(0, std::min(y + 1, image.height - 1));
+            float *out = rows.pixel(0, y);
+            for (std::size_t i = 0; i < rowFloats; ++i)
+                out[i] = (a[i] + b[i]) / 2.0f;
+        }
+    });
+    return rows;
+}
+
 void filterSharpenDeinterlace(FloatImage &image, float sharpen, bool blend)
 {
-    const FloatImage src = image;
+    const FloatImage src = deinterlacedRows(image, blend);
     const int w = image.width, h = image.height;
-    const auto s = [&](int x, int y, int c) {
-        x = std::clamp(x, 0, w - 1);
-        y = std::clamp(y, 0, h - 1);
-        const float v = src.pixel(x, y)[c];
-        return blend ? (v + src.pixel(x, std::min(y + 1, h - 1))[c]) / 2.0f : v;
-    };
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float *out = image.pixel(x, y);
-            for (int c = 0; c < 4; ++c) {
-                float v = s(x, y, c);
-                if (sharpen > 0.0f)
-                    v += (v - (s(x, y - 1, c) + s(x, y + 1, c) + s(x + 1, y, c) + s(x - 1, y, c)) / 4.0f) * sharpen;
-                out[c] = v;
+    forEachBand(h, processMinBand, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const float *row = src.pixel(0, y);
+            const float *up = src.pixel(0, std::max(y - 1, 0));
+            const float *down = src.pixel(0, std::min(y + 1, h - 1));
+            float *out = image.pixel(0, y);
+            for (int x = 0; x < w; ++x, out += 4) {
+                const int left = std::max(x - 1, 0) * 4, right = std::min(x + 1, w - 1) * 4, at = x * 4;
+                for (int c = 0; c < 4; ++c) {
+                    float v = row[at + c];
+                    if (sharpen > 0.0f)
+                        v += (v - (up[at + c] + down[at + c] + row[right + c] + row[left + c]) / 4.0f) * sharpen;
+                    out[c] = v;
+                }
+                out[3] = std::clamp(out[3], 0.0f, 1.0f);
+                for (int c = 0; c < 3; ++c)
+                    out[c] = std::clamp(out[c], 0.0f, out[3]);
             }
-            out[3] = std::clamp(out[3], 0.0f, 1.0f);
-            for (int c = 0; c < 3; ++c)
-                out[c] = std::clamp(out[c], 0.0f, out[3]);
         }
+    });
 }
 
 std::vector<float> matteLumas(const QImage &matte, QSize size)
@@ -83,18 +110,21 @@ void applyLutEffect(FloatImage &image, const VideoEffect &effect, const PixelReg
     if (!found.lut.isValid())
         return;
     const float t = float(std::clamp(effect.strength, 0.0, 1.0));
-    for (int y = r.y1; y < r.y2; ++y)
-        for (int x = r.x1; x < r.x2; ++x) {
-            float *p = image.pixel(x, y);
-            const float a = p[3];
-            if (a <= 0.0f)
-                continue;
-            const float c[3] = {p[0] / a, p[1] / a, p[2] / a};
-            float l[3] = {c[0], c[1], c[2]};
-            found.lut.sample(l);
-            for (int i = 0; i < 3; ++i)
-                p[i] = (c[i] + (l[i] - c[i]) * t) * a;
-        }
+    const Lut3D &lut = found.lut;
+    forEachBand(r.y2 - r.y1, processMinBand, [&](int begin, int end) {
+        for (int y = r.y1 + begin; y < r.y1 + end; ++y)
+            for (int x = r.x1; x < r.x2; ++x) {
+                float *p = image.pixel(x, y);
+                const float a = p[3];
+                if (a <= 0.0f)
+                    continue;
+                const float c[3] = {p[0] / a, p[1] / a, p[2] / a};
+                float l[3] = {c[0], c[1], c[2]};
+                lut.sample(l);
+                for (int i = 0; i < 3; ++i)
+                    p[i] = (c[i] + (l[i] - c[i]) * t) * a;
+            }
+    });
 }
 
 void applyAlphaMaskEffect(FloatImage &image, const VideoEffect &effect, const PixelRegion &r)
@@ -224,18 +254,20 @@ QImage processPicture(const QImage &picture, const SceneInput &settings, const Q
         lumas = matteLumas(matte, size);
     if (params.deinterlaceBlend || params.sharpenAmount > 0.0f)
         filterSharpenDeinterlace(image, params.sharpenAmount, params.deinterlaceBlend);
-    float *p = image.pixels.data();
-    const std::size_t count = std::size_t(image.width) * image.height;
-    for (std::size_t i = 0; i < count; ++i, p += 4) {
-        float a = p[3];
-        float c[3];
-        for (int k = 0; k < 3; ++k)
-            c[k] = a > 0.0f ? std::min(p[k] / a, 1.0f) : 0.0f;
-        params.applyToPixel(c, a, lumas.empty() ? 1.0f : lumas[i]);
-        for (int k = 0; k < 3; ++k)
-            p[k] = c[k] * a;
-        p[3] = a;
-    }
+    forEachBand(image.height, processMinBand, [&](int begin, int end) {
+        const std::size_t first = std::size_t(begin) * image.width, last = std::size_t(end) * image.width;
+        float *p = image.pixels.data() + first * 4;
+        for (std::size_t i = first; i < last; ++i, p += 4) {
+            float a = p[3];
+            float c[3];
+            for (int k = 0; k < 3; ++k)
+                c[k] = a > 0.0f ? std::min(p[k] / a, 1.0f) : 0.0f;
+            params.applyToPixel(c, a, lumas.empty() ? 1.0f : lumas[i]);
+            for (int k = 0; k < 3; ++k)
+                p[k] = c[k] * a;
+            p[3] = a;
+        }
+    });
     applyEffects(image, settings.effects, options);
     for (const SceneMask &mask : settings.masks)
         applyMask(image, mask);

@@ -1,0 +1,13 @@
+// Splits a picture's rows (or column strips) into bands and runs them on the global thread pool.
+// Every band writes only its own rows, so the result is the same as one pass on one thread.
+#pragma once
+
+#include <functional>
+
+namespace kelm::video {
+
+// Calls work(begin, end) for bands covering 0..count, each at least minBand long; blocks until
+// all are done. One band (on the calling thread) when count is small or the pool has one thread.
+void forEachBand(int count, int minBand, const std::function<void(int begin, int end)> &work);
+
+} // namespace kelm::video

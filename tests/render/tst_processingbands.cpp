@@ -1,0 +1,400 @@
+// The picture processing splits its work into row bands and column strips on the thread pool and
+// takes shortcuts (no per-pixel clamps in the middle of a row, pow skipped at exponent 1, exact
+// byte rounding without lround). These tests hold it to a plain per-pixel version of the same
+// formulas, byte for byte, at odd sizes and with one thread and with many.
+#include "common/testmain.h"
+#include "render/video/floatimage.h"
+#include "render/video/lut3d.h"
+#include "render/video/processparams.h"
+#include "render/video/processpicture.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+#include <QThreadPool>
+#include <cmath>
+
+Q_DECLARE_METATYPE(kelm::SceneInput)
+
+using namespace kelm;
+using namespace kelm::video;
+
+namespace {
+
+// ---- the plain version: one pixel at a time, every neighbour index clamped ----
+
+void plainBoxLine(const float *src, float *dst, int n, std::size_t step, int radius)
+{
+    const float scale = 1.0f / float(2 * radius + 1);
+    float sum[4] = {0, 0, 0, 0};
+    for (int k = -radius; k <= radius; ++k)
+        for (int c = 0; c < 4; ++c)
+            sum[c] += src[std::size_t(std::clamp(k, 0, n - 1)) * step + c];
+    for (int x = 0; x < n; ++x) {
+        for (int c = 0; c < 4; ++c)
+            dst[std::size_t(x) * step + c] = sum[c] * scale;
+        const float *enter = src + std::size_t(std::min(x + radius + 1, n - 1)) * step;
+        const float *leave = src + std::size_t(std::max(x - radius, 0)) * step;
+        for (int c = 0; c < 4; ++c)
+            sum[c] += enter[c] - leave[c];
+    }
+}
+
+FloatImage plainBlur(const FloatImage &image, double sigma)
+{
+    const int radius = std::max(1, int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0)));
+    FloatImage a = image, b = image;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < a.height; ++y)
+            plainBoxLine(a.pixel(0, y), b.pixel(0, y), a.width, 4, radius);
+        std::swap(a, b);
+    }
+    // Columns one float at a time: a one-channel "line" of height samples, width x 4 floats apart.
+    for (int pass = 0; pass < 3; ++pass) {
+        const std::size_t stride = std::size_t(a.width) * 4;
+        const float scale = 1.0f / float(2 * radius + 1);
+        for (std::size_t i = 0; i < stride; ++i) {
+            float sum = 0;
+            for (int k = -radius; k <= radius; ++k)
+                sum += a.pixels[std::size_t(std::clamp(k, 0, a.height - 1)) * stride + i];
+            for (int y = 0; y < a.height; ++y) {
+                b.pixels[std::size_t(y) * stride + i] = sum * scale;
+                sum += a.pixels[std::size_t(std::min(y + radius + 1, a.height - 1)) * stride + i]
+                       - a.pixels[std::size_t(std::max(y - radius, 0)) * stride + i];
+            }
+        }
+        std::swap(a, b);
+    }
+    return a;
+}
+
+QImage plainToQImage(const FloatImage &image)
+{
+    QImage result(image.width, image.height, QImage::Format_ARGB32_Premultiplied);
+    const auto toByte = [](float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const float *in = image.pixel(x, y);
+            const int a = toByte(in[3]);
+            result.setPixel(x, y,
+                            qRgba(std::min(toByte(in[0]), a), std::min(toByte(in[1]), a), std::min(toByte(in[2]), a), a));
+        }
+    return result;
+}
+
+void plainSharpenDeinterlace(FloatImage &image, float sharpen, bool blend)
+{
+    const FloatImage src = image;
+    const int w = image.width, h = image.height;
+    const auto s = [&](int x, int y, int c) {
+        x = std::clamp(x, 0, w - 1);
+        y = std::clamp(y, 0, h - 1);
+        const float v = src.pixel(x, y)[c];
+        return blend ? (v + src.pixel(x, std::min(y + 1, h - 1))[c]) / 2.0f : v;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float *out = image.pixel(x, y);
+            for (int c = 0; c < 4; ++c) {
+                float v = s(x, y, c);
+                if (sharpen > 0.0f)
+                    v += (v - (s(x, y - 1, c) + s(x, y + 1, c) + s(x + 1, y, c) + s(x - 1, y, c)) / 4.0f) * sharpen;
+                out[c] = v;
+            }
+            out[3] = std::clamp(out[3], 0.0f, 1.0f);
+            for (int c = 0; c < 3; ++c)
+                out[c] = std::clamp(out[c], 0.0f, out[3]);
+        }
+}
+
+// The per-pixel colour step as the formulas read, the gamma always through pow.
+void plainColourStep(const ProcessParams &p, float c[3], float &a)
+{
+    using processdetail::lumaRec601;
+    using processdetail::lumaRec709;
+    using processdetail::multiplyMatrix;
+    if (p.premultiplied && a > 0.0f)
+        for (int i = 0; i < 3; ++i)
+            c[i] = std::min(c[i] / a, 1.0f);
+    float ka = 1.0f;
+    if (p.keyEnabled) {
+        float d = -1.0f;
+        for (int i = 0; i < 3; ++i)
+            d = std::max(d, std::abs(c[i] - p.keyColour[i]) - p.tolerance[i]);
+        ka = p.softness > 0.0f ? std::clamp(d / p.softness, 0.0f, 1.0f) : (d > 0.0001f ? 1.0f : 0.0f);
+        if (p.chromaDistance > 0.0f) {
+            const float y = lumaRec709(c);
+            const float cb = (c[2] - y) / 1.8556f - p.keyCb;
+            const float cr = (c[0] - y) / 1.5748f - p.keyCr;
+            const float dist = std::sqrt(cb * cb + cr * cr);
+            ka = std::min(ka, std::clamp((dist - p.chromaDistance) / std::max(p.softness, 0.04f), 0.0f, 1.0f));
+        }
+        if (p.spillAmount > 0.0f) {
+            const int dc = p.dominantChannel;
+            const float v = c[dc];
+            const float spill = std::max(0.0f, v - std::max(c[(dc + 1) % 3], c[(dc + 2) % 3]));
+            c[dc] = v - spill * p.spillAmount;
+            ka *= 1.0f - p.spillAmount * std::clamp(4.0f * spill, 0.0f, 1.0f);
+        }
+    }
+    if (p.lumaKey > 0.0f) {
+        const float h = p.lumaKey / 2.0f;
+        ka *= std::clamp((lumaRec601(c) - h) / h, 0.0f, 1.0f);
+    }
+    if (p.rec601to709)
+        multiplyMatrix(p.colourMatrix, c);
+    for (int i = 0; i < 3; ++i)
+        c[i] = (c[i] - p.blackLevel) * p.stretch + p.offset[i];
+    if (p.saturation != 1.0f) {
+        const float y = lumaRec709(c);
+        for (int i = 0; i < 3; ++i)
+            c[i] = y + (c[i] - y) * p.saturation;
+    }
+    if (p.ccEnabled) {
+        for (int i = 0; i < 3; ++i)
+            c[i] = std::clamp(std::pow(std::max(0.0f, (c[i] + p.lift[i] * (1.0f - c[i])) * p.gain[i]), p.gammaExponent[i]),
+                              0.0f, 1.0f);
+        multiplyMatrix(p.hueMatrix, c);
+        const float y = lumaRec709(c);
+        for (int i = 0; i < 3; ++i)
+            c[i] = y + (c[i] - y) * p.ccSaturation;
+    }
+    for (int i = 0; i < 3; ++i)
+        c[i] = std::clamp(c[i], 0.0f, 1.0f);
+    a = std::clamp(ka * a * p.alpha, 0.0f, 1.0f);
+}
+
+void plainLut(FloatImage &image, const Lut3D &lut, float t)
+{
+    const int n = lut.size;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            float *p = image.pixel(x, y);
+            const float a = p[3];
+            if (a <= 0.0f)
+                continue;
+            const float c[3] = {p[0] / a, p[1] / a, p[2] / a};
+            int i0[3], i1[3];
+            float f[3];
+            for (int k = 0; k < 3; ++k) {
+                const float v = (n - 1) * std::clamp(c[k], 0.0f, 1.0f);
+                i0[k] = std::min(int(std::floor(v)), n - 1);
+                i1[k] = std::min(i0[k] + 1, n - 1);
+                f[k] = v - float(i0[k]);
+            }
+            float l[3] = {0, 0, 0};
+            for (int corner = 0; corner < 8; ++corner) {
+                const int r = corner & 1 ? i1[0] : i0[0], g = corner & 2 ? i1[1] : i0[1], b = corner & 4 ? i1[2] : i0[2];
+                const float weight = (corner & 1 ? f[0] : 1 - f[0]) * (corner & 2 ? f[1] : 1 - f[1])
+                                     * (corner & 4 ? f[2] : 1 - f[2]);
+                const float *entry = lut.data.constData() + ((std::size_t(b) * n + g) * n + r) * 3;
+                for (int k = 0; k < 3; ++k)
+                    l[k] += weight * entry[k];
+            }
+            for (int k = 0; k < 3; ++k)
+                p[k] = (c[k] + (l[k] - c[k]) * t) * a;
+        }
+}
+
+// The whole processing for the settings these tests use: filter, colour step, whole-picture
+// effects (blur, LUT), no masks.
+QImage plainProcess(const QImage &picture, const SceneInput &settings, const Lut3D &lut)
+{
+    FloatImage image;
+    image.width = picture.width();
+    image.height = picture.height();
+    image.pixels.resize(std::size_t(image.width) * image.height * 4);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const QRgb p = picture.pixel(x, y);
+            float *out = image.pixel(x, y);
+            out[0] = qRed(p) * (1.0f / 255.0f);
+            out[1] = qGreen(p) * (1.0f / 255.0f);
+            out[2] = qBlue(p) * (1.0f / 255.0f);
+            out[3] = qAlpha(p) * (1.0f / 255.0f);
+        }
+    const ProcessParams params = makeProcessParams(settings, picture.size(), false);
+    if (params.deinterlaceBlend || params.sharpenAmount > 0.0f)
+        plainSharpenDeinterlace(image, params.sharpenAmount, params.deinterlaceBlend);
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
+        float *p = image.pixels.data() + i;
+        float a = p[3];
+        float c[3];
+        for (int k = 0; k < 3; ++k)
+            c[k] = a > 0.0f ? std::min(p[k] / a, 1.0f) : 0.0f;
+        plainColourStep(params, c, a);
+        for (int k = 0; k < 3; ++k)
+            p[k] = c[k] * a;
+        p[3] = a;
+    }
+    for (const VideoEffect &effect : settings.effects) {
+        if (effect.type == 0) {
+            const double sigma = blurSigma(effect.strength, image.height);
+            if (sigma >= 0.3)
+                image = plainBlur(image, sigma);
+        } else if (effect.type == 1) {
+            plainLut(image, lut, float(std::clamp(effect.strength, 0.0, 1.0)));
+        }
+    }
+    return plainToQImage(image);
+}
+
+// Noise with every alpha, including 0, and colours never above alpha.
+QImage noisePicture(QSize size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const int a = random.bounded(8) == 0 ? 0 : random.bounded(256);
+            image.setPixel(x, y, qRgba(random.bounded(a + 1), random.bounded(a + 1), random.bounded(a + 1), a));
+        }
+    return image;
+}
+
+// Restores the pool's thread count when a test ends.
+class PoolThreads
+{
+public:
+    explicit PoolThreads(int threads) : m_saved(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    }
+    ~PoolThreads() { QThreadPool::globalInstance()->setMaxThreadCount(m_saved); }
+
+private:
+    int m_saved;
+};
+
+QString firstDifference(const QImage &a, const QImage &b)
+{
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("(%1, %2): %3 against %4").arg(x).arg(y).arg(a.pixel(x, y), 8, 16).arg(b.pixel(x, y), 8, 16);
+    return {};
+}
+
+} // namespace
+
+class ProcessingBandsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void blurMatchesPlainBlur_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("sigma");
+        QTest::addColumn<int>("threads");
+        QTest::addRow("one pixel") << QSize(1, 1) << 3.0 << 4;
+        QTest::addRow("radius wider than the picture") << QSize(5, 3) << 20.0 << 4;
+        QTest::addRow("one column") << QSize(1, 70) << 2.0 << 8;
+        QTest::addRow("odd size, one thread") << QSize(131, 77) << 4.0 << 1;
+        QTest::addRow("odd size, many threads") << QSize(131, 77) << 4.0 << 8;
+        QTest::addRow("strip edge plus one") << QSize(65, 40) << 1.0 << 3;
+        QTest::addRow("large radius") << QSize(203, 99) << 60.0 << 5;
+    }
+
+    void blurMatchesPlainBlur()
+    {
+        QFETCH(QSize, size);
+        QFETCH(double, sigma);
+        QFETCH(int, threads);
+        const PoolThreads pool(threads);
+        const FloatImage image = toFloatImage(noisePicture(size, quint32(size.width() * 7 + size.height())));
+        const FloatImage fast = gaussianBlur(image, sigma);
+        const FloatImage plain = plainBlur(image, sigma);
+        QCOMPARE(fast.width, plain.width);
+        QCOMPARE(fast.height, plain.height);
+        QVERIFY(fast.pixels == plain.pixels); // bit for bit
+    }
+
+    void processingMatchesPlainVersion_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<SceneInput>("settings");
+        QTest::addColumn<int>("threads");
+        SceneInput colour;
+        colour.adjust.rec601to709 = true;
+        colour.adjust.saturation = 35;
+        colour.adjust.blackStretch = 12;
+        colour.adjust.whiteStretch = 230;
+        colour.adjust.red = -20;
+        colour.cc.enabled = true;
+        colour.cc.gammaR = 0.3;
+        colour.cc.gammaB = -0.4;
+        colour.cc.liftG = 0.1;
+        colour.cc.gainB = 1.3;
+        colour.cc.hue = 0.2;
+        colour.cc.saturation = -0.3;
+        SceneInput filtered = colour;
+        filtered.sharpen = true;
+        filtered.deinterlaceBlend = true;
+        SceneInput key;
+        key.key.enabled = true;
+        key.key.colour = QColor(20, 220, 30);
+        key.key.chroma = 40;
+        key.key.chromaFilter = true;
+        key.key.chromaFilterAmount = 60;
+        key.key.antiAliasing = true;
+        key.adjust.premultiplied = true;
+        SceneInput blurred = colour;
+        VideoEffect blur;
+        blur.strength = 0.2;
+        VideoEffect lut;
+        lut.type = 1;
+        lut.file = QStringLiteral(VASK_TEST_DATA "/invert.cube");
+        lut.strength = 0.7;
+        blurred.effects << blur << lut;
+        SceneInput sharpenOnly;
+        sharpenOnly.sharpen = true;
+        sharpenOnly.adjust.alpha = 200;
+        for (int threads : {1, 6}) {
+            QTest::addRow("colour and correction, %d threads", threads) << QSize(97, 53) << colour << threads;
+            QTest::addRow("sharpen and deinterlace, %d threads", threads) << QSize(61, 45) << filtered << threads;
+            QTest::addRow("sharpen, one row, %d threads", threads) << QSize(40, 1) << sharpenOnly << threads;
+            QTest::addRow("key, %d threads", threads) << QSize(83, 67) << key << threads;
+            QTest::addRow("blur and LUT, %d threads", threads) << QSize(143, 109) << blurred << threads;
+        }
+    }
+
+    void processingMatchesPlainVersion()
+    {
+        QFETCH(QSize, size);
+        QFETCH(SceneInput, settings);
+        QFETCH(int, threads);
+        const PoolThreads pool(threads);
+        const QImage picture = noisePicture(size, quint32(size.width() * 31 + size.height()));
+        const Lut3D lut = cachedLutWaiting(QStringLiteral(VASK_TEST_DATA "/invert.cube"));
+        QVERIFY(lut.isValid());
+        const QImage fast = processPicture(picture, settings, QImage());
+        const QImage plain = plainProcess(picture, settings, lut);
+        QCOMPARE(fast.size(), plain.size());
+        QVERIFY2(fast == plain, qPrintable(firstDifference(fast, plain)));
+    }
+
+    // Every float in 0..1 and a spread beyond it rounds to the byte lround gives.
+    void byteRoundingMatchesLround()
+    {
+        FloatImage image;
+        image.width = 4096;
+        image.height = 64;
+        image.pixels.resize(std::size_t(image.width) * image.height * 4);
+        QRandomGenerator random(7);
+        for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+            // Halfway points k + 0.5 (over 255) and their float neighbours, plus random values.
+            const float half = (float(i % 256) + 0.5f) / 255.0f;
+            switch (i % 4) {
+            case 0: image.pixels[i] = half; break;
+            case 1: image.pixels[i] = std::nextafter(half, 0.0f); break;
+            case 2: image.pixels[i] = std::nextafter(half, 1.0f); break;
+            default: image.pixels[i] = float(random.generateDouble() * 1.4 - 0.2); break;
+            }
+        }
+        image.pixels[3] = std::nanf("");
+        QCOMPARE(toQImage(image), plainToQImage(image));
+    }
+};
+
+VASK_TEST_CLASS(ProcessingBandsTest)
+#include "tst_processingbands.moc"
