@@ -35,7 +35,7 @@ void appendStateInput(QString &out, const Engine &engine, const InputItem &input
     if (input.type == InputKind::VideoCall)
         out += callAttributes(input, reader);
     if (input.type == InputKind::YouTube)
-        out += youtubeStateAttributes(engine, input);
+        out += youtubeControlAttributes(engine, input);
     if (input.type == InputKind::Comments)
         out += commentAttributes(input);
     if (input.hasAudio) {

@@ -195,7 +195,7 @@ QString commentAttributes(const InputItem &input)
              trueFalseText(false), commentFilterName(comments.filter), QString::number(comments.delay));
 }
 
-QString youtubeStateAttributes(const Engine &engine, const InputItem &input)
+QString youtubeControlAttributes(const Engine &engine, const InputItem &input)
 {
     Q_UNUSED(engine) // overlays held back over a player need the engine's screen coverage, not built yet
     if (input.type != InputKind::YouTube || !input.media.youTube.directControl)
