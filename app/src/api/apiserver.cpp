@@ -1,4 +1,5 @@
 #include "api/apiserver.h"
+#include "api/statexml.h"
 
 #include "core/engine.h"
 
@@ -222,8 +223,14 @@ QHttpServerResponse ApiServer::answerApiRequest(const QHttpServerRequest &reques
         return apiTextResponse(QStringLiteral("Not Found"), QHttpServerResponse::StatusCode::NotFound);
     bool named = false;
     const FunctionCall call = parseCallQuery(request.url().query(QUrl::FullyEncoded), &named);
-    if (!named)
-        return QHttpServerResponse(QByteArray(kApiXmlType), buildStateXml(m_engine).toUtf8());
+    if (!named) {
+        // Only a reader who gave the password counts as logged in; loopback and exempt readers do not.
+        StateXmlReader reader;
+        reader.loggedIn = !m_access.password.isEmpty()
+            && constantTimeEquals(apiRequestHeader(request, "Authorization"),
+                                  "Basic " + (m_access.username + QLatin1Char(':') + m_access.password).toUtf8().toBase64());
+        return QHttpServerResponse(QByteArray(kApiXmlType), buildStateXml(m_engine, reader).toUtf8());
+    }
     // A page of another site may send simple requests; they must not run functions.
     if (auto refusal = checkCommon(request, true))
         return std::move(*refusal);

@@ -21,6 +21,7 @@ class QWebSocket;
 namespace kelm {
 
 class Engine;
+struct StateXmlReader;
 
 // Loopback, link-local, IPv6 unique-local and the private IPv4 ranges.
 bool isLocalNetworkAddress(const QHostAddress &address);
@@ -65,6 +66,7 @@ public:
 
     static FunctionCall parseCallQuery(const QString &query, bool *foundFunction = nullptr);
     static QString buildStateXml(const Engine &engine);
+    static QString buildStateXml(const Engine &engine, const StateXmlReader &reader);
 
     // The Host header must name this machine: an IP literal, "localhost" or its host name.
     static bool isOwnHostHeader(const QByteArray &host);

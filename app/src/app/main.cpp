@@ -181,6 +181,11 @@ int main(int argc, char **argv)
         apiMessage = kelm::startup::startApis(*apiServer, *tcpApiServer, settings);
     mainWindow->setInteractive(kelm::startup::keepsWindowInteractive(parser));
     // 14. AI camera messages -> status bar; apiSettingsChanged -> the API settings handler
+    if (!parser.isSet(QStringLiteral("no-api")))
+        QObject::connect(mainWindow.get(), &kelm::ui::MainWindow::apiSettingsChanged, &app,
+                         [http = apiServer.get(), tcp = tcpApiServer.get()](const kelm::Settings &changed) {
+                             kelm::startup::applyChangedApiSettings(*http, *tcp, changed);
+                         });
     // 15. shown maximised or normally; the splash finishes on it
     if (settings.optionsStartMaximised)
         mainWindow->showMaximized();

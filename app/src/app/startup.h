@@ -31,6 +31,9 @@ namespace kelm::startup {
 // Access rules, then HTTP and TCP listening (8188/8199 when another switcher holds the default
 // ports); returns the status line for the main window.
 QString startApis(ApiServer &http, TcpApiServer &tcp, const Settings &settings);
+// After the operator changed the API settings: new access rules for HTTP, and the TCP server
+// stopped and, when still enabled, listening again on the new port.
+void applyChangedApiSettings(ApiServer &http, TcpApiServer &tcp, const Settings &settings);
 
 // With "--updated" among the arguments and an accepted relaunch record at recordPath: the
 // program, the arguments of the run that updated, "--updated"; previousVersion gets the version

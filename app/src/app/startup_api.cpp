@@ -57,4 +57,17 @@ QString startApis(ApiServer &http, TcpApiServer &tcp, const Settings &settings)
     return text;
 }
 
+void applyChangedApiSettings(ApiServer &http, TcpApiServer &tcp, const Settings &settings)
+{
+    http.setAccess(accessOf(settings));
+    // The HTTP server keeps its port and bind address until the next start; the TCP server
+    // drops its clients and listens again with the new values, or stays closed when disabled.
+    tcp.stop();
+    if (!settings.apiTcpEnabled)
+        return;
+    QString error;
+    if (!tcp.listen(settings.apiBindAddress, quint16(settings.apiTcpPort), settings.apiTcpLanOnly, &error))
+        qWarning("%s", qUtf8Printable(cannotOpen(quint16(settings.apiTcpPort), error)));
+}
+
 } // namespace kelm::startup
