@@ -44,12 +44,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("exitCode"); // -2: still running, stopped by the test
         QTest::addRow("quit-after") << QStringList{"--quit-after", "1"} << 0;
         QTest::addRow("new-instance") << QStringList{"--new-instance"} << -2;
-        QTest::addRow("bench") << QStringList{"--bench", "1"} << 1;
+        QTest::addRow("bench") << QStringList{"--bench", "1"} << 0;
         QTest::addRow("grab-settings") << QStringList{"--grab-settings", "shots"} << 1;
     }
 
-    // Such a run neither hands its preset over nor takes one; bench and grab-settings say plainly
-    // that this build cannot run them and end with 1.
+    // Such a run neither hands its preset over nor takes one; grab-settings says plainly that this
+    // build cannot run it and ends with 1.
     void automatedRunsStandAlone()
     {
         QFETCH(QStringList, args);

@@ -62,9 +62,9 @@ private Q_SLOTS:
     {
         QCommandLineParser parser;
         QVERIFY(parseHookArgs(parser, {"--bench", "0", "--bench-readback"}));
-        const kelm::startup::BenchConfig config = kelm::startup::benchConfig(parser);
+        const kelm::Bench::Options config = kelm::startup::benchConfig(parser);
         QCOMPARE(config.seconds, 1);
-        QVERIFY(config.readBackEveryFrame);
+        QVERIFY(config.readback);
         QVERIFY(!config.uploadEveryFrame);
     }
 
@@ -117,14 +117,28 @@ private Q_SLOTS:
                  QStringLiteral("https://h/g#r=1&p=***&name=x"));
     }
 
+    void unavailableHooksNamed_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("missing"); // the start of each sentence
+        QTest::addRow("quit-after") << QStringList{"--quit-after", "1"} << QStringList{};
+        QTest::addRow("render benchmark runs") << QStringList{"--bench", "2"} << QStringList{};
+        QTest::addRow("bench with grab-settings")
+            << QStringList{"--bench", "2", "--grab-settings", "/tmp"} << QStringList{"--grab-settings:"};
+        QTest::addRow("load test") << QStringList{"--bench", "2", "--stress", "1"}
+                                   << QStringList{"--bench with --stress:"};
+    }
+
     void unavailableHooksNamed()
     {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, missing);
         QCommandLineParser parser;
-        QVERIFY(parseHookArgs(parser, {"--quit-after", "1"}));
-        QVERIFY(kelm::startup::unavailableHooks(parser).isEmpty());
-        QCommandLineParser bench;
-        QVERIFY(parseHookArgs(bench, {"--bench", "2", "--grab-settings", "/tmp"}));
-        QCOMPARE(kelm::startup::unavailableHooks(bench).size(), 2);
+        QVERIFY(parseHookArgs(parser, args));
+        const QStringList sentences = kelm::startup::unavailableHooks(parser);
+        QCOMPARE(sentences.size(), missing.size());
+        for (int i = 0; i < missing.size(); ++i)
+            QVERIFY2(sentences.at(i).startsWith(missing.at(i)), qPrintable(sentences.at(i)));
     }
 };
 

@@ -220,13 +220,17 @@ int main(int argc, char **argv)
         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(1); });
     else
         kelm::startup::armTestHooks(parser, app, *mainWindow);
+    std::unique_ptr<kelm::Bench> renderBench;
+    if (unavailable.isEmpty())
+        renderBench = kelm::startup::armBench(parser, app, *engine, *renderEngine);
     const int exitCode = app.exec();
 
     // --- teardown ---
     openQueue.setHandler({});
     if (instanceGuard)
         instanceGuard->stop();
-    // recordings stopped (recorder, then the recording router); load test or benchmark deleted
+    // recordings stopped (recorder, then the recording router); load test deleted
+    renderBench.reset();
     mainWindow.reset();
     // replay recording stopped
     engine->recordingControl = nullptr;

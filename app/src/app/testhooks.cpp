@@ -58,13 +58,13 @@ LoadTestConfig loadTestConfig(const QCommandLineParser &parser)
     return config;
 }
 
-BenchConfig benchConfig(const QCommandLineParser &parser)
+Bench::Options benchConfig(const QCommandLineParser &parser)
 {
-    BenchConfig config;
+    Bench::Options config;
     config.seconds = std::max(1, parser.value(QStringLiteral("bench")).toInt());
     config.resultFile = parser.value(QStringLiteral("bench-out"));
     config.uploadEveryFrame = parser.isSet(QStringLiteral("bench-upload"));
-    config.readBackEveryFrame = parser.isSet(QStringLiteral("bench-readback"));
+    config.readback = parser.isSet(QStringLiteral("bench-readback"));
     return config;
 }
 
@@ -119,11 +119,8 @@ QString maskJoinPassword(const QString &address)
 QStringList unavailableHooks(const QCommandLineParser &parser)
 {
     QStringList missing;
-    if (parser.isSet(QStringLiteral("bench"))) {
-        missing << (parser.isSet(QStringLiteral("stress"))
-                        ? QStringLiteral("--bench with --stress: the load test is not available in this build")
-                        : QStringLiteral("--bench: the render benchmark is not available in this build"));
-    }
+    if (parser.isSet(QStringLiteral("bench")) && parser.isSet(QStringLiteral("stress")))
+        missing << QStringLiteral("--bench with --stress: the load test is not available in this build");
     if (parser.isSet(QStringLiteral("grab-settings")))
         missing << QStringLiteral("--grab-settings: the Settings window is not available in this build");
     if (!qEnvironmentVariable("KELM_GRAB_NETWORK").isEmpty())
@@ -148,6 +145,17 @@ void armTestHooks(const QCommandLineParser &parser, QCoreApplication &app, QWidg
         const qint64 ms = qint64(parser.value(QStringLiteral("quit-after")).toInt()) * 1000;
         QTimer::singleShot(clampedHookMs(ms), &app, &QCoreApplication::quit);
     }
+}
+
+std::unique_ptr<Bench> armBench(const QCommandLineParser &parser, QCoreApplication &app, Engine &engine,
+                                RenderEngine &renderEngine)
+{
+    if (!parser.isSet(QStringLiteral("bench")) || parser.isSet(QStringLiteral("stress")))
+        return nullptr;
+    auto bench = std::make_unique<Bench>(engine, renderEngine, benchConfig(parser));
+    QObject::connect(bench.get(), &Bench::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QTimer::singleShot(500, bench.get(), &Bench::start);
+    return bench;
 }
 
 } // namespace kelm::startup

@@ -2,10 +2,13 @@
 // shown: timed quit, screenshots, the render benchmark and the load test. GUI thread.
 #pragma once
 
+#include "render/bench.h"
+
 #include <QList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QCommandLineParser;
 class QCoreApplication;
@@ -26,18 +29,10 @@ struct LoadTestConfig
     QString resultFile;
 };
 
-struct BenchConfig
-{
-    int seconds = 20;
-    QString resultFile;
-    bool uploadEveryFrame = false;
-    bool readBackEveryFrame = false;
-};
-
 // "0,abc,,3" gives {3}; no stage above 0 gives the default stages.
 QList<int> parseStressStages(const QString &text);
 LoadTestConfig loadTestConfig(const QCommandLineParser &parser); // stages of at least 5 s
-BenchConfig benchConfig(const QCommandLineParser &parser);       // at least 1 s
+Bench::Options benchConfig(const QCommandLineParser &parser);    // at least 1 s
 
 // Screenshots of the main window from KELM_GRAB_MAIN, KELM_GRAB_SIZE, KELM_GRAB_DELAY, KELM_GRAB_REPEAT.
 struct MainGrabPlan
@@ -63,5 +58,10 @@ QStringList unavailableHooks(const QCommandLineParser &parser);
 
 // Arms --quit-after and the main window screenshots.
 void armTestHooks(const QCommandLineParser &parser, QCoreApplication &app, QWidget &mainWindow);
+
+// With --bench and without --stress: the render benchmark, started 500 ms into the event loop;
+// its end quits the application. Null otherwise. main owns it until the teardown.
+std::unique_ptr<Bench> armBench(const QCommandLineParser &parser, QCoreApplication &app, Engine &engine,
+                                RenderEngine &renderEngine);
 
 } // namespace kelm::startup

@@ -51,6 +51,17 @@ void RenderEngine::removeSink(int id)
     updateSinkCallback();
 }
 
+void RenderEngine::setCompositor(Compositor *compositor)
+{
+    if (!compositor || compositor == m_compositor)
+        return;
+    if (m_compositor)
+        m_compositor->setFrameCallback({});
+    m_compositor = compositor;
+    m_haveRendered = false; // the new one has drawn nothing yet
+    updateSinkCallback();
+}
+
 void RenderEngine::updateSinkCallback()
 {
     if (m_sinks.isEmpty())

@@ -35,6 +35,9 @@ public:
     void start();
     int addSink(Sink sink);
     void removeSink(int id);
+    // Drives another compositor from the next tick on (the benchmark measures several in one
+    // run); the sinks move to it. Not owned; null is ignored.
+    void setCompositor(Compositor *compositor);
     void saveSnapshot(const QString &path);
     void saveInputSnapshot(const QUuid &key, const QString &path);
     QImage thumbnail(const QUuid &key, QSize size);
