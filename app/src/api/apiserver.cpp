@@ -1,6 +1,7 @@
 #include "api/apiserver.h"
 #include "api/statexml.h"
 
+#include "api/replayxml.h"
 #include "core/engine.h"
 
 #include <QHostInfo>
@@ -249,10 +250,9 @@ QHttpServerResponse ApiServer::answerReplayRequest(const QHttpServerRequest &req
         return std::move(*refusal);
     if (auto refusal = checkLogin(request, false))
         return std::move(*refusal);
-    // The replay documents come with the replay engine; until then the routes answer empty.
     const bool events = request.url().path(QUrl::FullyDecoded).startsWith(QLatin1String("/ReplayEvents"));
     return QHttpServerResponse(QByteArray(kApiXmlType),
-                               events ? QByteArray("<events></events>") : QByteArray("<replay></replay>"));
+                               (events ? replayEventsXml(m_engine) : replayXml(m_engine)).toUtf8());
 }
 
 void ApiServer::addPage(const QString &path, const QString &section, PageHandler handler)

@@ -1,6 +1,7 @@
 #include "api/tcpapiserver.h"
 
 #include "api/apiserver.h"
+#include "api/replayxml.h"
 #include "app/version.h"
 #include "core/engine.h"
 
@@ -38,10 +39,10 @@ TcpApiServer::TcpApiServer(Engine &engine, QObject *parent)
             [this](const FunctionCall &, const FunctionResult &result) {
                 if (!result.ok)
                     return;
-                m_forceTally = true;
+                m_tracker.forceTally = true;
                 schedulePush();
             });
-    m_lastTally = tallyString(engine);
+    m_tracker.reset(engine);
 }
 
 TcpApiServer::~TcpApiServer()
@@ -69,8 +70,7 @@ bool TcpApiServer::listen(const QString &bindAddress, quint16 port, bool lanOnly
         return false;
     }
     connect(m_server, &QTcpServer::newConnection, this, &TcpApiServer::onNewConnection);
-    m_lastTally = tallyString(m_engine);
-    m_forceTally = false;
+    m_tracker.reset(m_engine);
     return true;
 }
 
@@ -194,6 +194,8 @@ QByteArray TcpApiServer::handleCommand(ClientState &client, const QByteArray &li
         const QByteArray document = ApiServer::buildStateXml(m_engine).toUtf8();
         return "XML " + QByteArray::number(document.size() + 2) + "\r\n" + document + "\r\n";
     }
+    if (cmd == QLatin1String("ACTS"))
+        return lineOf(activatorReply(m_engine, rest));
     if (cmd == QLatin1String("SUBSCRIBE") || cmd == QLatin1String("UNSUBSCRIBE")) {
         const bool on = cmd == QLatin1String("SUBSCRIBE");
         const QString topic = rest.trimmed().section(QLatin1Char(' '), 0, 0);
@@ -214,7 +216,25 @@ QByteArray TcpApiServer::handleCommand(ClientState &client, const QByteArray &li
         *quit = true;
         return lineOf(QStringLiteral("QUIT OK Bye"));
     }
+    if (cmd.startsWith(QLatin1String("REPLAY"))) {
+        bool handled = false;
+        const QByteArray reply = replayCommand(m_engine, cmd, rest, &handled);
+        if (handled)
+            return reply;
+    }
     return lineOf(cmd + QStringLiteral(" ER Unknown Command"));
+}
+
+QByteArray TcpApiServer::replayCommand(const Engine &engine, const QString &cmd, const QString &, bool *handled)
+{
+    *handled = false;
+    const bool document = cmd == QLatin1String("REPLAYXML") || cmd == QLatin1String("REPLAYEVENTSXML");
+    if (!document || !engine.state().replay.hasInput)
+        return {};
+    *handled = true;
+    const QByteArray body = (cmd.startsWith(QLatin1String("REPLAYEVENTS")) ? replayEventsXml(engine)
+                                                                            : replayXml(engine)).toUtf8();
+    return cmd.toLatin1() + ' ' + QByteArray::number(body.size() + 2) + "\r\n" + body + "\r\n";
 }
 
 QString TcpApiServer::tallyString(const Engine &engine)
@@ -251,23 +271,34 @@ void TcpApiServer::schedulePush()
 
 void TcpApiServer::pushChanges()
 {
-    const QString tally = tallyString(m_engine);
-    const bool changed = m_forceTally || tally != m_lastTally;
-    m_lastTally = tally;
-    m_forceTally = false;
-    if (!changed)
+    const ActivatorTracker::Changes changes = m_tracker.poll(m_engine);
+    if (changes.lines.isEmpty() && !changes.tallyChanged)
         return;
-    const QByteArray bytes = QByteArrayLiteral("TALLY OK ") + tally.toUtf8() + "\r\n";
-    const std::vector<QTcpSocket *> targets = [this] {
-        std::vector<QTcpSocket *> list;
-        for (const Client &client : m_clients) {
-            if (client.socket && client.state->tallySubscribed)
-                list.push_back(client.socket);
-        }
-        return list;
-    }();
-    for (QTcpSocket *socket : targets)
-        sendTo(socket, bytes);
+    QByteArray activatorBytes;
+    for (const QString &line : changes.lines)
+        activatorBytes += line.toUtf8() + "\r\n";
+    const QByteArray tallyBytes = changes.tallyLine.toUtf8() + "\r\n";
+    // Writing may abort a client and remove it, so the targets are copied before any write.
+    struct PushTarget
+    {
+        QPointer<QTcpSocket> socket;
+        bool acts;
+        bool tally;
+    };
+    std::vector<PushTarget> targets;
+    for (const Client &client : m_clients) {
+        if (client.socket)
+            targets.push_back({client.socket, client.state->actsSubscribed, client.state->tallySubscribed});
+    }
+    const auto connected = [](const QPointer<QTcpSocket> &socket) {
+        return socket && socket->state() == QAbstractSocket::ConnectedState;
+    };
+    for (const PushTarget &target : targets) {
+        if (target.acts && !activatorBytes.isEmpty() && connected(target.socket))
+            sendTo(target.socket, activatorBytes);
+        if (target.tally && changes.tallyChanged && connected(target.socket))
+            sendTo(target.socket, tallyBytes);
+    }
 }
 
 } // namespace kelm

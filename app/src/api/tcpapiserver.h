@@ -2,6 +2,8 @@
 // pushes to subscribers. GUI thread only, beside the engine.
 #pragma once
 
+#include "api/activators.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QList>
@@ -44,6 +46,8 @@ public:
 
     QByteArray handleCommand(ClientState &client, const QByteArray &line, bool *quit);
     static QString tallyString(const Engine &engine);
+    // REPLAYXML, REPLAYEVENTSXML and their XMLTEXT forms while a replay input exists.
+    static QByteArray replayCommand(const Engine &engine, const QString &cmd, const QString &rest, bool *handled);
 
 private:
     struct Client
@@ -64,8 +68,7 @@ private:
     Engine &m_engine;
     QTcpServer *m_server = nullptr;
     std::vector<Client> m_clients;
-    QString m_lastTally;
-    bool m_forceTally = false;
+    ActivatorTracker m_tracker;
     bool m_pushPending = false;
     bool m_lanOnly = true;
     std::function<bool(const QHostAddress &)> m_isLocal;

@@ -107,6 +107,9 @@ public:
     qint64 revision() const { return m_revision; }
     qint64 stateSerial() const { return m_stateSerial; }
     const std::shared_ptr<Clock> &clock() const { return m_clock; }
+    // Instant replay, ms since the epoch: the newest recorded moment and the recorded span's start.
+    qint64 replayNowMs() const;
+    qint64 replaySessionStartMs() const;
 
     // transitions, tick and switching
     // The body of every transition function; calls from origin 1 and 2 wait in the queue while

@@ -35,12 +35,6 @@ bool Engine::shownInsideOnAirInput(const QUuid &) const { return false; }
 // Multi-box layouts: no input has one yet.
 int Engine::layoutBoxCount(const QUuid &) const { return 0; }
 
-// Instant replay: the replay inputs cannot be set up yet, so there is nothing to take down.
-void Engine::removeReplayInputs(FunctionResult &result)
-{
-    result = functionFailed(QStringLiteral("Input type not supported yet: %1").arg(QStringLiteral("Replay")));
-}
-
 // Mix routing of overlay and stinger functions: none routed yet.
 bool Engine::routeMixOverlayCall(const FunctionCall &, FunctionResult *) { return false; }
 
@@ -57,12 +51,6 @@ bool Engine::parseMediaInputType(const QString &, const QString &, InputItem &, 
 bool Engine::parseCallInputType(const QString &, const QString &, InputItem &, QString &) { return false; }
 bool Engine::parseCommentsInputType(const QString &, const QString &, InputItem &, QString &) { return false; }
 bool Engine::parseNdiInputType(const QString &, const QString &, InputItem &, QString &) { return false; }
-
-// Instant replay set-up from an AddInput description.
-void Engine::setUpReplayFromAddInput(FunctionResult &result, const QString &)
-{
-    result = functionFailed(QStringLiteral("Input type not supported yet: %1").arg(QStringLiteral("Replay")));
-}
 
 // Scene layers of the news, layout, quote, live-pen and YouTube areas: none yet.
 void Engine::addSignWindowLayers(Scene &, bool) const {}
@@ -88,7 +76,6 @@ void Engine::registerDataSourceFunctions() {}
 void Engine::registerPlayListFunctions() {}
 void Engine::registerVideoFunctions() {}
 void Engine::registerExtrasFunctions() {}
-void Engine::registerReplayFunctions() {}
 void Engine::registerAudio2Functions() {}
 void Engine::registerCallFunctions() {}
 void Engine::registerCommentFunctions() {}

@@ -2,7 +2,7 @@
 // view, and the session configuration inside.
 #include "preset/presetsections.h"
 #include "preset/presetvalues.h"
-#include "preset/replaysessionxml.h"
+#include "replay/sessionconfigxml.h"
 
 #include <algorithm>
 #include <array>

@@ -9,8 +9,8 @@
 namespace kelm::replay {
 
 void writeSessionConfigXml(QXmlStreamWriter &xml, const ReplaySessionConfig &config);
-// Called at the start of "session"; consumes it with its children. Unknown values keep the
-// configuration's own.
+// Called at the start of "session"; consumes it with its children. A missing or unknown value
+// keeps the configuration's own.
 void readSessionConfigXml(QXmlStreamReader &xml, ReplaySessionConfig &config);
 
 } // namespace kelm::replay
