@@ -1,6 +1,7 @@
 #include "api/tcpapiserver.h"
 
 #include "api/apiserver.h"
+#include "api/xpath.h"
 #include "app/version.h"
 #include "core/engine.h"
 
@@ -194,6 +195,8 @@ QByteArray TcpApiServer::handleCommand(ClientState &client, const QByteArray &li
         const QByteArray document = ApiServer::buildStateXml(m_engine).toUtf8();
         return "XML " + QByteArray::number(document.size() + 2) + "\r\n" + document + "\r\n";
     }
+    if (cmd == QLatin1String("XMLTEXT"))
+        return lineOf(xpathReply(cmd, xpathSelect(ApiServer::buildStateXml(m_engine), rest.trimmed())));
     if (cmd == QLatin1String("SUBSCRIBE") || cmd == QLatin1String("UNSUBSCRIBE")) {
         const bool on = cmd == QLatin1String("SUBSCRIBE");
         const QString topic = rest.trimmed().section(QLatin1Char(' '), 0, 0);
