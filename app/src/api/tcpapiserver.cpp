@@ -2,6 +2,7 @@
 
 #include "api/apiserver.h"
 #include "api/replayxml.h"
+#include "api/xpath.h"
 #include "app/version.h"
 #include "core/engine.h"
 
@@ -196,6 +197,8 @@ QByteArray TcpApiServer::handleCommand(ClientState &client, const QByteArray &li
     }
     if (cmd == QLatin1String("ACTS"))
         return lineOf(activatorReply(m_engine, rest));
+    if (cmd == QLatin1String("XMLTEXT"))
+        return lineOf(xpathReply(cmd, xpathSelect(ApiServer::buildStateXml(m_engine), rest.trimmed())));
     if (cmd == QLatin1String("SUBSCRIBE") || cmd == QLatin1String("UNSUBSCRIBE")) {
         const bool on = cmd == QLatin1String("SUBSCRIBE");
         const QString topic = rest.trimmed().section(QLatin1Char(' '), 0, 0);
@@ -225,15 +228,19 @@ QByteArray TcpApiServer::handleCommand(ClientState &client, const QByteArray &li
     return lineOf(cmd + QStringLiteral(" ER Unknown Command"));
 }
 
-QByteArray TcpApiServer::replayCommand(const Engine &engine, const QString &cmd, const QString &, bool *handled)
+QByteArray TcpApiServer::replayCommand(const Engine &engine, const QString &cmd, const QString &rest,
+                                       bool *handled)
 {
     *handled = false;
     const bool document = cmd == QLatin1String("REPLAYXML") || cmd == QLatin1String("REPLAYEVENTSXML");
-    if (!document || !engine.state().replay.hasInput)
+    const bool query = cmd == QLatin1String("REPLAYXMLTEXT") || cmd == QLatin1String("REPLAYEVENTSXMLTEXT");
+    if ((!document && !query) || !engine.state().replay.hasInput)
         return {};
     *handled = true;
-    const QByteArray body = (cmd.startsWith(QLatin1String("REPLAYEVENTS")) ? replayEventsXml(engine)
-                                                                            : replayXml(engine)).toUtf8();
+    const QString text = cmd.startsWith(QLatin1String("REPLAYEVENTS")) ? replayEventsXml(engine) : replayXml(engine);
+    if (query)
+        return xpathReply(cmd, xpathSelect(text, rest.trimmed())).toUtf8() + "\r\n";
+    const QByteArray body = text.toUtf8();
     return cmd.toLatin1() + ' ' + QByteArray::number(body.size() + 2) + "\r\n" + body + "\r\n";
 }
 
