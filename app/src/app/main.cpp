@@ -15,7 +15,9 @@
 #include "core/engine.h"
 #include "media/ffmpegloader.h"
 #include "render/cpucompositor.h"
+#include "render/layoutlayers.h"
 #include "render/mediacache.h"
+#include "render/newslayers.h"
 #include "render/outputframes.h"
 #include "render/renderengine.h"
 #include "netvideo/ndibackend.h"
@@ -152,6 +154,11 @@ int main(int argc, char **argv)
     kelm::ndi::Discovery::instance().setOptions(true, settings.ndiExtraIps, settings.ndiGroups);
     // 8. input sources, news layers, layout layers (each on frameTick); the layout editor's input
     //    thumbnails from the render engine (kelm::ui::setInputThumbnailProvider); recorder
+    auto newsLayers = std::make_unique<kelm::NewsLayers>(*engine, *mediaCache);
+    QObject::connect(renderEngine.get(), &kelm::RenderEngine::frameTick, newsLayers.get(), &kelm::NewsLayers::onFrame);
+    auto layoutLayers = std::make_unique<kelm::LayoutLayers>(*engine, *mediaCache);
+    QObject::connect(renderEngine.get(), &kelm::RenderEngine::frameTick, layoutLayers.get(),
+                     &kelm::LayoutLayers::onFrame);
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::RecordingOutputs);
     // 9. FFmpeg preload; output frames; output manager; recording router; replay manager;
@@ -245,6 +252,8 @@ int main(int argc, char **argv)
     tcpApiServer.reset();
     apiServer.reset();
     outputFrames.reset();
+    layoutLayers.reset();
+    newsLayers.reset();
     renderEngine.reset();
     compositor.reset();
     mediaCache.reset();

@@ -11,6 +11,7 @@
 #include "core/scene.h"
 #include "core/switcherstate.h"
 
+#include <QDate>
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -30,7 +31,15 @@ class ControlDevices;
 class ScriptRunner;
 struct Scene;
 namespace livepen { class Runtime; }
-namespace news { class Runtime; class LayoutRuntime; class GfxRuntime; }
+namespace news {
+class Runtime;
+class LayoutRuntime;
+class GfxRuntime;
+struct NewsTheme;
+struct SourceCreditLayout;
+struct NewsBarLayout;
+struct LayoutFrameState;
+} // namespace news
 namespace preset { struct PresetDocument; class SecretStore; struct MissingFile; }
 
 // production load, save and lists
@@ -376,6 +385,15 @@ public:
     std::shared_ptr<news::Runtime> newsRuntime;
     std::shared_ptr<news::LayoutRuntime> layoutRuntime;
     std::shared_ptr<news::GfxRuntime> gfxRuntime;
+
+    // News and layout state as the news and layout layers read it (GUI thread).
+    news::NewsTheme newsTheme() const;               // the configured theme with its accent
+    QDate newsDate() const;                          // the production's news date, else today
+    quint64 newsRevision() const;                    // advanced by every news change; 0 without runtime
+    news::SourceCreditLayout newsSourceCredit(const QUuid &input) const; // empty lines when none
+    news::NewsBarLayout newsBarLayout() const;
+    news::LayoutFrameState layoutFrameFor(const QUuid &input) const;
+    bool layoutSizeGuidesOn() const;
 
 Q_SIGNALS:
     void stateChanged();

@@ -1,6 +1,9 @@
 // Neighbouring subsystems that the engine calls and that do not exist yet. Each later area
 // replaces its entry here with its real implementation in its own folder.
 #include "core/engine.h"
+#include "layouts/layoutruntime.h"
+#include "news/newspictures.h"
+#include "news/newsruntime.h"
 
 namespace kelm {
 
@@ -55,7 +58,6 @@ bool Engine::parseNdiInputType(const QString &, const QString &, InputItem &, QS
 // Scene layers of the news, layout, quote, live-pen and YouTube areas: none yet.
 void Engine::addSignWindowLayers(Scene &, bool) const {}
 void Engine::addLayoutPreviewLayers(Scene &) const {}
-void Engine::addStagedNewsGraphics(Scene &) const {}
 void Engine::addFrameBoxes(const InputItem &, SceneInput &) const {}
 void Engine::applyLayerAnimations(const QUuid &, SceneInput &, qint64) const {}
 void Engine::routeOverlayItemsToMixes(Scene &) const {}
@@ -91,5 +93,65 @@ void Engine::registerQuoteCardFunctions() {}
 void Engine::registerQuoteLibraryFunctions() {}
 void Engine::registerGraphicFunctions() {}
 void Engine::registerNdiFunctions() {}
+
+
+// News and layout state: read from the news and layout runtimes when the engine has them.
+news::NewsTheme Engine::newsTheme() const
+{
+    const news::NewsGraphicsConfig &config = m_state.newsGraphics;
+    news::NewsTheme theme = news::findTheme(config.theme);
+    if (theme.id.isEmpty())
+        theme = news::builtInThemes().constFirst();
+    return news::themeWithAccent(theme, config.accent);
+}
+
+QDate Engine::newsDate() const
+{
+    if (newsRuntime && newsRuntime->newsDate.isValid())
+        return newsRuntime->newsDate;
+    return QDate::currentDate();
+}
+
+quint64 Engine::newsRevision() const { return newsRuntime ? newsRuntime->revision : 0; }
+
+news::SourceCreditLayout Engine::newsSourceCredit(const QUuid &input) const
+{
+    const InputItem *item = findInput(input);
+    if (!item)
+        return news::SourceCreditLayout();
+    QString label;
+    QString text;
+    news::sourceCreditLines(item->newsGraphics.source, newsDate(), &label, &text);
+    return news::layoutSourceCredit(label, text);
+}
+
+news::NewsBarLayout Engine::newsBarLayout() const
+{
+    return newsRuntime ? newsRuntime->programLayout : news::NewsBarLayout();
+}
+
+news::LayoutFrameState Engine::layoutFrameFor(const QUuid &input) const
+{
+    if (layoutRuntime) {
+        const auto found = layoutRuntime->frames.constFind(input);
+        if (found != layoutRuntime->frames.cend())
+            return *found;
+    }
+    return news::LayoutFrameState();
+}
+
+bool Engine::layoutSizeGuidesOn() const { return layoutRuntime && layoutRuntime->sizeGuides; }
+
+// The news guides overlay lies over the whole preview while the guides are switched on.
+void Engine::addStagedNewsGraphics(Scene &scene) const
+{
+    if (!m_state.newsGraphics.guides)
+        return;
+    SceneItem guides;
+    guides.input = news::newsGuidesLayerId();
+    guides.level = 1.0;
+    guides.effect = QStringLiteral("Cut");
+    scene.items.append(guides);
+}
 
 } // namespace kelm

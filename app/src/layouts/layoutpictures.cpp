@@ -1,0 +1,240 @@
+#include "layouts/layoutpictures.h"
+#include "news/newspictures.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+
+namespace kelm::news {
+namespace {
+
+constexpr double layoutCanvasWidth = 1920.0;
+constexpr double layoutCanvasHeight = 1080.0;
+
+QColor layoutAlphaTimes(QColor colour, double factor)
+{
+    colour.setAlphaF(float(std::clamp(colour.alphaF() * factor, 0.0, 1.0)));
+    return colour;
+}
+
+QImage layoutSmallFill(const QColor &colour)
+{
+    QImage picture(16, 9, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(colour);
+    return picture;
+}
+
+double layoutUnit(double v) { return std::clamp(v, 0.0, 1.0); }
+
+void paintLayoutTag(QPainter &painter, const LayoutTag &t, const NewsTheme &theme)
+{
+    if ((t.name.isEmpty() && t.line.isEmpty()) || t.opacity <= 0.0)
+        return;
+    painter.save();
+    painter.setOpacity(t.opacity);
+    painter.setPen(Qt::NoPen);
+    const QRectF &r = t.rect;
+    painter.fillRect(QRectF(r.left(), r.top(), std::max(r.width() * layoutUnit(t.inSlow), 0.0), r.height()),
+                     layoutAlphaTimes(theme.surface, 0.95));
+    const double fast = r.height() * layoutUnit(t.inFast);
+    painter.fillRect(QRectF(r.left(), r.bottom() - fast, 6, fast), theme.accent);
+    if (t.inLate > 0.0) {
+        painter.setClipRect(r.adjusted(6, 0, 0, 0));
+        painter.setOpacity(layoutUnit(t.inLate) * t.opacity);
+        const double rise = (1.0 - layoutUnit(t.inLate)) * 8.0;
+        const double x = r.left() + 24;
+        const auto drawScaled = [&painter, &t](const QString &text, QPointF at, int size, int weight, const QColor &c) {
+            painter.save();
+            painter.translate(at);
+            painter.scale(t.hScale, 1.0);
+            painter.setFont(newsFont(size, weight));
+            painter.setPen(c);
+            painter.drawText(QPointF(0, 0), text);
+            painter.restore();
+        };
+        if (t.twoLines) {
+            drawScaled(t.name, QPointF(x, r.top() + (t.nameSize < 34 ? 39 : 42) + rise), t.nameSize, 700, theme.ink);
+            drawScaled(t.line, QPointF(x, r.top() + 73 + rise), t.lineSize, 500, theme.ink2);
+        } else {
+            drawScaled(t.name, QPointF(x, r.top() + 42 + rise), t.nameSize, 700, theme.ink);
+            if (!t.line.isEmpty())
+                drawScaled(t.line, QPointF(x + (t.nameWidth + 14) * t.hScale, r.top() + 42 + rise), t.lineSize,
+                           500, theme.ink2);
+        }
+    }
+    painter.restore();
+}
+
+void paintFramingGuide(QPainter &painter, const FramingGuide &g, int guideCount)
+{
+    const QRectF &R = g.box;
+    if (!g.isPerson || R.isEmpty())
+        return;
+    const QColor guideWhite(255, 255, 255, 230);
+    const QColor amber(255, 176, 32);
+    painter.save();
+    painter.setClipRect(R);
+    if (!g.compact) {
+        painter.fillRect(QRectF(R.left(), R.top(), R.width(), std::max(128 - R.top(), 0.0)), QColor(0, 0, 0, 110));
+        painter.fillRect(QRectF(R.left(), 892, R.width(), std::max(R.bottom() - 892, 0.0)), QColor(0, 0, 0, 110));
+    }
+    painter.setPen(QPen(guideWhite, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawLine(QLineF(R.left(), g.framing.top(), R.right(), g.framing.top()));
+    painter.drawLine(QLineF(R.left(), g.framing.bottom(), R.right(), g.framing.bottom()));
+    QPen eye(amber, 3, Qt::CustomDashLine, Qt::SquareCap, Qt::BevelJoin);
+    eye.setDashPattern({6, 3.3});
+    painter.setPen(eye);
+    painter.drawLine(QLineF(R.left(), g.eyeLine, R.right(), g.eyeLine));
+
+    const double h = g.headSize;
+    const double cx = g.centreX - g.lookSide * g.lookRoom;
+    const double top = g.eyeLine - h * 4.0 / 7.0;
+    QPen head(guideWhite, 2, Qt::CustomDashLine, Qt::SquareCap, Qt::BevelJoin);
+    head.setDashPattern({4, 3});
+    painter.setPen(head);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(cx - 0.36 * h, top, 0.72 * h, h));
+    painter.drawLine(QLineF(cx, top - 16, cx, top + h + 16));
+    painter.setPen(QPen(amber, 4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    QPainterPath bracket;
+    bracket.moveTo(cx + h / 2, top);
+    bracket.lineTo(cx + h / 2 + 20, top);
+    bracket.lineTo(cx + h / 2 + 20, top + h);
+    bracket.lineTo(cx + h / 2, top + h);
+    painter.drawPath(bracket);
+
+    painter.setFont(newsFont(22, 700));
+    painter.setPen(guideWhite);
+    painter.drawText(QPointF(cx + h / 2 + 34, top + h - 6), QStringLiteral("머리 %1 px").arg(std::lround(h)));
+    painter.setPen(amber);
+    painter.drawText(QPointF(R.left() + 16, g.eyeLine - 12), QStringLiteral("눈높이 y %1").arg(std::lround(g.eyeLine)));
+
+    const double y = std::min(top + h + 64, R.bottom() - 40);
+    painter.setPen(QPen(guideWhite, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    QString label;
+    if (g.lookSide != 0) {
+        const double gx = cx + g.lookSide * 2 * g.lookRoom;
+        const double e = cx > gx ? 10 : -10;
+        painter.drawLine(QLineF(cx, y, gx, y));
+        painter.drawLine(QLineF(gx, y, gx + e, y - 7));
+        painter.drawLine(QLineF(gx, y, gx + e, y + 7));
+        label = g.lookSide < 1 ? QStringLiteral("← 시선 여백 6%") : QStringLiteral("시선 여백 6% →");
+    } else if (guideCount > 1) {
+        label = QStringLiteral("정면");
+    }
+    if (!label.isEmpty()) {
+        painter.setPen(guideWhite);
+        const QRectF around(cx - 200, y + 10, 400, 32);
+        painter.drawText(around, Qt::AlignHCenter | Qt::AlignVCenter, label);
+    }
+    painter.restore();
+}
+
+} // namespace
+
+QList<QLineF> boxGapLines(const QList<QRectF> &boxRects)
+{
+    QList<QLineF> lines;
+    for (qsizetype i = 0; i < boxRects.size(); ++i) {
+        for (qsizetype j = 0; j < boxRects.size(); ++j) {
+            if (i == j)
+                continue;
+            const QRectF &a = boxRects.at(i);
+            const QRectF &b = boxRects.at(j);
+            const double dx = b.left() - a.right();
+            const double overlapY = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+            if (dx >= 0 && dx <= 32 && overlapY > 40) {
+                const double x = a.right() + dx / 2;
+                lines.append(QLineF(x, std::max(a.top(), b.top()), x, std::min(a.bottom(), b.bottom())));
+            }
+            const double dy = b.top() - a.bottom();
+            const double overlapX = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
+            if (dy >= 0 && dy <= 32 && overlapX > 40) {
+                const double y = a.bottom() + dy / 2;
+                lines.append(QLineF(std::max(a.left(), b.left()), y, std::min(a.right(), b.right()), y));
+            }
+        }
+    }
+    return lines;
+}
+
+QImage renderLayoutBackground(int kind, const NewsTheme &theme, QSize outputSize, const QList<QRectF> &boxRects,
+                              bool dividers)
+{
+    if (kind == 4 && !dividers)
+        return layoutSmallFill(theme.surface2);
+    if (outputSize.isEmpty())
+        return QImage();
+    QImage picture(outputSize, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(kind == 4 ? theme.surface2 : theme.backdropA);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(outputSize.width() / layoutCanvasWidth, outputSize.height() / layoutCanvasHeight);
+    if (kind == 1) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(layoutAlphaTimes(theme.backdropB, 0.28));
+        painter.drawPolygon(QPolygonF({QPointF(1100, 0), QPointF(1920, 0), QPointF(1920, 1080), QPointF(700, 1080)}));
+        painter.setBrush(layoutAlphaTimes(theme.backdropB, 0.32));
+        painter.drawPolygon(QPolygonF({QPointF(1460, 0), QPointF(1920, 0), QPointF(1920, 1080), QPointF(1100, 1080)}));
+        QLinearGradient highlight(0, 0, 1920, 1080);
+        highlight.setColorAt(0, QColor(255, 255, 255, 31));
+        highlight.setColorAt(0.6, QColor(255, 255, 255, 0));
+        painter.fillRect(QRectF(0, 0, 1920, 1080), highlight);
+    }
+    if (dividers) {
+        painter.setPen(QPen(layoutAlphaTimes(theme.ink2, 0.3), 2, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+        for (const QLineF &line : boxGapLines(boxRects))
+            painter.drawLine(line);
+    }
+    return picture;
+}
+
+QImage renderLayoutTint(const NewsTheme &theme)
+{
+    return layoutSmallFill(layoutAlphaTimes(theme.backdropA, 0.55));
+}
+
+QImage renderLayoutTags(const LayoutFrameState &state, const NewsTheme &theme, QSize outputSize, QRect *pixelRect)
+{
+    if (state.tags.isEmpty() || !state.tagArea.isValid() || outputSize.isEmpty())
+        return QImage();
+    const double sx = outputSize.width() / layoutCanvasWidth;
+    const double sy = outputSize.height() / layoutCanvasHeight;
+    const QRectF r(state.tagArea.left() * sx, state.tagArea.top() * sy, state.tagArea.width() * sx,
+                   state.tagArea.height() * sy);
+    const int left = int(std::floor(r.left()));
+    const int top = int(std::floor(r.top()));
+    const QRect pixels(left, top, std::max(1, int(std::ceil(r.right())) - left),
+                       std::max(1, int(std::ceil(r.bottom())) - top));
+    if (pixelRect)
+        *pixelRect = pixels;
+    QImage picture(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.translate(-left, -top);
+    painter.scale(sx, sy);
+    for (const LayoutTag &tag : state.tags)
+        paintLayoutTag(painter, tag, theme);
+    return picture;
+}
+
+QImage renderFramingGuides(const LayoutFrameState &state, const NewsTheme &, QSize outputSize)
+{
+    if (outputSize.isEmpty())
+        return QImage();
+    QImage picture(outputSize, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.scale(outputSize.width() / layoutCanvasWidth, outputSize.height() / layoutCanvasHeight);
+    for (const FramingGuide &guide : state.framingGuides)
+        paintFramingGuide(painter, guide, int(state.framingGuides.size()));
+    return picture;
+}
+
+} // namespace kelm::news

@@ -1,0 +1,62 @@
+// Where the news graphics sit on the 1920x1080 frame, so that every news picture draws its
+// part in the same place and keeps clear of the others. Coordinates are 1920x1080 pixels.
+#pragma once
+
+#include <QList>
+#include <QRectF>
+
+namespace kelm::news {
+
+struct NewsBarRegion
+{
+    bool on = false;
+    QRectF rect;        // kept while off, so that pictures can animate into it
+    int kind = 0;       // 1 box, 2 box chip, 3 box name tag, 4 quote area, 5 comment box,
+                        // 6 caption, 7 headline row, 8 ticker, 9 sign window, 10 top-row item
+    double weight = 0.0;
+    QList<QRectF> cutouts;
+
+    // Numbers exactly (a NaN is never equal), rectangles fuzzily.
+    bool operator==(const NewsBarRegion &other) const;
+};
+
+struct NewsBarLayout
+{
+    double bottomLine = 1012.0;
+    QRectF contentArea;
+    NewsBarRegion programBug;
+    NewsBarRegion topic;
+    NewsBarRegion channelBug;
+    NewsBarRegion sourceCredit;
+    NewsBarRegion headline;
+    NewsBarRegion headlineTop;
+    NewsBarRegion tickerBand;
+    NewsBarRegion tickerStrip;
+    NewsBarRegion caption;
+    NewsBarRegion liveCaption;
+    NewsBarRegion signWindow;
+    double signCornerRadius = 0.0;
+    bool signRound = false;
+    NewsBarRegion commentBox;
+    NewsBarRegion quoteArea;
+    QList<NewsBarRegion> boxNameTags;
+    QList<NewsBarRegion> boxChips;
+    QList<NewsBarRegion> boxes;
+    QList<QRectF> occupied;
+    bool headlineOnTopRow = false;
+    bool breaking = false;
+    bool noPendingQuoteSteps = true;
+
+    bool operator==(const NewsBarLayout &other) const;
+};
+
+// The eleven slots, then the comment box and the quote area, with the name a placeholder list
+// uses for each.
+struct NewsBarSlot
+{
+    const char *name;
+    NewsBarRegion NewsBarLayout::*region;
+};
+const QList<NewsBarSlot> &newsBarSlots();
+
+} // namespace kelm::news

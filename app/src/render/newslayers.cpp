@@ -1,0 +1,96 @@
+#include "render/newslayers.h"
+#include "core/engine.h"
+#include "news/newspictures.h"
+#include "render/mediacache.h"
+
+#include <QSet>
+
+namespace kelm {
+namespace {
+
+QString newsLayersStyleKey(const news::NewsTheme &theme, QSize size)
+{
+    return QStringLiteral("%1|%2|%3|%4x%5")
+        .arg(theme.surface.name(), theme.accentText.name(), theme.ink.name())
+        .arg(size.width())
+        .arg(size.height());
+}
+
+QString newsLayersCreditKey(const news::SourceCreditLayout &credit, const QString &styleKey)
+{
+    const QChar unit(0x1f);
+    return credit.label + unit + credit.text + unit + QString::number(credit.width, 'f', 3) + unit
+           + QString::number(credit.size) + unit + styleKey;
+}
+
+} // namespace
+
+NewsLayers::NewsLayers(Engine &engine, MediaCache &cache, QObject *parent)
+    : QObject(parent), m_engine(engine), m_cache(cache)
+{
+    connect(&engine, &Engine::inputsChanged, this, &NewsLayers::markDirty);
+    connect(&engine, &Engine::stateChanged, this, &NewsLayers::markDirty);
+    connect(&engine, &Engine::newsChanged, this, &NewsLayers::markDirty);
+    news::ensureNewsFonts();
+}
+
+void NewsLayers::markDirty() { m_dirty = true; }
+
+void NewsLayers::onFrame()
+{
+    if (!m_dirty && m_engine.newsRevision() == m_lastNewsRevision && m_engine.newsDate() == m_lastNewsDate)
+        return;
+    rebuild();
+}
+
+void NewsLayers::rebuild()
+{
+    m_dirty = false;
+    m_lastNewsRevision = m_engine.newsRevision();
+    m_lastNewsDate = m_engine.newsDate();
+
+    const QSize size = m_cache.outputSize();
+    const news::NewsTheme theme = m_engine.newsTheme();
+    const QString styleKey = newsLayersStyleKey(theme, size);
+
+    QSet<QUuid> seen;
+    for (const InputItem &input : m_engine.state().inputs) {
+        const news::SourceCreditLayout credit = m_engine.newsSourceCredit(input.key);
+        if (credit.isEmpty())
+            continue;
+        const QUuid id = news::newsLabelId(input.key);
+        seen.insert(id);
+        const QString key = newsLayersCreditKey(credit, styleKey);
+        const auto known = m_creditKeys.constFind(id);
+        if (known != m_creditKeys.cend() && *known == key)
+            continue;
+        m_cache.setGraphic(id, news::renderGuideOverlay(credit, theme, size));
+        m_creditKeys.insert(id, key);
+    }
+    for (auto it = m_creditKeys.begin(); it != m_creditKeys.end();) {
+        if (seen.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        m_cache.dropGraphic(it.key());
+        it = m_creditKeys.erase(it);
+    }
+
+    const news::NewsGraphicsConfig &config = m_engine.state().newsGraphics;
+    if (config.guides) {
+        const news::NewsBarLayout layout = m_engine.newsBarLayout();
+        const QString guidesKey = styleKey + config.guidePlaceholders.join(QLatin1Char(','));
+        if (m_guidesShown && layout == m_lastLayout && guidesKey == m_lastGuidesKey)
+            return;
+        m_cache.setGraphic(news::newsGuidesLayerId(),
+                           news::renderNewsGuides(layout, theme, size, config.guidePlaceholders));
+        m_lastLayout = layout;
+        m_lastGuidesKey = guidesKey;
+        m_guidesShown = true;
+    } else if (m_guidesShown) {
+        m_cache.dropGraphic(news::newsGuidesLayerId());
+        m_guidesShown = false;
+    }
+}
+
+} // namespace kelm
