@@ -88,10 +88,13 @@ inline QImage solidPicture(QSize size, const QColor &colour, QImage::Format form
 }
 
 // A compositor on any device, software ones included; null (and a test failure) when none starts.
-inline std::unique_ptr<kelm::RhiCompositor> startGpu(kelm::FrameSource *source, QSize size)
+inline std::unique_ptr<kelm::RhiCompositor> startGpu(kelm::FrameSource *source, QSize size,
+                                                     const QList<QRhi::Implementation> &backends = {QRhi::Vulkan,
+                                                                                                    QRhi::OpenGLES2})
 {
     auto gpu = std::make_unique<kelm::RhiCompositor>(source, size);
     gpu->setAllowSoftwareDevice(true);
+    gpu->setBackends(backends);
     QString error;
     if (!gpu->init(&error)) {
         qWarning("GPU compositor did not start: %s", qUtf8Printable(error));

@@ -33,12 +33,13 @@ bool presentUntil(RhiCompositor &gpu, QWindow *window, const Scene &program, con
     return false;
 }
 
+// Windows side by side: without a compositing manager a covered window has no pixels to grab.
 std::unique_ptr<QWindow> shownMonitor(RhiCompositor &gpu, int bus, QSize size)
 {
     std::unique_ptr<QWindow> window(gpu.createMonitorWindow(bus));
     if (!window)
         return window;
-    window->resize(size);
+    window->setGeometry(QRect(QPoint(bus * 400, 0), size));
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         window.reset();
@@ -47,18 +48,31 @@ std::unique_ptr<QWindow> shownMonitor(RhiCompositor &gpu, int bus, QSize size)
 
 } // namespace
 
+Q_DECLARE_METATYPE(QRhi::Implementation)
+
 class RhiMonitorTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    // 320 x 180 in a 200 x 200 window: 200 x 112 with black bands of 44 above and below.
+    void monitorsShowTheirBusLetterboxed_data()
+    {
+        QTest::addColumn<QRhi::Implementation>("backend");
+        QTest::addRow("Vulkan") << QRhi::Vulkan;
+        QTest::addRow("OpenGL") << QRhi::OpenGLES2;
+    }
+
+    // 320 x 180 in a 200 x 200 window: 200 x 112 with black bands of 44 above and below; the
+    // program's lower quarter is green, so a picture upside down shows.
     void monitorsShowTheirBusLetterboxed()
     {
+        QFETCH(QRhi::Implementation, backend);
         PictureSource source;
-        const QUuid red = source.add(solidPicture(kOut, Qt::red));
+        QImage redOverGreen = solidPicture(kOut, Qt::red);
+        QPainter(&redOverGreen).fillRect(QRect(0, 135, 320, 45), Qt::green);
+        const QUuid red = source.add(redOverGreen);
         const QUuid blue = source.add(solidPicture(kOut, Qt::blue));
-        auto gpu = startGpu(&source, kOut);
+        auto gpu = startGpu(&source, kOut, {backend});
         QVERIFY(gpu);
         auto program = shownMonitor(*gpu, 0, QSize(200, 200));
         auto preview = shownMonitor(*gpu, 1, QSize(200, 200));
@@ -72,7 +86,8 @@ private Q_SLOTS:
         const QImage shown = windowPixels(program.get());
         QVERIFY(channelsNear(shown.pixel(100, 40), Qt::black, 0));
         QVERIFY(channelsNear(shown.pixel(100, 45), Qt::red, 0));
-        QVERIFY(channelsNear(shown.pixel(100, 155), Qt::red, 0));
+        QVERIFY(channelsNear(shown.pixel(100, 50), Qt::red, 0));
+        QVERIFY(channelsNear(shown.pixel(100, 150), Qt::green, 0));
         QVERIFY(channelsNear(shown.pixel(100, 160), Qt::black, 0));
         QVERIFY(channelsNear(shown.pixel(1, 100), Qt::red, 0));
         QVERIFY(channelsNear(windowPixels(preview.get()).pixel(100, 100), Qt::blue, 0));

@@ -47,6 +47,13 @@ Scene transitionScene(const QUuid &from, const QUuid &to, const QString &effect,
 
 using SceneMaker = std::function<Scene(const SceneInputs &)>;
 
+struct SceneCase
+{
+    const char *name;
+    SceneMaker make;
+    int tolerance = 2; // per channel
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(SceneMaker)
@@ -61,7 +68,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QRhi::Implementation>("backend");
         QTest::addColumn<SceneMaker>("makeScene");
-        const QList<std::pair<const char *, SceneMaker>> scenes = {
+        QTest::addColumn<int>("tolerance");
+        const QList<SceneCase> scenes = {
             {"cut", [](const SceneInputs &in) {
                  Scene s;
                  s.input = in.a;
@@ -121,9 +129,18 @@ private Q_SLOTS:
                  s.input = in.mix;
                  s.subMixes << SceneSubMix{in.mix, in.a, in.b, 0.5, QStringLiteral("Fade")};
                  s.mixItems.insert(in.mix, {overlayOf(in.small, QRectF(0, 0, 0.25, 0.25))});
-                 s.items << overlayOf(in.alpha, QRectF(0.5, 0.5, 0.5, 0.5));
+                 s.items << overlayOf(in.small, QRectF(0.5, 0.5, 0.5, 0.5));
                  return s;
              }},
+            // The faded sub-mix is stored in 8 bits, then blended again: both sides round twice.
+            {"sub-mix under a translucent overlay", [](const SceneInputs &in) {
+                 Scene s;
+                 s.input = in.mix;
+                 s.subMixes << SceneSubMix{in.mix, in.a, in.b, 0.5, QStringLiteral("Fade")};
+                 s.mixItems.insert(in.mix, {overlayOf(in.small, QRectF(0, 0, 0.25, 0.25))});
+                 s.items << overlayOf(in.alpha, QRectF(0.5, 0.5, 0.5, 0.5));
+                 return s;
+             }, 3},
             {"sub-mix as picture in picture", [](const SceneInputs &in) {
                  Scene s;
                  s.input = in.b;
@@ -141,8 +158,8 @@ private Q_SLOTS:
              }},
         };
         for (const auto &[backend, backendName] : {std::pair{QRhi::Vulkan, "Vulkan"}, std::pair{QRhi::OpenGLES2, "OpenGL"}}) {
-            for (const auto &[name, maker] : scenes)
-                QTest::addRow("%s %s", backendName, name) << backend << maker;
+            for (const SceneCase &c : scenes)
+                QTest::addRow("%s %s", backendName, c.name) << backend << c.make << c.tolerance;
         }
     }
 
@@ -150,6 +167,7 @@ private Q_SLOTS:
     {
         QFETCH(QRhi::Implementation, backend);
         QFETCH(SceneMaker, makeScene);
+        QFETCH(int, tolerance);
         SceneInputs in;
         const Scene program = makeScene(in);
         const Scene preview;
@@ -168,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(got.format(), QImage::Format_RGBA8888_Premultiplied);
         QPoint where;
         const int worst = largestChannelDifference(got, expected.image, &where);
-        QVERIFY2(worst >= 0 && worst <= 2,
+        QVERIFY2(worst >= 0 && worst <= tolerance,
                  qPrintable(QStringLiteral("%1 at %2,%3: gpu %4 cpu %5")
                                 .arg(worst)
                                 .arg(where.x())

@@ -66,8 +66,6 @@ public:
     QRhi *rhi() const;
 
 private:
-    friend class RhiMonitorWindow;
-
     bool createResources(QString *error);
     void uploadInputs(QRhiResourceUpdateBatch *batch, const QSet<QUuid> &needed);
     void dropInputTexture(const QUuid &key);
