@@ -30,7 +30,7 @@ constexpr CommandLineOptionDef kCommandLineOptions[] = {
     {"tcp-port", "port", "TCP API port (default 8099; 8199 when another switcher holds 8099).", 1},
     {"overlay-model", "model", "output | perScene (only output is implemented).", 1},
     {"quit-after", "seconds", "Quit after N seconds (smoke tests).", 1},
-    {"renderer", "name", "rhi (default, GPU: Vulkan / OpenGL; named, a software device too) | cpu (QPainter, diagnosis).", 1},
+    {"renderer", "name", "rhi (default, GPU: D3D11 / Metal) | cpu (QPainter, diagnosis).", 1},
     {"bench", "seconds", "Run the render benchmark for N seconds, then quit.", 1},
     {"bench-out", "file", "Benchmark result file.", 1},
     {"bench-upload", "", "Benchmark: re-upload every input every frame (video-like).", 1},
