@@ -56,8 +56,9 @@ endfunction()
 
 # vask_test(<area>): one QtTest executable from every .cpp in tests/<area>, with the shared
 # test main, registered with CTest. Test classes register themselves with VASK_TEST_CLASS.
+# XVFB: the tests need a window system (GPU devices, swap chains) and run under xvfb-run on xcb.
 function(vask_test area)
-  cmake_parse_arguments(T "" "TIMEOUT" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "XVFB" "TIMEOUT" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${area}/*.cpp" "${CMAKE_SOURCE_DIR}/tests/${area}/*.h")
   set(target tst_${area})
   add_executable(${target} ${srcs} "${CMAKE_SOURCE_DIR}/tests/common/testmain.cpp")
@@ -67,12 +68,19 @@ function(vask_test area)
       VASK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/${area}/data"
       VASK_BINARY="$<TARGET_FILE:vask>")
   vask_use_pch(${target})
-  add_test(NAME ${area} COMMAND ${target})
+  set(platform offscreen)
+  if(T_XVFB)
+    find_program(XVFB_RUN xvfb-run REQUIRED)
+    add_test(NAME ${area} COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}>)
+    set(platform xcb)
+  else()
+    add_test(NAME ${area} COMMAND ${target})
+  endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
   set_tests_properties(${area} PROPERTIES TIMEOUT ${T_TIMEOUT}
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VASK_NO_SPLASH=1;VASK_NO_UPDATE_CHECK=1")
+      ENVIRONMENT "QT_QPA_PLATFORM=${platform};VASK_NO_SPLASH=1;VASK_NO_UPDATE_CHECK=1")
 endfunction()
 
 # vask_bench(<name>): a benchmark program from bench/<name>.cpp that prints its figures.

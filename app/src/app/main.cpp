@@ -16,6 +16,7 @@
 #include "media/ffmpegloader.h"
 #include "render/cpucompositor.h"
 #include "render/layoutlayers.h"
+#include "render/gpu/rhicompositor.h"
 #include "render/mediacache.h"
 #include "render/newslayers.h"
 #include "render/outputframes.h"
@@ -133,15 +134,26 @@ int main(int argc, char **argv)
     kelm::ui::setTallyColours(settings.displayPreviewColour, settings.displayOutputColour);
     // 2. media cache (output size "display/outputSize")
     auto mediaCache = std::make_unique<kelm::MediaCache>(*engine, settings.displayOutputSize);
-    // 3. compositor: CPU for --renderer cpu, else the GPU one with the CPU one as fallback
-    if (parser.value(QStringLiteral("renderer")).trimmed().compare(QLatin1String("cpu"), Qt::CaseInsensitive) != 0) {
-        // There is no GPU compositor in this build yet.
-        gpuFallbackMessage = QCoreApplication::translate("main", "GPU 렌더러를 시작할 수 없어 CPU 렌더러로 전환했습니다: %1")
-                                 .arg(QStringLiteral("no GPU compositor in this build"));
-        qWarning("%s", qUtf8Printable(gpuFallbackMessage));
+    // 3. compositor: CPU for --renderer cpu, else the GPU one with the CPU one as fallback;
+    //    "--renderer rhi" also accepts a software device (llvmpipe, lavapipe)
+    std::unique_ptr<kelm::Compositor> compositor;
+    const QString rendererName = parser.value(QStringLiteral("renderer")).trimmed().toLower();
+    if (rendererName != QLatin1String("cpu")) {
+        auto gpu = std::make_unique<kelm::RhiCompositor>(mediaCache.get(), settings.displayOutputSize);
+        gpu->setAllowSoftwareDevice(rendererName == QLatin1String("rhi"));
+        QString error;
+        if (gpu->init(&error)) {
+            compositor = std::move(gpu);
+        } else {
+            gpu.reset();
+            gpuFallbackMessage = QCoreApplication::translate("main", "GPU 렌더러를 시작할 수 없어 CPU 렌더러로 전환했습니다: %1")
+                                     .arg(error);
+            qWarning("%s", qUtf8Printable(gpuFallbackMessage));
+        }
     }
-    std::unique_ptr<kelm::Compositor> compositor =
-        std::make_unique<kelm::CpuCompositor>(mediaCache.get(), settings.displayOutputSize);
+    if (!compositor)
+        compositor = std::make_unique<kelm::CpuCompositor>(mediaCache.get(), settings.displayOutputSize);
+    qInfo("[Render] compositor: %s", qUtf8Printable(compositor->name()));
     // 4. render engine (frame rate "display/frameRate", or --stress-fps)
     auto renderEngine = std::make_unique<kelm::RenderEngine>(*engine, *mediaCache, compositor.get(),
                                                              settings.displayFrameRate);
