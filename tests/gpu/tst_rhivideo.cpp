@@ -224,7 +224,8 @@ private slots:
     }
 
     // The GPU blur is a sampled Gaussian read from mipmaps and the mosaic takes one mipmapped
-    // sample per cell, where the CPU runs box passes and cell means: close, not equal.
+    // sample per cell, where the CPU runs three box passes and cell means: close on average,
+    // further apart only along the picture's hard 255-level edges.
     void blurAndMosaicNearCpu_data()
     {
         QTest::addColumn<SceneInput>("input");
@@ -232,16 +233,19 @@ private slots:
         QTest::addColumn<int>("maxLimit");
         SceneInput s;
         s.effects = {rhiVideoEffect(0, QString(), 0.5)};
-        QTest::addRow("blur effect") << s << 3.0 << 24;
+        QTest::addRow("blur effect") << s << 2.0 << 48;
         s.effects[0].cropX2 = 0.5;
-        QTest::addRow("blur effect in a region") << s << 3.0 << 24;
+        QTest::addRow("blur effect in a region") << s << 2.0 << 48;
         s = {};
         SceneMask mask;
         mask.rect = QRectF(0, 0, 1, 1);
         mask.style = 0;
         mask.amount = 120;
         s.masks = {mask};
-        QTest::addRow("gaussian mask") << s << 3.0 << 24;
+        QTest::addRow("gaussian mask") << s << 2.0 << 48;
+        mask.amount = 250; // sigma of 11 lines: taps two texels apart, read from mip level 0.56
+        s.masks = {mask};
+        QTest::addRow("wide gaussian mask") << s << 3.0 << 48;
         mask.style = 1;
         mask.amount = 180;
         s.masks = {mask};

@@ -251,13 +251,15 @@ private slots:
                 for (int r = 0; r < n; ++r)
                     lut.data << r / 4.0f << g / 4.0f << b / 4.0f;
         const QImage strip = video::lutStripImage(lut);
-        const video::LutGrid grid = video::lutGridImage(strip, n, 12);
-        QCOMPARE(grid.tilesPerRow, 2);
-        QCOMPARE(grid.rows, 3);
-        QCOMPARE(grid.image.size(), QSize(10, 15));
-        // Slice b sits at column (b % 2) x n, row (b / 2) x n; red across, green down.
+        const video::LutGrid grid = video::lutGridImage(strip, n, 15);
+        QCOMPARE(grid.tilesPerRow, 3);
+        QCOMPARE(grid.rows, 2);
+        QCOMPARE(grid.image.size(), QSize(15, 10));
+        // Slice b sits at column (b % 3) x n, row (b / 3) x n; red across, green down.
         for (int b = 0; b < n; ++b)
-            QCOMPARE(grid.image.pixelColor((b % 2) * n + 3, (b / 2) * n + 1), strip.pixelColor(b * n + 3, 1));
+            QCOMPARE(grid.image.pixelColor((b % 3) * n + 3, (b / 3) * n + 1), strip.pixelColor(b * n + 3, 1));
+        // Five rows of one slice would need 25 lines: too many for 9, refused.
+        QVERIFY(video::lutGridImage(strip, n, 9).image.isNull());
         QVERIFY(video::lutGridImage(strip, n, 4).image.isNull());
     }
     void direct3dReadbackIsNeverReady()
