@@ -9,28 +9,28 @@ namespace kelm {
 
 namespace {
 
-bool sameLayerRecord(const VideoLayer &a, const VideoLayer &b)
+bool videoSameLayerRecord(const VideoLayer &a, const VideoLayer &b)
 {
     return a == b;
 }
 
-bool sameLayerRecords(const QList<VideoLayer> &a, const QList<VideoLayer> &b)
+bool videoSameLayerRecords(const QList<VideoLayer> &a, const QList<VideoLayer> &b)
 {
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (!sameLayerRecord(a.at(i), b.at(i)))
+        if (!videoSameLayerRecord(a.at(i), b.at(i)))
             return false;
     return true;
 }
 
-bool fuzzySameRect(const QRectF &a, const QRectF &b)
+bool videoFuzzySameRect(const QRectF &a, const QRectF &b)
 {
     return qFuzzyCompare(a.left() + 1, b.left() + 1) && qFuzzyCompare(a.top() + 1, b.top() + 1)
            && qFuzzyCompare(a.width() + 1, b.width() + 1) && qFuzzyCompare(a.height() + 1, b.height() + 1);
 }
 
-bool fuzzySamePosition(const InputPosition &a, const InputPosition &b)
+bool videoFuzzySamePosition(const InputPosition &a, const InputPosition &b)
 {
     const double as[] = {a.zoomX, a.zoomY, a.panX, a.panY, a.rotateX, a.rotateY, a.rotateZ, a.rotateOriginX,
                          a.rotateOriginY, a.cropX1, a.cropY1, a.cropX2, a.cropY2, a.borderThickness, a.borderRadius};
@@ -43,7 +43,7 @@ bool fuzzySamePosition(const InputPosition &a, const InputPosition &b)
            && a.borderColour == b.borderColour;
 }
 
-struct ComposeLayer
+struct VideoComposeLayer
 {
     RhiVideo::Picture picture;
     VideoLayer slot;
@@ -71,7 +71,7 @@ RhiVideo::Picture RhiVideo::inputPicture(const QUuid &key, int depth)
     if (isIdentityPosition(input->position) && input->aspectMode == 0 && !composeLayers)
         return own;
 
-    QList<ComposeLayer> layers;
+    QList<VideoComposeLayer> layers;
     bool hasBackground = false;
     if (composeLayers) {
         if (!input->background.isNull()) {
@@ -107,15 +107,15 @@ RhiVideo::Picture RhiVideo::inputPicture(const QUuid &key, int depth)
     QList<quint64> layerVersions;
     QList<VideoLayer> layerRecords;
     QByteArray mirrorFlags;
-    for (const ComposeLayer &layer : std::as_const(layers)) {
+    for (const VideoComposeLayer &layer : std::as_const(layers)) {
         layerVersions.append(layer.picture.version);
         layerRecords.append(layer.slot);
         mirrorFlags.append(layer.mirror ? 1 : 0);
     }
     if (entry.version != 0 && sameSize && entry.sourceTexture == own.texture && entry.sourceVersion == own.version
-        && fuzzySamePosition(entry.position, input->position) && entry.layerVersions == layerVersions
-        && sameLayerRecords(entry.layerRecords, layerRecords) && entry.mirrorFlags == mirrorFlags
-        && entry.aspectMode == input->aspectMode && fuzzySameRect(entry.content, raw.content)
+        && videoFuzzySamePosition(entry.position, input->position) && entry.layerVersions == layerVersions
+        && videoSameLayerRecords(entry.layerRecords, layerRecords) && entry.mirrorFlags == mirrorFlags
+        && entry.aspectMode == input->aspectMode && videoFuzzySameRect(entry.content, raw.content)
         && entry.hasBackground == hasBackground)
         return {entry.target.texture, entry.version, true};
 
@@ -123,13 +123,13 @@ RhiVideo::Picture RhiVideo::inputPicture(const QUuid &key, int depth)
     const double aspect = double(d->outputSize.width()) / std::max(d->outputSize.height() < 2 ? 1 : d->outputSize.height(), 1);
     qsizetype next = 0;
     if (hasBackground) {
-        const ComposeLayer &background = layers.at(next++);
+        const VideoComposeLayer &background = layers.at(next++);
         drawPicture(pass, background.picture.texture, background.slot.position, false, background.mirror,
                     input->aspectMode, raw.content, aspect);
     }
     drawPicture(pass, own.texture, input->position, true, false, input->aspectMode, raw.content, aspect);
     for (; next < layers.size(); ++next) {
-        const ComposeLayer &layer = layers.at(next);
+        const VideoComposeLayer &layer = layers.at(next);
         drawPicture(pass, layer.picture.texture, layer.slot.position, false, layer.mirror, input->aspectMode,
                     raw.content, aspect);
     }

@@ -14,7 +14,14 @@ namespace kelm {
 
 namespace {
 
-enum EffectShaderMode { BlurHorizontal = 0, BlurVertical = 1, LutMode = 2, AlphaMaskMode = 3, MosaicMode = 4, FillMode = 5 };
+enum VideoEffectShaderMode {
+    VideoBlurHorizontal = 0,
+    VideoBlurVertical = 1,
+    VideoLutMode = 2,
+    VideoAlphaMaskMode = 3,
+    VideoMosaicMode = 4,
+    VideoFillMode = 5
+};
 
 void setEffectVector(RhiVideo::Vectors &p, int index, float x, float y, float z, float w)
 {
@@ -26,7 +33,7 @@ void setEffectVector(RhiVideo::Vectors &p, int index, float x, float y, float z,
 
 // The tap step grows with sigma so 33 taps always span about 3 sigma; coarser mip levels
 // are read to match.
-void blurStepAndLevel(double sigma, float &step, float &lod)
+void videoBlurStepAndLevel(double sigma, float &step, float &lod)
 {
     step = float(std::max(sigma * 3 * 0.0625, 1.0));
     lod = float(std::max(std::log2(double(step)) - 0.5, 0.0));
@@ -67,9 +74,9 @@ void RhiVideo::runEffects(const SceneInput &input, ProcessState &state, int &cur
             if (sigma < 0.3)
                 continue;
             float step = 1, lod = 0;
-            blurStepAndLevel(sigma, step, lod);
+            videoBlurStepAndLevel(sigma, step, lod);
             setEffectVector(p, 2, float(sigma), step, lod, 0);
-            for (const EffectShaderMode mode : {BlurHorizontal, BlurVertical}) {
+            for (const VideoEffectShaderMode mode : {VideoBlurHorizontal, VideoBlurVertical}) {
                 setEffectVector(p, 0, float(mode), texelW, texelH, strength);
                 effectPass(state, current, size, nullptr, p);
             }
@@ -81,7 +88,7 @@ void RhiVideo::runEffects(const SceneInput &input, ProcessState &state, int &cur
         if (!image || !image->texture)
             continue;
         const bool lut = effect.type == 1;
-        setEffectVector(p, 0, float(lut ? LutMode : AlphaMaskMode), texelW, texelH, strength);
+        setEffectVector(p, 0, float(lut ? VideoLutMode : VideoAlphaMaskMode), texelW, texelH, strength);
         if (lut)
             setEffectVector(p, 3, float(image->lutSize), 0, float(image->lutTilesPerRow), float(image->lutTileRows));
         effectPass(state, current, size, image->texture, p);
@@ -100,20 +107,20 @@ void RhiVideo::runEffects(const SceneInput &input, ProcessState &state, int &cur
             if (sigma < 0.3)
                 continue;
             float step = 1, lod = 0;
-            blurStepAndLevel(sigma, step, lod);
+            videoBlurStepAndLevel(sigma, step, lod);
             setEffectVector(p, 2, float(sigma), step, lod, 0);
-            for (const EffectShaderMode mode : {BlurHorizontal, BlurVertical}) {
+            for (const VideoEffectShaderMode mode : {VideoBlurHorizontal, VideoBlurVertical}) {
                 setEffectVector(p, 0, float(mode), texelW, texelH, 0);
                 maskPass(state, current, size, p);
             }
         } else if (mask.style == 1) {
             const double block = std::max(double(std::lround(scale * mask.amount)), 2.0);
-            setEffectVector(p, 0, float(MosaicMode), texelW, texelH, 0);
+            setEffectVector(p, 0, float(VideoMosaicMode), texelW, texelH, 0);
             setEffectVector(p, 2, float(block), 0, float(std::max(std::log2(block) - 0.5, 0.0)), 0);
             maskPass(state, current, size, p);
         } else {
             const float a = float(mask.colour.alphaF());
-            setEffectVector(p, 0, float(FillMode), texelW, texelH, 0);
+            setEffectVector(p, 0, float(VideoFillMode), texelW, texelH, 0);
             setEffectVector(p, 4, float(mask.colour.redF()) * a, float(mask.colour.greenF()) * a,
                             float(mask.colour.blueF()) * a, a);
             maskPass(state, current, size, p);
