@@ -1,6 +1,6 @@
-// The per-input picture pipeline of the GPU compositor. This form passes every raw picture through
-// unchanged, so the compositor draws its own raw textures. GUI thread only, inside the
-// compositor's frame; valid only while the compositor's device exists.
+// The GPU per-input picture pipeline: turns each input's raw texture into its processed,
+// positioned and layered picture with render passes into its own textures, which the GPU
+// compositor then samples. GUI thread only, inside the compositor's frame.
 #pragma once
 
 #include "core/sceneinput.h"
@@ -11,22 +11,29 @@
 #include <QSize>
 #include <QString>
 #include <QUuid>
-#include <QtGui/private/qrhi_p.h>
+#include <array>
 #include <functional>
-#include <memory>
+
+class QRhi;
+class QRhiBuffer;
+class QRhiCommandBuffer;
+class QRhiResourceUpdateBatch;
+class QRhiSampler;
+class QRhiShaderResourceBindings;
+class QRhiTexture;
+class QRhiGraphicsPipeline;
 
 namespace kelm {
 
 class RhiVideo
 {
 public:
-    // The compositor's answer for one input: its uploaded texture and a version that changes
-    // whenever the texture's content does.
+    // An input's raw picture as the compositor holds it.
     struct Raw
     {
-        QRhiTexture *texture = nullptr;
-        quint64 version = 0;
-        QRectF contentRect = QRectF(0, 0, 1, 1); // texture fractions holding picture content
+        QRhiTexture *texture = nullptr;    // null: no uploaded picture
+        quint64 version = 0;               // changes whenever the content changes; below 2^48
+        QRectF content = QRectF(0, 0, 1, 1); // texture fractions holding picture content
     };
     struct Picture
     {
@@ -40,24 +47,51 @@ public:
     RhiVideo(const RhiVideo &) = delete;
     RhiVideo &operator=(const RhiVideo &) = delete;
 
-    // Borrows the compositor's quad uniform buffer (blocks of quadUniformSize bytes) and sampler.
+    // The quad buffer, size and sampler are the compositor's and stay borrowed.
     bool initialize(QRhi *rhi, QRhiBuffer *quadUniformBuffer, int quadUniformSize, QRhiSampler *quadSampler,
                     QString *error);
     void prepareFrame(QRhiResourceUpdateBatch *batch, const QHash<QUuid, SceneInput> &inputs,
                       const QList<QUuid> &mirrored, const std::function<Raw(const QUuid &)> &rawPicture,
                       QSize outputSize);
+    // Runs the passes prepareFrame recorded; call before any pass that samples the pictures.
     void recordPasses(QRhiCommandBuffer *cb);
-    // 0 when the input has no picture of the pipeline's this frame.
     quint64 pictureVersion(const QUuid &key) const;
-    // Null when the compositor should draw its raw texture.
     QRhiShaderResourceBindings *pictureBindings(const QUuid &key) const;
-    // Before the compositor deletes or replaces one of its raw textures.
+    // Before the compositor deletes or recreates one of its raw textures.
     void forgetTexture(QRhiTexture *texture);
     void releaseResources();
 
-private:
     struct State;
-    std::unique_ptr<State> d;
+    struct Target;
+    struct Pass;
+    struct QuadDraw;
+    struct ProcessState;
+    struct CompositeEntry;
+    struct ImageEntry;
+    using Vectors = std::array<float, 64>; // the 16 parameter vectors of one draw
+
+private:
+    QRhiGraphicsPipeline *createPipeline(const QString &fragmentShader, bool blend);
+    QRhiShaderResourceBindings *bindingsFor(QRhiTexture *texture, QRhiTexture *aux);
+    void dropBindings(QRhiTexture *texture);
+    bool ensureTarget(Target &target, QSize size);
+    void deleteTarget(Target &target);
+    bool addQuad(Pass &pass, QRhiShaderResourceBindings *bindings, const std::array<float, 12> &corners,
+                 const QRectF &texRect, const Vectors &p);
+    quint64 nextVersion();
+
+    Picture processPass(const QUuid &key, const SceneInput &input, const Raw &raw);
+    static Vectors processUniforms(const SceneInput &input, QSize size, bool mattePresent);
+    void runEffects(const SceneInput &input, ProcessState &state, int &current, QSize size);
+    bool effectPass(ProcessState &state, int &current, QSize size, QRhiTexture *aux, const Vectors &p);
+    bool maskPass(ProcessState &state, int &current, QSize size, const Vectors &p);
+    ImageEntry *imageTexture(const QString &path, bool lut);
+
+    Picture inputPicture(const QUuid &key, int depth);
+    void drawPicture(Pass &pass, QRhiTexture *texture, const InputPosition &position, bool ownPicture,
+                     bool mirror, int aspectMode, const QRectF &content, double aspect);
+
+    State *d;
 };
 
 } // namespace kelm
