@@ -2,6 +2,8 @@
 #include "api/tcpapiserver.h"
 #include "core/engine.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTcpSocket>
 #include <QTest>
 
@@ -79,6 +81,24 @@ private Q_SLOTS:
         QCOMPARE(readTcpLine(socket), QByteArray("QUIT OK Bye\r\n"));
         QVERIFY(QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 5000));
         QVERIFY(!socket.canReadLine());
+    }
+
+    // The session a person has with netcat: one command a line, the replies in order, QUIT ends it.
+    void netcatSession()
+    {
+        const QString nc = QStandardPaths::findExecutable(QStringLiteral("nc"));
+        if (nc.isEmpty())
+            QSKIP("netcat is not installed (tools/install-deps installs it)");
+        QProcess process;
+        process.start(nc, {QStringLiteral("-N"), QStringLiteral("127.0.0.1"), QString::number(m_server->serverPort())});
+        QVERIFY(process.waitForStarted(5000));
+        process.write("FUNCTION PreviewInput Input=2\r\nTALLY\r\nXMLTEXT /zovo/preview\r\nNOPE\r\nQUIT\r\n");
+        process.closeWriteChannel();
+        QVERIFY(QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 10000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).split(QStringLiteral("\r\n")),
+                 (QStringList{"VERSION OK 0.1.29", "FUNCTION OK Completed", "TALLY OK 020", "XMLTEXT OK 2",
+                              "NOPE ER Unknown Command", "QUIT OK Bye", ""}));
     }
 
     void tallyPushes()

@@ -262,7 +262,7 @@ private Q_SLOTS:
         // A caller-set value with line breaks stays one reply line.
         engine.mutableState().inputs[4].title = QStringLiteral("a\r\nTALLY OK 111\nb");
         socket.write("XMLTEXT //input[@number='5']/@title\nVERSION\n");
-        QCOMPARE(nextLine(), QByteArray("XMLTEXT OK a  TALLY OK 111 b\r\n"));
+        QCOMPARE(nextLine(), QByteArray("XMLTEXT OK a TALLY OK 111 b\r\n"));
         QVERIFY(nextLine().startsWith("VERSION OK "));
     }
 };

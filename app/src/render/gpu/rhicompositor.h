@@ -9,6 +9,7 @@
 #include "render/video/drawlist.h"
 
 #include <QSet>
+#include <QtGui/private/qrhi_p.h>
 #include <memory>
 
 namespace kelm {

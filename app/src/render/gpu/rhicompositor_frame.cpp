@@ -41,7 +41,7 @@ RhiVideo::Raw RhiCompositor::rawInput(const QUuid &key) const
     if (input != d->inputTextures.constEnd()) {
         raw.texture = input->texture;
         raw.version = input->serial;
-        raw.contentRect = d->source->contentRect(key);
+        raw.content = d->source->contentRect(key);
     }
     return raw;
 }
