@@ -22,6 +22,8 @@ void colourStepOnePixel(const ProcessParams &params, float *p, float matteLuma)
 }
 
 #ifdef __SSE2__
+// A named namespace keeps the using-directive out of the other files of the unity build.
+namespace colourstepdetail {
 using namespace lanes;
 
 // pow stays the library's, lane by lane. Neighbouring pixels often repeat a value, so the last
@@ -169,6 +171,8 @@ void colourStepFour(const ProcessParams &p, const ColourStepLanes &k, ColourStep
         c[i] = clampOf(c[i], zero, one);
     a = clampOf(_mm_mul_ps(_mm_mul_ps(ka, a), k.alpha), zero, one);
 }
+
+} // namespace colourstepdetail
 #endif
 
 } // namespace
@@ -177,6 +181,7 @@ void ProcessParams::applyToPremultiplied(float *pixels, std::size_t count, const
 {
     std::size_t i = 0;
 #ifdef __SSE2__
+    using namespace colourstepdetail;
     const ColourStepLanes k(*this);
     ColourStepPow pow[3] = {ColourStepPow(gammaExponent[0]), ColourStepPow(gammaExponent[1]),
                             ColourStepPow(gammaExponent[2])};
