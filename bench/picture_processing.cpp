@@ -2,11 +2,14 @@
 // 20 us), full processing of a 1080p input with every colour, key, effect and mask step (goal
 // under 60 ms), and a 1080p blur at the largest radius (goal under 50 ms); then the processing
 // and the blur again with the row bands spread over all cores. Prints, never fails.
-// "quick" as the first argument runs each measurement once (for profilers).
+// "quick" as the first argument runs each measurement once (for profilers); "once" runs only one
+// full processing on the calling thread, with the LUT already loaded, for an instruction count
+// (valgrind --tool=callgrind --toggle-collect='kelm::video::processPicture*').
 #include "benchstats.h"
 #include "render/framesource.h"
 #include "render/video/cpupictures.h"
 #include "render/video/floatimage.h"
+#include "render/video/lut3d.h"
 #include "render/video/processpicture.h"
 
 #include <QElapsedTimer>
@@ -105,6 +108,13 @@ int main(int argc, char **argv)
     source.picture = gradientPicture(hd);
     QTemporaryDir dir;
     const QString lutPath = writeBenchLut(dir.path());
+    if (argc > 1 && qstrcmp(argv[1], "once") == 0) {
+        QThreadPool::globalInstance()->setMaxThreadCount(1); // every band on this thread
+        kelm::video::cachedLutWaiting(lutPath);
+        const QImage out = kelm::video::processPicture(source.picture, fullSettings(lutPath), QImage());
+        std::printf("one full processing 1080p: %dx%d\n", out.width(), out.height());
+        return 0;
+    }
     kelm::video::CpuPictures pictures(source);
     pictures.setWaitForLuts(true);
     QHash<QUuid, kelm::SceneInput> inputs{{source.key, fullSettings(lutPath)}};

@@ -1,5 +1,7 @@
 #include "render/video/lut3d.h"
 
+#include "render/video/floatlanes.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QTextStream>
@@ -135,6 +137,79 @@ QImage lutStripImage(const Lut3D &lut)
             }
         }
     return strip;
+}
+
+void Lut3D::blendPremultiplied(float *pixels, std::size_t count, float t) const
+{
+    if (!isValid())
+        return;
+#ifdef __SSE2__
+    using namespace lanes;
+    const int n = size;
+    const float *table = data.constData();
+    const std::size_t tableFloats = std::size_t(data.size());
+    const std::size_t rowStep = std::size_t(n) * 3, planeStep = rowStep * n;
+    const V zero = _mm_setzero_ps(), one = splat(1.0f), scale = splat(float(n - 1)), amount = splat(t);
+    const V colourLanes = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+    for (std::size_t i = 0; i < count; ++i) {
+        float *p = pixels + i * 4;
+        const float a = p[3];
+        if (a <= 0.0f)
+            continue;
+        const V pixel = _mm_loadu_ps(p);
+        const V alpha = splat(a);
+        const V c = _mm_div_ps(pixel, alpha); // the fourth lane is a / a, unused
+        const V x = _mm_mul_ps(scale, clampOf(c, zero, one));
+        // x is within 0..n-1, so truncation is the floor and the lower corner is inside the table.
+        const __m128i lower = _mm_cvttps_epi32(x);
+        const V f = _mm_sub_ps(x, _mm_cvtepi32_ps(lower));
+        alignas(16) int index[4];
+        _mm_store_si128(reinterpret_cast<__m128i *>(index), lower);
+        const std::size_t base = ((std::size_t(index[2]) * n + std::size_t(index[1])) * n + std::size_t(index[0])) * 3;
+        const std::size_t step[3] = {index[0] < n - 1 ? 3 : std::size_t(0), index[1] < n - 1 ? rowStep : 0,
+                                     index[2] < n - 1 ? planeStep : 0};
+        // Corner weights (wr x wg) x wb, corners 0..3 with the lower blue, 4..7 with the upper.
+        const V rest = _mm_sub_ps(one, f);
+        const V redGreen = _mm_unpacklo_ps(rest, f); // 1-fr, fr, 1-fg, fg
+        const V rg = _mm_mul_ps(_mm_shuffle_ps(redGreen, redGreen, _MM_SHUFFLE(1, 0, 1, 0)),
+                                _mm_shuffle_ps(redGreen, redGreen, _MM_SHUFFLE(3, 3, 2, 2)));
+        const V blue = _mm_unpackhi_ps(rest, f); // 1-fb, fb, ..
+        const V weights[2] = {_mm_mul_ps(rg, _mm_shuffle_ps(blue, blue, 0x00)),
+                              _mm_mul_ps(rg, _mm_shuffle_ps(blue, blue, 0x55))};
+        const bool padded = base + step[0] + step[1] + step[2] + 4 <= tableFloats;
+        V sampled = zero;
+        for (int corner = 0; corner < 8; ++corner) {
+            const float *entry = table + base + (corner & 1 ? step[0] : 0) + (corner & 2 ? step[1] : 0)
+                                 + (corner & 4 ? step[2] : 0);
+            // The last entry of the table has no fourth float after it.
+            const V value = padded ? _mm_loadu_ps(entry)
+                                   : _mm_movelh_ps(_mm_loadl_pi(zero, reinterpret_cast<const __m64 *>(entry)),
+                                                   _mm_load_ss(entry + 2));
+            V w = weights[corner >> 2];
+            switch (corner & 3) {
+            case 0: w = _mm_shuffle_ps(w, w, 0x00); break;
+            case 1: w = _mm_shuffle_ps(w, w, 0x55); break;
+            case 2: w = _mm_shuffle_ps(w, w, 0xaa); break;
+            default: w = _mm_shuffle_ps(w, w, 0xff); break;
+            }
+            sampled = _mm_add_ps(sampled, _mm_mul_ps(w, value));
+        }
+        const V out = _mm_mul_ps(_mm_add_ps(c, _mm_mul_ps(_mm_sub_ps(sampled, c), amount)), alpha);
+        _mm_storeu_ps(p, select(colourLanes, out, pixel));
+    }
+#else
+    for (std::size_t i = 0; i < count; ++i) {
+        float *p = pixels + i * 4;
+        const float a = p[3];
+        if (a <= 0.0f)
+            continue;
+        const float c[3] = {p[0] / a, p[1] / a, p[2] / a};
+        float l[3] = {c[0], c[1], c[2]};
+        sample(l);
+        for (int k = 0; k < 3; ++k)
+            p[k] = (c[k] + (l[k] - c[k]) * t) * a;
+    }
+#endif
 }
 
 } // namespace kelm::video

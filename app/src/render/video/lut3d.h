@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <algorithm>
+#include <cstddef>
 
 namespace kelm::video {
 
@@ -17,6 +18,9 @@ struct Lut3D
     bool isValid() const { return size >= 2 && data.size() == qsizetype(size) * size * size * 3; }
     // rgb in/out; inputs are clamped to 0..1.
     void sample(float rgb[3]) const;
+    // Moves count premultiplied RGBA pixels in place towards their sampled colour by t (0..1);
+    // pixels without alpha stay. The same results as sample() per pixel, one vector per pixel.
+    void blendPremultiplied(float *pixels, std::size_t count, float t) const;
 };
 
 // Reads a ".cube" file (by extension, any case) or a LUT picture. Any thread.

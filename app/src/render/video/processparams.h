@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace kelm::video {
 
@@ -46,6 +47,10 @@ struct ProcessParams
 
     // rgb arrives and leaves unpremultiplied; matteLuma is 1 without a matte.
     void applyToPixel(float rgb[3], float &a, float matteLuma) const;
+    // applyToPixel over count premultiplied RGBA pixels in place, each unpremultiplied (colour
+    // over alpha, at most 1; 0 where alpha is 0) before and premultiplied after. matteLumas holds
+    // count values, or is null without a matte. Four pixels at a time, with the same results.
+    void applyToPremultiplied(float *pixels, std::size_t count, const float *matteLumas) const;
 };
 
 ProcessParams makeProcessParams(const SceneInput &settings, QSize pictureSize, bool mattePresent);

@@ -113,17 +113,7 @@ void applyLutEffect(FloatImage &image, const VideoEffect &effect, const PixelReg
     const Lut3D &lut = found.lut;
     forEachBand(r.y2 - r.y1, processMinBand, [&](int begin, int end) {
         for (int y = r.y1 + begin; y < r.y1 + end; ++y)
-            for (int x = r.x1; x < r.x2; ++x) {
-                float *p = image.pixel(x, y);
-                const float a = p[3];
-                if (a <= 0.0f)
-                    continue;
-                const float c[3] = {p[0] / a, p[1] / a, p[2] / a};
-                float l[3] = {c[0], c[1], c[2]};
-                lut.sample(l);
-                for (int i = 0; i < 3; ++i)
-                    p[i] = (c[i] + (l[i] - c[i]) * t) * a;
-            }
+            lut.blendPremultiplied(image.pixel(r.x1, y), std::size_t(r.x2 - r.x1), t);
     });
 }
 
@@ -255,18 +245,8 @@ QImage processPicture(const QImage &picture, const SceneInput &settings, const Q
     if (params.deinterlaceBlend || params.sharpenAmount > 0.0f)
         filterSharpenDeinterlace(image, params.sharpenAmount, params.deinterlaceBlend);
     forEachBand(image.height, processMinBand, [&](int begin, int end) {
-        const std::size_t first = std::size_t(begin) * image.width, last = std::size_t(end) * image.width;
-        float *p = image.pixels.data() + first * 4;
-        for (std::size_t i = first; i < last; ++i, p += 4) {
-            float a = p[3];
-            float c[3];
-            for (int k = 0; k < 3; ++k)
-                c[k] = a > 0.0f ? std::min(p[k] / a, 1.0f) : 0.0f;
-            params.applyToPixel(c, a, lumas.empty() ? 1.0f : lumas[i]);
-            for (int k = 0; k < 3; ++k)
-                p[k] = c[k] * a;
-            p[3] = a;
-        }
+        const std::size_t first = std::size_t(begin) * image.width, count = std::size_t(end - begin) * image.width;
+        params.applyToPremultiplied(image.pixels.data() + first * 4, count, lumas.empty() ? nullptr : lumas.data() + first);
     });
     applyEffects(image, settings.effects, options);
     for (const SceneMask &mask : settings.masks)
