@@ -8,8 +8,6 @@
 namespace kelm {
 namespace {
 
-constexpr int mixInputKind = 17;
-
 bool parseMixMilliseconds(const QString &text, int *ms)
 {
     bool ok = false;
@@ -82,7 +80,7 @@ FunctionResult Engine::executeForMix(const FunctionCall &call)
     QUuid mix;
     int seen = 0;
     for (const InputItem &item : std::as_const(m_state.inputs)) {
-        if (item.type == mixInputKind && ++seen == number) {
+        if (item.type == InputKind::Mix && ++seen == number) {
             mix = item.key;
             break;
         }

@@ -8,9 +8,6 @@
 namespace kelm {
 namespace {
 
-constexpr int sceneMixInputType = 17;
-constexpr int sceneQuoteInputType = 26;
-
 const QUuid &overlayVirtualNamespace()
 {
     static const QUuid ns(QStringLiteral("{6f1d5f1e-2b8c-4c55-9a5e-3c0f8d7b2a11}"));
@@ -118,7 +115,7 @@ void Engine::addVideoToScene(Scene &scene) const
     SceneInput boxes;
     for (const InputItem &item : m_state.inputs) {
         const int aspect = sceneAspectMode(item.aspectRatio);
-        const QUuid backdrop = item.type == sceneQuoteInputType ? quoteBackdropInput(item.key) : QUuid();
+        const QUuid backdrop = item.type == InputKind::Quote ? quoteBackdropInput(item.key) : QUuid();
         const SceneInput &video = item.video;
         if (aspect == 0 && backdrop.isNull() && video.pictureSource.isNull()
             && !sceneHasAdjustments(video, item.sharpen, item.deinterlaceBlend)
@@ -150,7 +147,7 @@ void Engine::addVideoToScene(Scene &scene) const
     }
 
     for (const InputItem &item : m_state.inputs) {
-        if (item.type != sceneMixInputType)
+        if (item.type != InputKind::Mix)
             continue;
         SceneSubMix sub;
         sub.mix = item.key;

@@ -13,11 +13,6 @@ namespace kelm {
 
 namespace {
 
-constexpr int cacheColourType = 1;
-constexpr int cacheImageType = 2;
-constexpr int cacheColourBarsType = 7;
-constexpr int cacheGraphicType = 28;
-
 struct CachePictureResult
 {
     QImage image;
@@ -136,7 +131,7 @@ bool MediaCache::entryMatches(const Entry &entry, const InputItem &input) const
 {
     if (entry.kind != input.type || entry.colour != input.colour || entry.path != input.file)
         return false;
-    return input.type != cacheGraphicType
+    return input.type != InputKind::Graphic
            || (entry.graphicId == input.graphicStyle && entry.palette == input.graphicPalette
                && entry.primary == input.graphicPrimary && entry.secondary == input.graphicSecondary);
 }
@@ -166,7 +161,7 @@ void MediaCache::syncInputs()
         takeInput(found.value(), input);
         renderEntry(found.value());
         found->entrySerial = ++m_serial;
-        if (found->kind == cacheImageType || found->kind == cacheGraphicType)
+        if (found->kind == InputKind::Image || found->kind == InputKind::Graphic)
             startPictureWork(input.key, found.value());
         anything = true;
     }
@@ -190,17 +185,17 @@ void MediaCache::renderEntry(Entry &entry)
     entry.scaled.clear();
     entry.fromSource = false;
     entry.contentRect = QRectF(0, 0, 1, 1);
-    if (entry.kind == cacheGraphicType && !entry.image.isNull())
+    if (entry.kind == InputKind::Graphic && !entry.image.isNull())
         return; // kept until the job's full-size picture replaces it
     QImage picture(m_outputSize, QImage::Format_ARGB32_Premultiplied);
     switch (entry.kind) {
-    case cacheColourType:
+    case InputKind::Colour:
         picture.fill(entry.colour);
         break;
-    case cacheColourBarsType:
+    case InputKind::ColourBars:
         picture = renderColourBars(m_outputSize);
         break;
-    case cacheGraphicType:
+    case InputKind::Graphic:
         picture = cacheGraphicPreview(entry.graphicId, m_outputSize);
         break;
     default: // still images arrive from their job; sources with their first picture
@@ -220,12 +215,12 @@ void MediaCache::startPictureWork(const QUuid &key, Entry &entry)
     const std::shared_ptr<GraphicWork> work = m_work;
     const quint64 ticket = entry.ticket;
     const int kind = entry.kind;
-    const QString source = kind == cacheImageType ? entry.path : entry.graphicId;
+    const QString source = kind == InputKind::Image ? entry.path : entry.graphicId;
     const QSize size = m_outputSize;
     QThreadPool::globalInstance()->start(
         [this, work, key, ticket, kind, source, size] {
             CachePictureResult result;
-            if (kind == cacheImageType)
+            if (kind == InputKind::Image)
                 result = cacheDecodeStill(source, size);
             else
                 result.image = graphics::renderGenerated(source, size);
@@ -246,7 +241,7 @@ void MediaCache::finishPictureWork(const QUuid &key, quint64 ticket, const QImag
 {
     const auto found = m_entries.find(key);
     if (found == m_entries.end() || found->ticket != ticket || picture.isNull()
-        || (found->kind != cacheImageType && found->kind != cacheGraphicType))
+        || (found->kind != InputKind::Image && found->kind != InputKind::Graphic))
         return;
     Entry &entry = found.value();
     entry.image = picture;
