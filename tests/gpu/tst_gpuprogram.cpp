@@ -105,11 +105,13 @@ private Q_SLOTS:
             QVERIFY2(renderers.at(i).startsWith(expectedRenderers.at(i)), qPrintable(renderers.at(i)));
             // Each round measured frames of its own.
             const QString duration = lines.at(4 + i * 6);
-            QVERIFY2(duration.startsWith(QStringLiteral("duration: ")) && !duration.contains(QStringLiteral("frames: 0,")),
+            QVERIFY2(duration.startsWith(QStringLiteral("duration: "))
+                         && !duration.contains(QStringLiteral("frames: 0,")),
                      qPrintable(duration));
         }
         // The compositor the program chose is the one measured first.
-        QVERIFY2(run.err.contains(QByteArray(QByteArray("[Render] compositor: ") + expectedRenderers.first().mid(10).toUtf8())),
+        const QByteArray chosen = expectedRenderers.first().mid(10).toUtf8();
+        QVERIFY2(run.err.contains(QByteArray(QByteArray("[Render] compositor: ") + chosen)),
                  run.err.constData());
     }
 };

@@ -193,6 +193,16 @@ QList<EndToEndCase> endToEndCases()
              s.mixItems.insert(in.mix, {item});
              return s;
          }},
+        // A vertical wipe is clipped by a scissor, which counts rows differently in a sub-mix target.
+        {"sub-mix wiping from a processed input", [](const EndToEndInputs &in) {
+             SceneInput s;
+             s.adjust.rec601to709 = true;
+             s.adjust.saturation = 40;
+             Scene scene = programOf(in.picture, s);
+             scene.input = in.mix;
+             scene.subMixes << SceneSubMix{in.mix, in.picture, in.backdrop, 0.3, QStringLiteral("VerticalWipe")};
+             return scene;
+         }},
         // The GPU blur and mosaic are computed differently (sampled Gaussian, cell centres): the
         // limits are those of the picture pipeline's own comparison.
         {"blur effect", [](const EndToEndInputs &in) {
@@ -245,7 +255,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QString error;
-        QVERIFY2(video::loadLut(endToEndCube(), &error).isValid(), qPrintable(endToEndCube() + QStringLiteral(": ") + error));
+        QVERIFY2(video::loadLut(endToEndCube(), &error).isValid(),
+                 qPrintable(endToEndCube() + QStringLiteral(": ") + error));
         QVERIFY(video::cachedLutWaiting(endToEndCube()).isValid());
     }
 
@@ -256,7 +267,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("maxDifference");
         QTest::addColumn<double>("meanDifference");
         const QList<EndToEndCase> cases = endToEndCases();
-        for (const auto &[backend, backendName] : {std::pair{QRhi::Vulkan, "Vulkan"}, std::pair{QRhi::OpenGLES2, "OpenGL"}}) {
+        const std::pair<QRhi::Implementation, const char *> backends[] = {{QRhi::Vulkan, "Vulkan"},
+                                                                          {QRhi::OpenGLES2, "OpenGL"}};
+        for (const auto &[backend, backendName] : backends) {
             for (const EndToEndCase &c : cases)
                 QTest::addRow("%s %s", backendName, c.name) << backend << c.make << c.maxDifference << c.meanDifference;
         }
@@ -303,6 +316,36 @@ private Q_SLOTS:
             const double change = meanEndToEndDifference(got, plain);
             QVERIFY2(change > 1.0, qPrintable(QString::number(change)));
         }
+    }
+
+    // The thumbnail of a processed input is read from the picture pipeline's own target.
+    void processedThumbnailsStayUpright_data()
+    {
+        QTest::addColumn<QRhi::Implementation>("backend");
+        QTest::addRow("Vulkan") << QRhi::Vulkan;
+        QTest::addRow("OpenGL") << QRhi::OpenGLES2;
+    }
+
+    void processedThumbnailsStayUpright()
+    {
+        QFETCH(QRhi::Implementation, backend);
+        PictureSource source;
+        QImage halves = solidPicture(kEndToEndSize, QColor(220, 30, 30));
+        QPainter(&halves).fillRect(QRect(0, 90, 320, 90), QColor(30, 30, 220));
+        const QUuid key = source.add(halves);
+        SceneInput settings;
+        settings.adjust.green = 40;
+        settings.effects = {endToEndEffect(0, QString(), 0.05)};
+        const Scene program = programOf(key, settings);
+        auto gpu = startGpu(&source, kEndToEndSize, {backend});
+        QVERIFY(gpu);
+        gpu->setThumbnailSize(QSize(32, 18));
+        gpu->render(program, Scene(), 6, 0);
+        const QImage thumb = gpu->inputPicture(key);
+        QCOMPARE(thumb.size(), QSize(32, 18));
+        const QRgb top = thumb.pixel(16, 2), bottom = thumb.pixel(16, 15);
+        QVERIFY2(channelsNear(top, QColor(220, 70, 30), 3), qPrintable(QString::number(top, 16)));
+        QVERIFY2(channelsNear(bottom, QColor(30, 70, 220), 3), qPrintable(QString::number(bottom, 16)));
     }
 };
 
