@@ -13,8 +13,8 @@ class BenchRunTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // One second of measuring on the CPU compositor: the report file, the test pictures in the
-    // temporary folder, the report in the log and a clean end.
+    // One second of measuring on the CPU compositor, then on the GPU one if a device starts: the
+    // report file, the test pictures in the temporary folder, the report in the log and a clean end.
     void cpuBenchmarkWritesItsReport()
     {
         ProgramHome home;
@@ -32,7 +32,13 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         const QString report = QString::fromUtf8(file.readAll());
         const QStringList lines = report.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 7);
+        // The first block is the CPU compositor's; a GPU one follows when a device starts here.
+        QVERIFY2(lines.size() == 7 || lines.size() == 13, qPrintable(report));
+        if (lines.size() == 13)
+            QVERIFY2(lines.at(7).startsWith(QStringLiteral("renderer: GPU (QRhi ")), qPrintable(lines.at(7)));
+        else
+            QVERIFY2(QByteArray(run.err + home.logText()).contains("[Render] benchmark without the GPU compositor: "),
+                     run.err.constData());
         QVERIFY2(QRegularExpression("^VASK bench \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d$").match(lines.at(0)).hasMatch(),
                  qPrintable(lines.at(0)));
         QCOMPARE(lines.at(1), QStringLiteral("renderer: CPU (QPainter)"));

@@ -49,20 +49,27 @@ private Q_SLOTS:
     void missingShaderStopsStart_data()
     {
         QTest::addColumn<QString>("missing");
-        QTest::addRow("vertex") << QStringLiteral(":/shaders/quad.vert.qsb");
-        QTest::addRow("fragment") << QStringLiteral(":/shaders/quad.frag.qsb");
+        QTest::addColumn<QString>("message");
+        const QString quad = QStringLiteral("shader resources missing (:/shaders/quad.*.qsb)");
+        const QString video = QStringLiteral("video shader resources missing (:/shaders/*.qsb)");
+        QTest::addRow("vertex") << QStringLiteral(":/shaders/quad.vert.qsb") << quad;
+        QTest::addRow("fragment") << QStringLiteral(":/shaders/quad.frag.qsb") << quad;
+        QTest::addRow("picture pipeline vertex") << QStringLiteral(":/shaders/video.vert.qsb") << video;
+        QTest::addRow("picture pipeline process") << QStringLiteral(":/shaders/process.frag.qsb") << video;
+        QTest::addRow("picture pipeline layer") << QStringLiteral(":/shaders/layer.frag.qsb") << video;
     }
 
     void missingShaderStopsStart()
     {
         QFETCH(QString, missing);
+        QFETCH(QString, message);
         ScopedEnvironment env("VASK_MISSING_SHADER", missing.toUtf8());
         PictureSource source;
         RhiCompositor gpu(&source, kOut);
         gpu.setAllowSoftwareDevice(true);
         QString error;
         QVERIFY(!gpu.init(&error));
-        QCOMPARE(error, QStringLiteral("shader resources missing (:/shaders/quad.*.qsb)"));
+        QCOMPARE(error, message);
         QVERIFY(gpu.rhi() == nullptr);
         QVERIFY(gpu.createMonitorWindow(0) == nullptr);
         gpu.render(showing(source.add(solidPicture(kOut, Qt::red))), Scene(), 1, 0); // does nothing

@@ -239,9 +239,10 @@ int main(int argc, char **argv)
         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(1); });
     else
         kelm::startup::armTestHooks(parser, app, *mainWindow);
-    std::unique_ptr<kelm::Bench> renderBench;
+    kelm::startup::BenchRun renderBench;
     if (unavailable.isEmpty())
-        renderBench = kelm::startup::armBench(parser, app, *engine, *renderEngine);
+        renderBench = kelm::startup::armBench(parser, app, *engine, *renderEngine, mediaCache.get(),
+                                              settings.displayOutputSize);
     const int exitCode = app.exec();
 
     // --- teardown ---

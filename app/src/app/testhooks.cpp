@@ -1,5 +1,9 @@
 #include "app/testhooks.h"
 
+#include "render/cpucompositor.h"
+#include "render/gpu/rhicompositor.h"
+#include "render/renderengine.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -147,15 +151,32 @@ void armTestHooks(const QCommandLineParser &parser, QCoreApplication &app, QWidg
     }
 }
 
-std::unique_ptr<Bench> armBench(const QCommandLineParser &parser, QCoreApplication &app, Engine &engine,
-                                RenderEngine &renderEngine)
+std::unique_ptr<Compositor> otherBenchCompositor(const Compositor *active, FrameSource *source, QSize outputSize)
 {
-    if (!parser.isSet(QStringLiteral("bench")) || parser.isSet(QStringLiteral("stress")))
+    if (dynamic_cast<const RhiCompositor *>(active))
+        return std::make_unique<CpuCompositor>(source, outputSize);
+    auto gpu = std::make_unique<RhiCompositor>(source, outputSize);
+    gpu->setAllowSoftwareDevice(true);
+    QString error;
+    if (!gpu->init(&error)) {
+        qInfo("[Render] benchmark without the GPU compositor: %s", qUtf8Printable(error));
         return nullptr;
-    auto bench = std::make_unique<Bench>(engine, renderEngine, benchConfig(parser));
-    QObject::connect(bench.get(), &Bench::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    QTimer::singleShot(500, bench.get(), &Bench::start);
-    return bench;
+    }
+    return gpu;
+}
+
+BenchRun armBench(const QCommandLineParser &parser, QCoreApplication &app, Engine &engine,
+                  RenderEngine &renderEngine, FrameSource *source, QSize outputSize)
+{
+    BenchRun run;
+    if (!parser.isSet(QStringLiteral("bench")) || parser.isSet(QStringLiteral("stress")))
+        return run;
+    run.otherCompositor = otherBenchCompositor(renderEngine.compositor(), source, outputSize);
+    run.bench = std::make_unique<Bench>(engine, renderEngine, benchConfig(parser));
+    run.bench->addCompositor(run.otherCompositor.get());
+    QObject::connect(run.bench.get(), &Bench::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QTimer::singleShot(500, run.bench.get(), &Bench::start);
+    return run;
 }
 
 } // namespace kelm::startup

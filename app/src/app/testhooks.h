@@ -3,6 +3,8 @@
 #pragma once
 
 #include "render/bench.h"
+#include "render/compositor.h"
+#include "render/framesource.h"
 
 #include <QList>
 #include <QSize>
@@ -59,9 +61,28 @@ QStringList unavailableHooks(const QCommandLineParser &parser);
 // Arms --quit-after and the main window screenshots.
 void armTestHooks(const QCommandLineParser &parser, QCoreApplication &app, QWidget &mainWindow);
 
-// With --bench and without --stress: the render benchmark, started 500 ms into the event loop;
-// its end quits the application. Null otherwise. main owns it until the teardown.
-std::unique_ptr<Bench> armBench(const QCommandLineParser &parser, QCoreApplication &app, Engine &engine,
-                                RenderEngine &renderEngine);
+// The render benchmark and the second compositor it measures after the active one. Members
+// are destroyed bottom up: the bench hands the render engine back before its compositor goes.
+struct BenchRun
+{
+    std::unique_ptr<Compositor> otherCompositor; // null when the other kind could not start
+    std::unique_ptr<Bench> bench;
+
+    void reset()
+    {
+        bench.reset();
+        otherCompositor.reset();
+    }
+};
+
+// The compositor of the other kind for a benchmark run: the CPU one beside a GPU one, else a GPU
+// one that may take a software device; null (with the reason logged) when that cannot start.
+std::unique_ptr<Compositor> otherBenchCompositor(const Compositor *active, FrameSource *source, QSize outputSize);
+
+// With --bench and without --stress: the render benchmark over both kinds of compositor, started
+// 500 ms into the event loop; its end quits the application. Empty otherwise. main owns it until
+// the teardown.
+BenchRun armBench(const QCommandLineParser &parser, QCoreApplication &app, Engine &engine,
+                  RenderEngine &renderEngine, FrameSource *source, QSize outputSize);
 
 } // namespace kelm::startup

@@ -40,6 +40,8 @@ Bench::~Bench()
 {
     if (m_readbackSinkId != 0)
         m_renderEngine->removeSink(m_readbackSinkId);
+    // A run ended during a later round leaves the engine on a compositor it does not own.
+    m_renderEngine->setCompositor(m_compositors.first());
 }
 
 void Bench::addCompositor(Compositor *compositor)

@@ -40,10 +40,14 @@ void deleteRhiResource(T *&resource)
 
 } // namespace
 
-void writeQuadUniformBlock(char *dst, QRhi *rhi, const QColor &colour, float opacity, bool textured)
+void writeQuadUniformBlock(char *dst, QRhi *rhi, const QColor &colour, float opacity, bool textured,
+                           bool topRowFirst)
 {
     QuadUniforms u;
-    std::memcpy(u.clipCorr, rhi->clipSpaceCorrMatrix().constData(), sizeof(u.clipCorr));
+    QMatrix4x4 clipCorr = rhi->clipSpaceCorrMatrix();
+    if (topRowFirst && rhi->isYUpInFramebuffer())
+        clipCorr.scale(1.0f, -1.0f, 1.0f);
+    std::memcpy(u.clipCorr, clipCorr.constData(), sizeof(u.clipCorr));
     const QColor c = colour.isValid() ? colour : QColor(Qt::black);
     const float a = float(c.alphaF());
     u.colour[0] = float(c.redF()) * a;
@@ -63,9 +67,10 @@ QRhiShaderResourceBindings *createRhiQuadBindings(QRhi *rhi, QRhiBuffer *uniform
     return createQuadBindings(rhi, uniforms, texture, sampler);
 }
 
-void RhiCompositorState::writeUniforms(quint32 offset, const QColor &colour, float opacity, bool textured)
+void RhiCompositorState::writeUniforms(quint32 offset, const QColor &colour, float opacity, bool textured,
+                                       bool topRowFirst)
 {
-    writeQuadUniformBlock(uniformStaging.data() + offset, rhi(), colour, opacity, textured);
+    writeQuadUniformBlock(uniformStaging.data() + offset, rhi(), colour, opacity, textured, topRowFirst);
 }
 
 RhiCompositor::RhiCompositor(FrameSource *source, QSize outputSize) : d(std::make_unique<RhiCompositorState>())

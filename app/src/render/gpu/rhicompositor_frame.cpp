@@ -66,19 +66,16 @@ bool RhiCompositor::addQuad(const video::Quad &quad, QSize target, DrawCommands 
     // A sub-mix that shows itself would sample the texture it is drawing into.
     if (!ownTarget.isNull() && quad.input == ownTarget)
         return false;
-    QRhi *rhi = d->rhi();
+    // Every texture sampled here has its picture's top row first: uploads, the picture pipeline's
+    // targets and sub-mix targets (drawn with topRowFirst). Only the buses and thumbnails are not.
+    const bool mixPass = !ownTarget.isNull();
     QRhiShaderResourceBindings *bindings = nullptr;
-    // Pictures rendered on the GPU lie upside down on a device whose framebuffer has Y up.
-    bool rendered = false;
     if (quad.input.isNull()) {
         bindings = d->defaultBindings;
-    } else if ((bindings = d->video.pictureBindings(quad.input))) {
-        rendered = true;
-    } else {
+    } else if (!(bindings = d->video.pictureBindings(quad.input))) {
         const auto mix = d->mixTargets.constFind(quad.input);
         if (mix != d->mixTargets.constEnd() && mix->bindings) {
             bindings = mix->bindings;
-            rendered = true;
         } else {
             const auto input = d->inputTextures.constFind(quad.input);
             if (input != d->inputTextures.constEnd() && input->texture)
@@ -100,7 +97,8 @@ bool RhiCompositor::addQuad(const video::Quad &quad, QSize target, DrawCommands 
         if (left >= right || top >= bottom)
             return false;
         command.scissor[0] = left;
-        command.scissor[1] = target.height() - bottom;
+        // The scissor counts from the framebuffer's first row, which holds the top in a mix pass.
+        command.scissor[1] = mixPass && d->rhi()->isYUpInFramebuffer() ? top : target.height() - bottom;
         command.scissor[2] = right - left;
         command.scissor[3] = bottom - top;
     }
@@ -110,10 +108,10 @@ bool RhiCompositor::addQuad(const video::Quad &quad, QSize target, DrawCommands 
     command.firstVertex = quint32(d->vertices.size());
 
     video::QuadVertex v[4];
-    video::writeQuadVertices(quad, rendered && rhi->isYUpInFramebuffer(), v);
+    video::writeQuadVertices(quad, false, v);
     for (const video::QuadVertex &vertex : v)
         d->vertices.append(vertex);
-    d->writeUniforms(command.uniformOffset, quad.colour, quad.opacity, !quad.input.isNull());
+    d->writeUniforms(command.uniformOffset, quad.colour, quad.opacity, !quad.input.isNull(), mixPass);
     ++d->uniformCount;
     commands.append(command);
     return true;

@@ -129,11 +129,14 @@ struct RhiCompositorState
     int uniformCount = 0;
 
     QRhi *rhi() const { return device.rhi; }
-    void writeUniforms(quint32 offset, const QColor &colour, float opacity, bool textured);
+    void writeUniforms(quint32 offset, const QColor &colour, float opacity, bool textured, bool topRowFirst);
 };
 
 // Writes one quad uniform block (clip correction, premultiplied colour, opacity) at dst.
-void writeQuadUniformBlock(char *dst, QRhi *rhi, const QColor &colour, float opacity, bool textured);
+// topRowFirst: the target is sampled again, so its picture's top row must land in its first
+// texture row, as in an uploaded picture, also on a device whose framebuffer has Y up.
+void writeQuadUniformBlock(char *dst, QRhi *rhi, const QColor &colour, float opacity, bool textured,
+                           bool topRowFirst = false);
 // Uniform buffer with a dynamic offset at binding 0, the texture with the sampler at binding 1.
 QRhiShaderResourceBindings *createRhiQuadBindings(QRhi *rhi, QRhiBuffer *uniforms, QRhiTexture *texture,
                                                   QRhiSampler *sampler);

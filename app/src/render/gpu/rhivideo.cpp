@@ -1,8 +1,8 @@
 #include "render/gpu/rhivideo.h"
 
 #include "render/gpu/rhivideo_state.h"
+#include "render/gpu/shaderpack.h"
 
-#include <QFile>
 #include <QImage>
 #include <QtGui/private/qshader_p.h>
 #include <cstring>
@@ -10,14 +10,6 @@
 namespace kelm {
 
 namespace {
-
-QShader loadVideoShaderPack(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QShader();
-    return QShader::fromSerialized(file.readAll());
-}
 
 template<typename T>
 void deleteVideoResource(T *&resource)
@@ -53,7 +45,7 @@ bool RhiVideo::initialize(QRhi *rhi, QRhiBuffer *quadUniformBuffer, int quadUnif
         return fail("video pipeline creation failed");
     for (const char *path : {":/shaders/video.vert.qsb", ":/shaders/process.frag.qsb", ":/shaders/effect.frag.qsb",
                              ":/shaders/layer.frag.qsb"})
-        if (!loadVideoShaderPack(QString::fromLatin1(path)).isValid())
+        if (!loadShader(QString::fromLatin1(path)).isValid())
             return fail("video shader resources missing (:/shaders/*.qsb)");
 
     d->uniformStride = rhi->ubufAligned(kVideoUniformBlock);
@@ -100,8 +92,8 @@ QRhiGraphicsPipeline *RhiVideo::createPipeline(const QString &fragmentShader, bo
     targetBlend.opAlpha = QRhiGraphicsPipeline::Add;
     pipeline->setTargetBlends({targetBlend});
     pipeline->setTopology(QRhiGraphicsPipeline::TriangleStrip);
-    pipeline->setShaderStages({{QRhiShaderStage::Vertex, loadVideoShaderPack(QStringLiteral(":/shaders/video.vert.qsb"))},
-                               {QRhiShaderStage::Fragment, loadVideoShaderPack(fragmentShader)}});
+    pipeline->setShaderStages({{QRhiShaderStage::Vertex, loadShader(QStringLiteral(":/shaders/video.vert.qsb"))},
+                               {QRhiShaderStage::Fragment, loadShader(fragmentShader)}});
     QRhiVertexInputLayout layout;
     layout.setBindings({{quint32(kVideoVertexBytes)}});
     layout.setAttributes({{0, 0, QRhiVertexInputAttribute::Float4, 0}, {0, 1, QRhiVertexInputAttribute::Float2, 16}});
@@ -195,7 +187,12 @@ bool RhiVideo::addQuad(Pass &pass, QRhiShaderResourceBindings *bindings, const s
         d->vertices << 2 * x - w << w - 2 * y << 0.5f * w << w << us[i] << vs[i];
     }
     char *slot = d->uniformStaging.data() + offset;
-    std::memcpy(slot, d->rhi->clipSpaceCorrMatrix().constData(), 64);
+    // The targets are sampled again like uploaded pictures: their top row comes first, also on
+    // a device whose framebuffer has Y up.
+    QMatrix4x4 clipCorr = d->rhi->clipSpaceCorrMatrix();
+    if (d->rhi->isYUpInFramebuffer())
+        clipCorr.scale(1.0f, -1.0f, 1.0f);
+    std::memcpy(slot, clipCorr.constData(), 64);
     std::memcpy(slot + 64, p.data(), sizeof(float) * p.size());
     pass.draws.append({bindings, offset, firstVertex});
     ++d->uniformCount;
