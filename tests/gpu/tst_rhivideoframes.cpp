@@ -1,7 +1,7 @@
 #include "common/testmain.h"
 #include "gpu/videofixture.h"
 #include "render/gpu/videolutgrid.h"
-#include "render/gpu/videoreadback.h"
+#include "render/gpu/stagingreadback.h"
 #include "render/video/lut3d.h"
 
 #include <QTest>
@@ -262,17 +262,16 @@ private slots:
         QVERIFY(video::lutGridImage(strip, n, 9).image.isNull());
         QVERIFY(video::lutGridImage(strip, n, 4).image.isNull());
     }
-    void direct3dReadbackIsNeverReady()
+    void stagingReadbackIsNeverAvailable()
     {
-        D3D11Readback *readback = D3D11Readback::create(nullptr);
-        QVERIFY(!readback->isReady());
+        video::StagingReadback readback(nullptr);
+        QVERIFY(!readback.isAvailable());
         auto guard = std::make_shared<int>(0);
         bool called = false;
-        QVERIFY(!readback->request(nullptr, [guard, &called](QByteArray, QSize) { called = true; }));
-        QCOMPARE(guard.use_count(), 1); // the refused callback is gone
-        readback->collect();
+        QVERIFY(!readback.copyTexture(nullptr, [guard, &called](QByteArray, QSize) { called = true; }));
+        QCOMPARE(guard.use_count(), 1); // the refused completion is gone
+        readback.poll(true);
         QVERIFY(!called);
-        readback->destroy();
     }
 };
 

@@ -1,7 +1,7 @@
 #include "render/gpu/rhivideo.h"
 
 #include "render/gpu/rhivideo_state.h"
-#include "render/gpu/videosettingskey.h"
+#include "render/video/pixelsettingskey.h"
 #include "render/video/processparams.h"
 
 namespace kelm {

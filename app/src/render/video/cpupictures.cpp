@@ -2,6 +2,7 @@
 
 #include "render/framesource.h"
 #include "render/video/lut3d.h"
+#include "render/video/pixelsettingskey.h"
 #include "render/video/positiongeometry.h"
 #include "render/video/processpicture.h"
 
@@ -16,16 +17,6 @@ namespace {
 
 // Serials of computed pictures carry bit 62 so they never equal a source's serials.
 constexpr quint64 computedSerialBit = quint64(1) << 62;
-
-// Geometry, layers and background do not change the pixels, so they are left out of the key.
-SceneInput processingKeyOf(const SceneInput &entry)
-{
-    SceneInput key = entry;
-    key.position = InputPosition();
-    key.layers = {};
-    key.background = QUuid();
-    return key;
-}
 
 QList<QDateTime> effectFileTimes(const QList<VideoEffect> &effects)
 {
@@ -241,7 +232,7 @@ CpuPictures::Impl::PictureRef CpuPictures::Impl::picture(const QUuid &key, int d
 CpuPictures::Impl::PictureRef CpuPictures::Impl::processed(const QUuid &key, const SceneInput &entry,
                                                              PictureRef base)
 {
-    SceneInput settings = processingKeyOf(entry);
+    SceneInput settings = pixelSettingsKey(entry);
     PictureRef matte;
     if (!entry.key.keyFillInput.isNull())
         matte = sourcePicture(entry.key.keyFillInput);
