@@ -2,6 +2,7 @@
 #include "gpu/videofixture.h"
 #include "render/video/processpicture.h"
 
+#include <QDateTime>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -221,6 +222,40 @@ private slots:
                                                         .arg(at.y())
                                                         .arg(onGpu.pixel(at), 8, 16)
                                                         .arg(onCpu.pixel(at), 8, 16)));
+    }
+
+    // A LUT file rewritten while a frame is being prepared: the inputs processed before the
+    // change keep the table they were given (its texture and bindings live until the frame
+    // ends), and every input still shows the LUT.
+    void lutFileTouchedMidFrameKeepsEveryPicture()
+    {
+        const QString path = folder.path() + QStringLiteral("/touched.cube");
+        QVERIFY(QFile::copy(writeRhiVideoCube(folder.path()), path));
+        SceneInput s;
+        s.effects = {rhiVideoEffect(1, path, 1.0)};
+        const QImage first = rhiVideoTestPicture();
+        const QImage second = first.mirrored(true, true);
+        const QUuid a = QUuid::createUuid(), b = QUuid::createUuid(), c = QUuid::createUuid();
+        gpu->setRaw(a, first, 21);
+        gpu->setRaw(b, second, 22);
+        gpu->setRaw(c, first, 23);
+        QDateTime stamp = QDateTime::currentDateTime().addSecs(-1000);
+        gpu->onRawAsked = [&](const QUuid &) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadWrite)) {
+                stamp = stamp.addSecs(1);
+                file.setFileTime(stamp, QFileDevice::FileModificationTime);
+            }
+        };
+        const QHash<QUuid, QImage> read = gpu->frame({{a, s}, {b, s}, {c, s}}, QSize(64, 36), {a, b, c});
+        gpu->onRawAsked = nullptr;
+        const QImage expected[3] = {video::processPicture(first, s, QImage()), video::processPicture(second, s, QImage()),
+                                    video::processPicture(first, s, QImage())};
+        const QUuid keys[3] = {a, b, c};
+        for (int i = 0; i < 3; ++i) {
+            const int diff = maxChannelDifference(read.value(keys[i]), expected[i]);
+            QVERIFY2(diff >= 0 && diff <= 2, qPrintable(QStringLiteral("input %1: difference %2").arg(i).arg(diff)));
+        }
     }
 
     // The GPU blur is a sampled Gaussian read from mipmaps and the mosaic takes one mipmapped

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QVulkanInstance>
+#include <functional>
 #include <QtGui/private/qrhi_p.h>
 #include <QtGui/private/qrhivulkan_p.h>
 #include <memory>
@@ -24,6 +25,8 @@ struct VideoGpu
     QHash<QUuid, kelm::RhiVideo::Raw> raws;
     QList<QRhiTexture *> rawTextures;
     QList<std::pair<QRhiTexture *, QImage>> pendingUploads;
+    // Called whenever the pipeline asks for a raw picture, in the middle of prepareFrame.
+    std::function<void(const QUuid &)> onRawAsked;
     QString problem;
 
     VideoGpu()
@@ -94,7 +97,11 @@ struct VideoGpu
         for (const auto &[texture, image] : std::as_const(pendingUploads))
             batch->uploadTexture(texture, image);
         pendingUploads.clear();
-        const auto provider = [this](const QUuid &key) { return raws.value(key); };
+        const auto provider = [this](const QUuid &key) {
+            if (onRawAsked)
+                onRawAsked(key);
+            return raws.value(key);
+        };
         video->prepareFrame(batch, inputs, mirrored, provider, outputSize);
         cb->resourceUpdate(batch);
         video->recordPasses(cb);

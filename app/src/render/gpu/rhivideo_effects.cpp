@@ -136,7 +136,12 @@ RhiVideo::ImageEntry *RhiVideo::imageTexture(const QString &path, bool lut)
     if (!slot)
         slot = new ImageEntry;
     ImageEntry &entry = *slot;
+    // The file is looked at once per frame: passes recorded earlier in this frame may already
+    // sample the texture, so a change seen later must wait for the next frame.
+    const bool seenThisFrame = entry.version != 0 && entry.lastUse == d->frameCounter;
     entry.lastUse = d->frameCounter;
+    if (seenThisFrame)
+        return entry.texture ? &entry : nullptr;
     const QDateTime fileTime = QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
     if (entry.version != 0 && entry.fileTime == fileTime)
         return entry.texture ? &entry : nullptr;
