@@ -234,6 +234,28 @@ private Q_SLOTS:
         QCOMPARE(result.error, QString());
     }
 
+    // Hostile expressions stay cheap: repeated "//" steps over a deep document and a long row of
+    // predicates (each used to cost the whole rest of the text or multiply the node list).
+    void hostileExpressions()
+    {
+        QString deep;
+        for (int d = 1; d <= 30; ++d)
+            deep += QStringLiteral("<n d='%1'>").arg(d);
+        for (int d = 1; d <= 30; ++d)
+            deep += QStringLiteral("</n>");
+        const XPathResult nested = xpathSelect(deep, QStringLiteral("//n").repeated(20) + QStringLiteral("/@d"));
+        QCOMPARE(nested.status, int(XPathResult::Found));
+        QCOMPARE(nested.value, QStringLiteral("20"));
+        const XPathResult anyName = xpathSelect(deep, QStringLiteral("//*").repeated(29) + QStringLiteral("[1]/@d"));
+        QCOMPARE(anyName.status, int(XPathResult::Found));
+        QCOMPARE(anyName.value, QStringLiteral("29"));
+
+        const XPathResult predicates = xpathSelect(QStringLiteral("<a>x</a>"),
+                                                   QStringLiteral("/a") + QStringLiteral("[1] ").repeated(250000));
+        QCOMPARE(predicates.status, int(XPathResult::Found));
+        QCOMPARE(predicates.value, QStringLiteral("x"));
+    }
+
     void xmlTextOverTheWire()
     {
         Engine engine(std::make_shared<ManualClock>());

@@ -4,6 +4,8 @@
 #include "replay/sessionconfigxml.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,11 +35,14 @@ struct ReplaySessionFixture
         colour.title = QStringLiteral("Red");
         engine->mutableState().inputs << camera << colour;
     }
-    FunctionResult run(const QString &function, const QString &value)
+    FunctionResult run(const QString &function, const QString &value, int origin = OriginUser)
     {
-        return engine->executeFunction(function, {}, value, {}, {}, {}, OriginApi);
+        return engine->executeFunction(function, {}, value, {}, {}, {}, origin);
     }
-    FunctionResult add(const QString &rest) { return run(QStringLiteral("AddInput"), QStringLiteral("Replay|") + rest); }
+    FunctionResult add(const QString &rest, int origin = OriginUser)
+    {
+        return run(QStringLiteral("AddInput"), QStringLiteral("Replay|") + rest, origin);
+    }
     const ReplaySessionConfig &session() const { return engine->state().replay.session; }
 };
 
@@ -124,6 +129,50 @@ private Q_SLOTS:
         QVERIFY(f.engine->executeFunction(QStringLiteral("RemoveInput"), QStringLiteral("4"), {}, {}, {}, {}, OriginApi).ok);
         QVERIFY(!f.engine->state().replay.hasInput);
         QCOMPARE(f.engine->state().inputs.size(), 2);
+    }
+
+    // An API caller names folders only inside the recording folder: nothing is created elsewhere,
+    // not through "..", a link, the Folder property or a camera's storage.
+    void apiFoldersStayInsideTheRecordingFolder_data()
+    {
+        QTest::addColumn<QString>("rest"); // %1 the recording folder, %2 a folder outside it
+        QTest::addRow("outside") << "%2/made";
+        QTest::addRow("dot dot") << "%1/../made";
+        QTest::addRow("folder property") << "%1/in|Folder=%2/made";
+        QTest::addRow("storage") << "%1/in|Storage2=%2/made";
+        QTest::addRow("link") << "%1/link/made";
+    }
+    void apiFoldersStayInsideTheRecordingFolder()
+    {
+        QFETCH(QString, rest);
+        ReplaySessionFixture f;
+        QTemporaryDir outside;
+        QVERIFY(QFile::link(outside.path(), f.dir.filePath(QStringLiteral("link"))));
+        const FunctionResult result = f.add(rest.arg(f.dir.path(), outside.path()), OriginApi);
+        QVERIFY(!result.ok);
+        QVERIFY2(result.message.startsWith(QLatin1String("Replay folders set through the API must be inside")),
+                 qPrintable(result.message));
+        QVERIFY(!f.engine->state().replay.hasInput);
+        QVERIFY(!QFileInfo::exists(outside.filePath(QStringLiteral("made"))));
+        QVERIFY(!QFileInfo::exists(f.dir.filePath(QStringLiteral("in"))));
+        QVERIFY(!QFileInfo::exists(QDir::cleanPath(f.dir.path() + QStringLiteral("/../made"))));
+    }
+
+    void apiStorageChangesStayInside()
+    {
+        ReplaySessionFixture f;
+        QTemporaryDir outside;
+        QVERIFY(f.add(outside.filePath(QStringLiteral("s")) + QStringLiteral("|Storage1=") + outside.path()).ok);
+        // The operator's own folders do not block other API changes.
+        QVERIFY(f.run(QStringLiteral("SetReplayProperty"), QStringLiteral("Quality,SQ"), OriginApi).ok);
+        const FunctionResult refused = f.run(QStringLiteral("SetReplayProperty"),
+                                             QStringLiteral("Storage2,") + outside.filePath(QStringLiteral("x")), OriginApi);
+        QVERIFY(!refused.ok);
+        QCOMPARE(f.session().storage[1], QString());
+        QVERIFY(f.run(QStringLiteral("SetReplayProperty"),
+                      QStringLiteral("Storage2,") + f.dir.filePath(QStringLiteral("cams")), OriginApi).ok);
+        QCOMPARE(f.session().storage[1], f.dir.filePath(QStringLiteral("cams")));
+        QVERIFY(f.add(f.dir.filePath(QStringLiteral("in")), OriginApi).message.startsWith(QLatin1String("An Instant")));
     }
 
     void emptyFolderUsesTheRecordingFolder()

@@ -1,5 +1,6 @@
 #include "api/xpath.h"
 
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <climits>
@@ -74,20 +75,40 @@ bool parseXPathStepText(const QString &stepText, XPathStep &step)
         return true;
     if (step.kind != XPathStep::Element)
         return false;
-    QString rest = stepText.mid(bracket);
-    while (!rest.isEmpty()) {
-        if (!rest.startsWith(QLatin1Char('[')))
+    // Walked by index: cutting the rest off after each predicate would copy the text once per predicate.
+    qsizetype at = bracket;
+    while (at < stepText.size()) {
+        if (stepText.at(at).isSpace()) {
+            ++at;
+            continue;
+        }
+        if (stepText.at(at) != QLatin1Char('['))
             return false;
-        const qsizetype close = xpathClosingBracket(rest, 1);
+        const qsizetype close = xpathClosingBracket(stepText, at + 1);
         if (close < 0)
             return false;
-        const std::optional<XPathPredicate> predicate = parseXPathPredicate(rest.mid(1, close - 1));
+        const std::optional<XPathPredicate> predicate = parseXPathPredicate(stepText.mid(at + 1, close - at - 1));
         if (!predicate)
             return false;
         step.predicates << *predicate;
-        rest = rest.mid(close + 1).trimmed();
+        at = close + 1;
     }
     return true;
+}
+
+// Descendants of node matching name, skipping subtrees already walked in this step.
+void collectXPathDescendantsOnce(const XPathNode &node, const QString &match, QList<const XPathNode *> &out,
+                                 QSet<const XPathNode *> &walked)
+{
+    const bool any = match == QLatin1String("*");
+    for (const auto &child : node.children) {
+        if (walked.contains(child.get()))
+            continue;
+        walked.insert(child.get());
+        if (any || child->name == match)
+            out << child.get();
+        collectXPathDescendantsOnce(*child, match, out, walked);
+    }
 }
 
 void collectXPathCandidates(const XPathNode &node, const XPathStep &step, QList<const XPathNode *> &out)
@@ -341,11 +362,23 @@ XPathResult xpathSelect(const QString &document, const QString &expression)
             }
             return xpathAnswer(XPathResult::NotFound);
         }
+        // A node reached from several context nodes counts once: without that, each "//" step
+        // multiplies the list by the depth of the document.
         QList<const XPathNode *> next;
+        QSet<const XPathNode *> seen;
+        QSet<const XPathNode *> walked;
         for (const XPathNode *node : std::as_const(context)) {
             QList<const XPathNode *> candidates;
-            collectXPathCandidates(*node, step, candidates);
-            next << applyXPathPredicates(std::move(candidates), step.predicates);
+            if (step.descendant && step.predicates.isEmpty())
+                collectXPathDescendantsOnce(*node, step.name, candidates, walked);
+            else
+                collectXPathCandidates(*node, step, candidates);
+            for (const XPathNode *found : applyXPathPredicates(std::move(candidates), step.predicates)) {
+                if (!seen.contains(found)) {
+                    seen.insert(found);
+                    next << found;
+                }
+            }
         }
         if (next.isEmpty())
             return xpathAnswer(XPathResult::NotFound);

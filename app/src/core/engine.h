@@ -252,7 +252,8 @@ public:
     Scene programScene() const;
     void addVideoToScene(Scene &scene) const;
     void mergeScene(Scene &scene) const;
-    FunctionResult addInputFromDescription(const QString &description);
+    // fromApi: the call chain started at the API, whose replay folders stay inside the recording folder.
+    FunctionResult addInputFromDescription(const QString &description, bool fromApi = false);
     bool resolveInputDevice(int kind, const QString &name, QString *id, QString *description,
                             QString *error) const;
     // Hooks of neighbouring parts that the overlay, scene and AddInput code calls.
@@ -264,7 +265,7 @@ public:
     bool parseCallInputType(const QString &type, const QString &rest, InputItem &item, QString &error);
     bool parseCommentsInputType(const QString &type, const QString &rest, InputItem &item, QString &error);
     bool parseNdiInputType(const QString &type, const QString &rest, InputItem &item, QString &error);
-    void setUpReplayFromAddInput(FunctionResult &result, const QString &rest);
+    void setUpReplayFromAddInput(FunctionResult &result, const QString &rest, bool fromApi);
     void addSignWindowLayers(Scene &scene, bool program) const;
     void addLayoutPreviewLayers(Scene &scene) const;
     void addStagedNewsGraphics(Scene &scene) const;

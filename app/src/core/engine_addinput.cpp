@@ -55,7 +55,7 @@ bool Engine::resolveInputDevice(int kind, const QString &name, QString *id, QStr
     return true;
 }
 
-FunctionResult Engine::addInputFromDescription(const QString &description)
+FunctionResult Engine::addInputFromDescription(const QString &description, bool fromApi)
 {
     const QString v = description.trimmed();
     const qsizetype bar = v.indexOf(QLatin1Char('|'));
@@ -67,7 +67,7 @@ FunctionResult Engine::addInputFromDescription(const QString &description)
 
     if (isAddInputWord(type, {"Replay", "InstantReplay"})) {
         FunctionResult result;
-        setUpReplayFromAddInput(result, rest);
+        setUpReplayFromAddInput(result, rest, fromApi);
         return result;
     }
 
@@ -182,7 +182,7 @@ FunctionResult Engine::addInputFromDescription(const QString &description)
 void Engine::registerAddInputFunction()
 {
     registerFunction(QStringLiteral("AddInput"), [this](const FunctionCall &call) {
-        return addInputFromDescription(call.value);
+        return addInputFromDescription(call.value, callChainFromApi(call));
     });
 }
 

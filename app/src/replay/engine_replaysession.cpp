@@ -16,6 +16,51 @@ QString replaySessionCleanFolder(const QString &folder)
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
 }
 
+// A path with its links resolved as far as it exists; the missing tail is appended as written.
+QString replaySessionResolvedPath(const QString &path)
+{
+    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList missing;
+    while (!QFileInfo::exists(existing)) {
+        const QFileInfo step(existing);
+        if (step.absolutePath() == existing)
+            return {};
+        missing.prepend(step.fileName());
+        existing = step.absolutePath();
+    }
+    QString resolved = QFileInfo(existing).canonicalFilePath();
+    if (resolved.isEmpty())
+        return {};
+    for (const QString &part : std::as_const(missing))
+        resolved += QLatin1Char('/') + part;
+    return QDir::cleanPath(resolved);
+}
+
+// Folders named by an API caller (the session folder, camera storage) must lie inside the
+// recording folder, so the API cannot make the program create folders anywhere else.
+// Only folders that differ from before are checked: an operator's earlier choice stays usable.
+FunctionResult replaySessionApiFolderCheck(const QString &base, const ReplaySessionConfig &config,
+                                           const ReplaySessionConfig *before)
+{
+    const QString root = replaySessionResolvedPath(base);
+    QStringList folders;
+    if (!before || before->folder != config.folder)
+        folders << config.folder;
+    for (size_t n = 0; n < config.storage.size(); ++n) {
+        const QString storage = config.storage[n].trimmed();
+        if (!storage.isEmpty() && (!before || before->storage[n] != config.storage[n]))
+            folders << storage;
+    }
+    for (const QString &folder : std::as_const(folders)) {
+        const QString resolved = replaySessionResolvedPath(folder);
+        if (root.isEmpty() || resolved.isEmpty()
+            || (resolved != root && !resolved.startsWith(root + QLatin1Char('/'))))
+            return functionFailed(QStringLiteral("Replay folders set through the API must be inside %1: %2")
+                                      .arg(QDir::toNativeSeparators(base), QDir::toNativeSeparators(folder)));
+    }
+    return functionSucceeded();
+}
+
 // The whole replay property setter: the session keys and the loop and music switches.
 FunctionResult setReplayPropertyValue(Engine &engine, ReplaySessionConfig &config, const QString &key,
                                       const QString &value, bool creating)
@@ -56,7 +101,7 @@ qint64 Engine::replaySessionStartMs() const
     return replay.recording ? replay.recordingStartMs : 0;
 }
 
-void Engine::setUpReplayFromAddInput(FunctionResult &result, const QString &rest)
+void Engine::setUpReplayFromAddInput(FunctionResult &result, const QString &rest, bool fromApi)
 {
     if (m_state.replay.hasInput) {
         result = functionFailed(QStringLiteral("An Instant Replay input already exists."));
@@ -83,6 +128,11 @@ void Engine::setUpReplayFromAddInput(FunctionResult &result, const QString &rest
             return;
     }
     config.folder = replaySessionCleanFolder(config.folder);
+    if (fromApi) {
+        result = replaySessionApiFolderCheck(m_settings.effectiveRecordingFolder(), config, nullptr);
+        if (!result.ok)
+            return;
+    }
     if (!QDir().mkpath(config.folder)) {
         result = functionFailed(QStringLiteral("The replay session folder cannot be created: %1")
                                     .arg(QDir::toNativeSeparators(config.folder)));
@@ -153,6 +203,12 @@ void Engine::registerReplayFunctions()
             setReplayPropertyValue(*this, config, call.value.left(comma).trimmed(), call.value.mid(comma + 1), false);
         if (!result.ok)
             return result;
+        if (callChainFromApi(call)) {
+            const FunctionResult inside = replaySessionApiFolderCheck(m_settings.effectiveRecordingFolder(), config,
+                                                                    &m_state.replay.session);
+            if (!inside.ok)
+                return inside;
+        }
         m_state.replay.session = config;
         markChanged();
         emit replayChanged();
