@@ -174,6 +174,7 @@ private Q_SLOTS:
         fixture.engine.mutableState().replay.options.tags = {QStringLiteral("x")};
         fixture.engine.mutableState().replay.lists[5].events << ReplayEvent{};
         fixture.engine.mutableState().replay.lists[5].events.last().angleTexts[7] = QStringLiteral("\"q\" \x0b 'x'");
+        fixture.engine.mutableState().replay.channelMode = QStringLiteral("A\"><x y=\"&");
         for (const QString &xml : {replayXml(fixture.engine), replayEventsXml(fixture.engine)}) {
             QString lint;
             QVERIFY2(replayXmlLintAccepts(xml, &lint), qPrintable(lint + xml));

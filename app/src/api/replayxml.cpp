@@ -70,7 +70,7 @@ QString replayTimecodeAttributes(const ReplayState &replay, QString *timecode)
                         .arg(replayXmlTime(shown.positionMs), replayXmlTime(a.positionMs), replayXmlTime(b.positionMs));
     return QStringLiteral(" live=\"%1\" recording=\"%2\" channelMode=\"%3\" events=\"%4\" eventsA=\"%5\" "
                           "eventsB=\"%6\" cameraA=\"%7\" cameraB=\"%8\" speed=\"%9\"")
-               .arg(trueFalseText(replay.live), trueFalseText(replay.recording), replay.channelMode,
+               .arg(trueFalseText(replay.live), trueFalseText(replay.recording), xmlAttrEscaped(replay.channelMode),
                     QString::number(shown.listIndex + 1), QString::number(a.listIndex + 1),
                     QString::number(b.listIndex + 1), QString::number(a.camera), QString::number(b.camera),
                     replayXmlSpeed(shown.speed))
