@@ -148,7 +148,8 @@ private Q_SLOTS:
         ReplaySessionFixture f;
         QTemporaryDir outside;
         QVERIFY(QFile::link(outside.path(), f.dir.filePath(QStringLiteral("link"))));
-        const FunctionResult result = f.add(rest.arg(f.dir.path(), outside.path()), OriginApi);
+        rest.replace(QLatin1String("%1"), f.dir.path()).replace(QLatin1String("%2"), outside.path());
+        const FunctionResult result = f.add(rest, OriginApi);
         QVERIFY(!result.ok);
         QVERIFY2(result.message.startsWith(QLatin1String("Replay folders set through the API must be inside")),
                  qPrintable(result.message));
