@@ -169,16 +169,7 @@ QList<EndToEndCase> endToEndCases()
              s.position.zoomY = 0.5;
              s.position.panX = -0.5;
              s.position.panY = 0.5;
-             Scene scene = programOf(in.picture, s);
-             scene.input = in.backdrop;
-             SceneItem item;
-             item.number = 1;
-             item.input = in.picture;
-             item.level = 1.0;
-             item.effect = QStringLiteral("Cut");
-             item.destination = QRectF(0, 0, 1, 1);
-             scene.items << item;
-             return scene;
+             return overBackdrop(in, s);
          }},
         {"keyed overlay inside a sub-mix", [](const EndToEndInputs &in) {
              Scene s = programOf(in.picture, chromaKeyed());
