@@ -191,15 +191,22 @@ std::optional<QHttpServerResponse> ApiServer::checkCommon(const QHttpServerReque
     return std::nullopt;
 }
 
+bool ApiServer::gaveApiPassword(const QHttpServerRequest &request) const
+{
+    if (m_access.password.isEmpty())
+        return false;
+    const QByteArray expected = "Basic "
+        + (m_access.username + QLatin1Char(':') + m_access.password).toUtf8().toBase64();
+    return constantTimeEquals(apiRequestHeader(request, "Authorization"), expected);
+}
+
 std::optional<QHttpServerResponse> ApiServer::checkLogin(const QHttpServerRequest &request, bool exempt) const
 {
     if (m_access.password.isEmpty() || exempt)
         return std::nullopt;
     if (m_access.localWithoutLogin && unmappedAddress(request.remoteAddress()).isLoopback())
         return std::nullopt;
-    const QByteArray expected = "Basic "
-        + (m_access.username + QLatin1Char(':') + m_access.password).toUtf8().toBase64();
-    if (constantTimeEquals(apiRequestHeader(request, "Authorization"), expected))
+    if (gaveApiPassword(request))
         return std::nullopt;
     QHttpServerResponse refusal = apiTextResponse(QStringLiteral("Login required."),
                                                   QHttpServerResponse::StatusCode::Unauthorized);
@@ -227,9 +234,7 @@ QHttpServerResponse ApiServer::answerApiRequest(const QHttpServerRequest &reques
     if (!named) {
         // Only a reader who gave the password counts as logged in; loopback and exempt readers do not.
         StateXmlReader reader;
-        reader.loggedIn = !m_access.password.isEmpty()
-            && constantTimeEquals(apiRequestHeader(request, "Authorization"),
-                                  "Basic " + (m_access.username + QLatin1Char(':') + m_access.password).toUtf8().toBase64());
+        reader.loggedIn = gaveApiPassword(request);
         return QHttpServerResponse(QByteArray(kApiXmlType), buildStateXml(m_engine, reader).toUtf8());
     }
     // A page of another site may send simple requests; they must not run functions.

@@ -78,6 +78,8 @@ private:
     QHttpServerResponse answerReplayRequest(const QHttpServerRequest &request);
     std::optional<QHttpServerResponse> checkCommon(const QHttpServerRequest &request,
                                                    bool functionRoute) const;
+    // The request carries the API login (never true while no password is set).
+    bool gaveApiPassword(const QHttpServerRequest &request) const;
     std::optional<QHttpServerResponse> checkLogin(const QHttpServerRequest &request,
                                                   bool exempt) const;
     void dispatchWebSockets();
