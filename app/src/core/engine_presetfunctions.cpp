@@ -1,6 +1,7 @@
 // Opening and saving preset files, the last-production file and the four preset functions.
 // GUI thread.
 #include "core/engine.h"
+#include "core/resolvedpath.h"
 #include "preset/missingfiles.h"
 #include "preset/presetdocument.h"
 
@@ -35,22 +36,8 @@ bool confinedPresetTarget(const QString &folder, const QString &target, QString 
     if (canonicalBase.isEmpty() || wanted.suffix() != kPresetFileSuffix)
         return refusePresetTarget(error, folder);
 
-    // Folders that do not exist yet hold no links: resolve the deepest one that exists.
-    QString existing = wanted.absolutePath();
-    QStringList missingParts;
-    while (!QFileInfo::exists(existing)) {
-        const QFileInfo step(existing);
-        if (step.absolutePath() == existing)
-            return refusePresetTarget(error, folder);
-        missingParts.prepend(step.fileName());
-        existing = step.absolutePath();
-    }
-    QString parent = QFileInfo(existing).canonicalFilePath();
-    if (parent.isEmpty())
-        return refusePresetTarget(error, folder);
-    for (const QString &part : std::as_const(missingParts))
-        parent += QLatin1Char('/') + part;
-    if (parent != canonicalBase && !parent.startsWith(canonicalBase + QLatin1Char('/')))
+    const QString parent = resolvedPathWithMissingTail(wanted.absolutePath());
+    if (!resolvedPathIsInside(parent, canonicalBase))
         return refusePresetTarget(error, folder);
 
     // A link in the folder would carry the write to wherever it points.

@@ -1,6 +1,7 @@
 // The engine side of the replay session: the replay input pair made from an AddInput
 // description, SetReplayProperty, and the replay times the documents show. GUI thread.
 #include "core/engine.h"
+#include "core/resolvedpath.h"
 #include "replay/sessionproperties.h"
 
 #include <QDateTime>
@@ -16,33 +17,13 @@ QString replaySessionCleanFolder(const QString &folder)
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
 }
 
-// A path with its links resolved as far as it exists; the missing tail is appended as written.
-QString replaySessionResolvedPath(const QString &path)
-{
-    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    QStringList missing;
-    while (!QFileInfo::exists(existing)) {
-        const QFileInfo step(existing);
-        if (step.absolutePath() == existing)
-            return {};
-        missing.prepend(step.fileName());
-        existing = step.absolutePath();
-    }
-    QString resolved = QFileInfo(existing).canonicalFilePath();
-    if (resolved.isEmpty())
-        return {};
-    for (const QString &part : std::as_const(missing))
-        resolved += QLatin1Char('/') + part;
-    return QDir::cleanPath(resolved);
-}
-
 // Folders named by an API caller (the session folder, camera storage) must lie inside the
 // recording folder, so the API cannot make the program create folders anywhere else.
 // Only folders that differ from before are checked: an operator's earlier choice stays usable.
 FunctionResult replaySessionApiFolderCheck(const QString &base, const ReplaySessionConfig &config,
                                            const ReplaySessionConfig *before)
 {
-    const QString root = replaySessionResolvedPath(base);
+    const QString root = resolvedPathWithMissingTail(base);
     QStringList folders;
     if (!before || before->folder != config.folder)
         folders << config.folder;
@@ -52,9 +33,8 @@ FunctionResult replaySessionApiFolderCheck(const QString &base, const ReplaySess
             folders << storage;
     }
     for (const QString &folder : std::as_const(folders)) {
-        const QString resolved = replaySessionResolvedPath(folder);
-        if (root.isEmpty() || resolved.isEmpty()
-            || (resolved != root && !resolved.startsWith(root + QLatin1Char('/'))))
+        const QString resolved = resolvedPathWithMissingTail(folder);
+        if (!resolvedPathIsInside(resolved, root))
             return functionFailed(QStringLiteral("Replay folders set through the API must be inside %1: %2")
                                       .arg(QDir::toNativeSeparators(base), QDir::toNativeSeparators(folder)));
     }
