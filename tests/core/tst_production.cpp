@@ -1,4 +1,5 @@
 #include "common/settingssandbox.h"
+#include "common/memorysecretstore.h"
 #include "common/testmain.h"
 #include "core/engine.h"
 #include "preset/missingfiles.h"
@@ -13,29 +14,6 @@
 using namespace kelm;
 
 namespace {
-
-class MemorySecretStore final : public preset::SecretStore
-{
-public:
-    QByteArray read(const QString &name) override
-    {
-        ++reads;
-        return entries.value(name);
-    }
-    bool write(const QString &name, const QByteArray &data, QString *) override
-    {
-        entries.insert(name, data);
-        return true;
-    }
-    bool remove(const QString &name) override
-    {
-        entries.remove(name);
-        return true;
-    }
-
-    QHash<QString, QByteArray> entries;
-    int reads = 0;
-};
 
 // A sandboxed home, a folder for the files of the test and an engine on a manual clock that
 // keeps its secrets in memory and starts from a blank production.

@@ -1,3 +1,4 @@
+#include "common/memorysecretstore.h"
 #include "common/testmain.h"
 #include "presetfixtures.h"
 #include "call/callvocabulary.h"
@@ -22,23 +23,6 @@ namespace {
 
 constexpr int kCallKind = 20;
 constexpr char kHostPassword[] = "HostPass2024";
-
-class CallSecretStore : public preset::SecretStore
-{
-public:
-    QByteArray read(const QString &name) override { return entries.value(name); }
-    bool write(const QString &name, const QByteArray &data, QString *) override
-    {
-        entries.insert(name, data);
-        return true;
-    }
-    bool remove(const QString &name) override
-    {
-        entries.remove(name);
-        return true;
-    }
-    QHash<QString, QByteArray> entries;
-};
 
 InputItem callInput(int n, const QString &title)
 {
@@ -396,7 +380,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("show.vask"));
-        CallSecretStore store;
+        MemorySecretStore store;
         QString error;
         const preset::PresetDocument document = callDocument();
         QVERIFY2(Engine::savePresetFile(path, document, &error, &store), qPrintable(error));
@@ -435,7 +419,7 @@ private Q_SLOTS:
         join.call.connectAddress = QStringLiteral("127.0.0.1:7000");
         join.call.password = QStringLiteral("JoinPass99");
         document.inputs << join;
-        CallSecretStore store;
+        MemorySecretStore store;
         QString error;
         QVERIFY(preset::keepPresetSecrets(store, document, &error));
         QByteArray bytes = writePresetXml(document);
@@ -463,7 +447,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, element);
         QFETCH(QString, pattern);
-        CallSecretStore store;
+        MemorySecretStore store;
         const QString password = openBytes(withCallElement(element), &store).inputs.value(0).call.password;
         QVERIFY2(QRegularExpression(pattern).match(password).hasMatch(), qPrintable(password));
     }

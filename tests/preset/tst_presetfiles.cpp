@@ -1,3 +1,4 @@
+#include "common/memorysecretstore.h"
 #include "common/testmain.h"
 #include "presetfixtures.h"
 #include "core/engine.h"
@@ -19,39 +20,6 @@ using namespace kelm;
 using namespace presettest;
 
 namespace {
-
-// Records every call, and can be told to fail its writes.
-class FakeSecretStore : public preset::SecretStore
-{
-public:
-    QByteArray read(const QString &name) override
-    {
-        ++reads;
-        return entries.value(name);
-    }
-    bool write(const QString &name, const QByteArray &data, QString *error) override
-    {
-        ++writes;
-        if (failWrites) {
-            *error = QStringLiteral("cannot protect the secret");
-            return false;
-        }
-        entries.insert(name, data);
-        return true;
-    }
-    bool remove(const QString &name) override
-    {
-        ++removes;
-        entries.remove(name);
-        return true;
-    }
-
-    QHash<QString, QByteArray> entries;
-    bool failWrites = false;
-    int reads = 0;
-    int writes = 0;
-    int removes = 0;
-};
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -195,7 +163,7 @@ private Q_SLOTS:
                 QSKIP("root writes into read-only folders; the other rows cover the failure");
             QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
         }
-        FakeSecretStore secrets;
+        MemorySecretStore secrets;
         QString error;
         const bool saved = Engine::savePresetFile(path, documentWithSecrets(), &error, &secrets);
         limit.reset();
@@ -214,7 +182,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("show.vask"));
-        FakeSecretStore secrets;
+        MemorySecretStore secrets;
         const preset::PresetDocument document = documentWithSecrets();
         const QString srtEntry = preset::srtPassphraseSecretName(document.productionId, document.inputs.last());
         secrets.entries.insert(srtEntry, "stale");
@@ -253,7 +221,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("show.vask"));
-        FakeSecretStore secrets;
+        MemorySecretStore secrets;
         secrets.failWrites = true;
         QString error;
         QVERIFY(!Engine::savePresetFile(path, documentWithSecrets(), &error, &secrets));
@@ -265,7 +233,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("show.vask"));
-        FakeSecretStore secrets;
+        MemorySecretStore secrets;
         QString error;
         QVERIFY(Engine::savePresetFile(path, documentWithSecrets(), &error, &secrets));
         secrets.reads = 0;

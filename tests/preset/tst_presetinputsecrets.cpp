@@ -1,3 +1,4 @@
+#include "common/memorysecretstore.h"
 #include "common/testmain.h"
 #include "presetfixtures.h"
 #include "core/engine.h"
@@ -15,23 +16,6 @@ using namespace kelm;
 using namespace presettest;
 
 namespace {
-
-class MemorySecretStore : public preset::SecretStore
-{
-public:
-    QByteArray read(const QString &name) override { return entries.value(name); }
-    bool write(const QString &name, const QByteArray &data, QString *) override
-    {
-        entries.insert(name, data);
-        return true;
-    }
-    bool remove(const QString &name) override
-    {
-        entries.remove(name);
-        return true;
-    }
-    QHash<QString, QByteArray> entries;
-};
 
 constexpr char kPassphrase[] = "srt-passphrase-1234";
 constexpr char kCallPassword[] = "call-password-5678";

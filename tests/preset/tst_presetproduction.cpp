@@ -1,5 +1,6 @@
 // The production-level elements: outputs, replay, scripts, activators, play lists, data
 // sources, news graphics, and the comments of a comments input.
+#include "common/memorysecretstore.h"
 #include "common/testmain.h"
 #include "presetfixtures.h"
 #include "core/engine.h"
@@ -16,23 +17,6 @@ using namespace kelm;
 using namespace presettest;
 
 namespace {
-
-class ProductionSecretStore : public preset::SecretStore
-{
-public:
-    QByteArray read(const QString &name) override { return entries.value(name); }
-    bool write(const QString &name, const QByteArray &data, QString *) override
-    {
-        entries.insert(name, data);
-        return true;
-    }
-    bool remove(const QString &name) override
-    {
-        entries.remove(name);
-        return true;
-    }
-    QHash<QString, QByteArray> entries;
-};
 
 QByteArray productionPreset(const QByteArray &body)
 {
@@ -597,7 +581,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("show.vask"));
-        ProductionSecretStore store;
+        MemorySecretStore store;
         QString error;
         QVERIFY2(Engine::savePresetFile(path, productionDocument(), &error, &store), qPrintable(error));
         QFile file(path);
@@ -631,7 +615,7 @@ private Q_SLOTS:
         QFETCH(bool, restored);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("show.vask"));
-        ProductionSecretStore store;
+        MemorySecretStore store;
         QString error;
         QVERIFY(Engine::savePresetFile(path, productionDocument(), &error, &store));
 
