@@ -134,13 +134,13 @@ private Q_SLOTS:
         p.input(1).newsGraphics.source = info;
         p.input(2).newsGraphics.source = providerCredit(QStringLiteral("MBN"));
         p.layers.onFrame();
-        QCOMPARE(p.engine.newsSourceCredit(p.key(1)).text, QStringLiteral("YTN 오늘"));
+        QCOMPARE(p.engine.newsSourceCredit(p.key(1)).text, QStringLiteral("YTN · 오늘"));
         const quint64 relative = p.cache->serial(p.label(1));
         const quint64 plain = p.cache->serial(p.label(2));
 
         p.runtime->newsDate = QDate(2024, 5, 11);
         p.layers.onFrame();
-        QCOMPARE(p.engine.newsSourceCredit(p.key(1)).text, QStringLiteral("YTN 어제"));
+        QCOMPARE(p.engine.newsSourceCredit(p.key(1)).text, QStringLiteral("YTN · 어제"));
         QVERIFY(p.cache->serial(p.label(1)) > relative);
         QCOMPARE(p.cache->serial(p.label(2)), plain);
     }

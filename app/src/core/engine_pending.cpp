@@ -119,10 +119,8 @@ news::SourceCreditLayout Engine::newsSourceCredit(const QUuid &input) const
     const InputItem *item = findInput(input);
     if (!item)
         return news::SourceCreditLayout();
-    QString label;
-    QString text;
-    news::sourceCreditLines(item->newsGraphics.source, newsDate(), &label, &text);
-    return news::layoutSourceCredit(label, text);
+    const news::SourceCreditText text = news::sourceCreditText(item->newsGraphics.source, newsDate());
+    return news::layoutSourceCredit(text.first, text.second);
 }
 
 news::NewsBarLayout Engine::newsBarLayout() const

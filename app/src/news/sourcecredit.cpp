@@ -10,12 +10,18 @@ namespace kelm::news {
 namespace {
 
 constexpr int creditKindAi = 6;
+constexpr int creditLabelAuto = 0;
 constexpr int creditLabelShow = 1;
 constexpr int creditLabelHide = 2;
 
 // Labels of the source kinds 0 to 8.
 constexpr std::array<const char *, 9> creditKindLabels{"",     "자료화면", "화면제공", "출처",       "재연",
                                                        "연출", "AI 생성",  "CCTV",     "시청자 제공"};
+
+bool creditKindKnown(int kind)
+{
+    return kind > 0 && kind < int(creditKindLabels.size());
+}
 
 double creditTextWidth(const QString &text, int pixelSize, int weight)
 {
@@ -26,64 +32,102 @@ double creditTextWidth(const QString &text, int pixelSize, int weight)
     return QFontMetricsF(newsFont(pixelSize, weight)).horizontalAdvance(text);
 }
 
-QString creditDateText(const SourceInfo &info, const QDate &newsDate)
-{
-    const PartialDate &d = info.date;
-    switch (info.dateStyle) {
-    case 2:
-        return QString();
-    case 3:
-        return info.dateText.trimmed();
-    default:
-        break;
-    }
-    if (d.year <= 0)
-        return QString();
-    if (info.dateStyle == 1 && d.month > 0 && d.day > 0 && newsDate.isValid()) {
-        const qint64 days = QDate(d.year, d.month, d.day).daysTo(newsDate);
-        if (days == 0)
-            return QStringLiteral("오늘");
-        if (days == 1)
-            return QStringLiteral("어제");
-        if (days > 1)
-            return QStringLiteral("%1일 전").arg(days);
-    }
-    QString text = QString::number(d.year).rightJustified(4, QLatin1Char('0'));
-    if (d.month > 0) {
-        text += QStringLiteral(".%1").arg(d.month, 2, 10, QLatin1Char('0'));
-        if (d.day > 0)
-            text += QStringLiteral(".%1").arg(d.day, 2, 10, QLatin1Char('0'));
-    }
-    return text;
-}
-
 } // namespace
 
 bool sourceCreditShown(const SourceInfo &info)
 {
-    if (info.kind == creditKindAi)
+    const int kind = creditKindKnown(info.kind) ? info.kind : 0;
+    if (kind == creditKindAi)
         return !(info.label == creditLabelHide && info.aiHideConfirmed);
-    if (info.label == creditLabelHide)
-        return false;
+    if (info.label == creditLabelAuto)
+        return kind != 0;
     if (info.label == creditLabelShow)
-        return !(info.kind == 0 && info.provider.isEmpty() && info.date.year <= 0 && info.dateText.isEmpty());
-    return info.kind != 0;
+        return !(kind == 0 && info.provider.isEmpty() && info.date.year == 0 && info.dateText.isEmpty());
+    return false;
 }
 
-void sourceCreditLines(const SourceInfo &info, const QDate &newsDate, QString *label, QString *text)
+QString formatPartialDate(const PartialDate &date)
 {
-    label->clear();
-    text->clear();
-    if (!sourceCreditShown(info))
-        return;
-    if (info.kind > 0 && info.kind < int(creditKindLabels.size()))
-        *label = QString::fromUtf8(creditKindLabels[size_t(info.kind)]);
-    QStringList parts;
-    for (const QString &part : {info.provider.trimmed(), creditDateText(info, newsDate), info.author.trimmed()}) {
-        if (!part.isEmpty())
-            parts << part;
+    if (date.year <= 0)
+        return {};
+    if (date.month <= 0)
+        return QStringLiteral("%1년").arg(date.year);
+    if (date.day <= 0)
+        return QStringLiteral("%1. %2.").arg(date.year).arg(date.month);
+    return QStringLiteral("%1. %2. %3.").arg(date.year).arg(date.month).arg(date.day);
+}
+
+QString relativeSourceDate(const PartialDate &date, const QDate &today)
+{
+    if (date.year < 1 || !today.isValid())
+        return formatPartialDate(date);
+    const int ty = today.year();
+    const int tm = today.month();
+    const QDate monthBefore = today.addMonths(-1);
+    if (date.month <= 0) {
+        if (date.year > ty)
+            return formatPartialDate(date);
+        if (date.year == ty)
+            return QStringLiteral("올해");
+        if (date.year == ty - 1)
+            return QStringLiteral("지난해");
+        return QStringLiteral("%1년").arg(date.year);
     }
-    *text = parts.join(QLatin1Char(' '));
+    if (date.day <= 0) {
+        if (date.year > ty || (date.year == ty && date.month > tm))
+            return formatPartialDate(date);
+        if (date.year == ty && date.month == tm)
+            return QStringLiteral("이달");
+        if (date.year == monthBefore.year() && date.month == monthBefore.month())
+            return QStringLiteral("지난달");
+        if (date.year == ty)
+            return QStringLiteral("지난 %1월").arg(date.month);
+        if (date.year == ty - 1)
+            return QStringLiteral("지난해 %1월").arg(date.month);
+        return QStringLiteral("%1년 %2월").arg(date.year).arg(date.month);
+    }
+    const QDate day(date.year, date.month, date.day);
+    if (!day.isValid() || day > today)
+        return formatPartialDate(date);
+    if (day == today)
+        return QStringLiteral("오늘");
+    if (day == today.addDays(-1))
+        return QStringLiteral("어제");
+    if (day.year() == ty && day.month() == tm)
+        return QStringLiteral("지난 %1일").arg(day.day());
+    if (day.year() == monthBefore.year() && day.month() == monthBefore.month())
+        return QStringLiteral("지난달 %1일").arg(day.day());
+    if (day.year() == ty)
+        return QStringLiteral("지난 %1월").arg(day.month());
+    if (day.year() == ty - 1)
+        return QStringLiteral("지난해 %1월").arg(day.month());
+    return QStringLiteral("%1년 %2월").arg(day.year()).arg(day.month());
+}
+
+SourceCreditText sourceCreditText(const SourceInfo &info, const QDate &today)
+{
+    if (!sourceCreditShown(info))
+        return {};
+    QString datePart;
+    switch (info.dateStyle) {
+    case 0: datePart = formatPartialDate(info.date); break;
+    case 1: datePart = relativeSourceDate(info.date, today); break;
+    case 3: datePart = info.dateText.trimmed(); break;
+    default: break;
+    }
+    SourceCreditText text;
+    if (creditKindKnown(info.kind))
+        text.first = QString::fromUtf8(creditKindLabels[size_t(info.kind)]);
+    const QString provider = info.provider.trimmed();
+    if (datePart.isEmpty())
+        text.second = provider;
+    else if (provider.isEmpty())
+        text.second = QStringLiteral("· ") + datePart;
+    else
+        text.second = provider + QStringLiteral(" · ") + datePart;
+    if (text.first.isEmpty() && text.second.startsWith(QLatin1String("· ")))
+        text.second.remove(0, 2);
+    return text;
 }
 
 SourceCreditLayout layoutSourceCredit(const QString &label, const QString &text, double maxWidth)

@@ -31,8 +31,19 @@ constexpr double sourceCreditMaxWidth = 1728.0;
 
 // Whether the credit is shown at all, by its kind and label mode.
 bool sourceCreditShown(const SourceInfo &info);
-// The two lines of a credit; relative dates count from newsDate. Both empty when not shown.
-void sourceCreditLines(const SourceInfo &info, const QDate &newsDate, QString *label, QString *text);
+// A date known to the day, month or year in its absolute on-air form: "2024. 3. 5.", "2023. 7.", "2019년".
+QString formatPartialDate(const PartialDate &date);
+// The same date counted from `today` ("오늘", "어제", "지난달 14일", "지난해 5월" ...); dates after
+// today, or without a valid today, keep the absolute form.
+QString relativeSourceDate(const PartialDate &date, const QDate &today);
+
+// The two lines of a credit as shown: the kind's word, then provider and date. Both empty when not shown.
+struct SourceCreditText
+{
+    QString first;
+    QString second;
+};
+SourceCreditText sourceCreditText(const SourceInfo &info, const QDate &today);
 // Sizes 22, 20, 18 in turn until label and text fit maxWidth, then a squeeze down to 0.92.
 SourceCreditLayout layoutSourceCredit(const QString &label, const QString &text,
                                       double maxWidth = sourceCreditMaxWidth);
