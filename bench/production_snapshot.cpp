@@ -1,6 +1,8 @@
 // Times the production snapshot of 300 inputs (what the unsaved-changes test compares) and the
 // cached answer the top bar gets when it asks once a second while nothing changed.
 #include "core/engine.h"
+#include "preset/presetmodule.h"
+#include "preset/productiondocument.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,6 +12,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     kelm::Engine engine(std::make_shared<kelm::ManualClock>());
+    engine.addModule(std::make_unique<kelm::preset::PresetModule>(engine));
+    kelm::preset::PresetModule &presets = *engine.module<kelm::preset::PresetModule>();
     kelm::SwitcherState &state = engine.mutableState();
     for (int i = 0; i < 300; ++i) {
         kelm::InputItem input;
@@ -29,14 +33,14 @@ int main(int argc, char **argv)
     state.output = state.inputs.at(0).key;
     state.preview = state.inputs.at(1).key;
     engine.markInputsChanged();
-    engine.markProductionSaved();
+    presets.markProductionSaved();
 
     const int rounds = 100;
     QElapsedTimer timer;
     timer.start();
     qsizetype bytes = 0;
     for (int i = 0; i < rounds; ++i)
-        bytes = engine.productionSnapshot().size();
+        bytes = kelm::preset::productionSnapshot(engine).size();
     const double snapshotMs = double(timer.nsecsElapsed()) / rounds / 1e6;
 
     // Every round changes the state serial, as a switch does: the snapshot is taken again.
@@ -44,14 +48,14 @@ int main(int argc, char **argv)
     int unsaved = 0;
     for (int i = 0; i < rounds; ++i) {
         engine.markChanged(true);
-        unsaved += engine.hasUnsavedChanges();
+        unsaved += presets.hasUnsavedChanges();
     }
     const double changedMs = double(timer.nsecsElapsed()) / rounds / 1e6;
 
     const int cachedRounds = 100000;
     timer.restart();
     for (int i = 0; i < cachedRounds; ++i)
-        unsaved += engine.hasUnsavedChanges();
+        unsaved += presets.hasUnsavedChanges();
     const double cachedUs = double(timer.nsecsElapsed()) / cachedRounds / 1e3;
 
     std::printf("production snapshot of 300 inputs (%lld bytes): %.3f ms (goal < 10 ms); "

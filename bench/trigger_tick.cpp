@@ -33,14 +33,15 @@ int main(int argc, char **argv)
     state.preview = state.inputs.at(1).key;
 
     const int rounds = 20000;
-    engine.processTriggerTick(clock->nowMs()); // creates the watches
+    bool changed = false;
+    engine.processTriggerTick(clock->nowMs(), changed); // creates the watches
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < rounds; ++i) {
         clock->advanceMs(1);
         for (kelm::InputItem &item : state.inputs)
             item.position += 1;
-        engine.processTriggerTick(clock->nowMs());
+        engine.processTriggerTick(clock->nowMs(), changed);
     }
     const qint64 ns = timer.nsecsElapsed();
     // Advancing the positions is part of the loop; time it alone and take it off.

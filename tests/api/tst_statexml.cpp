@@ -4,7 +4,7 @@
 #include "api/statexml_credit.h"
 #include "api/tcpapiserver.h"
 #include "api/xmltext.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "app/startup.h"
 #include "core/engine.h"
 

@@ -1,7 +1,7 @@
 #include "common/testmain.h"
 
-#include "app/busnames.h"
-#include "app/settings.h"
+#include "core/busnames.h"
+#include "core/settings.h"
 
 #include <QTest>
 

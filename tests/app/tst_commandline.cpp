@@ -1,7 +1,7 @@
 #include "common/testmain.h"
 
 #include "app/commandline.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "app/startup.h"
 
 #include <QCommandLineParser>

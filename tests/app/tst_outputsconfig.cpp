@@ -1,6 +1,6 @@
 #include "common/testmain.h"
 
-#include "app/outputsconfig.h"
+#include "core/outputsconfig.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,8 +2,8 @@
 #include "common/settingssandbox.h"
 
 #include "app/commandline.h"
-#include "app/roomsecret.h"
-#include "app/settings.h"
+#include "core/roomsecret.h"
+#include "core/settings.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>

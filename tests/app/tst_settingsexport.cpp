@@ -1,8 +1,8 @@
 #include "common/testmain.h"
 #include "common/settingssandbox.h"
 
-#include "app/settings.h"
-#include "app/version.h"
+#include "core/settings.h"
+#include "core/version.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "common/testmain.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 
 #include <QStandardPaths>
 #include <QTest>

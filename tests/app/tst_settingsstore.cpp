@@ -1,8 +1,8 @@
 #include "common/testmain.h"
 #include "common/settingssandbox.h"
 
-#include "app/settings.h"
-#include "app/settingskeys.h"
+#include "core/settings.h"
+#include "core/settingskeys.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "common/testmain.h"
 
-#include "app/version.h"
+#include "core/version.h"
 #include "programrun.h"
 
 #include <QDateTime>

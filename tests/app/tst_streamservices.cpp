@@ -1,4 +1,4 @@
-#include "app/streamservices.h"
+#include "core/streamservices.h"
 #include "common/testmain.h"
 
 #include <QTest>

@@ -188,29 +188,6 @@ private Q_SLOTS:
         QCOMPARE(*engine->inputKeyAt(3), engine->state().inputs.at(2).key);
     }
 
-    void registryIsCaseInsensitiveAndLastWins()
-    {
-        Engine engine(std::make_shared<ManualClock>());
-        engine.registerFunction("MyThing", [](const FunctionCall &) { return functionSucceeded("one"); }, false);
-        engine.registerFunction("MYTHING", [](const FunctionCall &) { return functionSucceeded("two"); }, true);
-        const Engine::FunctionEntry entry = engine.lookupFunctionEntry("mything");
-        QCOMPARE(entry.name, QStringLiteral("MYTHING"));
-        QVERIFY(entry.transition);
-        QCOMPARE(engine.executeFunction(" mYtHiNg ", "", "", "", "", "", OriginApi).message, QStringLiteral("two"));
-        QVERIFY(!engine.lookupFunctionEntry("MyThing").handler); // the key is the lower-cased name only
-    }
-
-    void functionNamesKeepSpellingAndSort()
-    {
-        const QStringList names = Engine::functionNames();
-        QVERIFY(names.contains(QStringLiteral("SnapshotInput")));
-        QVERIFY(!names.contains(QStringLiteral("snapshotinput")));
-        QStringList sorted = names;
-        std::sort(sorted.begin(), sorted.end(),
-                  [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-        QCOMPARE(names, sorted);
-    }
-
     // A handler that runs a nested call which grows the input list must not write through
     // a pointer taken before it.
     void writeAccessSurvivesNestedCalls()

@@ -1,6 +1,7 @@
 #include "common/settingssandbox.h"
 #include "common/testmain.h"
 #include "core/engine.h"
+#include "preset/productiondocument.h"
 #include "preset/presetdocument.h"
 
 #include <QSignalSpy>
@@ -74,7 +75,7 @@ private Q_SLOTS:
 
         // A new blank production has no shortcuts of its own: the global binding is back.
         rig.calls.clear();
-        rig.engine->newBlankProduction();
+        preset::newBlankProduction(*rig.engine);
         QCOMPARE(rig.engine->shortcuts.size(), 2);
         QCOMPARE(rig.engine->runShortcutsForKey(QStringLiteral("F1")), 1);
         QCOMPARE(probeValues(rig.calls), QStringList{"global"});
@@ -180,7 +181,7 @@ private Q_SLOTS:
         document.activators = {newActivator};
         document.shortcuts = {listsShortcut("G", "new", true)};
         for (int round = 0; round < 3; ++round)
-            rig.engine->applyPresetDocument(document, QString());
+            preset::applyPresetDocument(*rig.engine, document, QString());
 
         QCOMPARE(rig.engine->scripts.size(), 2);
         QCOMPARE(rig.engine->scripts.at(0).name, QStringLiteral("global"));
@@ -193,7 +194,7 @@ private Q_SLOTS:
         QCOMPARE(rig.engine->runShortcutsForKey(QStringLiteral("G")), 1);
         QCOMPARE(probeValues(rig.calls), QStringList{"new"});
 
-        const preset::PresetDocument saved = rig.engine->toPresetDocument();
+        const preset::PresetDocument saved = preset::toPresetDocument(*rig.engine);
         QCOMPARE(saved.scripts.size(), 1);
         QCOMPARE(saved.activators.size(), 1);
         QCOMPARE(saved.shortcuts.size(), 1);

@@ -2,6 +2,8 @@
 #include "common/memorysecretstore.h"
 #include "common/testmain.h"
 #include "core/engine.h"
+#include "preset/presetmodule.h"
+#include "preset/productiondocument.h"
 #include "preset/missingfiles.h"
 #include "preset/presetdocument.h"
 #include "preset/presetsecrets.h"
@@ -24,13 +26,16 @@ struct ProductionRig
     MemorySecretStore secrets;
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     std::unique_ptr<Engine> engine;
+    preset::PresetModule *presets = nullptr;
 
     ProductionRig()
     {
         engine = std::make_unique<Engine>(clock);
-        engine->secretStore = &secrets;
-        engine->presetsFolder = files.filePath(QStringLiteral("presets"));
-        engine->newBlankProduction();
+        engine->addModule(std::make_unique<preset::PresetModule>(*engine));
+        presets = engine->module<preset::PresetModule>();
+        presets->secretStore = &secrets;
+        presets->presetsFolder = files.filePath(QStringLiteral("presets"));
+        preset::newBlankProduction(*engine);
     }
 
     FunctionResult call(const QString &function, const QString &input = QString(),
@@ -72,7 +77,7 @@ private Q_SLOTS:
         QCOMPARE(rig.state().preview, rig.keyAt(2));
         QCOMPARE(rig.engine->placeholderInputs, (QList<QUuid>{rig.keyAt(1), rig.keyAt(2)}));
         QVERIFY(rig.engine->presetPath.isEmpty());
-        QVERIFY(!rig.engine->hasUnsavedChanges());
+        QVERIFY(!rig.presets->hasUnsavedChanges());
     }
 
     void unsavedChanges_data()
@@ -95,7 +100,7 @@ private Q_SLOTS:
         QFETCH(bool, unsaved);
         ProductionRig rig;
         QVERIFY(rig.call("SavePreset", {}, rig.path("show")).ok);
-        QVERIFY(!rig.engine->hasUnsavedChanges());
+        QVERIFY(!rig.presets->hasUnsavedChanges());
 
         SwitcherState &state = rig.engine->mutableState();
         if (change == QLatin1String("preview")) {
@@ -113,7 +118,7 @@ private Q_SLOTS:
             state.inputs[0].title = QStringLiteral("Changed");
             rig.engine->markInputsChanged();
             QString error;
-            QVERIFY2(rig.engine->saveLastPreset(&error), qPrintable(error));
+            QVERIFY2(rig.presets->saveLastPreset(&error), qPrintable(error));
         } else if (change == QLatin1String("rename")) {
             state.inputs[0].title = QStringLiteral("Host");
             rig.engine->markInputsChanged();
@@ -128,8 +133,8 @@ private Q_SLOTS:
             rig.engine->markChanged();
         }
         // The last-production case renamed an input before saving that file.
-        QCOMPARE(rig.engine->hasUnsavedChanges(), unsaved || change == QLatin1String("last"));
-        QCOMPARE(rig.engine->hasUnsavedChanges(), unsaved || change == QLatin1String("last"));
+        QCOMPARE(rig.presets->hasUnsavedChanges(), unsaved || change == QLatin1String("last"));
+        QCOMPARE(rig.presets->hasUnsavedChanges(), unsaved || change == QLatin1String("last"));
         QCOMPARE(rig.secrets.reads, 0); // saving and the snapshot never read the secret store
     }
 
@@ -195,7 +200,7 @@ private Q_SLOTS:
         rig.engine->setShortcuts({global, own});
         rig.engine->markInputsChanged();
 
-        const QByteArray before = rig.engine->productionSnapshot();
+        const QByteArray before = preset::productionSnapshot(*rig.engine);
         const QList<InputItem> inputsBefore = state.inputs;
         const SwitcherState stateBefore = rig.state();
         const QUuid production = rig.engine->productionId;
@@ -219,7 +224,7 @@ private Q_SLOTS:
         QVERIFY2(opened.ok, qPrintable(opened.message));
         QCOMPARE(opened.message, QStringLiteral("Function completed successfully."));
         QCOMPARE(presetSpy.count(), 1);
-        QCOMPARE(rig.engine->productionSnapshot(), before);
+        QCOMPARE(preset::productionSnapshot(*rig.engine), before);
         QCOMPARE(rig.engine->productionId, production);
         QCOMPARE(rig.state().inputs, inputsBefore);
         QCOMPARE(rig.state().inputs.at(3).media.srtPassphrase, QStringLiteral("correct horse battery"));
@@ -238,7 +243,7 @@ private Q_SLOTS:
         QCOMPARE(rig.engine->shortcuts.size(), 2); // the global one once, the production's once
         QCOMPARE(rig.engine->presetPath, rig.path("show.vask"));
         QVERIFY(rig.engine->placeholderInputs.isEmpty());
-        QVERIFY(!rig.engine->hasUnsavedChanges());
+        QVERIFY(!rig.presets->hasUnsavedChanges());
         QCOMPARE(seeks.count(), 1);
         QCOMPARE(seeks.first().at(1).toLongLong(), 12000);
     }
@@ -273,7 +278,7 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(clip));
 
         int asked = 0;
-        rig.engine->missingFilesHandler = [&](QList<preset::MissingFile> &) {
+        rig.presets->missingFilesHandler = [&](QList<preset::MissingFile> &) {
             ++asked;
             return false;
         };
@@ -294,7 +299,7 @@ private Q_SLOTS:
         // A replacement the operator chooses is taken with its absolute path.
         const QString moved = rig.path(QStringLiteral("moved/clip.mp4"));
         writeProductionFile(moved);
-        rig.engine->missingFilesHandler = [&](QList<preset::MissingFile> &files) {
+        rig.presets->missingFilesHandler = [&](QList<preset::MissingFile> &files) {
             files[0].replacementPath = moved;
             return true;
         };
@@ -323,9 +328,9 @@ private Q_SLOTS:
         rig.engine->mutableState().inputs[0].title = QStringLiteral("Autosaved");
         rig.engine->markInputsChanged();
         QString error;
-        QVERIFY2(rig.engine->saveLastPreset(&error), qPrintable(error));
-        QVERIFY(rig.engine->hasUnsavedChanges());
-        QCOMPARE(lastPresetPath(), rig.sandbox.appDataFolder() + QStringLiteral("/LastPreset.vask"));
+        QVERIFY2(rig.presets->saveLastPreset(&error), qPrintable(error));
+        QVERIFY(rig.presets->hasUnsavedChanges());
+        QCOMPARE(preset::lastPresetPath(), rig.sandbox.appDataFolder() + QStringLiteral("/LastPreset.vask"));
 
         QVERIFY(rig.call("NewPreset").ok);
         QVERIFY(rig.call("LastPreset", {}, {}, OriginApi).ok);
@@ -358,7 +363,7 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(QString, written);
         ProductionRig rig;
-        const QString presets = rig.engine->presetsFolder;
+        const QString presets = rig.presets->presetsFolder;
         QVERIFY(QDir().mkpath(presets));
         QVERIFY(QDir().mkpath(rig.path("elsewhere")));
         QVERIFY(QFile::link(rig.path("elsewhere"), presets + QStringLiteral("/linked")));

@@ -3,7 +3,7 @@
 #include "core/scene.h"
 #include "core/statesteps.h"
 #include "core/switcherstate.h"
-#include "news/newsgraphicsconfig.h"
+#include "news/newsgraphicsfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -642,7 +642,7 @@ private Q_SLOTS:
         config.safeProfile = 1;
         config.typography = false;
         QString message;
-        QCOMPARE(config.load(&message), ok);
+        QCOMPARE(news::loadNewsGraphicsConfig(&config, &message), ok);
         QCOMPARE(message, error);
         // Success and failure alike leave the factory defaults, not the earlier values.
         QCOMPARE(config.theme, QStringLiteral("vask.navy"));
@@ -656,7 +656,7 @@ private Q_SLOTS:
         QVERIFY(folder.install(QStringLiteral("good.json")));
         news::NewsGraphicsConfig config;
         QString message;
-        QVERIFY2(config.load(&message), qPrintable(message));
+        QVERIFY2(news::loadNewsGraphicsConfig(&config, &message), qPrintable(message));
         QCOMPARE(config.theme, QStringLiteral("vask.white"));
         QCOMPARE(config.accent, QColor(0x1a, 0x2b, 0x3c));
         QCOMPARE(config.safeProfile, 1);

@@ -2,6 +2,7 @@
 #include "common/testmain.h"
 #include "presetfixtures.h"
 #include "call/callvocabulary.h"
+#include "preset/presetfiles.h"
 #include "preset/callnames.h"
 #include "core/engine.h"
 #include "news/inputnewsjson.h"
@@ -147,7 +148,7 @@ preset::PresetDocument openBytes(const QByteArray &bytes, preset::SecretStore *s
     file.close();
     preset::PresetDocument document;
     QString error;
-    if (!Engine::openPresetFile(path, &document, &error, store))
+    if (!preset::openPresetFile(path, &document, &error, store))
         qWarning("open failed: %s", qPrintable(error));
     return document;
 }
@@ -383,7 +384,7 @@ private Q_SLOTS:
         MemorySecretStore store;
         QString error;
         const preset::PresetDocument document = callDocument();
-        QVERIFY2(Engine::savePresetFile(path, document, &error, &store), qPrintable(error));
+        QVERIFY2(preset::savePresetFile(path, document, &error, &store), qPrintable(error));
         const QByteArray bytes = fileBytesOf(path);
         QVERIFY(!bytes.isEmpty());
         for (const InputItem &input : document.inputs) {

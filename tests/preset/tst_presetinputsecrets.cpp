@@ -2,6 +2,7 @@
 #include "common/testmain.h"
 #include "presetfixtures.h"
 #include "core/engine.h"
+#include "preset/presetfiles.h"
 #include "preset/presetsecrets.h"
 #include "preset/presetvalues.h"
 #include "preset/presetxml.h"
@@ -58,7 +59,7 @@ preset::PresetDocument openWith(MemorySecretStore &store, const QByteArray &byte
     file.close();
     preset::PresetDocument document;
     QString error;
-    if (!Engine::openPresetFile(path, &document, &error, &store))
+    if (!preset::openPresetFile(path, &document, &error, &store))
         qWarning("open failed: %s", qPrintable(error));
     return document;
 }
@@ -76,7 +77,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("show.vask"));
         MemorySecretStore store;
         QString error;
-        QVERIFY2(Engine::savePresetFile(path, productionWithSecrets(), &error, &store), qPrintable(error));
+        QVERIFY2(preset::savePresetFile(path, productionWithSecrets(), &error, &store), qPrintable(error));
         const QByteArray bytes = fileBytes(path);
         QVERIFY(!bytes.isEmpty());
         QVERIFY(!bytes.contains(kPassphrase));
@@ -99,7 +100,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("resaved.vask"));
         QString error;
-        QVERIFY(Engine::savePresetFile(path, opened, &error, &store));
+        QVERIFY(preset::savePresetFile(path, opened, &error, &store));
         QVERIFY(!fileBytes(path).contains(kPassphrase));
         QVERIFY(store.entries.values().contains(QByteArray(kPassphrase)));
     }

@@ -4,6 +4,7 @@
 #include "common/testmain.h"
 #include "presetfixtures.h"
 #include "core/engine.h"
+#include "preset/presetfiles.h"
 #include "preset/presetsecrets.h"
 #include "preset/presetxml.h"
 
@@ -583,7 +584,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("show.vask"));
         MemorySecretStore store;
         QString error;
-        QVERIFY2(Engine::savePresetFile(path, productionDocument(), &error, &store), qPrintable(error));
+        QVERIFY2(preset::savePresetFile(path, productionDocument(), &error, &store), qPrintable(error));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -617,7 +618,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("show.vask"));
         MemorySecretStore store;
         QString error;
-        QVERIFY(Engine::savePresetFile(path, productionDocument(), &error, &store));
+        QVERIFY(preset::savePresetFile(path, productionDocument(), &error, &store));
 
         preset::PresetDocument opened;
         QVERIFY(readPresetXml(readWhole(path), &opened, &error));

@@ -37,6 +37,13 @@ struct Production
     }
     QUuid key(int n) const { return engine.state().inputs.at(n - 1).key; }
     kelm::InputItem &input(int n) { return engine.mutableState().inputs[n - 1]; }
+    // Adds a module of type M to the engine and returns it.
+    template <class M>
+    M &addModule()
+    {
+        engine.addModule(std::make_unique<M>(engine));
+        return *engine.module<M>();
+    }
 };
 
 // Compares a pixel with a colour, each channel within tolerance.

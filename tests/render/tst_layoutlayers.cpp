@@ -1,6 +1,8 @@
 #include "common/testmain.h"
 #include "core/engine.h"
 #include "layouts/layoutpictures.h"
+#include "layouts/layoutsmodule.h"
+#include "news/newsmodule.h"
 #include "layouts/layoutruntime.h"
 #include "render/layoutlayers.h"
 #include "render/mediacache.h"
@@ -20,11 +22,14 @@ enum { GraphicLayer, SolidLayer, TintLayer, TagsLayer, GuidesLayer };
 struct LayoutProduction : Production
 {
     std::shared_ptr<news::LayoutRuntime> runtime = std::make_shared<news::LayoutRuntime>();
+    news::NewsModule &news = addModule<news::NewsModule>();
+    news::LayoutsModule &layouts = addModule<news::LayoutsModule>();
     LayoutLayers layers;
 
-    LayoutProduction() : Production({Qt::red, Qt::green, Qt::blue}, QSize(960, 540)), layers(engine, *cache)
+    LayoutProduction()
+        : Production({Qt::red, Qt::green, Qt::blue}, QSize(960, 540)), layers(engine, news, layouts, *cache)
     {
-        engine.layoutRuntime = runtime;
+        layouts.runtime = runtime;
         input(1).newsGraphics.layout.preset = QStringLiteral("two-up");
         input(2).newsGraphics.layout.preset = QStringLiteral("two-up");
     }
@@ -63,14 +68,14 @@ private Q_SLOTS:
     void defaultFrameShowsTheGraphicBackground()
     {
         LayoutProduction p;
-        p.engine.layoutRuntime.reset();
+        p.layouts.runtime.reset();
         p.layers.onFrame();
         QCOMPARE(p.publishedKinds(1), QList<int>{GraphicLayer});
         QCOMPARE(p.publishedKinds(2), QList<int>{GraphicLayer});
         QVERIFY(p.publishedKinds(3).isEmpty());
         const QImage &picture = p.cache->image(p.layer(1, GraphicLayer));
         QCOMPARE(picture.size(), QSize(960, 540));
-        const news::NewsTheme theme = p.engine.newsTheme();
+        const news::NewsTheme theme = p.news.newsTheme();
         // Left of the diagonal bands and past most of the highlight: the backdrop itself.
         QVERIFY2(pixelNear(picture, 325, 525, theme.backdropA, 8), qPrintable(describePixel(picture, 325, 525)));
         // Inside the second band the backdrop is tinted towards backdropB.
@@ -273,7 +278,7 @@ private Q_SLOTS:
         p.layers.onFrame();
         const QImage &solid = p.cache->image(p.layer(1, SolidLayer));
         QCOMPARE(solid.size(), QSize(960, 540));
-        const news::NewsTheme theme = p.engine.newsTheme();
+        const news::NewsTheme theme = p.news.newsTheme();
         QVERIFY(pixelNear(solid, 200, 270, theme.surface2, 1));
         QVERIFY(!pixelNear(solid, 480, 270, theme.surface2, 1)); // the divider at x 960
         const quint64 drawn = p.serial(1, SolidLayer);

@@ -1,5 +1,6 @@
 #include "common/testmain.h"
 #include "core/engine.h"
+#include "news/newsmodule.h"
 #include "news/newspictures.h"
 #include "news/newsruntime.h"
 #include "render/mediacache.h"
@@ -27,12 +28,13 @@ news::SourceInfo providerCredit(const QString &provider)
 struct NewsProduction : Production
 {
     std::shared_ptr<news::Runtime> runtime = std::make_shared<news::Runtime>();
+    news::NewsModule &news = addModule<news::NewsModule>();
     NewsLayers layers;
 
     NewsProduction()
-        : Production({Qt::red, Qt::green, Qt::blue}, QSize(960, 540)), layers(engine, *cache)
+        : Production({Qt::red, Qt::green, Qt::blue}, QSize(960, 540)), layers(engine, news, *cache)
     {
-        engine.newsRuntime = runtime;
+        news.runtime = runtime;
         runtime->newsDate = QDate(2024, 5, 10);
     }
     QUuid label(int n) const { return news::newsLabelId(key(n)); }
@@ -54,14 +56,14 @@ private Q_SLOTS:
 
         QVERIFY(p.published(p.label(1)));
         QVERIFY(!p.published(p.label(2)));
-        const news::SourceCreditLayout credit = p.engine.newsSourceCredit(p.key(1));
+        const news::SourceCreditLayout credit = p.news.newsSourceCredit(p.key(1));
         QCOMPARE(credit.label, QStringLiteral("출처"));
         QCOMPARE(credit.text, QStringLiteral("연합뉴스"));
         const QImage &picture = p.cache->image(p.label(1));
         QCOMPARE(picture.format(), QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(picture.size(), QSize(int(std::ceil(credit.width * 0.5)), 20));
         // The left padding shows the theme's panel colour.
-        const news::NewsTheme theme = p.engine.newsTheme();
+        const news::NewsTheme theme = p.news.newsTheme();
         QVERIFY2(pixelNear(picture, 5, 10, theme.surface, 6), qPrintable(describePixel(picture, 5, 10)));
         QVERIFY(qAlpha(picture.pixel(5, 10)) > 200);
     }
@@ -134,13 +136,13 @@ private Q_SLOTS:
         p.input(1).newsGraphics.source = info;
         p.input(2).newsGraphics.source = providerCredit(QStringLiteral("MBN"));
         p.layers.onFrame();
-        QCOMPARE(p.engine.newsSourceCredit(p.key(1)).text, QStringLiteral("YTN · 오늘"));
+        QCOMPARE(p.news.newsSourceCredit(p.key(1)).text, QStringLiteral("YTN · 오늘"));
         const quint64 relative = p.cache->serial(p.label(1));
         const quint64 plain = p.cache->serial(p.label(2));
 
         p.runtime->newsDate = QDate(2024, 5, 11);
         p.layers.onFrame();
-        QCOMPARE(p.engine.newsSourceCredit(p.key(1)).text, QStringLiteral("YTN · 어제"));
+        QCOMPARE(p.news.newsSourceCredit(p.key(1)).text, QStringLiteral("YTN · 어제"));
         QVERIFY(p.cache->serial(p.label(1)) > relative);
         QCOMPARE(p.cache->serial(p.label(2)), plain);
     }

@@ -1,5 +1,6 @@
 #include "common/testmain.h"
 #include "core/engine.h"
+#include "replay/replaymodule.h"
 #include "replay/sessionconfig.h"
 #include "replay/sessionconfigxml.h"
 
@@ -25,6 +26,7 @@ struct ReplaySessionFixture
         Settings settings;
         settings.recordingFolder = dir.path();
         engine = std::make_unique<Engine>(std::make_shared<ManualClock>(), settings);
+        engine->addModule(std::make_unique<replay::ReplayModule>(*engine));
         InputItem camera;
         camera.key = QUuid::createUuid();
         camera.type = InputKind::Capture;

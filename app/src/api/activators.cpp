@@ -1,7 +1,7 @@
 #include "api/activators.h"
 
 #include "api/tcpapiserver.h"
-#include "app/busnames.h"
+#include "core/busnames.h"
 #include "core/engine.h"
 
 #include <QHash>

@@ -2,6 +2,7 @@
 
 #include "api/xmltext.h"
 #include "core/engine.h"
+#include "replay/replaymodule.h"
 #include "preset/presetvalues.h"
 #include "replay/replayformat.h"
 
@@ -110,7 +111,7 @@ QString replayXml(const Engine &engine)
                .arg(xmlEscaped(QDir::toNativeSeparators(session.folder)), QString::number(session.resolution.width()),
                     QString::number(session.resolution.height()), xmlEscaped(session.frameRate),
                     xmlEscaped(session.quality), replayXmlTime(replay.recordingStartMs),
-                    replayXmlTime(engine.replaySessionStartMs()), replayXmlTime(engine.replayNowMs()));
+                    replayXmlTime(replay::replaySessionStartMs(replay)), replayXmlTime(replay::replayNowMs(replay)));
     out += QStringLiteral("<cameras>");
     for (int n = 1; n <= replayCameraCount; ++n)
         out += QStringLiteral("<camera number=\"%1\">%2</camera>")

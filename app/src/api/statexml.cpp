@@ -4,7 +4,7 @@
 #include "api/statexml.h"
 #include "api/xmltext.h"
 
-#include "app/version.h"
+#include "core/version.h"
 #include "core/engine.h"
 #include "core/vocabulary.h"
 #include "preset/presetvalues.h"

@@ -1,7 +1,7 @@
 // The source credit of an input in the words of the state document. Pure functions, any thread.
 #pragma once
 
-#include "news/inputnewsgraphics.h"
+#include "core/inputnewsgraphics.h"
 
 #include <QDate>
 #include <QString>

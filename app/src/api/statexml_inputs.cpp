@@ -3,7 +3,7 @@
 #include "api/statexml.h"
 #include "api/xmltext.h"
 
-#include "app/busnames.h"
+#include "core/busnames.h"
 #include "core/engine.h"
 #include "preset/presetvalues.h"
 

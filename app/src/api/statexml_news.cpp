@@ -108,7 +108,7 @@ QString newsQuoteAttributes(const Engine &engine, const InputItem &input)
     out += QStringLiteral(" headlineWidth=\"%1\" headlineWidthUsed=\"%2\"")
                .arg(newsKeyOf(widthKeys, 3, card.headlineWidth), newsKeyOf(widthKeys, 3, widthUsed));
     if (!card.backgroundOff && card.backdropKind == 5)
-        out += QStringLiteral(" backgroundInput=\"%1\"").arg(engine.inputNumber(engine.quoteBackdropInput(input.key)));
+        out += QStringLiteral(" backgroundInput=\"%1\"").arg(engine.inputNumber(engine.backgroundInput(input)));
     if (card.templateKind >= kQuoteTemplatePortrait && card.templateKind <= kQuoteTemplateNotice) {
         out += QStringLiteral(" items=\"0\" itemsShown=\"0\" itemSteps=\"False\"");
         if (card.templateKind == kQuoteTemplateFactCheck)

@@ -3,8 +3,8 @@
 #include "api/statexml.h"
 #include "api/xmltext.h"
 
-#include "app/busnames.h"
-#include "app/streamservices.h"
+#include "core/busnames.h"
+#include "core/streamservices.h"
 #include "core/engine.h"
 #include "preset/presetvalues.h"
 

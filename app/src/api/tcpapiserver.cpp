@@ -3,7 +3,7 @@
 #include "api/apiserver.h"
 #include "api/replayxml.h"
 #include "api/xpath.h"
-#include "app/version.h"
+#include "core/version.h"
 #include "core/engine.h"
 
 #include <QTcpServer>

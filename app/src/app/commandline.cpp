@@ -1,8 +1,8 @@
 #include "app/commandline.h"
 
-#include "app/busnames.h"
-#include "app/roomsecret.h"
-#include "app/settings.h"
+#include "core/busnames.h"
+#include "core/roomsecret.h"
+#include "core/settings.h"
 #include "platform/secrets.h"
 #include "ui/fileopen/openqueue.h"
 #include "update/updateconfig.h"

@@ -2,7 +2,7 @@
 
 #include "app/crashreport.h"
 #include "app/masksecrets.h"
-#include "app/version.h"
+#include "core/version.h"
 
 #include <QDateTime>
 #include <QDir>

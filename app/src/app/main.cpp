@@ -6,13 +6,17 @@
 #include "app/crashreport.h"
 #include "app/instanceguard.h"
 #include "app/log.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "app/settingslocation.h"
 #include "app/startup.h"
 #include "app/testhooks.h"
-#include "app/version.h"
+#include "core/version.h"
 #include "core/clock.h"
 #include "core/engine.h"
+#include "app/modules.h"
+#include "layouts/layoutsmodule.h"
+#include "news/newsmodule.h"
+#include "preset/productiondocument.h"
 #include "media/ffmpegloader.h"
 #include "render/cpucompositor.h"
 #include "render/layoutlayers.h"
@@ -131,6 +135,7 @@ int main(int argc, char **argv)
     kelm::startup::loadNewsGraphicsConfiguration();
     // 1. clock and engine; the engine's shortcut list comes with its copy of the settings
     auto engine = std::make_unique<kelm::Engine>(std::make_shared<kelm::SteadyClock>(), settings);
+    kelm::app::installModules(*engine);
     kelm::ui::setTallyColours(settings.displayPreviewColour, settings.displayOutputColour);
     // 2. media cache (output size "display/outputSize")
     auto mediaCache = std::make_unique<kelm::MediaCache>(*engine, settings.displayOutputSize);
@@ -166,9 +171,11 @@ int main(int argc, char **argv)
     kelm::ndi::Discovery::instance().setOptions(true, settings.ndiExtraIps, settings.ndiGroups);
     // 8. input sources, news layers, layout layers (each on frameTick); the layout editor's input
     //    thumbnails from the render engine (kelm::ui::setInputThumbnailProvider); recorder
-    auto newsLayers = std::make_unique<kelm::NewsLayers>(*engine, *mediaCache);
+    auto newsLayers = std::make_unique<kelm::NewsLayers>(*engine, *engine->module<kelm::news::NewsModule>(),
+                                                        *mediaCache);
     QObject::connect(renderEngine.get(), &kelm::RenderEngine::frameTick, newsLayers.get(), &kelm::NewsLayers::onFrame);
-    auto layoutLayers = std::make_unique<kelm::LayoutLayers>(*engine, *mediaCache);
+    auto layoutLayers = std::make_unique<kelm::LayoutLayers>(*engine, *engine->module<kelm::news::NewsModule>(),
+                                                            *engine->module<kelm::news::LayoutsModule>(), *mediaCache);
     QObject::connect(renderEngine.get(), &kelm::RenderEngine::frameTick, layoutLayers.get(),
                      &kelm::LayoutLayers::onFrame);
 
@@ -193,7 +200,7 @@ int main(int argc, char **argv)
     // 13. main window; the blank production; geometry, outputs and replay manager
     auto mainWindow = std::make_unique<kelm::ui::MainWindow>(*engine, mediaCache.get(), renderEngine.get(), settings, nullptr);
     if (!bench)
-        engine->newBlankProduction();
+        kelm::preset::newBlankProduction(*engine);
     // 12. API listening, skipped with --no-api: only now, after the blank production, so that the
     //     calls of an early client are not wiped by it.
     if (!parser.isSet(QStringLiteral("no-api")))

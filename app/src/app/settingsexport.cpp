@@ -1,9 +1,9 @@
 // The settings as an INI file of their own: a "kelm" header and every key the store holds,
 // never a secret. Written through a temporary file, so a failed export leaves the old file.
-#include "app/settings.h"
+#include "core/settings.h"
 
 #include "app/settingssecrets.h"
-#include "app/version.h"
+#include "core/version.h"
 #include "platform/atomicfile.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "app/settingssecrets.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "platform/secrets.h"
 
 #include <QJsonArray>

@@ -1,9 +1,9 @@
 // Reading and writing the settings record: the default store of the run (chosen once at
 // start), or any QSettings (the INI export). GUI thread; each call opens its own handle.
-#include "app/settings.h"
+#include "core/settings.h"
 
-#include "app/jsonfields.h"
-#include "app/settingskeys.h"
+#include "core/jsonfields.h"
+#include "core/settingskeys.h"
 #include "app/settingssecrets.h"
 #include "platform/secrets.h"
 

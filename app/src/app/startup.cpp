@@ -1,8 +1,8 @@
 #include "app/startup.h"
 
 #include "app/i18n.h"
-#include "app/version.h"
-#include "news/newsgraphicsconfig.h"
+#include "core/version.h"
+#include "news/newsgraphicsfile.h"
 #include "platform/updateinstall.h"
 #include "ui/mainwindow.h"
 #include "ui/splashscreen.h"
@@ -101,7 +101,7 @@ void loadNewsGraphicsConfiguration()
 {
     news::NewsGraphicsConfig config;
     QString error;
-    if (config.load(&error)) {
+    if (news::loadNewsGraphicsConfig(&config, &error)) {
         news::setSharedNewsGraphicsConfig(config);
         return;
     }

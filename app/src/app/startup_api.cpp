@@ -1,7 +1,7 @@
 // Starting the HTTP and TCP APIs from the settings, after the blank production exists.
 #include "api/apiserver.h"
 #include "api/tcpapiserver.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "app/startup.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 #include "core/engine.h"
+#include "core/streamservices.h"
 
 #include <QDebug>
 #include <QThread>
@@ -15,6 +16,19 @@ const struct {
 };
 
 } // namespace
+
+bool isOnAir(const SwitcherState &state, const QUuid &key)
+{
+    if (key.isNull())
+        return false;
+    if (state.output == key || (state.transition.running && state.transition.to == key))
+        return true;
+    for (const OverlayChannel &channel : state.overlays) {
+        if (channel.state == 1 && channel.input == key)
+            return true;
+    }
+    return false;
+}
 
 Engine::Engine(std::shared_ptr<Clock> clock, const Settings &settings, QObject *parent)
     : QObject(parent)
@@ -37,7 +51,6 @@ Engine::Engine(std::shared_ptr<Clock> clock, const Settings &settings, QObject *
         m_settings.switcherOverlayModel = OverlayModel::Output;
     }
     registerFunctions();
-    markProductionSaved();
 }
 
 Engine::~Engine() = default;
@@ -72,6 +85,11 @@ void Engine::applySettings(const Settings &settings)
     m_settings.switcherOverlayModel = OverlayModel::Output;
     Q_EMIT stateChanged();
     Q_EMIT settingsChanged();
+}
+
+void Engine::refreshFullscreenSourceName()
+{
+    m_state.fullscreenSourceName = outputTargetName(m_state.outputRoutes[outputRouteCount - 2].source);
 }
 
 } // namespace kelm

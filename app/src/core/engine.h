@@ -2,9 +2,11 @@
 // of every call. Lives on the GUI thread and is touched there only; it has no lock.
 #pragma once
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "core/clock.h"
 #include "core/controldefs.h"
+#include "core/enginemodule.h"
+#include "core/functionregistry.h"
 #include "core/functioncall.h"
 #include "core/functionresult.h"
 #include "core/mixtransition.h"
@@ -21,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace kelm {
 
@@ -30,41 +33,18 @@ class ReplayControl;
 class ControlDevices;
 class ScriptRunner;
 struct Scene;
-namespace livepen { class Runtime; }
-namespace news {
-class Runtime;
-class LayoutRuntime;
-class GfxRuntime;
-struct NewsTheme;
-struct SourceCreditLayout;
-struct NewsBarLayout;
-struct LayoutFrameState;
-} // namespace news
-namespace preset { struct PresetDocument; class SecretStore; struct MissingFile; }
 
-// production load, save and lists
-// The per-user last-production file, "LastPreset.vask" in the application's local data folder.
-QString lastPresetPath();
-// Where calls that do not come from the operator may save presets.
-QString defaultPresetsFolder();
 // False for a null key; true for the program input, the target of a running transition and
 // the input of an overlay channel that is on (state 1).
 bool isOnAir(const SwitcherState &state, const QUuid &key);
-std::shared_ptr<preset::SecretStore> makePlatformSecretStore();
 
 class Engine : public QObject
 {
     Q_OBJECT
 
 public:
-    using Handler = std::function<FunctionResult(const FunctionCall &)>;
-
-    struct FunctionEntry
-    {
-        QString name;    // as registered, e.g. "PreviewInput"
-        Handler handler;
-        bool transition = false; // switches the program picture
-    };
+    using Handler = FunctionRegistry::Handler;
+    using FunctionEntry = FunctionRegistry::Entry;
 
     // (kind, device name; out: device id, device description, error text) -> found
     using InputDeviceCheck = std::function<bool(int, const QString &, QString *, QString *, QString *)>;
@@ -90,18 +70,29 @@ public:
     QUuid resolveInput(const QString &text, QString *error = nullptr) const;
     QUuid resolveInputOrPreview(const QString &text, QString *error = nullptr) const;
 
-    // preset files
-    // Static: they touch no engine state. With a secret store, opening fills the secrets the
-    // file leaves out, and saving stores them only after the file is committed.
-    static bool openPresetFile(const QString &path, preset::PresetDocument *document, QString *error,
-                               preset::SecretStore *secrets = nullptr);
-    static bool savePresetFile(const QString &path, const preset::PresetDocument &document,
-                               QString *error, preset::SecretStore *secrets = nullptr);
-
     // --- registry ---
+    // Adds a function of the engine's own; a taken name is refused (see FunctionRegistry).
     void registerFunction(const QString &name, Handler handler, bool transition = false);
+    // A copy of the entry; empty when the name is not registered.
     FunctionEntry lookupFunctionEntry(const QString &key) const;
-    static QStringList functionNames();
+    FunctionRegistry &functions() { return m_registry; }
+    const FunctionRegistry &functions() const { return m_registry; }
+
+    // --- modules ---
+    // Adds a module after the ones before it: it registers its functions at once, and from then
+    // on every hook of the engine reaches it in that order.
+    void addModule(std::unique_ptr<EngineModule> module);
+    const std::vector<std::unique_ptr<EngineModule>> &modules() const { return m_modules; }
+    // The first module of type M, or null when it was not added.
+    template <class M>
+    M *module() const
+    {
+        for (const auto &module : m_modules) {
+            if (auto *found = dynamic_cast<M *>(module.get()))
+                return found;
+        }
+        return nullptr;
+    }
 
     // --- change notification ---
     void markChanged(bool notify = true);
@@ -110,15 +101,16 @@ public:
 
     // --- read access ---
     const Settings &settings() const { return m_settings; }
+    // For replacing a production; emits nothing (the caller emits settingsChanged).
+    Settings &mutableSettings() { return m_settings; }
     const SwitcherState &state() const { return m_state; }
     SwitcherState &mutableState() { return m_state; }
     qint64 nowMs() const { return m_clock->nowMs(); }
     qint64 revision() const { return m_revision; }
     qint64 stateSerial() const { return m_stateSerial; }
     const std::shared_ptr<Clock> &clock() const { return m_clock; }
-    // Instant replay, ms since the epoch: the newest recorded moment and the recorded span's start.
-    qint64 replayNowMs() const;
-    qint64 replaySessionStartMs() const;
+    // Advanced whenever shortcuts, activators or scripts are replaced.
+    qint64 listsSerial() const { return m_listsSerial; }
 
     // transitions, tick and switching
     // The body of every transition function; calls from origin 1 and 2 wait in the queue while
@@ -162,28 +154,19 @@ public:
     std::array<qint64, 8> stingerEndMs = {-1, -1, -1, -1, -1, -1, -1, -1};
     static constexpr int queuedCallLimit = 8;
 
-    // Steps of neighbouring subsystems that switching and the tick call.
+    // Steps that switching and the tick call.
     void fireTransitionEvents(const QUuid &from, const QUuid &to);
-    void checkOverlayStatus();
-    void processTriggerTick(qint64 nowMs);
-    void tickVolumeFades(qint64 nowMs, bool &changed);
-    void tickTitles(qint64 nowMs, bool &changed);
-    void tickReplay(qint64 nowMs, bool &changed);
-    void tickCountdowns(qint64 nowMs, bool &changed);
-    void tickYouTube();
-    void tickAiCamera(qint64 nowMs);
-    void tickNewsGraphics(qint64 nowMs);
-    void tickNewsRuntime(qint64 nowMs, bool &changed);
-    void tickLayouts(qint64 nowMs, bool &changed);
-    bool routeMixOverlayCall(const FunctionCall &call, FunctionResult *result);
+    void processTriggerTick(qint64 nowMs, bool &changed);
+    // Runs every module's step of the given stage.
+    void tickModules(EngineModule::TickStage stage, qint64 nowMs, bool &changed);
     // shared by the switching, overlay and scene code
     void applyAutoPlayOnAir(const QUuid &key);
     void applyAutoPauseOffAir(const QList<QUuid> &keys);
     void fireOverlayEvents();
     void tickOverlays(qint64 nowMs, bool &changed); // overlay auto-off, then fades
     void clearOverlay(int channel);                 // channel index 0-15
-    void addStagedQuotes(Scene &preview) const;
-    QUuid quoteBackdropInput(const QUuid &key) const;
+    // The input a module draws behind `input` (a quote's backdrop), or null.
+    QUuid backgroundInput(const InputItem &input) const;
 
     // --- hooks installed by main after the objects behind them exist ---
     ScriptRunner *scriptRunner = nullptr;
@@ -197,45 +180,15 @@ public:
     // 0 none, 1 volume low, 2 fade to black, 3 not recording; the multiview shows its text.
     int onAirAlert = 0;
 
-    // --- hooks of neighbouring subsystems called from the road ---
-    void applyAiCameraCallHook(const FunctionCall &call, const QUuid &previewBefore,
-                               const QUuid &programBefore, bool before);
-    QString youTubeDirectControlError(const FunctionCall &call) const;
+    // --- the road's own steps ---
     FunctionResult executeForMix(const FunctionCall &call);
     void runTriggerQueue();
     void replacePlaceholderInput(const QUuid &added);
     void releasePlaceholderInput(const FunctionCall &call);
-    void markProductionSaved();
 
-    // Function groups, each registering its functions with registerFunction().
+    // The engine's own function groups, registered by the constructor.
     void registerFunctions();
-    void registerMediaFunctions();
-    void registerAudioFunctions();
-    void registerPresetFunctions();
-    void registerOutputFunctions();
-    void registerTitleFunctions();
-    void registerInputTypeFunctions();
-    void registerDataSourceFunctions();
     void registerControlFunctions();
-    void registerPlayListFunctions();
-    void registerVideoFunctions();
-    void registerExtrasFunctions();
-    void registerReplayFunctions();
-    void registerAudio2Functions();
-    void registerCallFunctions();
-    void registerCommentFunctions();
-    void registerShellFunctions();
-    void registerYouTubeFunctions();
-    void registerAiFunctions();
-    void registerAiAudioFunctions();
-    void registerLivePenFunctions();
-    void registerNewsFunctions();
-    void registerLayoutFunctions();
-    void registerNewsGfxFunctions();
-    void registerQuoteCardFunctions();
-    void registerQuoteLibraryFunctions();
-    void registerGraphicFunctions();
-    void registerNdiFunctions();
 
     // overlays, scenes and AddInput
     // Channel indexes are 0 to 15; times are engine clock ms.
@@ -256,28 +209,12 @@ public:
     FunctionResult addInputFromDescription(const QString &description, bool fromApi = false);
     bool resolveInputDevice(int kind, const QString &name, QString *id, QString *description,
                             QString *error) const;
-    // Hooks of neighbouring parts that the overlay, scene and AddInput code calls.
-    void startTitleIntro(const QUuid &key);
-    bool startTitleOutro(int channel);
     void applyNewInputOptions(InputItem &item) const;
-    void applyAudioDefaults(InputItem &item) const;
-    bool parseMediaInputType(const QString &type, const QString &rest, InputItem &item, QString &error);
-    bool parseCallInputType(const QString &type, const QString &rest, InputItem &item, QString &error);
-    bool parseCommentsInputType(const QString &type, const QString &rest, InputItem &item, QString &error);
-    bool parseNdiInputType(const QString &type, const QString &rest, InputItem &item, QString &error);
-    void setUpReplayFromAddInput(FunctionResult &result, const QString &rest, bool fromApi);
-    void addSignWindowLayers(Scene &scene, bool program) const;
-    void addLayoutPreviewLayers(Scene &scene) const;
-    void addStagedNewsGraphics(Scene &scene) const;
+    // Offers the type to each module's parser in turn: true when one took it.
+    bool parseModuleInputType(const QString &type, const QString &rest, InputItem &item, QString &error);
+    void addModuleSceneLayers(EngineModule::SceneStage stage, Scene &scene) const;
     void addFrameBoxes(const InputItem &input, SceneInput &sceneInput) const;
-    void applyLayerAnimations(const QUuid &key, SceneInput &sceneInput, qint64 nowMs) const;
     void applyMixTransitionsToScene(Scene &scene) const;
-    void routeOverlayItemsToMixes(Scene &scene) const;
-    void addDrawingLayers(Scene &scene) const;
-    void addLayoutLayers(Scene &scene) const;
-    // (input key, rectangle in frame units) -> the input's picture counts as opaque there
-    using OpaqueOverTest = std::function<bool(const QUuid &, const QRectF &)>;
-    void applyYouTubePlacement(Scene &scene, const SwitcherState &state, const OpaqueOverTest &opaqueOver) const;
     void registerOverlayFunctions();
     void registerAddInputFunction();
 
@@ -310,12 +247,9 @@ public:
     void setOutputsConfig(const OutputsConfig &config);
     qint64 recordingElapsedSeconds() const;
     qint64 streamElapsedSeconds(int slot) const;
-    // Hooks of the list, YouTube, layout and replay areas.
-    bool advanceListOnCompletion(InputItem &input); // true: the list handled the end
+    // Answers of the modules: shown inside an on-air input; layer slots of its multi-box layout.
     bool shownInsideOnAirInput(const QUuid &key) const;
-    int layoutBoxCount(const QUuid &key) const;     // boxes of the input's multi-box layout
-    void removeReplayInputs(FunctionResult &result);
-    void tickPlayList(qint64 nowMs);
+    int layoutBoxCount(const QUuid &key) const;
 
     // Triggers. The queue is ordered by due time; equal times keep their queueing order.
     void fireInputEvent(const QUuid &key, const QString &event);
@@ -343,24 +277,8 @@ public:
     QList<ActivatorDef> activators;
     QUuid lastAddedInput;
     QList<QUuid> placeholderInputs;
-    QString presetPath;
-    QByteArray savedSnapshot;
 
-    // production load, save and lists
-    // (list to change in place) -> go on; installed by the main window, may be empty.
-    using MissingFilesHandler = std::function<bool(QList<preset::MissingFile> &)>;
-    void applyPresetDocument(const preset::PresetDocument &document, const QString &path);
-    preset::PresetDocument toPresetDocument() const;
-    // The production as preset XML with preview, program, playback progress and automatic
-    // muting left out: what counts as an unsaved change.
-    QByteArray productionSnapshot() const;
-    // Compares a snapshot cached until the state serial or one of the lists changes.
-    bool hasUnsavedChanges() const;
-    void newBlankProduction();
-    FunctionResult openPreset(const QString &path, int origin);
-    // Calls that do not come from the operator may only write ".vask" files in presetsFolder.
-    FunctionResult savePreset(const FunctionCall &call);
-    bool saveLastPreset(QString *error);
+    // production lists
     void refreshFullscreenSourceName();
     // Whole-list replacements; write the lists only through these.
     void setShortcuts(const QList<Shortcut> &list);
@@ -374,27 +292,10 @@ public:
     void resetTriggerQueue();
 
     QList<Shortcut> shortcuts;
-    MissingFilesHandler missingFilesHandler;
-    QString presetsFolder = defaultPresetsFolder();
-    // Used when presets are opened or saved; main or a test may point it elsewhere.
-    std::shared_ptr<preset::SecretStore> platformSecretStore = makePlatformSecretStore();
+    // The production's file; empty for one never saved.
+    QString presetPath;
     // The production's own id, kept across saves; its stored secrets are bound to it.
     QUuid productionId;
-    preset::SecretStore *secretStore = platformSecretStore.get();
-
-    std::shared_ptr<livepen::Runtime> livePen;
-    std::shared_ptr<news::Runtime> newsRuntime;
-    std::shared_ptr<news::LayoutRuntime> layoutRuntime;
-    std::shared_ptr<news::GfxRuntime> gfxRuntime;
-
-    // News and layout state as the news and layout layers read it (GUI thread).
-    news::NewsTheme newsTheme() const;               // the configured theme with its accent
-    QDate newsDate() const;                          // the production's news date, else today
-    quint64 newsRevision() const;                    // advanced by every news change; 0 without runtime
-    news::SourceCreditLayout newsSourceCredit(const QUuid &input) const; // empty lines when none
-    news::NewsBarLayout newsBarLayout() const;
-    news::LayoutFrameState layoutFrameFor(const QUuid &input) const;
-    bool layoutSizeGuidesOn() const;
 
 Q_SIGNALS:
     void stateChanged();
@@ -437,10 +338,6 @@ private:
     void runQueuedCallsWhenIdle();
     int m_queueHolds = 0;
 
-    // production load, save and lists
-    mutable QByteArray m_snapshotCache;
-    mutable qint64 m_snapshotSerial = -1;
-    mutable qint64 m_snapshotListsSerial = -1;
     qint64 m_listsSerial = 1;
 
     bool onEngineThread() const;
@@ -448,7 +345,8 @@ private:
     std::shared_ptr<Clock> m_clock;
     Settings m_settings;
     SwitcherState m_state;
-    QHash<QString, FunctionEntry> m_registry;
+    FunctionRegistry m_registry;
+    std::vector<std::unique_ptr<EngineModule>> m_modules;
     qint64 m_stateSerial = 1;
     qint64 m_revision = 1;
 };

@@ -65,10 +65,10 @@ FunctionResult Engine::addInputFromDescription(const QString &description, bool 
     InputItem item;
     item.key = QUuid::createUuid();
 
-    if (isAddInputWord(type, {"Replay", "InstantReplay"})) {
+    for (const auto &module : m_modules) {
         FunctionResult result;
-        setUpReplayFromAddInput(result, rest, fromApi);
-        return result;
+        if (module->addInput(type, rest, fromApi, &result))
+            return result;
     }
 
     const bool restIsFile = !rest.isEmpty() && QFileInfo(rest).isFile();
@@ -117,7 +117,7 @@ FunctionResult Engine::addInputFromDescription(const QString &description, bool 
         }
         if (compact == QLatin1String("ColourBars") || compact == QLatin1String("ColorBars")) {
             QString ignored;
-            parseMediaInputType(QStringLiteral("ColourBars"), QString(), item, ignored);
+            parseModuleInputType(QStringLiteral("ColourBars"), QString(), item, ignored);
         } else {
             // Only hexadecimal text gets the "#"; colour names are read as names.
             const QColor colour = rest.isEmpty() ? QColor(Qt::black) : parseColourText(rest);
@@ -138,28 +138,15 @@ FunctionResult Engine::addInputFromDescription(const QString &description, bool 
         item.file = info.absoluteFilePath();
         item.title = info.fileName();
     } else {
-        using TypeParser = bool (Engine::*)(const QString &, const QString &, InputItem &, QString &);
-        static constexpr TypeParser parsers[] = {
-            &Engine::parseMediaInputType,
-            &Engine::parseCallInputType,
-            &Engine::parseCommentsInputType,
-            &Engine::parseNdiInputType,
-        };
-        bool recognised = false;
-        for (TypeParser parser : parsers) {
-            if ((this->*parser)(type, rest, item, error)) {
-                recognised = true;
-                break;
-            }
-        }
-        if (!recognised)
+        if (!parseModuleInputType(type, rest, item, error))
             return functionFailed(QStringLiteral("Input type not supported yet: %1").arg(type));
         if (!error.isEmpty())
             return functionFailed(error);
     }
 
     applyNewInputOptions(item);
-    applyAudioDefaults(item);
+    for (const auto &module : m_modules)
+        module->prepareNewInput(item);
     const QUuid key = item.key;
     m_state.inputs.append(item);
     lastAddedInput = key;

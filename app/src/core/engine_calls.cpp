@@ -51,10 +51,12 @@ FunctionResult Engine::executeCall(const FunctionCall &call)
                             && call.mix.trimmed().isEmpty()
                             && call.function.trimmed().compare(QLatin1String("AddInput"), Qt::CaseInsensitive) == 0;
 
-    applyAiCameraCallHook(call, previewBefore, programBefore, true);
+    for (const auto &module : m_modules)
+        module->beforeCall(call, previewBefore, programBefore);
     const FunctionResult result = dispatchCall(call);
     if (result.ok) {
-        applyAiCameraCallHook(call, previewBefore, programBefore, false);
+        for (const auto &module : m_modules)
+            module->afterCall(call, previewBefore, programBefore);
         if (!placeholderInputs.isEmpty()) {
             if (uiAddInput) {
                 if (m_state.inputs.size() == inputsBefore + 1)
@@ -80,14 +82,16 @@ FunctionResult Engine::dispatchCall(const FunctionCall &call)
         return functionFailed(QStringLiteral("Function parameter is required."));
     if (!isMainMix(call.mix))
         return executeForMix(call);
-    const QString youTubeError = youTubeDirectControlError(call);
-    if (!youTubeError.isEmpty())
-        return functionFailed(youTubeError);
-    const auto it = m_registry.constFind(name.toLower());
-    if (it == m_registry.constEnd() || !it->handler)
+    for (const auto &module : m_modules) {
+        const QString refusal = module->refuseCall(call);
+        if (!refusal.isEmpty())
+            return functionFailed(refusal);
+    }
+    const FunctionEntry *entry = m_registry.find(name);
+    if (!entry || !entry->handler)
         return functionFailed(QStringLiteral("No suitable Function could be found."));
     // Copy the handler: a nested call may re-register or the registry may rehash under it.
-    const Handler handler = it->handler;
+    const Handler handler = entry->handler;
     return handler(call);
 }
 

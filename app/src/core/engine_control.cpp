@@ -268,8 +268,6 @@ void Engine::registerControlFunctions()
         return editCallInput(call, [&value](InputItem &input) { return setControlProperty(input, value); });
     });
 
-    registerPlayListFunctions();
-
     for (const char *name : controlPtzCommandNames) {
         const QString function = QLatin1String(name);
         registerFunction(function, [this, function](const FunctionCall &call) {

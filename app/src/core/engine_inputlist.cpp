@@ -114,11 +114,10 @@ void Engine::registerInputListFunctions()
         const QUuid key = resolveInput(call.input, &error);
         if (key.isNull())
             return functionFailed(error);
-        const ReplayState &replay = m_state.replay;
-        if (replay.hasInput && (key == replay.inputAKey || key == replay.inputBKey)) {
+        for (const auto &module : m_modules) {
             FunctionResult result;
-            removeReplayInputs(result);
-            return result;
+            if (module->removeInput(key, &result))
+                return result;
         }
         // Calls queued behind a transition this removal ends run once the input is gone.
         QueueHold hold(*this);

@@ -50,7 +50,7 @@ void Engine::applyAutoPlayOnAir(const QUuid &key)
     };
 
     QList<QUuid> companions;
-    const QUuid backdrop = input->type == InputKind::Quote ? quoteBackdropInput(key) : QUuid();
+    const QUuid backdrop = backgroundInput(*input);
     if (!input->newsGraphics.layout.preset.isEmpty() || !backdrop.isNull()) {
         const int boxes = std::clamp(layoutBoxCount(key), 0, kLayerSlotCount);
         for (int slot = 0; slot < boxes; ++slot) {
@@ -134,8 +134,13 @@ void Engine::onMediaCompleted(const QUuid &key)
     InputItem *input = findInputForWrite(key);
     if (!input)
         return;
-    if (advanceListOnCompletion(*input))
-        return;
+    for (const auto &module : m_modules) {
+        if (module->mediaCompleted(*input))
+            return;
+        input = findInputForWrite(key);
+        if (!input)
+            return;
+    }
     input = findInputForWrite(key);
     if (!input || input->loop)
         return;

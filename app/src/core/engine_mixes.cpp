@@ -69,9 +69,11 @@ void Engine::finishMixTransitions(const QUuid &mix)
 
 FunctionResult Engine::executeForMix(const FunctionCall &call)
 {
-    FunctionResult routed;
-    if (routeMixOverlayCall(call, &routed))
-        return routed;
+    for (const auto &module : m_modules) {
+        FunctionResult routed;
+        if (module->routeMixCall(call, &routed))
+            return routed;
+    }
 
     bool ok = false;
     const int number = call.mix.trimmed().toInt(&ok, 10);

@@ -28,7 +28,8 @@ void Engine::overlayIn(int channel, const QUuid &key)
     // Sets level, phase and the fade start, or returns false when the input is already on.
     if (!overlayChannelOn(ch, m_state.overlaySettings[channel], key, nowMs()))
         return;
-    startTitleIntro(key);
+    for (const auto &module : m_modules)
+        module->overlayStarted(key);
     applyAutoPlayOnAir(key);
     QList<QUuid> offAir{key};
     if (!previous.isNull() && previous != key)
@@ -47,7 +48,9 @@ void Engine::overlayOut(int channel)
         clearOverlay(channel);
     } else {
         // A title with an exit animation stays on; the title tick clears the channel later.
-        if (!startTitleOutro(channel) && ch.phase != 2)
+        const bool moduleEnds = std::any_of(m_modules.cbegin(), m_modules.cend(),
+                                            [channel](const auto &module) { return module->overlayEnding(channel); });
+        if (!moduleEnds && ch.phase != 2)
             startOverlayFade(channel, 2);
         fireOverlayEvents();
     }

@@ -64,10 +64,7 @@ Scene Engine::previewScene() const
             scene.mirroredInputs.append(item.key);
     }
     addVideoToScene(scene);
-    addSignWindowLayers(scene, false);
-    addLayoutPreviewLayers(scene);
-    addStagedQuotes(scene);
-    addStagedNewsGraphics(scene);
+    addModuleSceneLayers(EngineModule::SceneStage::Preview, scene);
     return scene;
 }
 
@@ -98,7 +95,7 @@ Scene Engine::programScene() const
             scene.mirroredInputs.append(item.key);
     }
     addVideoToScene(scene);
-    addSignWindowLayers(scene, true);
+    addModuleSceneLayers(EngineModule::SceneStage::Program, scene);
     return scene;
 }
 
@@ -115,7 +112,7 @@ void Engine::addVideoToScene(Scene &scene) const
     SceneInput boxes;
     for (const InputItem &item : m_state.inputs) {
         const int aspect = sceneAspectMode(item.aspectRatio);
-        const QUuid backdrop = item.type == InputKind::Quote ? quoteBackdropInput(item.key) : QUuid();
+        const QUuid backdrop = backgroundInput(item);
         const SceneInput &video = item.video;
         if (aspect == 0 && backdrop.isNull() && video.pictureSource.isNull()
             && !sceneHasAdjustments(video, item.sharpen, item.deinterlaceBlend)
@@ -136,7 +133,8 @@ void Engine::addVideoToScene(Scene &scene) const
         }
         if (!exists(si.source))
             si.source = QUuid();
-        applyLayerAnimations(item.key, si, now);
+        for (const auto &module : m_modules)
+            module->animateSceneInput(item.key, si, now);
         addFrameBoxes(item, si);
         si.background = backdrop;
         const bool plain = !sceneHasAdjustments(si, si.sharpen, si.deinterlaceBlend)
@@ -218,12 +216,12 @@ void Engine::addVideoToScene(Scene &scene) const
         scene.items = ordered;
     }
 
-    routeOverlayItemsToMixes(scene);
-    addDrawingLayers(scene);
-    addLayoutLayers(scene);
+    addModuleSceneLayers(EngineModule::SceneStage::VideoFinished, scene);
     mergeScene(scene);
     // No input is known to be opaque over a part of the frame yet.
-    applyYouTubePlacement(scene, m_state, [](const QUuid &, const QRectF &) { return false; });
+    const EngineModule::OpaqueOverTest opaqueOver = [](const QUuid &, const QRectF &) { return false; };
+    for (const auto &module : m_modules)
+        module->placeInScene(scene, m_state, opaqueOver);
 }
 
 void Engine::mergeScene(Scene &scene) const

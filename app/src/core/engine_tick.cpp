@@ -26,11 +26,10 @@ void Engine::tick()
 
         tickOverlays(now, changed);
 
-        tickVolumeFades(now, changed);
-        tickTitles(now, changed);
+        tickModules(EngineModule::TickStage::AfterOverlays, now, changed);
         if (stepAnimations(now))
             changed = true;
-        tickReplay(now, changed);
+        tickModules(EngineModule::TickStage::AfterAnimations, now, changed);
 
         const double ftbTarget = m_state.fadeToBlack ? 1.0 : 0.0;
         if (m_state.fadeToBlackLevel != ftbTarget) {
@@ -40,18 +39,17 @@ void Engine::tick()
             changed = true;
         }
 
-        tickCountdowns(now, changed);
-        processTriggerTick(now);
-        tickYouTube();
-        tickAiCamera(now);
-        tickNewsGraphics(now);
-        tickNewsRuntime(now, changed);
-        tickLayouts(now, changed);
+        tickModules(EngineModule::TickStage::AfterFadeToBlack, now, changed);
+        processTriggerTick(now, changed);
+        tickModules(EngineModule::TickStage::AfterTriggers, now, changed);
 
         if (changed)
             markChanged(false);
     }
-    checkOverlayStatus();
+    bool changed = false;
+    tickModules(EngineModule::TickStage::AfterFrame, nowMs(), changed);
+    if (changed)
+        markChanged(false);
 }
 
 } // namespace kelm

@@ -148,10 +148,10 @@ void Engine::fireOverlayEvents()
     }
 }
 
-void Engine::processTriggerTick(qint64 nowMs)
+void Engine::processTriggerTick(qint64 nowMs, bool &changed)
 {
     runTriggerQueue();
-    tickPlayList(nowMs);
+    tickModules(EngineModule::TickStage::WithTriggers, nowMs, changed);
     applyPtzPreviewRule();
 
     // By index: events only queue entries here, they never change the input list.

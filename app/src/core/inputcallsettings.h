@@ -1,7 +1,7 @@
 // Video-call settings of an input (used by kind 20) and the call's reported status.
 #pragma once
 
-#include "call/callstatus.h"
+#include "core/callstatus.h"
 
 #include <QString>
 #include <QUuid>

@@ -1,7 +1,7 @@
 // Live-chat comment settings of an input (used by kind 22) and its feed state.
 #pragma once
 
-#include "comments/comment.h"
+#include "core/comment.h"
 #include "core/commentmessage.h"
 
 #include <QList>

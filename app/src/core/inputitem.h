@@ -4,8 +4,8 @@
 
 #include "core/filledarray.h"
 
-#include "audio/channelpick.h"
-#include "audio/channelspec.h"
+#include "core/channelpick.h"
+#include "core/channelspec.h"
 #include "core/inputcallsettings.h"
 #include "core/inputcommentsettings.h"
 #include "core/inputposition.h"
@@ -13,10 +13,10 @@
 #include "core/inputtrigger.h"
 #include "core/sceneinput.h"
 #include "core/titlefield.h"
-#include "livepen/livepensettings.h"
-#include "news/inputnewsgraphics.h"
-#include "news/quotesettings.h"
-#include "vision/aicamerasettings.h"
+#include "core/livepensettings.h"
+#include "core/inputnewsgraphics.h"
+#include "core/quotesettings.h"
+#include "core/aicamerasettings.h"
 
 #include <QColor>
 #include <QList>

@@ -2,15 +2,15 @@
 // each other by QUuid key, never by pointer.
 #pragma once
 
-#include "audio/mixerstate.h"
+#include "core/mixerstate.h"
 #include "core/datasource.h"
 #include "core/inputitem.h"
 #include "core/outputstate.h"
 #include "core/overlaychannel.h"
 #include "core/playlist.h"
 #include "core/transitionstate.h"
-#include "news/newsgraphicsconfig.h"
-#include "replay/replaystate.h"
+#include "core/newsgraphicsconfig.h"
+#include "core/replaystate.h"
 
 #include <QList>
 #include <QString>

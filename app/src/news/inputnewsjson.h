@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/inputitem.h"
-#include "news/inputnewsgraphics.h"
-#include "news/quotesettings.h"
+#include "core/inputnewsgraphics.h"
+#include "core/quotesettings.h"
 
 #include <QJsonObject>
 #include <QString>

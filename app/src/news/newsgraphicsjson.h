@@ -1,7 +1,7 @@
 // The JSON forms of the news graphics configuration and its people and outlet libraries.
 #pragma once
 
-#include "news/newsgraphicsconfig.h"
+#include "news/newsgraphicsfile.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -2,7 +2,7 @@
 // credit text, fitted into at most 1728 units.
 #pragma once
 
-#include "news/inputnewsgraphics.h"
+#include "core/inputnewsgraphics.h"
 
 #include <QDate>
 #include <QString>

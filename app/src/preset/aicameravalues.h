@@ -1,7 +1,7 @@
 // Names and checked setters of the AI camera settings, shared by files and functions. Any thread.
 #pragma once
 
-#include "vision/aicamerasettings.h"
+#include "core/aicamerasettings.h"
 
 #include <QString>
 

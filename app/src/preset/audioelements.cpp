@@ -1,6 +1,6 @@
 // The sound settings of the "audio" element after its first six attributes, the master's
 // processing on "master" and the seven "bus" elements that follow it.
-#include "app/busnames.h"
+#include "core/busnames.h"
 #include "preset/audioparsers.h"
 #include "preset/clampedvalues.h"
 #include "preset/inputsections.h"

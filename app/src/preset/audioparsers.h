@@ -2,8 +2,8 @@
 // write them. Any thread.
 #pragma once
 
-#include "audio/channelpick.h"
-#include "audio/channelspec.h"
+#include "core/channelpick.h"
+#include "core/channelspec.h"
 
 #include <QString>
 

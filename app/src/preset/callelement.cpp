@@ -1,8 +1,8 @@
 // The call settings of a video-call input (kind 20). Every value read passes the call
 // vocabulary, so a hand-edited or older file still gives settings a call can start with.
 // The password never goes into the file: it lives in the secret store.
-#include "app/busnames.h"
-#include "app/roomsecret.h"
+#include "core/busnames.h"
+#include "core/roomsecret.h"
 #include "call/callvocabulary.h"
 #include "preset/inputelement.h"
 #include "preset/presetsections.h"

@@ -1,6 +1,6 @@
 // What the outputs show and the outputs configuration, in one "outputs" element. The config
 // is carried as its JSON text without stream keys, passwords and passphrases.
-#include "app/streamservices.h"
+#include "core/streamservices.h"
 #include "preset/presetsections.h"
 #include "preset/presetvalues.h"
 

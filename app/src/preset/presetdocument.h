@@ -2,7 +2,7 @@
 // pointers into the engine. Built on the GUI thread and read only afterwards.
 #pragma once
 
-#include "audio/mixerstate.h"
+#include "core/mixerstate.h"
 #include "core/controldefs.h"
 #include "core/datasource.h"
 #include "core/inputitem.h"
@@ -10,10 +10,10 @@
 #include "core/overlaychannel.h"
 #include "core/playlist.h"
 #include "core/transitionstate.h"
-#include "news/newsgraphicsconfig.h"
-#include "app/outputsconfig.h"
-#include "app/settings.h"
-#include "replay/replaystate.h"
+#include "core/newsgraphicsconfig.h"
+#include "core/outputsconfig.h"
+#include "core/settings.h"
+#include "core/replaystate.h"
 
 #include <QList>
 #include <QSize>

@@ -1,5 +1,5 @@
-// Puts preset documents on disk and takes them back: the engine's static file operations.
-#include "core/engine.h"
+// Puts preset documents on disk and takes them back.
+#include "preset/presetfiles.h"
 #include "preset/presetsecrets.h"
 #include "preset/presetsections.h"
 #include "preset/presetxml.h"
@@ -9,10 +9,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace kelm {
+namespace kelm::preset {
 
-bool Engine::openPresetFile(const QString &path, preset::PresetDocument *document, QString *error,
-                            preset::SecretStore *secrets)
+bool openPresetFile(const QString &path, PresetDocument *document, QString *error, SecretStore *secrets)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -32,8 +31,7 @@ bool Engine::openPresetFile(const QString &path, preset::PresetDocument *documen
     return true;
 }
 
-bool Engine::savePresetFile(const QString &path, const preset::PresetDocument &given, QString *error,
-                            preset::SecretStore *secrets)
+bool savePresetFile(const QString &path, const PresetDocument &given, QString *error, SecretStore *secrets)
 {
     // A production saved without an id gets one here, so its secrets are never unbound; a
     // caller that keeps the document gives it its id first (preset::ensureProductionId).
@@ -68,4 +66,4 @@ bool Engine::savePresetFile(const QString &path, const preset::PresetDocument &g
     return true;
 }
 
-} // namespace kelm
+} // namespace kelm::preset

@@ -1,5 +1,7 @@
 #include "render/layoutlayers.h"
 #include "core/engine.h"
+#include "layouts/layoutsmodule.h"
+#include "news/newsmodule.h"
 #include "layouts/layoutpictures.h"
 #include "news/newspictures.h"
 #include "render/mediacache.h"
@@ -51,19 +53,20 @@ QString layoutLayersGuidesKey(const QString &styleKey, const news::LayoutFrameSt
 
 } // namespace
 
-LayoutLayers::LayoutLayers(Engine &engine, MediaCache &cache, QObject *parent)
-    : QObject(parent), m_engine(engine), m_cache(cache)
+LayoutLayers::LayoutLayers(Engine &engine, const news::NewsModule &news, const news::LayoutsModule &layouts,
+                           MediaCache &cache, QObject *parent)
+    : QObject(parent), m_engine(engine), m_news(news), m_layouts(layouts), m_cache(cache)
 {
     news::ensureNewsFonts();
 }
 
 void LayoutLayers::onFrame()
 {
-    const news::NewsTheme theme = m_engine.newsTheme();
+    const news::NewsTheme theme = m_news.newsTheme();
     const QSize size = m_cache.outputSize();
     const QString styleKey = layoutLayersStyleKey(theme, size);
     const QUuid preview = m_engine.state().preview;
-    const bool sizeGuides = m_engine.layoutSizeGuidesOn();
+    const bool sizeGuides = m_layouts.layoutSizeGuidesOn();
 
     // Publishes or drops one layer when its wanted key text differs from the stored one.
     const auto follow = [this](const QUuid &input, int kind, QString &stored, const QString &wanted,
@@ -84,7 +87,7 @@ void LayoutLayers::onFrame()
             continue;
         seen.insert(input.key);
         LayerState &layer = m_states[input.key];
-        const news::LayoutFrameState state = m_engine.layoutFrameFor(input.key);
+        const news::LayoutFrameState state = m_layouts.layoutFrameFor(input.key);
 
         news::NewsTheme working = theme;
         if (state.colour.isValid()) {

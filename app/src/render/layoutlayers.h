@@ -14,6 +14,10 @@ namespace kelm {
 
 class Engine;
 class MediaCache;
+namespace news {
+class NewsModule;
+class LayoutsModule;
+} // namespace news
 
 class LayoutLayers : public QObject
 {
@@ -31,13 +35,16 @@ public:
         bool tagsShown = false;
     };
 
-    LayoutLayers(Engine &engine, MediaCache &cache, QObject *parent = nullptr);
+    LayoutLayers(Engine &engine, const news::NewsModule &news, const news::LayoutsModule &layouts,
+                 MediaCache &cache, QObject *parent = nullptr);
 
     // Slot of the render engine's frameTick: compares and redraws every layout input's layers.
     void onFrame();
 
 private:
     Engine &m_engine;
+    const news::NewsModule &m_news;
+    const news::LayoutsModule &m_layouts;
     MediaCache &m_cache;
     QHash<QUuid, LayerState> m_states; // inputs that had a layout at the last tick
 };

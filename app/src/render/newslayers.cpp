@@ -1,5 +1,6 @@
 #include "render/newslayers.h"
 #include "core/engine.h"
+#include "news/newsmodule.h"
 #include "news/newspictures.h"
 #include "render/mediacache.h"
 
@@ -25,8 +26,8 @@ QString newsLayersCreditKey(const news::SourceCreditLayout &credit, const QStrin
 
 } // namespace
 
-NewsLayers::NewsLayers(Engine &engine, MediaCache &cache, QObject *parent)
-    : QObject(parent), m_engine(engine), m_cache(cache)
+NewsLayers::NewsLayers(Engine &engine, const news::NewsModule &news, MediaCache &cache, QObject *parent)
+    : QObject(parent), m_engine(engine), m_news(news), m_cache(cache)
 {
     connect(&engine, &Engine::inputsChanged, this, &NewsLayers::markDirty);
     connect(&engine, &Engine::stateChanged, this, &NewsLayers::markDirty);
@@ -38,7 +39,7 @@ void NewsLayers::markDirty() { m_dirty = true; }
 
 void NewsLayers::onFrame()
 {
-    if (!m_dirty && m_engine.newsRevision() == m_lastNewsRevision && m_engine.newsDate() == m_lastNewsDate)
+    if (!m_dirty && m_news.newsRevision() == m_lastNewsRevision && m_news.newsDate() == m_lastNewsDate)
         return;
     rebuild();
 }
@@ -46,16 +47,16 @@ void NewsLayers::onFrame()
 void NewsLayers::rebuild()
 {
     m_dirty = false;
-    m_lastNewsRevision = m_engine.newsRevision();
-    m_lastNewsDate = m_engine.newsDate();
+    m_lastNewsRevision = m_news.newsRevision();
+    m_lastNewsDate = m_news.newsDate();
 
     const QSize size = m_cache.outputSize();
-    const news::NewsTheme theme = m_engine.newsTheme();
+    const news::NewsTheme theme = m_news.newsTheme();
     const QString styleKey = newsLayersStyleKey(theme, size);
 
     QSet<QUuid> seen;
     for (const InputItem &input : m_engine.state().inputs) {
-        const news::SourceCreditLayout credit = m_engine.newsSourceCredit(input.key);
+        const news::SourceCreditLayout credit = m_news.newsSourceCredit(input.key);
         if (credit.isEmpty())
             continue;
         const QUuid id = news::newsLabelId(input.key);
@@ -78,7 +79,7 @@ void NewsLayers::rebuild()
 
     const news::NewsGraphicsConfig &config = m_engine.state().newsGraphics;
     if (config.guides) {
-        const news::NewsBarLayout layout = m_engine.newsBarLayout();
+        const news::NewsBarLayout layout = m_news.newsBarLayout();
         const QString guidesKey = styleKey + config.guidePlaceholders.join(QLatin1Char(','));
         if (m_guidesShown && layout == m_lastLayout && guidesKey == m_lastGuidesKey)
             return;

@@ -15,13 +15,14 @@ namespace kelm {
 
 class Engine;
 class MediaCache;
+namespace news { class NewsModule; }
 
 class NewsLayers : public QObject
 {
     Q_OBJECT
 
 public:
-    NewsLayers(Engine &engine, MediaCache &cache, QObject *parent = nullptr);
+    NewsLayers(Engine &engine, const news::NewsModule &news, MediaCache &cache, QObject *parent = nullptr);
 
     void markDirty();
     // Slot of the render engine's frameTick: rebuilds only after a change.
@@ -30,6 +31,7 @@ public:
 
 private:
     Engine &m_engine;
+    const news::NewsModule &m_news;
     MediaCache &m_cache;
     QHash<QUuid, QString> m_creditKeys; // by layer key: the key text of what it shows
     news::NewsBarLayout m_lastLayout;

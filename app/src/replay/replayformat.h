@@ -2,7 +2,7 @@
 // Times are replay clock ms since the epoch, shown in local time.
 #pragma once
 
-#include "replay/replaystate.h"
+#include "core/replaystate.h"
 
 #include <QString>
 

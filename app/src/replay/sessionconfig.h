@@ -2,7 +2,7 @@
 // AddInput description of the replay input. Pure functions; the lists are built once.
 #pragma once
 
-#include "replay/replaystate.h"
+#include "core/replaystate.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // The replay session configuration as the "session" element inside a preset's "replay".
 #pragma once
 
-#include "replay/replaystate.h"
+#include "core/replaystate.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

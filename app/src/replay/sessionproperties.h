@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/functionresult.h"
-#include "replay/replaystate.h"
+#include "core/replaystate.h"
 
 namespace kelm {
 class Engine;

@@ -1,7 +1,7 @@
 // The main window of the switcher. GUI thread.
 #pragma once
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "ui/fileopen/openqueue.h"
 
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "update/startupcheck.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "update/updateconfig.h"
 
 #include <QFileInfo>

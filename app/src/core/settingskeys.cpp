@@ -1,4 +1,4 @@
-#include "app/settingskeys.h"
+#include "core/settingskeys.h"
 
 namespace kelm::detail {
 

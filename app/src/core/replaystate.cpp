@@ -1,4 +1,4 @@
-#include "replay/replaystate.h"
+#include "core/replaystate.h"
 
 namespace kelm {
 

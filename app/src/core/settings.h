@@ -5,8 +5,8 @@
 // secret store, never in the settings store or an export.
 #pragma once
 
-#include "ai/servicechoices.h"
-#include "app/outputsconfig.h"
+#include "core/servicechoices.h"
+#include "core/outputsconfig.h"
 
 #include <QColor>
 #include <QList>

@@ -1,14 +1,19 @@
 // Opening and saving preset files, the last-production file and the four preset functions.
 // GUI thread.
+#include "preset/presetmodule.h"
 #include "core/engine.h"
 #include "core/resolvedpath.h"
 #include "preset/missingfiles.h"
+#include "preset/platformsecretstore.h"
 #include "preset/presetdocument.h"
+#include "preset/presetfiles.h"
+#include "preset/productiondocument.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
-namespace kelm {
+namespace kelm::preset {
 namespace {
 
 constexpr QLatin1String kPresetFileSuffix("vask");
@@ -57,26 +62,75 @@ bool samePresetFile(const QString &a, const QString &b)
 
 } // namespace
 
-FunctionResult Engine::openPreset(const QString &path, int origin)
+QString lastPresetPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+           + QStringLiteral("/LastPreset.vask");
+}
+
+QString defaultPresetsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty())
+        return documents + QStringLiteral("/VASK/Presets");
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/presets");
+}
+
+PresetModule::PresetModule(Engine &engine)
+    : EngineModule(engine)
+    , platformSecretStore(std::make_shared<PlatformSecretStore>())
+    , secretStore(platformSecretStore.get())
+    , presetsFolder(defaultPresetsFolder())
+{
+}
+
+PresetModule::~PresetModule() = default;
+
+void PresetModule::attached()
+{
+    markProductionSaved();
+}
+
+bool PresetModule::hasUnsavedChanges() const
+{
+    const Engine &e = engine();
+    if (m_snapshotSerial != e.stateSerial() || m_snapshotListsSerial != e.listsSerial()) {
+        m_snapshotCache = productionSnapshot(e);
+        m_snapshotSerial = e.stateSerial();
+        m_snapshotListsSerial = e.listsSerial();
+    }
+    return m_snapshotCache != savedSnapshot;
+}
+
+void PresetModule::markProductionSaved()
+{
+    const Engine &e = engine();
+    savedSnapshot = productionSnapshot(e);
+    m_snapshotCache = savedSnapshot;
+    m_snapshotSerial = e.stateSerial();
+    m_snapshotListsSerial = e.listsSerial();
+}
+
+FunctionResult PresetModule::openPreset(const QString &path, int origin)
 {
     const QString file = path.trimmed();
     if (file.isEmpty())
         return functionFailed(QStringLiteral("Value (preset file) is required."));
-    if (m_state.recording)
+    if (engine().state().recording)
         return functionFailed(QStringLiteral("Cannot open a preset while recording."));
 
-    preset::PresetDocument document;
+    PresetDocument document;
     QString error;
     if (!openPresetFile(file, &document, &error, secretStore))
         return functionFailed(error);
 
-    QList<preset::MissingFile> missing = preset::missingFiles(document);
+    QList<MissingFile> missing = missingFiles(document);
     if (!missing.isEmpty() && origin == OriginUser && missingFilesHandler) {
         if (!missingFilesHandler(missing))
             return functionFailed(QStringLiteral("Opening the preset was cancelled."));
     }
     int offline = 0;
-    for (const preset::MissingFile &entry : std::as_const(missing)) {
+    for (const MissingFile &entry : std::as_const(missing)) {
         if (entry.inputIndex < 0 || entry.inputIndex >= document.inputs.size())
             continue;
         InputItem &input = document.inputs[entry.inputIndex];
@@ -97,18 +151,19 @@ FunctionResult Engine::openPreset(const QString &path, int origin)
                 trigger.creatorOrigin = OriginApi;
         }
     }
-    applyPresetDocument(document, samePresetFile(file, lastPresetPath()) ? QString()
-                                                                          : QFileInfo(file).absoluteFilePath());
+    applyPresetDocument(engine(), document,
+                        samePresetFile(file, lastPresetPath()) ? QString() : QFileInfo(file).absoluteFilePath());
     if (offline == 0)
         return functionSucceeded();
     return functionSucceeded(QStringLiteral("Preset opened; %1 missing file(s) are offline.").arg(offline));
 }
 
-FunctionResult Engine::savePreset(const FunctionCall &call)
+FunctionResult PresetModule::savePreset(const FunctionCall &call)
 {
+    Engine &e = engine();
     QString target = call.value.trimmed();
     if (target.isEmpty())
-        target = presetPath;
+        target = e.presetPath;
     if (target.isEmpty())
         return functionFailed(QStringLiteral("Value (preset file) is required: this production was never saved."));
     if (QFileInfo(target).suffix().isEmpty())
@@ -123,41 +178,41 @@ FunctionResult Engine::savePreset(const FunctionCall &call)
     } else {
         target = QFileInfo(target).absoluteFilePath();
     }
-    if (!savePresetFile(target, toPresetDocument(), &error, secretStore))
+    if (!savePresetFile(target, toPresetDocument(e), &error, secretStore))
         return functionFailed(error);
 
-    presetPath = target;
+    e.presetPath = target;
     markProductionSaved();
-    Q_EMIT presetChanged();
-    markChanged(true);
+    Q_EMIT e.presetChanged();
+    e.markChanged(true);
     return functionSucceeded();
 }
 
-bool Engine::saveLastPreset(QString *error)
+bool PresetModule::saveLastPreset(QString *error)
 {
-    return savePresetFile(lastPresetPath(), toPresetDocument(), error, secretStore);
+    return savePresetFile(lastPresetPath(), toPresetDocument(engine()), error, secretStore);
 }
 
-void Engine::registerPresetFunctions()
+void PresetModule::registerFunctions(FunctionRegistry &registry)
 {
-    registerFunction(QStringLiteral("OpenPreset"), [this](const FunctionCall &call) {
+    registry.add(QStringLiteral("OpenPreset"), [this](const FunctionCall &call) {
         return openPreset(call.value, call.origin);
     });
-    registerFunction(QStringLiteral("SavePreset"), [this](const FunctionCall &call) {
+    registry.add(QStringLiteral("SavePreset"), [this](const FunctionCall &call) {
         return savePreset(call);
     });
-    registerFunction(QStringLiteral("LastPreset"), [this](const FunctionCall &call) {
+    registry.add(QStringLiteral("LastPreset"), [this](const FunctionCall &call) {
         const QString last = lastPresetPath();
         if (!QFileInfo(last).isFile())
             return functionFailed(QStringLiteral("There is no last preset yet."));
         return openPreset(last, call.origin);
     });
-    registerFunction(QStringLiteral("NewPreset"), [this](const FunctionCall &) {
-        if (m_state.recording)
+    registry.add(QStringLiteral("NewPreset"), [this](const FunctionCall &) {
+        if (engine().state().recording)
             return functionFailed(QStringLiteral("Cannot start a new preset while recording."));
-        newBlankProduction();
+        newBlankProduction(engine());
         return functionSucceeded();
     });
 }
 
-} // namespace kelm
+} // namespace kelm::preset

@@ -3,7 +3,7 @@
 // Free functions and read-only lists without state; safe on any thread.
 #pragma once
 
-#include "app/outputsconfig.h"
+#include "core/outputsconfig.h"
 #include "core/outputstate.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
-#include "app/settings.h"
+#include "core/settings.h"
 
-#include "app/settingskeys.h"
+#include "core/settingskeys.h"
 
 #include <QStandardPaths>
 

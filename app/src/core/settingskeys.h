@@ -2,7 +2,7 @@
 // their own): one table drives reading, writing, comparing and merging.
 #pragma once
 
-#include "app/settings.h"
+#include "core/settings.h"
 
 #include <variant>
 #include <vector>

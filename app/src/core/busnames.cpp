@@ -1,6 +1,6 @@
-#include "app/busnames.h"
+#include "core/busnames.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 
 namespace kelm::audio {
 namespace {

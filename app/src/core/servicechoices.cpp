@@ -1,4 +1,4 @@
-#include "ai/servicechoices.h"
+#include "core/servicechoices.h"
 
 #include <QSettings>
 

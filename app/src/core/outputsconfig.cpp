@@ -1,6 +1,6 @@
-#include "app/outputsconfig.h"
+#include "core/outputsconfig.h"
 
-#include "app/jsonfields.h"
+#include "core/jsonfields.h"
 
 #include <QJsonDocument>
 #include <algorithm>

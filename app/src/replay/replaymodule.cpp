@@ -1,5 +1,6 @@
 // The engine side of the replay session: the replay input pair made from an AddInput
 // description, SetReplayProperty, and the replay times the documents show. GUI thread.
+#include "replay/replaymodule.h"
 #include "core/engine.h"
 #include "core/resolvedpath.h"
 #include "replay/sessionproperties.h"
@@ -8,7 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace kelm {
+namespace kelm::replay {
 
 namespace {
 
@@ -46,16 +47,16 @@ FunctionResult setReplayPropertyValue(Engine &engine, ReplaySessionConfig &confi
                                       const QString &value, bool creating)
 {
     ReplayState &replay = engine.mutableState().replay;
-    const replay::SessionPropertyContext context{engine, creating, replay.recording};
+    const SessionPropertyContext context{engine, creating, replay.recording};
     bool handled = false;
-    FunctionResult result = replay::setSessionProperty(context, config, key, value, &handled);
+    FunctionResult result = setSessionProperty(context, config, key, value, &handled);
     if (handled)
         return result;
     for (const auto &[name, flag] : {std::pair{"Loop", &replay.loop}, std::pair{"Music", &replay.music}}) {
         if (key.compare(QLatin1String(name), Qt::CaseInsensitive) != 0)
             continue;
         bool on = false;
-        if (!replay::parseReplayBool(value, &on))
+        if (!parseReplayBool(value, &on))
             return functionFailed(QStringLiteral("%1 must be True or False.").arg(key));
         *flag = on;
         return functionSucceeded();
@@ -65,58 +66,62 @@ FunctionResult setReplayPropertyValue(Engine &engine, ReplaySessionConfig &confi
 
 } // namespace
 
-qint64 Engine::replayNowMs() const
+qint64 replayNowMs(const ReplayState &replay)
 {
-    const ReplayState &replay = m_state.replay;
     if (replay.recording)
         return qMax(replay.recordedEndMs, QDateTime::currentMSecsSinceEpoch());
     return replay.recordedEndMs;
 }
 
-qint64 Engine::replaySessionStartMs() const
+qint64 replaySessionStartMs(const ReplayState &replay)
 {
-    const ReplayState &replay = m_state.replay;
     if (replay.sessionStartMs > 0)
         return replay.sessionStartMs;
     return replay.recording ? replay.recordingStartMs : 0;
 }
 
-void Engine::setUpReplayFromAddInput(FunctionResult &result, const QString &rest, bool fromApi)
+bool ReplayModule::addInput(const QString &type, const QString &rest, bool fromApi, FunctionResult *result)
 {
-    if (m_state.replay.hasInput) {
-        result = functionFailed(QStringLiteral("An Instant Replay input already exists."));
-        return;
-    }
+    if (type.compare(QLatin1String("Replay"), Qt::CaseInsensitive) != 0
+        && type.compare(QLatin1String("InstantReplay"), Qt::CaseInsensitive) != 0)
+        return false;
+    *result = addReplayInputs(rest, fromApi);
+    return true;
+}
+
+FunctionResult ReplayModule::addReplayInputs(const QString &rest, bool fromApi)
+{
+    Engine &e = engine();
+    SwitcherState &state = e.mutableState();
+    if (state.replay.hasInput)
+        return functionFailed(QStringLiteral("An Instant Replay input already exists."));
     const QStringList parts = rest.split(QLatin1Char('|'));
     ReplaySessionConfig config;
     QString folder = parts.value(0).trimmed();
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (folder.isEmpty())
-        folder = m_settings.effectiveRecordingFolder() + QStringLiteral("/Replay");
+        folder = e.settings().effectiveRecordingFolder() + QStringLiteral("/Replay");
     config.folder = replaySessionCleanFolder(folder);
     for (qsizetype i = 1; i < parts.size(); ++i) {
         const QString part = parts.at(i).trimmed();
         if (part.isEmpty())
             continue;
         const qsizetype eq = part.indexOf(QLatin1Char('='));
-        if (eq < 1) {
-            result = functionFailed(QStringLiteral("Replay settings must be <Property>=<value>: %1").arg(part));
-            return;
-        }
-        result = setReplayPropertyValue(*this, config, part.left(eq).trimmed(), part.mid(eq + 1), true);
-        if (!result.ok)
-            return;
+        if (eq < 1)
+            return functionFailed(QStringLiteral("Replay settings must be <Property>=<value>: %1").arg(part));
+        const FunctionResult set = setReplayPropertyValue(e, config, part.left(eq).trimmed(), part.mid(eq + 1), true);
+        if (!set.ok)
+            return set;
     }
     config.folder = replaySessionCleanFolder(config.folder);
     if (fromApi) {
-        result = replaySessionApiFolderCheck(m_settings.effectiveRecordingFolder(), config, nullptr);
-        if (!result.ok)
-            return;
+        const FunctionResult inside = replaySessionApiFolderCheck(e.settings().effectiveRecordingFolder(), config, nullptr);
+        if (!inside.ok)
+            return inside;
     }
     if (!QDir().mkpath(config.folder)) {
-        result = functionFailed(QStringLiteral("The replay session folder cannot be created: %1")
-                                    .arg(QDir::toNativeSeparators(config.folder)));
-        return;
+        return functionFailed(QStringLiteral("The replay session folder cannot be created: %1")
+                                  .arg(QDir::toNativeSeparators(config.folder)));
     }
 
     QString name = QFileInfo(config.folder).fileName();
@@ -130,70 +135,78 @@ void Engine::setUpReplayFromAddInput(FunctionResult &result, const QString &rest
     b.key = QUuid::createUuid();
     b.type = InputKind::ReplayPreview;
     b.title = name + QStringLiteral(" - B");
-    applyNewInputOptions(a);
-    applyNewInputOptions(b);
+    e.applyNewInputOptions(a);
+    e.applyNewInputOptions(b);
 
-    ReplayState &replay = m_state.replay;
+    ReplayState &replay = state.replay;
     replay.session = config;
     replay.hasInput = true;
     replay.inputAKey = a.key;
     replay.inputBKey = b.key;
-    m_state.inputs << a << b;
-    lastAddedInput = b.key;
-    if (m_state.output.isNull())
-        m_state.output = a.key;
-    if (m_state.preview.isNull())
-        m_state.preview = a.key;
-    markInputsChanged();
-    emit replayChanged();
-    result = functionSucceeded();
+    state.inputs << a << b;
+    e.lastAddedInput = b.key;
+    if (state.output.isNull())
+        state.output = a.key;
+    if (state.preview.isNull())
+        state.preview = a.key;
+    e.markInputsChanged();
+    emit e.replayChanged();
+    return functionSucceeded();
 }
 
-void Engine::removeReplayInputs(FunctionResult &result)
+// The A and B inputs go together: removing either removes the pair.
+bool ReplayModule::removeInput(const QUuid &key, FunctionResult *result)
 {
-    ReplayState &replay = m_state.replay;
-    QueueHold hold(*this);
-    for (const QUuid &key : {replay.inputAKey, replay.inputBKey}) {
-        const TransitionState &transition = m_state.transition;
-        if (transition.running && (transition.from == key || transition.to == key))
-            finishTransition();
-        const int index = inputNumber(key) - 1;
+    Engine &e = engine();
+    SwitcherState &state = e.mutableState();
+    ReplayState &replay = state.replay;
+    if (!replay.hasInput || (key != replay.inputAKey && key != replay.inputBKey))
+        return false;
+    Engine::QueueHold hold(e);
+    for (const QUuid &pairKey : {replay.inputAKey, replay.inputBKey}) {
+        const TransitionState &transition = state.transition;
+        if (transition.running && (transition.from == pairKey || transition.to == pairKey))
+            e.finishTransition();
+        const int index = e.inputNumber(pairKey) - 1;
         if (index >= 0)
-            m_state.inputs.removeAt(index);
-        forgetInputReferences(key);
+            state.inputs.removeAt(index);
+        e.forgetInputReferences(pairKey);
     }
     replay.hasInput = false;
     replay.inputAKey = QUuid();
     replay.inputBKey = QUuid();
-    markInputsChanged();
-    emit replayChanged();
-    result = functionSucceeded();
+    e.markInputsChanged();
+    emit e.replayChanged();
+    *result = functionSucceeded();
+    return true;
 }
 
-void Engine::registerReplayFunctions()
+void ReplayModule::registerFunctions(FunctionRegistry &registry)
 {
-    registerFunction(QStringLiteral("SetReplayProperty"), [this](const FunctionCall &call) {
-        if (!m_state.replay.hasInput)
+    registry.add(QStringLiteral("SetReplayProperty"), [this](const FunctionCall &call) {
+        Engine &e = engine();
+        SwitcherState &state = e.mutableState();
+        if (!state.replay.hasInput)
             return functionFailed(QStringLiteral("There is no Instant Replay input."));
         const qsizetype comma = call.value.indexOf(QLatin1Char(','));
         if (comma < 0)
             return functionFailed(QStringLiteral("Value must be \"<Property>,<value>\"."));
-        ReplaySessionConfig config = m_state.replay.session;
+        ReplaySessionConfig config = state.replay.session;
         const FunctionResult result =
-            setReplayPropertyValue(*this, config, call.value.left(comma).trimmed(), call.value.mid(comma + 1), false);
+            setReplayPropertyValue(e, config, call.value.left(comma).trimmed(), call.value.mid(comma + 1), false);
         if (!result.ok)
             return result;
-        if (callChainFromApi(call)) {
-            const FunctionResult inside = replaySessionApiFolderCheck(m_settings.effectiveRecordingFolder(), config,
-                                                                    &m_state.replay.session);
+        if (e.callChainFromApi(call)) {
+            const FunctionResult inside = replaySessionApiFolderCheck(e.settings().effectiveRecordingFolder(), config,
+                                                                    &state.replay.session);
             if (!inside.ok)
                 return inside;
         }
-        m_state.replay.session = config;
-        markChanged();
-        emit replayChanged();
+        state.replay.session = config;
+        e.markChanged();
+        emit e.replayChanged();
         return result;
     });
 }
 
-} // namespace kelm
+} // namespace kelm::replay

@@ -1,4 +1,4 @@
-#include "app/roomsecret.h"
+#include "core/roomsecret.h"
 
 #include <QRandomGenerator>
 

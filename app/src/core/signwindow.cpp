@@ -1,4 +1,4 @@
-#include "news/signwindow.h"
+#include "core/signwindow.h"
 
 namespace kelm::news {
 namespace {

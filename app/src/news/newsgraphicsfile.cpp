@@ -1,4 +1,4 @@
-#include "news/newsgraphicsconfig.h"
+#include "news/newsgraphicsfile.h"
 #include "news/newsgraphicsjson.h"
 
 #include <QDir>
@@ -126,9 +126,9 @@ bool readNewsGraphicsConfig(const QJsonObject &object, NewsGraphicsConfig *confi
     return true;
 }
 
-bool NewsGraphicsConfig::load(QString *error)
+bool loadNewsGraphicsConfig(NewsGraphicsConfig *config, QString *error)
 {
-    *this = NewsGraphicsConfig();
+    *config = NewsGraphicsConfig();
     const QString path = newsGraphicsPath();
     if (!QFileInfo::exists(path))
         return true;
@@ -142,7 +142,7 @@ bool NewsGraphicsConfig::load(QString *error)
     if (!readNewsGraphicsConfig(document.object(), &read, error))
         return false;
     stripProductionParts(read);
-    *this = read;
+    *config = read;
     return true;
 }
 

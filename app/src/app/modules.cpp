@@ -1,0 +1,28 @@
+// The module list: a subsystem joins the engine with one line here. Order matters: a module's
+// functions may replace or wrap those of the modules before it, and every hook runs in this order.
+#include "app/modules.h"
+#include "core/clock.h"
+#include "core/engine.h"
+#include "layouts/layoutsmodule.h"
+#include "news/newsmodule.h"
+#include "preset/presetmodule.h"
+#include "replay/replaymodule.h"
+
+namespace kelm::app {
+
+void installModules(Engine &engine)
+{
+    engine.addModule(std::make_unique<preset::PresetModule>(engine));
+    engine.addModule(std::make_unique<replay::ReplayModule>(engine));
+    engine.addModule(std::make_unique<news::NewsModule>(engine));
+    engine.addModule(std::make_unique<news::LayoutsModule>(engine));
+}
+
+QStringList functionNames()
+{
+    Engine scratch(std::make_shared<ManualClock>());
+    installModules(scratch);
+    return scratch.functions().names();
+}
+
+} // namespace kelm::app

@@ -1,0 +1,114 @@
+// A subsystem as the engine sees it. Each area that adds to the production (replay, news,
+// layouts, preset files ...) gives the engine one module; the module list says in which order
+// they are added, and the engine calls every hook of every module in that order.
+// GUI thread, like the engine. Every hook has a default that does nothing.
+#pragma once
+
+#include "core/functionresult.h"
+
+#include <QRectF>
+#include <QString>
+#include <QUuid>
+#include <functional>
+
+namespace kelm {
+
+class Engine;
+class FunctionRegistry;
+struct FunctionCall;
+struct InputItem;
+struct Scene;
+struct SceneInput;
+struct SwitcherState;
+
+class EngineModule
+{
+public:
+    // Where a module's tick step runs among the engine's own steps of the frame.
+    enum class TickStage {
+        AfterOverlays,    // volume fades, titles
+        AfterAnimations,  // replay
+        AfterFadeToBlack, // countdowns
+        WithTriggers,     // play lists, after the trigger queue ran
+        AfterTriggers,    // YouTube, AI camera, news graphics and runtime, layouts
+        AfterFrame,       // outside the frame's queue hold: the overlay coverage check
+    };
+    // Where a module adds its layers to a scene.
+    enum class SceneStage {
+        Preview,        // on top of the preview scene
+        Program,        // on top of the program scene
+        VideoFinished,  // after the inputs and overlays of either scene are placed, before merging
+    };
+    // (input key, rectangle in frame units) -> the input's picture counts as opaque there
+    using OpaqueOverTest = std::function<bool(const QUuid &, const QRectF &)>;
+
+    explicit EngineModule(Engine &engine) : m_engine(engine) {}
+    virtual ~EngineModule() = default;
+    EngineModule(const EngineModule &) = delete;
+    EngineModule &operator=(const EngineModule &) = delete;
+
+    virtual QString name() const = 0;
+
+    // Called once when the module is added, after the modules before it registered theirs.
+    virtual void registerFunctions(FunctionRegistry &registry) {}
+    // Called once after registerFunctions.
+    virtual void attached() {}
+
+    // --- the frame ---
+    virtual void tick(TickStage stage, qint64 nowMs, bool &changed) {}
+
+    // --- scenes ---
+    virtual void addSceneLayers(SceneStage stage, Scene &scene) const {}
+    // Runs last on the finished scene: may move items the module shows inside other inputs.
+    virtual void placeInScene(Scene &scene, const SwitcherState &state, const OpaqueOverTest &opaqueOver) const {}
+    // Per input that the scene draws through the picture pipeline.
+    virtual void animateSceneInput(const QUuid &key, SceneInput &sceneInput, qint64 nowMs) const {}
+    virtual void addFrameBoxes(const InputItem &input, SceneInput &sceneInput) const {}
+    // The input drawn behind `input`, or null.
+    virtual QUuid backgroundInput(const InputItem &input) const { return QUuid(); }
+    // How many layer slots of the input its multi-box layout fills.
+    virtual int boxCount(const QUuid &key) const { return 0; }
+    // True when the input is shown inside another input that is on air.
+    virtual bool shownInsideOnAirInput(const QUuid &key) const { return false; }
+
+    // --- AddInput and the input list ---
+    // For kinds that make their inputs themselves (more than one, or with their own checks):
+    // true when the module took the description, with *result its answer.
+    virtual bool addInput(const QString &type, const QString &rest, bool fromApi, FunctionResult *result)
+    {
+        return false;
+    }
+    // For kinds that fill one new input: true when the type is the module's; a non-empty error refuses it.
+    virtual bool parseInputType(const QString &type, const QString &rest, InputItem &item, QString &error)
+    {
+        return false;
+    }
+    // Defaults a new input of any kind takes from the module's settings.
+    virtual void prepareNewInput(InputItem &item) const {}
+    // True when the module removes this input itself, with *result its answer.
+    virtual bool removeInput(const QUuid &key, FunctionResult *result) { return false; }
+
+    // --- the call road ---
+    // A non-empty text refuses the call before it runs.
+    virtual QString refuseCall(const FunctionCall &call) const { return QString(); }
+    // Before a call runs, and after it succeeded, with preview and program as they were before it.
+    virtual void beforeCall(const FunctionCall &call, const QUuid &previewBefore, const QUuid &programBefore) {}
+    virtual void afterCall(const FunctionCall &call, const QUuid &previewBefore, const QUuid &programBefore) {}
+    // A call for a secondary mix that the module answers itself: true with *result.
+    virtual bool routeMixCall(const FunctionCall &call, FunctionResult *result) { return false; }
+
+    // --- overlays and media ---
+    virtual void overlayStarted(const QUuid &key) {}
+    // True when the module ends the overlay on its own (an exit animation).
+    virtual bool overlayEnding(int channel) { return false; }
+    // True when the module handled the end of the input's media (a list moved on).
+    virtual bool mediaCompleted(InputItem &input) { return false; }
+
+protected:
+    Engine &engine() const { return m_engine; }
+
+private:
+    Engine &m_engine;
+};
+
+} // namespace kelm

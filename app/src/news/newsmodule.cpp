@@ -1,0 +1,54 @@
+#include "news/newsmodule.h"
+#include "core/engine.h"
+#include "news/newspictures.h"
+#include "news/newsruntime.h"
+
+namespace kelm::news {
+
+NewsModule::~NewsModule() = default;
+
+NewsTheme NewsModule::newsTheme() const
+{
+    const NewsGraphicsConfig &config = engine().state().newsGraphics;
+    NewsTheme theme = findTheme(config.theme);
+    if (theme.id.isEmpty())
+        theme = builtInThemes().constFirst();
+    return themeWithAccent(theme, config.accent);
+}
+
+QDate NewsModule::newsDate() const
+{
+    if (runtime && runtime->newsDate.isValid())
+        return runtime->newsDate;
+    return QDate::currentDate();
+}
+
+quint64 NewsModule::newsRevision() const { return runtime ? runtime->revision : 0; }
+
+SourceCreditLayout NewsModule::newsSourceCredit(const QUuid &input) const
+{
+    const InputItem *item = engine().findInput(input);
+    if (!item)
+        return SourceCreditLayout();
+    const SourceCreditText text = sourceCreditText(item->newsGraphics.source, newsDate());
+    return layoutSourceCredit(text.first, text.second);
+}
+
+NewsBarLayout NewsModule::newsBarLayout() const
+{
+    return runtime ? runtime->programLayout : NewsBarLayout();
+}
+
+// The news guides overlay lies over the whole preview while the guides are switched on.
+void NewsModule::addSceneLayers(SceneStage stage, Scene &scene) const
+{
+    if (stage != SceneStage::Preview || !engine().state().newsGraphics.guides)
+        return;
+    SceneItem guides;
+    guides.input = newsGuidesLayerId();
+    guides.level = 1.0;
+    guides.effect = QStringLiteral("Cut");
+    scene.items.append(guides);
+}
+
+} // namespace kelm::news

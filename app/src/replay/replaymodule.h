@@ -1,0 +1,32 @@
+// The engine side of the replay session: the replay input pair made from an AddInput
+// description (removed as a pair), SetReplayProperty, and the replay times the documents show.
+// GUI thread.
+#pragma once
+
+#include "core/enginemodule.h"
+
+namespace kelm {
+struct ReplayState;
+}
+
+namespace kelm::replay {
+
+// Instant replay, ms since the epoch: the newest recorded moment and the recorded span's start.
+qint64 replayNowMs(const ReplayState &replay);
+qint64 replaySessionStartMs(const ReplayState &replay);
+
+class ReplayModule : public EngineModule
+{
+public:
+    using EngineModule::EngineModule;
+
+    QString name() const override { return QStringLiteral("replay"); }
+    void registerFunctions(FunctionRegistry &registry) override;
+    bool addInput(const QString &type, const QString &rest, bool fromApi, FunctionResult *result) override;
+    bool removeInput(const QUuid &key, FunctionResult *result) override;
+
+private:
+    FunctionResult addReplayInputs(const QString &rest, bool fromApi);
+};
+
+} // namespace kelm::replay

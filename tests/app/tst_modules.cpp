@@ -1,0 +1,102 @@
+#include "app/modules.h"
+#include "common/testmain.h"
+#include "core/engine.h"
+#include "layouts/layoutsmodule.h"
+#include "news/newsmodule.h"
+#include "preset/presetmodule.h"
+#include "replay/replaymodule.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace kelm;
+
+namespace {
+
+// The named functions the program offers so far, one a line. Regenerate it after adding
+// functions: VASK_WRITE_FUNCTION_NAMES=1 tst_app ModulesTest
+const QString functionNamesFile = QStringLiteral(VASK_TEST_DATA "/function_names.txt");
+
+QStringList readNames()
+{
+    QFile file(functionNamesFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList names;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (!line.trimmed().isEmpty())
+            names << QString::fromUtf8(line.trimmed());
+    }
+    return names;
+}
+
+QStringList missingFrom(const QStringList &wanted, const QStringList &have)
+{
+    QStringList missing;
+    for (const QString &name : wanted) {
+        if (!have.contains(name))
+            missing << name;
+    }
+    return missing;
+}
+
+} // namespace
+
+class ModulesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every function of the engine and its modules is registered once, under the names and
+    // spellings the callers use; a silent overwrite, a lost or a misspelt function shows here.
+    void everyFunctionIsRegisteredOnce()
+    {
+        Engine engine(std::make_shared<ManualClock>());
+        app::installModules(engine);
+        QVERIFY2(engine.functions().refused().isEmpty(), qPrintable(engine.functions().refused().join(u' ')));
+
+        const QStringList names = app::functionNames();
+        if (qEnvironmentVariableIsSet("VASK_WRITE_FUNCTION_NAMES")) {
+            QFile file(functionNamesFile);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+            file.write(names.join(u'\n').toUtf8() + '\n');
+        }
+        const QStringList wanted = readNames();
+        QVERIFY2(!wanted.isEmpty(), qPrintable(functionNamesFile));
+        const QStringList missing = missingFrom(wanted, names);
+        const QStringList extra = missingFrom(names, wanted);
+        QVERIFY2(missing.isEmpty() && extra.isEmpty(),
+                 qPrintable(QStringLiteral("missing: %1; not in the list: %2").arg(missing.join(u' '), extra.join(u' '))));
+        QCOMPARE(names, wanted); // spelling and case-insensitive order
+    }
+
+    void modulesComeInListOrder()
+    {
+        Engine engine(std::make_shared<ManualClock>());
+        app::installModules(engine);
+        QStringList order;
+        for (const auto &module : engine.modules())
+            order << module->name();
+        QCOMPARE(order, (QStringList{"preset", "replay", "news", "layouts"}));
+        QVERIFY(engine.module<preset::PresetModule>());
+        QVERIFY(engine.module<replay::ReplayModule>());
+        QVERIFY(engine.module<news::NewsModule>());
+        QVERIFY(engine.module<news::LayoutsModule>());
+    }
+
+    // Module functions answer through the engine's road like its own.
+    void moduleFunctionsAnswerThroughTheEngine()
+    {
+        Engine engine(std::make_shared<ManualClock>());
+        app::installModules(engine);
+        const FunctionResult property = engine.executeFunction(QStringLiteral("SetReplayProperty"), {},
+                                                               QStringLiteral("Quality,HQ"), {}, {}, {}, OriginApi);
+        QCOMPARE(property.message, QStringLiteral("There is no Instant Replay input."));
+        const FunctionResult last = engine.executeFunction(QStringLiteral("OpenPreset"), {}, QString(), {}, {}, {},
+                                                           OriginApi);
+        QCOMPARE(last.message, QStringLiteral("Value (preset file) is required."));
+    }
+};
+
+VASK_TEST_CLASS(ModulesTest)
+#include "tst_modules.moc"
