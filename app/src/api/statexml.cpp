@@ -52,8 +52,8 @@ void appendStateInput(QString &out, const Engine &engine, const InputItem &input
     out += title;
     out += titleFieldsAndListXml(input);
     out += inputPictureXml(engine, input);
-    // The replay element, the YouTube list and the livePen element come from the replay,
-    // YouTube and live-pen areas, which do not describe themselves here yet.
+    for (const auto &module : engine.modules())
+        module->appendInputStateXml(input, out);
     out += inputNewsGraphicsXml(engine, input);
     out += layoutXml(engine, input);
     out += QStringLiteral("</input>");
@@ -104,6 +104,8 @@ QString ApiServer::buildStateXml(const Engine &engine, const StateXmlReader &rea
     out += audioXml(engine);
     out += newsGraphicsXml(engine);
     out += dynamicXml(engine);
+    for (const auto &module : engine.modules())
+        module->appendStateXml(out);
     out += QStringLiteral("</zovo>");
     return out;
 }

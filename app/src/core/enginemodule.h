@@ -104,6 +104,12 @@ public:
     // True when the module handled the end of the input's media (a list moved on).
     virtual bool mediaCompleted(InputItem &input) { return false; }
 
+    // --- the state document ---
+    // Appends the module's child elements of an input element, every value escaped.
+    virtual void appendInputStateXml(const InputItem &input, QString &out) const {}
+    // Appends the module's elements of the document root, after the engine's own.
+    virtual void appendStateXml(QString &out) const {}
+
 protected:
     Engine &engine() const { return m_engine; }
 
