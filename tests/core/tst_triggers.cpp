@@ -65,6 +65,8 @@ private Q_SLOTS:
             << "Camera 2" << true << 30000;
         QTest::addRow("input 0") << "function=Cut&input=0&enabled=yes" << "" << "OnCompletion" << "Cut" << ""
                                  << true << 0;
+        QTest::addRow("padded FALSE") << "function=Cut&enabled=%20FALSE%09" << "" << "OnCompletion" << "Cut" << ""
+                                      << false << 0;
     }
     void definitions()
     {

@@ -1,5 +1,6 @@
 // The road of one call, and input lookup and resolution.
 #include "core/engine.h"
+#include "core/valueparsing.h"
 
 #include <QDebug>
 
@@ -142,9 +143,7 @@ QUuid Engine::resolveInput(const QString &text, QString *error) const
     if (t.isEmpty())
         return fail(QStringLiteral("Input parameter is required."));
 
-    bool isNumber = false;
-    const int n = t.toInt(&isNumber, 10);
-    if (isNumber) {
+    if (int n = 0; parseInteger(t, &n)) {
         if (n == 0)
             return m_state.preview.isNull() ? fail(QStringLiteral("No input in Preview.")) : m_state.preview;
         if (n == -1)

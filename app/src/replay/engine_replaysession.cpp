@@ -2,6 +2,7 @@
 // description, SetReplayProperty, and the replay times the documents show. GUI thread.
 #include "core/engine.h"
 #include "core/resolvedpath.h"
+#include "core/valueparsing.h"
 #include "replay/sessionproperties.h"
 
 #include <QDateTime>
@@ -55,7 +56,7 @@ FunctionResult setReplayPropertyValue(Engine &engine, ReplaySessionConfig &confi
         if (key.compare(QLatin1String(name), Qt::CaseInsensitive) != 0)
             continue;
         bool on = false;
-        if (!replay::parseReplayBool(value, &on))
+        if (!parseBoolean(value, &on, BooleanDigits::Accepted))
             return functionFailed(QStringLiteral("%1 must be True or False.").arg(key));
         *flag = on;
         return functionSucceeded();
