@@ -1,5 +1,7 @@
 #include "core/engine.h"
 
+#include "app/applog.h"
+
 #include <QDebug>
 #include <QThread>
 
@@ -33,7 +35,7 @@ Engine::Engine(std::shared_ptr<Clock> clock, const Settings &settings, QObject *
         m_state.overlaySettings[i].effect = QStringLiteral("Cut");
 
     if (m_settings.switcherOverlayModel != OverlayModel::Output) {
-        qWarning("VASK: overlayModel=perScene is not implemented, using output");
+        qCWarning(lcProgram, "overlayModel=perScene is not implemented, using output");
         m_settings.switcherOverlayModel = OverlayModel::Output;
     }
     registerFunctions();

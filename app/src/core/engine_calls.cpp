@@ -1,5 +1,6 @@
 // The road of one call, and input lookup and resolution.
 #include "core/engine.h"
+#include "core/corelog.h"
 #include "core/valueparsing.h"
 
 #include <QDebug>
@@ -41,7 +42,7 @@ FunctionResult Engine::executeCall(const FunctionCall &call)
     // wrong caller from corrupting the production in a release build.
     Q_ASSERT_X(onEngineThread(), "Engine::executeCall", "called off the engine thread");
     if (!onEngineThread()) {
-        qCritical("Engine: %s called off the engine thread; refused", qPrintable(call.function));
+        qCCritical(lcCore, "%s called off the engine thread; refused", qPrintable(call.function));
         return wrongThread();
     }
 

@@ -1,0 +1,8 @@
+#include "app/applog.h"
+
+namespace kelm {
+
+Q_LOGGING_CATEGORY(lcProgram, "kelm")
+Q_LOGGING_CATEGORY(lcApp, "kelm.app")
+
+} // namespace kelm
