@@ -30,9 +30,9 @@ struct NewsProduction : Production
     NewsLayers layers;
 
     NewsProduction()
-        : Production({Qt::red, Qt::green, Qt::blue}, QSize(960, 540)), layers(engine, *cache)
+        : Production({Qt::red, Qt::green, Qt::blue}, QSize(960, 540)), layers(*engine, *cache)
     {
-        engine.newsRuntime = runtime;
+        engine->newsRuntime = runtime;
         runtime->newsDate = QDate(2024, 5, 10);
     }
     QUuid label(int n) const { return news::newsLabelId(key(n)); }
@@ -54,14 +54,14 @@ private Q_SLOTS:
 
         QVERIFY(p.published(p.label(1)));
         QVERIFY(!p.published(p.label(2)));
-        const news::SourceCreditLayout credit = p.engine.newsSourceCredit(p.key(1));
+        const news::SourceCreditLayout credit = p.engine->newsSourceCredit(p.key(1));
         QCOMPARE(credit.label, QStringLiteral("출처"));
         QCOMPARE(credit.text, QStringLiteral("연합뉴스"));
         const QImage &picture = p.cache->image(p.label(1));
         QCOMPARE(picture.format(), QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(picture.size(), QSize(int(std::ceil(credit.width * 0.5)), 20));
         // The left padding shows the theme's panel colour.
-        const news::NewsTheme theme = p.engine.newsTheme();
+        const news::NewsTheme theme = p.engine->newsTheme();
         QVERIFY2(pixelNear(picture, 5, 10, theme.surface, 6), qPrintable(describePixel(picture, 5, 10)));
         QVERIFY(qAlpha(picture.pixel(5, 10)) > 200);
     }
@@ -93,12 +93,12 @@ private Q_SLOTS:
         p.layers.onFrame();
         QCOMPARE(p.cache->cacheSerial(), cacheSerial);
 
-        p.engine.markChanged(); // e.g. a cut: nothing news-related
+        p.engine->markChanged(); // e.g. a cut: nothing news-related
         p.layers.onFrame();
         QCOMPARE(p.cache->cacheSerial(), cacheSerial);
 
         p.input(2).newsGraphics.source.provider = QStringLiteral("JTBC");
-        p.engine.markChanged();
+        p.engine->markChanged();
         p.layers.onFrame();
         QCOMPARE(p.cache->serial(p.label(1)), first);
         QVERIFY(p.cache->serial(p.label(2)) > second);
@@ -112,14 +112,14 @@ private Q_SLOTS:
         p.layers.onFrame();
         const QUuid firstLabel = p.label(1);
 
-        p.engine.mutableState().inputs.removeFirst();
-        p.engine.markInputsChanged();
+        p.engine->mutableState().inputs.removeFirst();
+        p.engine->markInputsChanged();
         p.layers.onFrame();
         QVERIFY(!p.published(firstLabel));
         QVERIFY(p.published(p.label(1))); // the former second input keeps its layer
 
         p.input(1).newsGraphics.source = news::SourceInfo(); // no credit any more
-        p.engine.markChanged();
+        p.engine->markChanged();
         p.layers.onFrame();
         QVERIFY(!p.published(p.label(1)));
     }
@@ -134,13 +134,13 @@ private Q_SLOTS:
         p.input(1).newsGraphics.source = info;
         p.input(2).newsGraphics.source = providerCredit(QStringLiteral("MBN"));
         p.layers.onFrame();
-        QCOMPARE(p.engine.newsSourceCredit(p.key(1)).text, QStringLiteral("YTN · 오늘"));
+        QCOMPARE(p.engine->newsSourceCredit(p.key(1)).text, QStringLiteral("YTN · 오늘"));
         const quint64 relative = p.cache->serial(p.label(1));
         const quint64 plain = p.cache->serial(p.label(2));
 
         p.runtime->newsDate = QDate(2024, 5, 11);
         p.layers.onFrame();
-        QCOMPARE(p.engine.newsSourceCredit(p.key(1)).text, QStringLiteral("YTN · 어제"));
+        QCOMPARE(p.engine->newsSourceCredit(p.key(1)).text, QStringLiteral("YTN · 어제"));
         QVERIFY(p.cache->serial(p.label(1)) > relative);
         QCOMPARE(p.cache->serial(p.label(2)), plain);
     }
@@ -151,8 +151,8 @@ private Q_SLOTS:
         p.input(1).newsGraphics.source = providerCredit(QStringLiteral("EBS"));
         p.layers.onFrame();
         const quint64 before = p.cache->serial(p.label(1));
-        p.engine.mutableState().newsGraphics.accent = QColor(250, 10, 10);
-        emit p.engine.newsChanged();
+        p.engine->mutableState().newsGraphics.accent = QColor(250, 10, 10);
+        emit p.engine->newsChanged();
         p.layers.onFrame();
         QVERIFY(p.cache->serial(p.label(1)) > before);
     }
@@ -160,7 +160,7 @@ private Q_SLOTS:
     void guidesOverlayFollowsSwitchLayoutAndPlaceholders()
     {
         NewsProduction p;
-        news::NewsGraphicsConfig &config = p.engine.mutableState().newsGraphics;
+        news::NewsGraphicsConfig &config = p.engine->mutableState().newsGraphics;
         p.runtime->programLayout.headline.rect = QRectF(96, 908, 1728, 104);
         p.runtime->programLayout.channelBug.rect = QRectF(1664, 54, 160, 72);
         config.guides = true;
@@ -193,7 +193,7 @@ private Q_SLOTS:
         p.layers.onFrame();
         QVERIFY(p.cache->serial(guides) > redrawn);
 
-        const Scene preview = p.engine.previewScene();
+        const Scene preview = p.engine->previewScene();
         QVERIFY(std::any_of(preview.items.cbegin(), preview.items.cend(),
                             [&guides](const SceneItem &item) { return item.input == guides; }));
 
@@ -206,7 +206,7 @@ private Q_SLOTS:
         p.runtime->touch();
         p.layers.onFrame();
         QCOMPARE(p.cache->cacheSerial(), serial + 1);
-        const Scene after = p.engine.previewScene();
+        const Scene after = p.engine->previewScene();
         QVERIFY(std::none_of(after.items.cbegin(), after.items.cend(),
                              [&guides](const SceneItem &item) { return item.input == guides; }));
     }
