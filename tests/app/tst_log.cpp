@@ -1,6 +1,16 @@
 #include "common/testmain.h"
+#include "api/apilog.h"
+#include "app/applog.h"
 #include "app/crashreport.h"
 #include "app/log.h"
+#include "core/corelog.h"
+#include "media/medialog.h"
+#include "netvideo/netvideolog.h"
+#include "news/newslog.h"
+#include "preset/presetlog.h"
+#include "render/renderlog.h"
+#include "ui/uilog.h"
+#include "update/updatelog.h"
 
 #include <QDate>
 #include <QDir>
@@ -137,13 +147,30 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("category");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
-        QTest::addRow("uncategorised debug") << int(QtDebugMsg) << QByteArray() << "frame" << "[Debug] frame";
-        QTest::addRow("default category") << int(QtWarningMsg) << QByteArray("default") << "w" << "[Warning] w";
+        QTest::addColumn<QString>("passedOn"); // to the handler start() replaced; empty: the message
+        QTest::addRow("uncategorised debug") << int(QtDebugMsg) << QByteArray() << "frame" << "[Debug] frame" << "";
+        QTest::addRow("default category") << int(QtWarningMsg) << QByteArray("default") << "w" << "[Warning] w" << "";
         QTest::addRow("category") << int(QtWarningMsg) << QByteArray("kelm.libav") << "late frame"
-                                  << "[Warning] kelm.libav: late frame";
-        QTest::addRow("critical") << int(QtCriticalMsg) << QByteArray("kelm.out") << "gone" << "[Critical] kelm.out: gone";
-        QTest::addRow("info non-ASCII") << int(QtInfoMsg) << QByteArray() << QString::fromUtf8("자막 ü") << QString::fromUtf8("[Info] 자막 ü");
-        QTest::addRow("unknown type") << 42 << QByteArray() << "odd" << "[?] odd";
+                                  << "[Warning] kelm.libav: late frame" << "";
+        QTest::addRow("critical") << int(QtCriticalMsg) << QByteArray("kelm.out") << "gone" << "[Critical] kelm.out: gone"
+                                  << "";
+        QTest::addRow("info non-ASCII") << int(QtInfoMsg) << QByteArray() << QString::fromUtf8("자막 ü") << QString::fromUtf8("[Info] 자막 ü")
+                                        << "";
+        QTest::addRow("unknown type") << 42 << QByteArray() << "odd" << "[?] odd" << "";
+        // Our categories: their tag in place of their name, as the lines read before categories.
+        QTest::addRow("area tag") << int(QtInfoMsg) << QByteArray("kelm.render") << "compositor: cpu"
+                                  << "[Info] [Render] compositor: cpu" << "[Render] compositor: cpu";
+        QTest::addRow("untagged area") << int(QtInfoMsg) << QByteArray("kelm.app") << "UI language: ko"
+                                       << "[Info] UI language: ko" << "UI language: ko";
+        QTest::addRow("program") << int(QtWarningMsg) << QByteArray("kelm") << "snapshot could not be written: x"
+                                 << "[Warning] VASK: snapshot could not be written: x"
+                                 << "VASK: snapshot could not be written: x";
+        QTest::addRow("narrower category") << int(QtInfoMsg) << QByteArray("kelm.ui.shellopen") << "a.vask not opened"
+                                           << "[Info] Shell open: a.vask not opened" << "Shell open: a.vask not opened";
+        QTest::addRow("critical tag") << int(QtCriticalMsg) << QByteArray("kelm.core") << "Cut called off"
+                                      << "[Critical] Engine: Cut called off" << "Engine: Cut called off";
+        QTest::addRow("unlisted kelm category") << int(QtInfoMsg) << QByteArray("kelm.renderx") << "r"
+                                                << "[Info] kelm.renderx: r" << "";
     }
 
     void messageLines()
@@ -152,7 +179,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, category);
         QFETCH(QString, message);
         QFETCH(QString, text);
-        QTest::ignoreMessage(QtMsgType(type), message.toUtf8().constData());
+        QFETCH(QString, passedOn);
+        QTest::ignoreMessage(QtMsgType(type), (passedOn.isEmpty() ? message : passedOn).toUtf8().constData());
         const QMessageLogContext context(nullptr, 0, nullptr, category.isNull() ? nullptr : category.constData());
         kelm::platform::log::messageHandler(QtMsgType(type), context, message);
         const QString line = lastLine();
@@ -167,6 +195,31 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "late frame 3");
         qCWarning(category, "late frame %d", 3);
         QCOMPARE(lastLine().mid(24), QStringLiteral("[Warning] kelm.libav: late frame 3"));
+    }
+
+    // Each area's categories as declared reach the file with the words their lines carried before.
+    void areaCategoriesKeepTheirWords()
+    {
+        const struct
+        {
+            const QLoggingCategory &(*category)();
+            const char *tag;
+        } rows[] = {
+            {kelm::lcProgram, "VASK: "},        {kelm::lcApp, ""},
+            {kelm::lcApi, ""},                  {kelm::lcCore, "Engine: "},
+            {kelm::lcMedia, ""},                {kelm::lcNetVideo, "NDI: "},
+            {kelm::lcNews, ""},                 {kelm::lcPreset, "[Preset] "},
+            {kelm::lcRender, "[Render] "},      {kelm::lcRenderBench, ""},
+            {kelm::lcRenderLut, ""},            {kelm::lcUi, ""},
+            {kelm::lcShellOpen, "Shell open: "}, {kelm::lcUpdate, "Update "},
+            {kelm::lcUpdateInstall, "Update: "},
+        };
+        for (const auto &row : rows) {
+            const QString text = QLatin1String(row.tag) + QLatin1String("x 1");
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(text));
+            qCWarning(row.category, "x %d", 1);
+            QCOMPARE(lastLine().mid(24), QLatin1String("[Warning] ") + text);
+        }
     }
 
     // Lines of several threads never interleave inside a line.

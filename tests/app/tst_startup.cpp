@@ -135,6 +135,11 @@ private Q_SLOTS:
         QVERIFY2(log.indexOf(banner) == 24, log.constData()); // first line, after the time stamp
         QVERIFY2(run.err.contains("Update check skipped: VASK_NO_UPDATE_CHECK=1"), run.err.constData());
         QVERIFY(!run.err.contains("Updated from"));
+        // Lines of the program's log categories read as before they had categories, in the file
+        // and on the console: the tag, never the category's name.
+        QVERIFY2(log.contains("[Info] Update check skipped: VASK_NO_UPDATE_CHECK=1\r\n"), log.constData());
+        QVERIFY2(log.contains("[Info] [Render] compositor: "), log.constData());
+        QVERIFY2(!log.contains("kelm.") && !run.err.contains("kelm."), run.err.constData());
     }
 
     // Quitting at once usually meets the FFmpeg probe child still running: the exit guard stops

@@ -1,9 +1,8 @@
-// An engine on a manual clock with a few inputs, fakes for the script runner and control
-// devices, and short ways to call functions with a chosen origin.
+// The engine rig with a few inputs and triggers, and fakes for the script runner and control devices.
 #pragma once
 
+#include "common/enginerig.h"
 #include "core/controlinterfaces.h"
-#include "core/engine.h"
 
 #include <QList>
 #include <memory>
@@ -55,47 +54,18 @@ struct FakeControlDevices : ControlDevices
     }
 };
 
-struct ControlRig
+// Inputs "Camera 1" to "Camera <inputs>"; with two or more, input 1 on the program and 2 on preview.
+struct ControlRig : EngineRig
 {
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    std::unique_ptr<Engine> engine;
-    QList<QUuid> keys; // keys[0] is input 1
-
-    explicit ControlRig(int inputs = 4, int type = 1)
+    explicit ControlRig(int inputs = 4, int type = InputKind::Colour)
     {
-        engine = std::make_unique<Engine>(clock);
-        for (int i = 1; i <= inputs; ++i)
-            keys << addInput(QStringLiteral("Camera %1").arg(i), type);
+        addInputs(inputs, QStringLiteral("Camera"), type);
         if (inputs >= 2) {
             engine->mutableState().output = keys[0];
             engine->mutableState().preview = keys[1];
         }
     }
 
-    QUuid addInput(const QString &title, int type = 1)
-    {
-        InputItem item;
-        item.key = QUuid::createUuid();
-        item.type = type;
-        item.title = title;
-        engine->mutableState().inputs << item;
-        return item.key;
-    }
-
-    FunctionResult call(const QString &function, const QString &input = QString(),
-                        const QString &value = QString(), int origin = OriginApi,
-                        const QString &duration = QString())
-    {
-        FunctionCall c;
-        c.function = function;
-        c.input = input;
-        c.value = value;
-        c.duration = duration;
-        c.origin = origin;
-        return engine->executeCall(c);
-    }
-
-    InputItem &input(int n) { return engine->mutableState().inputs[n - 1]; }
     InputItem *byKey(const QUuid &key) { return engine->findInputForWrite(key); }
 
     void addTrigger(const QUuid &key, const QString &event, const QString &function,
@@ -109,14 +79,6 @@ struct ControlRig
         t.time = time;
         byKey(key)->triggers << t;
     }
-
-    void tickAt(qint64 ms)
-    {
-        clock->setNowMs(ms);
-        engine->tick();
-    }
-
-    const SwitcherState &state() const { return engine->state(); }
 };
 
 } // namespace kelm::testing

@@ -1,5 +1,5 @@
+#include "common/enginerig.h"
 #include "common/testmain.h"
-#include "core/engine.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,14 +26,13 @@ bool fakeDeviceCheck(int kind, const QString &name, QString *id, QString *descri
     return false;
 }
 
-struct AddInputFixture
+struct AddInputFixture : testing::EngineRig
 {
     QTemporaryDir dir;
-    Engine engine{std::make_shared<ManualClock>()};
 
     AddInputFixture()
     {
-        engine.inputDeviceCheck = fakeDeviceCheck;
+        engine->inputDeviceCheck = fakeDeviceCheck;
         for (const char *name : {"a.mp4", "x.mp3", "p.png"}) {
             QFile file(dir.filePath(QLatin1String(name)));
             file.open(QIODevice::WriteOnly);
@@ -42,9 +41,9 @@ struct AddInputFixture
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
     FunctionResult add(const QString &description)
     {
-        return engine.executeFunction(QStringLiteral("AddInput"), {}, description, {}, {}, {}, OriginApi);
+        return call(QStringLiteral("AddInput"), {}, description);
     }
-    const InputItem &last() const { return engine.state().inputs.constLast(); }
+    const InputItem &last() const { return engine->state().inputs.constLast(); }
 };
 
 } // namespace
@@ -82,12 +81,12 @@ private Q_SLOTS:
         QFETCH(QString, message);
         AddInputFixture f;
         QVERIFY(f.add("Blank").ok);
-        const qint64 serial = f.engine.stateSerial();
+        const qint64 serial = f.engine->stateSerial();
         const FunctionResult r = f.add(description);
         QVERIFY(!r.ok);
         QCOMPARE(r.message, message);
-        QCOMPARE(f.engine.state().inputs.size(), 1);
-        QCOMPARE(f.engine.stateSerial(), serial);
+        QCOMPARE(f.engine->state().inputs.size(), 1);
+        QCOMPARE(f.engine->stateSerial(), serial);
     }
 
     void colours_data()
@@ -119,7 +118,7 @@ private Q_SLOTS:
         AddInputFixture f;
         const FunctionResult r = f.add("Colour|Colour Bars");
         QVERIFY(r.ok); // the media parser's answer is not an error here
-        QCOMPARE(f.engine.state().inputs.size(), 1);
+        QCOMPARE(f.engine->state().inputs.size(), 1);
         QVERIFY(f.last().title != QStringLiteral("Colour"));
     }
 
@@ -170,7 +169,7 @@ private Q_SLOTS:
         QCOMPARE(f.last().title, QStringLiteral("Microphone"));
         QVERIFY(f.last().hasAudio);
 
-        f.engine.inputDeviceCheck = nullptr; // without a check the name is the device
+        f.engine->inputDeviceCheck = nullptr; // without a check the name is the device
         QVERIFY(f.add("Audio|Line In").ok);
         QCOMPARE(f.last().type, 5);
         QCOMPARE(f.last().title, QStringLiteral("Line In"));
@@ -184,14 +183,14 @@ private Q_SLOTS:
         const QUuid first = f.last().key;
         QCOMPARE(f.last().title, QStringLiteral("Blank"));
         QCOMPARE(f.last().type, 0);
-        QCOMPARE(f.engine.state().output, first);
-        QCOMPARE(f.engine.state().preview, first);
-        QCOMPARE(f.engine.lastAddedInput, first);
+        QCOMPARE(f.engine->state().output, first);
+        QCOMPARE(f.engine->state().preview, first);
+        QCOMPARE(f.engine->lastAddedInput, first);
         QVERIFY(f.add("Blank").ok);
         QVERIFY(f.last().key != first);
-        QCOMPARE(f.engine.lastAddedInput, f.last().key);
-        QCOMPARE(f.engine.state().output, first);
-        QCOMPARE(f.engine.state().preview, first);
+        QCOMPARE(f.engine->lastAddedInput, f.last().key);
+        QCOMPARE(f.engine->state().output, first);
+        QCOMPARE(f.engine->state().preview, first);
     }
 
     void soundFollowsTheAir()

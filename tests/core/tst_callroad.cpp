@@ -44,7 +44,7 @@ private Q_SLOTS:
     {
         Settings perScene;
         perScene.switcherOverlayModel = OverlayModel::PerScene;
-        QTest::ignoreMessage(QtWarningMsg, "VASK: overlayModel=perScene is not implemented, using output");
+        QTest::ignoreMessage(QtWarningMsg, "overlayModel=perScene is not implemented, using output");
         Engine engine(std::make_shared<ManualClock>(), perScene);
         QCOMPARE(engine.settings().switcherOverlayModel, OverlayModel::Output);
 
@@ -221,7 +221,7 @@ private Q_SLOTS:
         QThread *thread = QThread::create([&] {
             result = engine.executeFunction("Snapshot", "", "", "", "", "", OriginApi);
         });
-        QTest::ignoreMessage(QtCriticalMsg, "Engine: Snapshot called off the engine thread; refused");
+        QTest::ignoreMessage(QtCriticalMsg, "Snapshot called off the engine thread; refused");
         thread->start();
         thread->wait();
         delete thread;

@@ -17,7 +17,7 @@ private Q_SLOTS:
     void triggerAddWithoutValueAddsTheDefaultToThePreview()
     {
         ControlRig rig(3);
-        QVERIFY(rig.call("TriggerAdd", "", "  ", OriginUser).ok);
+        QVERIFY(rig.call("TriggerAdd", "", "  ", {}, {}, {}, OriginUser).ok);
         QCOMPARE(rig.input(2).triggers.size(), 1);
         QVERIFY(rig.input(2).triggers.first() == InputTrigger());
         QVERIFY(rig.call("TriggerAdd", "", "").ok);
@@ -134,7 +134,8 @@ private Q_SLOTS:
         ControlRig rig(1);
         FakeScriptRunner runner;
         rig.engine->scriptRunner = &runner;
-        const FunctionResult result = rig.call("ScriptStartDynamic", "", "  sleep 500\nFunction=Cut", origin);
+        const FunctionResult result =
+            rig.call("ScriptStartDynamic", "", "  sleep 500\nFunction=Cut", {}, {}, {}, origin);
         QCOMPARE(result.ok, runs);
         QCOMPARE(runner.started.size(), runs ? 1 : 0);
         if (runs) {
@@ -164,7 +165,7 @@ private Q_SLOTS:
         QVERIFY(rig.call("ScriptStopAll").ok);
         QCOMPARE(runner.stopped, (QStringList{"Intro", "Dynamic"}));
         QCOMPARE(runner.stopAllCount, 1);
-        QCOMPARE(rig.call("ScriptStartDynamic", "", "code", OriginUser).message,
+        QCOMPARE(rig.call("ScriptStartDynamic", "", "code", {}, {}, {}, OriginUser).message,
                  QStringLiteral("Script failed to start."));
         QCOMPARE(runner.started.last().language, QStringLiteral("JavaScript"));
     }
@@ -174,8 +175,10 @@ private Q_SLOTS:
     void keyPressRunsNoOperatorShortcutsForTheApi()
     {
         ControlRig rig(1);
-        QCOMPARE(rig.call("KeyPress", "", " ", OriginUser).message, QStringLiteral("Value (key) is required."));
-        QCOMPARE(rig.call("KeyPress", "", "F1", OriginUser).message, QStringLiteral("No shortcut uses the key F1."));
+        QCOMPARE(rig.call("KeyPress", "", " ", {}, {}, {}, OriginUser).message,
+                 QStringLiteral("Value (key) is required."));
+        QCOMPARE(rig.call("KeyPress", "", "F1", {}, {}, {}, OriginUser).message,
+                 QStringLiteral("No shortcut uses the key F1."));
         QList<int> origins;
         rig.engine->registerFunction("RecordOrigin", [&origins](const FunctionCall &call) {
             origins << call.origin;
@@ -185,8 +188,8 @@ private Q_SLOTS:
         shortcut.key = QStringLiteral("F1");
         shortcut.function = QStringLiteral("RecordOrigin");
         rig.engine->setShortcuts({shortcut});
-        QVERIFY(rig.call("KeyPress", "", "F1", OriginUser).ok);
-        QVERIFY(rig.call("KeyPress", "", "F1", OriginApi).ok);
+        QVERIFY(rig.call("KeyPress", "", "F1", {}, {}, {}, OriginUser).ok);
+        QVERIFY(rig.call("KeyPress", "", "F1", {}, {}, {}, OriginApi).ok);
         QCOMPARE(origins, (QList<int>{OriginUser, OriginApi}));
     }
 

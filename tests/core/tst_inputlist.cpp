@@ -73,12 +73,12 @@ private Q_SLOTS:
     {
         ControlRig rig(4);
         rig.clock->setNowMs(1000);
-        QVERIFY(rig.call("Fade", "", "", OriginApi, "1000").ok);
-        const FunctionResult queued = rig.call("Fade", "Camera 3", "", OriginApi, "0");
+        QVERIFY(rig.call("Fade", "", "", "1000", {}, {}, OriginApi).ok);
+        const FunctionResult queued = rig.call("Fade", "Camera 3", "", "0", {}, {}, OriginApi);
         QVERIFY(queued.queued);
         QSignalSpy executed(rig.engine.get(), &Engine::functionExecuted);
 
-        QVERIFY(rig.call("RemoveInput", "Camera 2", "", OriginUser).ok);
+        QVERIFY(rig.call("RemoveInput", "Camera 2", "", {}, {}, {}, OriginUser).ok);
         QVERIFY(!rig.state().transition.running);
         QVERIFY(rig.engine->queuedCalls.isEmpty());
         QCOMPARE(rig.state().output, rig.keys[2]);

@@ -1,6 +1,6 @@
+#include "common/enginerig.h"
 #include "common/settingssandbox.h"
 #include "common/testmain.h"
-#include "core/engine.h"
 #include "preset/productiondocument.h"
 #include "preset/presetdocument.h"
 
@@ -20,9 +20,8 @@ struct ProbeCall
 };
 
 // An engine whose function "Probe" records its calls and "Broken" always fails.
-struct ListsRig
+struct ListsRig : testing::EngineRig
 {
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>(std::make_shared<ManualClock>());
     QList<ProbeCall> calls;
 
     ListsRig()
@@ -115,14 +114,11 @@ private Q_SLOTS:
     void dynamicSlotsAreSetByFunctions()
     {
         ListsRig rig;
-        const auto call = [&rig](const char *function, const QString &value) {
-            return rig.engine->executeFunction(QLatin1String(function), QString(), value, QString(), QString(),
-                                               QString(), OriginUser).ok;
-        };
-        QVERIFY(call("SetDynamicInput3", QStringLiteral(" cam 2 ")));
-        QVERIFY(call("setdynamicvalue4", QStringLiteral("0.5")));
-        QVERIFY(call("SetDynamicValue1", QString()));
-        QVERIFY(!call("SetDynamicInput5", QStringLiteral("x")));
+        rig.defaultOrigin = OriginUser;
+        QVERIFY(rig.call("SetDynamicInput3", {}, QStringLiteral(" cam 2 ")).ok);
+        QVERIFY(rig.call("setdynamicvalue4", {}, QStringLiteral("0.5")).ok);
+        QVERIFY(rig.call("SetDynamicValue1", {}, QString()).ok);
+        QVERIFY(!rig.call("SetDynamicInput5", {}, QStringLiteral("x")).ok);
         QCOMPARE(rig.engine->state().dynamicInputs[2], QStringLiteral(" cam 2 ")); // stored as given
         QCOMPARE(rig.engine->state().dynamicValues[3], QStringLiteral("0.5"));
         QCOMPARE(rig.engine->state().dynamicValues[0], QString());

@@ -1,5 +1,5 @@
+#include "common/enginerig.h"
 #include "common/testmain.h"
-#include "core/engine.h"
 
 #include <QTest>
 
@@ -7,45 +7,17 @@ using namespace kelm;
 
 namespace {
 
-// Cameras 1-3 and two Mix inputs (kind 17) at list positions 4 and 5.
-struct MixRig
+// Cameras 1-3 and two Mix inputs at list positions 4 and 5.
+struct MixRig : testing::EngineRig
 {
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>(clock);
-    QList<QUuid> keys;
-
     MixRig()
     {
-        for (int i = 1; i <= 5; ++i) {
-            InputItem item;
-            item.key = QUuid::createUuid();
-            item.type = i <= 3 ? 1 : 17;
-            item.title = i <= 3 ? QStringLiteral("Camera %1").arg(i) : QStringLiteral("Mix %1").arg(i - 3);
-            engine->mutableState().inputs << item;
-            keys << item.key;
-        }
-    }
-
-    FunctionResult call(const QString &function, const QString &mix, const QString &input = QString(),
-                        const QString &value = QString(), const QString &duration = QString())
-    {
-        FunctionCall c;
-        c.function = function;
-        c.mix = mix;
-        c.input = input;
-        c.value = value;
-        c.duration = duration;
-        return engine->executeCall(c);
+        addInputs(3, QStringLiteral("Camera"));
+        addInputs(2, QStringLiteral("Mix"), InputKind::Mix);
     }
 
     const PictureSettings &mix(int n) const { return engine->findInput(keys[2 + n])->video; }
     PictureSettings &mixForWrite(int n) { return engine->findInputForWrite(keys[2 + n])->video; }
-
-    void tickAt(qint64 ms)
-    {
-        clock->setNowMs(ms);
-        engine->tick();
-    }
 };
 
 } // namespace
@@ -85,7 +57,7 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(QString, message);
         MixRig rig;
-        const FunctionResult r = rig.call(function, mix, input, value);
+        const FunctionResult r = rig.call(function, input, value, {}, {}, mix);
         QVERIFY(!r.ok);
         QCOMPARE(r.message, message);
     }
@@ -94,7 +66,7 @@ private Q_SLOTS:
     {
         MixRig rig;
         rig.mixForWrite(1).preview = rig.keys[0];
-        const FunctionResult r = rig.call("Fade", "1", "", "", "-5");
+        const FunctionResult r = rig.call("Fade", "", "", "-5", {}, "1");
         QCOMPARE(r.message, QString("Duration must be a number of milliseconds."));
         QVERIFY(rig.engine->mixTransitions.isEmpty());
     }
@@ -106,7 +78,7 @@ private Q_SLOTS:
         rig.mixForWrite(1).active = rig.keys[0];
         rig.mixForWrite(1).preview = rig.keys[1];
         rig.clock->setNowMs(2000);
-        QVERIFY(rig.call("fade", " 1 ", "", "", "1000").ok);
+        QVERIFY(rig.call("fade", "", "", "1000", {}, " 1 ").ok);
         QCOMPARE(rig.engine->mixTransitions.size(), 1);
         QVERIFY(!rig.engine->state().transition.running); // the main program is untouched
 
@@ -134,12 +106,12 @@ private Q_SLOTS:
         MixRig rig;
         rig.mixForWrite(1).active = rig.keys[0];
         rig.mixForWrite(1).preview = rig.keys[1];
-        QVERIFY(rig.call("Cut", "1").ok);
+        QVERIFY(rig.call("Cut", {}, {}, {}, {}, "1").ok);
         QCOMPARE(rig.mix(1).active, rig.keys[1]);
         QCOMPARE(rig.mix(1).preview, rig.keys[0]);
 
-        QVERIFY(rig.call("Merge", "1", "3", "", "1000").ok);
-        QVERIFY(rig.call("Merge", "1", "1", "", "1000").ok);
+        QVERIFY(rig.call("Merge", "3", "", "1000", {}, "1").ok);
+        QVERIFY(rig.call("Merge", "1", "", "1000", {}, "1").ok);
         // The first completed (3 active, 2 on preview), the second starts from 3.
         QCOMPARE(rig.engine->mixTransitions.size(), 1);
         QCOMPARE(rig.mix(1).active, rig.keys[2]);
@@ -151,20 +123,20 @@ private Q_SLOTS:
     void settingsBelongToOneMix()
     {
         MixRig rig;
-        QVERIFY(rig.call("SetTransitionDuration1", "2", "", "0").ok);
-        QVERIFY(rig.call("SetTransitionEffect1", "2", "", "wipe").ok);
+        QVERIFY(rig.call("SetTransitionDuration1", "", "0", {}, {}, "2").ok);
+        QVERIFY(rig.call("SetTransitionEffect1", "", "wipe", {}, {}, "2").ok);
         QCOMPARE(rig.mix(2).duration, 0);
         QCOMPARE(rig.mix(2).effect, QString("Wipe"));
         QCOMPARE(rig.mix(1).duration, 500);
         QCOMPARE(rig.engine->state().transitionButtons[0].duration, 500);
 
         // Transition1 of mix 2 uses its own zero duration: a cut.
-        QVERIFY(rig.call("Transition1", "2", "Camera 2").ok);
+        QVERIFY(rig.call("Transition1", "Camera 2", {}, {}, {}, "2").ok);
         QVERIFY(rig.engine->mixTransitions.isEmpty());
         QCOMPARE(rig.mix(2).active, rig.keys[1]);
 
-        QVERIFY(rig.call("PreviewInput", "2", "3").ok);
-        QVERIFY(rig.call("ActiveInput", "2", "1").ok);
+        QVERIFY(rig.call("PreviewInput", "3", {}, {}, {}, "2").ok);
+        QVERIFY(rig.call("ActiveInput", "1", {}, {}, {}, "2").ok);
         QCOMPARE(rig.mix(2).active, rig.keys[0]);
         QCOMPARE(rig.mix(2).preview, rig.keys[2]); // left as it was
     }

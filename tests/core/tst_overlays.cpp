@@ -1,5 +1,5 @@
+#include "common/enginerig.h"
 #include "common/testmain.h"
-#include "core/engine.h"
 
 #include <QTest>
 
@@ -7,36 +7,22 @@ using namespace kelm;
 
 namespace {
 
-// An engine on a manual clock with four colour inputs titled "In 1" to "In 4".
-struct OverlayFixture
+// Four colour inputs titled "In 1" to "In 4", input 1 on preview.
+struct OverlayFixture : testing::EngineRig
 {
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    Engine engine{clock};
-
     OverlayFixture()
     {
-        for (int i = 1; i <= 4; ++i) {
-            InputItem item;
-            item.key = QUuid::createUuid();
-            item.type = 1;
-            item.title = QStringLiteral("In %1").arg(i);
-            engine.mutableState().inputs << item;
-        }
-        engine.mutableState().preview = key(1);
+        addInputs(4, QStringLiteral("In"));
+        engine->mutableState().preview = key(1);
     }
-    QUuid key(int n) const { return engine.state().inputs.at(n - 1).key; }
-    const OverlayChannel &channel(int n) const { return engine.state().overlays[n - 1]; }
-    OverlaySettings &settings(int n) { return engine.mutableState().overlaySettings[n - 1]; }
-    FunctionResult call(const QString &function, const QString &input = {}, const QString &value = {},
-                        const QString &duration = {})
-    {
-        return engine.executeFunction(function, input, value, duration, {}, {}, OriginApi);
-    }
-    bool tickAt(qint64 ms)
+    const OverlayChannel &channel(int n) const { return engine->state().overlays[n - 1]; }
+    OverlaySettings &settings(int n) { return engine->mutableState().overlaySettings[n - 1]; }
+    // Only the overlay step of the tick; true when a channel changed.
+    bool tickOverlaysAt(qint64 ms)
     {
         clock->setNowMs(ms);
         bool changed = false;
-        engine.tickOverlays(ms, changed);
+        engine->tickOverlays(ms, changed);
         return changed;
     }
 };
@@ -74,12 +60,12 @@ private Q_SLOTS:
         QCOMPARE(f.channel(1).state, 1);
         QCOMPARE(f.channel(1).input, f.key(2));
         QCOMPARE(f.channel(1).level, levelAtStart);
-        f.tickAt(1250);
+        f.tickOverlaysAt(1250);
         QCOMPARE(f.channel(1).level, levelAt250);
-        f.tickAt(1000 + std::max(duration, 1));
+        f.tickOverlaysAt(1000 + std::max(duration, 1));
         QCOMPARE(f.channel(1).level, 1.0);
         QCOMPARE(f.channel(1).phase, 0);
-        QVERIFY(!f.tickAt(5000)); // steady: nothing moves
+        QVERIFY(!f.tickOverlaysAt(5000)); // steady: nothing moves
     }
 
     void fadeOutFromPartLevelThenOff()
@@ -87,41 +73,41 @@ private Q_SLOTS:
         OverlayFixture f;
         f.settings(2).effectDuration = 500;
         f.clock->setNowMs(0);
-        f.engine.overlayIn(1, f.key(3));
-        f.tickAt(150); // level 0.3
+        f.engine->overlayIn(1, f.key(3));
+        f.tickOverlaysAt(150); // level 0.3
         QCOMPARE(f.channel(2).level, 0.3);
         QVERIFY(f.call("OverlayInput2Out").ok);
         QCOMPARE(f.channel(2).phase, 2);
-        QVERIFY(f.tickAt(225));
+        QVERIFY(f.tickOverlaysAt(225));
         QCOMPARE(f.channel(2).level, 0.15);
-        const qint64 revision = f.engine.revision();
-        f.tickAt(300);
+        const qint64 revision = f.engine->revision();
+        f.tickOverlaysAt(300);
         QCOMPARE(f.channel(2).state, 0);
         QVERIFY(f.channel(2).input.isNull());
         QCOMPARE(f.channel(2).lastInput, f.key(3));
-        QVERIFY(f.engine.revision() > revision);
+        QVERIFY(f.engine->revision() > revision);
     }
 
     void overlayInReversesFadeOutAndIgnoresRepeat()
     {
         OverlayFixture f;
-        f.engine.overlayIn(0, f.key(1));
-        f.tickAt(500);
+        f.engine->overlayIn(0, f.key(1));
+        f.tickOverlaysAt(500);
         QCOMPARE(f.channel(1).level, 1.0);
 
-        const qint64 revision = f.engine.revision();
-        f.engine.overlayIn(0, f.key(1)); // already on: nothing
-        QCOMPARE(f.engine.revision(), revision);
+        const qint64 revision = f.engine->revision();
+        f.engine->overlayIn(0, f.key(1)); // already on: nothing
+        QCOMPARE(f.engine->revision(), revision);
 
-        f.engine.overlayOut(0);
-        f.tickAt(700); // 0.6
-        f.engine.overlayIn(0, f.key(1));
+        f.engine->overlayOut(0);
+        f.tickOverlaysAt(700); // 0.6
+        f.engine->overlayIn(0, f.key(1));
         QCOMPARE(f.channel(1).phase, 1);
         QCOMPARE(f.channel(1).level, 0.6);
-        f.tickAt(800);
+        f.tickOverlaysAt(800);
         QCOMPARE(f.channel(1).level, 0.8);
 
-        f.engine.overlayIn(0, f.key(2)); // another input starts from nothing
+        f.engine->overlayIn(0, f.key(2)); // another input starts from nothing
         QCOMPARE(f.channel(1).level, 0.0);
         QCOMPARE(f.channel(1).input, f.key(2));
     }
@@ -133,13 +119,13 @@ private Q_SLOTS:
         f.settings(1).effect = QStringLiteral("Cut");
         f.settings(3).autoOff = 5000;
         f.clock->setNowMs(1000);
-        f.engine.overlayIn(0, f.key(1));
+        f.engine->overlayIn(0, f.key(1));
         QVERIFY(f.call("PreviewOverlayInput3", "In 2").ok);
-        f.tickAt(5999);
+        f.tickOverlaysAt(5999);
         QCOMPARE(f.channel(1).state, 1);
-        f.tickAt(6000);
+        f.tickOverlaysAt(6000);
         QCOMPARE(f.channel(1).state, 0);
-        f.tickAt(60000);
+        f.tickOverlaysAt(60000);
         QCOMPARE(f.channel(3).state, 2); // preview-only channels are never taken out
         QCOMPARE(f.channel(3).onAirSince, -1);
     }
@@ -148,14 +134,14 @@ private Q_SLOTS:
     {
         OverlayFixture f;
         f.settings(1).autoOff = 1000;
-        f.engine.overlayIn(0, f.key(1));
-        f.tickAt(500);
+        f.engine->overlayIn(0, f.key(1));
+        f.tickOverlaysAt(500);
         QCOMPARE(f.channel(1).level, 1.0);
-        f.tickAt(1000);
+        f.tickOverlaysAt(1000);
         QCOMPARE(f.channel(1).phase, 2);
-        f.tickAt(1499);
+        f.tickOverlaysAt(1499);
         QCOMPARE(f.channel(1).state, 1);
-        f.tickAt(1500);
+        f.tickOverlaysAt(1500);
         QCOMPARE(f.channel(1).state, 0);
     }
 
@@ -187,12 +173,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, function);
         OverlayFixture f;
-        const qint64 revision = f.engine.revision();
+        const qint64 revision = f.engine->revision();
         const FunctionResult r = f.call(function, "99");
         QVERIFY(!r.ok);
         QCOMPARE(r.message, QStringLiteral("Input not found: 99"));
         QCOMPARE(f.channel(4).state, 0);
-        QCOMPARE(f.engine.revision(), revision);
+        QCOMPARE(f.engine->revision(), revision);
     }
 
     void lastBringsBackOrTakesOut()
@@ -207,7 +193,7 @@ private Q_SLOTS:
         QVERIFY(f.call("OverlayInput5Last").ok);
         QCOMPARE(f.channel(5).input, f.key(3));
         QVERIFY(f.call("OverlayInput5Off").ok);
-        f.engine.mutableState().inputs.removeAt(2);
+        f.engine->mutableState().inputs.removeAt(2);
         QVERIFY(f.call("OverlayInput5Last").ok); // the last input is gone
         QCOMPARE(f.channel(5).state, 0);
     }
@@ -233,9 +219,9 @@ private Q_SLOTS:
     void offAndAllOff()
     {
         OverlayFixture f;
-        f.engine.overlayIn(0, f.key(1));
-        f.engine.overlayIn(7, f.key(2));
-        f.engine.overlayIn(11, f.key(3)); // a stinger slot
+        f.engine->overlayIn(0, f.key(1));
+        f.engine->overlayIn(7, f.key(2));
+        f.engine->overlayIn(11, f.key(3)); // a stinger slot
         QVERIFY(f.call("OverlayInput1Off").ok);
         QCOMPARE(f.channel(1).state, 0);
         QCOMPARE(f.channel(1).level, 0.0);
@@ -247,11 +233,11 @@ private Q_SLOTS:
     void zoomOnlyOnPictureInPicture()
     {
         OverlayFixture f;
-        f.engine.overlayIn(0, f.key(1));
-        const qint64 revision = f.engine.revision();
+        f.engine->overlayIn(0, f.key(1));
+        const qint64 revision = f.engine->revision();
         QVERIFY(f.call("OverlayInput1Zoom").ok);
         QVERIFY(!f.channel(1).zoomed);
-        QCOMPARE(f.engine.revision(), revision);
+        QCOMPARE(f.engine->revision(), revision);
         f.settings(1).type = 1;
         QVERIFY(f.call("OverlayInput1Zoom").ok);
         QVERIFY(f.channel(1).zoomed);
@@ -265,8 +251,8 @@ private Q_SLOTS:
         QVERIFY(f.call("OverlayInput8Last").ok);
         const FunctionResult r = f.call("OverlayInput9", "In 1");
         QCOMPARE(r.message, QStringLiteral("No suitable Function could be found."));
-        QCOMPARE(f.engine.lookupFunctionEntry("previewoverlayinput8").name, QStringLiteral("PreviewOverlayInput8"));
-        QVERIFY(!f.engine.lookupFunctionEntry("overlayinput1in").transition);
+        QCOMPARE(f.engine->lookupFunctionEntry("previewoverlayinput8").name, QStringLiteral("PreviewOverlayInput8"));
+        QVERIFY(!f.engine->lookupFunctionEntry("overlayinput1in").transition);
     }
 
     void pictureInPictureItem_data()
@@ -296,7 +282,7 @@ private Q_SLOTS:
         s.zoomY = zoomY;
         s.panX = panX;
         s.panY = panY;
-        const SceneItem item = f.engine.overlaySceneItem(2, f.key(1), 0.7, "Wipe");
+        const SceneItem item = f.engine->overlaySceneItem(2, f.key(1), 0.7, "Wipe");
         QCOMPARE(item.number, 3);
         QCOMPARE(item.input, f.key(1));
         QCOMPARE(item.level, 0.7);
@@ -317,20 +303,20 @@ private Q_SLOTS:
         s.cropBottom = 0.5;
         s.borderThickness = 3;
         s.borderColour = Qt::red;
-        SceneItem item = f.engine.overlaySceneItem(0, f.key(1), 1.0, "Cut");
+        SceneItem item = f.engine->overlaySceneItem(0, f.key(1), 1.0, "Cut");
         QCOMPARE(item.crop, QRectF(0.1, 0.7, 0.7, 0.0));
         QCOMPARE(item.borderColour, QColor(Qt::red));
         QCOMPARE(item.borderThickness, 3.0);
 
-        f.engine.overlayIn(0, f.key(1));
+        f.engine->overlayIn(0, f.key(1));
         QVERIFY(f.call("OverlayInput1Zoom").ok);
-        item = f.engine.overlaySceneItem(0, f.key(1), 1.0, "Cut");
+        item = f.engine->overlaySceneItem(0, f.key(1), 1.0, "Cut");
         QCOMPARE(item.destination, QRectF(0, 0, 1, 1));
         QCOMPARE(item.crop, QRectF(0, 0, 1, 1));
         QCOMPARE(item.borderThickness, 0.0);
 
         f.settings(2).type = 0; // full frame ignores the picture-in-picture fields
-        QCOMPARE(f.engine.overlaySceneItem(1, f.key(1), 1.0, "Cut").destination, QRectF(0, 0, 1, 1));
+        QCOMPARE(f.engine->overlaySceneItem(1, f.key(1), 1.0, "Cut").destination, QRectF(0, 0, 1, 1));
     }
 
     void settingsFunctions_data()
@@ -395,15 +381,15 @@ private Q_SLOTS:
         QFETCH(QString, duration);
         QFETCH(QString, message);
         OverlayFixture f;
-        const auto before = f.engine.state().overlaySettings;
+        const auto before = f.engine->state().overlaySettings;
         const FunctionResult r = f.call(function, {}, value, duration);
         QCOMPARE(r.ok, message.isEmpty());
         if (!r.ok) {
             QCOMPARE(r.message, message);
             for (int i = 0; i < overlayChannelCount; ++i) {
-                QCOMPARE(f.engine.state().overlaySettings[i].zoom, before[i].zoom);
-                QCOMPARE(f.engine.state().overlaySettings[i].effect, before[i].effect);
-                QCOMPARE(f.engine.state().overlaySettings[i].type, before[i].type);
+                QCOMPARE(f.engine->state().overlaySettings[i].zoom, before[i].zoom);
+                QCOMPARE(f.engine->state().overlaySettings[i].effect, before[i].effect);
+                QCOMPARE(f.engine->state().overlaySettings[i].type, before[i].type);
             }
         }
     }
@@ -411,13 +397,13 @@ private Q_SLOTS:
     void settingsStored()
     {
         OverlayFixture f;
-        f.engine.overlayIn(2, f.key(1));
+        f.engine->overlayIn(2, f.key(1));
         f.settings(3).type = 1;
         f.call("OverlayInput3Zoom");
-        QVERIFY(f.engine.state().overlays[2].zoomed);
+        QVERIFY(f.engine->state().overlays[2].zoomed);
         QVERIFY(f.call("SetOverlayType", {}, "3,pip").ok);
         QCOMPARE(f.settings(3).type, 1);
-        QVERIFY(!f.engine.state().overlays[2].zoomed);
+        QVERIFY(!f.engine->state().overlays[2].zoomed);
 
         QVERIFY(f.call("SetOverlayEffect", {}, "2,fade").ok);
         QCOMPARE(f.settings(2).effect, QStringLiteral("Fade"));

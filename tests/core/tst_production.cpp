@@ -1,7 +1,7 @@
-#include "common/settingssandbox.h"
+#include "common/enginerig.h"
 #include "common/memorysecretstore.h"
+#include "common/settingssandbox.h"
 #include "common/testmain.h"
-#include "core/engine.h"
 #include "preset/presetmodule.h"
 #include "preset/productiondocument.h"
 #include "preset/missingfiles.h"
@@ -17,36 +17,31 @@ using namespace kelm;
 
 namespace {
 
-// A sandboxed home, a folder for the files of the test and an engine on a manual clock that
-// keeps its secrets in memory and starts from a blank production.
-struct ProductionRig
+// A sandboxed home, a folder for the files of the test and a secret store in memory; as a
+// base of the rig they outlive its engine.
+struct ProductionHome
 {
     SettingsSandbox sandbox;
     QTemporaryDir files;
     MemorySecretStore secrets;
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    std::unique_ptr<Engine> engine;
+};
+
+// An engine that keeps its secrets in memory and starts from a blank production; its calls come
+// from the user unless they name an origin.
+struct ProductionRig : ProductionHome, testing::EngineRig
+{
     preset::PresetModule *presets = nullptr;
 
     ProductionRig()
     {
-        engine = std::make_unique<Engine>(clock);
-        engine->addModule(std::make_unique<preset::PresetModule>(*engine));
-        presets = engine->module<preset::PresetModule>();
+        defaultOrigin = OriginUser;
+        presets = &addModule<preset::PresetModule>();
         presets->secretStore = &secrets;
         presets->presetsFolder = files.filePath(QStringLiteral("presets"));
         preset::newBlankProduction(*engine);
     }
 
-    FunctionResult call(const QString &function, const QString &input = QString(),
-                        const QString &value = QString(), int origin = OriginUser,
-                        const QString &duration = QString())
-    {
-        return engine->executeFunction(function, input, value, duration, QString(), QString(), origin);
-    }
-
     QString path(const QString &name) const { return files.filePath(name); }
-    const SwitcherState &state() const { return engine->state(); }
     QUuid keyAt(int n) const { return *engine->inputKeyAt(n); }
 };
 
@@ -289,7 +284,7 @@ private Q_SLOTS:
         QCOMPARE(rig.state().inputs.size(), 2); // untouched
 
         // The API never asks; the input opens offline.
-        result = rig.call("OpenPreset", {}, rig.path("show.vask"), OriginApi);
+        result = rig.call("OpenPreset", {}, rig.path("show.vask"), {}, {}, {}, OriginApi);
         QVERIFY(result.ok);
         QCOMPARE(asked, 1);
         QCOMPARE(result.message, QStringLiteral("Preset opened; 1 missing file(s) are offline."));
@@ -333,7 +328,7 @@ private Q_SLOTS:
         QCOMPARE(preset::lastPresetPath(), rig.sandbox.appDataFolder() + QStringLiteral("/LastPreset.vask"));
 
         QVERIFY(rig.call("NewPreset").ok);
-        QVERIFY(rig.call("LastPreset", {}, {}, OriginApi).ok);
+        QVERIFY(rig.call("LastPreset", {}, {}, {}, {}, {}, OriginApi).ok);
         QCOMPARE(rig.state().inputs.at(0).title, QStringLiteral("Autosaved"));
         QVERIFY(rig.engine->presetPath.isEmpty());
         QCOMPARE(rig.call("SavePreset").message,
@@ -370,7 +365,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(rig.path("elsewhere/trap.txt"), presets + QStringLiteral("/trap.vask")));
         value.replace(QStringLiteral("@presets"), presets).replace(QStringLiteral("@files"), rig.files.path());
 
-        const FunctionResult result = rig.call("SavePreset", {}, value, OriginApi);
+        const FunctionResult result = rig.call("SavePreset", {}, value, {}, {}, {}, OriginApi);
         QCOMPARE(result.ok, !written.isEmpty());
         if (written.isEmpty()) {
             QVERIFY(result.message.contains(QStringLiteral("presets folder")));
@@ -388,7 +383,7 @@ private Q_SLOTS:
     {
         ProductionRig rig;
         QVERIFY(rig.call("SavePreset", {}, rig.path("mine.vask")).ok); // the operator may
-        const FunctionResult result = rig.call("SavePreset", {}, {}, OriginApi);
+        const FunctionResult result = rig.call("SavePreset", {}, {}, {}, {}, {}, OriginApi);
         QVERIFY(!result.ok);
         QVERIFY(result.message.contains(QStringLiteral("presets folder")));
     }
@@ -399,7 +394,7 @@ private Q_SLOTS:
         const QUuid first = rig.keyAt(1);
         const QUuid second = rig.keyAt(2);
         // A call from the API that adds an input replaces nothing.
-        QVERIFY(rig.call("AddInput", {}, "Colour|red", OriginApi).ok);
+        QVERIFY(rig.call("AddInput", {}, "Colour|red", {}, {}, {}, OriginApi).ok);
         QCOMPARE(rig.state().inputs.size(), 3);
         QCOMPARE(rig.engine->placeholderInputs.size(), 2);
 
@@ -417,11 +412,11 @@ private Q_SLOTS:
         ProductionRig rig;
         const QUuid first = rig.keyAt(1);
         const QUuid second = rig.keyAt(2);
-        QVERIFY(rig.call("PreviewInput", "1", {}, OriginApi).ok); // switching releases nothing
+        QVERIFY(rig.call("PreviewInput", "1", {}, {}, {}, {}, OriginApi).ok); // switching releases nothing
         QCOMPARE(rig.engine->placeholderInputs.size(), 2);
-        QVERIFY(rig.call("SnapshotInput", "1", {}, OriginApi).ok);
+        QVERIFY(rig.call("SnapshotInput", "1", {}, {}, {}, {}, OriginApi).ok);
         QCOMPARE(rig.engine->placeholderInputs.size(), 2);
-        QVERIFY(rig.call("OverlayInput1Off", "1", {}, OriginApi).ok); // names input 1: released
+        QVERIFY(rig.call("OverlayInput1Off", "1", {}, {}, {}, {}, OriginApi).ok); // names input 1: released
         QCOMPARE(rig.engine->placeholderInputs, QList<QUuid>{second});
 
         QVERIFY(rig.call("AddInput", {}, "Colour|green").ok);
@@ -451,9 +446,9 @@ private Q_SLOTS:
     {
         ProductionRig rig;
         const QUuid second = rig.keyAt(2);
-        QVERIFY(rig.call("Fade", {}, {}, OriginApi, "1000").ok);
+        QVERIFY(rig.call("Fade", {}, {}, "1000", {}, {}, OriginApi).ok);
         QVERIFY(rig.state().transition.running);
-        const FunctionResult queued = rig.call("Fade", {}, {}, OriginApi, "1000");
+        const FunctionResult queued = rig.call("Fade", {}, {}, "1000", {}, {}, OriginApi);
         QVERIFY(queued.queued);
         QCOMPARE(rig.engine->queuedCalls.size(), 1);
 

@@ -1,5 +1,5 @@
+#include "common/enginerig.h"
 #include "common/testmain.h"
-#include "core/engine.h"
 #include "core/layergeometry.h"
 
 #include <QTest>
@@ -8,30 +8,20 @@ using namespace kelm;
 
 namespace {
 
-struct SceneFixture
+// Colour inputs titled "In 1" to "In <inputs>", input 1 on preview and input 2 on the program.
+struct SceneFixture : testing::EngineRig
 {
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    Engine engine{clock};
-
     explicit SceneFixture(int inputs = 4)
     {
-        for (int i = 1; i <= inputs; ++i) {
-            InputItem item;
-            item.key = QUuid::createUuid();
-            item.type = 1;
-            item.title = QStringLiteral("In %1").arg(i);
-            engine.mutableState().inputs << item;
-        }
-        engine.mutableState().preview = key(1);
-        engine.mutableState().output = key(2);
+        addInputs(inputs, QStringLiteral("In"));
+        engine->mutableState().preview = key(1);
+        engine->mutableState().output = key(2);
     }
-    QUuid key(int n) const { return engine.state().inputs.at(n - 1).key; }
-    InputItem &input(int n) { return engine.mutableState().inputs[n - 1]; }
-    OverlayChannel &channel(int n) { return engine.mutableState().overlays[n - 1]; }
-    OverlaySettings &settings(int n) { return engine.mutableState().overlaySettings[n - 1]; }
+    OverlayChannel &channel(int n) { return engine->mutableState().overlays[n - 1]; }
+    OverlaySettings &settings(int n) { return engine->mutableState().overlaySettings[n - 1]; }
     void startTransition(const QString &effect, double position)
     {
-        TransitionState &t = engine.mutableState().transition;
+        TransitionState &t = engine->mutableState().transition;
         t.running = true;
         t.effect = effect;
         t.from = key(2);
@@ -50,7 +40,7 @@ private Q_SLOTS:
     void programInputAndTransition()
     {
         SceneFixture f;
-        Scene program = f.engine.programScene();
+        Scene program = f.engine->programScene();
         QCOMPARE(program.input, f.key(2));
         QVERIFY(program.target.isNull());
         QCOMPARE(program.position, 0.0);
@@ -58,15 +48,15 @@ private Q_SLOTS:
         QVERIFY(program.inputs.isEmpty()); // plain inputs are not stored
 
         f.startTransition(QStringLiteral("Fade"), 0.25);
-        f.engine.mutableState().fadeToBlackLevel = 0.5;
-        program = f.engine.programScene();
+        f.engine->mutableState().fadeToBlackLevel = 0.5;
+        program = f.engine->programScene();
         QCOMPARE(program.input, f.key(2));
         QCOMPARE(program.target, f.key(1));
         QCOMPARE(program.position, 0.25);
         QCOMPARE(program.effect, QStringLiteral("Fade"));
         QCOMPARE(program.fadeToBlackLevel, 0.5);
 
-        const Scene preview = f.engine.previewScene();
+        const Scene preview = f.engine->previewScene();
         QCOMPARE(preview.input, f.key(1));
         QCOMPARE(preview.fadeToBlackLevel, 0.0);
     }
@@ -75,20 +65,20 @@ private Q_SLOTS:
     {
         SceneFixture f;
         f.settings(1).effect = QStringLiteral("Wipe");
-        f.engine.overlayIn(0, f.key(3)); // level 0: fading in, nothing drawn yet
-        f.engine.executeFunction("PreviewOverlayInput3", "In 4", {}, {}, {}, {}, OriginApi);
-        QVERIFY(f.engine.programScene().items.isEmpty());
+        f.engine->overlayIn(0, f.key(3)); // level 0: fading in, nothing drawn yet
+        f.call("PreviewOverlayInput3", "In 4");
+        QVERIFY(f.engine->programScene().items.isEmpty());
 
         f.clock->setNowMs(250);
         bool changed = false;
-        f.engine.tickOverlays(250, changed);
-        Scene program = f.engine.programScene();
+        f.engine->tickOverlays(250, changed);
+        Scene program = f.engine->programScene();
         QCOMPARE(program.items.size(), 1);
         QCOMPARE(program.items.at(0).number, 1);
         QCOMPARE(program.items.at(0).level, 0.5);
         QCOMPARE(program.items.at(0).effect, QStringLiteral("Wipe"));
 
-        const Scene preview = f.engine.previewScene();
+        const Scene preview = f.engine->previewScene();
         QCOMPARE(preview.items.size(), 1);
         QCOMPARE(preview.items.at(0).number, 3);
         QCOMPARE(preview.items.at(0).input, f.key(4));
@@ -96,7 +86,7 @@ private Q_SLOTS:
         QCOMPARE(preview.items.at(0).effect, QStringLiteral("Cut"));
 
         f.startTransition(QStringLiteral("Fade"), 0.4); // the preview overlay comes along
-        program = f.engine.programScene();
+        program = f.engine->programScene();
         QCOMPARE(program.items.size(), 2);
         QCOMPARE(program.items.at(1).number, 3);
         QCOMPARE(program.items.at(1).level, 0.4);
@@ -111,15 +101,15 @@ private Q_SLOTS:
         s.zoomX = s.zoomY = 0.5;
         s.panX = s.panY = 0.4;
         s.effect = QStringLiteral("Cut");
-        QVERIFY(f.engine.executeFunction("OverlayInput2In", "In 3", {}, {}, {}, {}, OriginApi).ok);
-        Scene program = f.engine.programScene();
+        QVERIFY(f.call("OverlayInput2In", "In 3").ok);
+        Scene program = f.engine->programScene();
         QCOMPARE(program.items.size(), 1);
         QCOMPARE(program.items.at(0).destination, QRectF(0.45, 0.05, 0.5, 0.5));
 
         s.zoomX = 5; // a stored value out of range
-        QCOMPARE(f.engine.programScene().items.at(0).destination.width(), 4.0);
+        QCOMPARE(f.engine->programScene().items.at(0).destination.width(), 4.0);
         f.channel(2).zoomed = true;
-        QCOMPARE(f.engine.programScene().items.at(0).destination, QRectF(0, 0, 1, 1));
+        QCOMPARE(f.engine->programScene().items.at(0).destination, QRectF(0, 0, 1, 1));
     }
 
     void rotatedPictureInPictureBecomesVirtualInput()
@@ -134,9 +124,9 @@ private Q_SLOTS:
         s.borderThickness = 4;
         s.borderColour = Qt::red;
         s.effect = QStringLiteral("Cut");
-        f.engine.overlayIn(0, f.key(3));
-        const Scene a = f.engine.programScene();
-        const Scene b = f.engine.programScene();
+        f.engine->overlayIn(0, f.key(3));
+        const Scene a = f.engine->programScene();
+        const Scene b = f.engine->programScene();
         QCOMPARE(a.items.size(), 1);
         const SceneItem &item = a.items.at(0);
         QVERIFY(item.input != f.key(3));
@@ -167,12 +157,12 @@ private Q_SLOTS:
             f.settings(n).effect = QStringLiteral("Cut");
         f.settings(12).stingerUnderOverlays = true;
         f.settings(10).stingerUnderOverlays = true;
-        f.engine.overlayIn(0, f.key(1));
-        f.engine.overlayIn(9, f.key(2));
-        f.engine.overlayIn(1, f.key(3));
-        f.engine.overlayIn(11, f.key(4));
+        f.engine->overlayIn(0, f.key(1));
+        f.engine->overlayIn(9, f.key(2));
+        f.engine->overlayIn(1, f.key(3));
+        f.engine->overlayIn(11, f.key(4));
         QList<int> order;
-        for (const SceneItem &item : f.engine.programScene().items)
+        for (const SceneItem &item : f.engine->programScene().items)
             order << item.number;
         QCOMPARE(order, (QList<int>{10, 12, 1, 2}));
     }
@@ -224,7 +214,7 @@ private Q_SLOTS:
         else if (change == "missing source")
             in.video.source = QUuid::createUuid();
 
-        for (const Scene &scene : {f.engine.programScene(), f.engine.previewScene()}) {
+        for (const Scene &scene : {f.engine->programScene(), f.engine->previewScene()}) {
             QCOMPARE(scene.inputs.contains(f.key(3)), stored);
             QCOMPARE(scene.inputs.size(), stored ? 1 : 0);
             if (stored) {
@@ -241,7 +231,7 @@ private Q_SLOTS:
         in.video.position.panX = 0.5;
         in.video.layers[0].input = QUuid::createUuid();
         in.video.layers[1].input = f.key(4);
-        const SceneInput si = f.engine.programScene().inputs.value(f.key(2));
+        const SceneInput si = f.engine->programScene().inputs.value(f.key(2));
         QVERIFY(si.layers[0].input.isNull());
         QCOMPARE(si.layers[1].input, f.key(4));
     }
@@ -256,9 +246,9 @@ private Q_SLOTS:
         InputItem mix2 = f.input(5);
         mix2.key = QUuid::createUuid();
         mix2.video.active = QUuid::createUuid(); // gone
-        f.engine.mutableState().inputs << mix2;
+        f.engine->mutableState().inputs << mix2;
 
-        for (const Scene &scene : {f.engine.programScene(), f.engine.previewScene()}) {
+        for (const Scene &scene : {f.engine->programScene(), f.engine->previewScene()}) {
             QCOMPARE(scene.mirroredInputs, (QList<QUuid>{f.key(2), f.key(4)}));
             QCOMPARE(scene.subMixes.size(), 2);
             QCOMPARE(scene.subMixes.at(0).mix, f.key(5));
@@ -280,7 +270,7 @@ private Q_SLOTS:
         f.input(1).video.layers[1].input = f.key(3); // a layer only the incoming input has
         f.startTransition(QStringLiteral("Merge"), 0.5);
 
-        const Scene program = f.engine.programScene();
+        const Scene program = f.engine->programScene();
         QCOMPARE(program.items.size(), 1);
         const SceneItem &morphItem = program.items.at(0);
         QCOMPARE(morphItem.number, 0);
@@ -300,8 +290,8 @@ private Q_SLOTS:
         QVERIFY(target.layers[0].input.isNull()); // its box of the outgoing input is the morph's
         QCOMPARE(target.layers[1].input, f.key(3));
 
-        f.engine.mutableState().transition.effect = QStringLiteral("Fade");
-        QCOMPARE(f.engine.programScene().target, f.key(1));
+        f.engine->mutableState().transition.effect = QStringLiteral("Fade");
+        QCOMPARE(f.engine->programScene().target, f.key(1));
     }
 
     void layerGeometryLookup()

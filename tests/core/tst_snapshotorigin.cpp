@@ -1,5 +1,5 @@
+#include "common/enginerig.h"
 #include "common/testmain.h"
-#include "core/engine.h"
 #include "core/snapshotpaths.h"
 
 #include <QSignalSpy>
@@ -40,18 +40,13 @@ private Q_SLOTS:
         QFETCH(bool, ok);
         QFETCH(QString, path);
         path.replace(QLatin1Char('@'), snapshotFolder());
-        Engine engine(std::make_shared<ManualClock>());
-        InputItem item;
-        item.key = QUuid::createUuid();
-        item.type = 1;
-        item.title = QStringLiteral("Cam");
-        engine.mutableState().inputs << item;
-        QSignalSpy program(&engine, &Engine::snapshotRequested);
-        QSignalSpy input(&engine, &Engine::inputSnapshotRequested);
-        const FunctionResult a =
-            engine.executeFunction(QStringLiteral("Snapshot"), QString(), value, QString(), QString(), QString(), origin);
-        const FunctionResult b = engine.executeFunction(QStringLiteral("SnapshotInput"), QStringLiteral("1"), value,
-                                                        QString(), QString(), QString(), origin);
+        testing::EngineRig rig;
+        rig.addInput(QStringLiteral("Cam"));
+        QSignalSpy program(rig.engine.get(), &Engine::snapshotRequested);
+        QSignalSpy input(rig.engine.get(), &Engine::inputSnapshotRequested);
+        const FunctionResult a = rig.call(QStringLiteral("Snapshot"), {}, value, {}, {}, {}, origin);
+        const FunctionResult b =
+            rig.call(QStringLiteral("SnapshotInput"), QStringLiteral("1"), value, {}, {}, {}, origin);
         QCOMPARE(a.ok, ok);
         QCOMPARE(b.ok, ok);
         QCOMPARE(program.size(), ok ? 1 : 0);

@@ -1,5 +1,5 @@
+#include "common/enginerig.h"
 #include "common/testmain.h"
-#include "core/engine.h"
 #include "core/vocabulary.h"
 
 #include <QSignalSpy>
@@ -9,40 +9,14 @@ using namespace kelm;
 
 namespace {
 
-// An engine on a manual clock with three inputs and nothing on preview or program.
-struct SwitchRig
+// Inputs "Camera 1" to "Camera 3" and nothing on preview or program.
+struct SwitchRig : testing::EngineRig
 {
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    std::unique_ptr<Engine> engine;
-    QList<QUuid> keys;
-
     explicit SwitchRig(const Settings &settings = Settings())
+        : EngineRig(settings)
     {
-        engine = std::make_unique<Engine>(clock, settings);
-        for (int i = 1; i <= 3; ++i) {
-            InputItem item;
-            item.key = QUuid::createUuid();
-            item.type = 1;
-            item.title = QStringLiteral("Camera %1").arg(i);
-            engine->mutableState().inputs << item;
-            keys << item.key;
-        }
+        addInputs(3, QStringLiteral("Camera"));
     }
-
-    FunctionResult call(const QString &function, const QString &input = QString(),
-                        const QString &value = QString(), const QString &duration = QString(),
-                        int origin = OriginApi)
-    {
-        FunctionCall c;
-        c.function = function;
-        c.input = input;
-        c.value = value;
-        c.duration = duration;
-        c.origin = origin;
-        return engine->executeCall(c);
-    }
-
-    const SwitcherState &state() const { return engine->state(); }
 };
 
 QStringList stingerNames()
@@ -244,8 +218,8 @@ private Q_SLOTS:
 
     void relativePreviewWithoutInputs()
     {
-        Engine engine(std::make_shared<ManualClock>());
-        const FunctionResult r = engine.executeFunction("PreviewInputNext", "", "", "", "", "", OriginApi);
+        testing::EngineRig rig;
+        const FunctionResult r = rig.call("PreviewInputNext");
         QVERIFY(!r.ok);
         QCOMPARE(r.message, QString("No inputs."));
     }

@@ -1,5 +1,5 @@
+#include "common/enginerig.h"
 #include "common/testmain.h"
-#include "core/engine.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -8,48 +8,16 @@ using namespace kelm;
 
 namespace {
 
-// An engine on a manual clock with four inputs, input 1 on the program and input 2 on preview.
-struct TransitionRig
+// Inputs "Camera 1" to "Camera 4", input 1 on the program and input 2 on preview.
+struct TransitionRig : testing::EngineRig
 {
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    std::unique_ptr<Engine> engine;
-    QList<QUuid> keys; // keys[0] is input 1
-
     explicit TransitionRig(const Settings &settings = Settings())
+        : EngineRig(settings)
     {
-        engine = std::make_unique<Engine>(clock, settings);
-        for (int i = 1; i <= 4; ++i) {
-            InputItem item;
-            item.key = QUuid::createUuid();
-            item.type = 1;
-            item.title = QStringLiteral("Camera %1").arg(i);
-            engine->mutableState().inputs << item;
-            keys << item.key;
-        }
+        addInputs(4, QStringLiteral("Camera"));
         engine->mutableState().output = keys[0];
         engine->mutableState().preview = keys[1];
     }
-
-    FunctionResult call(const QString &function, const QString &input = QString(),
-                        const QString &value = QString(), const QString &duration = QString(),
-                        int origin = OriginApi)
-    {
-        FunctionCall c;
-        c.function = function;
-        c.input = input;
-        c.value = value;
-        c.duration = duration;
-        c.origin = origin;
-        return engine->executeCall(c);
-    }
-
-    void tickAt(qint64 ms)
-    {
-        clock->setNowMs(ms);
-        engine->tick();
-    }
-
-    const SwitcherState &state() const { return engine->state(); }
 };
 
 } // namespace
@@ -129,11 +97,11 @@ private Q_SLOTS:
         TransitionRig rig;
         rig.engine->mutableState().transitionButtons[1] = {"Merge", 1000};
         rig.engine->mutableState().transitionButtons[2] = {"Wipe", 1000};
-        QVERIFY(rig.call("Transition2", "", "", "", OriginUser).ok);
+        QVERIFY(rig.call("Transition2", "", "", "", {}, {}, OriginUser).ok);
         rig.tickAt(500);
         QCOMPARE(rig.state().transition.position, 0.5);
 
-        const FunctionResult faster = rig.call("Transition3", "", "", "", OriginUser);
+        const FunctionResult faster = rig.call("Transition3", "", "", "", {}, {}, OriginUser);
         QVERIFY(faster.ok);
         QVERIFY(!faster.queued);
         const TransitionState &t = rig.state().transition;
@@ -146,7 +114,7 @@ private Q_SLOTS:
         rig.tickAt(750);
         QCOMPARE(rig.state().transition.position, 0.75);
 
-        const FunctionResult same = rig.call("Transition2", "", "", "", OriginUser);
+        const FunctionResult same = rig.call("Transition2", "", "", "", {}, {}, OriginUser);
         QVERIFY(same.ok);
         QCOMPARE(same.message, QString("Ignored (same transition in progress)."));
         QCOMPARE(rig.state().transition.duration, 500);
@@ -174,7 +142,7 @@ private Q_SLOTS:
         // Automations wait too; only the user interface speeds up instead.
         TransitionRig automation;
         QVERIFY(automation.call("Fade", "", "", "1000").ok);
-        QVERIFY(automation.call("Zoom", "3", "", "0", OriginAutomation).queued);
+        QVERIFY(automation.call("Zoom", "3", "", "0", {}, {}, OriginAutomation).queued);
     }
 
     void queuedCallsRunInOrderAndStopAtATransition()
@@ -221,7 +189,7 @@ private Q_SLOTS:
         QFETCH(QString, ending);
         TransitionRig rig;
         if (ending == "cancel" || ending == "complete")
-            QVERIFY(rig.call("SetFader", "", "100", "", OriginUser).ok);
+            QVERIFY(rig.call("SetFader", "", "100", "", {}, {}, OriginUser).ok);
         else
             QVERIFY(rig.call("Fade", "", "", "1000").ok);
         QVERIFY(rig.call("Fade", "3", "", "0").queued);
@@ -229,11 +197,11 @@ private Q_SLOTS:
         if (ending == "finish") {
             rig.engine->finishTransition();
         } else if (ending == "cancel") {
-            QVERIFY(rig.call("SetFader", "", "0", "", OriginUser).ok);
+            QVERIFY(rig.call("SetFader", "", "0", "", {}, {}, OriginUser).ok);
         } else if (ending == "complete") {
-            QVERIFY(rig.call("SetFader", "", "255", "", OriginUser).ok);
+            QVERIFY(rig.call("SetFader", "", "255", "", {}, {}, OriginUser).ok);
         } else if (ending == "cut") {
-            QVERIFY(rig.call("Cut", "", "", "", OriginUser).ok);
+            QVERIFY(rig.call("Cut", "", "", "", {}, {}, OriginUser).ok);
         } else {
             rig.engine->mutableState().transition = TransitionState();
             rig.tickAt(1);
@@ -247,7 +215,7 @@ private Q_SLOTS:
         TransitionRig rig;
         QVERIFY(rig.call("Fade", "", "", "1000").ok);
         QVERIFY(rig.call("Fade", "3", "", "0").queued);
-        QVERIFY(rig.call("ActiveInput", "4", "", "", OriginUser).ok);
+        QVERIFY(rig.call("ActiveInput", "4", "", "", {}, {}, OriginUser).ok);
         // The transition completes (2 on program), ActiveInput puts 4 on, then the queued cut to 3.
         QCOMPARE(rig.state().output, rig.keys[2]);
         QCOMPARE(rig.state().preview, rig.keys[3]);
@@ -320,7 +288,7 @@ private Q_SLOTS:
         const FunctionResult api = rig.call("SetFader", "", "100");
         QVERIFY(!api.ok);
         QCOMPARE(api.message, QString("A transition is in progress."));
-        const FunctionResult ui = rig.call("SetFader", "", "100", "", OriginUser);
+        const FunctionResult ui = rig.call("SetFader", "", "100", "", {}, {}, OriginUser);
         QVERIFY(ui.ok);
         QCOMPARE(ui.message, QString("Ignored (transition in progress)."));
         QVERIFY(!rig.state().transition.manual);

@@ -65,6 +65,8 @@ private Q_SLOTS:
             << "Camera 2" << true << 30000;
         QTest::addRow("input 0") << "function=Cut&input=0&enabled=yes" << "" << "OnCompletion" << "Cut" << ""
                                  << true << 0;
+        QTest::addRow("padded FALSE") << "function=Cut&enabled=%20FALSE%09" << "" << "OnCompletion" << "Cut" << ""
+                                      << false << 0;
     }
     void definitions()
     {
@@ -275,17 +277,17 @@ private Q_SLOTS:
         ControlRig rig(3);
         FakeScriptRunner runner;
         rig.engine->scriptRunner = &runner;
-        QVERIFY(rig.call("TriggerAdd", "3", "trigger=OnTransitionIn&function=ScriptStartDynamic&value=x%3D1",
-                         creator)
+        QVERIFY(rig.call("TriggerAdd", "3", "trigger=OnTransitionIn&function=ScriptStartDynamic&value=x%3D1", {}, {},
+                         {}, creator)
                     .ok);
         QCOMPARE(rig.input(3).triggers.last().creatorOrigin, creator);
         // A trigger made by such a trigger keeps the chain's origin.
         QVERIFY(rig.call("TriggerAdd", "3", "trigger=OnTransitionIn&function=TriggerAdd&input=2&"
                                             "value=trigger%3DOnTransitionIn%26function%3DScriptStartDynamic%26value%3Dy",
-                         creator)
+                         {}, {}, {}, creator)
                     .ok);
         QSignalSpy executed(rig.engine.get(), &Engine::triggerExecuted);
-        QVERIFY(rig.call("Cut", "3", "", OriginUser).ok);
+        QVERIFY(rig.call("Cut", "3", "", {}, {}, {}, OriginUser).ok);
         const QList<FunctionResult> results = executedResults(executed);
         QCOMPARE(results.size(), 2);
         QCOMPARE(results[0].ok, runs);
@@ -293,7 +295,7 @@ private Q_SLOTS:
             QCOMPARE(results[0].message, QStringLiteral("ScriptStartDynamic is disabled from the API for security."));
         QCOMPARE(rig.input(2).triggers.size(), 1);
         QCOMPARE(rig.input(2).triggers.first().creatorOrigin, creator);
-        QVERIFY(rig.call("Cut", "2", "", OriginUser).ok);
+        QVERIFY(rig.call("Cut", "2", "", {}, {}, {}, OriginUser).ok);
         QCOMPARE(runner.started.size(), runs ? 2 : 0);
         QCOMPARE(rig.engine->apiChainDepth, 0);
     }

@@ -11,6 +11,126 @@ class ValueParsingTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void integers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("value");
+        QTest::addRow("plain") << "42" << true << 42;
+        QTest::addRow("padded") << " 7\t" << true << 7;
+        QTest::addRow("no-break space") << QString::fromUtf8("\u00a07") << true << 7;
+        QTest::addRow("minus") << "-3" << true << -3;
+        QTest::addRow("plus") << "+5" << true << 5;
+        QTest::addRow("fraction") << "2.5" << false << 0;
+        QTest::addRow("exponent") << "1e3" << false << 0;
+        QTest::addRow("hexadecimal") << "0x10" << false << 0;
+        QTest::addRow("inner blank") << "1 2" << false << 0;
+        QTest::addRow("past int") << "2147483648" << false << 0;
+        QTest::addRow("empty") << "" << false << 0;
+        QTest::addRow("word") << "abc" << false << 0;
+    }
+
+    void integers()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(int, value);
+        int v = -99;
+        QCOMPARE(parseInteger(text, &v), ok);
+        QCOMPARE(v, ok ? value : -99); // a refused text leaves the target alone
+    }
+
+    void numbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("value");
+        QTest::addRow("point") << " 2.25 " << true << 2.25;
+        QTest::addRow("whole") << "7" << true << 7.0;
+        QTest::addRow("negative") << "-0.5" << true << -0.5;
+        QTest::addRow("exponent") << "1e3" << true << 1000.0;
+        QTest::addRow("no-break space") << QString::fromUtf8("0.5\u00a0") << true << 0.5;
+        QTest::addRow("comma") << "1,5" << false << 0.0;
+        QTest::addRow("inf") << "inf" << false << 0.0;
+        QTest::addRow("minus inf") << " -inf" << false << 0.0;
+        QTest::addRow("nan") << "nan " << false << 0.0;
+        QTest::addRow("empty") << "" << false << 0.0;
+        QTest::addRow("word") << "abc" << false << 0.0;
+    }
+
+    void numbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(double, value);
+        double v = -99;
+        QCOMPARE(parseNumber(text, &v), ok);
+        QCOMPARE(v, ok ? value : -99.0);
+    }
+
+    void milliseconds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");         // parseMilliseconds
+        QTest::addColumn<bool>("optionalOk"); // parseOptionalMilliseconds
+        QTest::addColumn<int>("value");       // 500 is the default a blank text keeps
+        QTest::addRow("zero") << "0" << true << true << 0;
+        QTest::addRow("padded") << " 800 " << true << true << 800;
+        QTest::addRow("blank") << "  " << false << true << 500;
+        QTest::addRow("empty") << "" << false << true << 500;
+        QTest::addRow("negative") << "-5" << false << false << 500;
+        QTest::addRow("fraction") << "1.5" << false << false << 500;
+        QTest::addRow("inf") << "inf" << false << false << 500;
+        QTest::addRow("word") << "fast" << false << false << 500;
+    }
+
+    void milliseconds()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(bool, optionalOk);
+        QFETCH(int, value);
+        int required = 500;
+        QCOMPARE(parseMilliseconds(text, &required), ok);
+        int optional = 500;
+        QCOMPARE(parseOptionalMilliseconds(text, &optional), optionalOk);
+        QCOMPARE(optional, value);
+        QCOMPARE(required, ok ? value : 500);
+    }
+
+    void booleans_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");       // without digits
+        QTest::addColumn<bool>("digitsOk"); // "1" and "0" accepted
+        QTest::addColumn<bool>("value");
+        QTest::addRow("True") << "True" << true << true << true;
+        QTest::addRow("upper case") << "TRUE" << true << true << true;
+        QTest::addRow("padded false") << " false\t" << true << true << false;
+        QTest::addRow("one") << "1" << false << true << true;
+        QTest::addRow("padded zero") << " 0 " << false << true << false;
+        QTest::addRow("two") << "2" << false << false << false;
+        QTest::addRow("yes") << "yes" << false << false << false;
+        QTest::addRow("inner blank") << "Tr ue" << false << false << false;
+        QTest::addRow("empty") << "" << false << false << false;
+    }
+
+    void booleans()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(bool, digitsOk);
+        QFETCH(bool, value);
+        // The targets start opposite to the expected value, so a parse must set them.
+        bool plain = !value;
+        QCOMPARE(parseBoolean(text, &plain), ok);
+        QCOMPARE(plain, ok ? value : !value);
+        bool withDigits = !value;
+        QCOMPARE(parseBoolean(text, &withDigits, BooleanDigits::Accepted), digitsOk);
+        QCOMPARE(withDigits, digitsOk ? value : !value);
+        QCOMPARE(isTrueText(text), ok && value);
+    }
+
     void colourText_data()
     {
         QTest::addColumn<QString>("text");

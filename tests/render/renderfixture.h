@@ -1,7 +1,7 @@
 // A production of Colour inputs with its media cache, shared by the render tests.
 #pragma once
 
-#include "core/engine.h"
+#include "common/enginerig.h"
 #include "render/mediacache.h"
 
 #include <QColor>
@@ -20,29 +20,18 @@ inline kelm::InputItem colourInput(const QString &title, const QColor &colour)
     return item;
 }
 
-struct Production
+struct Production : kelm::testing::EngineRig
 {
-    std::shared_ptr<kelm::ManualClock> clock = std::make_shared<kelm::ManualClock>();
-    kelm::Engine engine{clock};
     std::unique_ptr<kelm::MediaCache> cache;
 
     explicit Production(const QList<QColor> &colours, QSize outputSize = QSize(1920, 1080))
     {
-        kelm::Settings settings = engine.settings();
+        kelm::Settings settings = engine->settings();
         settings.displayOutputSize = outputSize;
-        engine.applySettings(settings);
+        engine->applySettings(settings);
         for (int i = 0; i < colours.size(); ++i)
-            engine.mutableState().inputs << colourInput(QStringLiteral("In %1").arg(i + 1), colours.at(i));
-        cache = std::make_unique<kelm::MediaCache>(engine, outputSize);
-    }
-    QUuid key(int n) const { return engine.state().inputs.at(n - 1).key; }
-    kelm::InputItem &input(int n) { return engine.mutableState().inputs[n - 1]; }
-    // Adds a module of type M to the engine and returns it.
-    template <class M>
-    M &addModule()
-    {
-        engine.addModule(std::make_unique<M>(engine));
-        return *engine.module<M>();
+            engine->mutableState().inputs << colourInput(QStringLiteral("In %1").arg(i + 1), colours.at(i));
+        cache = std::make_unique<kelm::MediaCache>(*engine, outputSize);
     }
 };
 

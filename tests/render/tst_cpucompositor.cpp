@@ -12,7 +12,7 @@ namespace {
 // Program red fading half way to blue, a green picture in picture on overlay 1.
 void stageFadeWithPip(Production &p)
 {
-    SwitcherState &s = p.engine.mutableState();
+    SwitcherState &s = p.engine->mutableState();
     s.output = p.key(1);
     s.preview = p.key(2);
     s.transition.running = true;
@@ -63,7 +63,7 @@ private Q_SLOTS:
             received = frame;
             ++calls;
         });
-        compositor.render(p.engine.programScene(), p.engine.previewScene(), 7, 1234);
+        compositor.render(p.engine->programScene(), p.engine->previewScene(), 7, 1234);
         QCOMPARE(calls, 1);
         QCOMPARE(received.frame, quint64(7));
         QCOMPARE(received.timeNs, qint64(1234));
@@ -86,10 +86,10 @@ private Q_SLOTS:
     {
         Production p({QColor(255, 255, 255), QColor(0, 0, 255), QColor(0, 255, 0)});
         stageFadeWithPip(p);
-        p.engine.mutableState().transition = TransitionState();
-        p.engine.mutableState().fadeToBlackLevel = 0.5;
+        p.engine->mutableState().transition = TransitionState();
+        p.engine->mutableState().fadeToBlackLevel = 0.5;
         CpuCompositor compositor(p.cache.get(), QSize(192, 108));
-        compositor.render(p.engine.programScene(), p.engine.previewScene(), 1, 0);
+        compositor.render(p.engine->programScene(), p.engine->previewScene(), 1, 0);
         const QImage &program = *compositor.cpuImage(false);
         QVERIFY2(pixelNear(program, 10, 90, QColor(128, 128, 128)), qPrintable(describePixel(program, 10, 90)));
         QVERIFY2(pixelNear(program, 134, 32, QColor(0, 128, 0)), qPrintable(describePixel(program, 134, 32)));

@@ -27,7 +27,7 @@ struct LayoutProduction : Production
     LayoutLayers layers;
 
     LayoutProduction()
-        : Production({Qt::red, Qt::green, Qt::blue}, QSize(960, 540)), layers(engine, news, layouts, *cache)
+        : Production({Qt::red, Qt::green, Qt::blue}, QSize(960, 540)), layers(*engine, news, layouts, *cache)
     {
         layouts.runtime = runtime;
         input(1).newsGraphics.layout.preset = QStringLiteral("two-up");
@@ -145,22 +145,22 @@ private Q_SLOTS:
         p.frame(1).tags = {nameTag(QStringLiteral("김기자"), QRectF(96, 900, 400, 60))};
         p.frame(1).tagArea = QRectF(96, 900, 400, 60);
         p.runtime->sizeGuides = true;
-        p.engine.mutableState().preview = p.key(1);
+        p.engine->mutableState().preview = p.key(1);
         p.frame(1).framingGuides = {news::FramingGuide{true, false, 400, 200, 480, 58, 1, QRectF(0, 0, 960, 1080),
                                                        QRectF(0, 128, 960, 764)}};
         p.layers.onFrame();
         QCOMPARE(p.publishedKinds(1), (QList<int>{GraphicLayer, TagsLayer, GuidesLayer}));
         const quint64 serial = p.cache->cacheSerial();
         p.layers.onFrame();
-        p.engine.markChanged();
+        p.engine->markChanged();
         p.layers.onFrame();
         QCOMPARE(p.cache->cacheSerial(), serial);
 
         // A theme change that keeps the five background colours redraws no background or guides.
-        p.engine.mutableState().newsGraphics.accent = QColor(10, 200, 10);
+        p.engine->mutableState().newsGraphics.accent = QColor(10, 200, 10);
         p.layers.onFrame();
         QCOMPARE(p.cache->cacheSerial(), serial);
-        p.engine.mutableState().newsGraphics.theme = QStringLiteral("vask.dark");
+        p.engine->mutableState().newsGraphics.theme = QStringLiteral("vask.dark");
         p.layers.onFrame();
         QVERIFY(p.serial(1, GraphicLayer) > serial);
         QVERIFY(p.serial(1, GuidesLayer) > serial);
@@ -201,7 +201,7 @@ private Q_SLOTS:
         for (int n : {1, 2})
             p.frame(n).framingGuides = {news::FramingGuide{true, false, 400, 200, 480, 0, 0, QRectF(0, 0, 960, 1080),
                                                            QRectF(0, 128, 960, 764)}};
-        p.engine.mutableState().preview = p.key(1);
+        p.engine->mutableState().preview = p.key(1);
         p.layers.onFrame();
         QVERIFY(!p.published(1, GuidesLayer)); // size guides are off
 
@@ -214,12 +214,12 @@ private Q_SLOTS:
         QVERIFY(qAlpha(guides.pixel(240, 30)) > 0);    // the dark band above y 128
         QCOMPARE(qAlpha(guides.pixel(700, 300)), 0);  // outside the box
 
-        p.engine.mutableState().preview = p.key(2);
+        p.engine->mutableState().preview = p.key(2);
         p.layers.onFrame();
         QVERIFY(!p.published(1, GuidesLayer));
         QVERIFY(p.published(2, GuidesLayer));
 
-        p.engine.mutableState().preview = p.key(3); // no layout: nobody shows guides
+        p.engine->mutableState().preview = p.key(3); // no layout: nobody shows guides
         p.layers.onFrame();
         QVERIFY(!p.published(2, GuidesLayer));
     }
@@ -238,7 +238,7 @@ private Q_SLOTS:
         QVERIFY(p.publishedKinds(1).isEmpty());
 
         const QUuid secondGraphic = p.layer(2, GraphicLayer);
-        p.engine.mutableState().inputs.removeAt(1);
+        p.engine->mutableState().inputs.removeAt(1);
         p.layers.onFrame();
         QVERIFY(!p.cache->keys().contains(secondGraphic));
         // Published layers are not inputs: the cache's input sync keeps them until dropped.

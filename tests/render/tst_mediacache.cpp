@@ -18,8 +18,8 @@ private Q_SLOTS:
     {
         Production p({QColor(10, 20, 30)}, QSize(32, 18));
         QSignalSpy changed(p.cache.get(), &MediaCache::changed);
-        p.engine.mutableState().inputs << colourInput("New", QColor(200, 100, 50));
-        p.engine.mutableState().inputs << colourInput("Other", QColor(1, 2, 3));
+        p.engine->mutableState().inputs << colourInput("New", QColor(200, 100, 50));
+        p.engine->mutableState().inputs << colourInput("Other", QColor(1, 2, 3));
         p.cache->syncInputs();
         QCOMPARE(changed.size(), 1);
         const QImage &picture = p.cache->image(p.key(2));
@@ -44,7 +44,7 @@ private Q_SLOTS:
         InputItem image = colourInput("Still", QColor());
         image.type = 2;
         image.file = path;
-        p.engine.mutableState().inputs << image;
+        p.engine->mutableState().inputs << image;
         QSignalSpy changed(p.cache.get(), &MediaCache::changed);
         p.cache->syncInputs();
         QCOMPARE(qAlpha(p.cache->image(p.key(1)).pixel(80, 45)), 0);
@@ -74,7 +74,7 @@ private Q_SLOTS:
             InputItem image = colourInput("Still", QColor());
             image.type = 2;
             image.file = path;
-            p.engine.mutableState().inputs << image;
+            p.engine->mutableState().inputs << image;
             p.cache->syncInputs();
         } // must neither crash nor apply the result afterwards
         QCoreApplication::processEvents();
@@ -145,8 +145,8 @@ private Q_SLOTS:
         p.cache->syncInputs();
         QVERIFY(pixelNear(p.cache->image(p.key(2)), 2, 2, QColor(0, 255, 0), 0));
         QCOMPARE(p.cache->serial(p.key(2)), p.cache->serial(p.key(1)));
-        QVERIFY(p.engine.imageProvider);
-        QVERIFY(pixelNear(p.engine.imageProvider(p.key(2)), 2, 2, QColor(0, 255, 0), 0));
+        QVERIFY(p.engine->imageProvider);
+        QVERIFY(pixelNear(p.engine->imageProvider(p.key(2)), 2, 2, QColor(0, 255, 0), 0));
     }
 
     void publishedKeysAndRemovedInputs()
@@ -158,7 +158,7 @@ private Q_SLOTS:
         p.cache->setGraphic(layer, rgb);
         QCOMPARE(p.cache->image(layer).format(), QImage::Format_ARGB32_Premultiplied);
         const QUuid removed = p.key(2);
-        p.engine.mutableState().inputs.removeLast();
+        p.engine->mutableState().inputs.removeLast();
         p.cache->syncInputs();
         QVERIFY(p.cache->image(removed).isNull());
         QVERIFY(!p.cache->image(layer).isNull());
@@ -187,7 +187,7 @@ private Q_SLOTS:
         InputItem graphic = colourInput("Backdrop", QColor());
         graphic.type = 28;
         graphic.graphicStyle = QStringLiteral("waves");
-        p.engine.mutableState().inputs << graphic;
+        p.engine->mutableState().inputs << graphic;
         QSignalSpy changed(p.cache.get(), &MediaCache::changed);
         p.cache->syncInputs();
         QVERIFY(!p.cache->image(p.key(1)).isNull()); // the quick preview at once

@@ -32,7 +32,7 @@ struct NewsProduction : Production
     NewsLayers layers;
 
     NewsProduction()
-        : Production({Qt::red, Qt::green, Qt::blue}, QSize(960, 540)), layers(engine, news, *cache)
+        : Production({Qt::red, Qt::green, Qt::blue}, QSize(960, 540)), layers(*engine, news, *cache)
     {
         news.runtime = runtime;
         runtime->newsDate = QDate(2024, 5, 10);
@@ -95,12 +95,12 @@ private Q_SLOTS:
         p.layers.onFrame();
         QCOMPARE(p.cache->cacheSerial(), cacheSerial);
 
-        p.engine.markChanged(); // e.g. a cut: nothing news-related
+        p.engine->markChanged(); // e.g. a cut: nothing news-related
         p.layers.onFrame();
         QCOMPARE(p.cache->cacheSerial(), cacheSerial);
 
         p.input(2).newsGraphics.source.provider = QStringLiteral("JTBC");
-        p.engine.markChanged();
+        p.engine->markChanged();
         p.layers.onFrame();
         QCOMPARE(p.cache->serial(p.label(1)), first);
         QVERIFY(p.cache->serial(p.label(2)) > second);
@@ -114,14 +114,14 @@ private Q_SLOTS:
         p.layers.onFrame();
         const QUuid firstLabel = p.label(1);
 
-        p.engine.mutableState().inputs.removeFirst();
-        p.engine.markInputsChanged();
+        p.engine->mutableState().inputs.removeFirst();
+        p.engine->markInputsChanged();
         p.layers.onFrame();
         QVERIFY(!p.published(firstLabel));
         QVERIFY(p.published(p.label(1))); // the former second input keeps its layer
 
         p.input(1).newsGraphics.source = news::SourceInfo(); // no credit any more
-        p.engine.markChanged();
+        p.engine->markChanged();
         p.layers.onFrame();
         QVERIFY(!p.published(p.label(1)));
     }
@@ -153,8 +153,8 @@ private Q_SLOTS:
         p.input(1).newsGraphics.source = providerCredit(QStringLiteral("EBS"));
         p.layers.onFrame();
         const quint64 before = p.cache->serial(p.label(1));
-        p.engine.mutableState().newsGraphics.accent = QColor(250, 10, 10);
-        emit p.engine.newsChanged();
+        p.engine->mutableState().newsGraphics.accent = QColor(250, 10, 10);
+        emit p.engine->newsChanged();
         p.layers.onFrame();
         QVERIFY(p.cache->serial(p.label(1)) > before);
     }
@@ -162,7 +162,7 @@ private Q_SLOTS:
     void guidesOverlayFollowsSwitchLayoutAndPlaceholders()
     {
         NewsProduction p;
-        news::NewsGraphicsConfig &config = p.engine.mutableState().newsGraphics;
+        news::NewsGraphicsConfig &config = p.engine->mutableState().newsGraphics;
         p.runtime->programLayout.headline.rect = QRectF(96, 908, 1728, 104);
         p.runtime->programLayout.channelBug.rect = QRectF(1664, 54, 160, 72);
         config.guides = true;
@@ -195,7 +195,7 @@ private Q_SLOTS:
         p.layers.onFrame();
         QVERIFY(p.cache->serial(guides) > redrawn);
 
-        const Scene preview = p.engine.previewScene();
+        const Scene preview = p.engine->previewScene();
         QVERIFY(std::any_of(preview.items.cbegin(), preview.items.cend(),
                             [&guides](const SceneItem &item) { return item.input == guides; }));
 
@@ -208,7 +208,7 @@ private Q_SLOTS:
         p.runtime->touch();
         p.layers.onFrame();
         QCOMPARE(p.cache->cacheSerial(), serial + 1);
-        const Scene after = p.engine.previewScene();
+        const Scene after = p.engine->previewScene();
         QVERIFY(std::none_of(after.items.cbegin(), after.items.cend(),
                              [&guides](const SceneItem &item) { return item.input == guides; }));
     }

@@ -21,27 +21,27 @@ struct OutputRig
 
     explicit OutputRig(const QList<QColor> &colours, QSize size = QSize(192, 108))
         : production(colours, size), compositor(production.cache.get(), size),
-          renderEngine(production.engine, *production.cache, &compositor, 50),
-          outputs(production.engine, *production.cache, renderEngine)
+          renderEngine(*production.engine, *production.cache, &compositor, 50),
+          outputs(*production.engine, *production.cache, renderEngine)
     {
     }
     void setRoute(int position, OutputTargetKind kind, quint32 overlays = 0xffff)
     {
-        OutputRoute &route = production.engine.mutableState().outputRoutes[position - 1];
+        OutputRoute &route = production.engine->mutableState().outputRoutes[position - 1];
         route.source = int(kind);
         route.overlays = overlays;
     }
     void setMultiview(int m, const OutputsConfig::MultiViewLayout &layout)
     {
-        Settings settings = production.engine.settings();
+        Settings settings = production.engine->settings();
         settings.outputs.multiView[m] = layout;
-        production.engine.applySettings(settings);
+        production.engine->applySettings(settings);
     }
     // One frame tick: what the render engine's tick does for the output frames.
     void tick()
     {
         Q_EMIT renderEngine.frameTick();
-        compositor.render(production.engine.programScene(), production.engine.previewScene(), 1, 0);
+        compositor.render(production.engine->programScene(), production.engine->previewScene(), 1, 0);
     }
 };
 
@@ -67,8 +67,8 @@ private Q_SLOTS:
         QFETCH(int, target);
         QFETCH(QColor, centre);
         OutputRig rig({QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 255, 0)});
-        rig.production.engine.mutableState().output = rig.production.key(1);
-        rig.production.engine.mutableState().preview = rig.production.key(2);
+        rig.production.engine->mutableState().output = rig.production.key(1);
+        rig.production.engine->mutableState().preview = rig.production.key(2);
         OutputRoute route;
         route.source = target;
         route.overlays = 0x1; // keeps every route rendered here, the program too
@@ -84,7 +84,7 @@ private Q_SLOTS:
     void twoSinksOnOneRouteShareOnePicture()
     {
         OutputRig rig({QColor(255, 0, 0), QColor(0, 0, 255)});
-        rig.production.engine.mutableState().preview = rig.production.key(2);
+        rig.production.engine->mutableState().preview = rig.production.key(2);
         rig.setRoute(1, OutputTargetKind::Preview);
         rig.setRoute(3, OutputTargetKind::Preview);
         QList<CpuFrame> a, b;
@@ -114,8 +114,8 @@ private Q_SLOTS:
         QFETCH(int, requested);
         QFETCH(int, routePosition);
         OutputRig rig({QColor(255, 0, 0), QColor(0, 0, 255)});
-        rig.production.engine.mutableState().output = rig.production.key(1);
-        rig.production.engine.mutableState().preview = rig.production.key(2);
+        rig.production.engine->mutableState().output = rig.production.key(1);
+        rig.production.engine->mutableState().preview = rig.production.key(2);
         rig.setRoute(routePosition, OutputTargetKind::Preview); // only that position shows blue
         QImage received;
         const auto sink = [&](const CpuFrame &frame) { received = frame.image; };
@@ -132,7 +132,7 @@ private Q_SLOTS:
     void overlayMaskAndDirectProgram()
     {
         OutputRig rig({QColor(255, 0, 0), QColor(0, 255, 0)});
-        SwitcherState &s = rig.production.engine.mutableState();
+        SwitcherState &s = rig.production.engine->mutableState();
         s.output = rig.production.key(1);
         s.overlays[1].input = rig.production.key(2); // channel 2, full screen
         s.overlays[1].state = 1;
@@ -209,8 +209,8 @@ private Q_SLOTS:
         QFETCH(QPointF, point);
         QFETCH(int, number);
         OutputRig rig({Qt::red, Qt::green, Qt::blue});
-        rig.production.engine.mutableState().output = rig.production.key(1);
-        rig.production.engine.mutableState().preview = rig.production.key(2);
+        rig.production.engine->mutableState().output = rig.production.key(1);
+        rig.production.engine->mutableState().preview = rig.production.key(2);
         OutputsConfig::MultiViewLayout config;
         config.layout = layout;
         config.inputsOnly = inputsOnly;
@@ -236,12 +236,12 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         OutputRig rig({QColor(200, 0, 0), QColor(0, 0, 200), QColor(0, 200, 0)}, QSize(1920, 1080));
-        SwitcherState &s = rig.production.engine.mutableState();
+        SwitcherState &s = rig.production.engine->mutableState();
         s.output = rig.production.key(1);
         s.preview = rig.production.key(2);
         s.masterMeterF1 = 1.0f;
         s.masterMeterF2 = 0.000001f;
-        rig.production.engine.onAirAlert = 3;
+        rig.production.engine->onAirAlert = 3;
         OutputsConfig::MultiViewLayout config; // layout 0, labels at the bottom, meters on
         rig.setMultiview(0, config);
         rig.setRoute(1, OutputTargetKind::MultiView);
@@ -252,7 +252,7 @@ private Q_SLOTS:
         QVERIFY(received.save(path));
         const QImage png(path);
         QCOMPARE(png.size(), QSize(1920, 1080));
-        const Settings &settings = rig.production.engine.settings();
+        const Settings &settings = rig.production.engine->settings();
         // d = 4: tiles are inset by 2 pixels, borders 4 pixels wide centred on the edge.
         QVERIFY2(pixelNear(png, 300, 200, QColor(0, 0, 200)), qPrintable(describePixel(png, 300, 200)));
         QVERIFY2(pixelNear(png, 1300, 300, QColor(200, 0, 0)), qPrintable(describePixel(png, 1300, 300)));

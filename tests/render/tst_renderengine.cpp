@@ -23,7 +23,7 @@ struct RenderRig
 
     explicit RenderRig(const QList<QColor> &colours, QSize size = QSize(1920, 1080), double fps = 50)
         : production(colours, size), compositor(production.cache.get(), size),
-          renderEngine(production.engine, *production.cache, &compositor, fps)
+          renderEngine(*production.engine, *production.cache, &compositor, fps)
     {
     }
 };
@@ -70,12 +70,12 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         RenderRig rig({QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 255, 0)});
-        SwitcherState &s = rig.production.engine.mutableState();
+        SwitcherState &s = rig.production.engine->mutableState();
         s.output = rig.production.key(1);
         s.preview = rig.production.key(2);
         // A one-second fade, held half way by the production's clock.
-        const FunctionResult fade = rig.production.engine.executeFunction(
-            QStringLiteral("Fade"), QString(), QString(), QStringLiteral("1000"), QString(), QString(), OriginUser);
+        const FunctionResult fade =
+            rig.production.call(QStringLiteral("Fade"), {}, {}, QStringLiteral("1000"), {}, {}, OriginUser);
         QVERIFY2(fade.ok, qPrintable(fade.message));
         rig.production.clock->advanceMs(500);
         s.overlaySettings[0].type = 1;
@@ -84,8 +84,7 @@ private Q_SLOTS:
         s.overlays[0].level = 1.0;
 
         const QString path = dir.filePath(QStringLiteral("shots/program")); // no suffix: ".png" is added
-        const FunctionResult result = rig.production.engine.executeFunction(
-            QStringLiteral("Snapshot"), QString(), path, QString(), QString(), QString(), OriginUser);
+        const FunctionResult result = rig.production.call(QStringLiteral("Snapshot"), {}, path, {}, {}, {}, OriginUser);
         QVERIFY2(result.ok, qPrintable(result.message));
         rig.renderEngine.start();
         const QImage png = waitForPng(path + QStringLiteral(".png"));

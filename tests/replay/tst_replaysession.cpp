@@ -1,5 +1,5 @@
+#include "common/enginerig.h"
 #include "common/testmain.h"
-#include "core/engine.h"
 #include "replay/replaymodule.h"
 #include "replay/sessionconfig.h"
 #include "replay/sessionconfigxml.h"
@@ -15,35 +15,34 @@ using namespace kelm;
 
 namespace {
 
-// A capture input (1) and a colour input (2); the recording folder is a temporary folder.
-struct ReplaySessionFixture
+// The recording folder of the fixture; as a base it exists before the engine that uses it.
+struct ReplayFolder
 {
     QTemporaryDir dir;
-    std::unique_ptr<Engine> engine;
+};
 
+Settings recordingInto(const QTemporaryDir &dir)
+{
+    Settings settings;
+    settings.recordingFolder = dir.path();
+    return settings;
+}
+
+// A capture input (1) and a colour input (2); the recording folder is a temporary folder. Calls
+// come from the user unless they name an origin.
+struct ReplaySessionFixture : ReplayFolder, testing::EngineRig
+{
     ReplaySessionFixture()
+        : EngineRig(recordingInto(dir))
     {
-        Settings settings;
-        settings.recordingFolder = dir.path();
-        engine = std::make_unique<Engine>(std::make_shared<ManualClock>(), settings);
-        engine->addModule(std::make_unique<replay::ReplayModule>(*engine));
-        InputItem camera;
-        camera.key = QUuid::createUuid();
-        camera.type = InputKind::Capture;
-        camera.title = QStringLiteral("Cam");
-        InputItem colour;
-        colour.key = QUuid::createUuid();
-        colour.type = InputKind::Colour;
-        colour.title = QStringLiteral("Red");
-        engine->mutableState().inputs << camera << colour;
+        defaultOrigin = OriginUser;
+        addModule<replay::ReplayModule>();
+        addInput(QStringLiteral("Cam"), InputKind::Capture);
+        addInput(QStringLiteral("Red"), InputKind::Colour);
     }
-    FunctionResult run(const QString &function, const QString &value, int origin = OriginUser)
+    FunctionResult add(const QString &rest, std::optional<int> origin = std::nullopt)
     {
-        return engine->executeFunction(function, {}, value, {}, {}, {}, origin);
-    }
-    FunctionResult add(const QString &rest, int origin = OriginUser)
-    {
-        return run(QStringLiteral("AddInput"), QStringLiteral("Replay|") + rest, origin);
+        return call(QStringLiteral("AddInput"), {}, QStringLiteral("Replay|") + rest, {}, {}, {}, origin);
     }
     const ReplaySessionConfig &session() const { return engine->state().replay.session; }
 };
@@ -128,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(inputs.at(3).type, InputKind::ReplayPreview);
         QCOMPARE(f.add(folder).message, QStringLiteral("An Instant Replay input already exists."));
 
-        QVERIFY(f.engine->executeFunction(QStringLiteral("RemoveInput"), QStringLiteral("4"), {}, {}, {}, {}, OriginApi).ok);
+        QVERIFY(f.call(QStringLiteral("RemoveInput"), QStringLiteral("4"), {}, {}, {}, {}, OriginApi).ok);
         QVERIFY(!f.engine->state().replay.hasInput);
         QCOMPARE(f.engine->state().inputs.size(), 2);
     }
@@ -167,13 +166,16 @@ private Q_SLOTS:
         QTemporaryDir outside;
         QVERIFY(f.add(outside.filePath(QStringLiteral("s")) + QStringLiteral("|Storage1=") + outside.path()).ok);
         // The operator's own folders do not block other API changes.
-        QVERIFY(f.run(QStringLiteral("SetReplayProperty"), QStringLiteral("Quality,SQ"), OriginApi).ok);
-        const FunctionResult refused = f.run(QStringLiteral("SetReplayProperty"),
-                                             QStringLiteral("Storage2,") + outside.filePath(QStringLiteral("x")), OriginApi);
+        QVERIFY(
+            f.call(QStringLiteral("SetReplayProperty"), {}, QStringLiteral("Quality,SQ"), {}, {}, {}, OriginApi).ok);
+        const FunctionResult refused = f.call(QStringLiteral("SetReplayProperty"), {},
+                                              QStringLiteral("Storage2,") + outside.filePath(QStringLiteral("x")), {},
+                                              {}, {}, OriginApi);
         QVERIFY(!refused.ok);
         QCOMPARE(f.session().storage[1], QString());
-        QVERIFY(f.run(QStringLiteral("SetReplayProperty"),
-                      QStringLiteral("Storage2,") + f.dir.filePath(QStringLiteral("cams")), OriginApi).ok);
+        QVERIFY(f.call(QStringLiteral("SetReplayProperty"), {},
+                       QStringLiteral("Storage2,") + f.dir.filePath(QStringLiteral("cams")), {}, {}, {}, OriginApi)
+                    .ok);
         QCOMPARE(f.session().storage[1], f.dir.filePath(QStringLiteral("cams")));
         QVERIFY(f.add(f.dir.filePath(QStringLiteral("in")), OriginApi).message.startsWith(QLatin1String("An Instant")));
     }
@@ -245,7 +247,7 @@ private Q_SLOTS:
         ReplaySessionFixture f;
         QVERIFY(f.add(f.dir.filePath(QStringLiteral("s")) + QStringLiteral("|Camera1=Cam|Storage1=/d|EventTransition=Fade,300")).ok);
         const ReplaySessionConfig before = f.session();
-        const FunctionResult result = f.run(QStringLiteral("SetReplayProperty"), value);
+        const FunctionResult result = f.call(QStringLiteral("SetReplayProperty"), {}, value);
         QCOMPARE(result.ok, message.isEmpty());
         if (!result.ok) {
             QCOMPARE(result.message, message);
@@ -256,13 +258,13 @@ private Q_SLOTS:
     void acceptedPropertiesChangeTheSession()
     {
         ReplaySessionFixture f;
-        QCOMPARE(f.run(QStringLiteral("SetReplayProperty"), QStringLiteral("Quality,SQ")).message,
+        QCOMPARE(f.call(QStringLiteral("SetReplayProperty"), {}, QStringLiteral("Quality,SQ")).message,
                  QStringLiteral("There is no Instant Replay input."));
         QVERIFY(f.add(f.dir.filePath(QStringLiteral("s")) + QStringLiteral("|Camera1=Cam|Storage1=/d|EventTransition=Fade,300")).ok);
         QSignalSpy replayChanges(f.engine.get(), &Engine::replayChanged);
         for (const char *value : {"Quality, sq ", "Camera1,", "Storage1,SESSION", "EventTransition,wipe",
                                   "MasterChannels,de", "Camera2,Output4", "Loop,true"})
-            QVERIFY2(f.run(QStringLiteral("SetReplayProperty"), QLatin1String(value)).ok, value);
+            QVERIFY2(f.call(QStringLiteral("SetReplayProperty"), {}, QLatin1String(value)).ok, value);
         QCOMPARE(replayChanges.count(), 7);
         QCOMPARE(f.session().quality, QStringLiteral("SQ"));
         QCOMPARE(f.session().cameras[0].kind, ReplayCameraSource::None);
@@ -274,9 +276,9 @@ private Q_SLOTS:
         QVERIFY(f.engine->state().replay.loop);
 
         f.engine->mutableState().replay.recording = true;
-        QCOMPARE(f.run(QStringLiteral("SetReplayProperty"), QStringLiteral("Camera1,Output1")).message,
+        QCOMPARE(f.call(QStringLiteral("SetReplayProperty"), {}, QStringLiteral("Camera1,Output1")).message,
                  QStringLiteral("Stop the replay recording before changing cameras."));
-        QCOMPARE(f.run(QStringLiteral("SetReplayProperty"), QStringLiteral("MasterChannels,AB")).message,
+        QCOMPARE(f.call(QStringLiteral("SetReplayProperty"), {}, QStringLiteral("MasterChannels,AB")).message,
                  QStringLiteral("Stop the replay recording before changing the audio channels."));
     }
 

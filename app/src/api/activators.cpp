@@ -3,6 +3,7 @@
 #include "api/tcpapiserver.h"
 #include "core/busnames.h"
 #include "core/engine.h"
+#include "core/valueparsing.h"
 
 #include <QHash>
 
@@ -219,8 +220,8 @@ QString activatorReply(const Engine &engine, const QString &text)
                    ? noInput
                    : QStringLiteral("ACTS ER Invalid Activator");
 
-    bool ok = false;
-    int n = arg.toInt(&ok);
+    int n = 0;
+    const bool ok = parseInteger(arg, &n);
     if (ok && n < 0)
         return noInput;
     if (entry->perInput) {

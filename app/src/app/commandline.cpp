@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include "app/applog.h"
 #include "core/busnames.h"
 #include "core/roomsecret.h"
 #include "core/settings.h"
@@ -86,7 +87,7 @@ void ensureCallRoomSecret(Settings &settings)
     settings.callRoomSecret = call::randomRoomSecret() + call::randomRoomSecret();
     QString error;
     if (!platform::secrets::write(QString(), QStringLiteral("call-room-secret"), settings.callRoomSecret.toUtf8(), &error))
-        qWarning("Call room secret cannot be stored (%s); this run uses a new one", qUtf8Printable(error));
+        qCWarning(lcApp, "Call room secret cannot be stored (%s); this run uses a new one", qUtf8Printable(error));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/crashreport.h"
 
+#include "app/applog.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
@@ -322,7 +324,7 @@ bool armCrashTest(int delayMs)
     if (qEnvironmentVariableIntValue("KELM_TEST_CRASH", &ok) != 1 || !ok)
         return false;
     QTimer::singleShot(delayMs, [] {
-        qWarning("KELM_TEST_CRASH: deliberate access violation");
+        qCWarning(lcApp, "KELM_TEST_CRASH: deliberate access violation");
         volatile int *volatile target = nullptr; // both volatile, or the store is dropped
         *target = 1;
     });

@@ -1,5 +1,6 @@
 #include "app/i18n.h"
 
+#include "app/applog.h"
 #include "app/constants.h"
 
 #include <QCoreApplication>
@@ -57,7 +58,7 @@ void installQtCatalogue(const QString &code)
         if (translator->load(QStringLiteral("qt_%1").arg(code), folder)) {
             QCoreApplication::installTranslator(translator);
             translatorSlots().qt = translator;
-            qInfo("Qt translations: %s", qUtf8Printable(translator->filePath()));
+            qCInfo(lcApp, "Qt translations: %s", qUtf8Printable(translator->filePath()));
             return;
         }
         delete translator;

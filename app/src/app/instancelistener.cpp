@@ -1,5 +1,7 @@
 #include "app/instancelistener.h"
 
+#include "app/applog.h"
+
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
@@ -52,7 +54,7 @@ void Listener::acceptPending()
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         if (!isPeerSameUser(socket->socketDescriptor())) {
-            qWarning("Single instance: refused a connection of another user");
+            qCWarning(lcApp, "Single instance: refused a connection of another user");
             dropHandOverSocket(socket);
             continue;
         }

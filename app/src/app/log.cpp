@@ -43,6 +43,43 @@ QLatin1String levelWordOf(QtMsgType type)
     return QLatin1String("?");
 }
 
+// The text the lines of our categories begin with, in the file and on the console: the words
+// the messages carried themselves before they had categories. Other categories show their name.
+struct LogCategoryTag
+{
+    const char *category;
+    const char *tag;
+};
+
+const LogCategoryTag kLogCategoryTags[] = {
+    {"kelm", "VASK: "},
+    {"kelm.api", ""},
+    {"kelm.app", ""},
+    {"kelm.core", "Engine: "},
+    {"kelm.media", ""},
+    {"kelm.netvideo", "NDI: "},
+    {"kelm.news", ""},
+    {"kelm.preset", "[Preset] "},
+    {"kelm.render", "[Render] "},
+    {"kelm.render.bench", ""},
+    {"kelm.render.lut", ""},
+    {"kelm.ui", ""},
+    {"kelm.ui.shellopen", "Shell open: "},
+    {"kelm.update", "Update "},
+    {"kelm.update.install", "Update: "},
+};
+
+const LogCategoryTag *categoryTagOf(const char *category)
+{
+    if (!category)
+        return nullptr;
+    for (const LogCategoryTag &row : kLogCategoryTags) {
+        if (std::strcmp(row.category, category) == 0)
+            return &row;
+    }
+    return nullptr;
+}
+
 struct LogPruneRule
 {
     const char *suffix; // of "VASK-*<suffix>"
@@ -105,13 +142,23 @@ void appendLine(const QString &text)
 
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    const LogCategoryTag *tagged = categoryTagOf(context.category);
     QString line = QLatin1Char('[') + levelWordOf(type) + QLatin1Char(']');
-    if (context.category && std::strcmp(context.category, "default") != 0)
+    if (!tagged && context.category && std::strcmp(context.category, "default") != 0)
         line += QLatin1Char(' ') + QString::fromUtf8(context.category) + QLatin1Char(':');
-    line += QLatin1Char(' ') + message;
+    const QString text = tagged ? QLatin1String(tagged->tag) + message : message;
+    line += QLatin1Char(' ') + text;
     appendLine(line);
-    if (const QtMessageHandler previous = previousMessageHandler.load())
+    const QtMessageHandler previous = previousMessageHandler.load();
+    if (!previous)
+        return;
+    if (tagged) {
+        // The console too reads as before: the tagged text, without the category's name.
+        const QMessageLogContext plain(context.file, context.line, context.function, "default");
+        previous(type, plain, text);
+    } else {
         previous(type, context, message);
+    }
 }
 
 void pruneOldFiles(const QString &folder)

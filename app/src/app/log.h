@@ -21,6 +21,7 @@ void start(const QString &banner);
 void appendLine(const QString &text);
 
 // The Qt message handler installed by start; passes every message on to the handler it replaced.
+// Lines of our categories carry their tag in place of the category's name, also when passed on.
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
 // Keeps the 14 last "VASK-*.log" and the 10 last "VASK-*.crash" files by name; deletes the rest.

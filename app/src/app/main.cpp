@@ -1,6 +1,7 @@
 // The program entry: the composition root that owns every central object for the run.
 #include "api/apiserver.h"
 #include "api/tcpapiserver.h"
+#include "app/applog.h"
 #include "app/commandline.h"
 #include "app/constants.h"
 #include "app/crashreport.h"
@@ -27,6 +28,7 @@
 #include "render/renderengine.h"
 #include "netvideo/ndibackend.h"
 #include "platform/timerresolution.h"
+#include "render/renderlog.h"
 #include "ui/appstyle.h"
 #include "ui/fileopen/openqueue.h"
 #include "ui/mainwindow.h"
@@ -153,12 +155,12 @@ int main(int argc, char **argv)
             gpu.reset();
             gpuFallbackMessage = QCoreApplication::translate("main", "GPU 렌더러를 시작할 수 없어 CPU 렌더러로 전환했습니다: %1")
                                      .arg(error);
-            qWarning("%s", qUtf8Printable(gpuFallbackMessage));
+            qCWarning(kelm::lcApp, "%s", qUtf8Printable(gpuFallbackMessage));
         }
     }
     if (!compositor)
         compositor = std::make_unique<kelm::CpuCompositor>(mediaCache.get(), settings.displayOutputSize);
-    qInfo("[Render] compositor: %s", qUtf8Printable(compositor->name()));
+    qCInfo(kelm::lcRender, "compositor: %s", qUtf8Printable(compositor->name()));
     // 4. render engine (frame rate "display/frameRate", or --stress-fps)
     auto renderEngine = std::make_unique<kelm::RenderEngine>(*engine, *mediaCache, compositor.get(),
                                                              settings.displayFrameRate);
@@ -241,7 +243,7 @@ int main(int argc, char **argv)
     // 20. development and test hooks; a hook this build cannot run ends the run with 1
     const QStringList unavailable = kelm::startup::unavailableHooks(parser);
     for (const QString &sentence : unavailable)
-        qWarning("%s", qUtf8Printable(sentence));
+        qCWarning(kelm::lcApp, "%s", qUtf8Printable(sentence));
     if (!unavailable.isEmpty())
         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(1); });
     else

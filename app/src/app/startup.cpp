@@ -1,8 +1,10 @@
 #include "app/startup.h"
 
+#include "app/applog.h"
 #include "app/i18n.h"
 #include "core/version.h"
 #include "news/newsgraphicsfile.h"
+#include "news/newslog.h"
 #include "platform/updateinstall.h"
 #include "ui/mainwindow.h"
 #include "ui/splashscreen.h"
@@ -62,8 +64,8 @@ QStringList relaunchedArguments(const QStringList &arguments, const QString &rec
     rebuilt.append(QStringLiteral("--updated"));
     if (previousVersion)
         *previousVersion = from;
-    qInfo("Updated from %s, arguments of that run: %s", qUtf8Printable(from),
-          qUtf8Printable(earlierArguments.join(QLatin1Char(' '))));
+    qCInfo(lcApp, "Updated from %s, arguments of that run: %s", qUtf8Printable(from),
+           qUtf8Printable(earlierArguments.join(QLatin1Char(' '))));
     return rebuilt;
 }
 
@@ -92,9 +94,9 @@ void installUiLanguage(const QCommandLineParser &parser, const QString &storedLa
     const QStringList systemLanguages = QLocale::system().uiLanguages();
     const QString code = i18n::chooseLanguage(requested, systemLanguages);
     if (!i18n::installTranslator(code))
-        qWarning("VASK: no translation catalogue for %s", qUtf8Printable(code));
-    qInfo("UI language: %s (setting \"%s\", system %s)", qUtf8Printable(i18n::currentLanguage()),
-          qUtf8Printable(storedLanguage), qUtf8Printable(systemLanguages.join(QLatin1Char(','))));
+        qCWarning(lcProgram, "no translation catalogue for %s", qUtf8Printable(code));
+    qCInfo(lcApp, "UI language: %s (setting \"%s\", system %s)", qUtf8Printable(i18n::currentLanguage()),
+           qUtf8Printable(storedLanguage), qUtf8Printable(systemLanguages.join(QLatin1Char(','))));
 }
 
 void loadNewsGraphicsConfiguration()
@@ -105,8 +107,8 @@ void loadNewsGraphicsConfiguration()
         news::setSharedNewsGraphicsConfig(config);
         return;
     }
-    qWarning("News graphics: %s cannot be read (%s); factory defaults",
-             qUtf8Printable(QDir::toNativeSeparators(news::newsGraphicsPath())), qUtf8Printable(error));
+    qCWarning(lcNews, "News graphics: %s cannot be read (%s); factory defaults",
+              qUtf8Printable(QDir::toNativeSeparators(news::newsGraphicsPath())), qUtf8Printable(error));
 }
 
 void announceStep(ui::SplashScreen *splash, StartStep step)

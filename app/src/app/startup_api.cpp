@@ -1,5 +1,6 @@
 // Starting the HTTP and TCP APIs from the settings, after the blank production exists.
 #include "api/apiserver.h"
+#include "api/apilog.h"
 #include "api/tcpapiserver.h"
 #include "core/settings.h"
 #include "app/startup.h"
@@ -53,7 +54,7 @@ QString startApis(ApiServer &http, TcpApiServer &tcp, const Settings &settings)
     }
     const QString text = status.join(QStringLiteral("  "));
     if (!text.isEmpty())
-        qInfo("%s", qUtf8Printable(text));
+        qCInfo(lcApi, "%s", qUtf8Printable(text));
     return text;
 }
 
@@ -67,7 +68,7 @@ void applyChangedApiSettings(ApiServer &http, TcpApiServer &tcp, const Settings 
         return;
     QString error;
     if (!tcp.listen(settings.apiBindAddress, quint16(settings.apiTcpPort), settings.apiTcpLanOnly, &error))
-        qWarning("%s", qUtf8Printable(cannotOpen(quint16(settings.apiTcpPort), error)));
+        qCWarning(lcApi, "%s", qUtf8Printable(cannotOpen(quint16(settings.apiTcpPort), error)));
 }
 
 } // namespace kelm::startup

@@ -1,5 +1,6 @@
 // The single-instance step of the start-up and the command-line paths it hands over.
 #include "app/instanceguard.h"
+#include "app/applog.h"
 #include "app/startup.h"
 #include "ui/fileopen/openqueue.h"
 
@@ -24,21 +25,22 @@ bool joinOrBecomeInstance(const QStringList &paths, ui::fileopen::OpenQueue &que
     inst::Guard::Outcome outcome = guard->acquire(&error);
     if (outcome == inst::Guard::Outcome::Secondary) {
         if (inst::sendRequest(key, paths, inst::kHandOverTimeoutMs, &error)) {
-            qInfo("VASK runs already: %s handed to it",
-                  qUtf8Printable(describePaths(paths, QStringLiteral("\"come to the front\""))));
+            qCInfo(lcApp, "VASK runs already: %s handed to it",
+                   qUtf8Printable(describePaths(paths, QStringLiteral("\"come to the front\""))));
             guard.reset();
             return false;
         }
-        qWarning("VASK runs already but did not take the request (%s): starting normally", qUtf8Printable(error));
+        qCWarning(lcApp, "VASK runs already but did not take the request (%s): starting normally",
+                  qUtf8Printable(error));
         outcome = guard->acquire(&error);
     }
     if (outcome != inst::Guard::Outcome::Primary) {
-        qWarning("Single instance: %s (%s); this VASK takes no files from a second one", qUtf8Printable(key),
-                 qUtf8Printable(error));
+        qCWarning(lcApp, "Single instance: %s (%s); this VASK takes no files from a second one", qUtf8Printable(key),
+                  qUtf8Printable(error));
     }
     QObject::connect(guard.get(), &inst::Guard::requested, &queue, [&queue](const inst::Request &request) {
-        qInfo("Handed over by a second VASK: %s",
-              qUtf8Printable(describePaths(request.files, QStringLiteral("come to the front"))));
+        qCInfo(lcApp, "Handed over by a second VASK: %s",
+               qUtf8Printable(describePaths(request.files, QStringLiteral("come to the front"))));
         queue.addFiles(request.files);
     });
     return true;

@@ -3,6 +3,7 @@
 #include "render/cpucompositor.h"
 #include "render/gpu/rhicompositor.h"
 #include "render/renderengine.h"
+#include "render/renderlog.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -159,7 +160,7 @@ std::unique_ptr<Compositor> otherBenchCompositor(const Compositor *active, Frame
     gpu->setAllowSoftwareDevice(true);
     QString error;
     if (!gpu->init(&error)) {
-        qInfo("[Render] benchmark without the GPU compositor: %s", qUtf8Printable(error));
+        qCInfo(lcRender, "benchmark without the GPU compositor: %s", qUtf8Printable(error));
         return nullptr;
     }
     return gpu;

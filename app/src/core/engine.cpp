@@ -1,6 +1,8 @@
 #include "core/engine.h"
 #include "core/streamservices.h"
 
+#include "core/corelog.h"
+
 #include <QDebug>
 #include <QThread>
 
@@ -47,7 +49,7 @@ Engine::Engine(std::shared_ptr<Clock> clock, const Settings &settings, QObject *
         m_state.overlaySettings[i].effect = QStringLiteral("Cut");
 
     if (m_settings.switcherOverlayModel != OverlayModel::Output) {
-        qWarning("VASK: overlayModel=perScene is not implemented, using output");
+        qCWarning(lcProgram, "overlayModel=perScene is not implemented, using output");
         m_settings.switcherOverlayModel = OverlayModel::Output;
     }
     registerFunctions();

@@ -28,14 +28,17 @@ QSize addInputCaptureSize(const QString &text)
     const QStringList pieces = text.trimmed().split(separator, Qt::SkipEmptyParts);
     if (pieces.size() != 2)
         return QSize();
-    return QSize(pieces.at(0).toInt(nullptr, 10), pieces.at(1).toInt(nullptr, 10));
+    int width = 0;
+    int height = 0;
+    parseInteger(pieces.at(0), &width);
+    parseInteger(pieces.at(1), &height);
+    return QSize(width, height);
 }
 
 double addInputFrameRate(const QString &text)
 {
-    bool ok = false;
-    const double fps = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(fps) ? fps : 0.0;
+    double fps = 0.0;
+    return parseNumber(text, &fps) ? fps : 0.0;
 }
 
 } // namespace

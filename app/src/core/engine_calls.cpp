@@ -1,5 +1,7 @@
 // The road of one call, and input lookup and resolution.
 #include "core/engine.h"
+#include "core/corelog.h"
+#include "core/valueparsing.h"
 
 #include <QDebug>
 
@@ -40,7 +42,7 @@ FunctionResult Engine::executeCall(const FunctionCall &call)
     // wrong caller from corrupting the production in a release build.
     Q_ASSERT_X(onEngineThread(), "Engine::executeCall", "called off the engine thread");
     if (!onEngineThread()) {
-        qCritical("Engine: %s called off the engine thread; refused", qPrintable(call.function));
+        qCCritical(lcCore, "%s called off the engine thread; refused", qPrintable(call.function));
         return wrongThread();
     }
 
@@ -146,9 +148,7 @@ QUuid Engine::resolveInput(const QString &text, QString *error) const
     if (t.isEmpty())
         return fail(QStringLiteral("Input parameter is required."));
 
-    bool isNumber = false;
-    const int n = t.toInt(&isNumber, 10);
-    if (isNumber) {
+    if (int n = 0; parseInteger(t, &n)) {
         if (n == 0)
             return m_state.preview.isNull() ? fail(QStringLiteral("No input in Preview.")) : m_state.preview;
         if (n == -1)

@@ -3,6 +3,7 @@
 // GUI thread.
 #include "core/controlinterfaces.h"
 #include "core/engine.h"
+#include "core/valueparsing.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -23,21 +24,11 @@ const char *const controlPtzCommandNames[] = {
     "PTZMoveToVirtualInputPositionByIndex",
 };
 
-bool controlDecimalInt(const QString &text, int *out)
-{
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok, 10);
-    if (ok)
-        *out = v;
-    return ok;
-}
-
-// A finite number in the C locale within 0..1.
+// A number within 0..1.
 bool controlUnitNumber(const QString &text, double *out)
 {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !qIsFinite(v) || v < 0.0 || v > 1.0)
+    double v = 0.0;
+    if (!parseNumber(text, &v) || v < 0.0 || v > 1.0)
         return false;
     *out = v;
     return true;
@@ -80,7 +71,7 @@ FunctionResult setControlProperty(InputItem &input, const QString &whole)
         input.tallyComPort = value.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0 ? QString() : value;
     } else if (is("TallyNumber")) {
         int n = 0;
-        if (!controlDecimalInt(value, &n) || n < 1 || n > 1000)
+        if (!parseInteger(value, &n) || n < 1 || n > 1000)
             return functionFailed(QStringLiteral("Tally number must be 1-1000."));
         input.tallyNumber = n;
     } else if (is("PtzDevice")) {
@@ -100,7 +91,7 @@ FunctionResult setControlProperty(InputItem &input, const QString &whole)
             return functionFailed(QStringLiteral("Speed must be 0-1."));
         (is("PtzSpeed") ? input.ptzSpeed : input.ptzZoomSpeed) = speed;
     } else if (is("PtzAlwaysShowPreviewImage")) {
-        input.ptzAlwaysShowPreviewImage = value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+        input.ptzAlwaysShowPreviewImage = isTrueText(value);
     } else {
         return functionFailed(QStringLiteral("Unknown input control property: %1").arg(property));
     }
@@ -222,7 +213,7 @@ void Engine::registerControlFunctions()
     add("TriggerEdit", [this](const FunctionCall &call) {
         const int bar = call.value.indexOf(QLatin1Char('|'));
         int row = 0;
-        if (bar < 0 || !controlDecimalInt(call.value.left(bar), &row))
+        if (bar < 0 || !parseInteger(call.value.left(bar), &row))
             return functionFailed(QStringLiteral("Value must be \"<row>|<trigger>\"."));
         InputTrigger trigger;
         QString error;
@@ -238,7 +229,7 @@ void Engine::registerControlFunctions()
     });
     add("TriggerRemove", [this](const FunctionCall &call) {
         int row = 0;
-        if (!controlDecimalInt(call.value, &row))
+        if (!parseInteger(call.value, &row))
             return functionFailed(QStringLiteral("Value must be the trigger row (from 0)."));
         return editCallInput(call, [row](InputItem &input) {
             if (row < 0 || row >= input.triggers.size())
@@ -251,7 +242,7 @@ void Engine::registerControlFunctions()
         const QStringList parts = call.value.split(QLatin1Char(','));
         int row = 0;
         int direction = 0;
-        if (parts.size() != 2 || !controlDecimalInt(parts[0], &row) || !controlDecimalInt(parts[1], &direction)
+        if (parts.size() != 2 || !parseInteger(parts[0], &row) || !parseInteger(parts[1], &direction)
             || (direction != -1 && direction != 1))
             return functionFailed(QStringLiteral("Value must be \"<row>,<-1|1>\"."));
         return editCallInput(call, [row, direction](InputItem &input) {
@@ -337,7 +328,7 @@ FunctionResult Engine::runPtzFunction(const FunctionCall &call, const QString &f
     }
     if (function == QLatin1String("PTZMoveToVirtualInputPositionByIndex")) {
         int index = 0;
-        if (!controlDecimalInt(call.value, &index) || index < 0 || index > 100)
+        if (!parseInteger(call.value, &index) || index < 0 || index > 100)
             return functionFailed(QStringLiteral("Value must be the virtual input index 0-100."));
         int seen = 0;
         for (const InputItem &item : std::as_const(m_state.inputs)) {

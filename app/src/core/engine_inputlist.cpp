@@ -1,18 +1,13 @@
 // The functions that rename, move, edit and remove inputs of the list, and the undo of removals.
 // GUI thread.
 #include "core/engine.h"
+#include "core/valueparsing.h"
 #include "core/vocabulary.h"
 
 #include <algorithm>
 
 namespace kelm {
 namespace {
-
-bool isInputListSwitchText(const QString &text)
-{
-    return text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
-           || text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
-}
 
 QString inputListSpelling(const QStringList &names, const QString &text)
 {
@@ -67,13 +62,13 @@ FunctionResult setInputListProperty(InputItem &item, const QString &whole)
             return functionFailed(QStringLiteral("Unknown aspect ratio: %1").arg(value));
         item.aspectRatio = listed;
     } else if (is("Category")) {
-        bool ok = false;
-        const int category = value.toInt(&ok, 10);
-        if (!ok || category < 0 || category > 7)
+        int category = 0;
+        if (!parseInteger(value, &category) || category < 0 || category > 7)
             return functionFailed(QStringLiteral("Category must be 0 (none) to 6, or 7 (AI Track)."));
         item.category = category;
     } else {
-        if (!isInputListSwitchText(value))
+        bool on = false;
+        if (!parseBoolean(value, &on))
             return functionFailed(QStringLiteral("Unknown input property or value: %1").arg(whole));
         const InputSwitchProperty *found = nullptr;
         for (const InputSwitchProperty &p : inputSwitchProperties) {
@@ -82,7 +77,7 @@ FunctionResult setInputListProperty(InputItem &item, const QString &whole)
         }
         if (!found)
             return functionFailed(QStringLiteral("Unknown input property: %1").arg(property));
-        item.*(found->field) = value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+        item.*(found->field) = on;
     }
     return functionSucceeded();
 }
@@ -165,9 +160,8 @@ void Engine::registerInputListFunctions()
         if (key.isNull())
             return functionFailed(error);
         const int count = int(m_state.inputs.size());
-        bool ok = false;
-        const int position = call.value.trimmed().toInt(&ok, 10);
-        if (!ok || position < 1 || position > count)
+        int position = 0;
+        if (!parseInteger(call.value, &position) || position < 1 || position > count)
             return functionFailed(QStringLiteral("Value must be an input position 1-%1.").arg(count));
         const int from = inputNumber(key) - 1;
         if (from != position - 1)

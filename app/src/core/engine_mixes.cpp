@@ -1,22 +1,13 @@
 // Secondary mixes: calls with a Mix number switch a Mix input's own preview and active input,
 // and its transitions advance in the engine tick. GUI thread; times are engine clock ms.
 #include "core/engine.h"
+#include "core/valueparsing.h"
 #include "core/vocabulary.h"
 
 #include <algorithm>
 
 namespace kelm {
 namespace {
-
-bool parseMixMilliseconds(const QString &text, int *ms)
-{
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok, 10);
-    if (!ok || v < 0)
-        return false;
-    *ms = v;
-    return true;
-}
 
 // A transition effect a mix can run: the effect list, never a stinger.
 QString mixEffectName(const QString &name)
@@ -75,9 +66,8 @@ FunctionResult Engine::executeForMix(const FunctionCall &call)
             return routed;
     }
 
-    bool ok = false;
-    const int number = call.mix.trimmed().toInt(&ok, 10);
-    if (!ok || number <= 0)
+    int number = 0;
+    if (!parseInteger(call.mix, &number) || number <= 0)
         return functionFailed(QStringLiteral("Mix must be 0 (main) or the number of a Mix input (1-15)."));
     QUuid mix;
     int seen = 0;
@@ -124,7 +114,7 @@ FunctionResult Engine::executeForMix(const FunctionCall &call)
     }
     if (is("SetTransitionDuration1")) {
         int duration = 0;
-        if (!parseMixMilliseconds(call.value, &duration))
+        if (!parseMilliseconds(call.value, &duration))
             return functionFailed(QStringLiteral("Value must be a duration in milliseconds."));
         findInputForWrite(mix)->video.duration = duration;
         return done();
@@ -143,7 +133,7 @@ FunctionResult Engine::executeForMix(const FunctionCall &call)
         if (effect.isEmpty())
             return functionFailed(QStringLiteral("Function %1 is not available for Mix inputs.").arg(name));
         duration = m_settings.defaultTransitionDuration;
-        if (!call.duration.trimmed().isEmpty() && !parseMixMilliseconds(call.duration, &duration))
+        if (!parseOptionalMilliseconds(call.duration, &duration))
             return functionFailed(QStringLiteral("Duration must be a number of milliseconds."));
     }
 

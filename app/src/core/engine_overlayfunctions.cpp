@@ -5,8 +5,6 @@
 #include "core/valueparsing.h"
 #include "core/vocabulary.h"
 
-#include <cmath>
-
 namespace kelm {
 namespace {
 
@@ -67,14 +65,6 @@ bool isOverlayPropertyName(const QString &name, const char *a, const char *b = n
 {
     return name.compare(QLatin1String(a), Qt::CaseInsensitive) == 0
            || (b && name.compare(QLatin1String(b), Qt::CaseInsensitive) == 0);
-}
-
-// C-locale decimal of a trimmed value; infinities and NaN count as no number.
-bool readOverlayNumber(const QString &text, double *x)
-{
-    bool ok = false;
-    *x = text.toDouble(&ok);
-    return ok && std::isfinite(*x);
 }
 
 // The forms registered for each of the channels 1 to 8.
@@ -159,14 +149,9 @@ void Engine::registerOverlayFunctions()
         const QString effect = canonicalTransitionEffect(rest);
         if (effect.isEmpty() || isStingerEffect(effect))
             return functionFailed(QStringLiteral("Unknown overlay effect: %1").arg(rest));
-        const QString durationText = call.duration.trimmed();
-        int duration = -1;
-        if (!durationText.isEmpty()) {
-            bool ok = false;
-            duration = durationText.toInt(&ok, 10);
-            if (!ok || duration < 0)
-                return functionFailed(QStringLiteral("Duration must be a number of milliseconds."));
-        }
+        int duration = -1; // none given: the slot keeps its duration
+        if (!parseOptionalMilliseconds(call.duration, &duration))
+            return functionFailed(QStringLiteral("Duration must be a number of milliseconds."));
         OverlaySettings &s = m_state.overlaySettings[n - 1];
         s.effect = effect;
         if (duration >= 0)
@@ -189,7 +174,7 @@ void Engine::registerOverlayFunctions()
         const QString property = rest.left(comma).trimmed();
         const QString value = rest.mid(comma + 1).trimmed();
         double x = 0;
-        const bool ok = readOverlayNumber(value, &x);
+        const bool ok = parseNumber(value, &x);
         OverlaySettings &s = m_state.overlaySettings[n - 1];
 
         if (const OverlayNumberProperty *p = findOverlayNumberProperty(property)) {
@@ -233,7 +218,7 @@ void Engine::registerOverlayFunctions()
                     return functionFailed(QStringLiteral("StingerCutPoint must be milliseconds."));
                 s.stingerCutPoint = int(x);
             } else {
-                s.stingerUnderOverlays = value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+                s.stingerUnderOverlays = isTrueText(value);
             }
         } else {
             return functionFailed(QStringLiteral("Unknown overlay property: %1").arg(property));

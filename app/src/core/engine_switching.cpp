@@ -1,21 +1,11 @@
 // The named functions that choose what is on preview and on the program: preview selection,
 // cuts, transitions, the fader, fade to black and the settings of the four transition buttons.
 #include "core/engine.h"
+#include "core/valueparsing.h"
 #include "core/vocabulary.h"
 
 namespace kelm {
 namespace {
-
-// A base-10 count of milliseconds, at least 0, from trimmed text.
-bool parseSwitchingMilliseconds(const QString &text, int *ms)
-{
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok, 10);
-    if (!ok || v < 0)
-        return false;
-    *ms = v;
-    return true;
-}
 
 FunctionResult previewInputHandler(Engine &engine, const FunctionCall &call)
 {
@@ -86,7 +76,7 @@ FunctionResult cutHandler(Engine &engine, const FunctionCall &call)
 FunctionResult effectTransitionHandler(Engine &engine, const FunctionCall &call, const QString &effect)
 {
     int duration = engine.settings().defaultTransitionDuration;
-    if (!call.duration.trimmed().isEmpty() && !parseSwitchingMilliseconds(call.duration, &duration))
+    if (!parseOptionalMilliseconds(call.duration, &duration))
         return functionFailed(QStringLiteral("Duration must be a number of milliseconds."));
     return engine.startTransition(call, effect, duration, effect, 0);
 }
@@ -125,7 +115,7 @@ FunctionResult setTransitionEffectHandler(Engine &engine, const FunctionCall &ca
 FunctionResult setTransitionDurationHandler(Engine &engine, const FunctionCall &call, int button)
 {
     int duration = 0;
-    if (!parseSwitchingMilliseconds(call.value, &duration))
+    if (!parseMilliseconds(call.value, &duration))
         return functionFailed(QStringLiteral("Value must be a duration in milliseconds."));
     engine.mutableState().transitionButtons[size_t(button - 1)].duration = duration; // 0 cuts
     engine.markChanged(true);

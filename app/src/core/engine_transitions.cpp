@@ -1,6 +1,7 @@
 // Cuts, timed and manual transitions of the main program, and the calls that wait for them.
 // GUI thread; times are engine clock ms.
 #include "core/engine.h"
+#include "core/valueparsing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,9 +138,8 @@ void Engine::drainCallQueue()
 
 FunctionResult Engine::setFader(const FunctionCall &call)
 {
-    bool ok = false;
-    const int v = call.value.trimmed().toInt(&ok, 10);
-    if (!ok || v < 0 || v > 255)
+    int v = 0;
+    if (!parseInteger(call.value, &v) || v < 0 || v > 255)
         return functionFailed(QStringLiteral("SetFader Value must be 0-255."));
 
     QueueHold hold(*this); // the calls run once the fader's switch or cancel is complete

@@ -1,4 +1,5 @@
 #include "core/functionregistry.h"
+#include "core/corelog.h"
 
 #include <algorithm>
 
@@ -8,8 +9,8 @@ bool FunctionRegistry::add(const QString &name, Handler handler, bool transition
 {
     const QString key = name.trimmed().toLower();
     if (m_entries.contains(key)) {
-        qWarning("Engine: function %s is registered already; the second registration is refused",
-                 qUtf8Printable(name));
+        qCWarning(lcCore, "function %s is registered already; the second registration is refused",
+                  qUtf8Printable(name));
         m_refused << name;
         return false;
     }

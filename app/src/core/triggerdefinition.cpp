@@ -1,22 +1,11 @@
 // The text form of one trigger, as the trigger functions take it: "trigger=OnOverlayIn&function=Cut".
 #include "core/inputtrigger.h"
+#include "core/valueparsing.h"
 
 #include <QUrlQuery>
 #include <algorithm>
 
 namespace kelm::control {
-namespace {
-
-bool parseTriggerDefinitionInt(const QString &value, int *out)
-{
-    bool ok = false;
-    const int v = value.trimmed().toInt(&ok, 10);
-    if (ok)
-        *out = v;
-    return ok;
-}
-
-} // namespace
 
 bool parseTriggerDefinition(const QString &text, InputTrigger &trigger, QString &error)
 {
@@ -44,21 +33,21 @@ bool parseTriggerDefinition(const QString &text, InputTrigger &trigger, QString 
                                  || input == QLatin1String("0");
             parsed.input = preview ? QString() : input;
         } else if (key == QLatin1String("duration")) {
-            if (!parseTriggerDefinitionInt(value, &parsed.duration))
+            if (!parseInteger(value, &parsed.duration))
                 return invalid(pair.first, value);
         } else if (key == QLatin1String("delay")) {
-            if (!parseTriggerDefinitionInt(value, &parsed.delay))
+            if (!parseInteger(value, &parsed.delay))
                 return invalid(pair.first, value);
         } else if (key == QLatin1String("value")) {
             parsed.value = value;
         } else if (key == QLatin1String("mix")) {
-            if (!parseTriggerDefinitionInt(value, &parsed.mix) || parsed.mix <= 0)
+            if (!parseInteger(value, &parsed.mix) || parsed.mix <= 0)
                 return invalid(pair.first, value);
         } else if (key == QLatin1String("enabled")) {
-            parsed.enabled = !(value.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0
-                               || value == QLatin1String("0"));
+            parsed.enabled = true; // only a false text disables
+            parseBoolean(value, &parsed.enabled, BooleanDigits::Accepted);
         } else if (key == QLatin1String("time")) {
-            if (!parseTriggerDefinitionInt(value, &parsed.time) || parsed.time < 0)
+            if (!parseInteger(value, &parsed.time) || parsed.time < 0)
                 return invalid(pair.first, value);
         }
     }

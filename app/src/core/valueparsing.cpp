@@ -1,6 +1,7 @@
 #include "core/valueparsing.h"
 
-#include <cmath>
+#include <QtNumeric>
+#include <cctype>
 
 namespace kelm {
 namespace {
@@ -14,17 +15,61 @@ bool isHexText(const QString &t)
     return true;
 }
 
-bool readFinite(const QString &text, double *value)
+} // namespace
+
+bool parseInteger(const QString &text, int *value)
 {
     bool ok = false;
-    const double v = text.toDouble(&ok); // C locale
-    if (!ok || !std::isfinite(v))
+    const int v = text.trimmed().toInt(&ok, 10); // C locale
+    if (ok)
+        *value = v;
+    return ok;
+}
+
+bool parseNumber(const QString &text, double *value)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok); // C locale; takes "inf" and "nan"
+    if (!ok || !qIsFinite(v))
         return false;
     *value = v;
     return true;
 }
 
-} // namespace
+bool parseMilliseconds(const QString &text, int *ms)
+{
+    int v = 0;
+    if (!parseInteger(text, &v) || v < 0)
+        return false;
+    *ms = v;
+    return true;
+}
+
+bool parseOptionalMilliseconds(const QString &text, int *ms)
+{
+    return text.trimmed().isEmpty() || parseMilliseconds(text, ms);
+}
+
+bool parseBoolean(const QString &text, bool *value, BooleanDigits digits)
+{
+    const QString t = text.trimmed();
+    const bool withDigits = digits == BooleanDigits::Accepted;
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || (withDigits && t == QLatin1String("1"))) {
+        *value = true;
+        return true;
+    }
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || (withDigits && t == QLatin1String("0"))) {
+        *value = false;
+        return true;
+    }
+    return false;
+}
+
+bool isTrueText(const QString &text)
+{
+    bool value = false;
+    return parseBoolean(text, &value) && value;
+}
 
 QColor parseColourText(const QString &text)
 {
@@ -40,7 +85,7 @@ bool parseDecimal(const QString &text, double *value)
     QString t = text.trimmed();
     if (t.count(QLatin1Char(',')) == 1 && !t.contains(QLatin1Char('.')))
         t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return readFinite(t, value);
+    return parseNumber(t, value);
 }
 
 bool parseNumberList(const QString &text, int count, QList<double> *values)
@@ -52,7 +97,7 @@ bool parseNumberList(const QString &text, int count, QList<double> *values)
     out.reserve(count);
     for (const QString &piece : pieces) {
         double v = 0;
-        if (!readFinite(piece.trimmed(), &v))
+        if (!parseNumber(piece, &v))
             return false;
         out << v;
     }

@@ -1,4 +1,5 @@
-// Value texts of function calls: colours, decimals, number lists, names. Any thread.
+// Value texts of function calls: numbers, milliseconds, switches, colours, number lists, names.
+// Every number is read from trimmed text in the C locale; "inf" and "nan" are no numbers. Any thread.
 #pragma once
 
 #include <QColor>
@@ -7,6 +8,22 @@
 #include <QStringList>
 
 namespace kelm {
+
+// A base-10 whole number; a leading sign is allowed.
+bool parseInteger(const QString &text, int *value);
+// A finite decimal with a point; "1e3" reads, "1,5" does not.
+bool parseNumber(const QString &text, double *value);
+// A whole count of milliseconds, at least 0.
+bool parseMilliseconds(const QString &text, int *ms);
+// As parseMilliseconds, but blank text keeps *ms (the caller's default) and reads as valid.
+bool parseOptionalMilliseconds(const QString &text, int *ms);
+
+// Whether a switch may also be written "1" or "0".
+enum class BooleanDigits { Refused, Accepted };
+// "True" or "False" in any case.
+bool parseBoolean(const QString &text, bool *value, BooleanDigits digits = BooleanDigits::Refused);
+// "True" in any case; every other text, valid or not, reads as false.
+bool isTrueText(const QString &text);
 
 // A colour name ("red", "yellow") or hexadecimal text with or without "#"; invalid otherwise.
 QColor parseColourText(const QString &text);

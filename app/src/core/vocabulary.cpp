@@ -1,5 +1,7 @@
 #include "core/vocabulary.h"
 
+#include "core/valueparsing.h"
+
 #include <array>
 
 namespace kelm {
@@ -100,9 +102,8 @@ QString canonicalTransitionEffect(const QString &name)
             return effect;
     }
     if (t.startsWith(QLatin1String("Stinger"), Qt::CaseInsensitive)) {
-        bool ok = false;
-        const int n = t.mid(7).toInt(&ok, 10);
-        if (ok && n >= 1 && n <= 8)
+        int n = 0;
+        if (parseInteger(t.mid(7), &n) && n >= 1 && n <= 8)
             return QStringLiteral("Stinger%1").arg(n);
     }
     return QString();

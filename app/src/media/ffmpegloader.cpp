@@ -1,5 +1,7 @@
 #include "media/ffmpegloader.h"
 
+#include "media/medialog.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -225,7 +227,7 @@ bool probeInChild(const QString &program, QString *error)
         if (error->isEmpty())
             *error = QStringLiteral("FFmpeg probe process failed (exit code %1)").arg(child.exitCode());
     }
-    qInfo("probe: %s", error->isEmpty() ? "ok" : qUtf8Printable(*error));
+    qCInfo(lcMedia, "probe: %s", error->isEmpty() ? "ok" : qUtf8Printable(*error));
     return error->isEmpty();
 }
 
@@ -293,7 +295,7 @@ void ffmpegExitGuard(int exitCode)
     for (int i = 0; i < 150 && !f.finished.load(); ++i)
         QThread::msleep(20);
     if (f.loadingInProcess.load()) {
-        qWarning("FFmpeg DLL load still blocked at exit: terminating the process");
+        qCWarning(lcMedia, "FFmpeg DLL load still blocked at exit: terminating the process");
         std::fflush(nullptr);
         std::_Exit(exitCode);
     }

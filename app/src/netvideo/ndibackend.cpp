@@ -1,5 +1,7 @@
 #include "netvideo/ndibackend.h"
 
+#include "netvideo/netvideolog.h"
+
 #include <QLibrary>
 
 namespace kelm::ndi {
@@ -45,13 +47,13 @@ const Backend &installBackend()
     QString reason;
     if (loadedFrom.isEmpty()) {
         reason = QStringLiteral("the NDI runtime is not installed");
-        qInfo("NDI: runtime library not found (%s); NDI sources and outputs are off, the rest works",
-              qUtf8Printable(errors.value(0)));
+        qCInfo(lcNetVideo, "runtime library not found (%s); NDI sources and outputs are off, the rest works",
+               qUtf8Printable(errors.value(0)));
     } else {
         // The runtime is present but this build carries no back end that drives it.
         reason = QStringLiteral("this build has no NDI back end");
-        qInfo("NDI: runtime %s found, but this build has no NDI back end; NDI sources and outputs are off",
-              qUtf8Printable(loadedFrom));
+        qCInfo(lcNetVideo, "runtime %s found, but this build has no NDI back end; NDI sources and outputs are off",
+               qUtf8Printable(loadedFrom));
     }
     installedNdiBackend() = std::make_unique<NullNdiBackend>(reason);
     return *installedNdiBackend();

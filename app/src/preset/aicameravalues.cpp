@@ -1,6 +1,7 @@
 #include "preset/aicameravalues.h"
 
-#include <QtNumeric>
+#include "core/valueparsing.h"
+
 #include <array>
 #include <cmath>
 
@@ -95,10 +96,9 @@ bool setAiCameraProperty(AiCameraSettings &settings, const QString &property, co
         if (property.compare(QLatin1String(row.name), Qt::CaseInsensitive) != 0
             && !(row.alias && property.compare(QLatin1String(row.alias), Qt::CaseInsensitive) == 0))
             continue;
-        bool ok = false;
-        double number = value.trimmed().toDouble(&ok);
+        double number = 0.0;
         const QString message = QString::fromLatin1(row.error);
-        if (!ok || !qIsFinite(number))
+        if (!parseNumber(value, &number))
             return failAiCameraProperty(error, message);
         switch (row.form) {
         case AiNumberForm::HeadroomOrOff:

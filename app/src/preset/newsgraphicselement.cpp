@@ -1,6 +1,7 @@
 // The production's news graphics configuration: compact JSON in CDATA children of one
 // "newsGraphics" element at document level.
 #include "preset/presetsections.h"
+#include "preset/presetlog.h"
 #include "preset/presetvalues.h"
 #include "news/newsgraphicsjson.h"
 
@@ -91,8 +92,8 @@ void readNewsGraphicsElement(ReadContext &context, const QXmlStreamAttributes &a
     news::NewsGraphicsConfig config;
     const int version = readIntAttribute(attributes, "version", 0);
     if (version > kNewsGraphicsVersion)
-        qWarning("[Preset] news graphics version %d is newer than %d: only its people and outlets are read",
-                 version, kNewsGraphicsVersion);
+        qCWarning(lcPreset, "news graphics version %d is newer than %d: only its people and outlets are read",
+                  version, kNewsGraphicsVersion);
     QXmlStreamReader &xml = context.xml;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();

@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "core/vocabulary.h"
 #include "render/renderengine.h"
+#include "render/renderlog.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,7 +152,7 @@ void Bench::finishReport()
 {
     const Options options{m_seconds, m_resultFile, m_uploadEveryFrame, m_readback};
     const QString text = reportText(QDateTime::currentDateTime(), options, m_measurements);
-    qInfo("%s", qUtf8Printable(text));
+    qCInfo(lcRenderBench, "%s", qUtf8Printable(text));
     if (!m_resultFile.isEmpty()) {
         QFile file(m_resultFile);
         // A file that cannot be opened is skipped: the report is in the log.

@@ -1,6 +1,7 @@
 // Program and input snapshots as PNG files, written on the global thread pool, and thumbnails.
 #include "render/renderengine.h"
 
+#include "core/corelog.h"
 #include "core/engine.h"
 #include "core/snapshotpaths.h"
 #include "render/compositor.h"
@@ -37,9 +38,9 @@ void snapshotWriteInBackground(const QImage &picture, const QString &path, bool 
         if (picture.save(path))
             return;
         if (ofInput)
-            qWarning("VASK: input snapshot could not be written: %s", QFile::encodeName(path).constData());
+            qCWarning(lcProgram, "input snapshot could not be written: %s", QFile::encodeName(path).constData());
         else
-            qWarning("VASK: snapshot could not be written: %s", QFile::encodeName(path).constData());
+            qCWarning(lcProgram, "snapshot could not be written: %s", QFile::encodeName(path).constData());
     });
 }
 

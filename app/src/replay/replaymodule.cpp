@@ -3,6 +3,7 @@
 #include "replay/replaymodule.h"
 #include "core/engine.h"
 #include "core/resolvedpath.h"
+#include "core/valueparsing.h"
 #include "replay/sessionproperties.h"
 
 #include <QDateTime>
@@ -56,7 +57,7 @@ FunctionResult setReplayPropertyValue(Engine &engine, ReplaySessionConfig &confi
         if (key.compare(QLatin1String(name), Qt::CaseInsensitive) != 0)
             continue;
         bool on = false;
-        if (!parseReplayBool(value, &on))
+        if (!parseBoolean(value, &on, BooleanDigits::Accepted))
             return functionFailed(QStringLiteral("%1 must be True or False.").arg(key));
         *flag = on;
         return functionSucceeded();

@@ -1,5 +1,6 @@
 #include "replay/sessionconfig.h"
 
+#include "core/valueparsing.h"
 #include "core/vocabulary.h"
 
 #include <QCoreApplication>
@@ -188,9 +189,8 @@ ReplayCameraSource parseCameraSource(const QString &text)
     if (trimmed.compare(QLatin1String("Clips"), Qt::CaseInsensitive) == 0) {
         source.kind = ReplayCameraSource::Clips;
     } else if (trimmed.startsWith(QLatin1String("Output"), Qt::CaseInsensitive)) {
-        bool ok = false;
-        const int n = trimmed.mid(6).trimmed().toInt(&ok);
-        if (ok && n >= 1 && n <= 4) {
+        int n = 0;
+        if (parseInteger(trimmed.mid(6), &n) && n >= 1 && n <= 4) {
             source.kind = ReplayCameraSource::Output;
             source.output = n;
         }

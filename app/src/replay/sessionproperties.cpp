@@ -1,6 +1,7 @@
 #include "replay/sessionproperties.h"
 
 #include "core/engine.h"
+#include "core/valueparsing.h"
 #include "core/vocabulary.h"
 #include "replay/sessionconfig.h"
 
@@ -85,9 +86,8 @@ FunctionResult setSessionQuality(const SessionPropertyContext &, ReplaySessionCo
 FunctionResult setSessionBuffer(const SessionPropertyContext &, ReplaySessionConfig &config, const QString &,
                                 const QString &value)
 {
-    bool ok = false;
-    const int seconds = value.trimmed().toInt(&ok);
-    if (!ok || seconds < 1 || seconds > 8)
+    int seconds = 0;
+    if (!parseInteger(value, &seconds) || seconds < 1 || seconds > 8)
         return functionFailed(QStringLiteral("Buffer must be 1-8 seconds."));
     config.bufferSec = seconds;
     return functionSucceeded();
@@ -95,7 +95,7 @@ FunctionResult setSessionBuffer(const SessionPropertyContext &, ReplaySessionCon
 
 FunctionResult setSessionBool(bool &target, const QString &key, const QString &value)
 {
-    if (!parseReplayBool(value, &target))
+    if (!parseBoolean(value, &target, BooleanDigits::Accepted))
         return functionFailed(QStringLiteral("%1 must be True or False.").arg(key));
     return functionSucceeded();
 }
@@ -143,9 +143,7 @@ FunctionResult setSessionTransition(ReplayTransition &transition, const QString 
         return functionFailed(QStringLiteral("Unknown transition effect: %1").arg(effectPart));
     int duration = transition.durationMs;
     if (comma >= 0) {
-        bool ok = false;
-        duration = value.mid(comma + 1).trimmed().toInt(&ok);
-        if (!ok || duration < 0 || duration > 60000)
+        if (!parseMilliseconds(value.mid(comma + 1), &duration) || duration > 60000)
             return functionFailed(QStringLiteral("Transition duration must be 0-60000 ms."));
     }
     transition = ReplayTransition{effect, duration};
@@ -194,9 +192,8 @@ constexpr SessionKeyRow kSessionKeys[] = {
 // The camera number after a "Camera" or "Storage" key; 0 when it is no number 1 to 8.
 int sessionCameraNumber(const QString &key, int prefixLength)
 {
-    bool ok = false;
-    const int n = key.mid(prefixLength).trimmed().toInt(&ok);
-    return ok && n >= 1 && n <= replayCameraCount ? n : 0;
+    int n = 0;
+    return parseInteger(key.mid(prefixLength), &n) && n >= 1 && n <= replayCameraCount ? n : 0;
 }
 
 FunctionResult sessionCameraNumberRefused(const QString &key)
@@ -248,20 +245,6 @@ FunctionResult setSessionStorage(const SessionPropertyContext &, ReplaySessionCo
 }
 
 } // namespace
-
-bool parseReplayBool(const QString &value, bool *result)
-{
-    const QString text = value.trimmed();
-    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1")) {
-        *result = true;
-        return true;
-    }
-    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || text == QLatin1String("0")) {
-        *result = false;
-        return true;
-    }
-    return false;
-}
 
 FunctionResult setSessionProperty(const SessionPropertyContext &context, ReplaySessionConfig &config,
                                   const QString &key, const QString &value, bool *handled)

@@ -23,7 +23,4 @@ struct SessionPropertyContext
 FunctionResult setSessionProperty(const SessionPropertyContext &context, ReplaySessionConfig &config,
                                   const QString &key, const QString &value, bool *handled);
 
-// "True"/"1" and "False"/"0", trimmed and in any case.
-bool parseReplayBool(const QString &value, bool *result);
-
 } // namespace kelm::replay

@@ -3,6 +3,7 @@
 
 #include "core/engine.h"
 #include "ui/fileopen/presetcheck.h"
+#include "ui/uilog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,10 +26,10 @@ bool MainWindow::handleShellRequest(const fileopen::ShellRequest &request)
     if (request.path.isEmpty())
         return false;
     const fileopen::PresetInspection inspection = fileopen::inspectPreset(m_engine, request.path, request.startup);
-    qInfo("Shell open: %s: kind %d, outputs \"%s\", program visible %d, skipped %d",
-          qUtf8Printable(QDir::toNativeSeparators(request.path)), inspection.kind,
-          qUtf8Printable(inspection.runningOutputs.join(QLatin1Char(','))), int(inspection.programVisible),
-          request.skipped);
+    qCInfo(lcShellOpen, "%s: kind %d, outputs \"%s\", program visible %d, skipped %d",
+           qUtf8Printable(QDir::toNativeSeparators(request.path)), inspection.kind,
+           qUtf8Printable(inspection.runningOutputs.join(QLatin1Char(','))), int(inspection.programVisible),
+           request.skipped);
     if (inspection.kind != fileopen::Ready) {
         std::unique_ptr<QMessageBox> box(fileopen::problemBox(this, inspection, request));
         box->exec();
@@ -44,8 +45,8 @@ bool MainWindow::handleShellRequest(const fileopen::ShellRequest &request)
     const FunctionResult result =
         m_engine.executeFunction(QStringLiteral("OpenPreset"), {}, request.path, {}, {}, {}, 0);
     if (!result.ok)
-        qWarning("Shell open: %s not opened: %s", qUtf8Printable(QDir::toNativeSeparators(request.path)),
-                 qUtf8Printable(result.message));
+        qCWarning(lcShellOpen, "%s not opened: %s", qUtf8Printable(QDir::toNativeSeparators(request.path)),
+                  qUtf8Printable(result.message));
     return result.ok;
 }
 

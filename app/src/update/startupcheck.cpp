@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "update/updateconfig.h"
+#include "update/updatelog.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -26,12 +27,12 @@ int checkAtStart(const Settings &)
 {
     const UpdateConfiguration configuration = updateConfiguration();
     if (!configuration.enabled) {
-        qInfo("Update check skipped: %s", qUtf8Printable(configuration.skipReason));
+        qCInfo(lcUpdate, "check skipped: %s", qUtf8Printable(configuration.skipReason));
         return 0;
     }
     // The manifest fetch is not part of this build: the start goes on as if the server had
     // no newer version, and nothing is sent over the network.
-    qInfo("Update check: no manifest fetcher; starting normally");
+    qCInfo(lcUpdate, "check: no manifest fetcher; starting normally");
     return 0;
 }
 
@@ -43,8 +44,8 @@ void installPrepared()
     preparedInstallSlot() = PreparedInstall();
     const QFileInfo installer(prepared.installerPath);
     if (!QProcess::startDetached(installer.absoluteFilePath(), {}, installer.absolutePath())) {
-        qWarning("Update: install of %s failed: %s", qUtf8Printable(prepared.toVersion),
-                 qUtf8Printable(QStringLiteral("cannot start %1").arg(prepared.installerPath)));
+        qCWarning(lcUpdateInstall, "install of %s failed: %s", qUtf8Printable(prepared.toVersion),
+                  qUtf8Printable(QStringLiteral("cannot start %1").arg(prepared.installerPath)));
     }
 }
 

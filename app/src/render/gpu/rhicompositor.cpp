@@ -3,6 +3,7 @@
 #include "render/gpu/rhicompositor_p.h"
 #include "render/gpu/rhimonitorwindow.h"
 #include "render/gpu/shaderpack.h"
+#include "render/renderlog.h"
 
 #include <cstring>
 
@@ -102,7 +103,7 @@ bool RhiCompositor::init(QString *error)
 {
     QString why;
     if (createResources(&why)) {
-        qInfo("[Render] GPU compositor on %s", qUtf8Printable(d->deviceDescription));
+        qCInfo(lcRender, "GPU compositor on %s", qUtf8Printable(d->deviceDescription));
         return true;
     }
     if (error)
@@ -117,7 +118,7 @@ bool RhiCompositor::createResources(QString *error)
     QStringList report;
     const bool created = createRhiDevice(d->device, d->backends, flags, d->allowSoftwareDevice, &report);
     for (const QString &line : std::as_const(report))
-        qInfo("[Render] GPU device %s", qUtf8Printable(line));
+        qCInfo(lcRender, "GPU device %s", qUtf8Printable(line));
     if (!created) {
         *error = QStringLiteral("QRhi device creation failed");
         return false;

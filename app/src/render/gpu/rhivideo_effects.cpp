@@ -2,6 +2,7 @@
 
 #include "render/gpu/rhivideo_state.h"
 #include "render/gpu/videolutgrid.h"
+#include "render/renderlog.h"
 #include "render/video/floatimage.h"
 #include "render/video/lut3d.h"
 
@@ -164,8 +165,9 @@ RhiVideo::ImageEntry *RhiVideo::imageTexture(const QString &path, bool lut)
         const video::LutGrid grid = video::lutGridImage(video::lutStripImage(table), table.size,
                                                         d->rhi->resourceLimit(QRhi::TextureSizeMax));
         if (table.isValid() && grid.image.isNull())
-            qWarning("LUT %s has %d entries a side, too many for a %d-pixel texture; the effect is left out",
-                     qPrintable(path), table.size, d->rhi->resourceLimit(QRhi::TextureSizeMax));
+            qCWarning(lcRenderLut,
+                      "LUT %s has %d entries a side, too many for a %d-pixel texture; the effect is left out",
+                      qPrintable(path), table.size, d->rhi->resourceLimit(QRhi::TextureSizeMax));
         image = grid.image;
         entry.lutSize = table.size;
         entry.lutTilesPerRow = grid.tilesPerRow;

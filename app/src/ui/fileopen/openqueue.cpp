@@ -1,5 +1,7 @@
 #include "ui/fileopen/openqueue.h"
 
+#include "ui/uilog.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -39,7 +41,7 @@ bool OpenQueue::eventFilter(QObject *watched, QEvent *event)
         file = open->url().toLocalFile();
     if (file.isEmpty())
         return QObject::eventFilter(watched, event);
-    qInfo("Open from the system: %s", qUtf8Printable(QDir::toNativeSeparators(file)));
+    qCInfo(lcUi, "Open from the system: %s", qUtf8Printable(QDir::toNativeSeparators(file)));
     addFiles({file});
     return true;
 }

@@ -1,0 +1,7 @@
+#include "news/newslog.h"
+
+namespace kelm {
+
+Q_LOGGING_CATEGORY(lcNews, "kelm.news")
+
+} // namespace kelm

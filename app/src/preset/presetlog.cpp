@@ -1,0 +1,7 @@
+#include "preset/presetlog.h"
+
+namespace kelm {
+
+Q_LOGGING_CATEGORY(lcPreset, "kelm.preset")
+
+} // namespace kelm
