@@ -53,6 +53,10 @@ int main(int argc, char **argv)
     Engine engine(std::make_shared<ManualClock>());
     engine.registerFunction(QStringLiteral("BenchNoop"), [](const FunctionCall &) { return functionSucceeded(); });
     TcpApiServer api(engine);
+    // Every client here comes from 127.0.0.1; the cap per address would turn four of twenty away.
+    ApiLimits limits;
+    limits.maxConnectionsPerPeer = limits.maxConnections;
+    api.setLimits(limits);
     if (!api.listen(QStringLiteral("127.0.0.1"), 0, true))
         return 1;
 

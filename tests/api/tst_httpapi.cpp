@@ -1,9 +1,13 @@
 #include "common/testmain.h"
+#include "idlepeers.h"
 #include "api/apiserver.h"
 #include "core/engine.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 using namespace kelm;
 
@@ -41,6 +45,34 @@ CurlAnswer runCurl(const QStringList &arguments)
     }
     return answer;
 }
+
+// A plain TCP peer that speaks HTTP by hand: sends `opening` once connected and `again` every
+// 100 ms, and keeps what comes back.
+class RawHttpPeer
+{
+public:
+    RawHttpPeer(quint16 port, const QByteArray &opening, const QByteArray &again = QByteArray())
+    {
+        QObject::connect(&m_socket, &QTcpSocket::readyRead, &m_socket, [this] { m_received += m_socket.readAll(); });
+        QObject::connect(&m_again, &QTimer::timeout, &m_socket, [this, again] { m_socket.write(again); });
+        m_socket.connectToHost(QHostAddress::LocalHost, port);
+        if (m_socket.waitForConnected(5000)) {
+            m_socket.write(opening);
+            if (!again.isEmpty())
+                m_again.start(100);
+        }
+    }
+    bool closed() const { return m_socket.state() == QAbstractSocket::UnconnectedState; }
+    qsizetype answers() const { return m_received.count("HTTP/1.1 200 OK"); }
+    const QByteArray &received() const { return m_received; }
+
+private:
+    QTcpSocket m_socket;
+    QTimer m_again;
+    QByteArray m_received;
+};
+
+const QByteArray kStateRequest("GET /api HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
 
 } // namespace
 
@@ -197,6 +229,89 @@ private Q_SLOTS:
         access.localWithoutLogin = true;
         m_server->setAccess(access);
         QCOMPARE(runCurl({m_base + QStringLiteral("/api")}).status, 200);
+    }
+
+    // One address holding every connection it can get leaves the others room.
+    void otherPeerServedWhileOneHoldsItsShare()
+    {
+        const ApiLimits limits;
+        const IdlePeers held(m_server->port(), limits.maxConnections);
+        const int refused = limits.maxConnections - limits.maxConnectionsPerPeer;
+        QTRY_COMPARE_WITH_TIMEOUT(held.closed(), refused, 10000);
+        const QString api = m_base + QStringLiteral("/api");
+        const QStringList quick{QStringLiteral("--max-time"), QStringLiteral("2")};
+        QCOMPARE(runCurl(quick + QStringList{api}).status, 0);
+
+        QElapsedTimer clock;
+        clock.start();
+        const CurlAnswer other =
+            runCurl(quick + QStringList{QStringLiteral("--interface"), QStringLiteral("127.0.0.2"), api});
+        QCOMPARE(other.status, 200);
+        QVERIFY(other.body.startsWith("<zovo>"));
+        QVERIFY(clock.elapsed() < 2000);
+        QCOMPARE(held.closed(), refused);
+    }
+
+    // Headers must be complete soon after a request starts, a body soon after its headers, and
+    // a kept-alive connection goes when no request follows.
+    void slowOrQuietConnection_data()
+    {
+        QTest::addColumn<QByteArray>("opening");
+        QTest::addColumn<QByteArray>("again");
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<int>("answers");
+        QTest::addRow("silent") << QByteArray() << QByteArray() << true << 0;
+        QTest::addRow("line ends only") << QByteArray() << QByteArray("\r\n") << true << 0;
+        QTest::addRow("headers dribbled") << QByteArray("GET /api HTTP/1.1\r\nHost: 127.0.0.1\r\n")
+                                          << QByteArray("X-Slow: 1\r\n") << true << 0;
+        QTest::addRow("body never comes")
+            << QByteArray("POST /api HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 10\r\n\r\n") << QByteArray()
+            << true << 0;
+        QTest::addRow("idle after an answer") << kStateRequest << QByteArray() << true << 1;
+        QTest::addRow("asks again and again") << QByteArray() << kStateRequest << false << 5;
+    }
+    void slowOrQuietConnection()
+    {
+        QFETCH(QByteArray, opening);
+        QFETCH(QByteArray, again);
+        QFETCH(bool, dropped);
+        QFETCH(int, answers);
+        ApiLimits limits;
+        limits.httpHeaderTimeout = std::chrono::milliseconds(300);
+        limits.httpIdleTimeout = std::chrono::milliseconds(500);
+        m_server->setLimits(limits);
+        RawHttpPeer peer(m_server->port(), opening, again);
+        QTest::qWait(1500);
+        QCOMPARE(peer.closed(), dropped);
+        QVERIFY2(peer.answers() >= answers, peer.received().left(200).constData());
+    }
+
+    void connectionClose_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<bool>("closes");
+        QTest::addRow("close")
+            << QByteArray("GET /api HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n") << true;
+        QTest::addRow("close among tokens")
+            << QByteArray("GET /api HTTP/1.1\r\nHost: 127.0.0.1\r\nconnection: TE, Close\r\n\r\n") << true;
+        QTest::addRow("HTTP/1.1 default") << kStateRequest << false;
+        QTest::addRow("HTTP/1.0 default") << QByteArray("GET /api HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n") << true;
+        QTest::addRow("HTTP/1.0 keep-alive")
+            << QByteArray("GET /api HTTP/1.0\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n\r\n") << false;
+    }
+    void connectionClose()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(bool, closes);
+        RawHttpPeer peer(m_server->port(), request);
+        if (closes) {
+            QTRY_VERIFY_WITH_TIMEOUT(peer.closed(), 2000);
+        } else {
+            QTest::qWait(700);
+            QVERIFY(!peer.closed());
+        }
+        QCOMPARE(peer.answers(), 1);
+        QVERIFY(peer.received().endsWith("</zovo>"));
     }
 
     void oversizedBodyDropsConnection()

@@ -1,11 +1,14 @@
 #include "common/testmain.h"
+#include "idlepeers.h"
 #include "api/tcpapiserver.h"
 #include "core/engine.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 using namespace kelm;
 
@@ -138,6 +141,82 @@ private Q_SLOTS:
         socket.write(QByteArray(size, 'a'));
         QVERIFY(socket.waitForBytesWritten(5000) || socket.bytesToWrite() == 0);
         QTest::qWait(300);
+        QCOMPARE(socket.state() == QAbstractSocket::UnconnectedState, dropped);
+    }
+
+    // A caller's line breaks never reach the wire inside a reply: each command gives one line.
+    void replyIsOneLine_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addRow("function error echoes the caller")
+            << QByteArray("FUNCTION Echo Value=a%0D%0ATALLY OK 111%0AFUNCTION OK Completed\n")
+            << QByteArray("FUNCTION ER a  TALLY OK 111 FUNCTION OK Completed\r\n");
+        QTest::addRow("carriage return inside a command")
+            << QByteArray("TALLY\rVERSION OK x\n") << QByteArray("TALLY VERSION ER Unknown Command\r\n");
+    }
+    void replyIsOneLine()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(QByteArray, reply);
+        m_engine->registerFunction(QStringLiteral("Echo"),
+                                   [](const FunctionCall &call) { return functionFailed(call.value); });
+        QTcpSocket socket;
+        QVERIFY(connectClient(socket));
+        socket.write(command + "VERSION\n");
+        QCOMPARE(readTcpLine(socket), reply);
+        QCOMPARE(readTcpLine(socket), QByteArray("VERSION OK 0.1.29\r\n"));
+    }
+
+    // One address holding every client place it can get leaves the others room.
+    void otherPeerServedWhileOneHoldsItsShare()
+    {
+        const ApiLimits limits;
+        const IdlePeers held(m_server->serverPort(), limits.maxConnections);
+        const int refused = limits.maxConnections - limits.maxConnectionsPerPeer;
+        QTRY_COMPARE_WITH_TIMEOUT(held.closed(), refused, 10000);
+
+        QTcpSocket other;
+        QVERIFY(other.bind(QHostAddress(QStringLiteral("127.0.0.2"))));
+        QElapsedTimer clock;
+        clock.start();
+        other.connectToHost(QHostAddress::LocalHost, m_server->serverPort());
+        QCOMPARE(readTcpLine(other), QByteArray("VERSION OK 0.1.29\r\n"));
+        other.write("TALLY\n");
+        QCOMPARE(readTcpLine(other), QByteArray("TALLY OK 000\r\n"));
+        QVERIFY(clock.elapsed() < 2000);
+        QCOMPARE(held.closed(), refused);
+    }
+
+    // A client that sends nothing goes after the idle time unless it listens for pushes.
+    void quietClient_data()
+    {
+        QTest::addColumn<QByteArray>("opening");
+        QTest::addColumn<bool>("keepsTalking");
+        QTest::addColumn<bool>("dropped");
+        QTest::addRow("silent") << QByteArray() << false << true;
+        QTest::addRow("tally subscriber") << QByteArray("SUBSCRIBE TALLY\n") << false << false;
+        QTest::addRow("activator subscriber") << QByteArray("SUBSCRIBE ACTS\n") << false << false;
+        QTest::addRow("subscribed and left")
+            << QByteArray("SUBSCRIBE TALLY\nUNSUBSCRIBE TALLY\n") << false << true;
+        QTest::addRow("asks again and again") << QByteArray() << true << false;
+    }
+    void quietClient()
+    {
+        QFETCH(QByteArray, opening);
+        QFETCH(bool, keepsTalking);
+        QFETCH(bool, dropped);
+        ApiLimits limits;
+        limits.tcpIdleTimeout = std::chrono::milliseconds(300);
+        m_server->setLimits(limits);
+        QTcpSocket socket;
+        QVERIFY(connectClient(socket));
+        socket.write(opening);
+        QTimer talk;
+        connect(&talk, &QTimer::timeout, &socket, [&socket] { socket.write("VERSION\n"); });
+        if (keepsTalking)
+            talk.start(100);
+        QTest::qWait(1200);
         QCOMPARE(socket.state() == QAbstractSocket::UnconnectedState, dropped);
     }
 

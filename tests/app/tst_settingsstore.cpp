@@ -226,7 +226,7 @@ private Q_SLOTS:
         QVERIFY(text.contains("geometry=keep")); // keys the record does not know stay
     }
 
-    // A legacy password moves to the secret store on the first save and leaves the store.
+    // A legacy password moves to the secret store and leaves the settings store for good.
     void legacyPasswordMovesToSecretStore()
     {
         SettingsSandbox sandbox;
@@ -251,6 +251,49 @@ private Q_SLOTS:
         QVERIFY(!Settings::load().save(&error));
         QVERIFY(error.contains("api-password"));
         QVERIFY(SettingsSandbox::readText(sandbox.nativeStorePath()).contains("password=legacy-pw"));
+    }
+
+    // At start a password an older version left in the clear leaves the settings file, unless the
+    // secret store cannot take it or holds an entry it cannot read.
+    void legacyPasswordLeavesFileAtLoad_data()
+    {
+        QTest::addColumn<QString>("secretStore"); // empty, holds, refuses, damaged
+        QTest::addColumn<QByteArray>("clearValue");
+        QTest::addColumn<bool>("keyStays");
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<QByteArray>("storedAfter");
+        QTest::addRow("moved") << "empty" << QByteArray("legacy-pw") << false << "legacy-pw" << QByteArray("legacy-pw");
+        QTest::addRow("with commas") << "empty" << QByteArray("a,b") << false << "a,b" << QByteArray("a,b");
+        QTest::addRow("stored copy wins") << "holds" << QByteArray("legacy-pw") << false << "stored-pw"
+                                          << QByteArray("stored-pw");
+        QTest::addRow("empty clear value") << "empty" << QByteArray() << false << "" << QByteArray();
+        QTest::addRow("store refuses") << "refuses" << QByteArray("legacy-pw") << true << "legacy-pw" << QByteArray();
+        QTest::addRow("store damaged") << "damaged" << QByteArray("legacy-pw") << true << "legacy-pw" << QByteArray();
+    }
+    void legacyPasswordLeavesFileAtLoad()
+    {
+        QFETCH(QString, secretStore);
+        QFETCH(QByteArray, clearValue);
+        QFETCH(bool, keyStays);
+        QFETCH(QString, loaded);
+        QFETCH(QByteArray, storedAfter);
+        SettingsSandbox sandbox;
+        SettingsSandbox::writeText(sandbox.nativeStorePath(), "[api]\nport=9100\npassword=" + clearValue + "\n");
+        if (secretStore == "holds")
+            QVERIFY(kelm::platform::secrets::write(QString(), "api-password", "stored-pw"));
+        else if (secretStore == "refuses")
+            SettingsSandbox::writeText(sandbox.secretsFolder(), "a file where the folder should be");
+        else if (secretStore == "damaged")
+            SettingsSandbox::writeText(sandbox.secretsFolder() + "/api-password.secret", "damaged");
+
+        const Settings s = Settings::load();
+        QCOMPARE(s.apiPassword, loaded);
+        QCOMPARE(s.apiPort, 9100);
+        const QByteArray text = SettingsSandbox::readText(sandbox.nativeStorePath());
+        QCOMPARE(text.contains("password="), keyStays);
+        QVERIFY(text.contains("port=9100"));
+        if (secretStore != "damaged")
+            QCOMPARE(kelm::platform::secrets::read(QString(), "api-password"), storedAfter);
     }
 
     void streamKeyKeptInDocumentWhenSecretStoreFails()

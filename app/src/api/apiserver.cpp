@@ -8,6 +8,7 @@
 #include <QHttpServerRequest>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QWebSocket>
@@ -44,19 +45,173 @@ QByteArray apiRequestHeader(const QHttpServerRequest &request, const char *name)
     return {};
 }
 
-QHostAddress unmappedAddress(const QHostAddress &address)
+// Index just past the blank line that ends a request's headers, or -1. Only line feeds at or
+// after `from` are tried; HTTP/1.1 parsers accept a bare LF as a line end, so this does too.
+qsizetype httpHeadEnd(const QByteArray &bytes, qsizetype from)
 {
-    bool ok = false;
-    const quint32 v4 = address.toIPv4Address(&ok);
-    return ok ? QHostAddress(v4) : address;
+    for (qsizetype lf = bytes.indexOf('\n', from); lf >= 0; lf = bytes.indexOf('\n', lf + 1)) {
+        qsizetype before = lf - 1;
+        if (before >= 0 && bytes.at(before) == '\r')
+            --before;
+        if (before >= 0 && bytes.at(before) == '\n')
+            return lf + 1;
+    }
+    return -1;
 }
 
-// Counts connections and the bytes of each request before the HTTP server sees them:
-// the 6.4 server has no limits of its own.
+// HTTP/1.1 keeps the connection unless the request says "close"; HTTP/1.0 closes it unless the
+// request says "keep-alive".
+bool httpRequestClosesConnection(const QByteArray &head)
+{
+    const QList<QByteArray> lines = head.split('\n');
+    bool close = false;
+    bool keepAlive = false;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray &line = lines.at(i);
+        const qsizetype colon = line.indexOf(':');
+        if (colon < 0 || line.left(colon).trimmed().compare("connection", Qt::CaseInsensitive) != 0)
+            continue;
+        for (const QByteArray &token : line.mid(colon + 1).split(',')) {
+            const QByteArray word = token.trimmed().toLower();
+            close = close || word == "close";
+            keepAlive = keepAlive || word == "keep-alive";
+        }
+    }
+    return close || (lines.first().trimmed().endsWith("HTTP/1.0") && !keepAlive);
+}
+
+} // namespace
+
+// Open HTTP connections, in total and per peer. Shared by the listener and the guards, since the
+// guards of the listener's last sockets go while the listener itself is being destroyed.
+struct HttpConnectionTable
+{
+    ApiLimits limits;
+    int open = 0;
+    QHash<QHostAddress, int> perPeer;
+
+    bool admit(const QHostAddress &peer)
+    {
+        if (!limits.admits(open, perPeer.value(peer)))
+            return false;
+        ++open;
+        ++perPeer[peer];
+        return true;
+    }
+    void release(const QHostAddress &peer)
+    {
+        --open;
+        if (--perPeer[peer] <= 0)
+            perPeer.remove(peer);
+    }
+};
+
+namespace {
+
+// Holds one accepted connection's place in the table for as long as its socket lives, wherever the
+// HTTP server hands the socket (a WebSocket keeps it), and drops the connection when a request's
+// headers, its body or the pause before the next request take too long. A child of the socket;
+// its slots run before the HTTP server's, so it sees each chunk before the server reads it.
+class HttpConnectionGuard : public QObject
+{
+public:
+    HttpConnectionGuard(QTcpSocket *socket, std::shared_ptr<HttpConnectionTable> table, const QHostAddress &peer)
+        : QObject(socket), m_socket(socket), m_table(std::move(table)), m_peer(peer)
+    {
+        m_timer.setSingleShot(true);
+        connect(&m_timer, &QTimer::timeout, this, &HttpConnectionGuard::onTimeout);
+        m_reading = connect(socket, &QTcpSocket::readyRead, this, &HttpConnectionGuard::onReadyRead);
+        connect(socket, &QTcpSocket::bytesWritten, this, &HttpConnectionGuard::onBytesWritten);
+        enter(Phase::Headers);
+    }
+    ~HttpConnectionGuard() override { m_table->release(m_peer); }
+
+private:
+    enum class Phase { Headers, Request, Idle };
+
+    void enter(Phase phase)
+    {
+        m_phase = phase;
+        const ApiLimits &limits = m_table->limits;
+        m_timer.start(phase == Phase::Headers ? limits.httpHeaderTimeout : limits.httpIdleTimeout);
+    }
+
+    void onReadyRead()
+    {
+        const qint64 available = m_socket->bytesAvailable();
+        m_received += available;
+        if (m_received > ApiServer::maxRequestBytes) {
+            m_socket->abort();
+            return;
+        }
+        if (m_phase == Phase::Request)
+            return; // a body, or a request sent ahead of this answer: the HTTP server frames those
+        QByteArray chunk = m_socket->peek(available);
+        if (m_head.isEmpty()) {
+            // Line ends before a request line are allowed and start nothing.
+            qsizetype skip = 0;
+            while (skip < chunk.size() && (chunk.at(skip) == '\r' || chunk.at(skip) == '\n'))
+                ++skip;
+            chunk.remove(0, skip);
+            if (chunk.isEmpty())
+                return;
+            if (m_phase == Phase::Idle)
+                enter(Phase::Headers);
+        }
+        const qsizetype from = m_head.size();
+        m_head += chunk;
+        const qsizetype end = httpHeadEnd(m_head, from);
+        if (end < 0)
+            return;
+        m_closeAfterResponse = httpRequestClosesConnection(m_head.left(end));
+        m_head.clear();
+        enter(Phase::Request);
+    }
+
+    // The HTTP server writes each answer whole while it handles the request, so an empty write
+    // buffer means the answer is out.
+    void onBytesWritten()
+    {
+        if (m_socket->bytesToWrite() > 0)
+            return;
+        m_received = 0;
+        if (m_closeAfterResponse) {
+            m_timer.stop();
+            m_socket->disconnectFromHost();
+            return;
+        }
+        if (m_phase == Phase::Request)
+            enter(Phase::Idle);
+    }
+
+    void onTimeout()
+    {
+        // Cut by the HTTP server when it hands the socket to a WebSocket, which keeps its own time.
+        if (!m_reading)
+            return;
+        m_socket->abort();
+    }
+
+    QTcpSocket *m_socket;
+    std::shared_ptr<HttpConnectionTable> m_table;
+    QHostAddress m_peer;
+    QTimer m_timer;
+    QMetaObject::Connection m_reading;
+    Phase m_phase = Phase::Headers;
+    QByteArray m_head; // the current request up to its blank line
+    qint64 m_received = 0; // since the last response
+    bool m_closeAfterResponse = false;
+};
+
+// Admits connections against the caps before the HTTP server sees them: the 6.4 server has no
+// limits of its own.
 class CappedHttpListener : public QTcpServer
 {
 public:
-    explicit CappedHttpListener(QObject *parent) : QTcpServer(parent) {}
+    CappedHttpListener(std::shared_ptr<HttpConnectionTable> table, QObject *parent)
+        : QTcpServer(parent), m_table(std::move(table))
+    {
+    }
 
 protected:
     void incomingConnection(qintptr descriptor) override
@@ -66,34 +221,26 @@ protected:
             delete socket;
             return;
         }
-        if (m_open >= ApiServer::maxConnections) {
+        const QHostAddress peer = apiPeerAddress(socket->peerAddress());
+        if (!m_table->admit(peer)) {
             socket->abort();
             socket->deleteLater();
             return;
         }
-        ++m_open;
-        connect(socket, &QObject::destroyed, this, [this] { --m_open; });
-        auto received = std::make_shared<qint64>(0);
-        // Connected before the HTTP server's own slot, so it sees each chunk before it is read.
-        connect(socket, &QTcpSocket::readyRead, socket, [socket, received] {
-            *received += socket->bytesAvailable();
-            if (*received > ApiServer::maxRequestBytes)
-                socket->abort();
-        });
-        connect(socket, &QTcpSocket::bytesWritten, socket, [received] { *received = 0; });
+        new HttpConnectionGuard(socket, m_table, peer);
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         addPendingConnection(socket);
     }
 
 private:
-    int m_open = 0;
+    std::shared_ptr<HttpConnectionTable> m_table;
 };
 
 } // namespace
 
 bool isLocalNetworkAddress(const QHostAddress &given)
 {
-    const QHostAddress address = unmappedAddress(given);
+    const QHostAddress address = apiPeerAddress(given);
     if (address.isLoopback() || address.isLinkLocal() || address.isUniqueLocalUnicast())
         return true;
     if (address.protocol() != QAbstractSocket::IPv4Protocol)
@@ -102,7 +249,8 @@ bool isLocalNetworkAddress(const QHostAddress &given)
     return (v4 >> 24) == 10 || (v4 >> 20) == ((172u << 4) | 1u) || (v4 >> 16) == ((192u << 8) | 168u);
 }
 
-ApiServer::ApiServer(Engine &engine, QObject *parent) : QObject(parent), m_engine(engine)
+ApiServer::ApiServer(Engine &engine, QObject *parent)
+    : QObject(parent), m_engine(engine), m_connections(std::make_shared<HttpConnectionTable>())
 {
     const auto api = [this](const QHttpServerRequest &request) { return answerApiRequest(request); };
     const auto replay = [this](const QHttpServerRequest &request) { return answerReplayRequest(request); };
@@ -118,9 +266,14 @@ ApiServer::ApiServer(Engine &engine, QObject *parent) : QObject(parent), m_engin
 
 ApiServer::~ApiServer() = default;
 
+void ApiServer::setLimits(const ApiLimits &limits)
+{
+    m_connections->limits = limits;
+}
+
 bool ApiServer::listen(const QString &bindAddress, quint16 port, QString *error)
 {
-    auto *socket = new CappedHttpListener(this);
+    auto *socket = new CappedHttpListener(m_connections, this);
     const QHostAddress address = bindAddress.isEmpty() ? QHostAddress(QHostAddress::Any)
                                                        : QHostAddress(bindAddress);
     if (address.isNull() || !socket->listen(address, port)) {
@@ -204,7 +357,7 @@ std::optional<QHttpServerResponse> ApiServer::checkLogin(const QHttpServerReques
 {
     if (m_access.password.isEmpty() || exempt)
         return std::nullopt;
-    if (m_access.localWithoutLogin && unmappedAddress(request.remoteAddress()).isLoopback())
+    if (m_access.localWithoutLogin && apiPeerAddress(request.remoteAddress()).isLoopback())
         return std::nullopt;
     if (gaveApiPassword(request))
         return std::nullopt;
@@ -294,7 +447,7 @@ void ApiServer::dispatchWebSockets()
         bool loginOk = true;
         const QString section = m_webSocketSections.value(path);
         if (!m_access.password.isEmpty() && !m_access.noLoginPages.contains(section, Qt::CaseInsensitive)
-            && !(m_access.localWithoutLogin && unmappedAddress(socket->peerAddress()).isLoopback())) {
+            && !(m_access.localWithoutLogin && apiPeerAddress(socket->peerAddress()).isLoopback())) {
             const QByteArray expected = "Basic "
                 + (m_access.username + QLatin1Char(':') + m_access.password).toUtf8().toBase64();
             loginOk = constantTimeEquals(upgrade.rawHeader("Authorization"), expected);

@@ -3,6 +3,7 @@
 // engine; every request runs to completion there.
 #pragma once
 
+#include "api/apilimits.h"
 #include "core/functioncall.h"
 
 #include <QHash>
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QTcpServer;
@@ -21,6 +23,7 @@ class QWebSocket;
 namespace kelm {
 
 class Engine;
+struct HttpConnectionTable;
 struct StateXmlReader;
 
 // Loopback, link-local, IPv6 unique-local and the private IPv4 ranges.
@@ -45,7 +48,6 @@ public:
     using LocalNetworkTest = std::function<bool(const QHostAddress &)>;
 
     static constexpr qint64 maxRequestBytes = 1024 * 1024; // headers and body of one request
-    static constexpr int maxConnections = 64;
 
     explicit ApiServer(Engine &engine, QObject *parent = nullptr);
     ~ApiServer() override;
@@ -56,6 +58,8 @@ public:
     const AccessSettings &access() const { return m_access; }
     // Tests replace the local-network test to play peers from other networks.
     void setLocalNetworkTest(LocalNetworkTest test) { m_isLocal = std::move(test); }
+    // Applies to connections accepted from now on and to the next wait of those already open.
+    void setLimits(const ApiLimits &limits);
 
     void addPage(const QString &path, const QString &section, PageHandler handler);
     void addWebSocket(const QString &path, const QString &section, WebSocketHandler handler);
@@ -87,6 +91,7 @@ private:
     Engine &m_engine;
     QHttpServer m_http;
     QPointer<QTcpServer> m_socket;
+    std::shared_ptr<HttpConnectionTable> m_connections;
     quint16 m_port = 0;
     AccessSettings m_access;
     QHash<QString, WebSocketHandler> m_webSockets;

@@ -10,7 +10,21 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace kelm {
+
+namespace {
+
+// One reply is one line: a line break inside a caller's text would end it early and let the rest
+// pass for protocol lines of its own.
+QByteArray tcpReplyLine(QString text)
+{
+    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text.toUtf8() + "\r\n";
+}
+
+} // namespace
 
 QList<QByteArray> TcpApiServer::ClientState::takeLines()
 {
@@ -61,7 +75,7 @@ bool TcpApiServer::listen(const QString &bindAddress, quint16 port, bool lanOnly
     stop();
     m_lanOnly = lanOnly;
     m_server = new QTcpServer(this);
-    m_server->setMaxPendingConnections(maxClients);
+    m_server->setMaxPendingConnections(m_limits.maxConnections);
     const QHostAddress address = bindAddress.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(bindAddress);
     if (!m_server->listen(address, port)) {
         if (error)
@@ -100,15 +114,23 @@ quint16 TcpApiServer::serverPort() const
 void TcpApiServer::onNewConnection()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
-        if ((m_lanOnly && !m_isLocal(socket->peerAddress())) || int(m_clients.size()) >= maxClients) {
+        const QHostAddress peer = apiPeerAddress(socket->peerAddress());
+        const auto fromPeer = std::count_if(m_clients.cbegin(), m_clients.cend(),
+                                            [&peer](const Client &client) { return client.peer == peer; });
+        if ((m_lanOnly && !m_isLocal(socket->peerAddress()))
+            || !m_limits.admits(int(m_clients.size()), int(fromPeer))) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
-        m_clients.push_back(Client{socket, std::make_unique<ClientState>()});
+        auto *idle = new QTimer(socket);
+        idle->setSingleShot(true);
+        connect(idle, &QTimer::timeout, this, [this, socket] { onIdle(socket); });
+        idle->start(m_limits.tcpIdleTimeout);
+        m_clients.push_back(Client{socket, std::make_unique<ClientState>(), peer, idle});
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { onDisconnected(socket); });
-        sendTo(socket, QByteArrayLiteral("VERSION OK ") + versionText().toUtf8() + "\r\n");
+        sendTo(socket, tcpReplyLine(QStringLiteral("VERSION OK ") + versionText()));
     }
 }
 
@@ -135,6 +157,8 @@ void TcpApiServer::onReadyRead(QTcpSocket *socket)
     Client *client = findClient(socket);
     if (!client)
         return;
+    if (client->idle)
+        client->idle->start(m_limits.tcpIdleTimeout);
     client->state->buffer += socket->readAll();
     const QList<QByteArray> lines = client->state->takeLines();
     for (const QByteArray &line : lines) {
@@ -167,6 +191,14 @@ void TcpApiServer::onDisconnected(QTcpSocket *socket)
     }
 }
 
+void TcpApiServer::onIdle(QTcpSocket *socket)
+{
+    const Client *client = findClient(socket);
+    if (!client || client->state->tallySubscribed || client->state->actsSubscribed)
+        return;
+    socket->abort();
+}
+
 QByteArray TcpApiServer::handleCommand(ClientState &client, const QByteArray &line, bool *quit)
 {
     *quit = false;
@@ -176,48 +208,47 @@ QByteArray TcpApiServer::handleCommand(ClientState &client, const QByteArray &li
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     const QString cmd = blank < 0 ? text : text.left(blank);
     const QString rest = blank < 0 ? QString() : text.mid(blank + 1);
-    const auto lineOf = [](const QString &reply) { return reply.toUtf8() + "\r\n"; };
 
     if (cmd == QLatin1String("VERSION"))
-        return lineOf(QStringLiteral("VERSION OK ") + versionText());
+        return tcpReplyLine(QStringLiteral("VERSION OK ") + versionText());
     if (cmd == QLatin1String("TALLY"))
-        return lineOf(QStringLiteral("TALLY OK ") + tallyString(m_engine));
+        return tcpReplyLine(QStringLiteral("TALLY OK ") + tallyString(m_engine));
     if (cmd == QLatin1String("FUNCTION")) {
         const qsizetype space = rest.indexOf(QLatin1Char(' '));
         FunctionCall call = ApiServer::parseCallQuery(space < 0 ? QString() : rest.mid(space + 1));
         call.function = space < 0 ? rest : rest.left(space);
         call.origin = OriginApi;
         const FunctionResult result = m_engine.executeCall(call);
-        return lineOf(result.ok ? QStringLiteral("FUNCTION OK Completed")
-                                : QStringLiteral("FUNCTION ER ") + result.message);
+        return tcpReplyLine(result.ok ? QStringLiteral("FUNCTION OK Completed")
+                                      : QStringLiteral("FUNCTION ER ") + result.message);
     }
     if (cmd == QLatin1String("XML")) {
         const QByteArray document = ApiServer::buildStateXml(m_engine).toUtf8();
         return "XML " + QByteArray::number(document.size() + 2) + "\r\n" + document + "\r\n";
     }
     if (cmd == QLatin1String("ACTS"))
-        return lineOf(activatorReply(m_engine, rest));
+        return tcpReplyLine(activatorReply(m_engine, rest));
     if (cmd == QLatin1String("XMLTEXT"))
-        return lineOf(xpathReply(cmd, xpathSelect(ApiServer::buildStateXml(m_engine), rest.trimmed())));
+        return tcpReplyLine(xpathReply(cmd, xpathSelect(ApiServer::buildStateXml(m_engine), rest.trimmed())));
     if (cmd == QLatin1String("SUBSCRIBE") || cmd == QLatin1String("UNSUBSCRIBE")) {
         const bool on = cmd == QLatin1String("SUBSCRIBE");
         const QString topic = rest.trimmed().section(QLatin1Char(' '), 0, 0);
         const QString word = on ? QStringLiteral("Subscribed") : QStringLiteral("Unsubscribed");
         if (topic == QLatin1String("TALLY")) {
             client.tallySubscribed = on;
-            QByteArray reply = lineOf(QStringLiteral("%1 OK TALLY %2").arg(cmd, word));
+            QByteArray reply = tcpReplyLine(QStringLiteral("%1 OK TALLY %2").arg(cmd, word));
             if (on)
-                reply += lineOf(QStringLiteral("TALLY OK ") + tallyString(m_engine));
+                reply += tcpReplyLine(QStringLiteral("TALLY OK ") + tallyString(m_engine));
             return reply;
         }
         if (topic == QLatin1String("ACTS")) {
             client.actsSubscribed = on;
-            return lineOf(QStringLiteral("%1 OK ACTS %2").arg(cmd, word));
+            return tcpReplyLine(QStringLiteral("%1 OK ACTS %2").arg(cmd, word));
         }
     }
     if (cmd == QLatin1String("QUIT")) {
         *quit = true;
-        return lineOf(QStringLiteral("QUIT OK Bye"));
+        return tcpReplyLine(QStringLiteral("QUIT OK Bye"));
     }
     if (cmd.startsWith(QLatin1String("REPLAY"))) {
         bool handled = false;
@@ -225,7 +256,7 @@ QByteArray TcpApiServer::handleCommand(ClientState &client, const QByteArray &li
         if (handled)
             return reply;
     }
-    return lineOf(cmd + QStringLiteral(" ER Unknown Command"));
+    return tcpReplyLine(cmd + QStringLiteral(" ER Unknown Command"));
 }
 
 QByteArray TcpApiServer::replayCommand(const Engine &engine, const QString &cmd, const QString &rest,
@@ -239,7 +270,7 @@ QByteArray TcpApiServer::replayCommand(const Engine &engine, const QString &cmd,
     *handled = true;
     const QString text = cmd.startsWith(QLatin1String("REPLAYEVENTS")) ? replayEventsXml(engine) : replayXml(engine);
     if (query)
-        return xpathReply(cmd, xpathSelect(text, rest.trimmed())).toUtf8() + "\r\n";
+        return tcpReplyLine(xpathReply(cmd, xpathSelect(text, rest.trimmed())));
     const QByteArray body = text.toUtf8();
     return cmd.toLatin1() + ' ' + QByteArray::number(body.size() + 2) + "\r\n" + body + "\r\n";
 }
@@ -283,8 +314,8 @@ void TcpApiServer::pushChanges()
         return;
     QByteArray activatorBytes;
     for (const QString &line : changes.lines)
-        activatorBytes += line.toUtf8() + "\r\n";
-    const QByteArray tallyBytes = changes.tallyLine.toUtf8() + "\r\n";
+        activatorBytes += tcpReplyLine(line);
+    const QByteArray tallyBytes = tcpReplyLine(changes.tallyLine);
     // Writing may abort a client and remove it, so the targets are copied before any write.
     struct PushTarget
     {

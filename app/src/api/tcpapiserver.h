@@ -3,6 +3,7 @@
 #pragma once
 
 #include "api/activators.h"
+#include "api/apilimits.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -14,6 +15,7 @@
 
 class QTcpServer;
 class QTcpSocket;
+class QTimer;
 
 namespace kelm {
 
@@ -33,7 +35,6 @@ public:
     };
 
     static constexpr qint64 maxLineBytes = 1024 * 1024;
-    static constexpr int maxClients = 64;
     static constexpr qint64 maxPendingWriteBytes = 16 * 1024 * 1024; // a client that stops reading goes
 
     explicit TcpApiServer(Engine &engine, QObject *parent = nullptr);
@@ -43,6 +44,8 @@ public:
     void stop();
     quint16 serverPort() const;
     void setLocalNetworkTest(std::function<bool(const QHostAddress &)> test) { m_isLocal = std::move(test); }
+    // Applies to clients accepted from now on and to the next quiet spell of those connected.
+    void setLimits(const ApiLimits &limits) { m_limits = limits; }
 
     QByteArray handleCommand(ClientState &client, const QByteArray &line, bool *quit);
     static QString tallyString(const Engine &engine);
@@ -54,11 +57,14 @@ private:
     {
         QPointer<QTcpSocket> socket;
         std::unique_ptr<ClientState> state;
+        QHostAddress peer; // as apiPeerAddress gives it
+        QPointer<QTimer> idle; // runs while the client sends nothing
     };
 
     void onNewConnection();
     void onReadyRead(QTcpSocket *socket);
     void onDisconnected(QTcpSocket *socket);
+    void onIdle(QTcpSocket *socket);
     Client *findClient(QTcpSocket *socket);
     void sendTo(QTcpSocket *socket, const QByteArray &bytes);
     void schedulePush();
@@ -71,6 +77,7 @@ private:
     ActivatorTracker m_tracker;
     bool m_pushPending = false;
     bool m_lanOnly = true;
+    ApiLimits m_limits;
     std::function<bool(const QHostAddress &)> m_isLocal;
 };
 

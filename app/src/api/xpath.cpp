@@ -390,13 +390,8 @@ XPathResult xpathSelect(const QString &document, const QString &expression)
 QString xpathReply(const QString &command, const XPathResult &result)
 {
     switch (result.status) {
-    case XPathResult::Found: {
-        // One reply is one line: a line break inside a value would end it early and let the rest
-        // of a caller-set text pass for protocol lines of its own.
-        QString value = result.value;
-        value.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        return command + QStringLiteral(" OK ") + value;
-    }
+    case XPathResult::Found:
+        return command + QStringLiteral(" OK ") + result.value;
     case XPathResult::NotFound:
         return command + QStringLiteral(" ER XML Entry Not Found");
     default:

@@ -53,6 +53,7 @@ struct XPathResult
 
 XPathResult xpathSelect(const QString &document, const QString &expression);
 // The TCP reply text without its line end: command + " OK " + value, or command + " ER " + why.
+// Line breaks in the value stay; the TCP server makes every reply one line.
 QString xpathReply(const QString &command, const XPathResult &result);
 
 std::optional<QList<XPathStep>> parseXPath(const QString &expression);

@@ -218,6 +218,34 @@ void writeSettingsToStore(const Settings &settings, QSettings &store, const QStr
     store.setValue(QStringLiteral("switcher/overlayModel"), overlayModelName(settings.switcherOverlayModel));
 }
 
+// Older versions kept some secrets in the clear in the store. Each goes to the secret store and
+// leaves the file at once; one the secret store refuses stays in the file, and the next save tries
+// again. A stored copy wins over the clear one, as it does when both are read.
+void moveLegacySecrets(QSettings &store)
+{
+    bool removed = false;
+    for (const detail::SettingsSecretValue &secret : detail::settingsSecrets(Settings())) {
+        if (secret.legacyKey.isEmpty() || !store.contains(secret.legacyKey))
+            continue;
+        platform::secrets::ReadStatus status = platform::secrets::ReadStatus::Missing;
+        platform::secrets::read(QString(), secret.name, &status);
+        if (status == platform::secrets::ReadStatus::Unreadable)
+            continue; // which copy is current cannot be told now
+        const QString value = settingsValueText(store.value(secret.legacyKey));
+        QString error;
+        if (status == platform::secrets::ReadStatus::Missing && !value.isEmpty()
+            && !platform::secrets::write(QString(), secret.name, value.toUtf8(), &error)) {
+            qWarning("Settings: %s stays in the settings file, the secret store refused it (%s)",
+                     qUtf8Printable(secret.legacyKey), qUtf8Printable(error));
+            continue;
+        }
+        store.remove(secret.legacyKey);
+        removed = true;
+    }
+    if (removed)
+        store.sync();
+}
+
 } // namespace
 
 Settings Settings::readFrom(const QSettings &store)
@@ -276,7 +304,8 @@ Settings Settings::load()
 {
     Settings settings;
     {
-        const QSettings store;
+        QSettings store;
+        moveLegacySecrets(store);
         settings = readFrom(store);
     }
     detail::fillSettingsSecrets(settings, false);
