@@ -1,6 +1,7 @@
 // Reading and writing the settings record: the default store of the run (chosen once at
 // start), or any QSettings (the INI export). GUI thread; each call opens its own handle.
 #include "core/settings.h"
+#include "app/applog.h"
 
 #include "core/jsonfields.h"
 #include "core/settingskeys.h"
@@ -235,8 +236,8 @@ void moveLegacySecrets(QSettings &store)
         QString error;
         if (status == platform::secrets::ReadStatus::Missing && !value.isEmpty()
             && !platform::secrets::write(QString(), secret.name, value.toUtf8(), &error)) {
-            qWarning("Settings: %s stays in the settings file, the secret store refused it (%s)",
-                     qUtf8Printable(secret.legacyKey), qUtf8Printable(error));
+            qCWarning(lcApp, "Settings: %s stays in the settings file, the secret store refused it (%s)",
+                      qUtf8Printable(secret.legacyKey), qUtf8Printable(error));
             continue;
         }
         store.remove(secret.legacyKey);
