@@ -1,15 +1,45 @@
-// Times one mix pass of 480 frames with 32 inputs, three sends each, and all seven buses in use.
+// Times one mix pass of 480 frames with 32 inputs, three sends each, and all seven buses in use,
+// and counts the allocations and frees the passes make (the audio thread must make none).
 #include "audio/mixer.h"
 #include "benchstats.h"
 
 #include <QElapsedTimer>
 #include <QList>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 using namespace kelm::audio;
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> heapCalls{0};
+}
+
+void *operator new(size_t size)
+{
+    if (counting)
+        ++heapCalls;
+    if (void *p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *p) noexcept
+{
+    if (counting && p)
+        ++heapCalls;
+    std::free(p);
+}
+
+void operator delete(void *p, size_t) noexcept
+{
+    operator delete(p);
+}
 
 int main()
 {
@@ -57,9 +87,15 @@ int main()
         }
         for (const auto &ring : std::as_const(rings))
             ring->write(block.data(), blockFrames);
+        // A retirement halfway through: the strip leaves the table without being freed there.
+        if (pass == passes / 2)
+            mixer.resetInputStrip(params.keys().value(5));
+        counting = true;
         timer.start();
         mixer.mixPass(blockFrames);
-        ms << double(timer.nsecsElapsed()) / 1e6;
+        const qint64 ns = timer.nsecsElapsed();
+        counting = false;
+        ms << double(ns) / 1e6;
     }
     std::sort(ms.begin(), ms.end());
     double sum = 0;
@@ -67,7 +103,8 @@ int main()
         sum += v;
     const double p95 = ms.at(qsizetype(0.95 * ms.size()));
     std::printf("audio mix pass, 32 inputs x 3 sends, 7 buses, 2 mix-minus taps, 480 frames: mean %.4f ms, "
-                "p50 %.4f ms, p95 %.4f ms, max %.4f ms (goal < 0.5 ms per 10 ms block: %s)\n",
-                sum / ms.size(), ms.at(ms.size() / 2), p95, ms.last(), p95 < 0.5 ? "met" : "missed");
-    return mixer.framesMixed() == qint64(passes) * blockFrames ? 0 : 1;
+                "p50 %.4f ms, p95 %.4f ms, max %.4f ms (goal < 0.5 ms per 10 ms block: %s); "
+                "allocations and frees in the passes: %ld\n",
+                sum / ms.size(), ms.at(ms.size() / 2), p95, ms.last(), p95 < 0.5 ? "met" : "missed", heapCalls.load());
+    return mixer.framesMixed() == qint64(passes) * blockFrames && heapCalls == 0 ? 0 : 1;
 }
