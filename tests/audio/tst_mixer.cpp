@@ -96,6 +96,24 @@ private Q_SLOTS:
         QVERIFY(locked->driftCorrection());
     }
 
+    void gap_handling_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("drift");
+        QTest::addRow("Resample") << "Resample" << true;
+        QTest::addRow("upper case") << "RESAMPLE" << true;
+        QTest::addRow("Drop") << "Drop" << false;
+        QTest::addRow("unknown") << "Stretch" << false;
+    }
+
+    void gap_handling()
+    {
+        QFETCH(QString, text);
+        Settings settings;
+        settings.audioGapHandling = text;
+        QTEST(driftCorrectionFromSettings(settings), "drift");
+    }
+
     void statistics_latency()
     {
         Mixer mixer;

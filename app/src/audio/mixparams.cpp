@@ -170,4 +170,9 @@ BusParamArray busMixParams(const SwitcherState &state, const Settings &settings)
     return buses;
 }
 
+bool driftCorrectionFromSettings(const Settings &settings)
+{
+    return settings.audioGapHandling.compare(QLatin1String("Resample"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace kelm::audio

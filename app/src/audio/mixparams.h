@@ -88,5 +88,7 @@ InputAiParams inputAiParams(const SwitcherState &state, const Settings &settings
                             const AiAudio::Settings &ai);
 MonitorMixParams monitorMixParams(const SwitcherState &state, const Settings &settings);
 BusParamArray busMixParams(const SwitcherState &state, const Settings &settings);
+// The mixer's default drift mode: on when "audio/gapHandling" is "Resample" in any letter case.
+bool driftCorrectionFromSettings(const Settings &settings);
 
 } // namespace kelm::audio
