@@ -77,9 +77,9 @@ private Q_SLOTS:
                                              << 2399 << qint64(2399) << qint64(0) << qint64(0) << qint64(0);
         QTest::addRow("target reached") << 96000 << 2400 << 12000 << QList<int>{2399, 1, -480} << 480 << 0
                                         << 1920 << qint64(2400) << qint64(480) << qint64(0) << qint64(0);
-        // Play starts targetFill frames behind the newest sound: at 0 nothing is left to play.
-        QTest::addRow("target 0 keeps nothing") << 1000 << 0 << 1000 << QList<int>{1, -480} << 0 << -1 << 0
-                                                << qint64(1) << qint64(0) << qint64(0) << qint64(480);
+        // Without a target fill the ring plays as soon as it holds one frame.
+        QTest::addRow("target 0 plays at once") << 1000 << 0 << 1000 << QList<int>{1, -480} << 1 << 0 << 0
+                                                << qint64(1) << qint64(1) << qint64(0) << qint64(479);
         QTest::addRow("priming skips uncounted") << 96000 << 2400 << 12000 << QList<int>{5000, -480} << 480
                                                  << 2600 << 1920 << qint64(5000) << qint64(480) << qint64(0)
                                                  << qint64(0);

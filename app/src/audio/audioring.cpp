@@ -62,7 +62,8 @@ int AudioRing::read(float *out, int count)
         }
         m_primed = true;
         // Play starts targetFill frames behind the newest sound; what priming skips is not counted.
-        if (m_fill > m_targetFill)
+        // A ring without a target plays what it holds at once rather than skip it all.
+        if (m_targetFill > 0 && m_fill > m_targetFill)
             discardOldest(m_fill - m_targetFill);
     }
     if (m_fill > m_maxFill) {
