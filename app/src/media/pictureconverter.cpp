@@ -14,7 +14,7 @@ constexpr int kLumaR = 2991, kLumaG = 10064, kLumaB = 1016;
 constexpr int kCbR = -1649, kCbG = -5547, kCbB = 7196;
 constexpr int kCrR = 7196, kCrG = -6536, kCrB = -660;
 
-inline uchar lumaOf(const uchar *p, int r, int g, int b)
+[[gnu::always_inline]] inline uchar lumaOf(const uchar *p, int r, int g, int b)
 {
     return uchar((kLumaR * p[r] + kLumaG * p[g] + kLumaB * p[b] + (16 << 14) + (1 << 13)) >> 14);
 }
@@ -22,7 +22,7 @@ inline uchar lumaOf(const uchar *p, int r, int g, int b)
 // Two source rows into two luma rows and one chroma row (2x2 box average). R, G, B: byte
 // positions inside a pixel; Interleaved: NV12's CbCr pairs, else separate planes.
 template <int R, int G, int B, bool Interleaved>
-void convertRowPair(const uchar *top, const uchar *bottom, int width, uchar *yTop, uchar *yBottom, uchar *cb, uchar *cr)
+[[gnu::always_inline]] inline void convertRowPair(const uchar *top, const uchar *bottom, int width, uchar *yTop, uchar *yBottom, uchar *cb, uchar *cr)
 {
     for (int x = 0; x < width; ++x)
         yTop[x] = lumaOf(top + 4 * x, R, G, B);
@@ -48,7 +48,7 @@ void convertRowPair(const uchar *top, const uchar *bottom, int width, uchar *yTo
 }
 
 template <int R, int G, int B, bool Interleaved>
-void convertPicture(const uchar *bits, qsizetype stride, int width, int height, AVFrame *frame)
+[[gnu::always_inline]] inline void convertRows(const uchar *bits, qsizetype stride, int width, int height, AVFrame *frame)
 {
     for (int y = 0; y < height; y += 2) {
         const uchar *top = bits + y * stride;
@@ -64,6 +64,36 @@ void convertPicture(const uchar *bits, qsizetype stride, int width, int height, 
 void releaseLentPicture(void *opaque, uint8_t *)
 {
     delete static_cast<QImage *>(opaque);
+}
+
+using ConvertPicture = void (*)(const uchar *bits, qsizetype stride, int width, int height, AVFrame *frame);
+
+template <int R, int G, int B, bool Interleaved>
+void convertPictureBaseline(const uchar *bits, qsizetype stride, int width, int height, AVFrame *frame)
+{
+    convertRows<R, G, B, Interleaved>(bits, stride, width, height, frame);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The same loops in VEX-encoded AVX2: faster, and immune to the penalty that legacy SSE code
+// pays on a thread whose AVX upper state some library left dirty (FFmpeg's do).
+template <int R, int G, int B, bool Interleaved>
+__attribute__((target("avx2"))) void convertPictureAvx2(const uchar *bits, qsizetype stride, int width, int height,
+                                                         AVFrame *frame)
+{
+    convertRows<R, G, B, Interleaved>(bits, stride, width, height, frame);
+}
+#endif
+
+template <int R, int G, int B, bool Interleaved>
+ConvertPicture pictureConversion()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return convertPictureAvx2<R, G, B, Interleaved>;
+#endif
+    return convertPictureBaseline<R, G, B, Interleaved>;
 }
 
 bool bgraBytes(QImage::Format format)
@@ -151,17 +181,12 @@ bool PictureConverter::convertDirect(const QImage &picture, AVFrame *frame) cons
     const int width = m_crop.width;
     const int height = picture.height();
     const bool bgra = bgraBytes(picture.format());
-    if (m_target == AV_PIX_FMT_NV12) {
-        if (bgra)
-            convertPicture<2, 1, 0, true>(bits, stride, width, height, frame);
-        else
-            convertPicture<0, 1, 2, true>(bits, stride, width, height, frame);
-    } else {
-        if (bgra)
-            convertPicture<2, 1, 0, false>(bits, stride, width, height, frame);
-        else
-            convertPicture<0, 1, 2, false>(bits, stride, width, height, frame);
-    }
+    ConvertPicture convert = nullptr;
+    if (m_target == AV_PIX_FMT_NV12)
+        convert = bgra ? pictureConversion<2, 1, 0, true>() : pictureConversion<0, 1, 2, true>();
+    else
+        convert = bgra ? pictureConversion<2, 1, 0, false>() : pictureConversion<0, 1, 2, false>();
+    convert(bits, stride, width, height, frame);
     return true;
 }
 

@@ -40,12 +40,12 @@ const VideoCandidateRow kVideoCandidateRows[] = {
     {VideoFamily::Mjpeg, {"mjpeg", AV_PIX_FMT_YUV422P, false, false}},
 };
 
-bool startsWith(const char *name, const char *prefix)
+bool nameStartsWith(const char *name, const char *prefix)
 {
     return QByteArray(name).startsWith(prefix);
 }
 
-bool endsWith(const char *name, const char *suffix)
+bool nameEndsWith(const char *name, const char *suffix)
 {
     return QByteArray(name).endsWith(suffix);
 }
@@ -92,8 +92,8 @@ void applyDeliverySettings(AVCodecContext *c, const VideoCandidate &candidate, c
     c->max_b_frames = 0;
     if (!candidate.hardware)
         c->thread_count = 0; // FFmpeg picks one per core
-    if (startsWith(candidate.name, "h264") || startsWith(candidate.name, "libx264")) {
-        c->profile = h264ProfileNumber(config.profile, startsWith(candidate.name, "libx264"));
+    if (nameStartsWith(candidate.name, "h264") || nameStartsWith(candidate.name, "libx264")) {
+        c->profile = h264ProfileNumber(config.profile, nameStartsWith(candidate.name, "libx264"));
         if (const int level = levelNumber(config.level); !config.level.isEmpty() && level >= 0)
             c->level = level;
     }
@@ -183,11 +183,11 @@ QList<QPair<QByteArray, QByteArray>> videoEncoderOptions(const char *name, const
 {
     QList<QPair<QByteArray, QByteArray>> options;
     const auto add = [&options](const char *key, const QByteArray &value) { options.append({QByteArray(key), value}); };
-    if (endsWith(name, "_nvenc")) {
+    if (nameEndsWith(name, "_nvenc")) {
         add("preset", nvencPreset(config.preset));
         add("tune", onOff(config.lowLatency, "ll", "hq"));
         add("rc", onOff(config.constantBitrate, "cbr", "vbr"));
-        if (startsWith(name, "h264")) {
+        if (nameStartsWith(name, "h264")) {
             add("profile", h264ProfileName(config.profile));
             if (!config.level.isEmpty())
                 add("level", config.level.toUtf8());
@@ -195,29 +195,29 @@ QList<QPair<QByteArray, QByteArray>> videoEncoderOptions(const char *name, const
         add("forced-idr", "1");
         if (config.lowLatency)
             add("zerolatency", "1");
-    } else if (endsWith(name, "_qsv")) {
+    } else if (nameEndsWith(name, "_qsv")) {
         add("preset", "veryfast");
-    } else if (endsWith(name, "_vaapi")) {
+    } else if (nameEndsWith(name, "_vaapi")) {
         add("rc_mode", onOff(config.constantBitrate, "CBR", "VBR"));
-    } else if (startsWith(name, "libx264")) {
+    } else if (nameStartsWith(name, "libx264")) {
         add("preset", "veryfast");
         if (config.lowLatency)
             add("tune", "zerolatency");
         if (config.constantBitrate)
             add("nal-hrd", "cbr");
-    } else if (startsWith(name, "libx265")) {
+    } else if (nameStartsWith(name, "libx265")) {
         add("preset", "veryfast");
         if (config.lowLatency)
             add("tune", "zerolatency");
         // x265 prints to the terminal itself: errors only.
         add("x265-params", config.constantBitrate ? "log-level=error:strict-cbr=1" : "log-level=error");
-    } else if (startsWith(name, "libaom")) {
+    } else if (nameStartsWith(name, "libaom")) {
         add("usage", "realtime");
         add("cpu-used", "8");
         add("row-mt", "1");
         if (config.lowLatency)
             add("lag-in-frames", "0");
-    } else if (startsWith(name, "prores")) {
+    } else if (nameStartsWith(name, "prores")) {
         add("profile", proresProfileName(config.profile));
         add("vendor", "apl0");
     }
