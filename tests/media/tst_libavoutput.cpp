@@ -1,8 +1,11 @@
 #include "common/testmain.h"
 #include "mediafixture.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -145,6 +148,30 @@ private Q_SLOTS:
         QVERIFY(qAbs(crossingsInSecondSecond(sound.out) - 2000) <= 4);
     }
 
+    // Channel pairs become stereo tracks, created before the picture when asked.
+    void soundTracksBeforeThePicture()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("tracks.mkv");
+        EncodeConfig config = smallConfig(file);
+        config.audioChannels = 4;
+        config.audioPairTracks = true;
+        config.audioFirst = true;
+        LibavOutput writer;
+        mediatest::Outcome opened;
+        mediatest::Outcome finished;
+        writer.start(config, opened.callback());
+        QVERIFY(opened.wait());
+        QVERIFY2(opened.ok(), qPrintable(opened.text()));
+        mediatest::pushProgramme(writer, config, 30);
+        writer.finish(finished.callback());
+        QVERIFY(finished.wait());
+        QVERIFY2(finished.ok(), qPrintable(finished.text()));
+        const auto streams = mediatest::runTool("ffprobe", {"-v", "error", "-show_entries", "stream=codec_type,channels",
+                                                            "-of", "csv=p=0", file});
+        QCOMPARE(QString::fromUtf8(streams.out).trimmed().split('\n'), (QStringList{"audio,2", "audio,2", "video"}));
+    }
+
     // Every failure text of the writer from a case that makes it: opening failures arrive
     // through the opened callback, later ones through the error callback (once) and finish.
     void failures_data()
@@ -239,6 +266,19 @@ private Q_SLOTS:
             QVERIFY(!QFileInfo::exists(config.target)); // a failed open leaves no file behind
     }
 
+    // Before FFmpeg has loaded, a start answers at once on the caller's thread with the reason
+    // (in a fresh copy of this program, where nothing has loaded FFmpeg yet).
+    void startBeforeFfmpegLoaded()
+    {
+        QProcess fresh;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VASK_MEDIA_FRESH_PROCESS", "1");
+        fresh.setProcessEnvironment(environment);
+        fresh.start(QCoreApplication::applicationFilePath(), {"FreshProcessTest"});
+        QVERIFY(fresh.waitForFinished(60000));
+        QVERIFY2(fresh.exitCode() == 0, fresh.readAllStandardOutput().constData());
+    }
+
     // Cancelling while the connection waits for the server ends the open promptly.
     void cancelWhileConnecting()
     {
@@ -299,5 +339,26 @@ private Q_SLOTS:
     }
 };
 
+// Runs only as the fresh process of LibavOutputTest::startBeforeFfmpegLoaded.
+class FreshProcessTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startAnswersWithTheLoadingReason()
+    {
+        if (qEnvironmentVariableIsEmpty("VASK_MEDIA_FRESH_PROCESS"))
+            QSKIP("runs in a process of its own");
+        kelm::media::setApplicationFilePath(QStringLiteral(VASK_BINARY));
+        LibavOutput writer;
+        mediatest::Outcome opened;
+        writer.start(smallConfig(QDir::temp().filePath("never.mp4")), opened.callback());
+        QCOMPARE(opened.calls(), 1); // already answered, on this thread
+        QVERIFY(!opened.ok());
+        QCOMPARE(opened.text(), QString("FFmpeg 라이브러리를 불러오는 중입니다. 잠시 뒤 다시 시도하세요"));
+    }
+};
+
 VASK_TEST_CLASS(LibavOutputTest)
+VASK_TEST_CLASS(FreshProcessTest)
 #include "tst_libavoutput.moc"

@@ -5,6 +5,7 @@
 #include "media/pictureconverter.h"
 #include "media/videoencoder.h"
 
+#include <QPainter>
 #include <QTest>
 
 using namespace kelm::media;
@@ -178,6 +179,29 @@ private Q_SLOTS:
         collector.drainPackets(encoder.context(), nullptr);
         QCOMPARE(collector.timestamps(encoder.context()), (QList<qint64>{0, 1, 2, 4}));
         encoder.release();
+    }
+
+    // A square crop takes the middle of the picture, through the built-in converter (same
+    // size) and through FFmpeg's scaler (smaller).
+    void squareCropTakesTheMiddle()
+    {
+        const FfmpegApi &av = *libavApi();
+        const QSize source(64, 32);
+        QImage picture(source, QImage::Format_RGBA8888_Premultiplied);
+        picture.fill(Qt::black);
+        QPainter(&picture).fillRect(QRect(16, 0, 32, 32), Qt::white);
+        for (const QSize target : {QSize(32, 32), QSize(16, 16)}) {
+            PictureConverter converter;
+            QVERIFY(converter.setUp(source, PictureConverter::cropFor(source, "Square"), AV_PIX_FMT_YUV420P, target, false, 1));
+            FramePtr frame(av.av_frame_alloc());
+            frame->format = AV_PIX_FMT_YUV420P;
+            frame->width = target.width();
+            frame->height = target.height();
+            QCOMPARE(av.av_frame_get_buffer(frame.get(), 0), 0);
+            QVERIFY(converter.convert(picture, frame.get()));
+            for (int x = 0; x < target.width(); ++x)
+                QVERIFY2(frame->data[0][x] >= 234, qPrintable(QStringLiteral("column %1 of %2").arg(x).arg(target.width())));
+        }
     }
 
     // BT.709 limited-range values of flat colours, from the built-in converter (same size) and
