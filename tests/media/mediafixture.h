@@ -159,4 +159,28 @@ inline void pushProgramme(kelm::media::LibavOutput &writer, const kelm::media::E
     }
 }
 
+// Runs a whole job: start, `frames` pictures with their sound, finish. False with the text of
+// the step that failed; `stats` receives the job's final statistics.
+inline bool writeProgramme(const kelm::media::EncodeConfig &config, int frames, QString *error,
+                           kelm::media::LibavOutput::Stats *stats = nullptr)
+{
+    kelm::media::LibavOutput writer;
+    Outcome opened;
+    Outcome finished;
+    writer.start(config, opened.callback());
+    if (!opened.wait() || !opened.ok()) {
+        *error = QStringLiteral("open: ") + opened.text();
+        return false;
+    }
+    pushProgramme(writer, config, frames);
+    writer.finish(finished.callback());
+    if (!finished.wait() || !finished.ok()) {
+        *error = QStringLiteral("finish: ") + finished.text();
+        return false;
+    }
+    if (stats)
+        *stats = writer.stats();
+    return true;
+}
+
 } // namespace mediatest

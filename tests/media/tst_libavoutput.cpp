@@ -113,19 +113,10 @@ private Q_SLOTS:
         config.audioCodec = audioCodec;
         config.profile = videoCodec == "PRORES" ? "hq" : "High";
 
-        LibavOutput writer;
-        mediatest::Outcome opened;
-        mediatest::Outcome finished;
-        writer.start(config, opened.callback());
-        QVERIFY(opened.wait());
-        QVERIFY2(opened.ok(), qPrintable(opened.text()));
-        QCOMPARE(writer.stats().encoder, encoder); // hardware candidates do not open here
-        mediatest::pushProgramme(writer, config, 300);
-        writer.finish(finished.callback());
-        QVERIFY(finished.wait());
-        QVERIFY2(finished.ok(), qPrintable(finished.text()));
-
-        const LibavOutput::Stats stats = writer.stats();
+        QString error;
+        LibavOutput::Stats stats;
+        QVERIFY2(mediatest::writeProgramme(config, 300, &error, &stats), qPrintable(error));
+        QCOMPARE(stats.encoder, encoder); // hardware candidates do not open here
         QCOMPARE(stats.framesOffered, 300);
         QCOMPARE(stats.framesDropped, 0);
         QCOMPARE(stats.videoPackets, 300);
@@ -157,16 +148,8 @@ private Q_SLOTS:
         config.audioChannels = 4;
         config.audioPairTracks = true;
         config.audioFirst = true;
-        LibavOutput writer;
-        mediatest::Outcome opened;
-        mediatest::Outcome finished;
-        writer.start(config, opened.callback());
-        QVERIFY(opened.wait());
-        QVERIFY2(opened.ok(), qPrintable(opened.text()));
-        mediatest::pushProgramme(writer, config, 30);
-        writer.finish(finished.callback());
-        QVERIFY(finished.wait());
-        QVERIFY2(finished.ok(), qPrintable(finished.text()));
+        QString error;
+        QVERIFY2(mediatest::writeProgramme(config, 30, &error), qPrintable(error));
         const auto streams = mediatest::runTool("ffprobe", {"-v", "error", "-show_entries", "stream=codec_type,channels",
                                                             "-of", "csv=p=0", file});
         QCOMPARE(QString::fromUtf8(streams.out).trimmed().split('\n'), (QStringList{"audio,2", "audio,2", "video"}));

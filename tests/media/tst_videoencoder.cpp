@@ -28,6 +28,16 @@ QString candidateNames(const EncodeConfig &config)
     return names.join(',');
 }
 
+FramePtr frameWithBuffers(AVPixelFormat format, QSize size)
+{
+    const FfmpegApi &av = *libavApi();
+    FramePtr frame(av.av_frame_alloc());
+    frame->format = format;
+    frame->width = size.width();
+    frame->height = size.height();
+    return av.av_frame_get_buffer(frame.get(), 0) == 0 ? std::move(frame) : nullptr;
+}
+
 } // namespace
 
 class VideoEncoderTest : public QObject
@@ -185,7 +195,6 @@ private Q_SLOTS:
     // size) and through FFmpeg's scaler (smaller).
     void squareCropTakesTheMiddle()
     {
-        const FfmpegApi &av = *libavApi();
         const QSize source(64, 32);
         QImage picture(source, QImage::Format_RGBA8888_Premultiplied);
         picture.fill(Qt::black);
@@ -193,11 +202,8 @@ private Q_SLOTS:
         for (const QSize target : {QSize(32, 32), QSize(16, 16)}) {
             PictureConverter converter;
             QVERIFY(converter.setUp(source, PictureConverter::cropFor(source, "Square"), AV_PIX_FMT_YUV420P, target, false, 1));
-            FramePtr frame(av.av_frame_alloc());
-            frame->format = AV_PIX_FMT_YUV420P;
-            frame->width = target.width();
-            frame->height = target.height();
-            QCOMPARE(av.av_frame_get_buffer(frame.get(), 0), 0);
+            const FramePtr frame = frameWithBuffers(AV_PIX_FMT_YUV420P, target);
+            QVERIFY(frame);
             QVERIFY(converter.convert(picture, frame.get()));
             for (int x = 0; x < target.width(); ++x)
                 QVERIFY2(frame->data[0][x] >= 234, qPrintable(QStringLiteral("column %1 of %2").arg(x).arg(target.width())));
@@ -226,7 +232,6 @@ private Q_SLOTS:
         QFETCH(int, y);
         QFETCH(int, cb);
         QFETCH(int, cr);
-        const FfmpegApi &av = *libavApi();
         const QSize source(64, 32);
         for (const QImage::Format format : {QImage::Format_RGBA8888_Premultiplied, QImage::Format_ARGB32_Premultiplied}) {
             QImage picture(source, format);
@@ -235,11 +240,8 @@ private Q_SLOTS:
                 PictureConverter converter;
                 QVERIFY(converter.setUp(source, PictureConverter::cropFor(source, "Original"), AV_PIX_FMT_NV12, target, false, 1));
                 QCOMPARE(converter.direct(), target == source);
-                FramePtr frame(av.av_frame_alloc());
-                frame->format = AV_PIX_FMT_NV12;
-                frame->width = target.width();
-                frame->height = target.height();
-                QCOMPARE(av.av_frame_get_buffer(frame.get(), 0), 0);
+                const FramePtr frame = frameWithBuffers(AV_PIX_FMT_NV12, target);
+                QVERIFY(frame);
                 QVERIFY(converter.convert(picture, frame.get()));
                 const QString where = QStringLiteral("format %1, target %2").arg(int(format)).arg(target.width());
                 QVERIFY2(qAbs(frame->data[0][5 * frame->linesize[0] + 7] - y) <= 1, qPrintable(where));
