@@ -44,6 +44,25 @@ private Q_SLOTS:
         QCOMPARE(kelm::maskSecrets(text), expected);
         QCOMPARE(kelm::maskSecrets(expected), expected); // masking twice changes nothing
     }
+
+    // The pieces hidden by masking, as written: what a library's own lines are scrubbed of.
+    void secretPieces_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("secrets");
+        QTest::addRow("rtmp key with its query") << "rtmps://h:443/rtmp/FB-1?s_bl=1" << QStringList{"FB-1?s_bl=1"};
+        QTest::addRow("password and passphrase")
+            << "srt://u:pw123@h:9000?passphrase=longsecret1&latency=20" << QStringList{"pw123", "longsecret1"};
+        QTest::addRow("already masked") << "rtmp://h/app/****" << QStringList();
+        QTest::addRow("nothing secret") << "udp://239.0.0.1:5000?pkt_size=1316" << QStringList();
+    }
+
+    void secretPieces()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, secrets);
+        QCOMPARE(kelm::secretsIn(text), secrets);
+    }
 };
 
 VASK_TEST_CLASS(MaskSecretsTest)

@@ -1,14 +1,4 @@
-// Hides the secret parts of stream and service addresses inside free text (log lines, errors).
+// The masking of secrets lives in core so that every area can use it.
 #pragma once
 
-#include <QString>
-
-namespace kelm {
-
-// Every address in the text keeps its scheme, host and path but loses its secrets to "****":
-// the stream key of rtmp-family addresses (everything after the application segment),
-// a password in the user part, and the values of secret query parameters
-// (passphrase, streamid, password, key, token, ...). Other text is left as it is.
-QString maskSecrets(const QString &text);
-
-} // namespace kelm
+#include "core/masksecrets.h"

@@ -1,5 +1,7 @@
 #include "media/ffmpegloader.h"
 
+#include "core/masksecrets.h"
+#include "media/ffmpegapi.h"
 #include "media/medialog.h"
 
 #include <QCoreApplication>
@@ -15,13 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
-
-extern "C" {
-#include <libavcodec/version.h>
-#include <libavformat/version.h>
-#include <libavutil/version.h>
-#include <libswscale/version.h>
-}
 
 namespace kelm::media {
 namespace {
@@ -40,6 +35,9 @@ constexpr Library kLibraries[] = {
     {"libavcodec", LIBAVCODEC_VERSION_MAJOR},
     {"libavformat", LIBAVFORMAT_VERSION_MAJOR},
 };
+
+// Index of each library in kLibraries, named as in VASK_FFMPEG_SYMBOLS.
+enum LibraryIndex { kLibrary_util = 0, kLibrary_sws = 2, kLibrary_codec = 3, kLibrary_format = 4 };
 
 struct LoaderState
 {
@@ -71,7 +69,9 @@ void *openLibrary(const QString &appDir, const Library &lib, QString *error)
     // A copy beside the program is the one meant to be used: its failure is not hidden by
     // quietly taking the system's.
     const QString target = (!local.isEmpty() && QFileInfo::exists(local)) ? local : soname;
+    qCInfo(lcMedia) << "loading" << target;
     void *handle = dlopen(target.toLocal8Bit().constData(), RTLD_NOW | RTLD_GLOBAL);
+    qCInfo(lcMedia) << "loaded" << soname << (handle ? "ok" : "failed");
     if (!handle)
         *error = QStringLiteral("FFmpeg library %1 cannot be loaded: %2").arg(target, QString::fromLocal8Bit(dlerror()));
     return handle;
@@ -86,6 +86,33 @@ bool resolve(void *handle, const char *name, Fn &slot, QString *error)
     return slot != nullptr;
 }
 
+// The calling thread's capture target of FFmpeg's log lines (a writer's job), if any.
+thread_local const LibavLogCapture *tlsLogCapture = nullptr;
+
+// FFmpeg calls this on whichever thread logs: only warnings and worse pass.
+void libavLogCallback(void *context, int level, const char *format, va_list arguments)
+{
+    if (level > AV_LOG_WARNING)
+        return;
+    const FfmpegApi *api = libavApi();
+    if (!api)
+        return;
+    thread_local int printPrefix = 1;
+    char buffer[1024] = {};
+    api->av_log_format_line2(context, level, format, arguments, buffer, int(sizeof buffer), &printPrefix);
+    const QString raw = QString::fromUtf8(buffer).trimmed();
+    if (raw.isEmpty())
+        return;
+    const LibavLogCapture *capture = tlsLogCapture;
+    const QString line = scrubLibavLine(raw, capture ? capture->secrets : QStringList());
+    if (capture && capture->mutex && capture->lines) {
+        std::lock_guard lock(*capture->mutex);
+        if (capture->lines->size() < capture->limit)
+            capture->lines->append(line);
+    }
+    qCWarning(lcMedia).noquote() << line;
+}
+
 bool loadAll(LoaderState &s)
 {
     for (size_t i = 0; i < std::size(kLibraries); ++i) {
@@ -93,16 +120,12 @@ bool loadAll(LoaderState &s)
         if (!s.handles[i])
             return false;
     }
-    void *util = s.handles[0], *sws = s.handles[2], *codec = s.handles[3], *format = s.handles[4];
     FfmpegApi &a = s.api;
-    if (!(resolve(util, "avutil_version", a.avutil_version, &s.error)
-          && resolve(util, "av_version_info", a.av_version_info, &s.error)
-          && resolve(sws, "swscale_version", a.swscale_version, &s.error)
-          && resolve(codec, "avcodec_version", a.avcodec_version, &s.error)
-          && resolve(codec, "avcodec_find_decoder_by_name", a.avcodec_find_decoder_by_name, &s.error)
-          && resolve(format, "avformat_version", a.avformat_version, &s.error)
-          && resolve(format, "avformat_alloc_context", a.avformat_alloc_context, &s.error)
-          && resolve(format, "avformat_free_context", a.avformat_free_context, &s.error)))
+    bool resolved = true;
+#define VASK_FFMPEG_RESOLVE(library, name) resolved = resolved && resolve(s.handles[kLibrary_##library], #name, a.name, &s.error);
+    VASK_FFMPEG_SYMBOLS(VASK_FFMPEG_RESOLVE)
+#undef VASK_FFMPEG_RESOLVE
+    if (!resolved)
         return false;
     const struct { unsigned runtime; int built; const char *name; } versions[] = {
         {a.avutil_version(), LIBAVUTIL_VERSION_MAJOR, "libavutil"},
@@ -117,6 +140,10 @@ bool loadAll(LoaderState &s)
             return false;
         }
     }
+    a.av_log_set_callback(libavLogCallback);
+    qCInfo(lcMedia) << "network init";
+    a.avformat_network_init();
+    qCInfo(lcMedia).noquote() << "FFmpeg ready:" << QString::fromUtf8(a.avformat_configuration()).left(300);
     return true;
 }
 
@@ -130,6 +157,24 @@ void setApplicationFilePath(const QString &path)
     s.appFile = QFileInfo(path).absoluteFilePath();
 }
 
+const QLoggingCategory &libavLog()
+{
+    return lcMedia();
+}
+
+namespace {
+
+// Published once every entry point resolved; read without the loader's mutex, which a blocked
+// load may hold (FFmpeg's log callback and the users on other threads read it).
+std::atomic<const FfmpegApi *> publishedApi{nullptr};
+
+} // namespace
+
+const FfmpegApi *libavApi()
+{
+    return publishedApi.load();
+}
+
 const FfmpegApi *loadFfmpeg(QString *error)
 {
     LoaderState &s = loader();
@@ -137,6 +182,8 @@ const FfmpegApi *loadFfmpeg(QString *error)
     if (!s.attempted) {
         s.attempted = true;
         s.loaded = loadAll(s);
+        if (s.loaded)
+            publishedApi.store(&s.api);
     }
     if (!s.loaded && error)
         *error = s.error;
@@ -179,7 +226,6 @@ PreloadFlags &ffmpegPreloadFlags()
 }
 
 constexpr int kProbeStartMs = 10000;
-constexpr int kProbeFinishMs = 20000;
 
 void finishFfmpegPreload(bool ok, const QString &error)
 {
@@ -192,57 +238,30 @@ void finishFfmpegPreload(bool ok, const QString &error)
     f.finished.store(true);
 }
 
-// Runs the program with "--probe-ffmpeg" so that a library load that hangs or crashes takes
-// the child down, not this process. Loader thread.
-bool probeInChild(const QString &program, QString *error)
+// What a child that printed nothing tells by its ending. A crash while loading must never be
+// taken for success: the same load would crash this process.
+QString silentProbeEnding(const QProcess &child)
 {
-    PreloadFlags &f = ffmpegPreloadFlags();
-    QProcess child;
-    child.start(program, {QStringLiteral("--probe-ffmpeg")}, QIODevice::ReadWrite);
-    const bool started = child.waitForStarted(kProbeStartMs);
-    bool done = false;
-    if (started) {
-        f.probeChildPid.store(child.processId());
-        done = child.waitForFinished(kProbeFinishMs);
-        f.probeChildPid.store(0);
-    }
-    if (f.exiting.load()) {
-        if (started && !done) {
-            child.kill();
-            child.waitForFinished(500);
-        }
-        *error = QStringLiteral("shutting down");
-        return false;
-    }
-    if (!started) {
-        *error = QStringLiteral("FFmpeg probe process could not start: %1").arg(child.errorString());
-    } else if (!done) {
-        child.kill();
-        child.waitForFinished(2000);
-        *error = QCoreApplication::translate("LibavOutput",
-                                             "FFmpeg 라이브러리를 불러오다 시스템이 응답하지 않습니다. "
-                                             "송출·FFmpeg 형식을 쓸 수 없습니다");
-    } else if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
-        *error = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
-        if (error->isEmpty())
-            *error = QStringLiteral("FFmpeg probe process failed (exit code %1)").arg(child.exitCode());
-    }
-    qCInfo(lcMedia, "probe: %s", error->isEmpty() ? "ok" : qUtf8Printable(*error));
-    return error->isEmpty();
+    if (child.exitStatus() == QProcess::CrashExit)
+        return QStringLiteral("FFmpeg probe process crashed (signal %1) without a message").arg(child.exitCode());
+    return QStringLiteral("FFmpeg probe process failed (exit code %1) without a message").arg(child.exitCode());
 }
 
 void runPreload(const QString &program)
 {
     PreloadFlags &f = ffmpegPreloadFlags();
-    QString error;
-    if (!program.isEmpty() && !probeInChild(program, &error)) {
-        finishFfmpegPreload(false, error);
-        return;
+    if (!program.isEmpty()) {
+        const QString error = runProbeChild(program);
+        if (!error.isEmpty()) {
+            finishFfmpegPreload(false, error);
+            return;
+        }
     }
     if (f.exiting.load()) {
         finishFfmpegPreload(false, QStringLiteral("shutting down"));
         return;
     }
+    QString error;
     f.loadingInProcess.store(true);
     const bool ok = loadFfmpeg(&error) != nullptr;
     f.loadingInProcess.store(false);
@@ -255,6 +274,44 @@ void ffmpegExitGuardAtTeardown()
 }
 
 } // namespace
+
+// Runs the program with "--probe-ffmpeg" so that a library load that hangs or crashes takes
+// the child down, not this process. Loader thread (tests: any thread).
+QString runProbeChild(const QString &program, int finishMs)
+{
+    PreloadFlags &f = ffmpegPreloadFlags();
+    QProcess child;
+    child.start(program, {QStringLiteral("--probe-ffmpeg")}, QIODevice::ReadWrite);
+    const bool started = child.waitForStarted(kProbeStartMs);
+    bool done = false;
+    if (started) {
+        f.probeChildPid.store(child.processId());
+        done = child.waitForFinished(finishMs);
+        f.probeChildPid.store(0);
+    }
+    QString error;
+    if (f.exiting.load()) {
+        if (started && !done) {
+            child.kill();
+            child.waitForFinished(500);
+        }
+        error = QStringLiteral("shutting down");
+    } else if (!started) {
+        error = QStringLiteral("FFmpeg probe process could not start: %1").arg(child.errorString());
+    } else if (!done) {
+        child.kill();
+        child.waitForFinished(2000);
+        error = QCoreApplication::translate("LibavOutput",
+                                            "FFmpeg 라이브러리를 불러오다 시스템이 응답하지 않습니다. "
+                                            "송출·FFmpeg 형식을 쓸 수 없습니다");
+    } else if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        error = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+        if (error.isEmpty())
+            error = silentProbeEnding(child);
+    }
+    qCInfo(lcMedia).noquote() << "probe:" << (error.isEmpty() ? QStringLiteral("ok") : error);
+    return error;
+}
 
 void startFfmpegPreload()
 {
@@ -299,6 +356,79 @@ void ffmpegExitGuard(int exitCode)
         std::fflush(nullptr);
         std::_Exit(exitCode);
     }
+}
+
+bool libavAvailable(QString *reason)
+{
+    startFfmpegPreload();
+    PreloadFlags &f = ffmpegPreloadFlags();
+    const int state = f.state.load();
+    if (state == 2)
+        return true;
+    if (reason) {
+        if (state == 3) {
+            QMutexLocker lock(&f.errorMutex);
+            *reason = f.error;
+        } else {
+            *reason = QCoreApplication::translate("LibavOutput", "FFmpeg 라이브러리를 불러오는 중입니다. 잠시 뒤 다시 시도하세요");
+        }
+    }
+    return false;
+}
+
+bool libavLoading()
+{
+    return ffmpegPreloadFlags().state.load() == 1;
+}
+
+bool libavStillLoading()
+{
+    startFfmpegPreload();
+    return libavLoading();
+}
+
+namespace {
+
+QString versionNumberText(unsigned version)
+{
+    return QStringLiteral("%1.%2.%3").arg(version >> 16).arg((version >> 8) & 0xff).arg(version & 0xff);
+}
+
+} // namespace
+
+QString libavVersionText()
+{
+    if (!libavAvailable())
+        return QStringLiteral("FFmpeg: not loaded");
+    const FfmpegApi &av = *libavApi();
+    return QStringLiteral("libavformat %1, libavcodec %2 (%3)")
+        .arg(versionNumberText(av.avformat_version()), versionNumberText(av.avcodec_version()),
+             QString::fromUtf8(av.avformat_license()));
+}
+
+QString libavErrorText(int code)
+{
+    const FfmpegApi *av = libavApi();
+    char buffer[64] = {};
+    if (!av || av->av_strerror(code, buffer, sizeof buffer) < 0)
+        return QStringLiteral("error %1").arg(code);
+    return QString::fromLocal8Bit(buffer);
+}
+
+void setLibavLogCapture(const LibavLogCapture *capture)
+{
+    tlsLogCapture = capture;
+}
+
+QString scrubLibavLine(const QString &line, const QStringList &secrets)
+{
+    QString out = maskSecrets(line);
+    // Shorter pieces would blank out ordinary words; they are masked inside addresses anyway.
+    for (const QString &secret : secrets) {
+        if (secret.size() >= 3)
+            out.replace(secret, QLatin1String("****"));
+    }
+    return out;
 }
 
 } // namespace kelm::media

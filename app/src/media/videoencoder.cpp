@@ -1,0 +1,393 @@
+#include "media/videoencoder.h"
+
+#include "core/valueparsing.h"
+#include "media/ffmpegloader.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace kelm::media {
+namespace {
+
+struct VideoCandidateRow
+{
+    VideoFamily family;
+    VideoCandidate candidate;
+};
+
+// Hardware encoders are tried in this order before the family's software encoder; libx265
+// and libaom take planar 4:2:0, the rest of the 4:2:0 encoders NV12.
+const VideoCandidateRow kVideoCandidateRows[] = {
+    {VideoFamily::H264, {"h264_vaapi", AV_PIX_FMT_NV12, true, true}},
+    {VideoFamily::H264, {"h264_nvenc", AV_PIX_FMT_NV12, true, false}},
+    {VideoFamily::H264, {"h264_qsv", AV_PIX_FMT_NV12, true, false}},
+    {VideoFamily::H264, {"libx264", AV_PIX_FMT_NV12, false, false}},
+    {VideoFamily::Hevc, {"hevc_vaapi", AV_PIX_FMT_NV12, true, true}},
+    {VideoFamily::Hevc, {"hevc_nvenc", AV_PIX_FMT_NV12, true, false}},
+    {VideoFamily::Hevc, {"hevc_qsv", AV_PIX_FMT_NV12, true, false}},
+    {VideoFamily::Hevc, {"libx265", AV_PIX_FMT_YUV420P, false, false}},
+    {VideoFamily::Av1, {"av1_vaapi", AV_PIX_FMT_NV12, true, true}},
+    {VideoFamily::Av1, {"av1_nvenc", AV_PIX_FMT_NV12, true, false}},
+    {VideoFamily::Av1, {"av1_qsv", AV_PIX_FMT_NV12, true, false}},
+    // Realtime mode; libsvtav1 is left out: freeing it before its first frame hangs.
+    {VideoFamily::Av1, {"libaom-av1", AV_PIX_FMT_YUV420P, false, false}},
+    {VideoFamily::Mpeg2, {"mpeg2video", AV_PIX_FMT_YUV420P, false, false}},
+    {VideoFamily::ProRes, {"prores_ks", AV_PIX_FMT_YUV422P10LE, false, false}},
+    // Full-range 4:2:2 marked by the colour range rather than the deprecated "J" formats.
+    {VideoFamily::Mjpeg, {"mjpeg", AV_PIX_FMT_YUV422P, false, false}},
+};
+
+bool nameStartsWith(const char *name, const char *prefix)
+{
+    return QByteArray(name).startsWith(prefix);
+}
+
+bool nameEndsWith(const char *name, const char *suffix)
+{
+    return QByteArray(name).endsWith(suffix);
+}
+
+QByteArray onOff(bool on, const char *yes, const char *no)
+{
+    return QByteArray(on ? yes : no);
+}
+
+// The NVENC preset from "P1".."P7" (upper-case P and a digit at the start), else p4.
+QByteArray nvencPreset(const QString &preset)
+{
+    static const QRegularExpression pattern(QStringLiteral("^P(\\d)"));
+    const QRegularExpressionMatch match = pattern.match(preset);
+    return match.hasMatch() ? "p" + match.captured(1).toLatin1() : QByteArray("p4");
+}
+
+QByteArray h264ProfileName(const QString &profile)
+{
+    const QString p = profile.toLower();
+    return p == QLatin1String("high") ? "high" : p == QLatin1String("main") ? "main" : "baseline";
+}
+
+QByteArray proresProfileName(const QString &profile)
+{
+    const QString p = profile.toLower();
+    if (p == QLatin1String("hq"))
+        return "hq";
+    if (p == QLatin1String("sq"))
+        return "standard";
+    if (p == QLatin1String("lt"))
+        return "lt";
+    return "proxy";
+}
+
+// The settings of the 4:2:0 delivery families (H.264, HEVC, AV1): rate control without
+// B-frames so that live viewers see each picture as soon as it is encoded.
+void applyDeliverySettings(AVCodecContext *c, const VideoCandidate &candidate, const EncodeConfig &config)
+{
+    c->rc_max_rate = c->bit_rate;
+    c->rc_buffer_size = int(std::min<int64_t>(c->bit_rate * (config.constantBitrate ? 1 : 2), INT_MAX));
+    if (config.constantBitrate)
+        c->rc_min_rate = c->bit_rate;
+    c->max_b_frames = 0;
+    if (!candidate.hardware)
+        c->thread_count = 0; // FFmpeg picks one per core
+    if (nameStartsWith(candidate.name, "h264") || nameStartsWith(candidate.name, "libx264")) {
+        c->profile = h264ProfileNumber(config.profile, nameStartsWith(candidate.name, "libx264"));
+        if (const int level = levelNumber(config.level); !config.level.isEmpty() && level >= 0)
+            c->level = level;
+    }
+}
+
+void applyFamilySettings(AVCodecContext *c, const VideoCandidate &candidate, const EncodeConfig &config)
+{
+    c->pix_fmt = candidate.vaapi ? AV_PIX_FMT_VAAPI : candidate.format;
+    switch (videoFamilyOf(config.videoCodec)) {
+    case VideoFamily::H264:
+    case VideoFamily::Hevc:
+    case VideoFamily::Av1:
+        applyDeliverySettings(c, candidate, config);
+        break;
+    case VideoFamily::Mpeg2:
+        c->max_b_frames = 2;
+        c->gop_size = config.keyframeDistance(0.5);
+        c->rc_max_rate = c->bit_rate * 3 / 2;
+        c->rc_buffer_size = int(std::min<int64_t>(c->bit_rate, INT_MAX));
+        c->thread_count = 0;
+        break;
+    case VideoFamily::ProRes:
+        c->bit_rate = 0;
+        c->thread_count = 0;
+        break;
+    case VideoFamily::Mjpeg:
+        c->color_range = AVCOL_RANGE_JPEG;
+        c->bit_rate = 0;
+        c->flags |= AV_CODEC_FLAG_QSCALE;
+        // 8, 4 and 2 times FFmpeg's quantiser-to-lambda factor (118).
+        c->global_quality = config.quality == QLatin1String("LQ") ? 944 : config.quality == QLatin1String("SQ") ? 472 : 236;
+        c->strict_std_compliance = FF_COMPLIANCE_UNOFFICIAL;
+        c->thread_count = 0;
+        break;
+    }
+}
+
+} // namespace
+
+VideoFamily videoFamilyOf(const QString &videoCodec)
+{
+    const QString upper = videoCodec.toUpper();
+    if (upper == QLatin1String("HEVC"))
+        return VideoFamily::Hevc;
+    if (upper == QLatin1String("AV1"))
+        return VideoFamily::Av1;
+    if (upper == QLatin1String("MPEG-2"))
+        return VideoFamily::Mpeg2;
+    if (upper == QLatin1String("PRORES"))
+        return VideoFamily::ProRes;
+    if (upper == QLatin1String("MJPEG"))
+        return VideoFamily::Mjpeg;
+    return VideoFamily::H264;
+}
+
+QList<VideoCandidate> videoCandidates(const EncodeConfig &config)
+{
+    const VideoFamily family = videoFamilyOf(config.videoCodec);
+    QList<VideoCandidate> list;
+    for (const VideoCandidateRow &row : kVideoCandidateRows) {
+        if (row.family == family && (config.hardwareEncoder || !row.candidate.hardware))
+            list.append(row.candidate);
+    }
+    return list;
+}
+
+int h264ProfileNumber(const QString &profile, bool libx264)
+{
+    const QString p = profile.toLower();
+    if (p == QLatin1String("high"))
+        return FF_PROFILE_H264_HIGH;
+    if (p == QLatin1String("main"))
+        return FF_PROFILE_H264_MAIN;
+    // libx264's wrapper knows only plain baseline, which x264 writes as constrained baseline.
+    return libx264 ? FF_PROFILE_H264_BASELINE : FF_PROFILE_H264_CONSTRAINED_BASELINE;
+}
+
+int levelNumber(const QString &level)
+{
+    double value = 0;
+    if (!parseDecimal(level, &value) || value < 0 || value > 1000)
+        return -1;
+    return int(std::lround(value * 10));
+}
+
+QList<QPair<QByteArray, QByteArray>> videoEncoderOptions(const char *name, const EncodeConfig &config)
+{
+    QList<QPair<QByteArray, QByteArray>> options;
+    const auto add = [&options](const char *key, const QByteArray &value) { options.append({QByteArray(key), value}); };
+    if (nameEndsWith(name, "_nvenc")) {
+        add("preset", nvencPreset(config.preset));
+        add("tune", onOff(config.lowLatency, "ll", "hq"));
+        add("rc", onOff(config.constantBitrate, "cbr", "vbr"));
+        if (nameStartsWith(name, "h264")) {
+            add("profile", h264ProfileName(config.profile));
+            if (!config.level.isEmpty())
+                add("level", config.level.toUtf8());
+        }
+        add("forced-idr", "1");
+        if (config.lowLatency)
+            add("zerolatency", "1");
+    } else if (nameEndsWith(name, "_qsv")) {
+        add("preset", "veryfast");
+    } else if (nameEndsWith(name, "_vaapi")) {
+        add("rc_mode", onOff(config.constantBitrate, "CBR", "VBR"));
+    } else if (nameStartsWith(name, "libx264")) {
+        add("preset", "veryfast");
+        if (config.lowLatency)
+            add("tune", "zerolatency");
+        if (config.constantBitrate)
+            add("nal-hrd", "cbr");
+    } else if (nameStartsWith(name, "libx265")) {
+        add("preset", "veryfast");
+        if (config.lowLatency)
+            add("tune", "zerolatency");
+        // x265 prints to the terminal itself: errors only.
+        add("x265-params", config.constantBitrate ? "log-level=error:strict-cbr=1" : "log-level=error");
+    } else if (nameStartsWith(name, "libaom")) {
+        add("usage", "realtime");
+        add("cpu-used", "8");
+        add("row-mt", "1");
+        if (config.lowLatency)
+            add("lag-in-frames", "0");
+    } else if (nameStartsWith(name, "prores")) {
+        add("profile", proresProfileName(config.profile));
+        add("vendor", "apl0");
+    }
+    return options;
+}
+
+bool VideoEncoder::setUpDevice(AVCodecContext *context, QString *failure)
+{
+    const FfmpegApi &av = *libavApi();
+    AVBufferRef *device = nullptr;
+    if (const int ret = av.av_hwdevice_ctx_create(&device, AV_HWDEVICE_TYPE_VAAPI, nullptr, nullptr, 0); ret < 0) {
+        *failure = libavErrorText(ret);
+        return false;
+    }
+    m_device.reset(device);
+    BufferRefPtr frames(av.av_hwframe_ctx_alloc(device));
+    if (!frames) {
+        *failure = libavErrorText(AVERROR(ENOMEM));
+        return false;
+    }
+    auto *framesContext = reinterpret_cast<AVHWFramesContext *>(frames->data);
+    framesContext->format = AV_PIX_FMT_VAAPI;
+    framesContext->sw_format = AV_PIX_FMT_NV12;
+    framesContext->width = context->width;
+    framesContext->height = context->height;
+    framesContext->initial_pool_size = 20;
+    if (const int ret = av.av_hwframe_ctx_init(frames.get()); ret < 0) {
+        *failure = libavErrorText(ret);
+        return false;
+    }
+    context->hw_frames_ctx = av.av_buffer_ref(frames.get());
+    return context->hw_frames_ctx != nullptr;
+}
+
+bool VideoEncoder::tryCandidate(const VideoCandidate &candidate, bool globalHeader, QString *failure)
+{
+    const FfmpegApi &av = *libavApi();
+    const AVCodec *codec = av.avcodec_find_encoder_by_name(candidate.name);
+    if (!codec) {
+        *failure = QLatin1String(candidate.name) + QLatin1String(" (not in this FFmpeg build)");
+        return false;
+    }
+    CodecContextPtr context(av.avcodec_alloc_context3(codec));
+    if (!context) {
+        *failure = QLatin1String(candidate.name) + QLatin1String(": ") + libavErrorText(AVERROR(ENOMEM));
+        return false;
+    }
+    const EncodeConfig &config = m_config;
+    const int divisor = config.effectiveFrameDivisor();
+    AVCodecContext *c = context.get();
+    c->width = config.outputSize.width();
+    c->height = config.outputSize.height();
+    c->time_base = AVRational{int(std::min<qint64>(qint64(config.frameRateDen) * divisor, INT_MAX)), config.frameRateNum};
+    c->framerate = AVRational{c->time_base.den, c->time_base.num};
+    c->sample_aspect_ratio = AVRational{1, 1};
+    c->gop_size = config.keyframeDistance();
+    c->color_primaries = AVCOL_PRI_BT709;
+    c->color_trc = AVCOL_TRC_BT709;
+    c->colorspace = AVCOL_SPC_BT709;
+    c->color_range = AVCOL_RANGE_MPEG;
+    if (globalHeader)
+        c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    c->bit_rate = int64_t(config.videoBitrateKbps) * 1000;
+    applyFamilySettings(c, candidate, config);
+
+    QString deviceFailure;
+    if (candidate.vaapi && !setUpDevice(c, &deviceFailure)) {
+        m_device.reset();
+        *failure = QLatin1String(candidate.name) + QLatin1String(": ") + deviceFailure;
+        return false;
+    }
+    LibavDictionary options;
+    for (const auto &[key, value] : videoEncoderOptions(candidate.name, config))
+        options.set(key, value);
+    if (const int ret = av.avcodec_open2(c, codec, options.slot()); ret < 0) {
+        m_device.reset();
+        *failure = QLatin1String(candidate.name) + QLatin1String(": ") + libavErrorText(ret);
+        return false;
+    }
+    m_context = std::move(context);
+    m_frameFormat = candidate.format;
+    m_vaapi = candidate.vaapi;
+    return true;
+}
+
+bool VideoEncoder::open(const EncodeConfig &config, bool globalHeader, QString *label, QString *error)
+{
+    m_config = config;
+    QStringList failures;
+    for (const VideoCandidate &candidate : videoCandidates(config)) {
+        QString failure;
+        if (tryCandidate(candidate, globalHeader, &failure)) {
+            *label = QLatin1String(candidate.name);
+            return true;
+        }
+        failures.append(failure);
+    }
+    *error = QStringLiteral("No video encoder could be opened: %1").arg(failures.join(QLatin1String("; ")));
+    return false;
+}
+
+bool VideoEncoder::setUpConversion(PictureConverter::Crop crop, QString *error)
+{
+    const AVCodecContext *c = m_context.get();
+    const bool fullRange = c->color_range == AVCOL_RANGE_JPEG;
+    if (!m_converter.setUp(m_config.sourceSize, crop, m_frameFormat, QSize(c->width, c->height), fullRange,
+                           PictureConverter::scalerThreads())) {
+        *error = QStringLiteral("Pixel conversion to %1x%2 is not possible.").arg(c->width).arg(c->height);
+        return false;
+    }
+    return true;
+}
+
+// The frame the converter fills: reused while the encoder holds no reference to it.
+AVFrame *VideoEncoder::nextFrame()
+{
+    const FfmpegApi &av = *libavApi();
+    if (m_frame && av.av_frame_is_writable(m_frame.get()))
+        return m_frame.get();
+    m_frame.reset(av.av_frame_alloc());
+    if (!m_frame)
+        return nullptr;
+    m_frame->format = m_frameFormat;
+    m_frame->width = m_context->width;
+    m_frame->height = m_context->height;
+    if (av.av_frame_get_buffer(m_frame.get(), 0) < 0) {
+        m_frame.reset();
+        return nullptr;
+    }
+    return m_frame.get();
+}
+
+bool VideoEncoder::encodePicture(const QImage &picture, qint64 index, EncoderOutput &output)
+{
+    const FfmpegApi &av = *libavApi();
+    const int divisor = m_config.effectiveFrameDivisor();
+    if (index % divisor != 0 || index / divisor <= m_lastTimestamp || picture.isNull()
+        || picture.size() != m_config.sourceSize)
+        return true;
+    const qint64 timestamp = index / divisor;
+    m_lastTimestamp = timestamp;
+    AVFrame *frame = nextFrame();
+    if (!frame || !m_converter.convert(picture, frame))
+        return true;
+    AVCodecContext *c = m_context.get();
+    frame->pts = timestamp;
+    frame->color_range = c->color_range;
+    frame->colorspace = c->colorspace;
+    AVFrame *sent = frame;
+    if (m_vaapi) {
+        m_deviceFrame.reset(av.av_frame_alloc());
+        if (!m_deviceFrame || av.av_hwframe_get_buffer(c->hw_frames_ctx, m_deviceFrame.get(), 0) < 0
+            || av.av_hwframe_transfer_data(m_deviceFrame.get(), frame, 0) < 0)
+            return true;
+        m_deviceFrame->pts = timestamp;
+        sent = m_deviceFrame.get();
+    }
+    if (const int ret = av.avcodec_send_frame(c, sent); ret < 0)
+        return output.fail(QStringLiteral("Video encoder: %1").arg(libavErrorText(ret)));
+    return output.drainPackets(c, m_stream);
+}
+
+void VideoEncoder::release()
+{
+    m_deviceFrame.reset();
+    m_frame.reset();
+    m_converter = PictureConverter();
+    m_context.reset();
+    m_device.reset();
+    m_stream = nullptr;
+}
+
+} // namespace kelm::media

@@ -1,0 +1,69 @@
+// The video half of the muxing writer: picks the first encoder of the chosen family that opens
+// on this computer, configures it for live or archive use, and turns each program picture into
+// an encoder frame. Writer thread.
+#pragma once
+
+#include "media/encodeconfig.h"
+#include "media/libavhandles.h"
+#include "media/pictureconverter.h"
+
+#include <QList>
+#include <QPair>
+
+namespace kelm::media {
+
+enum class VideoFamily { H264, Hevc, Av1, Mpeg2, ProRes, Mjpeg };
+
+// "HEVC", "AV1", "MPEG-2", "PRORES", "MJPEG" in any case; anything else is H.264.
+VideoFamily videoFamilyOf(const QString &videoCodec);
+
+struct VideoCandidate
+{
+    const char *name;
+    AVPixelFormat format; // what the encoder takes from the converter
+    bool hardware;
+    bool vaapi; // frames go up to the device first
+};
+
+// In the order they are tried: hardware encoders (when allowed) before the software one.
+QList<VideoCandidate> videoCandidates(const EncodeConfig &config);
+// The option dictionary handed to the named encoder when it is opened.
+QList<QPair<QByteArray, QByteArray>> videoEncoderOptions(const char *name, const EncodeConfig &config);
+// FFmpeg's profile number for an H.264 profile text; libx264 reads constrained baseline as 66.
+int h264ProfileNumber(const QString &profile, bool libx264);
+// A level text ("4.1") as FFmpeg's number (41); -1 when it is not a finite number.
+int levelNumber(const QString &level);
+
+class VideoEncoder
+{
+public:
+    // Opens the first candidate that works; the error lists every attempt. `label` names it.
+    bool open(const EncodeConfig &config, bool globalHeader, QString *label, QString *error);
+    // The converter from the program's pictures, after the stream exists.
+    bool setUpConversion(PictureConverter::Crop crop, QString *error);
+    void setStream(AVStream *stream) { m_stream = stream; }
+    AVCodecContext *context() const { return m_context.get(); }
+    AVStream *stream() const { return m_stream; }
+    // One queued picture with its frame index; wrong sizes and repeated or skipped indexes are
+    // dropped silently. False once the job failed.
+    bool encodePicture(const QImage &picture, qint64 index, EncoderOutput &output);
+    void release();
+
+private:
+    bool tryCandidate(const VideoCandidate &candidate, bool globalHeader, QString *failure);
+    bool setUpDevice(AVCodecContext *context, QString *failure);
+    AVFrame *nextFrame();
+
+    EncodeConfig m_config;
+    CodecContextPtr m_context;
+    AVPixelFormat m_frameFormat = AV_PIX_FMT_NONE; // what the converter fills
+    bool m_vaapi = false;
+    BufferRefPtr m_device;
+    AVStream *m_stream = nullptr;
+    PictureConverter m_converter;
+    FramePtr m_frame;
+    FramePtr m_deviceFrame;
+    qint64 m_lastTimestamp = -1;
+};
+
+} // namespace kelm::media
