@@ -176,7 +176,7 @@ QByteArray TcpApiServer::handleCommand(ClientState &client, const QByteArray &li
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     const QString cmd = blank < 0 ? text : text.left(blank);
     const QString rest = blank < 0 ? QString() : text.mid(blank + 1);
-    const auto lineOf = [](const QString &reply) { return reply.toUtf8() + "\r\n"; };
+    const auto lineOf = [](const QString &reply) -> QByteArray { return reply.toUtf8() + "\r\n"; };
 
     if (cmd == QLatin1String("VERSION"))
         return lineOf(QStringLiteral("VERSION OK ") + versionText());
