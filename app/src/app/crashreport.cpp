@@ -245,6 +245,14 @@ void crashAppendLogLine(int signalNumber, unsigned long long address, const Cras
     _exit(128 + signalNumber); // only if the signal was somehow ignored
 }
 
+// The store must reach the processor: a sanitizer build would stop at it with a report of
+// its own instead of the access violation the crash handler is tested with.
+__attribute__((no_sanitize("undefined"))) void writeThroughNull()
+{
+    volatile int *volatile target = nullptr; // both volatile, or the store is dropped
+    *target = 1;
+}
+
 } // namespace
 
 void noteUtcOffset(int seconds)
@@ -323,8 +331,7 @@ bool armCrashTest(int delayMs)
         return false;
     QTimer::singleShot(delayMs, [] {
         qWarning("KELM_TEST_CRASH: deliberate access violation");
-        volatile int *volatile target = nullptr; // both volatile, or the store is dropped
-        *target = 1;
+        writeThroughNull();
     });
     return true;
 }
