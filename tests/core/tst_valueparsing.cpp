@@ -2,6 +2,7 @@
 #include "core/pictureanalysis.h"
 #include "core/valueparsing.h"
 
+#include <QPainter>
 #include <QTest>
 
 using namespace kelm;

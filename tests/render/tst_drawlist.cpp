@@ -2,6 +2,7 @@
 #include "render/video/drawlist.h"
 #include "render/video/positiongeometry.h"
 
+#include <QPainter>
 #include <QTest>
 #include <cmath>
 

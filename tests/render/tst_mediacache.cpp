@@ -1,6 +1,7 @@
 #include "common/testmain.h"
 #include "renderfixture.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>

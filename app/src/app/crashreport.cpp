@@ -247,6 +247,14 @@ void crashAppendLogLine(int signalNumber, unsigned long long address, const Cras
     _exit(128 + signalNumber); // only if the signal was somehow ignored
 }
 
+// The store must reach the processor: a sanitizer build would stop at it with a report of
+// its own instead of the access violation the crash handler is tested with.
+__attribute__((no_sanitize("undefined"))) void writeThroughNull()
+{
+    volatile int *volatile target = nullptr; // both volatile, or the store is dropped
+    *target = 1;
+}
+
 } // namespace
 
 void noteUtcOffset(int seconds)
@@ -325,8 +333,7 @@ bool armCrashTest(int delayMs)
         return false;
     QTimer::singleShot(delayMs, [] {
         qCWarning(lcApp, "KELM_TEST_CRASH: deliberate access violation");
-        volatile int *volatile target = nullptr; // both volatile, or the store is dropped
-        *target = 1;
+        writeThroughNull();
     });
     return true;
 }

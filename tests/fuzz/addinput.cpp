@@ -1,0 +1,12 @@
+// An AddInput description as the API hands it over, on a fresh engine each time so that a
+// finding replays alone.
+#include "core/engine.h"
+#include "fuzz/fuzzsupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    vaskfuzz::setUp();
+    const std::unique_ptr<kelm::Engine> engine = vaskfuzz::makeEngine();
+    engine->addInputFromDescription(QString::fromUtf8(vaskfuzz::bytesOf(data, size)), true);
+    return 0;
+}
