@@ -9,6 +9,9 @@
 
 namespace kelm {
 
+// A preset is far smaller: a larger file is refused without being read.
+inline constexpr qint64 kMaxPresetBytes = 64 * 1024 * 1024;
+
 // Equal documents give equal bytes: nothing in the output depends on time or on calls before.
 QByteArray writePresetXml(const preset::PresetDocument &document);
 
