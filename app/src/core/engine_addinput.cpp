@@ -62,10 +62,17 @@ FunctionResult Engine::addInputFromDescription(const QString &description, bool 
     const QString type = bar < 0 ? v : v.left(bar).trimmed();
     const QString rest = bar < 0 ? QString() : v.mid(bar + 1).trimmed();
 
+    // A replay session adds its two inputs at once.
+    const bool replay = isAddInputWord(type, {"Replay", "InstantReplay"});
+    if (m_state.inputs.size() + (replay ? 2 : 1) > kMaxInputs) {
+        return functionFailed(QStringLiteral("A production holds at most %1 inputs: remove one before adding another.")
+                                  .arg(kMaxInputs));
+    }
+
     InputItem item;
     item.key = QUuid::createUuid();
 
-    if (isAddInputWord(type, {"Replay", "InstantReplay"})) {
+    if (replay) {
         FunctionResult result;
         setUpReplayFromAddInput(result, rest, fromApi);
         return result;
