@@ -176,6 +176,34 @@ private Q_SLOTS:
         QCOMPARE(f.last().deviceId, QStringLiteral("Line In"));
     }
 
+    void inputLimit_data()
+    {
+        QTest::addColumn<int>("existing");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("added");
+        QTest::addRow("the last input") << kMaxInputs - 1 << "Colour|red" << true;
+        QTest::addRow("one past") << kMaxInputs << "Blank" << false;
+    }
+    void inputLimit()
+    {
+        QFETCH(int, existing);
+        QFETCH(QString, description);
+        QFETCH(bool, added);
+        AddInputFixture f;
+        for (int i = 0; i < existing; ++i) {
+            InputItem item;
+            item.key = QUuid::createUuid();
+            f.engine->mutableState().inputs << item;
+        }
+        const FunctionResult result = f.add(description);
+        QCOMPARE(result.ok, added);
+        QCOMPARE(f.engine->state().inputs.size(), existing + (added ? 1 : 0));
+        if (!added) {
+            QCOMPARE(result.message,
+                     QStringLiteral("A production holds at most 1000 inputs: remove one before adding another."));
+        }
+    }
+
     void firstInputTakesProgramAndPreview()
     {
         AddInputFixture f;

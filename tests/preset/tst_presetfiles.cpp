@@ -88,18 +88,20 @@ private Q_SLOTS:
     void openFailsForWhatIsNotAReadableFile_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::addRow("a folder") << dataPath(QString());
-        QTest::addRow("no such file") << dataPath(QStringLiteral("absent.vask"));
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("a folder") << dataPath(QString()) << " (not a regular file)";
+        QTest::addRow("no such file") << dataPath(QStringLiteral("absent.vask")) << "";
     }
 
     void openFailsForWhatIsNotAReadableFile()
     {
         QFETCH(QString, path);
+        QFETCH(QString, reason);
         preset::PresetDocument document;
         document.frameRate = 25;
         QString error;
         QVERIFY(!preset::openPresetFile(path, &document, &error));
-        QCOMPARE(error, QStringLiteral("Preset file cannot be opened: %1").arg(path));
+        QCOMPARE(error, QString(QStringLiteral("Preset file cannot be opened: %1").arg(path) + reason));
         QCOMPARE(document.frameRate, 25.0);
     }
 

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,6 +66,20 @@ bool sameOverlays(const preset::PresetDocument &a, const preset::PresetDocument 
 QByteArray minimalPreset(const QByteArray &body)
 {
     return "<?xml version=\"1.0\"?>\n<vaskPreset version=\"1\">\n" + body + "\n</vaskPreset>\n";
+}
+
+QByteArray numberedAttributes(int count)
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out += " a" + QByteArray::number(i) + "=\"\"";
+    return out;
+}
+
+// `depth` elements, each inside the one before.
+QByteArray nested(int depth)
+{
+    return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
 }
 
 } // namespace
@@ -220,6 +235,30 @@ private Q_SLOTS:
         QTest::addRow("cut off in an input")
             << readData("damaged.vask")
             << "Preset file is damaged: Premature end of document. (line 7)";
+        // Past the structure limits: refused before the XML reader sees the document.
+        QTest::addRow("257 attributes on one element")
+            << minimalPreset("<input type=\"Colour\"" + QByteArray(" a=''").repeated(256) + "/>")
+            << "Preset file has an element with more than 256 attributes (line 3).";
+        QTest::addRow("more than 500,000 attributes")
+            << minimalPreset(QByteArray("<shortcut" + QByteArray(" a=''").repeated(250) + "/>").repeated(2001))
+            << "Preset file has more than 500000 attributes.";
+        QTest::addRow("more than 100,000 elements") << minimalPreset(QByteArray("<a/>").repeated(100'000))
+                                                    << "Preset file has more than 100000 elements.";
+        QTest::addRow("65 deep") << minimalPreset(nested(64))
+                                 << "Preset file nests elements more than 64 deep (line 3).";
+        QTest::addRow("1,001 inputs") << minimalPreset(QByteArray("<input type=\"Colour\"/>").repeated(1001))
+                                      << "Preset file has more than 1000 inputs; a production holds at most 1000.";
+        QTest::addRow("a document type")
+            << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE vaskPreset [<!ATTLIST input a CDATA \"x\">]>\n"
+                          "<vaskPreset version=\"1\"/>")
+            << "Preset file declares a document type, which a preset never has (line 2).";
+        QTest::addRow("UTF-16 text")
+            << QByteArray(QStringEncoder(QStringConverter::Utf16, QStringConverter::Flag::WriteBom)(
+                   QString::fromLatin1(minimalPreset("<input type=\"Colour\"/>"))))
+            << "Preset file is not UTF-8 text.";
+        QTest::addRow("another encoding declared")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><vaskPreset version=\"1\"/>")
+            << "Preset file is not UTF-8 text.";
     }
 
     void readerMessages()
@@ -234,6 +273,30 @@ private Q_SLOTS:
         QCOMPARE(document.frameRate, 12.5);
         QVERIFY(document.inputs.isEmpty());
         QVERIFY(!readPresetXml(data, &document, nullptr));
+    }
+
+    // The scan that enforces the limits counts what the XML reader would see, no more.
+    void structureWithinTheLimitsIsRead_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("inputs");
+        QTest::addRow("256 attributes on one element")
+            << minimalPreset("<input type=\"Colour\"" + numberedAttributes(255) + "/>") << 1;
+        QTest::addRow("64 deep") << minimalPreset(nested(63)) << 0;
+        QTest::addRow("1,000 inputs") << minimalPreset(QByteArray("<input type=\"Colour\"/>").repeated(1000)) << 1000;
+        QTest::addRow("markup in comments, character data and values")
+            << minimalPreset("<!-- " + QByteArray("<input type=\"Colour\" a=\"\">").repeated(1001) + " --><![CDATA["
+                             + nested(65) + "]]><input type=\"Colour\" title=\"a > b &lt;c/&gt;\"/>")
+            << 1;
+    }
+    void structureWithinTheLimitsIsRead()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(int, inputs);
+        preset::PresetDocument document;
+        QString error;
+        QVERIFY2(readPresetXml(data, &document, &error), qPrintable(error));
+        QCOMPARE(document.inputs.size(), inputs);
     }
 
     void legacyRootReadsLikeTheCurrentOne()

@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace kelm;
 
 namespace {
@@ -53,7 +56,16 @@ void writeProductionFile(const QString &path, const QByteArray &bytes = QByteArr
     file.write(bytes);
 }
 
+enum HostileFile { ZeroDevice, FifoWithoutWriter, SparseGibibyte, WrittenFile };
+
+QByteArray hostilePreset(const QByteArray &body)
+{
+    return "<?xml version=\"1.0\"?>\n<vaskPreset version=\"1\">\n" + body + "\n</vaskPreset>\n";
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(HostileFile)
 
 class ProductionTest : public QObject
 {
@@ -314,6 +326,68 @@ private Q_SLOTS:
         QCOMPARE(rig.engine->presetPath, rig.path("plain.xml"));
         QVERIFY(rig.call("SavePreset").ok); // again to the same file
         QVERIFY(!QFileInfo::exists(rig.path("plain.xml.vask")));
+    }
+
+    // Files that are no preset, or one far beyond any production, are answered at once: the
+    // production stays as it was and the engine goes on answering. %1 stands for the path.
+    void openRefusesHostileFiles_data()
+    {
+        QTest::addColumn<HostileFile>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("the zero device") << ZeroDevice << QByteArray()
+                                         << "Preset file cannot be opened: %1 (not a regular file)";
+        QTest::addRow("a FIFO without a writer") << FifoWithoutWriter << QByteArray()
+                                                 << "Preset file cannot be opened: %1 (not a regular file)";
+        QTest::addRow("a sparse 1 GiB file") << SparseGibibyte << QByteArray()
+                                             << "Preset file is too large: %1 (a preset holds at most 64 MiB)";
+        // Refused before the XML reader would find the names repeated.
+        QTest::addRow("an input with 257 attributes")
+            << WrittenFile << hostilePreset("<input type=\"Colour\"" + QByteArray(" a=\"\"").repeated(256) + "/>")
+            << "Preset file has an element with more than 256 attributes (line 3).";
+        QTest::addRow("1,001 inputs") << WrittenFile
+                                      << hostilePreset(QByteArray("<input type=\"Colour\"/>").repeated(1001))
+                                      << "Preset file has more than 1000 inputs; a production holds at most 1000.";
+        QTest::addRow("inputs nested 65 deep")
+            << WrittenFile
+            << hostilePreset(QByteArray("<input type=\"Colour\">").repeated(64) + QByteArray("</input>").repeated(64))
+            << "Preset file nests elements more than 64 deep (line 3).";
+    }
+    void openRefusesHostileFiles()
+    {
+        QFETCH(HostileFile, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        ProductionRig rig;
+        QVERIFY(rig.call("AddInput", {}, "Colour|#ff8000").ok);
+        QVERIFY(rig.call("SavePreset", {}, rig.path("show.vask")).ok);
+        const QList<InputItem> inputsBefore = rig.state().inputs;
+
+        QString path = rig.path("hostile.vask");
+        const QByteArray native = QFile::encodeName(path);
+        switch (kind) {
+        case ZeroDevice:
+            path = QStringLiteral("/dev/zero");
+            break;
+        case FifoWithoutWriter:
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+            break;
+        case SparseGibibyte:
+            writeProductionFile(path, {});
+            QCOMPARE(::truncate(native.constData(), qint64(1) << 30), 0);
+            break;
+        case WrittenFile:
+            writeProductionFile(path, bytes);
+            break;
+        }
+        const FunctionResult result = rig.call("OpenPreset", {}, path, {}, {}, {}, OriginApi);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.message, message.replace(QStringLiteral("%1"), path));
+        QCOMPARE(rig.state().inputs, inputsBefore);
+        QCOMPARE(rig.engine->presetPath, rig.path("show.vask"));
+        QVERIFY(rig.call("AddInput", {}, "Colour|blue").ok);
+        QVERIFY(std::any_of(rig.state().inputs.cbegin(), rig.state().inputs.cend(),
+                            [](const InputItem &input) { return input.colour == QColor(Qt::blue); }));
     }
 
     void lastPreset()

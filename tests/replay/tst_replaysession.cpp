@@ -180,6 +180,19 @@ private Q_SLOTS:
         QVERIFY(f.add(f.dir.filePath(QStringLiteral("in")), OriginApi).message.startsWith(QLatin1String("An Instant")));
     }
 
+    // The pair needs room for both of its inputs under the input limit.
+    void thePairNeedsRoomForTwo()
+    {
+        ReplaySessionFixture f;
+        while (f.engine->state().inputs.size() < kMaxInputs - 1)
+            f.addInput(QStringLiteral("Filler"));
+        const FunctionResult result = f.add(f.dir.filePath(QStringLiteral("s")));
+        QVERIFY(!result.ok);
+        QCOMPARE(result.message, QStringLiteral("A production holds at most 1000 inputs: remove one before adding another."));
+        QCOMPARE(f.engine->state().inputs.size(), kMaxInputs - 1);
+        QVERIFY(!f.engine->state().replay.hasInput);
+    }
+
     void emptyFolderUsesTheRecordingFolder()
     {
         ReplaySessionFixture f;

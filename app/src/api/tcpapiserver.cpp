@@ -278,7 +278,7 @@ QByteArray TcpApiServer::replayCommand(const Engine &engine, const QString &cmd,
 QString TcpApiServer::tallyString(const Engine &engine)
 {
     const SwitcherState &state = engine.state();
-    const int count = int(qMin<qsizetype>(state.inputs.size(), 1000));
+    const int count = int(qMin<qsizetype>(state.inputs.size(), kMaxInputs));
     QString tally;
     tally.reserve(count);
     for (int i = 0; i < count; ++i) {

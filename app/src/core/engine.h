@@ -207,6 +207,8 @@ public:
     void mergeScene(Scene &scene) const;
     // fromApi: the call chain started at the API, whose replay folders stay inside the recording folder.
     FunctionResult addInputFromDescription(const QString &description, bool fromApi = false);
+    // Refuses when `adding` more inputs would pass kMaxInputs.
+    FunctionResult checkInputRoom(int adding) const;
     bool resolveInputDevice(int kind, const QString &name, QString *id, QString *description,
                             QString *error) const;
     void applyNewInputOptions(InputItem &item) const;

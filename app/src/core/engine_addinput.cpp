@@ -58,12 +58,26 @@ bool Engine::resolveInputDevice(int kind, const QString &name, QString *id, QStr
     return true;
 }
 
+FunctionResult Engine::checkInputRoom(int adding) const
+{
+    if (m_state.inputs.size() + adding > kMaxInputs) {
+        return functionFailed(QStringLiteral("A production holds at most %1 inputs: remove one before adding another.")
+                                  .arg(kMaxInputs));
+    }
+    return functionSucceeded();
+}
+
 FunctionResult Engine::addInputFromDescription(const QString &description, bool fromApi)
 {
     const QString v = description.trimmed();
     const qsizetype bar = v.indexOf(QLatin1Char('|'));
     const QString type = bar < 0 ? v : v.left(bar).trimmed();
     const QString rest = bar < 0 ? QString() : v.mid(bar + 1).trimmed();
+
+    // A module that adds several inputs at once checks its own room as well.
+    const FunctionResult room = checkInputRoom(1);
+    if (!room.ok)
+        return room;
 
     InputItem item;
     item.key = QUuid::createUuid();

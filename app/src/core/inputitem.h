@@ -40,6 +40,10 @@ inline constexpr int Blank = 0, Colour = 1, Image = 2, Video = 3, Capture = 4, A
                      LivePen = 23, Omt = 24, YouTube = 25, Quote = 26, NewsBar = 27, Graphic = 28, Ndi = 29;
 } // namespace InputKind
 
+// The most inputs a production holds, far above any real show: the tally string covers this
+// many, and AddInput and opening a preset refuse more.
+inline constexpr int kMaxInputs = 1000;
+
 struct InputItem
 {
     // Identity and media.

@@ -8,19 +8,72 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kelm::preset {
+namespace {
+
+bool failPresetOpen(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+// The whole file, when it is a regular file within kMaxPresetBytes. O_NONBLOCK keeps open(2)
+// from waiting for a writer when the path names a FIFO; the type is checked on the open file.
+bool readPresetBytes(const QString &path, QByteArray *bytes, QString *error)
+{
+    const QString cannotOpen = QStringLiteral("Preset file cannot be opened: %1").arg(path);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return failPresetOpen(error, cannotOpen);
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return failPresetOpen(error, cannotOpen + QStringLiteral(" (not a regular file)"));
+    const QString tooLarge = QStringLiteral("Preset file is too large: %1 (a preset holds at most %2 MiB)")
+                                 .arg(path)
+                                 .arg(kMaxPresetBytes / (1024 * 1024));
+    if (info.st_size > kMaxPresetBytes)
+        return failPresetOpen(error, tooLarge);
+
+    // The file may grow between fstat and read: one byte past the limit is enough to tell.
+    QByteArray data(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == data.size()) {
+            if (data.size() > kMaxPresetBytes)
+                return failPresetOpen(error, tooLarge);
+            data.resize(std::min<qsizetype>(data.size() * 2, kMaxPresetBytes + 1));
+        }
+        const ssize_t got = ::read(fd, data.data() + filled, size_t(data.size() - filled));
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return failPresetOpen(error, cannotOpen);
+        }
+        filled += got;
+    }
+    data.truncate(filled);
+    *bytes = std::move(data);
+    return true;
+}
+
+} // namespace
 
 bool openPresetFile(const QString &path, PresetDocument *document, QString *error, SecretStore *secrets)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Preset file cannot be opened: %1").arg(path);
+    QByteArray data;
+    if (!readPresetBytes(path, &data, error))
         return false;
-    }
-    const QByteArray data = file.readAll();
-    file.close();
     preset::PresetDocument read;
     if (!readPresetXml(data, &read, error))
         return false;

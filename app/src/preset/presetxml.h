@@ -9,10 +9,14 @@
 
 namespace kelm {
 
+// A preset is far smaller: a larger file is refused without being read.
+inline constexpr qint64 kMaxPresetBytes = 64 * 1024 * 1024;
+
 // Equal documents give equal bytes: nothing in the output depends on time or on calls before.
 QByteArray writePresetXml(const preset::PresetDocument &document);
 
-// On failure *document is untouched and *error (when given) says why.
+// On failure *document is untouched and *error (when given) says why. A document beyond the
+// structure limits (attributes, elements, nesting, inputs) is refused before it is parsed.
 bool readPresetXml(const QByteArray &data, preset::PresetDocument *document, QString *error);
 
 } // namespace kelm

@@ -96,6 +96,9 @@ FunctionResult ReplayModule::addReplayInputs(const QString &rest, bool fromApi)
     SwitcherState &state = e.mutableState();
     if (state.replay.hasInput)
         return functionFailed(QStringLiteral("An Instant Replay input already exists."));
+    const FunctionResult room = e.checkInputRoom(2);
+    if (!room.ok)
+        return room;
     const QStringList parts = rest.split(QLatin1Char('|'));
     ReplaySessionConfig config;
     QString folder = parts.value(0).trimmed();

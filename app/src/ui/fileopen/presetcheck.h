@@ -2,6 +2,7 @@
 // running outputs it reports, and the message boxes that explain or confirm. GUI thread.
 #pragma once
 
+#include "preset/presetxml.h"
 #include "ui/fileopen/openqueue.h"
 
 #include <QByteArray>
@@ -43,7 +44,7 @@ struct PresetInspection
 };
 
 // Larger files are answered as not a preset without being read.
-inline constexpr qint64 kMaxPresetBytes = 64 * 1024 * 1024;
+using kelm::kMaxPresetBytes;
 
 // Reads the file without touching the production; never fails, every problem is a kind.
 PresetInspection inspectPreset(const Engine &engine, const QString &path, bool startup);
