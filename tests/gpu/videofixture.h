@@ -73,7 +73,7 @@ struct VideoGpu
         texture->create();
         rawTextures << texture;
         pendingUploads.append({texture, picture.convertToFormat(QImage::Format_RGBA8888_Premultiplied)});
-        raws.insert(key, {texture, version, content});
+        raws.insert(key, {texture, version, content, {}});
         return texture;
     }
 

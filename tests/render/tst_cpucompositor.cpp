@@ -28,6 +28,8 @@ void stageFadeWithPip(Production &p)
 
 } // namespace
 
+Q_DECLARE_METATYPE(rendertest::SolidScene)
+
 class CpuCompositorTest : public QObject
 {
     Q_OBJECT
@@ -193,6 +195,33 @@ private Q_SLOTS:
         QVERIFY(compositor.mixFrames().image(mixKey).isNull());
         QCOMPARE(compositor.mixFrames().serial(mixKey), quint64(0));
         QVERIFY(pixelNear(*compositor.cpuImage(false), 16, 9, Qt::black));
+    }
+
+    // Colour and Blank inputs hold a 2x2 stand-in: every way of drawing one gives the pixels
+    // of the full picture, at the cache's size and scaled down.
+    void solidInputsDrawLikeTheirFullPictures_data()
+    {
+        QTest::addColumn<SolidScene>("makeScene");
+        QTest::addColumn<QSize>("size");
+        for (const auto &[name, make] : solidInputScenes()) {
+            for (const QSize size : {SolidInputs::kCacheSize, QSize(250, 141)})
+                QTest::addRow("%s at %dx%d", name, size.width(), size.height()) << make << size;
+        }
+    }
+    void solidInputsDrawLikeTheirFullPictures()
+    {
+        QFETCH(SolidScene, makeScene);
+        QFETCH(QSize, size);
+        SolidInputs in;
+        QCOMPARE(in.p.cache->solidSize(in.key(2)), SolidInputs::kCacheSize);
+        FullPictures full(*in.p.cache);
+        const Scene scene = makeScene(in);
+        CpuCompositor fromFull(&full, size);
+        CpuCompositor fromStandIns(in.p.cache.get(), size);
+        fromFull.render(scene, scene, 1, 0);
+        fromStandIns.render(scene, scene, 1, 0);
+        const QString difference = pictureDifference(*fromFull.cpuImage(false), *fromStandIns.cpuImage(false));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     void emptyCallbackStopsDelivery()

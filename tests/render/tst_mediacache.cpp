@@ -24,12 +24,56 @@ private Q_SLOTS:
         p.cache->syncInputs();
         QCOMPARE(changed.size(), 1);
         const QImage &picture = p.cache->image(p.key(2));
-        QCOMPARE(picture.size(), QSize(32, 18));
+        QCOMPARE(p.cache->solidSize(p.key(2)), QSize(32, 18));
         QCOMPARE(picture.format(), QImage::Format_ARGB32_Premultiplied);
-        QVERIFY(pixelNear(picture, 5, 5, QColor(200, 100, 50), 0));
+        QVERIFY(pixelNear(picture, 1, 1, QColor(200, 100, 50), 0));
         QVERIFY(p.cache->serial(p.key(2)) <= p.cache->cacheSerial());
         p.cache->syncInputs(); // nothing changed: no signal
         QCOMPARE(changed.size(), 1);
+    }
+
+    // Only inputs with a picture of their own hold one; the rest cost a few bytes at any size.
+    void picturesAreHeldOnlyByInputsThatHaveThem()
+    {
+        Production p({}, QSize(1920, 1080));
+        for (int i = 0; i < 100; ++i) {
+            InputItem input = colourInput(QStringLiteral("In %1").arg(i), QColor(i, 255 - i, 7, 100 + i));
+            input.type = i % 3 == 0 ? InputKind::Colour : i % 3 == 1 ? InputKind::Blank : InputKind::Video;
+            p.engine->mutableState().inputs << input;
+        }
+        p.cache->syncInputs();
+        QVERIFY2(p.cache->pictureBytes() < 100 * 1024, qPrintable(QString::number(p.cache->pictureBytes())));
+        for (int n : {1, 2, 3})
+            QCOMPARE(p.cache->solidSize(p.key(n)), QSize(1920, 1080));
+        QCOMPARE(qAlpha(p.cache->image(p.key(2)).pixel(1, 1)), 0); // Blank
+        QCOMPARE(qAlpha(p.cache->image(p.key(3)).pixel(1, 1)), 0); // no frame yet
+
+        const qint64 before = p.cache->pictureBytes();
+        QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::red);
+        p.cache->setImage(p.key(3), frame);
+        p.cache->update();
+        QCOMPARE(p.cache->solidSize(p.key(3)), QSize());
+        QCOMPARE(p.cache->pictureBytes() - before, frame.sizeInBytes() - p.cache->image(p.key(2)).sizeInBytes());
+    }
+
+    // Snapshots and thumbnails of a Colour input are as large as the output.
+    void solidInputsExpandWhereAWholePictureIsAskedFor()
+    {
+        Production p({QColor(40, 90, 200, 180)}, QSize(160, 90));
+        const QImage full = p.engine->imageProvider(p.key(1));
+        QCOMPARE(full.size(), QSize(160, 90));
+        QImage expected(160, 90, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(QColor(40, 90, 200, 180));
+        QCOMPARE(full, expected);
+
+        QImage thumbnail(40, 40, QImage::Format_RGB32);
+        thumbnail.fill(Qt::black);
+        QPainter painter(&thumbnail);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(QRect(0, 9, 40, 22), expected);
+        painter.end();
+        QCOMPARE(p.cache->scaledImage(p.key(1), QSize(40, 40)), thumbnail);
     }
 
     // Still images are decoded on the thread pool: the pass itself leaves a transparent picture.
@@ -48,8 +92,10 @@ private Q_SLOTS:
         p.engine->mutableState().inputs << image;
         QSignalSpy changed(p.cache.get(), &MediaCache::changed);
         p.cache->syncInputs();
-        QCOMPARE(qAlpha(p.cache->image(p.key(1)).pixel(80, 45)), 0);
+        QCOMPARE(p.cache->solidSize(p.key(1)), QSize(160, 90)); // transparent until decoded
+        QCOMPARE(qAlpha(p.cache->image(p.key(1)).pixel(1, 1)), 0);
         QVERIFY(changed.wait(5000));
+        QCOMPARE(p.cache->solidSize(p.key(1)), QSize());
         const QImage &picture = p.cache->image(p.key(1));
         QVERIFY(pixelNear(picture, 80, 45, QColor(0, 0, 255), 0));
         QCOMPARE(qAlpha(picture.pixel(10, 45)), 0); // pillar-box bars stay transparent
@@ -60,7 +106,8 @@ private Q_SLOTS:
         p.cache->syncInputs();
         QVERIFY(changed.wait(5000));
         QVERIFY(p.cache->isImageMissing(p.key(1)));
-        QCOMPARE(qAlpha(p.cache->image(p.key(1)).pixel(80, 45)), 0);
+        QCOMPARE(p.cache->solidSize(p.key(1)), QSize(160, 90)); // a missing file holds no picture
+        QCOMPARE(qAlpha(p.cache->image(p.key(1)).pixel(1, 1)), 0);
     }
 
     void destroyingTheCacheWaitsForItsJobs()
@@ -144,10 +191,11 @@ private Q_SLOTS:
         p.input(2).type = 16;
         p.input(2).video.source = p.key(1);
         p.cache->syncInputs();
-        QVERIFY(pixelNear(p.cache->image(p.key(2)), 2, 2, QColor(0, 255, 0), 0));
+        QVERIFY(pixelNear(p.cache->image(p.key(2)), 1, 1, QColor(0, 255, 0), 0));
         QCOMPARE(p.cache->serial(p.key(2)), p.cache->serial(p.key(1)));
+        QCOMPARE(p.cache->solidSize(p.key(2)), QSize(16, 9));
         QVERIFY(p.engine->imageProvider);
-        QVERIFY(pixelNear(p.engine->imageProvider(p.key(2)), 2, 2, QColor(0, 255, 0), 0));
+        QVERIFY(pixelNear(p.engine->imageProvider(p.key(2)), 12, 7, QColor(0, 255, 0), 0));
     }
 
     void publishedKeysAndRemovedInputs()

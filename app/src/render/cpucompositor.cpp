@@ -2,6 +2,7 @@
 
 #include "render/video/cpupictures.h"
 #include "render/video/drawlist.h"
+#include "render/video/solidpicture.h"
 
 #include <QPainter>
 #include <QSet>
@@ -24,6 +25,11 @@ quint64 CpuMixFrames::serial(const QUuid &input) const
 QRectF CpuMixFrames::contentRect(const QUuid &input) const
 {
     return mixImages.contains(input) ? QRectF(0, 0, 1, 1) : m_inner->contentRect(input);
+}
+
+QSize CpuMixFrames::solidSize(const QUuid &input) const
+{
+    return mixImages.contains(input) ? QSize() : m_inner->solidSize(input);
 }
 
 CpuCompositor::CpuCompositor(FrameSource *source, QSize outputSize)
@@ -108,9 +114,13 @@ void CpuCompositor::paintScene(const Scene &scene, QImage &target)
             painter.drawPolygon(polygon, Qt::OddEvenFill);
             continue;
         }
-        const QImage *picture = m_pictures->scenePicture(item.input, scene.inputs, scene.mirroredInputs, target.size());
-        if (!picture)
+        QSize solid;
+        const QImage *picture =
+            m_pictures->scenePicture(item.input, scene.inputs, scene.mirroredInputs, target.size(), &solid);
+        if (!picture) {
             picture = &m_mixFrames->image(item.input);
+            solid = m_mixFrames->solidSize(item.input);
+        }
         if (picture->isNull())
             continue;
         if (item.mode == 1 && item.opacity < 1.0f) {
@@ -125,15 +135,16 @@ void CpuCompositor::paintScene(const Scene &scene, QImage &target)
             painter.setOpacity(1.0);
             picture = &m_additiveScratch;
         }
-        const QRectF src(item.source.x() * picture->width(), item.source.y() * picture->height(),
-                         item.source.width() * picture->width(), item.source.height() * picture->height());
+        const QSizeF size = solid.isEmpty() ? QSizeF(picture->size()) : QSizeF(solid);
+        const QRectF src(item.source.x() * size.width(), item.source.y() * size.height(),
+                         item.source.width() * size.width(), item.source.height() * size.height());
         QPolygonF sourceQuad;
         sourceQuad << src.topLeft() << src.topRight() << src.bottomRight() << src.bottomLeft();
         QTransform transform;
         if (!QTransform::quadToQuad(sourceQuad, polygon, transform))
             continue;
         painter.setTransform(transform);
-        painter.drawImage(src, *picture, src);
+        video::drawPicturePart(painter, *picture, solid, src);
     }
     painter.end();
 }

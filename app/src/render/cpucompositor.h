@@ -26,6 +26,7 @@ public:
     QList<QUuid> keys() const override { return m_inner->keys(); }
     QRectF contentRect(const QUuid &input) const override;
     QRegion dirtyRegion(const QUuid &, quint64) const override { return QRegion(); }
+    QSize solidSize(const QUuid &input) const override;
 
     QHash<QUuid, QImage> mixImages;
     QHash<QUuid, quint64> mixSerials;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QRectF>
 #include <QRegion>
+#include <QSize>
 #include <QUuid>
 
 namespace kelm {
@@ -22,6 +23,9 @@ public:
     virtual QRectF contentRect(const QUuid &input) const = 0;
     // Pixels changed since the picture of serial `since`; empty means the whole picture.
     virtual QRegion dirtyRegion(const QUuid &input, quint64 since) const = 0;
+    // An input showing one colour over its whole picture hands out a 2x2 stand-in from image()
+    // (render/video/solidpicture.h): the size of the picture it stands for. Empty otherwise.
+    virtual QSize solidSize(const QUuid &input) const { return QSize(); }
 };
 
 } // namespace kelm

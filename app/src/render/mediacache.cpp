@@ -2,6 +2,7 @@
 
 #include "core/engine.h"
 #include "render/generatedpictures.h"
+#include "render/video/solidpicture.h"
 
 #include <QImageReader>
 #include <QMutexLocker>
@@ -20,12 +21,11 @@ struct CachePictureResult
     bool missing = false;
 };
 
-// A still image fitted into the output size, centred between transparent bars.
+// A still image fitted into the output size, centred between transparent bars; no picture when
+// the file cannot be read.
 CachePictureResult cacheDecodeStill(const QString &path, QSize outputSize)
 {
     CachePictureResult result;
-    result.image = QImage(outputSize, QImage::Format_ARGB32_Premultiplied);
-    result.image.fill(Qt::transparent);
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage read = reader.read();
@@ -33,6 +33,8 @@ CachePictureResult cacheDecodeStill(const QString &path, QSize outputSize)
         result.missing = true;
         return result;
     }
+    result.image = QImage(outputSize, QImage::Format_ARGB32_Premultiplied);
+    result.image.fill(Qt::transparent);
     const QImage fitted = read.scaled(outputSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int W = outputSize.width(), H = outputSize.height();
@@ -60,7 +62,10 @@ MediaCache::MediaCache(Engine &engine, QSize outputSize, QObject *parent)
 {
     connect(&engine, &Engine::inputsChanged, this, &MediaCache::syncInputs);
     syncInputs();
-    m_engine.imageProvider = [this](const QUuid &key) { return QImage(image(key)); };
+    m_engine.imageProvider = [this](const QUuid &key) {
+        const QSize solid = solidSize(key);
+        return solid.isEmpty() ? QImage(image(key)) : video::expandSolid(image(key), solid);
+    };
 }
 
 MediaCache::~MediaCache()
@@ -111,6 +116,7 @@ void MediaCache::update()
         Entry &entry = found.value();
         const bool sameSize = it.value().size() == entry.image.size();
         entry.image = it.value();
+        entry.solid = false;
         entry.contentRect = scanContentRect(entry.image);
         entry.missing = false;
         entry.scaled.clear();
@@ -185,24 +191,21 @@ void MediaCache::renderEntry(Entry &entry)
     entry.scaled.clear();
     entry.fromSource = false;
     entry.contentRect = QRectF(0, 0, 1, 1);
-    if (entry.kind == InputKind::Graphic && !entry.image.isNull())
+    if (entry.kind == InputKind::Graphic && !entry.image.isNull() && !entry.solid)
         return; // kept until the job's full-size picture replaces it
-    QImage picture(m_outputSize, QImage::Format_ARGB32_Premultiplied);
+    entry.solid = false;
     switch (entry.kind) {
-    case InputKind::Colour:
-        picture.fill(entry.colour);
-        break;
     case InputKind::ColourBars:
-        picture = renderColourBars(m_outputSize);
+        entry.image = renderColourBars(m_outputSize);
         break;
     case InputKind::Graphic:
-        picture = cacheGraphicPreview(entry.graphicId, m_outputSize);
+        entry.image = cacheGraphicPreview(entry.graphicId, m_outputSize);
         break;
-    default: // still images arrive from their job; sources with their first picture
-        picture.fill(Qt::transparent);
+    default: // Colour and Blank; still images until their job ends; sources until their first picture
+        entry.image = video::solidStandIn(entry.kind == InputKind::Colour ? entry.colour : QColor(Qt::transparent));
+        entry.solid = true;
         break;
     }
-    entry.image = picture;
 }
 
 void MediaCache::startPictureWork(const QUuid &key, Entry &entry)
@@ -240,11 +243,12 @@ void MediaCache::finishPictureWork(const QUuid &key, quint64 ticket, const QImag
                                    bool missing)
 {
     const auto found = m_entries.find(key);
-    if (found == m_entries.end() || found->ticket != ticket || picture.isNull()
+    if (found == m_entries.end() || found->ticket != ticket || (picture.isNull() && !missing)
         || (found->kind != InputKind::Image && found->kind != InputKind::Graphic))
         return;
     Entry &entry = found.value();
-    entry.image = picture;
+    entry.solid = picture.isNull();
+    entry.image = entry.solid ? video::solidStandIn(Qt::transparent) : picture;
     entry.contentRect = content;
     entry.scaled.clear();
     entry.missing = missing;
@@ -259,6 +263,7 @@ void MediaCache::setGraphic(const QUuid &key, const QImage &picture)
 {
     Entry &entry = m_entries[key];
     entry.published = true;
+    entry.solid = false;
     entry.image = picture.format() == QImage::Format_ARGB32_Premultiplied
                       ? picture
                       : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -306,6 +311,17 @@ QImage MediaCache::scaledImage(const QUuid &key, QSize size)
     return thumbnail;
 }
 
+qint64 MediaCache::pictureBytes() const
+{
+    qint64 bytes = 0;
+    for (const Entry &entry : m_entries) {
+        bytes += entry.image.sizeInBytes();
+        for (const QImage &thumbnail : entry.scaled)
+            bytes += thumbnail.sizeInBytes();
+    }
+    return bytes;
+}
+
 bool MediaCache::isImageMissing(const QUuid &key) const
 {
     const auto found = m_entries.constFind(key);
@@ -333,6 +349,12 @@ QRectF MediaCache::contentRect(const QUuid &input) const
 {
     const auto found = m_entries.constFind(input);
     return found == m_entries.cend() ? QRectF(0, 0, 1, 1) : found->contentRect;
+}
+
+QSize MediaCache::solidSize(const QUuid &input) const
+{
+    const auto found = m_entries.constFind(redirect(input));
+    return found != m_entries.cend() && found->solid ? m_outputSize : QSize();
 }
 
 QRegion MediaCache::dirtyRegion(const QUuid &input, quint64 since) const

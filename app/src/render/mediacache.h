@@ -1,7 +1,8 @@
 // The latest picture of every input and of every published layer, by key, each with a serial,
 // a content rectangle and a dirty region. Sources hand pictures in from any thread under the
-// mutex; everything else runs on the GUI thread. Colour, Image, colour-bar and Graphic inputs
-// are drawn here; still images and full-size graphics on the global thread pool.
+// mutex; everything else runs on the GUI thread. Image, colour-bar and Graphic inputs are drawn
+// here, still images and full-size graphics on the global thread pool. Colour and Blank inputs,
+// and inputs before their first picture, hold only a 2x2 stand-in (FrameSource::solidSize).
 #pragma once
 
 #include "render/framesource.h"
@@ -39,6 +40,7 @@ public:
         QColor secondary;
         quint64 ticket = 0; // of the latest picture job started for the entry
         QImage image;
+        bool solid = false; // image stands in for a uniform picture of the output size
         QRectF contentRect = QRectF(0, 0, 1, 1);
         bool missing = false; // the still-image file could not be read
         quint64 entrySerial = 0;
@@ -73,6 +75,8 @@ public:
     QImage scaledImage(const QUuid &key, QSize size);
     bool isImageMissing(const QUuid &key) const;
     quint64 cacheSerial() const { return m_serial; }
+    // Bytes held by the pictures of every entry, thumbnails included.
+    qint64 pictureBytes() const;
     QSize outputSize() const { return m_outputSize; }
 
     const QImage &image(const QUuid &input) const override;
@@ -80,6 +84,7 @@ public:
     QList<QUuid> keys() const override;
     QRectF contentRect(const QUuid &input) const override;
     QRegion dirtyRegion(const QUuid &input, quint64 since) const override;
+    QSize solidSize(const QUuid &input) const override;
 
     // The useful part of a source picture, scanned along its middle row and column.
     static QRectF scanContentRect(const QImage &picture);

@@ -42,6 +42,7 @@ RhiVideo::Raw RhiCompositor::rawInput(const QUuid &key) const
         raw.texture = input->texture;
         raw.version = input->serial;
         raw.content = d->source->contentRect(key);
+        raw.size = d->source->solidSize(key);
     }
     return raw;
 }

@@ -34,6 +34,7 @@ public:
         QRhiTexture *texture = nullptr;    // null: no uploaded picture
         quint64 version = 0;               // changes whenever the content changes; below 2^48
         QRectF content = QRectF(0, 0, 1, 1); // texture fractions holding picture content
+        QSize size; // the picture's when a solid stand-in's texture is smaller; empty: the texture's
     };
     struct Picture
     {

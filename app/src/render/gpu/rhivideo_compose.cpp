@@ -61,7 +61,7 @@ RhiVideo::Picture RhiVideo::inputPicture(const QUuid &key, int depth)
     if (!raw.texture) {
         if (!input || (!input->hasAssignedLayer() && input->background.isNull()))
             return {};
-        raw = {d->transparentTexture, 1, QRectF(0, 0, 1, 1)};
+        raw = {d->transparentTexture, 1, QRectF(0, 0, 1, 1), {}};
     }
     if (!input)
         return {raw.texture, raw.version, false};

@@ -54,7 +54,7 @@ RhiVideo::Picture RhiVideo::processPass(const QUuid &key, const SceneInput &inpu
     state.lastUse = d->frameCounter;
     const Picture unprocessed{raw.texture, raw.version, false};
 
-    const QSize size = raw.texture->pixelSize();
+    const QSize size = raw.size.isEmpty() ? raw.texture->pixelSize() : raw.size;
     if (!ensureTarget(state.targets[0], size) || !ensureTarget(state.targets[1], size))
         return unprocessed;
 

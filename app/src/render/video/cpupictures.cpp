@@ -5,6 +5,7 @@
 #include "render/video/pixelsettingskey.h"
 #include "render/video/positiongeometry.h"
 #include "render/video/processpicture.h"
+#include "render/video/solidpicture.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -47,6 +48,7 @@ struct CpuPictures::Impl
     {
         const QImage *image = nullptr;
         quint64 serial = 0;
+        QSize solid; // image is a stand-in for a uniform picture of this size
     };
 
     struct ScaledEntry
@@ -126,8 +128,14 @@ CpuPictures::Impl::PictureRef CpuPictures::Impl::sourcePicture(const QUuid &sour
     if (raw.isNull())
         return {};
     const quint64 serial = frames.serial(source);
-    if (raw.width() <= renderSize.width() * 1.01 && raw.height() <= renderSize.height() * 1.01)
-        return {&raw, serial};
+    const QSize solid = frames.solidSize(source);
+    const QSize size = solid.isEmpty() ? raw.size() : solid;
+    const bool fits = size.width() <= renderSize.width() * 1.01 && size.height() <= renderSize.height() * 1.01;
+    // Smooth scaling keeps a uniform picture's colour: only the size it stands for shrinks.
+    if (!solid.isEmpty())
+        return {&raw, serial, fits ? solid : solid.scaled(renderSize, Qt::KeepAspectRatio)};
+    if (fits)
+        return {&raw, serial, {}};
     ScaledEntry &entry = scaled[source];
     entry.lastUsed = frameCount;
     if (entry.sourceSerial != serial || entry.size != renderSize || entry.image.isNull()) {
@@ -136,7 +144,7 @@ CpuPictures::Impl::PictureRef CpuPictures::Impl::sourcePicture(const QUuid &sour
         entry.image = raw.scaled(renderSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
-    return {&entry.image, serial};
+    return {&entry.image, serial, {}};
 }
 
 CpuPictures::Impl::PictureRef CpuPictures::Impl::picture(const QUuid &key, int depth)
@@ -152,7 +160,7 @@ CpuPictures::Impl::PictureRef CpuPictures::Impl::picture(const QUuid &key, int d
             blank = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
             blank.fill(Qt::transparent);
         }
-        base = {&blank, 1};
+        base = {&blank, 1, {}};
     }
     if (!entry)
         return base;
@@ -200,7 +208,7 @@ CpuPictures::Impl::PictureRef CpuPictures::Impl::picture(const QUuid &key, int d
     FrameEntry &frame = frameEntries[std::clamp(depth, 0, 2)][key];
     frame.lastUsed = frameCount;
     if (!frame.image.isNull() && frame.key == frameKey)
-        return {&frame.image, frame.serial};
+        return {&frame.image, frame.serial, {}};
 
     frame.key = frameKey;
     frame.image = QImage(renderSize, QImage::Format_ARGB32_Premultiplied);
@@ -216,17 +224,18 @@ CpuPictures::Impl::PictureRef CpuPictures::Impl::picture(const QUuid &key, int d
     if (backgroundAdded) {
         const Layer &back = layers.at(next++);
         drawPositioned(painter, *back.picture.image, back.slot.position, false, back.mirror, renderSize, reference,
-                       full, full);
+                       full, full, back.picture.solid);
     }
-    drawPositioned(painter, *base.image, entry->position, true, false, renderSize, reference, content, box);
+    drawPositioned(painter, *base.image, entry->position, true, false, renderSize, reference, content, box,
+                   base.solid);
     for (; next < layers.size(); ++next) {
         const Layer &layer = layers.at(next);
         drawPositioned(painter, *layer.picture.image, layer.slot.position, false, layer.mirror, renderSize,
-                       reference, full, full);
+                       reference, full, full, layer.picture.solid);
     }
     painter.end();
     frame.serial = (counter++) | computedSerialBit;
-    return {&frame.image, frame.serial};
+    return {&frame.image, frame.serial, {}};
 }
 
 CpuPictures::Impl::PictureRef CpuPictures::Impl::processed(const QUuid &key, const SceneInput &entry,
@@ -253,10 +262,14 @@ CpuPictures::Impl::PictureRef CpuPictures::Impl::processed(const QUuid &key, con
         ProcessOptions options;
         options.waitForLuts = waitForLuts;
         options.lutPending = &pixel.lutPending;
-        pixel.image = processPicture(*base.image, pixel.settings, matte.image ? *matte.image : QImage(), options);
+        // Processing reaches across pixels: a stand-in becomes the full picture it stands for.
+        const auto whole = [](const PictureRef &ref) {
+            return !ref.image ? QImage() : ref.solid.isEmpty() ? *ref.image : expandSolid(*ref.image, ref.solid);
+        };
+        pixel.image = processPicture(whole(base), pixel.settings, whole(matte), options);
         pixel.serial = (counter++) | computedSerialBit;
     }
-    return {&pixel.image, pixel.serial};
+    return {&pixel.image, pixel.serial, {}};
 }
 
 CpuPictures::CpuPictures(FrameSource &frames) : d(std::make_unique<Impl>(frames)) {}
@@ -297,18 +310,23 @@ QImage CpuPictures::inputPicture(const QUuid &key, const QHash<QUuid, SceneInput
     d->mirrored = mirrored;
     d->renderSize = renderSize;
     const Impl::PictureRef result = d->picture(key, 0);
-    return result.image ? result.image->copy() : QImage();
+    if (!result.image)
+        return QImage();
+    return result.solid.isEmpty() ? result.image->copy() : expandSolid(*result.image, result.solid);
 }
 
 const QImage *CpuPictures::scenePicture(const QUuid &key, const QHash<QUuid, SceneInput> &inputs,
-                                        const QList<QUuid> &mirrored, QSize renderSize)
+                                        const QList<QUuid> &mirrored, QSize renderSize, QSize *solid)
 {
     if (inputs.isEmpty() || !inputs.contains(key))
         return nullptr;
     d->inputs = inputs;
     d->mirrored = mirrored;
     d->renderSize = renderSize;
-    return d->picture(key, 0).image;
+    const Impl::PictureRef result = d->picture(key, 0);
+    if (solid)
+        *solid = result.solid;
+    return result.image;
 }
 
 } // namespace kelm::video

@@ -41,9 +41,10 @@ public:
     QImage inputPicture(const QUuid &key, const QHash<QUuid, SceneInput> &inputs, const QList<QUuid> &mirrored,
                         QSize renderSize);
     // For the compositor: null when inputs has no entry for key (the raw picture is drawn then);
-    // otherwise the cached picture, valid until the next call for that key.
+    // otherwise the cached picture, valid until the next call for that key. *solid (when given)
+    // is the size the picture stands for when it is a solid stand-in (FrameSource::solidSize).
     const QImage *scenePicture(const QUuid &key, const QHash<QUuid, SceneInput> &inputs,
-                               const QList<QUuid> &mirrored, QSize renderSize);
+                               const QList<QUuid> &mirrored, QSize renderSize, QSize *solid = nullptr);
     const QImage *picture(const QUuid &key, const QHash<QUuid, SceneInput> &inputs, const QList<QUuid> &mirrored,
                           QSize renderSize)
     {

@@ -1,5 +1,7 @@
 #include "render/video/positiongeometry.h"
 
+#include "render/video/solidpicture.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -57,10 +59,11 @@ PositionCorners positionCorners(const InputPosition &p, double aspect, bool appl
 
 void drawPositioned(QPainter &painter, const QImage &picture, const InputPosition &p, bool isOwnPicture,
                     bool mirror, QSizeF outputSize, QSize referenceSize, const QRectF &content,
-                    const QRectF &box)
+                    const QRectF &box, QSize solid)
 {
     if (picture.isNull())
         return;
+    const QSize pictureSize = solid.isEmpty() ? picture.size() : solid;
     const double aspect = outputSize.width() / std::max(outputSize.height(), 1.0);
     const PositionCorners corners = positionCorners(p, aspect, isOwnPicture, content, box);
     QPolygonF target;
@@ -69,8 +72,8 @@ void drawPositioned(QPainter &painter, const QImage &picture, const InputPositio
         target << QPointF(outputSize.width() * corners.points[i * 3] / w,
                           outputSize.height() * corners.points[i * 3 + 1] / w);
     }
-    const QRectF src(corners.source.x() * picture.width(), corners.source.y() * picture.height(),
-                     corners.source.width() * picture.width(), corners.source.height() * picture.height());
+    const QRectF src(corners.source.x() * pictureSize.width(), corners.source.y() * pictureSize.height(),
+                     corners.source.width() * pictureSize.width(), corners.source.height() * pictureSize.height());
     if (src.width() <= 0 || src.height() <= 0)
         return;
     QPolygonF sourceQuad;
@@ -84,13 +87,13 @@ void drawPositioned(QPainter &painter, const QImage &picture, const InputPositio
     painter.save();
     painter.setTransform(transform);
     if (!isOwnPicture && p.border && (p.borderThickness > 0 || p.borderRadius > 0)) {
-        const double sx = picture.width() / double(std::max(referenceSize.width(), 1));
-        const double sy = picture.height() / double(std::max(referenceSize.height(), 1));
+        const double sx = pictureSize.width() / double(std::max(referenceSize.width(), 1));
+        const double sy = pictureSize.height() / double(std::max(referenceSize.height(), 1));
         QPainterPath path;
         path.addRoundedRect(src, sx * p.borderRadius, sy * p.borderRadius, Qt::AbsoluteSize);
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setClipPath(path);
-        painter.drawImage(src, picture, src);
+        drawPicturePart(painter, picture, solid, src);
         if (p.borderThickness > 0) {
             painter.setBrush(Qt::NoBrush);
             painter.setPen(QPen(p.borderColour, p.borderThickness * (sx + sy), Qt::SolidLine, Qt::SquareCap,
@@ -98,7 +101,7 @@ void drawPositioned(QPainter &painter, const QImage &picture, const InputPositio
             painter.drawPath(path);
         }
     } else {
-        painter.drawImage(src, picture, src);
+        drawPicturePart(painter, picture, solid, src);
     }
     painter.restore();
 }

@@ -28,10 +28,11 @@ PositionCorners positionCorners(const InputPosition &p, double aspect, bool appl
                                 const QRectF &content, const QRectF &box);
 
 // Draws the picture with its position; only layers (isOwnPicture false) get rounded corners and a
-// border, measured in pixels of referenceSize.
+// border, measured in pixels of referenceSize. solid: picture is a stand-in for a uniform
+// picture of that size (render/video/solidpicture.h).
 void drawPositioned(QPainter &painter, const QImage &picture, const InputPosition &p, bool isOwnPicture,
                     bool mirror, QSizeF outputSize, QSize referenceSize, const QRectF &content,
-                    const QRectF &box);
+                    const QRectF &box, QSize solid = QSize());
 
 // The centred 4:3 (mode 1) or 16:9 (modes 2, 3) box; the whole output otherwise.
 QRectF aspectBox(int aspectMode, double aspect);
