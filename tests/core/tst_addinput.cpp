@@ -204,6 +204,24 @@ private Q_SLOTS:
         }
     }
 
+    void undoKeepsTheLimit()
+    {
+        AddInputFixture f;
+        QVERIFY(f.add("Colour|red").ok);
+        QVERIFY(f.call(QStringLiteral("RemoveInput"), QStringLiteral("1")).ok);
+        for (int i = 0; i < kMaxInputs; ++i) {
+            InputItem item;
+            item.key = QUuid::createUuid();
+            f.engine->mutableState().inputs << item;
+        }
+        QCOMPARE(f.call(QStringLiteral("Undo")).message,
+                 QStringLiteral("A production holds at most 1000 inputs: remove one before adding another."));
+        QCOMPARE(f.engine->state().inputs.size(), kMaxInputs);
+        f.engine->mutableState().inputs.removeLast(); // room again: the removed input is still there to undo
+        QVERIFY(f.call(QStringLiteral("Undo")).ok);
+        QCOMPARE(f.engine->state().inputs.size(), kMaxInputs);
+    }
+
     void firstInputTakesProgramAndPreview()
     {
         AddInputFixture f;

@@ -229,6 +229,17 @@ private Q_SLOTS:
                  QStringLiteral("Input 1 has no PTZ virtual input 2."));
         QCOMPARE(rig.call("PTZUpdateVirtualInput", "Cam").message, QStringLiteral("Input 1 is not a PTZ virtual input."));
 
+        const qsizetype before = rig.engine->state().inputs.size();
+        while (rig.engine->state().inputs.size() < kelm::kMaxInputs) {
+            kelm::InputItem filler;
+            filler.key = QUuid::createUuid();
+            rig.engine->mutableState().inputs << filler;
+        }
+        QCOMPARE(rig.call("PTZCreateVirtualInput", "Cam").message,
+                 QStringLiteral("A production holds at most 1000 inputs: remove one before adding another."));
+        QCOMPARE(rig.engine->state().inputs.size(), qsizetype(kelm::kMaxInputs));
+        rig.engine->mutableState().inputs.resize(before);
+
         QCOMPARE(rig.call("PTZZoomIn", "3", "1.5").message, QStringLiteral("Value must be a speed 0-1."));
         QVERIFY(rig.call("PTZZoomIn", "3", "").ok);
         QCOMPARE(devices.commands.last().input, rig.keys[0]); // the virtual input drives its camera

@@ -290,6 +290,9 @@ FunctionResult Engine::runPtzFunction(const FunctionCall &call, const QString &f
     };
 
     if (function == QLatin1String("PTZCreateVirtualInput")) {
+        const FunctionResult room = checkInputRoom(1);
+        if (!room.ok)
+            return room;
         int siblings = 0;
         for (const InputItem &item : std::as_const(m_state.inputs))
             siblings += item.ptzVirtualOf == cameraKey ? 1 : 0;

@@ -135,6 +135,10 @@ void Engine::registerInputListFunctions()
     registerFunction(QStringLiteral("Undo"), [this](const FunctionCall &) {
         if (removedInputs.isEmpty())
             return functionFailed(QStringLiteral("Nothing to undo."));
+        // A full production keeps the removed input for a later undo.
+        const FunctionResult room = checkInputRoom(1);
+        if (!room.ok)
+            return room;
         RemovedInput last = removedInputs.takeLast();
         const qsizetype at = std::min<qsizetype>(std::max(last.index, 0), m_state.inputs.size());
         m_state.inputs.insert(at, std::move(last.item));
