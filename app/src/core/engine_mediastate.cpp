@@ -134,6 +134,7 @@ void Engine::onMediaCompleted(const QUuid &key)
     InputItem *input = findInputForWrite(key);
     if (!input)
         return;
+    // A module may change the input list while it handles the end: look the input up again after each.
     for (const auto &module : m_modules) {
         if (module->mediaCompleted(*input))
             return;
@@ -141,8 +142,7 @@ void Engine::onMediaCompleted(const QUuid &key)
         if (!input)
             return;
     }
-    input = findInputForWrite(key);
-    if (!input || input->loop)
+    if (input->loop)
         return;
     input->playing = false;
     input->completed = true;

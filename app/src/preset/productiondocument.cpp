@@ -64,6 +64,20 @@ QList<Entry> productionEntriesOf(const QList<Entry> &list)
     return own;
 }
 
+// The recording settings a preset carries, named alike in the settings and the document.
+template <typename From, typename To>
+void copyRecordingSettings(const From &from, To &to)
+{
+    to.recordingFolder = from.recordingFolder;
+    to.recordingStem = from.recordingStem;
+    to.recordingBitrateMbps = from.recordingBitrateMbps;
+    to.recordingAudioKbps = from.recordingAudioKbps;
+    to.recordingProfile = from.recordingProfile;
+    to.recordingHardwareEncoder = from.recordingHardwareEncoder;
+    to.recordingNewFileEvery = from.recordingNewFileEvery;
+    to.recordingFaultTolerant = from.recordingFaultTolerant;
+}
+
 } // namespace
 
 void applyPresetDocument(Engine &engine, const PresetDocument &document, const QString &path)
@@ -115,14 +129,7 @@ void applyPresetDocument(Engine &engine, const PresetDocument &document, const Q
     }
 
     if (document.hasRecording) {
-        settings.recordingFolder = document.recordingFolder;
-        settings.recordingStem = document.recordingStem;
-        settings.recordingBitrateMbps = document.recordingBitrateMbps;
-        settings.recordingAudioKbps = document.recordingAudioKbps;
-        settings.recordingProfile = document.recordingProfile;
-        settings.recordingHardwareEncoder = document.recordingHardwareEncoder;
-        settings.recordingNewFileEvery = document.recordingNewFileEvery;
-        settings.recordingFaultTolerant = document.recordingFaultTolerant;
+        copyRecordingSettings(document, settings);
         Q_EMIT engine.settingsChanged();
     }
     if (document.hasRoutes) {
@@ -211,14 +218,7 @@ PresetDocument toPresetDocument(const Engine &engine)
     document.audioMix = state.mixer;
 
     document.hasRecording = true;
-    document.recordingFolder = settings.recordingFolder;
-    document.recordingStem = settings.recordingStem;
-    document.recordingBitrateMbps = settings.recordingBitrateMbps;
-    document.recordingAudioKbps = settings.recordingAudioKbps;
-    document.recordingProfile = settings.recordingProfile;
-    document.recordingHardwareEncoder = settings.recordingHardwareEncoder;
-    document.recordingNewFileEvery = settings.recordingNewFileEvery;
-    document.recordingFaultTolerant = settings.recordingFaultTolerant;
+    copyRecordingSettings(settings, document);
 
     document.hasRoutes = true;
     document.routes = state.outputRoutes;
