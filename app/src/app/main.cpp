@@ -6,6 +6,7 @@
 #include "app/constants.h"
 #include "app/crashreport.h"
 #include "app/instanceguard.h"
+#include "app/i18n.h"
 #include "app/log.h"
 #include "core/settings.h"
 #include "app/settingslocation.h"
@@ -29,7 +30,9 @@
 #include "netvideo/ndibackend.h"
 #include "platform/timerresolution.h"
 #include "render/renderlog.h"
-#include "ui/appstyle.h"
+#include "ui/theme/appstyle.h"
+#include "ui/theme/fonts.h"
+#include "ui/theme/theme.h"
 #include "ui/fileopen/openqueue.h"
 #include "ui/mainwindow.h"
 #include "ui/splashscreen.h"
@@ -107,13 +110,14 @@ int main(int argc, char **argv)
     kelm::startup::configureUpdates(parser);
     kelm::Settings settings = kelm::Settings::load();
     kelm::startup::installUiLanguage(parser, settings.uiLanguage);
+    kelm::ui::setUiLanguage(kelm::i18n::currentLanguage());
     kelm::applyCommandLineOverrides(parser, settings);
     kelm::ui::setTheme(settings.displayTheme);
     kelm::ui::applyApplicationStyle(app);
 
     const bool bench = parser.isSet(QStringLiteral("bench"));
     QPointer<kelm::ui::SplashScreen> splash;
-    if (kelm::ui::shouldShowSplash(bench))
+    if (kelm::ui::splashEnabled(bench))
         splash = new kelm::ui::SplashScreen(kelm::appVersionString());
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::UpdateCheck);
@@ -219,7 +223,8 @@ int main(int argc, char **argv)
         mainWindow->showMaximized();
     else
         mainWindow->show();
-    kelm::ui::SplashScreen::finish(splash, mainWindow.get());
+    if (splash)
+        splash->finish(mainWindow.get());
     // 16. one start message, by priority; the latest audio output report 1.5 s later
     kelm::startup::showStartMessage(*mainWindow, gpuFallbackMessage, previousVersion, apiMessage);
     QTimer::singleShot(1500, mainWindow.get(), [window = mainWindow.get(), &audioOutputMessage] {
