@@ -31,13 +31,26 @@ int medianOf(std::vector<int> &values)
 PictureHistogram pictureHistogram(const QImage &image)
 {
     PictureHistogram h;
-    const QImage img = asPremultiplied(image);
-    if (img.isNull())
+    if (image.isNull())
         return h;
-    const int step = std::max(1, std::min(img.width(), img.height()) / 270);
-    for (int y = 0; y < img.height(); y += step) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); x += step) {
+    const int w = image.width();
+    const int step = std::max(1, std::min(w, image.height()) / 270);
+    // Only the sampled rows are converted, so a large picture costs a few hundred short rows.
+    const bool direct = image.format() == QImage::Format_ARGB32_Premultiplied;
+    const QList<QRgb> colours = image.colorTable();
+    QImage row;
+    for (int y = 0; y < image.height(); y += step) {
+        const QRgb *line = nullptr;
+        if (direct) {
+            line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        } else {
+            QImage view(image.constScanLine(y), w, 1, image.bytesPerLine(), image.format());
+            if (!colours.isEmpty())
+                view.setColorTable(colours);
+            row = view.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            line = reinterpret_cast<const QRgb *>(row.constScanLine(0));
+        }
+        for (int x = 0; x < w; x += step) {
             const int a = qAlpha(line[x]);
             if (a < 128)
                 continue;

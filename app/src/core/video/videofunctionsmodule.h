@@ -1,0 +1,19 @@
+// The Video function group: how an input's picture is shown (position, colour, keys, effects,
+// layers) and the functions that create inputs from others or run stingers. GUI thread.
+#pragma once
+
+#include "core/enginemodule.h"
+
+namespace kelm {
+
+class VideoFunctionsModule : public EngineModule
+{
+public:
+    using EngineModule::EngineModule;
+
+    QString name() const override { return QStringLiteral("video"); }
+    // The registrars run in a fixed order: a later one may wrap what an earlier one registered.
+    void registerFunctions(FunctionRegistry &registry) override;
+};
+
+} // namespace kelm
