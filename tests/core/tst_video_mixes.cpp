@@ -1,5 +1,5 @@
 #include "common/testmain.h"
-#include "core/vocabulary.h"
+#include "core/video/videoregistrars.h"
 #include "tst_video_rig.h"
 
 #include <QSignalSpy>

@@ -1,10 +1,9 @@
-// An engine with the picture function groups on a manual clock: three Colour inputs titled
+// An engine with the Video function group on a manual clock: three Colour inputs titled
 // Cam, Guest and Logo, Cam on preview and Guest on the program. Test thread only.
 #pragma once
 
 #include "common/enginerig.h"
-#include "core/video/layeranimations.h"
-#include "core/video/videogroups.h"
+#include "core/video/videofunctionsmodule.h"
 
 #include <QHash>
 #include <QImage>
@@ -13,16 +12,11 @@ namespace videotest {
 
 struct VideoRig : kelm::testing::EngineRig
 {
-    kelm::LayerAnimations animations;
     QHash<QUuid, QImage> pictures; // what the engine's picture lookup hands out
 
     explicit VideoRig(const kelm::Settings &settings = kelm::Settings()) : EngineRig(settings)
     {
-        kelm::FunctionRegistry &registry = engine->functions();
-        kelm::registerColourKeyFunctions(*engine, registry);
-        kelm::registerEffectFunctions(*engine, registry);
-        kelm::registerMixFunctions(*engine, registry);
-        kelm::registerStingerFunctions(*engine, registry);
+        addModule<kelm::VideoFunctionsModule>();
         addInput(QStringLiteral("Cam"));
         addInput(QStringLiteral("Guest"));
         addInput(QStringLiteral("Logo"));

@@ -4,7 +4,8 @@
 #include "core/pictureanalysis.h"
 #include "core/valueparsing.h"
 #include "core/video/pictureedit.h"
-#include "core/video/videogroups.h"
+#include "core/video/videoregistrars.h"
+#include "core/video/videocall.h"
 #include "core/video/videovalues.h"
 
 #include <array>

@@ -3,7 +3,8 @@
 #include "core/engine.h"
 #include "core/valueparsing.h"
 #include "core/video/pictureedit.h"
-#include "core/video/videogroups.h"
+#include "core/video/videoregistrars.h"
+#include "core/video/videocall.h"
 #include "core/video/videovalues.h"
 
 #include <QFileInfo>
@@ -91,9 +92,8 @@ void registerNumberedEffectFunctions(Engine &engine, FunctionRegistry &registry)
         }
         registry.add(QStringLiteral("SetEffect%1Strength").arg(n), [&engine, n](const FunctionCall &call) {
             double strength = 0;
-            const QString range = valueInRange(call.value, QStringLiteral("Strength"), 0.0, 1.0, &strength);
-            if (!range.isEmpty())
-                return functionFailed(range);
+            if (!valueInRange(call.value, 0.0, 1.0, &strength))
+                return functionFailed(rangeMessage(QStringLiteral("Strength"), 0.0, 1.0));
             return editInputPicture(engine, call, [n, strength](PictureSettings &picture, const InputItem &) {
                 VideoEffect *effect = effectAt(picture, n);
                 if (!effect)

@@ -2,7 +2,7 @@
 // Virtual inputs that show another input, and settings copied from one input to another.
 // GUI thread.
 #include "core/engine.h"
-#include "core/video/videogroups.h"
+#include "core/video/videoregistrars.h"
 #include "core/video/videovalues.h"
 
 #include <algorithm>

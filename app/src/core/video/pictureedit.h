@@ -1,6 +1,5 @@
-// The common road of the picture functions: Input resolved (empty means the preview input),
-// the edit made on a copy of the input's picture settings and kept only when it succeeds.
-// GUI thread.
+// A picture settings edit that answers with an error text, run on the common road of the Video
+// group (applyToInput): a failed edit leaves the input as it was. GUI thread.
 #pragma once
 
 #include "core/functioncall.h"
@@ -18,7 +17,6 @@ struct InputItem;
 // (the copy to change, the input as it is) -> an error text, empty on success
 using PictureEdit = std::function<QString(PictureSettings &picture, const InputItem &input)>;
 
-// Marks the engine changed after a successful edit; a failed one leaves the input untouched.
 FunctionResult editInputPicture(Engine &engine, const FunctionCall &call, const PictureEdit &edit);
 
 } // namespace kelm

@@ -2,7 +2,7 @@
 // input plays on its overlay channel (9 to 16) for its own length. Transition buttons whose
 // effect is a stinger run it. GUI thread; times are engine clock ms.
 #include "core/engine.h"
-#include "core/video/videogroups.h"
+#include "core/video/videoregistrars.h"
 #include "core/vocabulary.h"
 
 #include <algorithm>
