@@ -169,6 +169,28 @@ private Q_SLOTS:
         QCOMPARE(k.lumaKey, 17);
     }
 
+    // Pictures of other formats are read row by row as premultiplied ARGB: the same key colour.
+    void autoChromaReadsEveryPictureFormat_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addRow("rgb888") << int(QImage::Format_RGB888);
+        QTest::addRow("indexed") << int(QImage::Format_Indexed8);
+        QTest::addRow("argb straight") << int(QImage::Format_ARGB32);
+        QTest::addRow("rgba64") << int(QImage::Format_RGBA64);
+    }
+    void autoChromaReadsEveryPictureFormat()
+    {
+        QFETCH(int, format);
+        VideoRig rig;
+        const QImage framed = framedPicture(QSize(400, 300), QColor(250, 250, 250), QColor(20, 90, 200), 40);
+        const QList<QRgb> table{QColor(250, 250, 250).rgb(), QColor(20, 90, 200).rgb()};
+        rig.pictures.insert(rig.keys[0], format == QImage::Format_Indexed8
+                                             ? framed.convertToFormat(QImage::Format_Indexed8, table)
+                                             : framed.convertToFormat(QImage::Format(format)));
+        QVERIFY(rig.call("ColourKeyAutoChroma", "Cam", "1").ok);
+        QCOMPARE(rig.picture(1).key.colour, QColor(20, 90, 200));
+    }
+
     void autoChromaOnTransparentEdgesIsGreen()
     {
         VideoRig rig;

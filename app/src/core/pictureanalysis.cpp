@@ -7,12 +7,35 @@
 namespace kelm {
 namespace {
 
-QImage asPremultiplied(const QImage &image)
+// Rows of a picture as premultiplied ARGB. Only the rows asked for are converted, so sampling a
+// large picture of another format costs a few hundred short rows, never the whole picture.
+class PremultipliedRows
 {
-    return image.format() == QImage::Format_ARGB32_Premultiplied
-               ? image
-               : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
+public:
+    explicit PremultipliedRows(const QImage &image)
+        : m_image(image), m_direct(image.format() == QImage::Format_ARGB32_Premultiplied),
+          m_colours(image.colorTable())
+    {
+    }
+
+    // Valid until the next call.
+    const QRgb *row(int y)
+    {
+        if (m_direct)
+            return reinterpret_cast<const QRgb *>(m_image.constScanLine(y));
+        QImage view(m_image.constScanLine(y), m_image.width(), 1, m_image.bytesPerLine(), m_image.format());
+        if (!m_colours.isEmpty())
+            view.setColorTable(m_colours);
+        m_row = view.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return reinterpret_cast<const QRgb *>(m_row.constScanLine(0));
+    }
+
+private:
+    const QImage &m_image;
+    bool m_direct;
+    QList<QRgb> m_colours;
+    QImage m_row;
+};
 
 int unpremultiply(int channel, int alpha)
 {
@@ -35,21 +58,9 @@ PictureHistogram pictureHistogram(const QImage &image)
         return h;
     const int w = image.width();
     const int step = std::max(1, std::min(w, image.height()) / 270);
-    // Only the sampled rows are converted, so a large picture costs a few hundred short rows.
-    const bool direct = image.format() == QImage::Format_ARGB32_Premultiplied;
-    const QList<QRgb> colours = image.colorTable();
-    QImage row;
+    PremultipliedRows rows(image);
     for (int y = 0; y < image.height(); y += step) {
-        const QRgb *line = nullptr;
-        if (direct) {
-            line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        } else {
-            QImage view(image.constScanLine(y), w, 1, image.bytesPerLine(), image.format());
-            if (!colours.isEmpty())
-                view.setColorTable(colours);
-            row = view.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            line = reinterpret_cast<const QRgb *>(row.constScanLine(0));
-        }
+        const QRgb *line = rows.row(y);
         for (int x = 0; x < w; x += step) {
             const int a = qAlpha(line[x]);
             if (a < 128)
@@ -73,14 +84,16 @@ PictureHistogram pictureHistogram(const QImage &image)
 
 QColor borderKeyColour(const QImage &image)
 {
-    const QImage img = asPremultiplied(image);
     std::vector<int> reds, greens, blues;
-    const int w = img.width(), hgt = img.height();
+    if (image.isNull())
+        return QColor(0, 255, 0);
+    const int w = image.width(), hgt = image.height();
+    PremultipliedRows rows(image);
     const int step = std::max(1, hgt / 135);
     const int band = std::max(1, hgt / 20);
     for (int y = 0; y < hgt; y += step) {
         const bool edgeRow = y < band || y >= hgt - band;
-        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        const QRgb *line = rows.row(y);
         for (int x = 0; x < w; x += step) {
             if (!edgeRow && x >= band && x < w - band)
                 continue;
