@@ -31,10 +31,7 @@ private Q_SLOTS:
     // Bad calls with their exact answers; a bad call leaves the key and the effects as they were.
     void refusals_data()
     {
-        QTest::addColumn<QString>("function");
-        QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("message");
+        videotest::addRefusalColumns();
         QTest::addRow("key without comma") << "SetColourKey" << "Nobody" << "Tolerance" << "Value must be \"<Property>,<value>\".";
         QTest::addRow("unknown input") << "SetColourKey" << "Nobody" << "Tolerance,3" << "Input not found: Nobody";
         QTest::addRow("tolerance high") << "SetColourKey" << "" << "Tolerance,300" << "Tolerance must be 0 to 255.";
@@ -77,20 +74,10 @@ private Q_SLOTS:
     }
     void refusals()
     {
-        QFETCH(QString, function);
-        QFETCH(QString, input);
-        QFETCH(QString, value);
-        QFETCH(QString, message);
         VideoRig rig;
         rig.pictureForWrite(1).effects = {VideoEffect(), VideoEffect()};
         rig.pictureForWrite(1).key.toleranceR = 9;
-        const PictureSettings before = rig.picture(1);
-        const qint64 revision = rig.engine->revision();
-        const FunctionResult r = rig.call(function, input, value);
-        QVERIFY(!r.ok);
-        QCOMPARE(r.message, message);
-        QCOMPARE(rig.picture(1), before);
-        QCOMPARE(rig.engine->revision(), revision);
+        videotest::checkRefusal(rig);
     }
 
     void keyProperties_data()

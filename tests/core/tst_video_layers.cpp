@@ -32,58 +32,47 @@ private Q_SLOTS:
     // checks made before the input is looked up.
     void refusals_data()
     {
-        QTest::addColumn<QString>("function");
-        QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("value");
+        videotest::addRefusalColumns();
         QTest::addColumn<QString>("dynamic");
-        QTest::addColumn<QString>("message");
         const QString setFormat = "Value must be \"<layer 1-10>,<input>\".";
         const QString layerNumber = "Value must be a layer number 1-10.";
         const QString dynamic = "DynamicValue1 must hold a layer number 1-10.";
-        QTest::addRow("set eleven") << "SetLayer" << "Nobody" << "11,2" << "" << setFormat;
-        QTest::addRow("set zero") << "SetMultiViewOverlay" << "Nobody" << "0,2" << "" << setFormat;
-        QTest::addRow("set unknown input") << "SetLayer" << "Nobody" << "2,Someone" << "" << "Input not found: Someone";
-        QTest::addRow("set unknown target") << "SetLayer" << "Nobody" << "2,Guest" << "" << "Input not found: Nobody";
-        QTest::addRow("on letters") << "LayerOn" << "Nobody" << "x" << "" << layerNumber;
-        QTest::addRow("off empty") << "MultiViewOverlayOff" << "Nobody" << "" << "" << layerNumber;
-        QTest::addRow("toggle eleven") << "MultiViewOverlay" << "" << "11" << "" << layerNumber;
-        QTest::addRow("move one part") << "MoveLayer" << "Nobody" << "2" << "" << "Value must be \"<from 1-10>,<to 1-10>\".";
-        QTest::addRow("move zero") << "MoveMultiViewOverlay" << "" << "0,2" << "" << "Value must be \"<from 1-10>,<to 1-10>\".";
-        QTest::addRow("animated negative") << "SetLayerAnimated" << "Nobody" << "2,Guest,-1" << "" << "Value must be \"<layer 1-10>,<input>,<ms>\".";
-        QTest::addRow("animated parts") << "SetLayerAnimated" << "Nobody" << "2,Guest" << "" << "Value must be \"<layer 1-10>,<input>,<ms>\".";
-        QTest::addRow("animated input") << "SetLayerAnimated" << "Nobody" << "2,,10" << "" << "Input parameter is required.";
-        QTest::addRow("swap layer") << "SwapLayerAnimated" << "Nobody" << "1,12,0" << "" << "Value must be \"<layer 1-10>,<layer 1-10>,<ms>\".";
-        QTest::addRow("swap overflow") << "SwapLayerAnimated" << "" << "1,2,99999999999" << "" << "Value must be \"<layer 1-10>,<layer 1-10>,<ms>\".";
-        QTest::addRow("dynamic empty") << "SetLayerDynamicZoom" << "Nobody" << "1" << "" << dynamic;
-        QTest::addRow("dynamic eleven") << "SetLayerDynamicRectangle" << "Nobody" << "0,0,1,1" << "11" << dynamic;
-        QTest::addRow("dynamic set") << "SetLayerDynamic" << "Nobody" << "Guest" << "x" << dynamic;
-        QTest::addRow("dynamic unknown") << "SetLayerDynamic" << "Nobody" << "Someone" << "3" << "Input not found: Someone";
-        QTest::addRow("zoom range") << "SetLayer3Zoom" << "" << "6" << "" << "Zoom must be 0 to 5.";
-        QTest::addRow("pan range") << "SetLayerDynamicPanY" << "" << "-2.5" << "4" << "PanY must be -2 to 2.";
-        QTest::addRow("width range") << "SetLayer10Width" << "" << "5000" << "" << "Width must be -4096 to 4096 pixels.";
-        QTest::addRow("crop value") << "SetLayer7Crop" << "" << "0,0,1" << "" << "Value must be X1,Y1,X2,Y2 (each 0 to 1).";
-        QTest::addRow("crop edge") << "SetLayer7CropX2" << "" << "1.5" << "" << "CropX2 must be 0 to 1.";
-        QTest::addRow("rectangle format") << "SetLayer4Rectangle" << "Nobody" << "0,0,960" << "" << "Value must be X,Y,Width,Height in pixels.";
-        QTest::addRow("rectangle number") << "SetLayer4Rectangle" << "Nobody" << "0,0,960,inf" << "" << "Value must be X,Y,Width,Height in pixels.";
-        QTest::addRow("rectangle past limits") << "SetLayer4Rectangle" << "" << "0,0,1e300,540" << "" << "The rectangle would put the picture past the position limits (zoom 0 to 5, pan -2 to 2).";
-        QTest::addRow("positions json") << "SetLayerPositions" << "Nobody" << "{}" << "" << "Layer positions must be a JSON array (no error occurred).";
-        QTest::addRow("positions layer") << "SetLayerPositions" << "Nobody" << "[{\"layer\":2},{\"layer\":11}]" << "" << "Layer numbers must be 1-10.";
+        QTest::addRow("set eleven") << "SetLayer" << "Nobody" << "11,2" << setFormat << "";
+        QTest::addRow("set zero") << "SetMultiViewOverlay" << "Nobody" << "0,2" << setFormat << "";
+        QTest::addRow("set unknown input") << "SetLayer" << "Nobody" << "2,Someone" << "Input not found: Someone" << "";
+        QTest::addRow("set unknown target") << "SetLayer" << "Nobody" << "2,Guest" << "Input not found: Nobody" << "";
+        QTest::addRow("on letters") << "LayerOn" << "Nobody" << "x" << layerNumber << "";
+        QTest::addRow("off empty") << "MultiViewOverlayOff" << "Nobody" << "" << layerNumber << "";
+        QTest::addRow("toggle eleven") << "MultiViewOverlay" << "" << "11" << layerNumber << "";
+        QTest::addRow("move one part") << "MoveLayer" << "Nobody" << "2" << "Value must be \"<from 1-10>,<to 1-10>\"." << "";
+        QTest::addRow("move zero") << "MoveMultiViewOverlay" << "" << "0,2" << "Value must be \"<from 1-10>,<to 1-10>\"." << "";
+        QTest::addRow("animated negative") << "SetLayerAnimated" << "Nobody" << "2,Guest,-1" << "Value must be \"<layer 1-10>,<input>,<ms>\"." << "";
+        QTest::addRow("animated parts") << "SetLayerAnimated" << "Nobody" << "2,Guest" << "Value must be \"<layer 1-10>,<input>,<ms>\"." << "";
+        QTest::addRow("animated input") << "SetLayerAnimated" << "Nobody" << "2,,10" << "Input parameter is required." << "";
+        QTest::addRow("swap layer") << "SwapLayerAnimated" << "Nobody" << "1,12,0" << "Value must be \"<layer 1-10>,<layer 1-10>,<ms>\"." << "";
+        QTest::addRow("swap overflow") << "SwapLayerAnimated" << "" << "1,2,99999999999" << "Value must be \"<layer 1-10>,<layer 1-10>,<ms>\"." << "";
+        QTest::addRow("dynamic empty") << "SetLayerDynamicZoom" << "Nobody" << "1" << dynamic << "";
+        QTest::addRow("dynamic eleven") << "SetLayerDynamicRectangle" << "Nobody" << "0,0,1,1" << dynamic << "11";
+        QTest::addRow("dynamic set") << "SetLayerDynamic" << "Nobody" << "Guest" << dynamic << "x";
+        QTest::addRow("dynamic unknown") << "SetLayerDynamic" << "Nobody" << "Someone" << "Input not found: Someone" << "3";
+        QTest::addRow("zoom range") << "SetLayer3Zoom" << "" << "6" << "Zoom must be 0 to 5." << "";
+        QTest::addRow("pan range") << "SetLayerDynamicPanY" << "" << "-2.5" << "PanY must be -2 to 2." << "4";
+        QTest::addRow("width range") << "SetLayer10Width" << "" << "5000" << "Width must be -4096 to 4096 pixels." << "";
+        QTest::addRow("crop value") << "SetLayer7Crop" << "" << "0,0,1" << "Value must be X1,Y1,X2,Y2 (each 0 to 1)." << "";
+        QTest::addRow("crop edge") << "SetLayer7CropX2" << "" << "1.5" << "CropX2 must be 0 to 1." << "";
+        QTest::addRow("rectangle format") << "SetLayer4Rectangle" << "Nobody" << "0,0,960" << "Value must be X,Y,Width,Height in pixels." << "";
+        QTest::addRow("rectangle number") << "SetLayer4Rectangle" << "Nobody" << "0,0,960,inf" << "Value must be X,Y,Width,Height in pixels." << "";
+        QTest::addRow("rectangle past limits") << "SetLayer4Rectangle" << "" << "0,0,1e300,540" << "The rectangle would put the picture past the position limits (zoom 0 to 5, pan -2 to 2)." << "";
+        QTest::addRow("positions json") << "SetLayerPositions" << "Nobody" << "{}" << "Layer positions must be a JSON array (no error occurred)." << "";
+        QTest::addRow("positions layer") << "SetLayerPositions" << "Nobody" << "[{\"layer\":2},{\"layer\":11}]" << "Layer numbers must be 1-10." << "";
     }
     void refusals()
     {
-        QFETCH(QString, function);
-        QFETCH(QString, input);
-        QFETCH(QString, value);
         QFETCH(QString, dynamic);
-        QFETCH(QString, message);
         VideoRig rig(fullHd());
         rig.engine->mutableState().dynamicValues[0] = dynamic;
         rig.pictureForWrite(1).layers[1].input = rig.keys[2];
-        const PictureSettings before = rig.picture(1);
-        const FunctionResult r = rig.call(function, input, value);
-        QVERIFY(!r.ok);
-        QCOMPARE(r.message, message);
-        QCOMPARE(rig.picture(1), before);
+        videotest::checkRefusal(rig);
     }
 
     void setLayerFillsAndClears_data()

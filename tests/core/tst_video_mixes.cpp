@@ -35,10 +35,7 @@ class VideoMixesTest : public QObject
 private Q_SLOTS:
     void refusals_data()
     {
-        QTest::addColumn<QString>("function");
-        QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("message");
+        videotest::addRefusalColumns();
         const QString format = "Value must be \"<source input>,Layers|Colour|Effects\".";
         QTest::addRow("copy without comma") << "CopyInputSettings" << "Nobody" << "2" << format;
         QTest::addRow("copy unknown source") << "CopyInputSettings" << "Nobody" << "Someone,Layers" << "Input not found: Someone";
@@ -51,17 +48,9 @@ private Q_SLOTS:
     }
     void refusals()
     {
-        QFETCH(QString, function);
-        QFETCH(QString, input);
-        QFETCH(QString, value);
-        QFETCH(QString, message);
         VideoRig rig;
         rig.pictureForWrite(2).layers[0].input = rig.keys[2];
-        const SwitcherState before = rig.state();
-        const FunctionResult r = rig.call(function, input, value);
-        QVERIFY(!r.ok);
-        QCOMPARE(r.message, message);
-        QCOMPARE(rig.state().inputs, before.inputs);
+        videotest::checkRefusal(rig);
     }
 
     void mixInputsAreNumberedFromTwoAndLimited()

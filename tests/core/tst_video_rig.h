@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QTest>
 
 namespace videotest {
 
@@ -28,5 +29,31 @@ struct VideoRig : kelm::testing::EngineRig
     const kelm::PictureSettings &picture(int n) const { return engine->state().inputs.at(n - 1).video; }
     kelm::PictureSettings &pictureForWrite(int n) { return input(n).video; }
 };
+
+// The columns of a table of refused calls: the function, its Input and Value, and the answer.
+inline void addRefusalColumns()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+}
+
+// The current row of such a table must fail with its answer and leave every input and the
+// engine's revision as they were.
+inline void checkRefusal(VideoRig &rig)
+{
+    QFETCH(QString, function);
+    QFETCH(QString, input);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    const QList<kelm::InputItem> before = rig.state().inputs;
+    const qint64 revision = rig.engine->revision();
+    const kelm::FunctionResult r = rig.call(function, input, value);
+    QVERIFY(!r.ok);
+    QCOMPARE(r.message, message);
+    QCOMPARE(rig.state().inputs, before);
+    QCOMPARE(rig.engine->revision(), revision);
+}
 
 } // namespace videotest
