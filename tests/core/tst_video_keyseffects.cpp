@@ -191,12 +191,15 @@ private Q_SLOTS:
         QCOMPARE(k.antiAliasingLevel, 1);
     }
 
-    // An empty picture, or no picture lookup at all, is no picture.
+    // An empty picture, the stand-in of a file not found, or no picture lookup at all, is no picture.
     void autoChromaRefusesMissingPictures()
     {
         VideoRig rig;
         rig.pictures.insert(rig.keys[2], QImage(QSize(0, 0), QImage::Format_ARGB32));
         QCOMPARE(rig.call("ColourKeyAutoChroma", "Logo", "1").message, QString("No picture to analyse for input 3."));
+        rig.pictures.insert(rig.keys[1], QImage(QSize(64, 36), QImage::Format_ARGB32_Premultiplied));
+        rig.input(2).fileMissing = true; // the cache holds a transparent stand-in for it
+        QCOMPARE(rig.call("ColourKeyAutoChroma", "Guest", "1").message, QString("No picture to analyse for input 2."));
         rig.engine->imageProvider = {};
         QCOMPARE(rig.call("ColourKeyAutoChroma", "Logo", "1").message, QString("No picture to analyse for input 3."));
         QVERIFY(!rig.picture(3).key.enabled);

@@ -203,6 +203,8 @@ private Q_SLOTS:
         QTest::addRow("media length") << 800 << 0 << int(InputKind::Video) << qint64(3200) << qint64(3200);
         QTest::addRow("media unknown") << 800 << 0 << int(InputKind::Video) << qint64(0) << qint64(1600);
         QTest::addRow("negative cut") << -50 << 0 << int(InputKind::Image) << qint64(0) << qint64(1000);
+        QTest::addRow("endless media") << 800 << 0 << int(InputKind::Video) << std::numeric_limits<qint64>::max()
+                                       << std::numeric_limits<qint64>::max() - 10000;
     }
     void stingerLength()
     {
@@ -226,6 +228,8 @@ private Q_SLOTS:
         QCOMPARE(ch.level, 1.0);
         QCOMPARE(ch.phase, 0);
         QCOMPARE(rig.engine->stingerEndMs[1], 10000 + length);
+        if (mediaMs == std::numeric_limits<qint64>::max())
+            return; // the end saturates; the clock never gets there
         const bool media = type == InputKind::Video;
         QCOMPARE(seeks.count(), media ? 1 : 0);
         QCOMPARE(rig.state().inputs.at(3).playing, media);

@@ -149,9 +149,9 @@ void registerColourKeyFunctions(Engine &engine, FunctionRegistry &registry)
         if (!parseIntInRange(call.value, 1, 3, &strength))
             return functionFailed(QStringLiteral("Value must be 1, 2 or 3."));
         return editInputPicture(engine, call, [&engine, strength](PictureSettings &picture, const InputItem &input) {
-            // The media cache hands out its stored picture; only the edge band is read, a
-            // bounded number of pixels whatever the picture's size.
-            const QImage image = engine.imageProvider ? engine.imageProvider(input.key) : QImage();
+            // Only the edge band is read, a bounded number of pixels whatever the picture's size.
+            // A file that was not found leaves a transparent stand-in in the media cache: no picture.
+            const QImage image = engine.imageProvider && !input.fileMissing ? engine.imageProvider(input.key) : QImage();
             if (image.isNull() || image.width() < 1 || image.height() < 1)
                 return QStringLiteral("No picture to analyse for input %1.").arg(engine.inputNumber(input.key));
             const AutoKeyStrength &s = kAutoKeyStrengths[size_t(strength - 1)];

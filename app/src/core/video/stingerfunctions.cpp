@@ -6,6 +6,7 @@
 #include "core/vocabulary.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kelm {
 namespace {
@@ -72,7 +73,10 @@ FunctionResult runStinger(Engine &engine, const FunctionCall &call, int n)
         engine.playInput(stinger);
     }
     const InputItem *played = engine.findInput(stingerKey);
-    engine.stingerEndMs[size_t(n - 1)] = now + (played ? stingerLengthMs(s, *played) : 1000);
+    // A media length as reported may be anything: the end time saturates rather than wrapping.
+    const qint64 length = played ? stingerLengthMs(s, *played) : 1000;
+    engine.stingerEndMs[size_t(n - 1)] =
+        length > std::numeric_limits<qint64>::max() - now ? std::numeric_limits<qint64>::max() : now + length;
     engine.markChanged(true);
     return result;
 }
