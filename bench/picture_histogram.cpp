@@ -1,11 +1,13 @@
 // Times the picture statistics behind the automatic levels, white balance and correction on a
 // 3840x2160 picture on one core (goal under 5 ms), in the pixel formats sources hand in, and
-// the whole ColourCorrectionAuto call as the GUI thread runs it. For comparison it also times
+// the whole ColourCorrectionAuto call as the GUI thread runs it, and an analysis of a Colour input
+// whose picture the media cache expands from its stand-in. For comparison it also times
 // converting the whole picture first. Prints, never fails.
 #include "benchstats.h"
 #include "core/engine.h"
 #include "core/pictureanalysis.h"
 #include "core/video/videofunctionsmodule.h"
+#include "render/mediacache.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -83,6 +85,20 @@ int main(int argc, char **argv)
     engine.imageProvider = [&frame](const QUuid &) { return frame; };
     benchstats::print("ColourCorrectionAuto call, 4K RGBA8888", timed([&] {
         sink += engine.executeFunction(QStringLiteral("ColourCorrectionAuto"), {}, {}, {}, {}, {}, 0).ok;
+    }), kGoalMs);
+
+    // A Colour input: the media cache hands out its 2x2 stand-in expanded to the full 4K picture.
+    kelm::Engine colourEngine(std::make_shared<kelm::ManualClock>());
+    colourEngine.addModule(std::make_unique<kelm::VideoFunctionsModule>(colourEngine));
+    kelm::InputItem colour;
+    colour.key = QUuid::createUuid();
+    colour.type = kelm::InputKind::Colour;
+    colour.colour = QColor(40, 80, 160);
+    colourEngine.mutableState().inputs << colour;
+    colourEngine.mutableState().preview = colour.key;
+    kelm::MediaCache cache(colourEngine, size);
+    benchstats::print("ColourAdjustAutoWhiteBalance call, 4K Colour input through the media cache", timed([&] {
+        sink += colourEngine.executeFunction(QStringLiteral("ColourAdjustAutoWhiteBalance"), {}, {}, {}, {}, {}, 0).ok;
     }), kGoalMs);
     std::printf("(checksum %d)\n", sink);
     return 0;

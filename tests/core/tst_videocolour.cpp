@@ -336,6 +336,11 @@ private Q_SLOTS:
         rig.pictures[rig.keys[0]] = few;
         QCOMPARE(rig.call(function).message, message);
         QVERIFY(rig.call(function, "1").message == message);
+        // An input whose file was not found has no picture, whatever the lookup hands out.
+        rig.pictures[rig.keys[0]] = filled(QSize(64, 64), Qt::white);
+        rig.input(1).fileMissing = true;
+        QCOMPARE(rig.call(function).message, QStringLiteral("No picture to analyse for input 1."));
+        rig.input(1).fileMissing = false;
         // Without a picture lookup there is no picture at all.
         rig.engine->imageProvider = {};
         QCOMPARE(rig.call(function).message, QStringLiteral("No picture to analyse for input 1."));
