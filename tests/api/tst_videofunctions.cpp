@@ -4,6 +4,7 @@
 #include "core/video/videofunctionsmodule.h"
 #include "render/cpucompositor.h"
 #include "render/renderengine.h"
+#include "core/videotestrig.h"
 #include "render/renderfixture.h"
 
 #include <QDir>
@@ -68,15 +69,8 @@ HttpAnswer callApi(quint16 port, const QList<std::pair<QString, QString>> &query
 QStringList listedNames()
 {
     // The list beside the core tests; cleaned, as this area may have no data folder.
-    QFile file(QDir::cleanPath(QStringLiteral(VASK_TEST_DATA "/../../core/data/video_function_names.txt")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QStringList names;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (!line.trimmed().isEmpty())
-            names << QString::fromUtf8(line.trimmed());
-    }
-    return names;
+    return kelm::testing::readNameList(
+        QDir::cleanPath(QStringLiteral(VASK_TEST_DATA "/../../core/data/video_function_names.txt")));
 }
 
 // A Value each function takes; the others ignore theirs.

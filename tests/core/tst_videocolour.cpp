@@ -1,5 +1,5 @@
-#include "common/enginerig.h"
 #include "common/testmain.h"
+#include "core/videotestrig.h"
 #include "core/video/colourwheels.h"
 #include "core/video/videofunctionsmodule.h"
 
@@ -194,13 +194,11 @@ private Q_SLOTS:
         QFETCH(QString, message);
         ColourRig rig;
         rig.cc().liftR = 0.3;
-        const QList<InputItem> before = rig.state().inputs;
-        const qint64 revision = rig.engine->revision();
+        const kelm::testing::ProductionBefore before(rig);
         const FunctionResult result = rig.call(function, input, value);
         QVERIFY(!result.ok);
         QCOMPARE(result.message, message);
-        QVERIFY(rig.state().inputs == before);
-        QCOMPARE(rig.engine->revision(), revision);
+        QVERIFY(before.unchanged(rig));
     }
 
     // The level (Y) moves R, G and B together and keeps their balance.

@@ -1,12 +1,11 @@
-#include "common/enginerig.h"
 #include "common/testmain.h"
+#include "core/videotestrig.h"
 #include "core/pictureanalysis.h"
 #include "core/video/videofunctionsmodule.h"
 #include "core/video/videoregistrars.h"
 #include "preset/presetxml.h"
 #include "preset/productiondocument.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -18,15 +17,7 @@ namespace {
 // The names the colour and position functions register, in their order, one a line.
 QStringList listedNames()
 {
-    QFile file(QStringLiteral(VASK_TEST_DATA "/video_function_names.txt"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QStringList names;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (!line.trimmed().isEmpty())
-            names << QString::fromUtf8(line.trimmed());
-    }
-    return names;
+    return kelm::testing::readNameList(QStringLiteral(VASK_TEST_DATA "/video_function_names.txt"));
 }
 
 QStringList sortedIgnoringCase(QStringList names)
