@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/enginerig.h"
+#include "core/videotestrig.h"
 #include "core/video/videofunctionsmodule.h"
 
 #include <QHash>
@@ -47,13 +48,11 @@ inline void checkRefusal(VideoRig &rig)
     QFETCH(QString, input);
     QFETCH(QString, value);
     QFETCH(QString, message);
-    const QList<kelm::InputItem> before = rig.state().inputs;
-    const qint64 revision = rig.engine->revision();
+    const kelm::testing::ProductionBefore before(rig);
     const kelm::FunctionResult r = rig.call(function, input, value);
     QVERIFY(!r.ok);
     QCOMPARE(r.message, message);
-    QCOMPARE(rig.state().inputs, before);
-    QCOMPARE(rig.engine->revision(), revision);
+    QVERIFY(before.unchanged(rig));
 }
 
 } // namespace videotest

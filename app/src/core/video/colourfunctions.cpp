@@ -68,8 +68,9 @@ ColourHandler pictureAnalysis(Engine *e, const char *opaqueMessage,
         return applyToInput(*e, call, [e, opaqueMessage, &measure](InputItem &input) {
             const int number = e->inputNumber(input.key);
             const QString none = QStringLiteral("No picture to analyse for input %1.").arg(number);
-            const QImage picture = e->imageProvider ? e->imageProvider(input.key) : QImage();
-            if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
+            // A file that was not found leaves a transparent stand-in in the media cache: no picture.
+            const QImage picture = e->imageProvider && !input.fileMissing ? e->imageProvider(input.key) : QImage();
+            if (picture.isNull())
                 return functionFailed(none);
             const PictureHistogram histogram = pictureHistogram(picture);
             if (histogram.samples < kMinAnalysedPixels)
