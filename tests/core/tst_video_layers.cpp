@@ -147,11 +147,12 @@ private Q_SLOTS:
 
         // Half way, each input is half way between the other slot's position and its own.
         rig.tickAt(1250);
-        SceneInput scene;
-        scene.assign(rig.picture(1));
-        rig.engine->module<VideoFunctionsModule>()->animateSceneInput(rig.keys[0], scene, 1250);
-        QCOMPARE(scene.layers[1].position.panX, -0.25);   // layer 2: from 0 (layer 7) to -0.5
-        QCOMPARE(scene.layers[6].position.panX, -0.25);   // layer 7: from -0.5 to 0
+        const Scene preview = rig.engine->previewScene(); // Cam is on preview
+        QVERIFY(preview.inputs.contains(rig.keys[0]));
+        const SceneInput &scene = preview.inputs.value(rig.keys[0]);
+        QCOMPARE(scene.layers[1].position.panX, -0.25); // layer 2: from 0 (layer 7) to -0.5
+        QCOMPARE(scene.layers[6].position.panX, -0.25); // layer 7: from -0.5 to 0
+        QCOMPARE(slot(rig, 1, 2).position.panX, -0.5);  // the slot itself holds its own position
         rig.tickAt(1500);
         QVERIFY(module.layerAnimations().running().isEmpty());
 
