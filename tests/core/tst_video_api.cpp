@@ -163,12 +163,15 @@ class VideoApiTest : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<DrawnProduction> m_shared;
+
 private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
         QDir().mkpath(snapshotFolder());
     }
+    void cleanupTestCase() { m_shared.reset(); }
 
     // The groups add exactly the names of the table, spelled as listed, and wrap AddInput and
     // Transition1-4 without adding them.
@@ -218,14 +221,11 @@ private Q_SLOTS:
     void everyNameAnswersThroughTheApi()
     {
         QFETCH(QString, function);
-        static std::unique_ptr<DrawnProduction> shared;
-        if (!shared)
-            shared = std::make_unique<DrawnProduction>(QList<QColor>{Qt::blue, Qt::red}, QSize(64, 36));
-        const FunctionResult r = shared->call(function, QStringLiteral("2"), QString());
+        if (!m_shared) // one production for all the rows; cleanupTestCase ends it
+            m_shared = std::make_unique<DrawnProduction>(QList<QColor>{Qt::blue, Qt::red}, QSize(64, 36));
+        const FunctionResult r = m_shared->call(function, QStringLiteral("2"), QString());
         QVERIFY2(!r.message.isEmpty(), qPrintable(function));
         QVERIFY2(r.message != QLatin1String("No suitable Function could be found."), qPrintable(function));
-        if (function == kWrapped.last())
-            shared.reset();
     }
 
     // Layer 4 placed by a pixel rectangle covers the top-left quarter of the program.
