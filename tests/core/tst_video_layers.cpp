@@ -1,4 +1,5 @@
 #include "common/testmain.h"
+#include "core/layergeometry.h"
 #include "core/video/layerpositionsjson.h"
 #include "tst_video_rig.h"
 
@@ -253,6 +254,29 @@ private Q_SLOTS:
         QCOMPARE(slot(rig, 1, 2).templatePosition, slot(rig, 1, 2).position);
         QCOMPARE(slot(rig, 1, 5).position.zoomX, 0.25); // the later entry wins
         QVERIFY(!slot(rig, 1, 5).position.border);       // a number is no switch
+    }
+
+    // One side of a Merge drops the slots both sides show and is stored under the name-based key
+    // of "<key with braces>/<side>", kept live when its input is.
+    void mergeSideCopy()
+    {
+        const QUuid a = QUuid::createUuid(), shared = QUuid::createUuid(), own = QUuid::createUuid();
+        Scene scene;
+        scene.input = QUuid::createUuid();
+        scene.mirroredInputs << a;
+        SceneInput side;
+        side.layers[0].input = shared;
+        side.layers[1].input = scene.input;
+        side.layers[2].input = own;
+        const QUuid derived = detail::mergeCopy(scene, side, a, QStringLiteral("merge-a"), {shared});
+        QCOMPARE(derived, QUuid::createUuidV5(QUuid(QStringLiteral("{0b7e9b4c-1d2f-4c9a-8a63-5f0e2d1c7a90}")),
+                                              a.toString() + QStringLiteral("/merge-a")));
+        const SceneInput &stored = scene.inputs.value(derived);
+        QVERIFY(stored.layers[0].input.isNull());
+        QVERIFY(stored.layers[1].input.isNull());
+        QCOMPARE(stored.layers[2].input, own);
+        QCOMPARE(stored.pictureSource, a);
+        QVERIFY(scene.mirroredInputs.contains(derived));
     }
 
     void layerPositionsReader_data()
