@@ -42,14 +42,13 @@ QUuid Engine::resolveMixInput(const QUuid &mix, const FunctionCall &call, bool p
     return key;
 }
 
+// From the last record to the first, so the earliest transition of the mix sets the end state.
 void Engine::finishMixTransitions(const QUuid &mix)
 {
-    for (qsizetype i = 0; i < mixTransitions.size();) {
-        const MixTransition &t = mixTransitions.at(i);
-        if (t.mix != mix) {
-            ++i;
+    for (qsizetype i = mixTransitions.size() - 1; i >= 0; --i) {
+        const MixTransition t = mixTransitions.at(i);
+        if (t.mix != mix)
             continue;
-        }
         if (InputItem *item = findInputForWrite(mix)) {
             item->video.active = t.to;
             item->video.preview = t.from;

@@ -73,7 +73,7 @@ QUuid mergeCopy(Scene &scene, SceneInput copy, const QUuid &key, const QString &
         if (shared.contains(layer.input) || layer.input == scene.input || layer.input == scene.target)
             layer = VideoLayer();
     }
-    const QUuid derived = mergeMorphKey(QStringLiteral("%1/%2").arg(name, key.toString()));
+    const QUuid derived = mergeMorphKey(QStringLiteral("%1/%2").arg(key.toString(), name)); // key with braces first
     scene.inputs.insert(derived, copy);
     if (scene.mirroredInputs.contains(key))
         scene.mirroredInputs.append(derived);

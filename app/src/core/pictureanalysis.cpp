@@ -7,12 +7,35 @@
 namespace kelm {
 namespace {
 
-QImage asPremultiplied(const QImage &image)
+// Rows of a picture as premultiplied ARGB. Only the rows asked for are converted, so sampling a
+// large picture of another format costs a few hundred short rows, never the whole picture.
+class PremultipliedRows
 {
-    return image.format() == QImage::Format_ARGB32_Premultiplied
-               ? image
-               : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
+public:
+    explicit PremultipliedRows(const QImage &image)
+        : m_image(image), m_direct(image.format() == QImage::Format_ARGB32_Premultiplied),
+          m_colours(image.colorTable())
+    {
+    }
+
+    // Valid until the next call.
+    const QRgb *row(int y)
+    {
+        if (m_direct)
+            return reinterpret_cast<const QRgb *>(m_image.constScanLine(y));
+        QImage view(m_image.constScanLine(y), m_image.width(), 1, m_image.bytesPerLine(), m_image.format());
+        if (!m_colours.isEmpty())
+            view.setColorTable(m_colours);
+        m_row = view.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return reinterpret_cast<const QRgb *>(m_row.constScanLine(0));
+    }
+
+private:
+    const QImage &m_image;
+    bool m_direct;
+    QList<QRgb> m_colours;
+    QImage m_row;
+};
 
 int unpremultiply(int channel, int alpha)
 {
@@ -31,13 +54,14 @@ int medianOf(std::vector<int> &values)
 PictureHistogram pictureHistogram(const QImage &image)
 {
     PictureHistogram h;
-    const QImage img = asPremultiplied(image);
-    if (img.isNull())
+    if (image.isNull())
         return h;
-    const int step = std::max(1, std::min(img.width(), img.height()) / 270);
-    for (int y = 0; y < img.height(); y += step) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); x += step) {
+    const int w = image.width();
+    const int step = std::max(1, std::min(w, image.height()) / 270);
+    PremultipliedRows rows(image);
+    for (int y = 0; y < image.height(); y += step) {
+        const QRgb *line = rows.row(y);
+        for (int x = 0; x < w; x += step) {
             const int a = qAlpha(line[x]);
             if (a < 128)
                 continue;
@@ -60,14 +84,16 @@ PictureHistogram pictureHistogram(const QImage &image)
 
 QColor borderKeyColour(const QImage &image)
 {
-    const QImage img = asPremultiplied(image);
     std::vector<int> reds, greens, blues;
-    const int w = img.width(), hgt = img.height();
+    if (image.isNull())
+        return QColor(0, 255, 0);
+    const int w = image.width(), hgt = image.height();
+    PremultipliedRows rows(image);
     const int step = std::max(1, hgt / 135);
     const int band = std::max(1, hgt / 20);
     for (int y = 0; y < hgt; y += step) {
         const bool edgeRow = y < band || y >= hgt - band;
-        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        const QRgb *line = rows.row(y);
         for (int x = 0; x < w; x += step) {
             if (!edgeRow && x >= band && x < w - band)
                 continue;

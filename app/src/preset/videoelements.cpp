@@ -1,5 +1,6 @@
 // The picture settings of an input: "videoMix", "videoVirtual", "videoAdjust", "videoCC",
 // "videoKey", the position and layer elements, then one "videoEffect" per effect.
+#include "core/video/videovalues.h"
 #include "preset/clampedvalues.h"
 #include "preset/inputsections.h"
 
@@ -61,21 +62,6 @@ QString effectTypeName(int type)
 {
     return QLatin1String(type >= 0 && type < int(kEffectTypeNames.size()) ? kEffectTypeNames[size_t(type)]
                                                                            : kEffectTypeNames[0]);
-}
-
-// Trimmed, blanks removed, any letter case; -1 for no known type.
-int parseEffectName(const QString &text)
-{
-    QString name = text.trimmed();
-    name.removeIf([](QChar c) { return c.isSpace(); });
-    const auto is = [&](const char *word) { return name.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; };
-    if (is("GaussianBlur") || is("Blur"))
-        return 0;
-    if (is("LUT"))
-        return 1;
-    if (is("AlphaMask") || is("Mask"))
-        return 2;
-    return -1;
 }
 
 double wheelMidpoint(double r, double g, double b)
@@ -260,8 +246,8 @@ void readVideoEffectElement(ReadContext &context, const QXmlStreamAttributes &at
     InputItem *input = context.input();
     if (!input)
         return;
-    const int type = parseEffectName(readStringAttribute(attributes, "type", QString()));
-    if (type < 0)
+    int type = 0;
+    if (!parseEffectName(readStringAttribute(attributes, "type", QString()), &type))
         return;
     VideoEffect effect;
     effect.type = type;

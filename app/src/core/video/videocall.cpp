@@ -1,0 +1,64 @@
+#include "core/video/videocall.h"
+#include "core/engine.h"
+#include "core/valueparsing.h"
+
+namespace kelm {
+
+FunctionResult applyToInput(Engine &engine, const FunctionCall &call, const VideoEdit &edit)
+{
+    QString error;
+    const QUuid key = engine.resolveInputOrPreview(call.input, &error);
+    const InputItem *found = key.isNull() ? nullptr : engine.findInput(key);
+    if (!found)
+        return functionFailed(error.isEmpty() ? QStringLiteral("Input not found: %1").arg(call.input) : error);
+    InputItem edited = *found;
+    const FunctionResult result = edit(edited);
+    if (!result.ok)
+        return result;
+    // The edit may have run nested calls; look the input up again before writing.
+    if (InputItem *target = engine.findInputForWrite(key)) {
+        *target = std::move(edited);
+        engine.markChanged();
+    }
+    return result;
+}
+
+bool valueInRange(const QString &value, double lo, double hi, double *out)
+{
+    double v = 0;
+    if (!parseDecimal(value, &v) || v < lo || v > hi)
+        return false;
+    *out = v;
+    return true;
+}
+
+QString rangeMessage(const QString &name, double lo, double hi)
+{
+    return QStringLiteral("%1 must be %2 to %3.").arg(name, QString::number(lo, 'g', 6), QString::number(hi, 'g', 6));
+}
+
+bool parseBoolValue(const QString &text, bool *value)
+{
+    const QString t = text.trimmed();
+    const auto is = [&t](const char *word) { return t.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; };
+    if (is("True") || is("On") || t == QLatin1String("1")) {
+        *value = true;
+        return true;
+    }
+    if (is("False") || is("Off") || t == QLatin1String("0")) {
+        *value = false;
+        return true;
+    }
+    return false;
+}
+
+bool parseIntInRange(const QString &text, int lo, int hi, int *value)
+{
+    int v = 0;
+    if (!parseInteger(text, &v) || v < lo || v > hi)
+        return false;
+    *value = v;
+    return true;
+}
+
+} // namespace kelm

@@ -1,0 +1,32 @@
+// The rules every function of the Video group follows: which input it acts on, how its Value
+// is read, and how the engine learns of a change. GUI thread (the engine's).
+#pragma once
+
+#include "core/functioncall.h"
+#include "core/functionresult.h"
+
+#include <QString>
+#include <functional>
+
+namespace kelm {
+
+class Engine;
+struct InputItem;
+
+// Changes one input; validates the whole Value before it writes.
+using VideoEdit = std::function<FunctionResult(InputItem &)>;
+
+// Resolves the call's Input (empty: the preview input), runs the edit on a copy of the input and
+// stores the copy only when the edit succeeds, then marks the engine changed. A failure changes nothing.
+FunctionResult applyToInput(Engine &engine, const FunctionCall &call, const VideoEdit &edit);
+
+// A decimal (one comma may stand for the point) in lo..hi inclusive.
+bool valueInRange(const QString &value, double lo, double hi, double *out);
+// "<name> must be <lo> to <hi>." with the bounds in plain figures.
+QString rangeMessage(const QString &name, double lo, double hi);
+// True, On or 1, and False, Off or 0, in any case.
+bool parseBoolValue(const QString &text, bool *value);
+// A trimmed base-10 integer in lo..hi inclusive.
+bool parseIntInRange(const QString &text, int lo, int hi, int *value);
+
+} // namespace kelm

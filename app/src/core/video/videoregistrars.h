@@ -1,0 +1,27 @@
+// The registrars of the Video group's function families, one per file of this folder; the module
+// calls them in order. Each handler keeps only the engine and the fixed data chosen here.
+#pragma once
+
+namespace kelm {
+
+class Engine;
+class FunctionRegistry;
+class LayerAnimations;
+
+// Colour correction wheels, hue, saturation and the colour adjust, with their analyses.
+void registerColourFunctions(Engine &engine, FunctionRegistry &registry);
+// Zoom, pan, crop, position properties, pasted positions and the picture flags.
+void registerPositionFunctions(Engine &engine, FunctionRegistry &registry);
+// SetColourKey, ColourKeyReset, ColourKeyAutoChroma.
+void registerColourKeyFunctions(Engine &engine, FunctionRegistry &registry);
+// The layer slot functions; layer moves are kept in `animations`, which lives as long as the registry.
+void registerLayerFunctions(Engine &engine, FunctionRegistry &registry, LayerAnimations &animations);
+// Effect1-4 with their On and Off forms, SetEffect1Strength-4, AddInputEffect, RemoveInputEffect,
+// MoveInputEffect, SetInputEffect.
+void registerEffectFunctions(Engine &engine, FunctionRegistry &registry);
+// CreateVirtualInput, CopyInputSettings, and AddInput learns the type Mix.
+void registerMixFunctions(Engine &engine, FunctionRegistry &registry);
+// Stinger1-8, and Transition1-4 run the stinger their button names; after Transition1-4 exist.
+void registerStingerFunctions(Engine &engine, FunctionRegistry &registry);
+
+} // namespace kelm
