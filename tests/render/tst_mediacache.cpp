@@ -57,9 +57,16 @@ private Q_SLOTS:
         QCOMPARE(p.cache->pictureBytes() - before, frame.sizeInBytes() - p.cache->image(p.key(2)).sizeInBytes());
     }
 
-    // Snapshots and thumbnails of a Colour input are as large as the output.
+    // Analyses see a Colour input's colour over the output's shape; a large output gives them a
+    // small picture of that shape instead of a full-size expansion.
     void solidInputsExpandWhereAWholePictureIsAskedFor()
     {
+        {
+            Production large({QColor(10, 200, 30)}, QSize(3840, 2160));
+            const QImage small = large.engine->imageProvider(large.key(1));
+            QCOMPARE(small.size(), QSize(256, 144));
+            QCOMPARE(small.pixelColor(255, 143), QColor(10, 200, 30));
+        }
         Production p({QColor(40, 90, 200, 180)}, QSize(160, 90));
         const QImage full = p.engine->imageProvider(p.key(1));
         QCOMPARE(full.size(), QSize(160, 90));

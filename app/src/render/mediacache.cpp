@@ -62,9 +62,14 @@ MediaCache::MediaCache(Engine &engine, QSize outputSize, QObject *parent)
 {
     connect(&engine, &Engine::inputsChanged, this, &MediaCache::syncInputs);
     syncInputs();
+    // The analyses read proportions of a picture: a flat stand-in is expanded only to a small
+    // picture of the output's shape, never to a full-size one on the GUI thread.
     m_engine.imageProvider = [this](const QUuid &key) {
         const QSize solid = solidSize(key);
-        return solid.isEmpty() ? QImage(image(key)) : video::expandSolid(image(key), solid);
+        if (solid.isEmpty())
+            return QImage(image(key));
+        const bool large = solid.width() > 256 || solid.height() > 256;
+        return video::expandSolid(image(key), large ? solid.scaled(256, 256, Qt::KeepAspectRatio) : solid);
     };
 }
 
