@@ -18,7 +18,10 @@
 #include "layouts/layoutsmodule.h"
 #include "news/newsmodule.h"
 #include "preset/productiondocument.h"
+#include "audio/audioengine.h"
 #include "media/ffmpegloader.h"
+#include "media/inputsourcemanager.h"
+#include "media/mediamanager.h"
 #include "render/cpucompositor.h"
 #include "render/layoutlayers.h"
 #include "render/gpu/rhicompositor.h"
@@ -167,12 +170,27 @@ int main(int argc, char **argv)
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::AudioMedia);
     // 5. audio engine: outputMessage -> audioOutputMessage; no output device for --audio-device none
-    // 6. media manager; the engine's input device check; frameTick -> its per-frame update
+    auto audioEngine = std::make_unique<kelm::media::AudioEngine>();
+    QObject::connect(audioEngine.get(), &kelm::media::AudioEngine::outputMessage, &app,
+                     [&audioOutputMessage](const QString &message) { audioOutputMessage = message; });
+    if (parser.value(QStringLiteral("audio-device")).trimmed().compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
+        audioEngine->setOutputsDisabled(true);
+    audioEngine->start(settings.audioOutputDevice);
+    // 6. media manager; the engine's input device check; frameTick -> its per-frame update, first
+    //    of the per-frame updates of the sources
+    auto mediaManager = std::make_unique<kelm::media::MediaManager>(*engine, *mediaCache, *audioEngine, settings);
+    QObject::connect(renderEngine.get(), &kelm::RenderEngine::frameTick, mediaManager.get(),
+                     &kelm::media::MediaManager::frameTick);
+    engine->inputDeviceCheck = &kelm::media::resolveInputDevice;
     // 7. NDI back end and discovery
     kelm::ndi::installBackend();
     kelm::ndi::Discovery::instance().setOptions(true, settings.ndiExtraIps, settings.ndiGroups);
     // 8. input sources, news layers, layout layers (each on frameTick); the layout editor's input
     //    thumbnails from the render engine (kelm::ui::setInputThumbnailProvider); recorder
+    auto inputSources = std::make_unique<kelm::media::InputSourceManager>(*engine, *mediaCache, *audioEngine,
+                                                                          renderEngine.get(), settings);
+    QObject::connect(renderEngine.get(), &kelm::RenderEngine::frameTick, inputSources.get(),
+                     &kelm::media::InputSourceManager::frameTick);
     auto newsLayers = std::make_unique<kelm::NewsLayers>(*engine, *engine->module<kelm::news::NewsModule>(),
                                                         *mediaCache);
     QObject::connect(renderEngine.get(), &kelm::RenderEngine::frameTick, newsLayers.get(), &kelm::NewsLayers::onFrame);
@@ -276,6 +294,10 @@ int main(int argc, char **argv)
     outputFrames.reset();
     layoutLayers.reset();
     newsLayers.reset();
+    inputSources.reset();
+    engine->inputDeviceCheck = {};
+    mediaManager.reset();
+    audioEngine.reset();
     renderEngine.reset();
     compositor.reset();
     mediaCache.reset();
