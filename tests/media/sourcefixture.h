@@ -32,7 +32,7 @@ class RecordingSource : public kelm::media::ExtraSource
 public:
     RecordingSource(const kelm::InputItem &item, const kelm::media::SourceSetup &setup, QObject *parent,
                     SourceLog &log, const QString &flavour = QString())
-        : ExtraSource(item, setup.context, parent), m_log(log), m_title(item.title), flavour(flavour)
+        : ExtraSource(item, setup.context, parent), flavour(flavour), m_log(log), m_title(item.title)
     {
         m_log.events << QStringLiteral("make ") + m_title;
     }

@@ -62,25 +62,31 @@ void SourceTable::remove(const QUuid &key)
     delete source;
 }
 
+namespace {
+
+// Calls call(source, record) for each source whose input still exists, by key and looked up again
+// each time: a source may change the table through the engine.
+template <class S, class Call>
+void forEachLive(const QHash<QUuid, S *> &table, const Engine &engine, Call call)
+{
+    const QList<QUuid> keys = table.keys();
+    for (const QUuid &key : keys) {
+        S *source = table.value(key);
+        if (const InputItem *input = source ? engine.findInput(key) : nullptr)
+            call(*source, *input);
+    }
+}
+
+} // namespace
+
 void SourceTable::applyAll(const Engine &engine)
 {
-    // By key, looked up again each time: a source may change the table through the engine.
-    const QList<QUuid> keys = m_sources.keys();
-    for (const QUuid &key : keys) {
-        MediaSource *source = m_sources.value(key);
-        if (const InputItem *input = source ? engine.findInput(key) : nullptr)
-            source->applyItem(*input);
-    }
+    forEachLive(m_sources, engine, [](MediaSource &source, const InputItem &input) { source.applyItem(input); });
 }
 
 void SourceTable::frameTickAll(const Engine &engine)
 {
-    const QList<QUuid> keys = m_extras.keys();
-    for (const QUuid &key : keys) {
-        ExtraSource *source = m_extras.value(key);
-        if (const InputItem *input = source ? engine.findInput(key) : nullptr)
-            source->frameTick(*input);
-    }
+    forEachLive(m_extras, engine, [](ExtraSource &source, const InputItem &input) { source.frameTick(input); });
 }
 
 void SourceTable::seek(const QUuid &key, qint64 positionMs)

@@ -41,34 +41,28 @@ YuvTables makeTables(YuvMatrix matrix, bool fullRange)
     return t;
 }
 
-inline uint channel(int fixed)
+inline quint32 pixel(int r, int g, int b)
 {
-    return uint(std::clamp((fixed + 32768) >> 16, 0, 255));
+    const auto channel = [](int fixed) { return quint32(std::clamp((fixed + 32768) >> 16, 0, 255)); };
+    return 0xff000000u | channel(r) << 16 | channel(g) << 8 | channel(b);
 }
 
-// Where the samples of one picture row are: luma every yStep bytes, chroma of pixel pair n at
-// n * cStep in the two chroma rows.
-struct RowSamples
+// One picture row: luma every YStep bytes, the chroma of pixel pair n at n * CStep of the chroma
+// rows; each pair's chroma terms are looked up once.
+template <int YStep, int CStep>
+void convertRow(const uchar *y, const uchar *u, const uchar *v, quint32 *out, int width, const YuvTables &t)
 {
-    const uchar *y;
-    const uchar *u;
-    const uchar *v;
-    int yStep;
-    int cStep;
-};
-
-RowSamples samplesOf(const RawFrame &frame, int row)
-{
-    const auto at = [&frame](int plane, int r) { return frame.planes[plane].data + qsizetype(r) * frame.planes[plane].stride; };
-    switch (frame.format) {
-    case RawPixelFormat::Nv12:
-        return {at(0, row), at(1, row / 2), at(1, row / 2) + 1, 1, 2};
-    case RawPixelFormat::I420:
-        return {at(0, row), at(1, row / 2), at(2, row / 2), 1, 1};
-    case RawPixelFormat::Yuyv:
-        return {at(0, row), at(0, row) + 1, at(0, row) + 3, 2, 4};
-    default: // Uyvy
-        return {at(0, row) + 1, at(0, row), at(0, row) + 2, 2, 4};
+    int x = 0;
+    for (; x + 1 < width; x += 2) {
+        const int c = (x >> 1) * CStep;
+        const int r = t.rFromV[v[c]], g = t.gFromU[u[c]] + t.gFromV[v[c]], b = t.bFromU[u[c]];
+        const int y0 = t.y[y[x * YStep]], y1 = t.y[y[(x + 1) * YStep]];
+        out[x] = pixel(y0 + r, y0 + g, y0 + b);
+        out[x + 1] = pixel(y1 + r, y1 + g, y1 + b);
+    }
+    if (x < width) {
+        const int c = (x >> 1) * CStep, y0 = t.y[y[x * YStep]];
+        out[x] = pixel(y0 + t.rFromV[v[c]], y0 + t.gFromU[u[c]] + t.gFromV[v[c]], y0 + t.bFromU[u[c]]);
     }
 }
 
@@ -81,16 +75,25 @@ QImage convertYuv(const RawFrame &frame)
     const int width = frame.size.width();
     uchar *bits = picture.bits(); // taken once: bands write rows in parallel
     const qsizetype bytesPerLine = picture.bytesPerLine();
+    const auto at = [&frame](int plane, int row) {
+        return frame.planes[plane].data + qsizetype(row) * frame.planes[plane].stride;
+    };
     forEachBand(frame.size.height(), 64, [&](int begin, int end) {
         for (int row = begin; row < end; ++row) {
-            const RowSamples s = samplesOf(frame, row);
             auto *out = reinterpret_cast<quint32 *>(bits + row * bytesPerLine);
-            for (int x = 0; x < width; ++x) {
-                const int c = (x >> 1) * s.cStep;
-                const int y = t.y[s.y[x * s.yStep]];
-                const uchar u = s.u[c], v = s.v[c];
-                out[x] = 0xff000000u | channel(y + t.rFromV[v]) << 16 | channel(y + t.gFromU[u] + t.gFromV[v]) << 8
-                         | channel(y + t.bFromU[u]);
+            switch (frame.format) {
+            case RawPixelFormat::Nv12:
+                convertRow<1, 2>(at(0, row), at(1, row / 2), at(1, row / 2) + 1, out, width, t);
+                break;
+            case RawPixelFormat::I420:
+                convertRow<1, 1>(at(0, row), at(1, row / 2), at(2, row / 2), out, width, t);
+                break;
+            case RawPixelFormat::Yuyv:
+                convertRow<2, 4>(at(0, row), at(0, row) + 1, at(0, row) + 3, out, width, t);
+                break;
+            default: // Uyvy
+                convertRow<2, 4>(at(0, row) + 1, at(0, row), at(0, row) + 2, out, width, t);
+                break;
             }
         }
     });
