@@ -1,4 +1,5 @@
 #include "common/testmain.h"
+#include "rawframefixture.h"
 #include "renderfixture.h"
 
 #include "core/rawframe.h"
@@ -11,82 +12,7 @@
 using namespace kelm;
 using namespace rendertest;
 
-namespace {
-
-struct Yuv
-{
-    int y, u, v;
-};
-
-// Writes one YUV triple per 2x2 (4:2:0) or 2x1 (4:2:2) block: cell(bx, by) gives the block's
-// values; stride padding is filled with 0xEE so that reading it would show.
-RawFrame yuvFrame(RawPixelFormat format, QSize size, const std::function<Yuv(int bx, int by)> &cell, int pad = 0)
-{
-    RawFrame frame;
-    frame.format = format;
-    frame.size = size;
-    const int count = frame.planeCount();
-    auto bytes = std::make_shared<QByteArray>();
-    QList<qsizetype> offsets;
-    for (int p = 0; p < count; ++p) {
-        frame.planes[p].stride = frame.planeRowBytes(p) + pad;
-        offsets << bytes->size();
-        bytes->append(QByteArray(qsizetype(frame.planes[p].stride) * frame.planeRows(p), char(0xEE)));
-    }
-    uchar *base = reinterpret_cast<uchar *>(bytes->data());
-    for (int p = 0; p < count; ++p)
-        frame.planes[p].data = base + offsets[p];
-    const auto put = [&](int plane, int row, int at, int value) {
-        base[offsets[plane] + qsizetype(row) * frame.planes[plane].stride + at] = uchar(value);
-    };
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const Yuv c = cell(x / 2, format == RawPixelFormat::Yuyv || format == RawPixelFormat::Uyvy ? y : y / 2);
-            switch (format) {
-            case RawPixelFormat::Nv12:
-                put(0, y, x, c.y);
-                put(1, y / 2, (x / 2) * 2, c.u);
-                put(1, y / 2, (x / 2) * 2 + 1, c.v);
-                break;
-            case RawPixelFormat::I420:
-                put(0, y, x, c.y);
-                put(1, y / 2, x / 2, c.u);
-                put(2, y / 2, x / 2, c.v);
-                break;
-            case RawPixelFormat::Yuyv:
-                put(0, y, (x / 2) * 4 + (x % 2) * 2, c.y);
-                put(0, y, (x / 2) * 4 + 1, c.u);
-                put(0, y, (x / 2) * 4 + 3, c.v);
-                break;
-            default: // Uyvy
-                put(0, y, (x / 2) * 4 + 1 + (x % 2) * 2, c.y);
-                put(0, y, (x / 2) * 4, c.u);
-                put(0, y, (x / 2) * 4 + 2, c.v);
-                break;
-            }
-        }
-    }
-    frame.storage = std::move(bytes);
-    return frame;
-}
-
-const QList<RawPixelFormat> kYuvFormats = {RawPixelFormat::Nv12, RawPixelFormat::I420, RawPixelFormat::Yuyv,
-                                           RawPixelFormat::Uyvy};
-
-QString formatName(RawPixelFormat format)
-{
-    switch (format) {
-    case RawPixelFormat::Nv12: return QStringLiteral("NV12");
-    case RawPixelFormat::I420: return QStringLiteral("I420");
-    case RawPixelFormat::Yuyv: return QStringLiteral("YUYV");
-    default: return QStringLiteral("UYVY");
-    }
-}
-
-// Red, blue, green and white in BT.709 studio range, one per quadrant block.
-const Yuv kRed709{63, 102, 240}, kBlue709{32, 240, 118}, kGreen709{173, 42, 26}, kWhite{235, 128, 128};
-
-} // namespace
+using namespace rawtest;
 
 class RawFramesTest : public QObject
 {
