@@ -189,6 +189,27 @@ private Q_SLOTS:
         QVERIFY(buffer.expired());
     }
 
+    // The picture of the previous frame is written over only when nobody else holds it.
+    void convertedPictureIsReusedOnlyWhenFree()
+    {
+        Production p({QColor(1, 2, 3)}, QSize(8, 6));
+        p.input(1).type = InputKind::Video;
+        p.cache->syncInputs();
+        const auto show = [&p](const Yuv &colour) {
+            p.cache->setFrame(p.key(1), yuvFrame(RawPixelFormat::Nv12, QSize(8, 6), [&](int, int) { return colour; }));
+            p.cache->update();
+            return p.cache->image(p.key(1));
+        };
+        const uchar *first = show(kRed709).constBits();
+        const QImage blue = show(kBlue709);
+        QCOMPARE(blue.constBits(), first); // the red picture was free: its buffer now holds blue
+        QVERIFY(pixelNear(blue, 3, 3, QColor(0, 0, 255), 2));
+        const QImage green = show(kGreen709); // `blue` still holds its picture
+        QVERIFY(green.constBits() != blue.constBits());
+        QVERIFY(pixelNear(blue, 3, 3, QColor(0, 0, 255), 2));
+        QVERIFY(pixelNear(green, 3, 3, QColor(0, 255, 0), 2));
+    }
+
     // Frames and pictures handed in before one update: the last one wins.
     void lastHandedPictureWins()
     {

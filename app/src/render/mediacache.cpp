@@ -146,6 +146,13 @@ void MediaCache::takeSourcePicture(Entry &entry, const QImage &picture, const Ra
 {
     const QSize previous = entry.raw.isValid() ? entry.raw.size : entry.image.size();
     const QSize size = raw.isValid() ? raw.size : picture.size();
+    // A converted picture of the same size is kept to be written over: a 1080p picture need not
+    // be allocated per frame.
+    if (raw.isYuv() && !entry.raw.isValid() && entry.image.size() == raw.size
+        && entry.image.format() == QImage::Format_ARGB32_Premultiplied)
+        entry.spare = std::move(entry.image);
+    else if (!raw.isValid() || !entry.raw.isValid())
+        entry.spare = QImage();
     entry.image = picture;
     entry.raw = raw;
     entry.solid = false;
@@ -162,8 +169,9 @@ void MediaCache::takeSourcePicture(Entry &entry, const QImage &picture, const Ra
 const QImage &MediaCache::pictureOf(const Entry &entry) const
 {
     if (entry.raw.isValid()) {
-        entry.image = video::pictureFromRawFrame(entry.raw);
+        entry.image = video::pictureFromRawFrame(entry.raw, &entry.spare);
         entry.raw = RawFrame(); // its buffer goes back to the source now
+        entry.spare = QImage();
     }
     return entry.image;
 }
@@ -229,6 +237,7 @@ void MediaCache::syncInputs()
 void MediaCache::renderEntry(Entry &entry)
 {
     entry.raw = RawFrame();
+    entry.spare = QImage();
     entry.missing = false;
     entry.scaled.clear();
     entry.fromSource = false;
@@ -359,7 +368,7 @@ qint64 MediaCache::pictureBytes() const
 {
     qint64 bytes = 0;
     for (const Entry &entry : m_entries) {
-        bytes += entry.image.sizeInBytes();
+        bytes += entry.image.sizeInBytes() + entry.spare.sizeInBytes();
         for (int p = 0; p < entry.raw.planeCount(); ++p)
             bytes += qint64(entry.raw.planes[p].stride) * entry.raw.planeRows(p);
         for (const QImage &thumbnail : entry.scaled)

@@ -42,6 +42,7 @@ public:
         quint64 ticket = 0; // of the latest picture job started for the entry
         mutable QImage image; // null while a YUV frame waits in raw for its first use
         mutable RawFrame raw;
+        mutable QImage spare; // the previous converted picture, written over when nobody holds it
         bool solid = false; // image stands in for a uniform picture of the output size
         QRectF contentRect = QRectF(0, 0, 1, 1);
         bool missing = false; // the still-image file could not be read

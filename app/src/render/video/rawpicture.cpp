@@ -66,9 +66,14 @@ void convertRow(const uchar *y, const uchar *u, const uchar *v, quint32 *out, in
     }
 }
 
-QImage convertYuv(const RawFrame &frame)
+QImage convertYuv(const RawFrame &frame, QImage *reuse)
 {
-    QImage picture(frame.size, QImage::Format_ARGB32_Premultiplied);
+    QImage picture;
+    if (reuse && reuse->size() == frame.size && reuse->format() == QImage::Format_ARGB32_Premultiplied
+        && reuse->isDetached())
+        picture = std::move(*reuse);
+    else
+        picture = QImage(frame.size, QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull())
         return picture;
     const YuvTables t = makeTables(frame.matrix, frame.fullRange);
@@ -107,12 +112,12 @@ void releaseStorage(void *held)
 
 } // namespace
 
-QImage pictureFromRawFrame(const RawFrame &frame)
+QImage pictureFromRawFrame(const RawFrame &frame, QImage *reuse)
 {
     if (!frame.isValid())
         return QImage();
     if (frame.isYuv())
-        return convertYuv(frame);
+        return convertYuv(frame, reuse);
     // The picture keeps the frame's buffer alive; writing to it detaches into a copy.
     return QImage(frame.planes[0].data, frame.size.width(), frame.size.height(), frame.planes[0].stride,
                   RawFrame::imageFormat(frame.format), releaseStorage, new std::shared_ptr<const void>(frame.storage));

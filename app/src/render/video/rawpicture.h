@@ -10,7 +10,8 @@ namespace kelm::video {
 
 // Packed frames become a picture that shares the frame's buffer (no copy); YUV frames are
 // converted once into a new opaque Format_ARGB32_Premultiplied picture, chroma taken from the
-// nearest sample. A null picture for an invalid frame.
-QImage pictureFromRawFrame(const RawFrame &frame);
+// nearest sample. A null picture for an invalid frame. A YUV frame is written into *reuse
+// (which is then left null) when that picture has the size and format and nothing else shares it.
+QImage pictureFromRawFrame(const RawFrame &frame, QImage *reuse = nullptr);
 
 } // namespace kelm::video
