@@ -9,6 +9,8 @@
 #include "app/log.h"
 #include "core/settings.h"
 #include "app/settingslocation.h"
+#include "audio/audioengine.h"
+#include "audio/mixerfeed.h"
 #include "app/startup.h"
 #include "app/testhooks.h"
 #include "core/version.h"
@@ -166,7 +168,17 @@ int main(int argc, char **argv)
                                                              settings.displayFrameRate);
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::AudioMedia);
-    // 5. audio engine: outputMessage -> audioOutputMessage; no output device for --audio-device none
+    // 5. audio engine: outputMessage -> audioOutputMessage; no output device for --audio-device none;
+    //    the production's audio state into the mixer and the meters back on every frameTick
+    auto audioEngine = std::make_unique<kelm::media::AudioEngine>();
+    QObject::connect(audioEngine.get(), &kelm::media::AudioEngine::outputMessage, &app,
+                     [&audioOutputMessage](const QString &message) { audioOutputMessage = message; });
+    if (parser.value(QStringLiteral("audio-device")).trimmed().compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
+        audioEngine->setOutputsDisabled(true);
+    audioEngine->start(settings.audioOutputDevice); // the option, when given, is already in the settings
+    auto mixerFeed = std::make_unique<kelm::audio::MixerFeed>(*engine, *audioEngine);
+    const QMetaObject::Connection feedConnection = QObject::connect(
+        renderEngine.get(), &kelm::RenderEngine::frameTick, &app, [feed = mixerFeed.get()] { feed->frameTick(); });
     // 6. media manager; the engine's input device check; frameTick -> its per-frame update
     // 7. NDI back end and discovery
     kelm::ndi::installBackend();
@@ -276,6 +288,9 @@ int main(int argc, char **argv)
     outputFrames.reset();
     layoutLayers.reset();
     newsLayers.reset();
+    QObject::disconnect(feedConnection);
+    mixerFeed.reset();
+    audioEngine.reset();
     renderEngine.reset();
     compositor.reset();
     mediaCache.reset();
