@@ -1,6 +1,7 @@
 #include "audio/audioworker.h"
 
 #include "audio/audiolog.h"
+#include "audio/audiothreadpriority.h"
 #include "core/busnames.h"
 
 #include <QAudioSink>
@@ -163,9 +164,12 @@ audio::OutputRouting AudioWorker::startRouting(const QString &masterDevice)
 void AudioWorker::start(const QString &masterDevice)
 {
     qCInfo(lcAudio, "audio thread priority: %s", qUtf8Printable(raiseAudioThreadPriority()));
+    // A precise 1 ms timer: a block waits for its tick about a millisecond, not a whole 5 ms period
+    // (the timer's phase drifts against the block clock under load, so aligning a slower one does
+    // not hold). A tick with no block due only reads the clock.
     m_timer = new QTimer(this);
     m_timer->setTimerType(Qt::PreciseTimer);
-    m_timer->setInterval(5);
+    m_timer->setInterval(1);
     // The worker as context: the slot runs here, on the audio thread.
     QObject::connect(m_timer, &QTimer::timeout, this, [engine = &m_engine] { engine->mixDueBlocks(); });
     applyRouting(startRouting(masterDevice));

@@ -70,10 +70,6 @@ private:
     std::vector<std::unique_ptr<AudioDeviceOutput>> m_outputs;
 };
 
-// Asks for real-time scheduling of the calling thread (SCHED_FIFO), else a raised nice value;
-// returns what it got, in words, for the log.
-QString raiseAudioThreadPriority();
-
 inline constexpr int carryBlocks = 4;
 
 } // namespace kelm::media
