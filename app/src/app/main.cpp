@@ -9,6 +9,7 @@
 #include "app/log.h"
 #include "core/settings.h"
 #include "app/settingslocation.h"
+#include "audio/audioengine.h"
 #include "app/startup.h"
 #include "app/testhooks.h"
 #include "core/version.h"
@@ -175,9 +176,10 @@ int main(int argc, char **argv)
                      [&audioOutputMessage](const QString &message) { audioOutputMessage = message; });
     if (parser.value(QStringLiteral("audio-device")).trimmed().compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
         audioEngine->setOutputsDisabled(true);
-    audioEngine->start(settings.audioOutputDevice);
+    audioEngine->start(settings.audioOutputDevice); // the option, when given, is already in the settings
     // 6. media manager; the engine's input device check; frameTick -> its per-frame update, first
-    //    of the per-frame updates of the sources
+    //    of the per-frame updates of the sources (with the production's audio state into the mixer
+    //    and the meters back)
     auto mediaManager = std::make_unique<kelm::media::MediaManager>(*engine, *mediaCache, *audioEngine, settings);
     QObject::connect(renderEngine.get(), &kelm::RenderEngine::frameTick, mediaManager.get(),
                      &kelm::media::MediaManager::frameTick);

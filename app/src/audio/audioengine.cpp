@@ -4,6 +4,7 @@
 
 #include <QMetaObject>
 #include <QMutexLocker>
+#include <algorithm>
 #include <chrono>
 
 namespace kelm::media {

@@ -1,4 +1,4 @@
-// The audio engine: the mixer, the audio thread ("VASK audio") with its 5 ms timer and output
+// The audio engine: the mixer, the audio thread ("VASK audio") with its 1 ms timer and output
 // devices, the route taps and the 48 kHz sample clock. One per process, built, started and
 // destroyed on the GUI thread; everything else may be called from any thread.
 // Lock order: tapMutex or statusMutex (never both), then the mixer's, then a ring's.

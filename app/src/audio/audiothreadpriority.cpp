@@ -1,6 +1,6 @@
 // Qt's time-critical thread priority does nothing under Linux's default scheduler, so the audio
 // thread asks the kernel itself: real-time FIFO scheduling when allowed, else a raised nice value.
-#include "audio/audioworker.h"
+#include "audio/audiothreadpriority.h"
 
 #include <algorithm>
 #include <cerrno>

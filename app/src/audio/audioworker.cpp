@@ -1,6 +1,7 @@
 #include "audio/audioworker.h"
 
 #include "audio/audiolog.h"
+#include "audio/audiothreadpriority.h"
 #include "core/busnames.h"
 
 #include <QAudioSink>
@@ -10,6 +11,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 namespace kelm::media {
 
@@ -38,20 +41,61 @@ QString mixName(int mix)
     return QStringLiteral("Bus %1").arg(audio::busLetter(mix));
 }
 
-QAudioFormat outputFormat(int channels, QAudioFormat::SampleFormat sampleFormat)
+// The speaker positions in the order the sound server's stream map lists them.
+constexpr QAudioFormat::AudioChannelPosition positionOrder[] = {
+    QAudioFormat::FrontLeft,       QAudioFormat::FrontRight,        QAudioFormat::FrontCenter,
+    QAudioFormat::LFE,             QAudioFormat::BackLeft,          QAudioFormat::BackRight,
+    QAudioFormat::FrontLeftOfCenter, QAudioFormat::FrontRightOfCenter, QAudioFormat::BackCenter,
+    QAudioFormat::SideLeft,        QAudioFormat::SideRight,         QAudioFormat::TopFrontLeft,
+    QAudioFormat::TopFrontRight,   QAudioFormat::TopFrontCenter,    QAudioFormat::TopCenter,
+    QAudioFormat::TopBackLeft,     QAudioFormat::TopBackRight,      QAudioFormat::TopSideLeft,
+    QAudioFormat::TopSideRight,    QAudioFormat::TopBackCenter,     QAudioFormat::BottomFrontCenter,
+    QAudioFormat::BottomFrontLeft, QAudioFormat::BottomFrontRight,
+};
+
+// Device channels are meant by number ("3 + 4"), so the stream takes the device's own speaker
+// layout when it has that many channels: the server then passes every channel through unmixed.
+// Otherwise the first positions in stream order (a device without such a layout is remixed).
+QAudioFormat::ChannelConfig channelLayout(const QAudioDevice &device, int channels)
+{
+    if (channels == 2)
+        return QAudioFormat::ChannelConfigStereo;
+    const QAudioFormat::ChannelConfig own = device.channelConfiguration();
+    if (qPopulationCount(quint32(own)) == uint(channels))
+        return own;
+    quint32 config = 0;
+    for (int i = 0; i < channels && i < int(std::size(positionOrder)); ++i)
+        config |= 1u << positionOrder[i];
+    return QAudioFormat::ChannelConfig(config);
+}
+
+QAudioFormat outputFormat(const QAudioDevice &device, int channels, QAudioFormat::SampleFormat sampleFormat)
 {
     QAudioFormat format;
     format.setSampleRate(48000);
-    format.setChannelCount(channels);
+    format.setChannelCount(channels); // resets the layout: set it after
+    const QAudioFormat::ChannelConfig layout = channelLayout(device, channels);
+    if (qPopulationCount(quint32(layout)) == uint(channels))
+        format.setChannelConfig(layout);
     format.setSampleFormat(sampleFormat);
     return format;
 }
 
-// Float when the device takes it, else Int16; an invalid format when it takes neither.
+// The channels of the device's speaker layout; 0 when it reports none.
+int layoutChannels(const QAudioDevice &device)
+{
+    return int(qPopulationCount(quint32(device.channelConfiguration())));
+}
+
+// Float when the device takes it, else Int16; an invalid format when it takes neither. The server
+// would down-mix channels the device lacks into the ones it has, so those count as not taken.
 QAudioFormat negotiate(const QAudioDevice &device, int channels)
 {
+    const int own = layoutChannels(device);
+    if (own > 0 && channels > own)
+        return QAudioFormat();
     for (auto sampleFormat : {QAudioFormat::Float, QAudioFormat::Int16}) {
-        const QAudioFormat format = outputFormat(channels, sampleFormat);
+        const QAudioFormat format = outputFormat(device, channels, sampleFormat);
         if (device.isFormatSupported(format))
             return format;
     }
@@ -120,9 +164,12 @@ audio::OutputRouting AudioWorker::startRouting(const QString &masterDevice)
 void AudioWorker::start(const QString &masterDevice)
 {
     qCInfo(lcAudio, "audio thread priority: %s", qUtf8Printable(raiseAudioThreadPriority()));
+    // A precise 1 ms timer: a block waits for its tick about a millisecond, not a whole 5 ms period
+    // (the timer's phase drifts against the block clock under load, so aligning a slower one does
+    // not hold). A tick with no block due only reads the clock.
     m_timer = new QTimer(this);
     m_timer->setTimerType(Qt::PreciseTimer);
-    m_timer->setInterval(5);
+    m_timer->setInterval(1);
     // The worker as context: the slot runs here, on the audio thread.
     QObject::connect(m_timer, &QTimer::timeout, this, [engine = &m_engine] { engine->mixDueBlocks(); });
     applyRouting(startRouting(masterDevice));
@@ -157,26 +204,26 @@ void AudioWorker::applyRouting(const audio::OutputRouting &routing)
               return id;
           });
 
-    // A device that fell back to fewer channels is compared by what it was asked for, so that it
-    // is not reopened (a dropout) at every routing change.
+    // An open device stays open for every spec that would open it the same way: one that fell back
+    // to fewer channels is compared by what it was asked for, one opened with all its channels
+    // serves any count up to that; so a routing change causes no needless dropout.
+    const auto serves = [](const AudioDeviceOutput &output, const audio::OutputDeviceSpec &spec) {
+        return spec.deviceId == output.spec.deviceId
+               && (spec.channels == output.requestedChannels
+                   || (output.wholeDevice && spec.channels <= output.spec.channels));
+    };
+    std::vector<std::unique_ptr<AudioDeviceOutput>> closing;
     {
         QMutexLocker lock(&m_engine.m_statusMutex); // writeOutputs walks the list under this lock
-        const auto unwanted = [&](const std::unique_ptr<AudioDeviceOutput> &output) {
-            return std::none_of(specs.begin(), specs.end(), [&](const audio::OutputDeviceSpec &spec) {
-                return spec.deviceId == output->spec.deviceId && spec.channels == output->requestedChannels;
-            });
-        };
         for (auto &output : m_outputs) {
-            if (unwanted(output)) {
-                output->sink->stop();
-                delete output->sink;
-                output->sink = nullptr;
-            }
+            const bool wanted = std::any_of(specs.begin(), specs.end(),
+                                            [&](const audio::OutputDeviceSpec &spec) { return serves(*output, spec); });
+            if (!wanted)
+                closing.push_back(std::move(output));
         }
-        m_outputs.erase(std::remove_if(m_outputs.begin(), m_outputs.end(),
-                                       [](const auto &output) { return output->sink == nullptr; }),
-                        m_outputs.end());
+        m_outputs.erase(std::remove(m_outputs.begin(), m_outputs.end(), nullptr), m_outputs.end());
     }
+    closeAll(closing);
 
     for (const audio::OutputDeviceSpec &spec : specs) {
         audio::OutputDeviceSpec normalized = normalizedOutputSpec(spec);
@@ -207,16 +254,29 @@ void AudioWorker::openOutput(const QAudioDevice &device, audio::OutputDeviceSpec
                                           .arg(spec.channels)
                                           .arg(device.description()));
         spec.channels = 2;
-        keepMapsWithin(spec);
         format = negotiate(device, 2);
     }
     if (!format.isValid()) {
         Q_EMIT m_engine.outputMessage(QStringLiteral("Audio output device does not take 48 kHz: %1").arg(device.description()));
         return;
     }
+    // A stream with fewer channels than the device is spread over all of them by the server;
+    // opened with every channel of the device, the channels no map plays stay silent.
+    const int own = layoutChannels(device);
+    bool wholeDevice = own == spec.channels;
+    if (own > spec.channels) {
+        const QAudioFormat wide = negotiate(device, own);
+        if (wide.isValid()) {
+            format = wide;
+            spec.channels = own;
+            wholeDevice = true;
+        }
+    }
+    keepMapsWithin(spec);
     auto output = std::make_unique<AudioDeviceOutput>();
     output->spec = spec;
     output->requestedChannels = requested;
+    output->wholeDevice = wholeDevice;
     output->description = device.description();
     output->format = format;
     output->sink = new QAudioSink(device, format, this);
@@ -226,6 +286,7 @@ void AudioWorker::openOutput(const QAudioDevice &device, audio::OutputDeviceSpec
     output->floatBlock.resize(size_t(spec.channels) * audio::blockFrames);
     if (format.sampleFormat() == QAudioFormat::Int16)
         output->int16Block.resize(size_t(spec.channels) * audio::blockFrames);
+    output->carry.resize(size_t(format.bytesForFrames(audio::blockFrames)) * carryBlocks);
     QMutexLocker lock(&m_engine.m_statusMutex);
     m_outputs.push_back(std::move(output));
 }
@@ -243,38 +304,63 @@ void AudioWorker::writeOutputs(const float *const mixes[audio::mixCount], int fr
         output.spec.interleave(mixes, frames, output.floatBlock.data());
         const bool isFloat = output.format.sampleFormat() == QAudioFormat::Float;
         const qint64 bytes = qint64(samples) * (isFloat ? 4 : 2);
+        const int frameBytes = channels * (isFloat ? 4 : 2);
         AudioOutputStatus *row = i < size_t(status.outputs.size()) ? &status.outputs[qsizetype(i)] : nullptr;
-        if (output.sink->bytesFree() >= bytes) {
+        const auto count = [&](qint64 &rowCounter, qint64 &masterCounter, qint64 n) {
+            if (row)
+                rowCounter += n;
+            if (output.carriesMaster)
+                masterCounter += n;
+        };
+
+        // The block joins what waits for room; when the wait is full the block is dropped whole.
+        if (output.carryBytes + bytes > qint64(output.carry.size())) {
+            AudioOutputStatus scratch;
+            count(row ? row->framesDropped : scratch.framesDropped, status.masterFramesDropped, frames);
+        } else {
+            char *tail = output.carry.data() + output.carryBytes;
             if (isFloat) {
-                output.device->write(reinterpret_cast<const char *>(output.floatBlock.data()), bytes);
+                std::memcpy(tail, output.floatBlock.data(), size_t(bytes));
             } else {
                 if (output.int16Block.size() < samples)
                     output.int16Block.resize(samples);
                 for (size_t s = 0; s < samples; ++s)
                     output.int16Block[s] = toInt16Sample(output.floatBlock[s]);
-                output.device->write(reinterpret_cast<const char *>(output.int16Block.data()), bytes);
+                std::memcpy(tail, output.int16Block.data(), size_t(bytes));
             }
-            if (row)
-                row->framesWritten += frames;
-            if (output.carriesMaster)
-                status.masterFramesWritten += frames;
-        } else {
-            if (row)
-                row->framesDropped += frames;
-            if (output.carriesMaster)
-                status.masterFramesDropped += frames;
+            output.carryBytes += bytes;
+        }
+
+        // Never waits: whole frames up to the room the sink has now.
+        const qint64 room = std::min<qint64>(output.sink->bytesFree(), output.carryBytes) / frameBytes * frameBytes;
+        const qint64 written = room > 0 ? output.device->write(output.carry.data(), room) : 0;
+        if (written > 0) {
+            output.carryBytes -= written;
+            std::memmove(output.carry.data(), output.carry.data() + written, size_t(output.carryBytes));
+            AudioOutputStatus scratch;
+            count(row ? row->framesWritten : scratch.framesWritten, status.masterFramesWritten, written / frameBytes);
         }
     }
 }
 
 void AudioWorker::closeOutputs()
 {
-    QMutexLocker lock(&m_engine.m_statusMutex);
-    for (auto &output : m_outputs) {
+    std::vector<std::unique_ptr<AudioDeviceOutput>> closing;
+    {
+        QMutexLocker lock(&m_engine.m_statusMutex);
+        closing.swap(m_outputs);
+    }
+    closeAll(closing);
+}
+
+// Outside the status lock: a sink's destructor may run this thread's events, the mix timer among them.
+void AudioWorker::closeAll(std::vector<std::unique_ptr<AudioDeviceOutput>> &outputs)
+{
+    for (auto &output : outputs) {
         output->sink->stop();
         delete output->sink;
     }
-    m_outputs.clear();
+    outputs.clear();
 }
 
 void AudioWorker::refreshStatus()

@@ -21,7 +21,8 @@ namespace kelm::media {
 struct AudioDeviceOutput
 {
     audio::OutputDeviceSpec spec;
-    int requestedChannels = 2; // what the routing asked for; spec.channels may have fallen back to 2
+    int requestedChannels = 2; // what the routing asked for; spec.channels is what was opened
+    bool wholeDevice = false;  // opened with every channel of the device's speaker layout
     QString description;
     QAudioSink *sink = nullptr; // child of the worker
     QIODevice *device = nullptr;
@@ -29,6 +30,10 @@ struct AudioDeviceOutput
     bool carriesMaster = false;
     std::vector<float> floatBlock;  // only grow
     std::vector<qint16> int16Block;
+    // Device bytes the sink had no room for yet, at most carryBlocks blocks: the server asks for
+    // sound in its own steps, so a block that does not fit now usually fits a few ms later.
+    std::vector<char> carry;
+    qint64 carryBytes = 0;
 };
 
 // "default" (any case) is the system default; else the first device whose id equals the name or
@@ -58,14 +63,13 @@ public:
 private:
     void openOutput(const QAudioDevice &device, audio::OutputDeviceSpec spec);
     void refreshStatus();
+    static void closeAll(std::vector<std::unique_ptr<AudioDeviceOutput>> &outputs);
 
     AudioEngine &m_engine;
     QTimer *m_timer = nullptr;
     std::vector<std::unique_ptr<AudioDeviceOutput>> m_outputs;
 };
 
-// Asks for real-time scheduling of the calling thread (SCHED_FIFO), else a raised nice value;
-// returns what it got, in words, for the log.
-QString raiseAudioThreadPriority();
+inline constexpr int carryBlocks = 4;
 
 } // namespace kelm::media

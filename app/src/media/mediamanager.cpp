@@ -8,19 +8,6 @@
 
 namespace kelm::media {
 
-namespace {
-
-bool sameRouting(const audio::OutputRouting &a, const audio::OutputRouting &b)
-{
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i].device != b[i].device || a[i].channels != b[i].channels)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 MediaManager::MediaManager(Engine &engine, MediaCache &mediaCache, AudioEngine &audioEngine, const Settings &settings,
                            QObject *parent)
     : MediaManager(engine, mediaCache, audioEngine, settings, deviceSourceKinds(), parent)
@@ -30,17 +17,14 @@ MediaManager::MediaManager(Engine &engine, MediaCache &mediaCache, AudioEngine &
 MediaManager::MediaManager(Engine &engine, MediaCache &mediaCache, AudioEngine &audioEngine, const Settings &settings,
                            SourceKinds kinds, QObject *parent)
     : QObject(parent), m_engine(engine), m_audioEngine(audioEngine),
-      m_ftbIncludesAudio(settings.audioFtbIncludesAudio),
       m_sources(std::move(kinds), SourceSetup{MediaContext{&engine, &mediaCache, &audioEngine, settings.displayOutputSize},
                                               nullptr, settings.displayFrameRate},
-                this)
+                this),
+      m_feed(engine, audioEngine)
 {
     connect(&engine, &Engine::inputsChanged, this, &MediaManager::sync);
     connect(&engine, &Engine::stateChanged, this, &MediaManager::applyAll);
-    connect(&engine, &Engine::settingsChanged, this, [this] {
-        m_ftbIncludesAudio = m_engine.settings().audioFtbIncludesAudio;
-        takeSettings();
-    });
+    connect(&engine, &Engine::settingsChanged, this, &MediaManager::takeSettings);
     connect(&engine, &Engine::mediaSeekRequested, this,
             [this](const QUuid &key, qlonglong positionMs) { m_sources.seek(key, positionMs); });
     sync();
@@ -54,7 +38,7 @@ MediaManager::~MediaManager()
 
 void MediaManager::takeSettings()
 {
-    applyRouting();
+    m_feed.applyRouting();
     m_audioEngine.mixer().setDriftCorrectionDefault(audio::driftCorrectionFromSettings(m_engine.settings()));
 }
 
@@ -77,26 +61,9 @@ void MediaManager::applyAll()
     m_sources.applyAll(m_engine);
 }
 
-void MediaManager::applyRouting()
-{
-    const audio::OutputRouting wanted = audio::outputRoutingFromSettings(m_engine.settings());
-    if (m_routingApplied && sameRouting(wanted, m_lastRouting))
-        return;
-    m_lastRouting = wanted;
-    m_routingApplied = true;
-    m_audioEngine.setOutputRouting(wanted);
-}
-
 void MediaManager::frameTick()
 {
-    const SwitcherState &state = m_engine.state();
-    const Settings &settings = m_engine.settings();
-    audio::Mixer &mixer = m_audioEngine.mixer();
-    mixer.setInputParams(audio::inputMixParams(state, settings), audio::masterMixParams(state, m_ftbIncludesAudio));
-    mixer.setBusParams(audio::busMixParams(state, settings), audio::monitorMixParams(state, settings));
-    // About 20 meter updates a second at 59.94 frames per second.
-    if (++m_tickCount % 3 == 0)
-        storeMixerLevels(m_engine, mixer.levels());
+    m_feed.frameTick();
 }
 
 bool resolveInputDevice(int kind, const QString &deviceText, QString *id, QString *description, QString *error)
@@ -123,26 +90,6 @@ bool resolveInputDevice(int kind, const QString &deviceText, QString *id, QStrin
     if (description)
         *description = foundDescription;
     return true;
-}
-
-void storeMixerLevels(Engine &engine, const audio::MixerLevels &levels)
-{
-    SwitcherState &state = engine.mutableState();
-    for (InputItem &input : state.inputs) {
-        const audio::InputLevels reading = levels.inputs.value(input.key);
-        input.meterF1 = reading.displayLeft;
-        input.meterF2 = reading.displayRight;
-        input.meterF3 = reading.peakLeft;
-        input.meterF4 = reading.peakRight;
-    }
-    state.masterMeterF1 = levels.masterOut[0];
-    state.masterMeterF2 = levels.masterOut[1];
-    for (int bus = 0; bus < audio::busCount; ++bus) {
-        state.mixer.buses[bus].meterF1 = levels.busLeft[bus];
-        state.mixer.buses[bus].meterF2 = levels.busRight[bus];
-    }
-    state.mixer.meters = {levels.masterIn[0], levels.masterIn[1], levels.headphones[0], levels.headphones[1]};
-    Q_EMIT engine.metersChanged();
 }
 
 } // namespace kelm::media

@@ -4,7 +4,7 @@
 // every settings change. GUI thread; built by main right after the audio engine starts.
 #pragma once
 
-#include "audio/routetexts.h"
+#include "audio/mixerfeed.h"
 #include "media/sourcetable.h"
 
 #include <QObject>
@@ -14,10 +14,6 @@ class Engine;
 class MediaCache;
 struct Settings;
 } // namespace kelm
-
-namespace kelm::audio {
-struct MixerLevels;
-}
 
 namespace kelm::media {
 
@@ -39,29 +35,21 @@ public:
     void applyAll();
     // Connected by main to the render engine's frameTick, before the input source manager.
     void frameTick();
-    // Hands the routing from the engine's settings to the audio engine when it changed.
-    void applyRouting();
 
     const SourceTable &sources() const { return m_sources; }
 
 private:
+    // The output routing (when it changed) and the gap handling, at start and on settingsChanged.
     void takeSettings();
 
     Engine &m_engine;
     AudioEngine &m_audioEngine;
-    bool m_ftbIncludesAudio = true;
     SourceTable m_sources;
-    quint64 m_tickCount = 0;
-    audio::OutputRouting m_lastRouting{};
-    bool m_routingApplied = false;
+    audio::MixerFeed m_feed;
 };
 
 // The engine's device check for camera (kind 4) and audio inputs: the device's id and
 // description, or "Camera not found: %1" / "Audio device not found: %1".
 bool resolveInputDevice(int kind, const QString &deviceText, QString *id, QString *description, QString *error);
-
-// Copies the mixer's meters into the production state (input display and input levels, Master,
-// buses, headphones) and tells the engine's listeners.
-void storeMixerLevels(Engine &engine, const audio::MixerLevels &levels);
 
 } // namespace kelm::media
