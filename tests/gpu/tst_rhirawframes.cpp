@@ -26,17 +26,10 @@ private Q_SLOTS:
         QFETCH(int, format);
         const QSize out(64, 36);
         Production p({QColor(0, 0, 0)}, out);
-        InputItem video = colourInput(QStringLiteral("Camera"), QColor());
-        video.type = InputKind::Video;
-        p.engine->mutableState().inputs << video;
-        p.cache->syncInputs();
-        // Left half red, right half blue, the lowest rows white.
-        QVERIFY(p.cache->setFrame(p.key(2), yuvFrame(RawPixelFormat(format), out, [](int bx, int by) {
-            return by >= 14 ? kWhite : bx < 16 ? kRed709 : kBlue709;
-        })));
-        p.cache->update();
+        const QUuid key = addSplitYuvInput(p, RawPixelFormat(format), out);
+        QVERIFY(!key.isNull());
         Scene scene;
-        scene.input = p.key(2);
+        scene.input = key;
 
         const auto gpu = startGpu(p.cache.get(), out);
         if (!gpu)

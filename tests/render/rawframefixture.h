@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/rawframe.h"
+#include "renderfixture.h"
 
 #include <QByteArray>
 #include <QList>
@@ -89,6 +90,23 @@ inline QString formatName(RawPixelFormat format)
 
 // Red, blue, green and white in BT.709 studio range, one per quadrant block.
 inline const Yuv kRed709{63, 102, 240}, kBlue709{32, 240, 118}, kGreen709{173, 42, 26}, kWhite{235, 128, 128};
+
+// Adds a Video input to the production and hands the cache one frame of the output size: left
+// half red, right half blue, the lowest rows white (from row 28, or row 14 for 4:2:2 layouts).
+inline QUuid addSplitYuvInput(rendertest::Production &p, RawPixelFormat format, QSize size)
+{
+    kelm::InputItem video = rendertest::colourInput(QStringLiteral("Camera"), QColor());
+    video.type = kelm::InputKind::Video;
+    p.engine->mutableState().inputs << video;
+    p.cache->syncInputs();
+    const int half = size.width() / 4; // in chroma blocks
+    if (!p.cache->setFrame(video.key, yuvFrame(format, size, [half](int bx, int by) {
+            return by >= 14 ? kWhite : bx < half ? kRed709 : kBlue709;
+        })))
+        return QUuid();
+    p.cache->update();
+    return video.key;
+}
 
 } // namespace rawtest
 

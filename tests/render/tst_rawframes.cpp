@@ -247,20 +247,12 @@ private Q_SLOTS:
         QFETCH(int, format);
         const QSize out(64, 36);
         Production p({QColor(0, 0, 0)}, out);
-        InputItem video = colourInput(QStringLiteral("Camera"), QColor());
-        video.type = InputKind::Video;
-        p.engine->mutableState().inputs << video;
-        p.cache->syncInputs();
-        // Left half red, right half blue, bottom quarter white.
-        const RawFrame frame = yuvFrame(RawPixelFormat(format), out, [&](int bx, int by) {
-            return by >= 27 / 2 + 1 ? kWhite : bx < 16 ? kRed709 : kBlue709;
-        });
-        QVERIFY(p.cache->setFrame(p.key(2), frame));
-        p.cache->update();
+        const QUuid key = addSplitYuvInput(p, RawPixelFormat(format), out);
+        QVERIFY(!key.isNull());
 
         CpuCompositor compositor(p.cache.get(), out);
         Scene scene;
-        scene.input = p.key(2);
+        scene.input = key;
         QImage target(out, QImage::Format_ARGB32_Premultiplied);
         compositor.paintScene(scene, target);
         QVERIFY2(pixelNear(target, 10, 10, QColor(255, 0, 0), 2), qPrintable(describePixel(target, 10, 10)));
@@ -272,7 +264,7 @@ private Q_SLOTS:
         small.position.zoomX = 0.5;
         small.position.zoomY = 0.5;
         small.position.panX = 0.5;
-        scene.inputs.insert(p.key(2), small);
+        scene.inputs.insert(key, small);
         compositor.paintScene(scene, target);
         QVERIFY2(pixelNear(target, 38, 12, QColor(255, 0, 0), 3), qPrintable(describePixel(target, 38, 12)));
         QVERIFY2(pixelNear(target, 60, 12, QColor(0, 0, 255), 3), qPrintable(describePixel(target, 60, 12)));
