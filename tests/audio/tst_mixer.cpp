@@ -255,6 +255,25 @@ private Q_SLOTS:
         state.inputs << soloed;
         QCOMPARE(monitorMixParams(state, twoBuses()).soloActive, 1.0f);
     }
+
+    // Levels and rows for more strips than the readers first make room for.
+    void readings_of_many_strips()
+    {
+        Mixer mixer;
+        QList<QUuid> keys;
+        for (int i = 0; i < 150; ++i) {
+            keys << QUuid::createUuid();
+            mixer.addInput(keys.last(), QStringLiteral("in %1").arg(i));
+        }
+        mixer.resetInputStrip(keys.first()); // retired: left out of both
+        const MixerLevels levels = mixer.levels();
+        const QList<InputAudioStats> rows = mixer.statistics();
+        QCOMPARE(levels.inputs.size(), 149);
+        QVERIFY(!levels.inputs.contains(keys.first()));
+        QCOMPARE(rows.size(), 149);
+        QCOMPARE(rows.first().name, QStringLiteral("in 1"));
+        QCOMPARE(rows.last().input, keys.last());
+    }
 };
 
 VASK_TEST_CLASS(MixerTest)

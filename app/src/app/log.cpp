@@ -55,6 +55,7 @@ const LogCategoryTag kLogCategoryTags[] = {
     {"kelm", "VASK: "},
     {"kelm.api", ""},
     {"kelm.app", ""},
+    {"kelm.audio", "[Audio] "},
     {"kelm.core", "Engine: "},
     {"kelm.media", ""},
     {"kelm.netvideo", "NDI: "},

@@ -10,6 +10,7 @@
 #include "app/log.h"
 #include "core/settings.h"
 #include "app/settingslocation.h"
+#include "audio/audioengine.h"
 #include "app/startup.h"
 #include "app/testhooks.h"
 #include "core/version.h"
@@ -19,7 +20,10 @@
 #include "layouts/layoutsmodule.h"
 #include "news/newsmodule.h"
 #include "preset/productiondocument.h"
+#include "audio/audioengine.h"
 #include "media/ffmpegloader.h"
+#include "media/inputsourcemanager.h"
+#include "media/mediamanager.h"
 #include "render/cpucompositor.h"
 #include "render/layoutlayers.h"
 #include "render/gpu/rhicompositor.h"
@@ -171,12 +175,28 @@ int main(int argc, char **argv)
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::AudioMedia);
     // 5. audio engine: outputMessage -> audioOutputMessage; no output device for --audio-device none
-    // 6. media manager; the engine's input device check; frameTick -> its per-frame update
+    auto audioEngine = std::make_unique<kelm::media::AudioEngine>();
+    QObject::connect(audioEngine.get(), &kelm::media::AudioEngine::outputMessage, &app,
+                     [&audioOutputMessage](const QString &message) { audioOutputMessage = message; });
+    if (parser.value(QStringLiteral("audio-device")).trimmed().compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
+        audioEngine->setOutputsDisabled(true);
+    audioEngine->start(settings.audioOutputDevice); // the option, when given, is already in the settings
+    // 6. media manager; the engine's input device check; frameTick -> its per-frame update, first
+    //    of the per-frame updates of the sources (with the production's audio state into the mixer
+    //    and the meters back)
+    auto mediaManager = std::make_unique<kelm::media::MediaManager>(*engine, *mediaCache, *audioEngine, settings);
+    QObject::connect(renderEngine.get(), &kelm::RenderEngine::frameTick, mediaManager.get(),
+                     &kelm::media::MediaManager::frameTick);
+    engine->inputDeviceCheck = &kelm::media::resolveInputDevice;
     // 7. NDI back end and discovery
     kelm::ndi::installBackend();
     kelm::ndi::Discovery::instance().setOptions(true, settings.ndiExtraIps, settings.ndiGroups);
     // 8. input sources, news layers, layout layers (each on frameTick); the layout editor's input
     //    thumbnails from the render engine (kelm::ui::setInputThumbnailProvider); recorder
+    auto inputSources = std::make_unique<kelm::media::InputSourceManager>(*engine, *mediaCache, *audioEngine,
+                                                                          renderEngine.get(), settings);
+    QObject::connect(renderEngine.get(), &kelm::RenderEngine::frameTick, inputSources.get(),
+                     &kelm::media::InputSourceManager::frameTick);
     auto newsLayers = std::make_unique<kelm::NewsLayers>(*engine, *engine->module<kelm::news::NewsModule>(),
                                                         *mediaCache);
     QObject::connect(renderEngine.get(), &kelm::RenderEngine::frameTick, newsLayers.get(), &kelm::NewsLayers::onFrame);
@@ -281,6 +301,10 @@ int main(int argc, char **argv)
     outputFrames.reset();
     layoutLayers.reset();
     newsLayers.reset();
+    inputSources.reset();
+    engine->inputDeviceCheck = {};
+    mediaManager.reset();
+    audioEngine.reset();
     renderEngine.reset();
     compositor.reset();
     mediaCache.reset();

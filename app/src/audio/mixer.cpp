@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace kelm::audio {
 
@@ -173,46 +174,109 @@ void Mixer::setBusParams(const BusParamArray &buses, const MonitorMixParams &mon
     m_monitorTarget = monitor;
 }
 
+namespace {
+
+// What the GUI thread copies out of a strip under the mixer's lock; the records it builds from
+// them (hashes, rows, name texts) are made after the lock is released.
+struct StripReading
+{
+    QUuid input;
+    InputLevels levels;
+    bool hasAi = false;
+    AiAudioStatus ai;
+    const AudioRing *ring = nullptr; // kept alive by `rings`
+    int delayFrames = 0;
+};
+
+} // namespace
+
+template <typename Read>
+void Mixer::readStrips(Read &read) const
+{
+    // Sized before the lock: under it only plain values are copied, so the audio thread waits no
+    // longer than for a swap.
+    std::vector<StripReading> readings;
+    std::vector<std::shared_ptr<AudioRing>> rings;
+    std::vector<QString> names;
+    size_t room = reservedStrips;
+    for (;;) {
+        readings.reserve(room);
+        rings.reserve(room);
+        names.reserve(room);
+        QMutexLocker lock(&m_mutex);
+        if (m_strips.size() > room) {
+            room = m_strips.size() + reservedStrips;
+            continue;
+        }
+        for (const InputStrip &strip : m_strips) {
+            if (strip.retired)
+                continue;
+            StripReading r;
+            r.input = strip.input;
+            r.levels = {strip.displayLevel[0], strip.displayLevel[1], strip.inputPeak[0], strip.inputPeak[1]};
+            r.hasAi = strip.ai != nullptr;
+            if (strip.ai)
+                r.ai = strip.ai->status();
+            r.ring = strip.ring.get();
+            r.delayFrames = strip.target.channel.delayFrames;
+            readings.push_back(r);
+            rings.push_back(strip.ring);
+            names.push_back(strip.name);
+        }
+        read.master(*this);
+        break;
+    }
+    for (size_t i = 0; i < readings.size(); ++i)
+        read.strip(readings[i], names[i]);
+}
+
 MixerLevels Mixer::levels() const
 {
-    MixerLevels levels;
-    QMutexLocker lock(&m_mutex);
-    for (const InputStrip &strip : m_strips) {
-        if (strip.retired)
-            continue;
-        levels.inputs.insert(strip.input, {strip.displayLevel[0], strip.displayLevel[1], strip.inputPeak[0],
-                                           strip.inputPeak[1]});
-        if (strip.ai)
-            levels.aiStatus.insert(strip.input, strip.ai->status());
-    }
-    levels.masterOut = m_masterOutLevel;
-    levels.masterIn = m_masterInLevel;
-    levels.busLeft = m_busLeft;
-    levels.busRight = m_busRight;
-    levels.headphones = m_headphoneLevel;
-    return levels;
+    struct Reader
+    {
+        MixerLevels out;
+        void master(const Mixer &m)
+        {
+            out.masterOut = m.m_masterOutLevel;
+            out.masterIn = m.m_masterInLevel;
+            out.busLeft = m.m_busLeft;
+            out.busRight = m.m_busRight;
+            out.headphones = m.m_headphoneLevel;
+        }
+        void strip(const StripReading &r, const QString &)
+        {
+            out.inputs.insert(r.input, r.levels);
+            if (r.hasAi)
+                out.aiStatus.insert(r.input, r.ai);
+        }
+    } reader;
+    readStrips(reader);
+    return reader.out;
 }
 
 QList<InputAudioStats> Mixer::statistics() const
 {
-    QList<InputAudioStats> rows;
-    QMutexLocker lock(&m_mutex);
-    for (const InputStrip &strip : m_strips) {
-        if (strip.retired)
-            continue;
-        const AudioRingStats s = strip.ring->stats();
-        InputAudioStats row;
-        row.input = strip.input;
-        row.name = strip.name;
-        row.written = s.written;
-        row.read = s.read;
-        row.dropped = s.dropped;
-        row.underruns = s.underruns;
-        row.fill = s.fill;
-        row.latencyMs = int(std::lround(s.fill * 1000.0 / 48000.0)) + strip.target.channel.delayFrames * 1000 / 48000;
-        rows << row;
-    }
-    return rows;
+    struct Reader
+    {
+        QList<InputAudioStats> rows;
+        void master(const Mixer &) {}
+        void strip(const StripReading &r, const QString &name)
+        {
+            const AudioRingStats s = r.ring->stats(); // the ring's own lock, not the mixer's
+            InputAudioStats row;
+            row.input = r.input;
+            row.name = name;
+            row.written = s.written;
+            row.read = s.read;
+            row.dropped = s.dropped;
+            row.underruns = s.underruns;
+            row.fill = s.fill;
+            row.latencyMs = int(std::lround(s.fill * 1000.0 / 48000.0)) + r.delayFrames * 1000 / 48000;
+            rows << row;
+        }
+    } reader;
+    readStrips(reader);
+    return reader.rows;
 }
 
 const float *Mixer::mixBuffer(int mix) const

@@ -133,6 +133,8 @@ private:
         std::vector<InputContribution> contributions;
     };
 
+    template <typename Read>
+    void readStrips(Read &read) const;
     std::shared_ptr<AudioRing> registerInput(const QUuid &input, const QString &name, int targetFill,
                                              int maxFill, bool lockDrift);
     void takeRemovedStrips(std::vector<InputStrip> &into);

@@ -1,5 +1,6 @@
 #include "audio/mixparams.h"
 
+#include "audio/audibility.h"
 #include "core/busnames.h"
 #include "core/settings.h"
 #include "core/switcherstate.h"
@@ -27,22 +28,6 @@ bool onAnOverlay(const SwitcherState &state, const QUuid &key)
                        [&](const OverlayChannel &c) { return c.state == 1 && c.input == key; });
 }
 
-float audibleFactor(const SwitcherState &state, const InputItem &input)
-{
-    if (!inAnyMix(input))
-        return 0.0f;
-    float audible = input.muted ? 0.0f : 1.0f;
-    const TransitionState &t = state.transition;
-    if (input.audioAuto && t.running && t.from != t.to) {
-        const float p = float(std::clamp(t.position, 0.0, 1.0));
-        if (input.key == t.to && input.muted)
-            audible = p;
-        else if (input.key == t.from && !input.muted && !onAnOverlay(state, input.key))
-            audible = 1.0f - p;
-    }
-    return audible;
-}
-
 std::array<bool, busCount> assignedBuses(const Settings &settings)
 {
     std::array<bool, busCount> assigned{};
@@ -59,7 +44,7 @@ InputMixParams inputParams(const SwitcherState &state, const Settings &settings,
     const double b = std::clamp(input.balance, -1.0, 1.0);
     p.gainLeft = f * float(b > 0 ? 1.0 - b : 1.0);
     p.gainRight = f * float(b < 0 ? 1.0 + b : 1.0);
-    p.audible = audibleFactor(state, input);
+    p.audible = inAnyMix(input) ? inputAudibleFactor(state, input) : 0.0f;
     p.sendMaster = input.toMaster ? faderGain(input.busVolume[0]) : 0.0f;
     for (int n = 1; n <= busCount; ++n)
         p.sendBus[size_t(n - 1)] = inBus(input, n) && assigned[size_t(n - 1)] ? faderGain(input.busVolume[size_t(n)]) : 0.0f;
@@ -73,6 +58,20 @@ InputMixParams inputParams(const SwitcherState &state, const Settings &settings,
 }
 
 } // namespace
+
+float inputAudibleFactor(const SwitcherState &state, const InputItem &input)
+{
+    float audible = input.muted ? 0.0f : 1.0f;
+    const TransitionState &t = state.transition;
+    if (input.audioAuto && t.running && t.from != t.to) {
+        const float p = float(std::clamp(t.position, 0.0, 1.0));
+        if (input.key == t.to && input.muted)
+            audible = p;
+        else if (input.key == t.from && !input.muted && !onAnOverlay(state, input.key))
+            audible = 1.0f - p;
+    }
+    return audible;
+}
 
 MasterMixParams masterMixParams(const SwitcherState &state, bool ftbIncludesAudio)
 {
@@ -113,12 +112,7 @@ InputAiParams inputAiParams(const SwitcherState &state, const Settings &settings
     p.mode = mode;
     p.targetLufs = float(ai.targetLufs);
     if (mode == AiAudio::ChannelPick::Microphone) {
-        // Until the audibility diagnosis is in: on air when it is heard in some assigned mix.
-        const std::array<bool, busCount> assigned = assignedBuses(settings);
-        bool routed = input.toMaster;
-        for (int n = 1; n <= busCount; ++n)
-            routed = routed || (inBus(input, n) && assigned[size_t(n - 1)]);
-        p.onAir = routed && audibleFactor(state, input) > 0.0f && faderGain(input.volume) > 0.0f;
+        p.onAir = diagnoseInputAudibility(state, settings, input).audible;
         p.automix = ai.automix;
         return p;
     }

@@ -88,6 +88,8 @@ InputAiParams inputAiParams(const SwitcherState &state, const Settings &settings
                             const AiAudio::Settings &ai);
 MonitorMixParams monitorMixParams(const SwitcherState &state, const Settings &settings);
 BusParamArray busMixParams(const SwitcherState &state, const Settings &settings);
+// 0 when muted, else 1; an input that follows the program fades with a transition it takes part in.
+float inputAudibleFactor(const SwitcherState &state, const InputItem &input);
 // The mixer's default drift mode: on when "audio/gapHandling" is "Resample" in any letter case.
 bool driftCorrectionFromSettings(const Settings &settings);
 

@@ -2,6 +2,7 @@
 
 #include "core/engine.h"
 #include "render/generatedpictures.h"
+#include "render/video/rawpicture.h"
 #include "render/video/solidpicture.h"
 
 #include <QImageReader>
@@ -86,6 +87,18 @@ void MediaCache::setImage(const QUuid &key, const QImage &picture)
     QMutexLocker locker(&m_mutex);
     m_pendingImages.insert(key, picture);
     m_pendingRegions.remove(key);
+    m_pendingFrames.remove(key);
+}
+
+bool MediaCache::setFrame(const QUuid &key, const RawFrame &frame)
+{
+    if (!frame.isValid())
+        return false;
+    QMutexLocker locker(&m_mutex);
+    m_pendingFrames.insert(key, frame); // a frame not yet taken over is dropped with its buffer
+    m_pendingImages.remove(key);
+    m_pendingRegions.remove(key);
+    return true;
 }
 
 void MediaCache::setImageRegion(const QUuid &key, const QImage &picture, const QRegion &changed)
@@ -93,6 +106,7 @@ void MediaCache::setImageRegion(const QUuid &key, const QImage &picture, const Q
     QMutexLocker locker(&m_mutex);
     const bool wasPending = m_pendingImages.contains(key);
     m_pendingImages.insert(key, picture);
+    m_pendingFrames.remove(key);
     if (changed.isEmpty()) {
         m_pendingRegions.remove(key);
     } else if (wasPending) {
@@ -109,27 +123,62 @@ void MediaCache::update()
 {
     QHash<QUuid, QImage> images;
     QHash<QUuid, QRegion> regions;
+    QHash<QUuid, RawFrame> frames;
     {
         QMutexLocker locker(&m_mutex);
         images.swap(m_pendingImages);
         regions.swap(m_pendingRegions);
+        frames.swap(m_pendingFrames);
     }
     for (auto it = images.cbegin(); it != images.cend(); ++it) {
         const auto found = m_entries.find(it.key());
-        if (found == m_entries.end() || it.value().isNull())
-            continue;
-        Entry &entry = found.value();
-        const bool sameSize = it.value().size() == entry.image.size();
-        entry.image = it.value();
-        entry.solid = false;
-        entry.contentRect = scanContentRect(entry.image);
-        entry.missing = false;
-        entry.scaled.clear();
-        entry.dirtyBase = sameSize && entry.fromSource ? entry.entrySerial : 0;
-        entry.dirtyRegion = regions.value(it.key());
-        entry.fromSource = true;
-        entry.entrySerial = ++m_serial;
+        if (found != m_entries.end() && !it.value().isNull())
+            takeSourcePicture(found.value(), it.value(), RawFrame(), regions.value(it.key()));
     }
+    for (auto it = frames.cbegin(); it != frames.cend(); ++it) {
+        const auto found = m_entries.find(it.key());
+        if (found == m_entries.end())
+            continue;
+        // Packed frames cost nothing to wrap; YUV ones wait for the first reader.
+        if (it->isYuv())
+            takeSourcePicture(found.value(), QImage(), it.value(), QRegion());
+        else
+            takeSourcePicture(found.value(), video::pictureFromRawFrame(it.value()), RawFrame(), QRegion());
+    }
+}
+
+void MediaCache::takeSourcePicture(Entry &entry, const QImage &picture, const RawFrame &raw, const QRegion &changed)
+{
+    const QSize previous = entry.raw.isValid() ? entry.raw.size : entry.image.size();
+    const QSize size = raw.isValid() ? raw.size : picture.size();
+    // A converted picture of the same size is kept to be written over: a 1080p picture need not
+    // be allocated per frame.
+    if (raw.isYuv() && !entry.raw.isValid() && entry.image.size() == raw.size
+        && entry.image.format() == QImage::Format_ARGB32_Premultiplied)
+        entry.spare = std::move(entry.image);
+    else if (!raw.isValid() || !entry.raw.isValid())
+        entry.spare = QImage();
+    entry.image = picture;
+    entry.raw = raw;
+    entry.solid = false;
+    // YUV pictures are opaque all over.
+    entry.contentRect = raw.isValid() ? QRectF(0, 0, 1, 1) : scanContentRect(entry.image);
+    entry.missing = false;
+    entry.scaled.clear();
+    entry.dirtyBase = size == previous && entry.fromSource ? entry.entrySerial : 0;
+    entry.dirtyRegion = changed;
+    entry.fromSource = true;
+    entry.entrySerial = ++m_serial;
+}
+
+const QImage &MediaCache::pictureOf(const Entry &entry) const
+{
+    if (entry.raw.isValid()) {
+        entry.image = video::pictureFromRawFrame(entry.raw, &entry.spare);
+        entry.raw = RawFrame(); // its buffer goes back to the source now
+        entry.spare = QImage();
+    }
+    return entry.image;
 }
 
 void MediaCache::touchAll()
@@ -192,6 +241,8 @@ void MediaCache::syncInputs()
 
 void MediaCache::renderEntry(Entry &entry)
 {
+    entry.raw = RawFrame();
+    entry.spare = QImage();
     entry.missing = false;
     entry.scaled.clear();
     entry.fromSource = false;
@@ -254,6 +305,7 @@ void MediaCache::finishPictureWork(const QUuid &key, quint64 ticket, const QImag
     Entry &entry = found.value();
     entry.solid = picture.isNull();
     entry.image = entry.solid ? video::solidStandIn(Qt::transparent) : picture;
+    entry.raw = RawFrame();
     entry.contentRect = content;
     entry.scaled.clear();
     entry.missing = missing;
@@ -269,6 +321,7 @@ void MediaCache::setGraphic(const QUuid &key, const QImage &picture)
     Entry &entry = m_entries[key];
     entry.published = true;
     entry.solid = false;
+    entry.raw = RawFrame();
     entry.image = picture.format() == QImage::Format_ARGB32_Premultiplied
                       ? picture
                       : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -310,7 +363,7 @@ QImage MediaCache::scaledImage(const QUuid &key, QSize size)
     QPainter painter(&thumbnail);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.drawImage(QRect(QPoint((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2), fitted),
-                      found->image);
+                      pictureOf(found.value()));
     painter.end();
     found->scaled.insert(sizeKey, thumbnail);
     return thumbnail;
@@ -320,7 +373,9 @@ qint64 MediaCache::pictureBytes() const
 {
     qint64 bytes = 0;
     for (const Entry &entry : m_entries) {
-        bytes += entry.image.sizeInBytes();
+        bytes += entry.image.sizeInBytes() + entry.spare.sizeInBytes();
+        for (int p = 0; p < entry.raw.planeCount(); ++p)
+            bytes += qint64(entry.raw.planes[p].stride) * entry.raw.planeRows(p);
         for (const QImage &thumbnail : entry.scaled)
             bytes += thumbnail.sizeInBytes();
     }
@@ -336,7 +391,7 @@ bool MediaCache::isImageMissing(const QUuid &key) const
 const QImage &MediaCache::image(const QUuid &input) const
 {
     const auto found = m_entries.constFind(redirect(input));
-    return found == m_entries.cend() ? m_emptyImage : found->image;
+    return found == m_entries.cend() ? m_emptyImage : pictureOf(found.value());
 }
 
 quint64 MediaCache::serial(const QUuid &input) const

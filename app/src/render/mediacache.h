@@ -5,6 +5,7 @@
 // and inputs before their first picture, hold only a 2x2 stand-in (FrameSource::solidSize).
 #pragma once
 
+#include "core/rawframe.h"
 #include "render/framesource.h"
 
 #include <QColor>
@@ -39,7 +40,9 @@ public:
         QColor primary;
         QColor secondary;
         quint64 ticket = 0; // of the latest picture job started for the entry
-        QImage image;
+        mutable QImage image; // null while a YUV frame waits in raw for its first use
+        mutable RawFrame raw;
+        mutable QImage spare; // the previous converted picture, written over when nobody holds it
         bool solid = false; // image stands in for a uniform picture of the output size
         QRectF contentRect = QRectF(0, 0, 1, 1);
         bool missing = false; // the still-image file could not be read
@@ -65,6 +68,10 @@ public:
     // Any thread.
     void setImage(const QUuid &key, const QImage &picture);
     void setImageRegion(const QUuid &key, const QImage &picture, const QRegion &changed);
+    // A source's frame as it came: packed frames are taken without a copy, YUV frames are
+    // converted only when a picture of the input is first asked for after the frame was taken
+    // over. False (and nothing stored) for an invalid frame.
+    bool setFrame(const QUuid &key, const RawFrame &frame);
 
     // GUI thread.
     void update();
@@ -100,6 +107,8 @@ private:
     void finishPictureWork(const QUuid &key, quint64 ticket, const QImage &picture, const QRectF &content,
                            bool missing);
     const QUuid &redirect(const QUuid &key) const;
+    void takeSourcePicture(Entry &entry, const QImage &picture, const RawFrame &raw, const QRegion &changed);
+    const QImage &pictureOf(const Entry &entry) const;
 
     Engine &m_engine;
     QSize m_outputSize;
@@ -109,6 +118,7 @@ private:
     QMutex m_mutex;
     QHash<QUuid, QImage> m_pendingImages;
     QHash<QUuid, QRegion> m_pendingRegions;
+    QHash<QUuid, RawFrame> m_pendingFrames;
     std::shared_ptr<GraphicWork> m_work;
     quint64 m_tickets = 0;
 };

@@ -1,0 +1,5 @@
+#include "audio/audiolog.h"
+
+namespace kelm {
+Q_LOGGING_CATEGORY(lcAudio, "kelm.audio")
+}

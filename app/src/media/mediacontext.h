@@ -1,0 +1,24 @@
+// What every source is given at construction and keeps unchanged for its life, so that any of
+// its threads may read it.
+#pragma once
+
+#include <QSize>
+
+namespace kelm {
+class Engine;
+class MediaCache;
+} // namespace kelm
+
+namespace kelm::media {
+
+class AudioEngine;
+
+struct MediaContext
+{
+    Engine *engine = nullptr;
+    MediaCache *mediaCache = nullptr;   // where pictures are published
+    AudioEngine *audioEngine = nullptr; // null: the source delivers no sound
+    QSize outputSize = QSize(1920, 1080);
+};
+
+} // namespace kelm::media

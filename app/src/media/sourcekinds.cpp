@@ -1,0 +1,19 @@
+#include "media/sourcekinds.h"
+
+#include "core/inputitem.h"
+
+namespace kelm::media {
+
+// One line per kind: {InputKind::<kind>, &create<Kind>Source}. Colour, Blank, Image, colour
+// bars and generated graphics are drawn by the media cache and have no source.
+SourceKinds deviceSourceKinds()
+{
+    return SourceKinds{};
+}
+
+SourceKinds extraSourceKinds()
+{
+    return SourceKinds{};
+}
+
+} // namespace kelm::media

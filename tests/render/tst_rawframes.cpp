@@ -1,0 +1,276 @@
+#include "common/testmain.h"
+#include "rawframefixture.h"
+#include "renderfixture.h"
+
+#include "core/rawframe.h"
+#include "render/cpucompositor.h"
+#include "render/video/rawpicture.h"
+
+#include <QTest>
+#include <cstring>
+
+using namespace kelm;
+using namespace rendertest;
+
+using namespace rawtest;
+
+class RawFramesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Known colours in each matrix and range, through every YUV layout.
+    void yuvGoldenPixels_data()
+    {
+        QTest::addColumn<int>("matrix");
+        QTest::addColumn<bool>("fullRange");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("u");
+        QTest::addColumn<int>("v");
+        QTest::addColumn<QColor>("expected");
+        const int bt601 = int(YuvMatrix::Bt601), bt709 = int(YuvMatrix::Bt709);
+        QTest::addRow("709 studio white") << bt709 << false << 235 << 128 << 128 << QColor(255, 255, 255);
+        QTest::addRow("709 studio black") << bt709 << false << 16 << 128 << 128 << QColor(0, 0, 0);
+        QTest::addRow("709 studio grey") << bt709 << false << 126 << 128 << 128 << QColor(128, 128, 128);
+        QTest::addRow("709 studio below black clamps") << bt709 << false << 4 << 128 << 128 << QColor(0, 0, 0);
+        QTest::addRow("709 studio red") << bt709 << false << kRed709.y << kRed709.u << kRed709.v << QColor(255, 0, 0);
+        QTest::addRow("709 studio blue") << bt709 << false << kBlue709.y << kBlue709.u << kBlue709.v << QColor(0, 0, 255);
+        QTest::addRow("709 studio green") << bt709 << false << kGreen709.y << kGreen709.u << kGreen709.v
+                                          << QColor(0, 255, 0);
+        QTest::addRow("601 studio red") << bt601 << false << 81 << 90 << 240 << QColor(255, 0, 0);
+        QTest::addRow("601 studio white") << bt601 << false << 235 << 128 << 128 << QColor(255, 255, 255);
+        QTest::addRow("709 full blue") << bt709 << true << 18 << 255 << 116 << QColor(0, 0, 255);
+        QTest::addRow("601 full green") << bt601 << true << 150 << 44 << 21 << QColor(0, 255, 0);
+        QTest::addRow("601 full black") << bt601 << true << 0 << 128 << 128 << QColor(0, 0, 0);
+    }
+    void yuvGoldenPixels()
+    {
+        QFETCH(int, matrix);
+        QFETCH(bool, fullRange);
+        QFETCH(int, y);
+        QFETCH(int, u);
+        QFETCH(int, v);
+        QFETCH(QColor, expected);
+        for (RawPixelFormat format : kYuvFormats) {
+            RawFrame frame = yuvFrame(format, QSize(6, 4), [&](int, int) { return Yuv{y, u, v}; });
+            frame.matrix = YuvMatrix(matrix);
+            frame.fullRange = fullRange;
+            const QImage picture = video::pictureFromRawFrame(frame);
+            QCOMPARE(picture.size(), QSize(6, 4));
+            QCOMPARE(picture.format(), QImage::Format_ARGB32_Premultiplied);
+            for (int py = 0; py < 4; ++py) {
+                for (int px = 0; px < 6; ++px) {
+                    QVERIFY2(pixelNear(picture, px, py, expected, 2),
+                             qPrintable(formatName(format) + QLatin1Char(' ') + describePixel(picture, px, py)));
+                    QCOMPARE(qAlpha(picture.pixel(px, py)), 255);
+                }
+            }
+        }
+    }
+
+    // Each chroma sample colours exactly its own pixels; odd sizes and padded rows read only
+    // the samples that belong to the picture.
+    void chromaSamplesColourTheirOwnPixels_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("pad");
+        for (RawPixelFormat format : kYuvFormats) {
+            QTest::addRow("%s even", qPrintable(formatName(format))) << int(format) << QSize(8, 6) << 0;
+            QTest::addRow("%s odd, padded rows", qPrintable(formatName(format))) << int(format) << QSize(7, 5) << 13;
+        }
+    }
+    void chromaSamplesColourTheirOwnPixels()
+    {
+        QFETCH(int, format);
+        QFETCH(QSize, size);
+        QFETCH(int, pad);
+        const QList<Yuv> cells = {kRed709, kBlue709, kGreen709, kWhite};
+        const QList<QColor> colours = {QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 255, 0), QColor(255, 255, 255)};
+        const auto index = [](int bx, int by) { return (bx + by) % 4; };
+        const RawFrame frame = yuvFrame(RawPixelFormat(format), size, [&](int bx, int by) { return cells[index(bx, by)]; }, pad);
+        QVERIFY(frame.isValid());
+        const QImage picture = video::pictureFromRawFrame(frame);
+        QCOMPARE(picture.size(), size);
+        const bool packed422 = RawPixelFormat(format) == RawPixelFormat::Yuyv || RawPixelFormat(format) == RawPixelFormat::Uyvy;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const QColor &want = colours[index(x / 2, packed422 ? y : y / 2)];
+                QVERIFY2(pixelNear(picture, x, y, want, 2), qPrintable(describePixel(picture, x, y)));
+            }
+        }
+    }
+
+    // Packed frames are drawn from the source's own buffer, which lives as long as the picture.
+    void packedFramesShareTheSourceBuffer_data()
+    {
+        QTest::addColumn<int>("imageFormat");
+        QTest::addColumn<int>("rawFormat");
+        QTest::addRow("BGRA") << int(QImage::Format_ARGB32) << int(RawPixelFormat::Bgra8888);
+        QTest::addRow("BGRA premultiplied") << int(QImage::Format_ARGB32_Premultiplied)
+                                            << int(RawPixelFormat::Bgra8888Premultiplied);
+        QTest::addRow("RGBA") << int(QImage::Format_RGBA8888) << int(RawPixelFormat::Rgba8888);
+        QTest::addRow("RGBX") << int(QImage::Format_RGBX8888) << int(RawPixelFormat::Rgbx8888);
+        QTest::addRow("other formats are converted") << int(QImage::Format_RGB888)
+                                                     << int(RawPixelFormat::Bgra8888Premultiplied);
+    }
+    void packedFramesShareTheSourceBuffer()
+    {
+        QFETCH(int, imageFormat);
+        QFETCH(int, rawFormat);
+        QImage source(5, 3, QImage::Format(imageFormat));
+        source.fill(QColor(10, 200, 30));
+        QImage picture;
+        {
+            const RawFrame frame = RawFrame::fromImage(source);
+            QCOMPARE(int(frame.format), rawFormat);
+            QVERIFY(frame.isValid());
+            picture = video::pictureFromRawFrame(frame);
+            if (imageFormat != QImage::Format_RGB888)
+                QCOMPARE(picture.constBits(), source.constBits());
+        }
+        source = QImage(); // only the picture holds the buffer now
+        QVERIFY(pixelNear(picture, 4, 2, QColor(10, 200, 30), 0));
+    }
+
+    void invalidFramesAreRefused_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addRow("no format") << 0;
+        QTest::addRow("empty size") << 1;
+        QTest::addRow("stride shorter than a row") << 2;
+        QTest::addRow("missing chroma plane") << 3;
+        QTest::addRow("absurd size") << 4;
+    }
+    void invalidFramesAreRefused()
+    {
+        QFETCH(int, fault);
+        RawFrame frame = RawFrame::allocate(RawPixelFormat::I420, QSize(4, 4));
+        QVERIFY(frame.isValid());
+        switch (fault) {
+        case 0: frame.format = RawPixelFormat::Invalid; break;
+        case 1: frame.size = QSize(0, 4); break;
+        case 2: frame.planes[1].stride = 1; break;
+        case 3: frame.planes[2].data = nullptr; break;
+        default: frame.size = QSize(100000, 4); break;
+        }
+        QVERIFY(!frame.isValid());
+        QVERIFY(video::pictureFromRawFrame(frame).isNull());
+        Production p({QColor(1, 2, 3)}, QSize(8, 8));
+        const quint64 before = p.cache->serial(p.key(1));
+        QVERIFY(!p.cache->setFrame(p.key(1), frame));
+        p.cache->update();
+        QCOMPARE(p.cache->serial(p.key(1)), before);
+    }
+
+    // The cache keeps a YUV frame as it came until its picture is first asked for, converts it
+    // then, and only once.
+    void yuvFrameIsConvertedOnceOnFirstUse()
+    {
+        Production p({QColor(1, 2, 3)}, QSize(8, 6));
+        p.input(1).type = InputKind::Video;
+        p.cache->syncInputs();
+        RawFrame frame = yuvFrame(RawPixelFormat::Nv12, QSize(8, 6), [](int, int) { return kRed709; });
+        std::weak_ptr<const void> buffer = frame.storage;
+        QVERIFY(p.cache->setFrame(p.key(1), frame));
+        const quint64 before = p.cache->serial(p.key(1));
+        p.cache->update();
+        QVERIFY(p.cache->serial(p.key(1)) > before);
+        QVERIFY(p.cache->solidSize(p.key(1)).isEmpty());
+        QCOMPARE(p.cache->contentRect(p.key(1)), QRectF(0, 0, 1, 1));
+        QCOMPARE(p.cache->pictureBytes(), qint64(8 * 6 + 8 * 3)); // the NV12 planes, nothing converted
+        const QImage &first = p.cache->image(p.key(1));
+        QVERIFY(pixelNear(first, 7, 5, QColor(255, 0, 0), 2));
+        const uchar *bits = first.constBits();
+        QCOMPARE(p.cache->image(p.key(1)).constBits(), bits);
+        QCOMPARE(p.cache->pictureBytes(), qint64(8 * 6 * 4));
+        // The cache let go of the source's buffer once it had converted it.
+        frame = RawFrame();
+        QVERIFY(buffer.expired());
+    }
+
+    // The picture of the previous frame is written over only when nobody else holds it.
+    void convertedPictureIsReusedOnlyWhenFree()
+    {
+        Production p({QColor(1, 2, 3)}, QSize(8, 6));
+        p.input(1).type = InputKind::Video;
+        p.cache->syncInputs();
+        const auto show = [&p](const Yuv &colour) {
+            p.cache->setFrame(p.key(1), yuvFrame(RawPixelFormat::Nv12, QSize(8, 6), [&](int, int) { return colour; }));
+            p.cache->update();
+            return p.cache->image(p.key(1));
+        };
+        const uchar *first = show(kRed709).constBits();
+        const QImage blue = show(kBlue709);
+        QCOMPARE(blue.constBits(), first); // the red picture was free: its buffer now holds blue
+        QVERIFY(pixelNear(blue, 3, 3, QColor(0, 0, 255), 2));
+        const QImage green = show(kGreen709); // `blue` still holds its picture
+        QVERIFY(green.constBits() != blue.constBits());
+        QVERIFY(pixelNear(blue, 3, 3, QColor(0, 0, 255), 2));
+        QVERIFY(pixelNear(green, 3, 3, QColor(0, 255, 0), 2));
+    }
+
+    // Frames and pictures handed in before one update: the last one wins.
+    void lastHandedPictureWins()
+    {
+        Production p({QColor(1, 2, 3)}, QSize(4, 4));
+        p.input(1).type = InputKind::Video;
+        p.cache->syncInputs();
+        QImage green(4, 4, QImage::Format_ARGB32_Premultiplied);
+        green.fill(QColor(0, 255, 0));
+        p.cache->setFrame(p.key(1), yuvFrame(RawPixelFormat::I420, QSize(4, 4), [](int, int) { return kBlue709; }));
+        p.cache->setImage(p.key(1), green);
+        p.cache->update();
+        QVERIFY(pixelNear(p.cache->image(p.key(1)), 1, 1, QColor(0, 255, 0), 0));
+        p.cache->setImage(p.key(1), green);
+        p.cache->setFrame(p.key(1), yuvFrame(RawPixelFormat::I420, QSize(4, 4), [](int, int) { return kBlue709; }));
+        p.cache->update();
+        QVERIFY(pixelNear(p.cache->image(p.key(1)), 1, 1, QColor(0, 0, 255), 2));
+        // An input that changes kind drops the frame it held.
+        p.cache->setFrame(p.key(1), yuvFrame(RawPixelFormat::I420, QSize(4, 4), [](int, int) { return kRed709; }));
+        p.cache->update();
+        p.input(1).type = InputKind::Colour;
+        p.cache->syncInputs();
+        QVERIFY(pixelNear(p.cache->image(p.key(1)), 1, 1, QColor(1, 2, 3), 0));
+    }
+
+    // The CPU compositor draws NV12 and I420 inputs with their colours in place, full screen
+    // and scaled into a corner.
+    void cpuCompositorDrawsYuvInputs_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addRow("NV12") << int(RawPixelFormat::Nv12);
+        QTest::addRow("I420") << int(RawPixelFormat::I420);
+    }
+    void cpuCompositorDrawsYuvInputs()
+    {
+        QFETCH(int, format);
+        const QSize out(64, 36);
+        Production p({QColor(0, 0, 0)}, out);
+        const QUuid key = addSplitYuvInput(p, RawPixelFormat(format), out);
+        QVERIFY(!key.isNull());
+
+        CpuCompositor compositor(p.cache.get(), out);
+        Scene scene;
+        scene.input = key;
+        QImage target(out, QImage::Format_ARGB32_Premultiplied);
+        compositor.paintScene(scene, target);
+        QVERIFY2(pixelNear(target, 10, 10, QColor(255, 0, 0), 2), qPrintable(describePixel(target, 10, 10)));
+        QVERIFY2(pixelNear(target, 50, 10, QColor(0, 0, 255), 2), qPrintable(describePixel(target, 50, 10)));
+        QVERIFY2(pixelNear(target, 30, 33, QColor(255, 255, 255), 2), qPrintable(describePixel(target, 30, 33)));
+
+        // Scaled into the right half through the picture pipeline.
+        SceneInput small;
+        small.position.zoomX = 0.5;
+        small.position.zoomY = 0.5;
+        small.position.panX = 0.5;
+        scene.inputs.insert(key, small);
+        compositor.paintScene(scene, target);
+        QVERIFY2(pixelNear(target, 38, 12, QColor(255, 0, 0), 3), qPrintable(describePixel(target, 38, 12)));
+        QVERIFY2(pixelNear(target, 60, 12, QColor(0, 0, 255), 3), qPrintable(describePixel(target, 60, 12)));
+        QVERIFY2(pixelNear(target, 10, 18, QColor(0, 0, 0), 0), qPrintable(describePixel(target, 10, 18)));
+    }
+};
+
+VASK_TEST_CLASS(RawFramesTest)
+#include "tst_rawframes.moc"
