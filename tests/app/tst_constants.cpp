@@ -1,6 +1,7 @@
 #include "common/testmain.h"
 
 #include "app/constants.h"
+#include "ui/theme/theme.h"
 
 #include <QTest>
 #include <cmath>

@@ -120,35 +120,4 @@ const QStringList loginFreePageNames = {QStringLiteral("Controller"), QStringLit
                                         QStringLiteral("API"),        QStringLiteral("RaveDIR"),
                                         QStringLiteral("Telestrator")};
 
-namespace {
-struct TallyColourSlots
-{
-    QColor preview{31, 224, 106, 255};
-    QColor program{255, 45, 61, 255};
-};
-
-TallyColourSlots &tallyColourSlots()
-{
-    static TallyColourSlots colours;
-    return colours;
-}
-} // namespace
-
-QColor previewColour()
-{
-    return tallyColourSlots().preview;
-}
-
-QColor programColour()
-{
-    return tallyColourSlots().program;
-}
-
-void setTallyColours(const QColor &preview, const QColor &program)
-{
-    if (preview.isValid())
-        tallyColourSlots().preview = preview;
-    if (program.isValid())
-        tallyColourSlots().program = program;
-}
 } // namespace kelm::ui

@@ -94,9 +94,4 @@ int masterFrameRateRow(double rate);
 extern const QStringList outputSizeNames;    // "160x120" .. "7680x4320", 35 entries
 extern const QStringList loginFreePageNames; // pages that may be served without login
 
-// Current tally colours; they start as the built-in ones.
-QColor previewColour();
-QColor programColour();
-// Each replaces the current colour only when valid.
-void setTallyColours(const QColor &preview, const QColor &program);
 } // namespace kelm::ui

@@ -6,6 +6,7 @@
 #include "app/constants.h"
 #include "app/crashreport.h"
 #include "app/instanceguard.h"
+#include "app/i18n.h"
 #include "app/log.h"
 #include "core/settings.h"
 #include "app/settingslocation.h"
@@ -29,7 +30,9 @@
 #include "netvideo/ndibackend.h"
 #include "platform/timerresolution.h"
 #include "render/renderlog.h"
-#include "ui/appstyle.h"
+#include "ui/theme/appstyle.h"
+#include "ui/theme/fonts.h"
+#include "ui/theme/theme.h"
 #include "ui/fileopen/openqueue.h"
 #include "ui/mainwindow.h"
 #include "ui/splashscreen.h"
@@ -107,6 +110,7 @@ int main(int argc, char **argv)
     kelm::startup::configureUpdates(parser);
     kelm::Settings settings = kelm::Settings::load();
     kelm::startup::installUiLanguage(parser, settings.uiLanguage);
+    kelm::ui::setUiLanguage(kelm::i18n::currentLanguage());
     kelm::applyCommandLineOverrides(parser, settings);
     kelm::ui::setTheme(settings.displayTheme);
     kelm::ui::applyApplicationStyle(app);
