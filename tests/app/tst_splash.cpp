@@ -18,17 +18,15 @@ private Q_SLOTS:
     void progressOnlyRises()
     {
         QPointer<kelm::ui::SplashScreen> splash = new kelm::ui::SplashScreen("0.1.29");
-        kelm::ui::SplashScreen::setStep(splash, "a", 0.4);
+        splash->setProgress("a", 0.4);
         QCOMPARE(splash->progress(), 0.4);
-        kelm::ui::SplashScreen::setStep(splash, "b", 0.2);
+        splash->setProgress("b", 0.2);
         QCOMPARE(splash->progress(), 0.4);
-        QCOMPARE(splash->stepText(), "b");
-        kelm::ui::SplashScreen::setStep(splash, "c", 3.0);
+        QCOMPARE(splash->statusText(), "b");
+        splash->setProgress("c", 3.0);
         QCOMPARE(splash->progress(), 1.0);
         delete splash;
-        kelm::ui::SplashScreen::setStep(splash, "gone", 0.5);
-        kelm::startup::announceStep(splash, kelm::startup::StartStep::Window);
-        kelm::ui::SplashScreen::finish(splash, nullptr);
+        kelm::startup::announceStep(splash, kelm::startup::StartStep::Window); // a gone splash: nothing
     }
 
     void startStepsAnnounceInOrder()
@@ -36,10 +34,10 @@ private Q_SLOTS:
         QPointer<kelm::ui::SplashScreen> splash = new kelm::ui::SplashScreen("0.1.29");
         kelm::startup::announceStep(splash, kelm::startup::StartStep::UpdateCheck);
         QCOMPARE(splash->progress(), 0.08);
-        QCOMPARE(splash->stepText(), QString::fromUtf8("업데이트 확인 중…"));
+        QCOMPARE(splash->statusText(), QString::fromUtf8("업데이트 확인 중…"));
         kelm::startup::announceStep(splash, kelm::startup::StartStep::Window);
         QCOMPARE(splash->progress(), 0.92);
-        QCOMPARE(splash->stepText(), QString::fromUtf8("화면 여는 중…"));
+        QCOMPARE(splash->statusText(), QString::fromUtf8("화면 여는 중…"));
         delete splash;
     }
 
@@ -66,7 +64,7 @@ private Q_SLOTS:
         QPointer<kelm::ui::SplashScreen> splash = new kelm::ui::SplashScreen("0.1.29");
         QWidget window;
         window.show();
-        kelm::ui::SplashScreen::finish(splash, &window);
+        splash->finish(&window);
         QCOMPARE(splash->progress(), 1.0);
         QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 5000);
         QVERIFY(up.elapsed() >= 850);
@@ -74,8 +72,8 @@ private Q_SLOTS:
 
     void noSplashOffscreen()
     {
-        QCOMPARE(kelm::ui::shouldShowSplash(true), false);
-        QCOMPARE(kelm::ui::shouldShowSplash(false), false); // tests run on "offscreen"
+        QCOMPARE(kelm::ui::splashEnabled(true), false);
+        QCOMPARE(kelm::ui::splashEnabled(false), false); // tests run on "offscreen"
     }
 };
 

@@ -117,7 +117,7 @@ int main(int argc, char **argv)
 
     const bool bench = parser.isSet(QStringLiteral("bench"));
     QPointer<kelm::ui::SplashScreen> splash;
-    if (kelm::ui::shouldShowSplash(bench))
+    if (kelm::ui::splashEnabled(bench))
         splash = new kelm::ui::SplashScreen(kelm::appVersionString());
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::UpdateCheck);
@@ -223,7 +223,8 @@ int main(int argc, char **argv)
         mainWindow->showMaximized();
     else
         mainWindow->show();
-    kelm::ui::SplashScreen::finish(splash, mainWindow.get());
+    if (splash)
+        splash->finish(mainWindow.get());
     // 16. one start message, by priority; the latest audio output report 1.5 s later
     kelm::startup::showStartMessage(*mainWindow, gpuFallbackMessage, previousVersion, apiMessage);
     QTimer::singleShot(1500, mainWindow.get(), [window = mainWindow.get(), &audioOutputMessage] {

@@ -117,7 +117,7 @@ void announceStep(ui::SplashScreen *splash, StartStep step)
         return;
     for (const StartStepDef &def : kStartSteps) {
         if (def.step == step) {
-            ui::SplashScreen::setStep(splash, QCoreApplication::translate("main", def.text), def.progress);
+            splash->setProgress(QCoreApplication::translate("main", def.text), def.progress);
             return;
         }
     }

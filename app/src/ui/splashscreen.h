@@ -1,11 +1,10 @@
-// The start-up splash: version, the current start-up step and its progress. GUI thread.
+// The start-up splash: a branded card with the version, the current start-up step and its
+// progress; it steps aside for dialogs and closes shortly after the main window is up. GUI thread.
 #pragma once
 
 #include <QElapsedTimer>
+#include <QRectF>
 #include <QWidget>
-
-class QLabel;
-class QProgressBar;
 
 namespace kelm::ui {
 
@@ -14,36 +13,39 @@ class SplashScreen : public QWidget
     Q_OBJECT
 
 public:
-    // Shows and raises itself at once; deletes itself when it closes.
+    // Builds, centres on the primary screen and shows itself at once; deletes itself when closed.
     explicit SplashScreen(const QString &versionText);
     ~SplashScreen() override;
 
-    // Each does nothing when splash is null.
-    // The progress only rises, to at most 1; pending events other than user input are processed.
-    static void setStep(SplashScreen *splash, const QString &text, double fraction);
-    // Progress 1; closes once the splash has been up 900 ms, then brings mainWindow to the front.
-    static void finish(SplashScreen *splash, QWidget *mainWindow);
-
+    // The progress only rises, to at most 1; repaints and processes pending events other than input.
+    void setProgress(const QString &statusText, double fraction);
     // Shows and raises the splash again when it had hidden itself for a dialog.
     void showAgain();
+    // Progress 1; closes once the splash has been up 900 ms, then raises and activates mainWindow.
+    void finish(QWidget *mainWindow);
 
     double progress() const { return m_progress; }
-    QString stepText() const;
+    QString statusText() const { return m_status; }
     bool hiddenForDialog() const { return m_hiddenForDialog; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    QLabel *m_step = nullptr;
-    QProgressBar *m_bar = nullptr;
+    QString m_version;
+    QString m_status;
     double m_progress = 0.0;
     bool m_hiddenForDialog = false;
     bool m_filtering = false;
     QElapsedTimer m_shown;
 };
 
-// False with --bench, with VASK_NO_SPLASH=1 and on the "offscreen" and "minimal" platforms.
-bool shouldShowSplash(bool bench);
+// False with the render benchmark ("bench"), with VASK_NO_SPLASH=1 and on the "offscreen" and
+// "minimal" platforms.
+bool splashEnabled(bool bench);
+
+// The logo mark: a violet rounded square with a white disc and two rings, in box.
+void paintSplashLogo(QPainter &painter, const QRectF &box);
 
 } // namespace kelm::ui
