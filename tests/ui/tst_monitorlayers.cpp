@@ -112,11 +112,17 @@ private Q_SLOTS:
         MonitorView &m = rig.monitor(MonitorView::Preview, QSize(644, 388));
         m.setGuide(QStringLiteral("SMPTE/EBU with 4:3"));
         const QImage image = drawn(QSize(1920, 1080), [&](QPainter &p, const QRect &r) { m.paintGuides(p, r); });
-        // Row 5 crosses only the 4:3 box (1440 wide around column 959) among the vertical lines.
-        const QList<int> columns = paintedColumns(image, 5);
-        QVERIFY(!columns.isEmpty());
-        QCOMPARE(columns.first(), 959 - 720);
-        QCOMPARE(columns.last(), 959 + 720);
+        // The dashed 4:3 box is 1440 wide around column 959, its 90 % box 1296 wide.
+        const auto paintedRows = [&image](int x) {
+            int rows = 0;
+            for (int y = 0; y < image.height(); ++y)
+                rows += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+            return rows;
+        };
+        QVERIFY(paintedRows(959 - 720) > 400);
+        QVERIFY(paintedRows(959 + 720) > 400);
+        QVERIFY(paintedRows(959 - 648) > 300);
+        QVERIFY(paintedRows(959 - 722) < 10); // only where the white rectangles cross
     }
 
     void unknownGuideDrawsNothing()
@@ -176,10 +182,10 @@ private Q_SLOTS:
         const QRect off = m.offButtonRect(m.pictureRect(), 0);
         QCOMPARE(m.toolTipText(off.center()), QStringLiteral("오버레이 2 끄기"));
         QTest::mouseClick(&m, Qt::RightButton, {}, off.center()); // not the left button: nothing
-        QCOMPARE(rig.state().overlays[1].phase, 0);
+        QCOMPARE(rig.state().overlays[1].state, 1);
         QTest::mouseClick(&m, Qt::LeftButton, {}, off.center());
-        QCOMPARE(rig.state().overlays[1].phase, 2); // fading out
-        QCOMPARE(rig.state().overlays[0].phase, 0);
+        QCOMPARE(rig.state().overlays[1].state, 0);
+        QCOMPARE(rig.state().overlays[0].state, 1);
     }
 
     void previewOverlayCoveringThePreview()

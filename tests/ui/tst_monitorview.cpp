@@ -150,7 +150,7 @@ private Q_SLOTS:
         QVERIFY(menu);
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("오버레이 1 끄기 (Camera 1 1)"));
         menu->actions().last()->trigger(); // all off
-        QVERIFY(rig.state().overlays[0].phase == 2 && rig.state().overlays[2].phase == 2);
+        QVERIFY(rig.state().overlays[0].state == 0 && rig.state().overlays[2].state == 0);
         delete menu;
     }
 
@@ -167,7 +167,7 @@ private Q_SLOTS:
     void badgeTextContrasts()
     {
         QCOMPARE(MonitorView::badgeTextColour(QColor(238, 136, 14)), QColor(11, 13, 15));
-        QCOMPARE(MonitorView::badgeTextColour(QColor(255, 45, 61)), QColor(Qt::white));
+        QCOMPARE(MonitorView::badgeTextColour(QColor(255, 45, 61)), QColor(11, 13, 15)); // 5.3:1 against 3.7:1
         QCOMPARE(MonitorView::badgeTextColour(Qt::black), QColor(Qt::white));
     }
 
@@ -179,7 +179,7 @@ private Q_SLOTS:
         QTest::addRow("left on settings") << int(Qt::LeftButton) << QPoint(585, 12) << "settings";
         QTest::addRow("right on position") << int(Qt::RightButton) << QPoint(510, 10) << "position";
         QTest::addRow("3 px left of safeArea") << int(Qt::LeftButton) << QPoint(549, 12) << "safeArea";
-        QTest::addRow("between icons") << int(Qt::LeftButton) << QPoint(574, 12) << "";
+        QTest::addRow("right of the grown settings box") << int(Qt::LeftButton) << QPoint(598, 12) << "";
         QTest::addRow("4 px under the icons") << int(Qt::LeftButton) << QPoint(585, 25) << "";
     }
 
