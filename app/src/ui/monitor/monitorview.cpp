@@ -262,8 +262,14 @@ void MonitorView::refreshOverlay()
         p.setRenderHint(QPainter::TextAntialiasing);
         if (fadeToBlack)
             paintFadeToBlackBanner(p, rect);
-        if (guides)
+        if (guides) {
+            // Guides are preview-only and the fade-to-black layer program-only, so the guides
+            // land on transparent pixels: writing their colour directly is the same picture,
+            // and thin translucent lines blended over are many times slower to rasterise.
+            p.setCompositionMode(QPainter::CompositionMode_Source);
             paintGuides(p, rect);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
         paintAlertBanner(p, rect, m_alertText);
         paintHighlight(p, rect);
         paintCoverNotice(p, rect);
