@@ -119,4 +119,26 @@ QString callQualityName(int level)
 
 } // namespace call
 
+QStringList Settings::themeNames()
+{
+    return {QStringLiteral("graphite"), QStringLiteral("slate"), QStringLiteral("navy"),
+            QStringLiteral("mahogany"), QStringLiteral("black")};
+}
+
+QString Settings::themeNameOrDefault(const QString &name)
+{
+    static const char *const legacyThemeNames[] = {"Charcoal8", "Charcoal7", "Blue", "RichMahogany", "MDE"};
+    const QString trimmed = name.trimmed();
+    const QStringList themes = themeNames();
+    for (const QString &theme : themes) {
+        if (trimmed.compare(theme, Qt::CaseInsensitive) == 0)
+            return theme;
+    }
+    for (int i = 0; i < 5; ++i) {
+        if (trimmed.compare(QLatin1String(legacyThemeNames[i]), Qt::CaseInsensitive) == 0)
+            return themes.at(i);
+    }
+    return themes.first();
+}
+
 } // namespace kelm

@@ -230,13 +230,12 @@ void paintGearGlyph(QPainter &painter, const QRectF &rect, const QColor &colour)
     const QPointF c = square.center();
     // Eight teeth of 22.5 degrees: even steps on the outer radius, odd steps on the root radius.
     QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
     for (int i = 0; i < 16; ++i) {
         const qreal r = i % 2 == 0 ? radius : 0.72 * radius;
         for (const qreal step : {i - 0.5, i + 0.5}) {
             const qreal angle = step * M_PI / 8;
             const QPointF point(c.x() + r * std::cos(angle), c.y() + r * std::sin(angle));
-            if (path.elementCount() == 0)
+            if (i == 0 && step < 0)
                 path.moveTo(point);
             else
                 path.lineTo(point);
@@ -244,6 +243,7 @@ void paintGearGlyph(QPainter &painter, const QRectF &rect, const QColor &colour)
     }
     path.closeSubpath();
     path.addEllipse(c, 0.32 * radius, 0.32 * radius);
+    path.setFillRule(Qt::OddEvenFill); // the circle becomes the hole
     painter.fillPath(path, colour);
 }
 

@@ -9,17 +9,14 @@
 namespace kelm::ui {
 namespace {
 
-struct ThemeRow
+template<std::size_t N>
+struct ColourRow
 {
     const char *id;
-    std::array<quint32, 21> colours; // 0xRRGGBB, opaque
+    std::array<quint32, N> colours; // 0xRRGGBB, opaque
 };
-
-struct PanelRow
-{
-    const char *id;
-    std::array<quint32, 7> colours;
-};
+using ThemeRow = ColourRow<21>;
+using PanelRow = ColourRow<7>;
 
 // Rows in the order of Settings::themeNames; the first is the fallback.
 constexpr ThemeRow kThemes[] = {
