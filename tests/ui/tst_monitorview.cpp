@@ -1,5 +1,8 @@
 #include "common/testmain.h"
 #include "monitorrig.h"
+#include "ui/main/topbar.h"
+#include "ui/main/transitioncolumn.h"
+#include "ui/mainwindow.h"
 #include "ui/theme/theme.h"
 
 #include <QMenu>
@@ -223,6 +226,18 @@ private Q_SLOTS:
         QVERIFY(near(grab.pixelColor(551, 3), previewColour())); // the grown 22x22 background
         m.setHeaderIconActive(QStringLiteral("safeArea"), false);
         QVERIFY(m.activeIcons().isEmpty());
+    }
+
+    void mainWindowHostsBothMonitorsAndTheColumn()
+    {
+        MonitorRig rig;
+        MainWindow window(*rig.engine, rig.cache.get(), rig.render.get(), Settings(), nullptr);
+        window.setInteractive(false);
+        const QList<MonitorView *> monitors = window.findChildren<MonitorView *>();
+        QCOMPARE(monitors.size(), 2);
+        QVERIFY(monitors.at(0)->kind() != monitors.at(1)->kind());
+        QVERIFY(window.findChild<TransitionColumn *>());
+        QVERIFY(window.findChild<TopBar *>());
     }
 
     void guideNamesInMenuOrder()

@@ -19,6 +19,8 @@ QColor transitionColour(double t);
 
 class TBar : public QWidget
 {
+    Q_OBJECT
+
 public:
     TBar(Engine &engine, QWidget *parent = nullptr);
 

@@ -24,6 +24,8 @@ class PanelButton;
 // The product word with the logo mark and a drop-down arrow; opens the file menu.
 class FileMenuButton : public QAbstractButton
 {
+    Q_OBJECT
+
 public:
     explicit FileMenuButton(QWidget *parent = nullptr);
     QSize sizeHint() const override;
@@ -41,6 +43,8 @@ private:
 
 class TopBar : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit TopBar(QWidget *parent = nullptr);
 

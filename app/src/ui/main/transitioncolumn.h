@@ -23,6 +23,8 @@ class TBar;
 
 class TransitionColumn : public QWidget
 {
+    Q_OBJECT
+
 public:
     TransitionColumn(Engine &engine, QWidget *parent = nullptr);
 

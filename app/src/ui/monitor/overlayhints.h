@@ -16,6 +16,8 @@ namespace kelm::ui {
 
 class OverlayHints : public QObject
 {
+    Q_OBJECT
+
 public:
     using Notifier = std::function<void(const QString &text, int milliseconds)>;
 

@@ -215,9 +215,8 @@ void PlaybackBar::paint(QPainter &painter, const QRect &strip) const
         painter.drawEllipse(QPointF(seek.left() + offset, seek.center().y() + 0.5), 5, 5);
     }
 
-    bool nearEnd = false;
     const qint64 remaining = input->duration - input->position;
-    nearEnd = input->duration > 0 && remaining <= kNearEndMs;
+    const bool nearEnd = input->duration > 0 && remaining <= kNearEndMs;
     painter.setFont(uiFont(11, true));
     const QRect times = timeRect(strip);
     painter.setPen(nearEnd ? monitorcolours::orange : QColor(Qt::white));
