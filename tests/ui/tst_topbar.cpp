@@ -3,9 +3,13 @@
 #include "preset/presetmodule.h"
 #include "ui/main/panelbutton.h"
 #include "ui/main/topbar.h"
+#include "ui/theme/fonts.h"
 
 #include <QAction>
 #include <QDir>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QToolTip>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -97,6 +101,36 @@ private Q_SLOTS:
         QCOMPARE(bar.undoButton->x(), std::max(bar.nameRect().right(), bar.statusRect().right()) + 11);
         QCOMPARE(bar.helpButton->geometry(), QRect(520 - 26, 2, 22, 24));
         QCOMPARE(bar.settingsButton->geometry().right(), 520 - 26 - 4 - 1);
+    }
+
+    void fileMenuOpensUnderItsButton()
+    {
+        TopBar bar;
+        bar.resize(1200, 28);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QCOMPARE(bar.fileMenuButton->sizeHint(),
+                 QSize(QFontMetrics(uiFont(12, true)).horizontalAdvance(QStringLiteral("VASK")) + 52, 24));
+        QTest::mouseClick(bar.fileMenuButton, Qt::LeftButton);
+        QTRY_VERIFY(bar.fileMenu->isVisible());
+        QCOMPARE(bar.fileMenu->pos(), bar.fileMenuButton->mapToGlobal(QPoint(0, bar.fileMenuButton->height())));
+        bar.fileMenu->hide();
+    }
+
+    void tooltipOnlyOverNameAndStatus()
+    {
+        TopBar bar;
+        bar.resize(1200, 28);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        bar.setSavedState(QStringLiteral("/shows/late.vask"), true, QDateTime());
+        QHelpEvent over(QEvent::ToolTip, bar.nameRect().center(), bar.mapToGlobal(bar.nameRect().center()));
+        QVERIFY(QCoreApplication::sendEvent(&bar, &over));
+        QTRY_COMPARE(QToolTip::text(), QDir::toNativeSeparators(QStringLiteral("/shows/late.vask")));
+        const QPoint elsewhere(bar.width() / 2 + 200, 14);
+        QHelpEvent away(QEvent::ToolTip, elsewhere, bar.mapToGlobal(elsewhere));
+        QVERIFY(QCoreApplication::sendEvent(&bar, &away));
+        QTRY_VERIFY(QToolTip::text().isEmpty());
     }
 
     void ctrlSSavesWhileTheMenuIsClosed()
