@@ -11,6 +11,7 @@
 #include "core/functionresult.h"
 #include "core/mixtransition.h"
 #include "core/scene.h"
+#include "core/screencoverage.h"
 #include "core/switcherstate.h"
 
 #include <QDate>
@@ -299,6 +300,18 @@ public:
     // The production's own id, kept across saves; its stored secrets are bound to it.
     QUuid productionId;
 
+    // --- overlay coverage (GUI thread) ---
+    // What covers the program (true) or the preview; recomputed after a revision change and at
+    // least every 200 ms (pictures change without one). Valid until the next recomputation.
+    const ScreenCoverage &screenCoverage(bool program) const;
+    ScreenCoverage computeScreenCoverage(bool program) const;
+    // True while overlay channel 1-8 is on but held back from its picture.
+    bool overlayHeldBack(int channel) const;
+    // The input's picture covers its whole frame without any transparency.
+    bool isFullyOpaque(const QUuid &key, const Scene &scene) const;
+    // The tick's last step: emits overlayStatusChanged when either summary changed.
+    void updateOverlayStatus();
+
 Q_SIGNALS:
     void stateChanged();
     void inputsChanged();
@@ -343,6 +356,23 @@ private:
     qint64 m_listsSerial = 1;
 
     bool onEngineThread() const;
+
+    struct CoverageSlot
+    {
+        ScreenCoverage coverage;
+        qint64 revision = 0;
+        qint64 atMs = 0;
+        bool valid = false;
+    };
+    struct OpacityEntry
+    {
+        QUuid key;
+        qint64 pictureKey = 0;
+        bool opaque = false;
+    };
+    mutable std::array<CoverageSlot, 2> m_coverage{}; // program, preview
+    std::array<ScreenCoverage, 2> m_publishedCoverage{};
+    mutable QList<OpacityEntry> m_opacityCache;       // at most 64, oldest first
 
     std::shared_ptr<Clock> m_clock;
     Settings m_settings;

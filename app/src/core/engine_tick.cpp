@@ -50,6 +50,7 @@ void Engine::tick()
     tickModules(EngineModule::TickStage::AfterFrame, nowMs(), changed);
     if (changed)
         markChanged(false);
+    updateOverlayStatus();
 }
 
 } // namespace kelm

@@ -1,5 +1,7 @@
 #include "core/inputitem.h"
 
+#include <QFileInfo>
+
 namespace kelm {
 
 QString inputBussesText(const InputItem &item)
@@ -23,6 +25,16 @@ bool hasPtzSettings(const InputItem &item)
            || item.ptzVirtualOf != plain.ptzVirtualOf || item.ptzHasPosition != plain.ptzHasPosition
            || item.ptzPan != plain.ptzPan || item.ptzTilt != plain.ptzTilt
            || item.ptzZoom != plain.ptzZoom;
+}
+
+QString inputDisplayTitle(const InputItem &item)
+{
+    if (item.type != InputKind::VideoList && item.type != InputKind::Photos)
+        return item.title;
+    const QString current = item.listItems.value(item.selected);
+    if (current.isEmpty())
+        return item.title;
+    return item.title + QStringLiteral(" - ") + QFileInfo(current).fileName();
 }
 
 } // namespace kelm

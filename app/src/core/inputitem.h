@@ -204,4 +204,7 @@ QString inputBussesText(const InputItem &item);
 // True when any PTZ field differs from its default.
 bool hasPtzSettings(const InputItem &item);
 
+// The title as the operator sees it: lists and photo sets add " - " and their current file's name.
+QString inputDisplayTitle(const InputItem &item);
+
 } // namespace kelm

@@ -15,6 +15,11 @@ namespace media { class Recorder; }
 
 namespace kelm::ui {
 
+class MonitorView;
+class OverlayHints;
+class TopBar;
+class TransitionColumn;
+
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -47,6 +52,11 @@ private:
     media::Recorder *m_recorder = nullptr;
     Settings m_settings;
     bool m_interactive = true;
+    TopBar *m_topBar = nullptr;
+    TransitionColumn *m_transitionColumn = nullptr;
+    MonitorView *m_previewMonitor = nullptr; // null without a render engine
+    MonitorView *m_programMonitor = nullptr;
+    OverlayHints *m_overlayHints = nullptr;
 };
 
 } // namespace kelm::ui

@@ -1,0 +1,185 @@
+#include "common/enginerig.h"
+#include "common/testmain.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kelm;
+
+namespace {
+
+// Colour inputs "Full 1" to "Full 3" (opaque unless a test changes them) and a picture input
+// whose picture the test hands to the engine's picture provider.
+struct CoverageRig : testing::EngineRig
+{
+    QHash<QUuid, QImage> pictures;
+
+    CoverageRig()
+    {
+        defaultOrigin = OriginUser;
+        for (int n = 1; n <= 3; ++n) {
+            addInput(QStringLiteral("Full %1").arg(n));
+            input(n).colour = QColor(10, 20, 30);
+        }
+        addInput(QStringLiteral("Picture"), InputKind::Image);
+        engine->imageProvider = [this](const QUuid &key) { return pictures.value(key); };
+    }
+
+    // Switches the overlay on and lets its fade finish.
+    void overlayOn(int channel, int inputNumber, qint64 atMs)
+    {
+        QVERIFY(call(QStringLiteral("OverlayInput%1In").arg(channel), QString::number(inputNumber)).ok);
+        tickAt(atMs);
+    }
+};
+
+} // namespace
+
+class ScreenCoverageTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void nothingOnGivesEmptySummaries()
+    {
+        CoverageRig rig;
+        for (bool program : {true, false}) {
+            const ScreenCoverage &c = rig.engine->screenCoverage(program);
+            QVERIFY(c.overlaysOn.isEmpty() && c.overlaysHeldByYouTube.isEmpty() && c.youTubeKeys.isEmpty());
+            QCOMPARE(c.topCover, -1);
+            QVERIFY(c.topCoverKey.isNull());
+        }
+    }
+
+    void opaqueFullFrameOverlayCovers_data()
+    {
+        QTest::addColumn<int>("alpha");
+        QTest::addColumn<int>("expected");
+        QTest::addRow("opaque colour") << 255 << 1;
+        QTest::addRow("alpha 254") << 254 << -1;
+    }
+
+    void opaqueFullFrameOverlayCovers()
+    {
+        QFETCH(int, alpha);
+        QFETCH(int, expected);
+        CoverageRig rig;
+        rig.input(1).colour.setAlpha(alpha);
+        rig.overlayOn(1, 1, 2000);
+        const ScreenCoverage &c = rig.engine->screenCoverage(true);
+        QCOMPARE(c.overlaysOn, QList<int>{1});
+        QCOMPARE(c.topCover, expected);
+        QCOMPARE(c.topCoverKey, expected > 0 ? rig.key(1) : QUuid());
+        QVERIFY(rig.engine->screenCoverage(false).overlaysOn.isEmpty());
+    }
+
+    void fadingOrPictureInPictureDoesNotCover()
+    {
+        CoverageRig rig;
+        QVERIFY(rig.call(QStringLiteral("OverlayInput1In"), QStringLiteral("1")).ok);
+        rig.tickAt(100); // the fade is still running
+        QCOMPARE(rig.engine->computeScreenCoverage(true).topCover, -1);
+        rig.tickAt(2000);
+        QCOMPARE(rig.engine->computeScreenCoverage(true).topCover, 1);
+        rig.engine->mutableState().overlaySettings[0].type = 1; // picture in picture at half size
+        QCOMPARE(rig.engine->computeScreenCoverage(true).topCover, -1);
+    }
+
+    void topmostOpaqueOverlayIsReported()
+    {
+        CoverageRig rig;
+        rig.overlayOn(1, 1, 2000);
+        rig.overlayOn(3, 2, 4000);
+        const ScreenCoverage c = rig.engine->computeScreenCoverage(true);
+        QCOMPARE(c.overlaysOn, (QList<int>{1, 3}));
+        QCOMPARE(c.topCover, 3);
+        QCOMPARE(c.topCoverKey, rig.key(2));
+    }
+
+    void pictureOpacityDecides_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<int>("expected");
+        QImage rgb(64, 36, QImage::Format_RGB32);
+        rgb.fill(Qt::red);
+        QImage argb(64, 36, QImage::Format_ARGB32_Premultiplied);
+        argb.fill(Qt::red);
+        QImage holed = argb;
+        holed.setPixel(63, 35, 0);
+        QTest::addRow("no alpha channel") << rgb << 1;
+        QTest::addRow("every pixel opaque") << argb << 1;
+        QTest::addRow("one transparent pixel") << holed << -1;
+        QTest::addRow("no picture yet") << QImage() << -1;
+    }
+
+    void pictureOpacityDecides()
+    {
+        QFETCH(QImage, picture);
+        QFETCH(int, expected);
+        CoverageRig rig;
+        rig.pictures.insert(rig.key(4), picture);
+        rig.overlayOn(2, 4, 2000);
+        QCOMPARE(rig.engine->computeScreenCoverage(true).topCover, expected == 1 ? 2 : -1);
+    }
+
+    void stingerChannelsAreNeverListed()
+    {
+        CoverageRig rig;
+        rig.engine->overlayIn(8, rig.key(1)); // channel 9, the first stinger's
+        rig.tickAt(2000);
+        QVERIFY(rig.engine->state().overlays[8].state == 1);
+        QVERIFY(rig.engine->computeScreenCoverage(true).overlaysOn.isEmpty());
+    }
+
+    void previewOverlaysCountOnPreviewOnly()
+    {
+        CoverageRig rig;
+        QVERIFY(rig.call(QStringLiteral("PreviewOverlayInput2"), QStringLiteral("1")).ok);
+        QCOMPARE(rig.engine->computeScreenCoverage(false).overlaysOn, QList<int>{2});
+        QCOMPARE(rig.engine->computeScreenCoverage(false).topCover, 2);
+        QVERIFY(rig.engine->computeScreenCoverage(true).overlaysOn.isEmpty());
+    }
+
+    void summaryFollowsRevisionAndAge()
+    {
+        CoverageRig rig;
+        rig.overlayOn(1, 1, 2000);
+        QCOMPARE(rig.engine->screenCoverage(true).topCover, 1);
+        // The picture changes behind the engine's back: the cached answer stands for 200 ms.
+        rig.engine->mutableState().inputs[0].colour.setAlpha(100);
+        rig.clock->setNowMs(2100);
+        QCOMPARE(rig.engine->screenCoverage(true).topCover, 1);
+        rig.clock->setNowMs(2200);
+        QCOMPARE(rig.engine->screenCoverage(true).topCover, -1);
+        rig.engine->mutableState().inputs[0].colour.setAlpha(255);
+        rig.engine->markChanged(); // a new revision refreshes at once
+        QCOMPARE(rig.engine->screenCoverage(true).topCover, 1);
+    }
+
+    void tickEmitsOverlayStatusOnlyOnChange()
+    {
+        CoverageRig rig;
+        QSignalSpy spy(rig.engine.get(), &Engine::overlayStatusChanged);
+        rig.tickAt(10);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(rig.call(QStringLiteral("OverlayInput1In"), QStringLiteral("1")).ok);
+        rig.tickAt(20);
+        QCOMPARE(spy.count(), 1); // channel 1 is on
+        rig.tickAt(2000);
+        QCOMPARE(spy.count(), 2); // its fade ended: it now covers the program
+        rig.tickAt(2500);
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void heldBackNeedsAnOnChannel()
+    {
+        CoverageRig rig;
+        for (int channel : {0, 1, 9})
+            QVERIFY(!rig.engine->overlayHeldBack(channel));
+        rig.overlayOn(1, 1, 2000);
+        QVERIFY(!rig.engine->overlayHeldBack(1)); // no YouTube player holds it back
+    }
+};
+
+VASK_TEST_CLASS(ScreenCoverageTest)
+#include "tst_screencoverage.moc"
