@@ -55,7 +55,8 @@ private Q_SLOTS:
         QVERIFY(kelm::ui::koreanFontReady());
         QVERIFY(QFontDatabase::families().contains(kKorean));
         const QStringList styles = QFontDatabase::styles(kKorean);
-        QVERIFY2(styles.contains(QStringLiteral("Regular")) && styles.contains(QStringLiteral("Bold")),
+        QVERIFY2(styles.contains(QStringLiteral("Regular")) && styles.contains(QStringLiteral("Medium"))
+                     && styles.contains(QStringLiteral("Bold")),
                  qPrintable(styles.join(',')));
         // Already there: a second load registers nothing more and still says yes.
         QVERIFY(kelm::ui::loadKoreanFonts());
