@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
@@ -97,6 +98,7 @@ int main(int argc, char **argv)
     quality.width = 1920;
     quality.height = 1080;
     quality.videoKbps = 4500;
+    quality.level = QStringLiteral("4.1");
     quality.hardwareEncoder = false;
     auto [streamSettings, error] = streamEncodeConfig(config, 0, kSize, 30);
     if (!error.isEmpty()) {
@@ -139,8 +141,8 @@ int main(int argc, char **argv)
     const double wall = clock.elapsed() / 1000.0;
     const double cpu = cpuSeconds() - cpuBefore;
 
-    std::printf("five 1080p30 streams (libx264 %s, %d kbit/s, AAC %d kbit/s) for %.1f s on %d CPUs\n",
-                qPrintable(streamSettings.profile), streamSettings.videoBitrateKbps, streamSettings.audioBitrateKbps,
+    std::printf("five 1080p30 streams (libx264 %s %s, %d kbit/s, AAC %d kbit/s) for %.1f s on %d CPUs\n",
+                qPrintable(streamSettings.profile), qPrintable(streamSettings.level), streamSettings.videoBitrateKbps, streamSettings.audioBitrateKbps,
                 wall, QThread::idealThreadCount());
     for (int i = 0; i < kStreams; ++i) {
         const LibavOutput::Stats now = sessions[size_t(i)]->writer().stats();
@@ -154,6 +156,10 @@ int main(int argc, char **argv)
                 static_cast<unsigned long long>(renderEngine.droppedFrames() - renderDropsBefore));
     std::printf("  CPU: %.0f%% of one core (%.0f%% of the machine)\n", 100.0 * cpu / wall,
                 100.0 * cpu / wall / std::max(1, QThread::idealThreadCount()));
+    // Other programs' load decides how much of the machine the encoders got.
+    QFile loadAverage(QStringLiteral("/proc/loadavg"));
+    if (loadAverage.open(QIODevice::ReadOnly))
+        std::printf("  machine load average: %s\n", loadAverage.readAll().trimmed().constData());
     for (auto &session : sessions)
         session->stop(false);
     return 0;
