@@ -11,11 +11,21 @@ namespace kelm {
 
 struct ScriptDef;
 
-// Starts and stops streams, the multi-corder, SRT outputs and the external output.
+// Starts and stops streams, the multi-corder, SRT outputs and the external output. Stream and
+// SRT numbers count from 0 (stream 1 is 0). A start returns false and fills the error text when
+// it refuses; later failures reach the engine's output states. GUI thread.
 class OutputControl
 {
 public:
     virtual ~OutputControl() = default;
+    virtual bool startStreaming(int n, QString *error) = 0;
+    virtual void stopStreaming(int n) = 0;
+    virtual bool startMultiCorder(QString *error) = 0;
+    virtual void stopMultiCorder() = 0;
+    virtual bool startSrtOutput(int n, QString *error) = 0;
+    virtual void stopSrtOutput(int n) = 0;
+    virtual bool startExternal(QString *error) = 0;
+    virtual void stopExternal() = 0;
 };
 
 // Starts and stops the main recording.
