@@ -24,6 +24,7 @@
 #include "media/ffmpegloader.h"
 #include "media/inputsourcemanager.h"
 #include "media/mediamanager.h"
+#include "media/outputmanager.h"
 #include "render/cpucompositor.h"
 #include "render/layoutlayers.h"
 #include "render/gpu/rhicompositor.h"
@@ -211,6 +212,9 @@ int main(int argc, char **argv)
     kelm::media::setApplicationFilePath(QCoreApplication::applicationFilePath());
     kelm::media::startFfmpegPreload();
     auto outputFrames = std::make_unique<kelm::OutputFrames>(*engine, *mediaCache, *renderEngine);
+    auto outputManager = std::make_unique<kelm::media::OutputManager>(*engine, *renderEngine, *audioEngine,
+                                                                      *outputFrames);
+    engine->outputControl = outputManager.get();
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::CallsReplay);
     // 10. call service (started); comment service; ticker sources; call test guest hook
@@ -232,6 +236,8 @@ int main(int argc, char **argv)
     if (!parser.isSet(QStringLiteral("no-api")))
         apiMessage = kelm::startup::startApis(*apiServer, *tcpApiServer, settings);
     mainWindow->setInteractive(kelm::startup::keepsWindowInteractive(parser));
+    QObject::connect(outputManager.get(), &kelm::media::OutputManager::message, mainWindow.get(),
+                     [window = mainWindow.get()](const QString &text) { window->showStatusMessage(text, 8000); });
     // 14. AI camera messages -> status bar; apiSettingsChanged -> the API settings handler
     if (!parser.isSet(QStringLiteral("no-api")))
         QObject::connect(mainWindow.get(), &kelm::ui::MainWindow::apiSettingsChanged, &app,
@@ -298,6 +304,7 @@ int main(int argc, char **argv)
     // remaining central objects in reverse order of construction, the engine last
     tcpApiServer.reset();
     apiServer.reset();
+    outputManager.reset();
     outputFrames.reset();
     layoutLayers.reset();
     newsLayers.reset();

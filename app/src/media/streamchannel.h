@@ -1,0 +1,30 @@
+// The record of one stream channel of the output manager. GUI thread only.
+#pragma once
+
+#include "media/encodesession.h"
+#include "media/outputmanager.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <deque>
+
+namespace kelm::media {
+
+struct OutputManager::StreamChannel
+{
+    QPointer<EncodeSession> session; // the current attempt or live connection
+    bool wanted = false;             // reconnects happen only while set
+    QTimer reconnectTimer;           // single shot, reconnectDelayMs after a failure
+    int retries = 0;                 // failures since the last startStreaming
+    QFile logFile;
+    QString displayUrl;
+    QString destination;
+    QString lastError;
+    std::deque<QString> logLines;    // newest last, at most streamLogLineLimit
+    QStringList secrets;             // key and password of the current attempt: never shown
+};
+
+} // namespace kelm::media
