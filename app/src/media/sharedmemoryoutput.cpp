@@ -23,7 +23,7 @@ constexpr quint32 kPixelFormatRgba = 1;
 constexpr int kAudioRate = 48000;
 
 // The fraction readers expect: NTSC-style rates as n x 1000 / 1001, all others over 1000.
-std::pair<quint32, quint32> frameRateFraction(double fps)
+std::pair<quint32, quint32> blockFrameRate(double fps)
 {
     const double drop = fps * 1.001;
     if (std::abs(drop - std::round(drop)) < 0.01 && std::abs(fps - std::round(fps)) > 0.01)
@@ -117,7 +117,7 @@ bool SharedMemoryExternal::start(int slot, const OutputsConfig::ExternalOutput &
     auto *header = static_cast<uchar *>(m_block->data());
     std::memset(header, 0, kHeaderSize);
     std::memcpy(header, "DIRIZEV", 8);
-    const auto [rateNum, rateDen] = frameRateFraction(fps);
+    const auto [rateNum, rateDen] = blockFrameRate(fps);
     put<quint32>(header, kVersionOffset, 1);
     put<quint32>(header, 12, kHeaderSize);
     put<qint32>(header, kWidthOffset, size.width());

@@ -1,6 +1,7 @@
 #include "media/srtoutput.h"
 
 #include "audio/audioroute.h"
+#include "media/streamdestination.h"
 
 #include <QUrl>
 
@@ -14,15 +15,6 @@ namespace {
 constexpr int kMinPassphrase = 10;
 constexpr int kMaxPassphrase = 79;
 constexpr int kKeyLengths[] = {16, 24, 32};
-
-std::pair<int, int> frameRateFraction(double fps)
-{
-    for (const double rate : {23.976, 29.97, 59.94, 119.88}) {
-        if (std::abs(fps - rate) < 0.01)
-            return {int(std::round(rate * 1.001)) * 1000, 1001};
-    }
-    return {int(std::round(fps * 1000.0)), 1000};
-}
 
 QSize outputSizeFor(const QString &resolution, QSize programSize, double fps)
 {
