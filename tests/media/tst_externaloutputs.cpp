@@ -2,8 +2,11 @@
 #include "media/externalbackend.h"
 #include "media/externaldelays.h"
 #include "media/externaloutputs.h"
+#include "streamfixture.h"
 
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <map>
@@ -354,6 +357,57 @@ private Q_SLOTS:
         QVERIFY(outputs.stop());
         QVERIFY(wiring.sinks.empty() && wiring.taps.empty());
         QVERIFY(!outputs.stop());
+    }
+
+    // The live program of output 4 through the shared-memory device to a reader in another
+    // process: whole pictures of the program's colour, the block's sound area sized by the route.
+    void programReachesAnotherProcess()
+    {
+        streamtest::LiveProduction live(QSize(320, 180), 30);
+        ExternalOutputs outputs(ExternalOutputs::hooksFor(live.outputFrames, live.audioEngine));
+        OutputsConfig config = configWith(4, true, QStringLiteral("160x90"));
+        config.external[3].audioChannels = QStringLiteral("Master");
+        QString error;
+        QString problems;
+        QVERIFY2(outputs.start(config, QSize(320, 180), live.renderEngine.fps(), &error, &problems), qPrintable(error));
+        QVERIFY(problems.isEmpty());
+
+        QTemporaryDir dir;
+        const QString picturePath = dir.filePath(QStringLiteral("picture.raw"));
+        QProcess reader;
+        reader.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(VASK_TEST_DATA "/sharedmemory_reader.py"),
+                                                          QStringLiteral("VASK_External4"), picturePath,
+                                                          QStringLiteral("3")});
+        QVERIFY(QTest::qWaitFor([&] { return reader.state() == QProcess::NotRunning; }, 30000));
+        QCOMPARE(reader.exitCode(), 0);
+        const QJsonObject header = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+        QCOMPARE(header.value("width").toInt(), 160);
+        QCOMPARE(header.value("frameRateNum").toInt(), 30000);
+        QCOMPARE(header.value("frameRateDen").toInt(), 1000);
+        QCOMPARE(header.value("audioChannels").toInt(), 2);
+        QVERIFY(header.value("framesWritten").toInt() >= 3);
+        QCOMPARE(header.value("frameSeq").toInteger() % 2, 0);
+        QFile raw(picturePath);
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        const QByteArray pixels = raw.readAll();
+        QCOMPARE(pixels.size(), 160 * 4 * 90);
+        for (int offset : {0, 160 * 4 * 45 + 80 * 4, int(pixels.size()) - 4}) {
+            QCOMPARE(quint8(pixels[offset]), quint8(200));
+            QCOMPARE(quint8(pixels[offset + 1]), quint8(40));
+            QCOMPARE(quint8(pixels[offset + 2]), quint8(40));
+            QCOMPARE(quint8(pixels[offset + 3]), quint8(255));
+        }
+        // The Master tap writes into the sound ring.
+        QFile block(QStringLiteral("/dev/shm/VASK_External4"));
+        QVERIFY(block.open(QIODevice::ReadOnly));
+        const uchar *mapped = block.map(0, block.size());
+        QVERIFY(mapped);
+        QVERIFY(QTest::qWaitFor([&] {
+            quint64 frames = 0;
+            std::memcpy(&frames, mapped + 88, sizeof frames);
+            return frames >= 4800;
+        }, 10000));
+        QVERIFY(outputs.stop());
     }
 };
 
