@@ -5,8 +5,6 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QLinearGradient>
-#include <QPainter>
 
 #include <cstdio>
 
@@ -14,14 +12,11 @@ using namespace kelm::media;
 
 namespace {
 
+// The copy does not depend on the content: one colour stands for any program picture.
 QImage programPicture(QSize size)
 {
     QImage image(size, QImage::Format_RGBA8888_Premultiplied);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, size.width(), size.height());
-    gradient.setColorAt(0, QColor(20, 200, 40));
-    gradient.setColorAt(1, QColor(230, 90, 10));
-    painter.fillRect(image.rect(), gradient);
+    image.fill(QColor(20, 200, 40));
     return image;
 }
 

@@ -239,8 +239,38 @@ private Q_SLOTS:
         QVERIFY(kelm::media::srtExposureWarning(netEntry(QStringLiteral("Caller"), QStringLiteral("h"), 1)).isEmpty());
     }
 
-    // The output in each mode that FFmpeg can reach on one machine meets srt-live-transmit, and
-    // ffprobe reads what arrived.
+    void failureTexts_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("passphrase");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("refused with pass phrase")
+            << "Caller" << "some pass phrase" << "Cannot open srt://h:1?passphrase=****: Input/output error"
+            << "암호 문구와 키 길이가";
+        QTest::addRow("refused without pass phrase")
+            << "Caller" << "" << "Cannot open srt://h:1: Input/output error" << "상대의 암호 문구 요구 여부";
+        QTest::addRow("rendezvous to a remote peer")
+            << "Rendezvous" << "" << "Cannot open srt://192.0.2.7:1: Cannot assign requested address"
+            << "SRT 랑데부 모드는 이 FFmpeg로 원격 상대에 연결할 수 없습니다";
+        QTest::addRow("other errors unchanged") << "Listener" << "" << "Output format: boom" << "Output format: boom";
+    }
+
+    void failureTexts()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, passphrase);
+        QFETCH(QString, error);
+        QFETCH(QString, expected);
+        OutputsConfig::NetOutput entry = netEntry(mode, QStringLiteral("h"), 1);
+        entry.srtPassphrase = passphrase;
+        const QString text = kelm::media::srtFailureText(entry, error);
+        QVERIFY2(text.contains(expected), qPrintable(text));
+        QVERIFY(text.contains(error));
+    }
+
+    // The output as caller and as listener meets srt-live-transmit, and ffprobe reads what
+    // arrived. Rendezvous cannot meet a peer on one machine: FFmpeg binds the peer's address.
     void reachesPeer_data()
     {
         QTest::addColumn<QString>("mode");

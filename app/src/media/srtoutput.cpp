@@ -108,6 +108,12 @@ QString srtExposureWarning(const OutputsConfig::NetOutput &entry)
 
 QString srtFailureText(const OutputsConfig::NetOutput &entry, const QString &error)
 {
+    // FFmpeg's srt protocol binds a rendezvous socket to the peer's own address, which only a
+    // local address allows.
+    if (entry.srtType.compare(QLatin1String("rendezvous"), Qt::CaseInsensitive) == 0
+        && error.contains(QLatin1String("Cannot assign requested address")))
+        return QStringLiteral("SRT 랑데부 모드는 이 FFmpeg로 원격 상대에 연결할 수 없습니다. 호출자나 리스너 모드를 쓰세요: %1")
+            .arg(error);
     // libsrt reports a refused pass phrase, a refused stream id and a silent peer alike as an
     // I/O error of the connection.
     if (!error.contains(QLatin1String("Input/output error")))
