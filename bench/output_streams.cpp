@@ -3,6 +3,7 @@
 // each stream's encoded pictures per second and dropped pictures, the render clock's own rate
 // and the process's CPU use. Usage: bench_output_streams [seconds, default 10]
 #include "libavready.h"
+#include "movingpicture.h"
 
 #include "audio/audioengine.h"
 #include "core/clock.h"
@@ -19,8 +20,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -37,21 +36,9 @@ constexpr int kStreams = 5;
 constexpr int kLoopFrames = 60;
 const QSize kSize(1920, 1080);
 
-// Moving shapes over a drifting gradient: real work for motion search, unlike a flat colour.
 QImage movingPicture(int index)
 {
-    QImage image(kSize, QImage::Format_RGBA8888_Premultiplied);
-    QPainter painter(&image);
-    QLinearGradient gradient(index * 4, 0, kSize.width(), kSize.height() - index * 2);
-    gradient.setColorAt(0, QColor(20, 60 + index % 100, 140));
-    gradient.setColorAt(1, QColor(220, 120, 30));
-    painter.fillRect(image.rect(), gradient);
-    for (int i = 0; i < 48; ++i) {
-        const int x = (i * 97 + index * (3 + i % 5)) % kSize.width();
-        const int y = (i * 53 + index * (1 + i % 3)) % kSize.height();
-        painter.fillRect(QRect(x, y, 90, 70), QColor::fromHsv((i * 17 + index) % 360, 190, 210));
-    }
-    return image;
+    return benchpictures::movingPicture(kSize, index);
 }
 
 double cpuSeconds()

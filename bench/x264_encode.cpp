@@ -3,14 +3,13 @@
 // other in one run, and prints both times and their ratio (goal: the writer at most 1.1 times
 // the tool's time). Rounds alternate so that a busy machine weighs on both alike.
 #include "libavready.h"
+#include "movingpicture.h"
 #include "media/encodeconfig.h"
 #include "media/libavoutput.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -27,21 +26,9 @@ constexpr int kFrames = 120;
 constexpr int kRounds = 3;
 const QSize kSize(1920, 1080);
 
-// Moving shapes over a drifting gradient: enough change between pictures for motion search.
 QImage benchFrame(int index)
 {
-    QImage image(kSize, QImage::Format_RGBA8888_Premultiplied);
-    QPainter painter(&image);
-    QLinearGradient gradient(index * 4, 0, kSize.width(), kSize.height() - index * 2);
-    gradient.setColorAt(0, QColor(20, 60 + index % 100, 140));
-    gradient.setColorAt(1, QColor(220, 120, 30));
-    painter.fillRect(image.rect(), gradient);
-    for (int i = 0; i < 48; ++i) {
-        const int x = (i * 97 + index * (3 + i % 5)) % kSize.width();
-        const int y = (i * 53 + index * (1 + i % 3)) % kSize.height();
-        painter.fillRect(QRect(x, y, 90, 70), QColor::fromHsv((i * 17 + index) % 360, 190, 210));
-    }
-    return image;
+    return benchpictures::movingPicture(kSize, index);
 }
 
 EncodeConfig liveH264(const QString &target)

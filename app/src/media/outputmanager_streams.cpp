@@ -47,10 +47,7 @@ bool OutputManager::startStreaming(int n, QString *error)
     // A stream started again while connecting or live ends its running connection first, so
     // two writers never send to one destination.
     channel.reconnectTimer.stop();
-    if (channel.session) {
-        appendWriterLog(n);
-        dropStreamSession(n, false);
-    }
+    dropStreamSession(n, false);
     channel.wanted = true;
     channel.retries = 0;
     channel.logLines.clear();
@@ -98,8 +95,7 @@ void OutputManager::connectStream(int n)
     else
         reportStream(n, 3, channel.lastError);
 
-    if (channel.session) // never two attempts at once
-        dropStreamSession(n, false);
+    dropStreamSession(n, false); // never two attempts at once
     auto *session = new EncodeSession(m_renderEngine, m_audioEngine, m_outputFrames, this);
     channel.session = session;
     const QPointer<EncodeSession> attempt(session);
