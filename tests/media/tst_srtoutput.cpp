@@ -2,6 +2,7 @@
 #include "core/masksecrets.h"
 #include "media/srtoutput.h"
 #include "mediafixture.h"
+#include "srtpeer.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -34,46 +35,6 @@ QStringList queryKeys(const QString &target)
         keys << item.first;
     return keys;
 }
-
-// A UDP port per test run, so parallel runs on one machine do not meet.
-int freshPort()
-{
-    static int next = 20000 + int(QCoreApplication::applicationPid() % 20000);
-    return next++;
-}
-
-// srt-live-transmit receiving into a file: the peer every mode of the output meets.
-class SrtPeer
-{
-public:
-    SrtPeer(const QString &uri, const QString &file)
-    {
-        m_process.setStandardOutputFile(file);
-        m_process.start(QStringLiteral("srt-live-transmit"), {QStringLiteral("-a:no"), QStringLiteral("-q"), uri,
-                                                              QStringLiteral("file://con")});
-    }
-    ~SrtPeer()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(3000)) {
-                m_process.kill();
-                m_process.waitForFinished(3000);
-            }
-        }
-    }
-    bool started() { return m_process.waitForStarted(5000); }
-    void finish()
-    {
-        if (!m_process.waitForFinished(3000))
-            m_process.terminate();
-        m_process.waitForFinished(3000);
-    }
-    QByteArray errors() { return m_process.readAllStandardError(); }
-
-private:
-    QProcess m_process;
-};
 
 // Pictures and sound at the pace of the clock, as the program sends them: SRT's live mode drops
 // what arrives too late at the receiver.
@@ -289,7 +250,7 @@ private Q_SLOTS:
             QSKIP(qPrintable(why));
         QTemporaryDir dir;
         const QString received = dir.filePath(QStringLiteral("received.ts"));
-        const int port = freshPort();
+        const int port = srttest::freshPort();
         OutputsConfig::NetOutput entry = netEntry(mode, QStringLiteral("127.0.0.1"), port);
         entry.srtPassphrase = passphrase;
         entry.srtKeyLength = 16;
@@ -298,13 +259,10 @@ private Q_SLOTS:
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
         const bool weListen = mode == QLatin1String("Listener");
-        QString peerUri = weListen ? QStringLiteral("srt://127.0.0.1:%1?mode=caller").arg(port)
-                                   : QStringLiteral("srt://:%1?mode=listener").arg(port);
-        if (!passphrase.isEmpty())
-            peerUri += QStringLiteral("&pbkeylen=16&passphrase=") + QString::fromLatin1(QUrl::toPercentEncoding(passphrase));
-        std::unique_ptr<SrtPeer> peer;
+        const QString peerUri = srttest::peerUri(weListen, port, passphrase);
+        std::unique_ptr<srttest::SrtPeer> peer;
         if (!weListen) {
-            peer = std::make_unique<SrtPeer>(peerUri, received);
+            peer = std::make_unique<srttest::SrtPeer>(peerUri, received);
             QVERIFY(peer->started());
             QThread::msleep(300);
         }
@@ -313,7 +271,7 @@ private Q_SLOTS:
         writer.start(config, opened.callback());
         if (weListen) {
             QThread::msleep(500); // the writer's listener binds inside its open step
-            peer = std::make_unique<SrtPeer>(peerUri, received);
+            peer = std::make_unique<srttest::SrtPeer>(peerUri, received);
             QVERIFY(peer->started());
         }
         QVERIFY(opened.wait(20000));
@@ -341,9 +299,9 @@ private Q_SLOTS:
         if (!mediatest::libavReady(&why))
             QSKIP(qPrintable(why));
         QTemporaryDir dir;
-        const int port = freshPort();
-        SrtPeer peer(QStringLiteral("srt://:%1?mode=listener&pbkeylen=16&passphrase=the right phrase").arg(port),
-                     dir.filePath(QStringLiteral("received.ts")));
+        const int port = srttest::freshPort();
+        srttest::SrtPeer peer(srttest::peerUri(false, port, QStringLiteral("the right phrase")),
+                              dir.filePath(QStringLiteral("received.ts")));
         QVERIFY(peer.started());
         QThread::msleep(300);
         OutputsConfig::NetOutput entry = netEntry(QStringLiteral("Caller"), QStringLiteral("127.0.0.1"), port);

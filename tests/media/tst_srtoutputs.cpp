@@ -2,6 +2,7 @@
 #include "core/engine.h"
 #include "media/srtoutputs.h"
 #include "mediafixture.h"
+#include "srtpeer.h"
 #include "streamfixture.h"
 
 #include <QTest>
@@ -11,12 +12,6 @@ using namespace kelm;
 using namespace kelm::media;
 
 namespace {
-
-int freshPort()
-{
-    static int next = 40000 + int(QCoreApplication::applicationPid() % 10000);
-    return next++;
-}
 
 struct SrtRig
 {
@@ -48,26 +43,6 @@ struct SrtRig
         return QTest::qWaitFor([&] { return state(n).text.contains(part); }, ms);
     }
 };
-
-QProcess *startPeer(QObject *parent, const QString &uri, const QString &file)
-{
-    auto *peer = new QProcess(parent);
-    peer->setStandardOutputFile(file);
-    peer->start(QStringLiteral("srt-live-transmit"), {QStringLiteral("-a:no"), QStringLiteral("-q"), uri,
-                                                       QStringLiteral("file://con")});
-    peer->waitForStarted(5000);
-    return peer;
-}
-
-void endPeer(QProcess *peer)
-{
-    if (!peer->waitForFinished(3000)) {
-        peer->terminate();
-        if (!peer->waitForFinished(3000))
-            peer->kill();
-        peer->waitForFinished(3000);
-    }
-}
 
 } // namespace
 
@@ -120,15 +95,15 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString received = dir.filePath(QStringLiteral("received.ts"));
         SrtRig rig;
-        const int port = freshPort();
+        const int port = srttest::freshPort();
         rig.configure(n, mode, port, passphrase);
         const bool weListen = mode == QLatin1String("Listener");
-        QString peerUri = weListen ? QStringLiteral("srt://127.0.0.1:%1?mode=caller").arg(port)
-                                   : QStringLiteral("srt://:%1?mode=listener").arg(port);
-        if (!passphrase.isEmpty())
-            peerUri += QStringLiteral("&pbkeylen=16&passphrase=") + QString::fromLatin1(QUrl::toPercentEncoding(passphrase));
-        QObject owner;
-        QProcess *peer = weListen ? nullptr : startPeer(&owner, peerUri, received);
+        const QString peerUri = srttest::peerUri(weListen, port, passphrase);
+        std::unique_ptr<srttest::SrtPeer> peer;
+        if (!weListen) {
+            peer = std::make_unique<srttest::SrtPeer>(peerUri, received);
+            QVERIFY(peer->started());
+        }
         QTest::qWait(300);
         QString error;
         QVERIFY2(rig.outputs.start(n, &error), qPrintable(error));
@@ -137,14 +112,15 @@ private Q_SLOTS:
         QVERIFY(!rig.state(n).text.contains(QLatin1Char('?')));
         if (weListen) {
             QTest::qWait(500);
-            peer = startPeer(&owner, peerUri, received);
+            peer = std::make_unique<srttest::SrtPeer>(peerUri, received);
+            QVERIFY(peer->started());
         }
         QVERIFY2(rig.waitForText(n, QStringLiteral("송출 중")), qPrintable(rig.state(n).text));
         QTest::qWait(2500);
         rig.outputs.stop(n);
         QVERIFY(!rig.state(n).running);
         QVERIFY(rig.state(n).text.isEmpty());
-        endPeer(peer);
+        peer->finish();
         QCOMPARE(mediatest::probeField(received, "v", "codec_name"), QStringLiteral("h264"));
         QCOMPARE(mediatest::probeField(received, "v", "width"), QStringLiteral("320"));
     }
@@ -155,11 +131,10 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         SrtRig rig;
-        const int port = freshPort();
-        QObject owner;
-        QProcess *peer = startPeer(
-            &owner, QStringLiteral("srt://:%1?mode=listener&pbkeylen=16&passphrase=the right phrase").arg(port),
-            dir.filePath(QStringLiteral("received.ts")));
+        const int port = srttest::freshPort();
+        srttest::SrtPeer peer(srttest::peerUri(false, port, QStringLiteral("the right phrase")),
+                              dir.filePath(QStringLiteral("received.ts")));
+        QVERIFY(peer.started());
         QTest::qWait(300);
         rig.configure(2, QStringLiteral("Caller"), port, QStringLiteral("a wrong phrase"));
         QString error;
@@ -173,8 +148,6 @@ private Q_SLOTS:
         rig.outputs.stop(2);
         QVERIFY(!rig.state(2).running);
         QVERIFY(!rig.outputs.isWanted(2));
-        peer->kill();
-        peer->waitForFinished(3000);
     }
 };
 
