@@ -8,7 +8,9 @@
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kelm;
@@ -243,6 +245,46 @@ private Q_SLOTS:
         rig.manager.stopStreaming(1);
         QTRY_VERIFY_WITH_TIMEOUT(nginx.recordings().size() == 1, 10000);
         QVERIFY(!rig.logText(1).contains(kStreamKey));
+    }
+
+    // An SRT destination: the caller's query reaches an ffmpeg listener, which receives pictures
+    // and sound; the stream id (the key) shows nowhere.
+    void srtDestinationGoesLive()
+    {
+        const QByteArray protocols = mediatest::runTool("ffmpeg", {"-hide_banner", "-protocols"}).out;
+        if (!protocols.contains(" srt"))
+            QSKIP("ffmpeg has no SRT protocol");
+        QTemporaryDir dir;
+        const QString received = dir.filePath("received.ts");
+        const quint16 port = streamtest::freeLoopbackPort();
+        QProcess listener;
+        listener.setProcessChannelMode(QProcess::MergedChannels);
+        listener.start("ffmpeg", {"-v", "error", "-y", "-i",
+                                  QStringLiteral("srt://127.0.0.1:%1?mode=listener&latency=200000").arg(port), "-c",
+                                  "copy", "-f", "mpegts", received});
+        QVERIFY(listener.waitForStarted(5000));
+        QTest::qWait(500);
+        ManagerRig rig;
+        rig.setStream(3, QStringLiteral("srt://127.0.0.1:%1").arg(port));
+        Settings settings = rig.engine().settings();
+        settings.outputs.streaming.streamSlots[3].destination = QStringLiteral("Custom SRT Server");
+        rig.engine().applySettings(settings);
+        QString error;
+        QVERIFY2(rig.manager.startStreaming(3, &error), qPrintable(error));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.state(3), 2, 30000);
+        QCOMPARE(rig.manager.streamInfo(3).displayUrl, QStringLiteral("srt://127.0.0.1:%1").arg(port));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.manager.streamInfo(3).videoPackets >= 45, 20000);
+        rig.manager.stopStreaming(3);
+        if (!listener.waitForFinished(15000)) {
+            listener.terminate();
+            listener.waitForFinished(5000);
+        }
+        QVERIFY2(mediatest::probeField(received, "v", "nb_read_frames", true).toInt() >= 15,
+                 listener.readAll().constData());
+        QCOMPARE(mediatest::probeField(received, "v", "codec_name"), QStringLiteral("h264"));
+        QCOMPARE(mediatest::probeField(received, "a", "codec_name"), QStringLiteral("aac"));
+        QVERIFY(!rig.logText(3).contains(kStreamKey));
+        QVERIFY(!fileText(rig.manager.streamInfo(3).logFilePath).contains(kStreamKey.toUtf8()));
     }
 
     // A configuration error found at a reconnect ends the stream with state 4 and a message.
