@@ -120,6 +120,32 @@ private Q_SLOTS:
         QCOMPARE(rig.manager.streamInfo(slot).reconnectInMs, qint64(-1));
     }
 
+    // The SRT and external outputs answer through the manager with their own checks.
+    void srtAndExternalOutputsAnswerThroughTheManager()
+    {
+        ManagerRig rig;
+        QString error;
+        QVERIFY(!rig.manager.startSrtOutput(4, &error));
+        QCOMPARE(error, QStringLiteral("출력 번호가 잘못되었습니다"));
+        rig.manager.stopSrtOutput(0);
+
+        Settings settings = rig.engine().settings();
+        for (OutputsConfig::ExternalOutput &entry : settings.outputs.external)
+            entry.virtualDevice = false;
+        rig.engine().applySettings(settings);
+        error.clear();
+        QVERIFY(!rig.manager.startExternal(&error));
+        QCOMPARE(error, QStringLiteral("외부 출력 장치가 설정되지 않았습니다 (설정 > 외부 출력)"));
+        QVERIFY(!rig.engine().state().external);
+
+        settings.outputs.external[0].virtualDevice = true; // the shared-memory output of this machine
+        rig.engine().applySettings(settings);
+        QVERIFY2(rig.manager.startExternal(&error), qPrintable(error));
+        QVERIFY(rig.engine().state().external);
+        rig.manager.stopExternal();
+        QVERIFY(!rig.engine().state().external);
+    }
+
     // Connecting, then live; the server's recording holds pictures and sound; no secret in the
     // log file, the retained lines or the state document.
     void streamGoesLiveAndIsRecorded()

@@ -1,4 +1,5 @@
 #include "media/outputmanager.h"
+#include "media/srtoutputs.h"
 
 #include "core/engine.h"
 #include "media/ffmpegloader.h"
@@ -13,7 +14,9 @@ namespace kelm::media {
 OutputManager::OutputManager(Engine &engine, RenderEngine &renderEngine, AudioEngine &audioEngine,
                              OutputFrames &outputFrames, QObject *parent)
     : QObject(parent), m_engine(engine), m_renderEngine(renderEngine), m_audioEngine(audioEngine),
-      m_outputFrames(outputFrames), m_caFile(systemCaFile())
+      m_outputFrames(outputFrames),
+      m_srt(std::make_unique<SrtOutputs>(engine, renderEngine, audioEngine, outputFrames, this)),
+      m_external(ExternalOutputs::hooksFor(outputFrames, audioEngine)), m_caFile(systemCaFile())
 {
     for (size_t i = 0; i < m_streams.size(); ++i) {
         m_streams[i] = std::make_unique<StreamChannel>();
@@ -37,6 +40,7 @@ OutputManager::~OutputManager()
         if (m_streams[i]->session)
             stopStreaming(int(i));
     }
+    m_srt.reset();
     stopExternal();
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/controlinterfaces.h"
+#include "media/externaloutputs.h"
 
 #include <QObject>
 #include <QString>
@@ -26,6 +27,7 @@ namespace kelm::media {
 
 class AudioEngine;
 class EncodeSession;
+class SrtOutputs;
 
 struct StreamStatus
 {
@@ -99,6 +101,8 @@ private:
     AudioEngine &m_audioEngine;
     OutputFrames &m_outputFrames;
     std::array<std::unique_ptr<StreamChannel>, 5> m_streams;
+    std::unique_ptr<SrtOutputs> m_srt;
+    ExternalOutputs m_external;
     QString m_caFile;
     QTimer m_statusTimer;
 };

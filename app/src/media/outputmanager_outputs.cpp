@@ -1,0 +1,57 @@
+// The multi-corder, which this build does not run yet (its start refuses with a plain reason), and
+// the SRT and external outputs, which run in their own objects.
+#include "media/outputmanager.h"
+
+#include "core/engine.h"
+#include "core/settings.h"
+#include "media/srtoutputs.h"
+#include "render/renderengine.h"
+
+namespace kelm::media {
+namespace {
+
+bool refuse(QString *error, const QString &what)
+{
+    if (error)
+        *error = QStringLiteral("%1 is not available in this version.").arg(what);
+    return false;
+}
+
+} // namespace
+
+bool OutputManager::startMultiCorder(QString *error)
+{
+    return refuse(error, QStringLiteral("The multi-corder"));
+}
+
+void OutputManager::stopMultiCorder() {}
+
+bool OutputManager::startSrtOutput(int n, QString *error)
+{
+    return m_srt->start(n, error);
+}
+
+void OutputManager::stopSrtOutput(int n)
+{
+    m_srt->stop(n);
+}
+
+bool OutputManager::startExternal(QString *error)
+{
+    QString problems;
+    const Settings &settings = m_engine.settings();
+    if (!m_external.start(settings.outputs, settings.displayOutputSize, m_renderEngine.fps(), error, &problems))
+        return false;
+    if (!problems.isEmpty())
+        Q_EMIT message(problems);
+    m_engine.setExternalOutputActive(true);
+    return true;
+}
+
+void OutputManager::stopExternal()
+{
+    if (m_external.stop() || m_engine.state().external)
+        m_engine.setExternalOutputActive(false);
+}
+
+} // namespace kelm::media
