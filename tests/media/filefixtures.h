@@ -25,12 +25,12 @@ struct FileFixture
 };
 
 // The block pattern of the frame number at a 128x72 base, scaled up without smoothing.
-inline QString counterFilter(int fps, QSize size)
+inline QString counterFilter(int fps, QSize size, int first = 0, int seconds = 2)
 {
-    return QStringLiteral("nullsrc=s=128x72:r=%1:d=2,format=yuv420p,"
-                          "geq=lum='255*mod(floor(N/pow(2,floor(X/16)+8*floor(Y/36))),2)':cb=128:cr=128,"
+    return QStringLiteral("nullsrc=s=128x72:r=%1:d=%5,format=yuv420p,"
+                          "geq=lum='255*mod(floor((N+%4)/pow(2,floor(X/16)+8*floor(Y/36))),2)':cb=128:cr=128,"
                           "scale=%2:%3:flags=neighbor")
-        .arg(fps).arg(size.width()).arg(size.height());
+        .arg(fps).arg(size.width()).arg(size.height()).arg(first).arg(seconds);
 }
 
 class FileFixtures
@@ -54,6 +54,10 @@ public:
             {"-f", "lavfi", "-i", "sine=f=1000:r=44100:d=2", "-ac", "1", "-c:a", "libmp3lame", path("tone44k.mp3")},
             {"-f", "lavfi", "-i", "aevalsrc=0.5*sin(2*PI*500*t)|0.5*sin(2*PI*1500*t)|0|0|0|0:s=48000:d=2:c=5.1",
              "-c:a", "aac", path("six.m4a")},
+            // Two halves of one transport stream, the second at another size than the first announced.
+            {"-f", "lavfi", "-i", counterFilter(30, {128, 72}, 0, 1), "-c:v", "libx264", "-g", "30", path("first.ts")},
+            {"-f", "lavfi", "-i", counterFilter(30, {64, 36}, 30, 1), "-c:v", "libx264", "-g", "30",
+             "-output_ts_offset", "1", path("second.ts")},
         };
         for (const QStringList &job : jobs) {
             const ToolResult r = runTool("ffmpeg", QStringList{"-v", "error", "-y"} + job, 120000);
@@ -71,6 +75,16 @@ public:
             c = char(seeded.bounded(256));
         damaged.write(noise);
         damaged.close();
+        QFile resized(path("resized.ts"));
+        if (!resized.open(QIODevice::WriteOnly))
+            return false;
+        for (const char *half : {"first.ts", "second.ts"}) {
+            QFile part(path(QLatin1String(half)));
+            if (!part.open(QIODevice::ReadOnly))
+                return false;
+            resized.write(part.readAll());
+        }
+        resized.close();
         // A real file cut off after its first kilobytes: its index is gone.
         QFile whole(path("counter30.mp4"));
         QFile cut(path("cut.mp4"));

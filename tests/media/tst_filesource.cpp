@@ -45,6 +45,7 @@ struct Capture
     std::mutex mutex;
     std::vector<Shot> shots;
     std::vector<float> sound;
+    QSize lastSize;
     QElapsedTimer wall;
 
     Capture() { wall.start(); }
@@ -55,6 +56,7 @@ struct Capture
             const int counter = readRawCounter(frame);
             std::lock_guard lock(mutex);
             shots.push_back({wall.elapsed(), counter, frame.timestampNs, shots.empty() ? frame : RawFrame()});
+            lastSize = frame.size;
         };
         s.sound = [this](const void *data, qint64 bytes, const QAudioFormat &) {
             const auto *f = static_cast<const float *>(data);
@@ -183,6 +185,29 @@ private Q_SLOTS:
         if (mayDrop)
             qInfo("%s: %lld pictures shown, %lld late ones skipped", qPrintable(file), player.picturesShown(),
                   player.picturesDropped());
+    }
+
+    // A stream whose pictures change size halfway: every picture still comes at the size the
+    // file announced, the smaller ones scaled up, and the frame numbers read on.
+    void picturesOfAnotherSizeAreScaled()
+    {
+        Capture capture;
+        MediaFilePlayer player(capture.sinks(), {false, QSize(1920, 1080)});
+        QObject receiver;
+        bool ended = false;
+        connect(&player, &MediaFilePlayer::mediaStatusChanged, &receiver,
+                [&ended](MediaFilePlayer::Status s) { ended = ended || s == MediaFilePlayer::Status::EndOfMedia; });
+        player.setSource(m_files.path(QStringLiteral("resized.ts")));
+        player.play();
+        QTRY_VERIFY_WITH_TIMEOUT(ended, 20000);
+        const std::vector<Capture::Shot> shots = capture.takeShots();
+        QVERIFY2(shots.size() >= 57, qPrintable(QString::number(shots.size())));
+        QCOMPARE(shots.front().frame.size, QSize(128, 72));
+        QCOMPARE(shots.back().counter, 59);
+        for (size_t i = 1; i < shots.size(); ++i)
+            QVERIFY2(shots[i].counter > shots[i - 1].counter, qPrintable(QString::number(shots[i].counter)));
+        std::lock_guard lock(capture.mutex);
+        QCOMPARE(capture.lastSize, QSize(128, 72));
     }
 
     // Sound of any rate and channel count reaches the input's ring as 48 kHz stereo: the whole
