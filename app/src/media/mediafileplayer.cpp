@@ -25,6 +25,17 @@ constexpr size_t kPicturesMax = 24;     // bound while sound is still wanted
 constexpr double kSoundMax = 3.0;       // bound while pictures are still wanted
 constexpr qint64 kPositionEveryMs = 40; // position signals while playing
 
+// What the owner asks of the player thread; serial changes with every command.
+struct PlayerCommands
+{
+    bool stop = false;
+    bool playing = false;
+    qint64 seekMs = -1; // -1: none
+    int loops = 1;
+    double rate = 1.0;
+    quint64 serial = 0;
+};
+
 double secondsSince(Clock::time_point since, Clock::time_point now)
 {
     return std::chrono::duration<double>(now - since).count();
@@ -36,14 +47,9 @@ struct MediaFilePlayer::Shared
 {
     std::mutex mutex;
     std::condition_variable wake;
-    // Commands, under the mutex; serial changes with every one.
+    // Under the mutex.
     QString path;
-    bool stop = false;
-    bool playing = false;
-    qint64 seekMs = -1;
-    int loops = 1;
-    double rate = 1.0;
-    quint64 serial = 0;
+    PlayerCommands commands;
     // Readings, any thread.
     std::atomic<qint64> positionMs{0};
     std::atomic<qint64> durationMs{-1};
@@ -68,7 +74,7 @@ public:
     {
         {
             std::lock_guard lock(m_shared->mutex);
-            m_shared->stop = true;
+            m_shared->commands.stop = true;
         }
         m_shared->wake.notify_all();
         if (m_thread.joinable())
@@ -77,21 +83,14 @@ public:
     void start() { m_thread = std::thread([this] { run(); }); }
 
 private:
-    struct Commands
-    {
-        bool stop = false;
-        bool playing = false;
-        qint64 seekMs = -1;
-        int loops = 1;
-        double rate = 1.0;
-        quint64 serial = 0;
-    };
+    using Commands = PlayerCommands;
 
+    // The commands so far; a seek is taken once.
     Commands take()
     {
         std::lock_guard lock(m_shared->mutex);
-        Commands c{m_shared->stop, m_shared->playing, m_shared->seekMs, m_shared->loops, m_shared->rate, m_shared->serial};
-        m_shared->seekMs = -1;
+        const Commands c = m_shared->commands;
+        m_shared->commands.seekMs = -1;
         return c;
     }
 
@@ -99,7 +98,7 @@ private:
     {
         while (libavStillLoading()) {
             std::unique_lock lock(m_shared->mutex);
-            if (m_shared->wake.wait_for(lock, std::chrono::milliseconds(20), [this] { return m_shared->stop; }))
+            if (m_shared->wake.wait_for(lock, std::chrono::milliseconds(20), [this] { return m_shared->commands.stop; }))
                 return false;
         }
         return true;
@@ -259,7 +258,7 @@ private:
         m_playing = false;
         {
             std::lock_guard lock(m_shared->mutex);
-            m_shared->playing = false;
+            m_shared->commands.playing = false;
         }
         reportPosition(m_decoder.durationMs() > 0 ? double(m_decoder.durationMs()) / 1000.0 : m_anchor, true);
         Q_EMIT m_owner->mediaStatusChanged(Status::EndOfMedia);
@@ -298,7 +297,7 @@ private:
             }
             const auto deadline = nextDeadline(now, media);
             std::unique_lock lock(m_shared->mutex);
-            m_shared->wake.wait_until(lock, deadline, [this, seen] { return m_shared->stop || m_shared->serial != seen; });
+            m_shared->wake.wait_until(lock, deadline, [this, seen] { return m_shared->commands.stop || m_shared->commands.serial != seen; });
         }
     }
 
@@ -340,7 +339,7 @@ void MediaFilePlayer::command(Change change)
     {
         std::lock_guard lock(m_shared->mutex);
         change(*m_shared);
-        ++m_shared->serial;
+        ++m_shared->commands.serial;
     }
     m_shared->wake.notify_all();
 }
@@ -359,30 +358,30 @@ void MediaFilePlayer::setSource(const QString &filePath)
 
 void MediaFilePlayer::play()
 {
-    command([](Shared &s) { s.playing = true; });
+    command([](Shared &s) { s.commands.playing = true; });
 }
 
 void MediaFilePlayer::pause()
 {
-    command([](Shared &s) { s.playing = false; });
+    command([](Shared &s) { s.commands.playing = false; });
 }
 
 void MediaFilePlayer::setPosition(qint64 positionMs)
 {
-    command([positionMs](Shared &s) { s.seekMs = std::max<qint64>(0, positionMs); });
+    command([positionMs](Shared &s) { s.commands.seekMs = std::max<qint64>(0, positionMs); });
     m_shared->positionMs = std::max<qint64>(0, positionMs);
 }
 
 void MediaFilePlayer::setLoops(int loops)
 {
-    command([loops](Shared &s) { s.loops = loops < 0 ? -1 : std::max(1, loops); });
+    command([loops](Shared &s) { s.commands.loops = loops < 0 ? -1 : std::max(1, loops); });
 }
 
 void MediaFilePlayer::setPlaybackRate(double rate)
 {
     if (!(rate > 0.0))
         return;
-    command([rate](Shared &s) { s.rate = std::clamp(rate, 1.0 / 16, 16.0); });
+    command([rate](Shared &s) { s.commands.rate = std::clamp(rate, 1.0 / 16, 16.0); });
 }
 
 qint64 MediaFilePlayer::position() const
