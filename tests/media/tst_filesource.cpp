@@ -323,6 +323,24 @@ private Q_SLOTS:
         QVERIFY(play.source->ring()->stats().written < 96000 * 0.75);
     }
 
+    // The player's error texts reach the input trimmed; blank or unreadable ones as "파일을 열 수 없음".
+    void playerErrorsShowOnTheInput_data()
+    {
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("readable") << " Input/output error\n" << "Input/output error";
+        QTest::addRow("blank") << "  " << "파일을 열 수 없음";
+        QTest::addRow("unreadable") << QStringLiteral("\uFFFD\uFFFD error") << "파일을 열 수 없음";
+    }
+    void playerErrorsShowOnTheInput()
+    {
+        QFETCH(QString, error);
+        QFETCH(QString, shown);
+        PlayingFile play(m_files.path(QStringLiteral("counter30.mp4")), false);
+        Q_EMIT const_cast<MediaFilePlayer &>(play.source->player()).errorOccurred(error);
+        QCOMPARE(play.item().statusText, shown);
+    }
+
     // A missing or damaged file shows "파일을 열 수 없음" and nothing else: no picture, the
     // source stays, and the engine goes on with its other inputs.
     void unreadableFile_data()

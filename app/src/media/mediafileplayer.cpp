@@ -247,8 +247,11 @@ private:
     // At the end of the file: again from the start, or stop there and say so.
     void finish(Clock::time_point now)
     {
-        if (!m_decoder.readError().isEmpty())
+        // A file that breaks off plays what it had, then says why it stopped.
+        if (!m_decoder.readError().isEmpty()) {
             qCWarning(lcMedia).noquote() << "Video input: read error:" << m_decoder.readError();
+            Q_EMIT m_owner->errorOccurred(m_decoder.readError());
+        }
         if (m_loops < 0 || --m_loopsLeft > 0) {
             jump(0.0, now);
             return;
