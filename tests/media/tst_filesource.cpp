@@ -137,9 +137,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("frames");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("mayDrop");
-        QTest::addRow("h264 30 fps") << "counter30.mp4" << 30.0 << 60 << QSize(128, 72) << false;
-        QTest::addRow("vp9 webm 25 fps") << "counter25.webm" << 25.0 << 50 << QSize(128, 72) << false;
-        QTest::addRow("h264 1080p60") << "counter1080p60.mp4" << 60.0 << 120 << QSize(1920, 1080) << true;
+        QTest::addColumn<bool>("hardware");
+        QTest::addRow("h264 30 fps") << "counter30.mp4" << 30.0 << 60 << QSize(128, 72) << false << false;
+        QTest::addRow("h264 30 fps, hardware asked for") << "counter30.mp4" << 30.0 << 60 << QSize(128, 72) << false << true;
+        QTest::addRow("vp9 webm 25 fps") << "counter25.webm" << 25.0 << 50 << QSize(128, 72) << false << false;
+        QTest::addRow("h264 1080p60") << "counter1080p60.mp4" << 60.0 << 120 << QSize(1920, 1080) << true << false;
     }
     void picturesArriveAtTheirRate()
     {
@@ -148,8 +150,9 @@ private Q_SLOTS:
         QFETCH(int, frames);
         QFETCH(QSize, size);
         QFETCH(bool, mayDrop);
+        QFETCH(bool, hardware);
         Capture capture;
-        MediaFilePlayer player(capture.sinks(), {false, QSize(1920, 1080)});
+        MediaFilePlayer player(capture.sinks(), {hardware, QSize(1920, 1080)});
         QObject receiver;
         QList<MediaFilePlayer::Status> statuses;
         connect(&player, &MediaFilePlayer::mediaStatusChanged, &receiver,
@@ -158,6 +161,9 @@ private Q_SLOTS:
         player.play();
         QTRY_VERIFY_WITH_TIMEOUT(statuses.contains(MediaFilePlayer::Status::EndOfMedia), 20000);
         QCOMPARE(statuses.first(), MediaFilePlayer::Status::Loaded);
+        // Without a render node the hardware decoder is not there, and software decodes instead.
+        if (!hardware || QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty())
+            QVERIFY(!player.hardwareDecoding());
         QVERIFY(std::abs(player.duration() - qint64(1000.0 * frames / fps)) <= 100);
 
         const std::vector<Capture::Shot> shots = capture.takeShots();
@@ -294,6 +300,18 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(play.item().completed, 10000);
         const qint64 ms = timer.elapsed();
         QVERIFY2(ms > 800 && ms < 1600, qPrintable(QString::number(ms)));
+    }
+
+    // A paused file shows its first picture once loaded and stays on it.
+    void pausedFileShowsItsFirstPicture()
+    {
+        PlayingFile play(m_files.path(QStringLiteral("counter30.mp4")), false);
+        QTRY_COMPARE_WITH_TIMEOUT(play.shownCounter(), 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(play.item().duration - 2000) <= 100, 5000);
+        QTest::qWait(300);
+        QCOMPARE(play.shownCounter(), 0);
+        QCOMPARE(play.item().position, qint64(0));
+        QCOMPARE(play.source->ring()->stats().written, qint64(0));
     }
 
     // A seek that comes before the file is loaded is held and done on loading: the first report
