@@ -359,6 +359,21 @@ private Q_SLOTS:
         QCOMPARE(play.item().statusText, shown);
     }
 
+    // Sources made and dropped at once, while their files open, decode or play, stop cleanly.
+    void sourcesComeAndGoAtOnce()
+    {
+        MediaRig rig;
+        const QUuid key = rig.add(QStringLiteral("clip"), InputKind::Video, m_files.path(QStringLiteral("counter1080p60.mp4")));
+        rig.item(key).playing = true;
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 20; ++i) {
+            auto source = std::make_unique<FileSource>(rig.item(key), rig.context(), nullptr);
+            QTest::qWait(i * 5);
+        }
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    }
+
     // A missing or damaged file shows "파일을 열 수 없음" and nothing else: no picture, the
     // source stays, and the engine goes on with its other inputs.
     void unreadableFile_data()

@@ -70,6 +70,17 @@ bool MediaFileDecoder::open(const QString &path, const Options &options, QString
     LibavDictionary formatOptions;
     formatOptions.set("protocol_whitelist", "file");
     const QByteArray url = "file:" + QFileInfo(path).absoluteFilePath().toUtf8();
+    m_format = av.avformat_alloc_context();
+    if (!m_format) {
+        *error = QStringLiteral("out of memory");
+        return false;
+    }
+    if (options.abandon) {
+        m_format->interrupt_callback.callback = [](void *flag) -> int {
+            return static_cast<const std::atomic<bool> *>(flag)->load() ? 1 : 0;
+        };
+        m_format->interrupt_callback.opaque = const_cast<std::atomic<bool> *>(options.abandon);
+    }
     int ret = av.avformat_open_input(&m_format, url.constData(), nullptr, formatOptions.slot());
     if (ret < 0) {
         *error = libavErrorText(ret);

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <deque>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     {
         bool hardwareDecoding = false;
         QSize outputSize;
+        // Set by the owner to make a blocked open or read give up at once; may be null.
+        const std::atomic<bool> *abandon = nullptr;
     };
 
     MediaFileDecoder();

@@ -50,6 +50,7 @@ struct MediaFilePlayer::Shared
     // Under the mutex.
     QString path;
     PlayerCommands commands;
+    std::atomic<bool> stopping{false}; // set before stop: blocked file reads give up
     // Readings, any thread.
     std::atomic<qint64> positionMs{0};
     std::atomic<qint64> durationMs{-1};
@@ -72,6 +73,7 @@ public:
     }
     ~Worker()
     {
+        m_shared->stopping = true;
         {
             std::lock_guard lock(m_shared->mutex);
             m_shared->commands.stop = true;
@@ -114,7 +116,9 @@ private:
         if (!waitForLibrary())
             return;
         QString error;
-        if (!libavAvailable(&error) || !m_decoder.open(path, {m_options.hardwareDecoding, m_options.outputSize}, &error)) {
+        if (!libavAvailable(&error) || !m_decoder.open(path, {m_options.hardwareDecoding, m_options.outputSize, &m_shared->stopping}, &error)) {
+            if (m_shared->stopping)
+                return;
             qCWarning(lcMedia).noquote() << "Video input:" << path << "cannot be opened:" << error;
             Q_EMIT m_owner->mediaStatusChanged(Status::Invalid);
             return;
@@ -247,6 +251,8 @@ private:
     // At the end of the file: again from the start, or stop there and say so.
     void finish(Clock::time_point now)
     {
+        if (m_shared->stopping)
+            return;
         // A file that breaks off plays what it had, then says why it stopped.
         if (!m_decoder.readError().isEmpty()) {
             qCWarning(lcMedia).noquote() << "Video input: read error:" << m_decoder.readError();
