@@ -12,10 +12,12 @@ extern "C" {
 #include <libavutil/hwcontext.h>
 #include <libavutil/log.h>
 #include <libavutil/opt.h>
+#include <libavutil/pixdesc.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
-// X(library, function): library is one of util, sws, codec, format.
+// X(library, function): library is one of util, swr, sws, codec, format.
 #define VASK_FFMPEG_SYMBOLS(X)                  \
     X(util, avutil_version)                     \
     X(util, av_version_info)                    \
@@ -40,6 +42,15 @@ extern "C" {
     X(util, av_hwframe_ctx_init)                \
     X(util, av_hwframe_get_buffer)              \
     X(util, av_hwframe_transfer_data)           \
+    X(util, av_frame_clone)                     \
+    X(util, av_channel_layout_uninit)           \
+    X(util, av_pix_fmt_desc_get)                \
+    X(util, av_get_pix_fmt_name)                \
+    X(swr, swresample_version)                  \
+    X(swr, swr_alloc_set_opts2)                 \
+    X(swr, swr_init)                            \
+    X(swr, swr_free)                            \
+    X(swr, swr_convert)                         \
     X(sws, swscale_version)                     \
     X(sws, sws_alloc_context)                   \
     X(sws, sws_init_context)                    \
@@ -48,6 +59,7 @@ extern "C" {
     X(sws, sws_setColorspaceDetails)            \
     X(sws, sws_scale_frame)                     \
     X(sws, sws_scale)                           \
+    X(sws, sws_getCachedContext)                \
     X(codec, avcodec_version)                   \
     X(codec, avcodec_find_decoder_by_name)      \
     X(codec, avcodec_find_encoder_by_name)      \
@@ -61,6 +73,13 @@ extern "C" {
     X(codec, av_packet_free)                    \
     X(codec, av_packet_unref)                   \
     X(codec, av_packet_rescale_ts)              \
+    X(codec, avcodec_find_decoder)              \
+    X(codec, avcodec_parameters_to_context)     \
+    X(codec, avcodec_send_packet)               \
+    X(codec, avcodec_receive_frame)             \
+    X(codec, avcodec_flush_buffers)             \
+    X(codec, avcodec_get_hw_config)             \
+    X(codec, avcodec_get_name)                  \
     X(format, avformat_version)                 \
     X(format, avformat_configuration)           \
     X(format, avformat_license)                 \
@@ -73,7 +92,13 @@ extern "C" {
     X(format, av_interleaved_write_frame)       \
     X(format, av_write_trailer)                 \
     X(format, avio_open2)                       \
-    X(format, avio_closep)
+    X(format, avio_closep)                      \
+    X(format, avformat_open_input)              \
+    X(format, avformat_close_input)             \
+    X(format, avformat_find_stream_info)        \
+    X(format, av_find_best_stream)              \
+    X(format, av_read_frame)                    \
+    X(format, avformat_seek_file)
 
 namespace kelm::media {
 

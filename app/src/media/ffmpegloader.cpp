@@ -30,14 +30,14 @@ struct Library
 // In load order: each library needs the ones before it.
 constexpr Library kLibraries[] = {
     {"libavutil", LIBAVUTIL_VERSION_MAJOR},
-    {"libswresample", 4},
+    {"libswresample", LIBSWRESAMPLE_VERSION_MAJOR},
     {"libswscale", LIBSWSCALE_VERSION_MAJOR},
     {"libavcodec", LIBAVCODEC_VERSION_MAJOR},
     {"libavformat", LIBAVFORMAT_VERSION_MAJOR},
 };
 
 // Index of each library in kLibraries, named as in VASK_FFMPEG_SYMBOLS.
-enum LibraryIndex { kLibrary_util = 0, kLibrary_sws = 2, kLibrary_codec = 3, kLibrary_format = 4 };
+enum LibraryIndex { kLibrary_util = 0, kLibrary_swr = 1, kLibrary_sws = 2, kLibrary_codec = 3, kLibrary_format = 4 };
 
 struct LoaderState
 {
@@ -132,6 +132,7 @@ bool loadAll(LoaderState &s)
         {a.avcodec_version(), LIBAVCODEC_VERSION_MAJOR, "libavcodec"},
         {a.avformat_version(), LIBAVFORMAT_VERSION_MAJOR, "libavformat"},
         {a.swscale_version(), LIBSWSCALE_VERSION_MAJOR, "libswscale"},
+        {a.swresample_version(), LIBSWRESAMPLE_VERSION_MAJOR, "libswresample"},
     };
     for (const auto &v : versions) {
         if (int(v.runtime >> 16) != v.built) {

@@ -1,6 +1,7 @@
 #include "media/sourcekinds.h"
 
 #include "core/inputitem.h"
+#include "media/filesource.h"
 
 namespace kelm::media {
 
@@ -8,7 +9,9 @@ namespace kelm::media {
 // bars and generated graphics are drawn by the media cache and have no source.
 SourceKinds deviceSourceKinds()
 {
-    return SourceKinds{};
+    return SourceKinds{
+        {InputKind::Video, &createFileSource},
+    };
 }
 
 SourceKinds extraSourceKinds()

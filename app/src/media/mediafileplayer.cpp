@@ -1,0 +1,421 @@
+#include "media/mediafileplayer.h"
+
+#include "media/ffmpegloader.h"
+#include "media/medialog.h"
+#include "media/mediafiledecoder.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace kelm::media {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kSoundLead = 0.03;     // seconds of sound handed to the ring before it is due
+constexpr double kSoundLateDrop = 0.2;  // sound this far behind the clock is dropped, not played
+constexpr double kSoundAhead = 0.3;     // decoded sound kept ready
+constexpr size_t kPicturesAhead = 4;    // decoded pictures kept ready
+constexpr size_t kPicturesMax = 24;     // bound while sound is still wanted
+constexpr double kSoundMax = 3.0;       // bound while pictures are still wanted
+constexpr qint64 kPositionEveryMs = 40; // position signals while playing
+
+// What the owner asks of the player thread; serial changes with every command.
+struct PlayerCommands
+{
+    bool stop = false;
+    bool playing = false;
+    qint64 seekMs = -1; // -1: none
+    int loops = 1;
+    double rate = 1.0;
+    quint64 serial = 0;
+};
+
+double secondsSince(Clock::time_point since, Clock::time_point now)
+{
+    return std::chrono::duration<double>(now - since).count();
+}
+
+} // namespace
+
+struct MediaFilePlayer::Shared
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    // Under the mutex.
+    QString path;
+    PlayerCommands commands;
+    std::atomic<bool> stopping{false}; // set before stop: blocked file reads give up
+    // Readings, any thread.
+    std::atomic<qint64> positionMs{0};
+    std::atomic<qint64> durationMs{-1};
+    std::atomic<qint64> shown{0};
+    std::atomic<qint64> dropped{0};
+    std::atomic<bool> hardware{false};
+};
+
+// The player thread: opens the file, then keeps decoded pictures and sound a little ahead of a
+// media clock that runs at the playback rate while playing, and hands each out when it is due.
+class MediaFilePlayer::Worker
+{
+public:
+    Worker(MediaFilePlayer *owner, std::shared_ptr<Shared> shared, Sinks sinks, Options options)
+        : m_owner(owner), m_shared(std::move(shared)), m_sinks(std::move(sinks)), m_options(options)
+    {
+        m_soundFormat.setSampleRate(48000);
+        m_soundFormat.setChannelCount(2);
+        m_soundFormat.setSampleFormat(QAudioFormat::Float);
+    }
+    ~Worker()
+    {
+        m_shared->stopping = true;
+        {
+            std::lock_guard lock(m_shared->mutex);
+            m_shared->commands.stop = true;
+        }
+        m_shared->wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    void start() { m_thread = std::thread([this] { run(); }); }
+
+private:
+    using Commands = PlayerCommands;
+
+    // The commands so far; a seek is taken once.
+    Commands take()
+    {
+        std::lock_guard lock(m_shared->mutex);
+        const Commands c = m_shared->commands;
+        m_shared->commands.seekMs = -1;
+        return c;
+    }
+
+    bool waitForLibrary()
+    {
+        while (libavStillLoading()) {
+            std::unique_lock lock(m_shared->mutex);
+            if (m_shared->wake.wait_for(lock, std::chrono::milliseconds(20), [this] { return m_shared->commands.stop; }))
+                return false;
+        }
+        return true;
+    }
+
+    void run()
+    {
+        QString path;
+        {
+            std::lock_guard lock(m_shared->mutex);
+            path = m_shared->path;
+        }
+        if (!waitForLibrary())
+            return;
+        QString error;
+        if (!libavAvailable(&error) || !m_decoder.open(path, {m_options.hardwareDecoding, m_options.outputSize, &m_shared->stopping}, &error)) {
+            if (m_shared->stopping)
+                return;
+            qCWarning(lcMedia).noquote() << "Video input:" << path << "cannot be opened:" << error;
+            Q_EMIT m_owner->mediaStatusChanged(Status::Invalid);
+            return;
+        }
+        qCInfo(lcMedia).noquote() << "Video input:" << path << "opened:" << m_decoder.describe();
+        m_shared->hardware = m_decoder.hardware();
+        m_shared->durationMs = m_decoder.durationMs();
+        Q_EMIT m_owner->durationChanged(m_decoder.durationMs());
+        Q_EMIT m_owner->mediaStatusChanged(Status::Loaded);
+        m_anchorWall = Clock::now();
+        play();
+    }
+
+    double mediaTime(Clock::time_point now) const
+    {
+        return m_playing ? m_anchor + secondsSince(m_anchorWall, now) * m_rate : m_anchor;
+    }
+
+    void reanchor(Clock::time_point now)
+    {
+        m_anchor = mediaTime(now);
+        m_anchorWall = now;
+    }
+
+    void jump(double seconds, Clock::time_point now)
+    {
+        m_decoder.seek(seconds);
+        m_pictures.clear();
+        m_sound.clear();
+        m_anchor = std::max(0.0, seconds);
+        m_anchorWall = now;
+        m_preroll = true;
+        m_ended = false;
+        m_shownUntil = m_anchor;
+        reportPosition(m_anchor, true);
+    }
+
+    void reportPosition(double seconds, bool now)
+    {
+        qint64 ms = qint64(seconds * 1000.0);
+        const qint64 duration = m_shared->durationMs.load();
+        ms = std::max<qint64>(0, duration > 0 ? std::min(ms, duration) : ms);
+        m_shared->positionMs = ms;
+        const auto wall = Clock::now();
+        if (now || wall - m_lastReport >= std::chrono::milliseconds(kPositionEveryMs)) {
+            m_lastReport = wall;
+            Q_EMIT m_owner->positionChanged(ms);
+        }
+    }
+
+    double soundQueued() const
+    {
+        double total = 0.0;
+        for (const DecodedSound &s : m_sound)
+            total += s.length;
+        return total;
+    }
+
+    bool wantsMore(double media) const
+    {
+        if (m_decoder.atEnd())
+            return false;
+        const bool pictures = m_decoder.hasVideo() && m_pictures.size() < kPicturesAhead;
+        const double soundEnd = m_sound.empty() ? media : m_sound.back().pts + m_sound.back().length;
+        const bool sound = m_decoder.hasSound() && soundEnd - media < kSoundAhead;
+        return (pictures || sound) && m_pictures.size() < kPicturesMax && soundQueued() < kSoundMax;
+    }
+
+    void applyCommands(const Commands &c, Clock::time_point now)
+    {
+        m_loops = c.loops;
+        if (c.seekMs >= 0)
+            jump(double(c.seekMs) / 1000.0, now);
+        if (c.rate != m_rate) {
+            reanchor(now);
+            m_rate = c.rate;
+            m_decoder.setRate(c.rate);
+        }
+        if (c.playing != m_playing) {
+            if (c.playing && m_ended)
+                jump(0.0, now);
+            reanchor(now);
+            m_playing = c.playing;
+            m_loopsLeft = m_loops;
+            reportPosition(m_anchor, true);
+        }
+    }
+
+    // Hands out what is due; returns the media time, which the first picture may set.
+    double present(double media, Clock::time_point now)
+    {
+        if (m_preroll && !m_pictures.empty()) {
+            // The clock starts with the first picture, however long the decoder took to make it.
+            m_anchor = std::max(0.0, m_pictures.front().pts);
+            m_anchorWall = now;
+            media = m_anchor;
+            publish(m_pictures.front());
+            m_pictures.pop_front();
+            m_preroll = false;
+        }
+        if (!m_playing)
+            return media;
+        while (!m_pictures.empty() && m_pictures.front().pts <= media) {
+            // Skipped only when even the next one is a whole picture late: waking a little late is no reason.
+            if (m_pictures.size() >= 2 && m_pictures[1].pts + m_decoder.frameDuration() <= media) {
+                ++m_shared->dropped;
+            } else {
+                publish(m_pictures.front());
+            }
+            m_shownUntil = std::max(m_shownUntil, m_pictures.front().pts + m_decoder.frameDuration());
+            m_pictures.pop_front();
+        }
+        while (!m_sound.empty() && m_sound.front().pts <= media + kSoundLead) {
+            const DecodedSound &block = m_sound.front();
+            if (block.pts + block.length >= media - kSoundLateDrop && m_sinks.sound)
+                m_sinks.sound(block.samples.data(), qint64(block.samples.size() * sizeof(float)), m_soundFormat);
+            m_shownUntil = std::max(m_shownUntil, block.pts + block.length);
+            m_sound.pop_front();
+        }
+        return media;
+    }
+
+    void publish(const DecodedFrame &picture)
+    {
+        ++m_shared->shown;
+        if (m_sinks.picture)
+            m_sinks.picture(picture.frame);
+    }
+
+    // At the end of the file: again from the start, or stop there and say so.
+    void finish(Clock::time_point now)
+    {
+        if (m_shared->stopping)
+            return;
+        // A file that breaks off plays what it had, then says why it stopped.
+        if (!m_decoder.readError().isEmpty()) {
+            qCWarning(lcMedia).noquote() << "Video input: read error:" << m_decoder.readError();
+            Q_EMIT m_owner->errorOccurred(m_decoder.readError());
+        }
+        if (m_loops < 0 || --m_loopsLeft > 0) {
+            jump(0.0, now);
+            return;
+        }
+        m_ended = true;
+        m_anchor = m_shownUntil;
+        m_playing = false;
+        {
+            std::lock_guard lock(m_shared->mutex);
+            m_shared->commands.playing = false;
+        }
+        reportPosition(m_decoder.durationMs() > 0 ? double(m_decoder.durationMs()) / 1000.0 : m_anchor, true);
+        Q_EMIT m_owner->mediaStatusChanged(Status::EndOfMedia);
+    }
+
+    Clock::time_point nextDeadline(Clock::time_point now, double media) const
+    {
+        if (!m_playing)
+            return now + std::chrono::seconds(1);
+        double next = media + 0.02;
+        if (!m_pictures.empty())
+            next = std::min(next, m_pictures.front().pts);
+        if (!m_sound.empty())
+            next = std::min(next, m_sound.front().pts - kSoundLead);
+        const double wait = std::max(0.0, (next - media) / m_rate);
+        return now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait));
+    }
+
+    void play()
+    {
+        for (;;) {
+            const Commands c = take();
+            if (c.stop)
+                return;
+            const quint64 seen = c.serial;
+            Clock::time_point now = Clock::now();
+            applyCommands(c, now);
+            while (wantsMore(mediaTime(Clock::now())))
+                m_decoder.step(m_pictures, m_sound);
+            now = Clock::now();
+            const double media = present(mediaTime(now), now);
+            if (m_playing) {
+                reportPosition(media, false);
+                if (m_decoder.atEnd() && m_pictures.empty() && m_sound.empty() && media >= m_shownUntil)
+                    finish(now);
+            }
+            const auto deadline = nextDeadline(now, media);
+            std::unique_lock lock(m_shared->mutex);
+            m_shared->wake.wait_until(lock, deadline, [this, seen] { return m_shared->commands.stop || m_shared->commands.serial != seen; });
+        }
+    }
+
+    MediaFilePlayer *m_owner;
+    std::shared_ptr<Shared> m_shared;
+    Sinks m_sinks;
+    Options m_options;
+    QAudioFormat m_soundFormat;
+    std::thread m_thread;
+    MediaFileDecoder m_decoder;
+    std::deque<DecodedFrame> m_pictures;
+    std::deque<DecodedSound> m_sound;
+    bool m_playing = false;
+    bool m_preroll = true;
+    bool m_ended = false;
+    int m_loops = 1;
+    int m_loopsLeft = 1;
+    double m_rate = 1.0;
+    double m_anchor = 0.0; // media seconds at m_anchorWall
+    Clock::time_point m_anchorWall;
+    double m_shownUntil = 0.0; // media seconds up to which pictures and sound have been handed out
+    Clock::time_point m_lastReport;
+};
+
+MediaFilePlayer::MediaFilePlayer(Sinks sinks, Options options, QObject *parent)
+    : QObject(parent), m_shared(std::make_shared<Shared>())
+{
+    m_worker = std::make_unique<Worker>(this, m_shared, std::move(sinks), options);
+}
+
+MediaFilePlayer::~MediaFilePlayer()
+{
+    m_worker.reset();
+}
+
+template <typename Change>
+void MediaFilePlayer::command(Change change)
+{
+    {
+        std::lock_guard lock(m_shared->mutex);
+        change(*m_shared);
+        ++m_shared->commands.serial;
+    }
+    m_shared->wake.notify_all();
+}
+
+void MediaFilePlayer::setSource(const QString &filePath)
+{
+    bool first = false;
+    command([&](Shared &s) {
+        first = s.path.isEmpty();
+        if (first)
+            s.path = filePath.isEmpty() ? QStringLiteral("\n") : filePath; // an empty name opens nothing
+    });
+    if (first)
+        m_worker->start();
+}
+
+void MediaFilePlayer::play()
+{
+    command([](Shared &s) { s.commands.playing = true; });
+}
+
+void MediaFilePlayer::pause()
+{
+    command([](Shared &s) { s.commands.playing = false; });
+}
+
+void MediaFilePlayer::setPosition(qint64 positionMs)
+{
+    command([positionMs](Shared &s) { s.commands.seekMs = std::max<qint64>(0, positionMs); });
+    m_shared->positionMs = std::max<qint64>(0, positionMs);
+}
+
+void MediaFilePlayer::setLoops(int loops)
+{
+    command([loops](Shared &s) { s.commands.loops = loops < 0 ? -1 : std::max(1, loops); });
+}
+
+void MediaFilePlayer::setPlaybackRate(double rate)
+{
+    if (!(rate > 0.0))
+        return;
+    command([rate](Shared &s) { s.commands.rate = std::clamp(rate, 1.0 / 16, 16.0); });
+}
+
+qint64 MediaFilePlayer::position() const
+{
+    return m_shared->positionMs.load();
+}
+
+qint64 MediaFilePlayer::duration() const
+{
+    return m_shared->durationMs.load();
+}
+
+bool MediaFilePlayer::hardwareDecoding() const
+{
+    return m_shared->hardware.load();
+}
+
+qint64 MediaFilePlayer::picturesShown() const
+{
+    return m_shared->shown.load();
+}
+
+qint64 MediaFilePlayer::picturesDropped() const
+{
+    return m_shared->dropped.load();
+}
+
+} // namespace kelm::media
