@@ -132,7 +132,7 @@ namespace {
 struct KindEntry
 {
     const char *names[3]; // unused places null
-    addinput::Reader read; // null: recognised, but its subsystem is not built yet
+    addinput::Reader read; // null: read by the module of the kind's own area
 };
 
 // Tested in this order; the first match wins.
@@ -170,11 +170,10 @@ bool Engine::fillInputFromDescription(const QString &type, const QString &rest, 
     const KindEntry *kind = findKind(type);
     if (!kind)
         return parseGraphicDescription(type, rest, item, error);
-    if (!kind->read) {
-        // Adding such an input before its kind exists would report a success that adds nothing usable.
-        *error = QStringLiteral("Input type not supported yet: %1").arg(type);
-        return true;
-    }
+    // Titles and YouTube inputs are left to the modules of their areas; while none takes
+    // them, AddInput refuses them rather than add an input that shows nothing.
+    if (!kind->read)
+        return false;
     kind->read(*this, rest, item, *error);
     return true;
 }
