@@ -3,6 +3,7 @@
 #include "app/modules.h"
 #include "core/clock.h"
 #include "core/engine.h"
+#include "core/kinds/sourcefunctionsmodule.h"
 #include "core/video/videofunctionsmodule.h"
 #include "layouts/layoutsmodule.h"
 #include "news/newsmodule.h"
@@ -15,6 +16,7 @@ void installModules(Engine &engine)
 {
     engine.addModule(std::make_unique<preset::PresetModule>(engine));
     engine.addModule(std::make_unique<VideoFunctionsModule>(engine));
+    engine.addModule(std::make_unique<SourceFunctionsModule>(engine));
     engine.addModule(std::make_unique<replay::ReplayModule>(engine));
     engine.addModule(std::make_unique<news::NewsModule>(engine));
     engine.addModule(std::make_unique<news::LayoutsModule>(engine));

@@ -176,6 +176,9 @@ public:
     OutputControl *outputControl = nullptr;
     ReplayControl *replayControl = nullptr;
     InputDeviceCheck inputDeviceCheck;
+    // The names of the NDI sources found on the network, in discovery order; installed by the
+    // input source manager, empty while there is none.
+    std::function<QStringList()> ndiSourceNames;
     // An input's current picture; installed by the media cache, empty while there is none.
     std::function<QImage(const QUuid &)> imageProvider;
     // 0 none, 1 volume low, 2 fade to black, 3 not recording; the multiview shows its text.
@@ -215,6 +218,15 @@ public:
     void applyNewInputOptions(InputItem &item) const;
     // Offers the type to each module's parser in turn: true when one took it.
     bool parseModuleInputType(const QString &type, const QString &rest, InputItem &item, QString &error);
+    // The further kinds of AddInput (titles, lists, streams, web pages ...): true when the type
+    // is one of them, a non-empty *error refusing the description.
+    bool fillInputFromDescription(const QString &type, const QString &rest, InputItem &item, QString *error);
+    // "Graphic"/"Graphics" and "NDI" descriptions: true when the type is theirs.
+    bool parseGraphicDescription(const QString &type, const QString &rest, InputItem &item, QString *error);
+    bool parseNdiDescription(const QString &type, const QString &rest, InputItem &item, QString *error);
+    // AddInput from fields kept apart (a file name, title or address the operator typed):
+    // refuses a field whose "|" would split it, so no field can add or shift another.
+    FunctionResult addInputFromFields(const QString &type, const QStringList &fields, bool fromApi = false);
     void addModuleSceneLayers(EngineModule::SceneStage stage, Scene &scene) const;
     void addFrameBoxes(const InputItem &input, SceneInput &sceneInput) const;
     void applyMixTransitionsToScene(Scene &scene) const;

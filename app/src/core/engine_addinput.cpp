@@ -1,10 +1,12 @@
 // The core "AddInput" parser: the basic input kinds from a "Type|fields" description, the
 // other kinds through the type parsers of their areas.
 #include "core/engine.h"
+#include "core/kinds/addinputfiles.h"
 #include "core/valueparsing.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 #include <cmath>
 
 namespace kelm {
@@ -12,14 +14,6 @@ namespace {
 
 enum AddInputKind : int { AddBlank = 0, AddColour = 1, AddImage = 2, AddVideo = 3, AddCapture = 4, AddAudio = 5 };
 
-bool isAddInputWord(const QString &type, std::initializer_list<const char *> words)
-{
-    for (const char *w : words) {
-        if (type.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
 
 // "1920x1080" or "1920X1080"; anything else leaves the size unset. Non-numbers read as 0.
 QSize addInputCaptureSize(const QString &text)
@@ -33,6 +27,12 @@ QSize addInputCaptureSize(const QString &text)
     parseInteger(pieces.at(0), &width);
     parseInteger(pieces.at(1), &height);
     return QSize(width, height);
+}
+
+bool isWebScheme(const QString &url)
+{
+    const QString scheme = QUrl(url).scheme();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
 double addInputFrameRate(const QString &text)
@@ -90,7 +90,7 @@ FunctionResult Engine::addInputFromDescription(const QString &description, bool 
 
     const bool restIsFile = !rest.isEmpty() && QFileInfo(rest).isFile();
     QString error;
-    if (isAddInputWord(type, {"Video"}) || (isAddInputWord(type, {"AudioFile", "Audio"}) && restIsFile)) {
+    if (isOneOfWords(type, {"Video"}) || (isOneOfWords(type, {"AudioFile", "Audio"}) && restIsFile)) {
         if (!restIsFile)
             return functionFailed(QStringLiteral("Media file not found: %1").arg(rest));
         const QFileInfo info(rest);
@@ -98,7 +98,7 @@ FunctionResult Engine::addInputFromDescription(const QString &description, bool 
         item.file = info.absoluteFilePath();
         item.title = info.fileName();
         item.hasAudio = true;
-    } else if (isAddInputWord(type, {"Camera", "Capture"})) {
+    } else if (isOneOfWords(type, {"Camera", "Capture"})) {
         const QStringList fields = rest.split(QLatin1Char('|'), Qt::KeepEmptyParts);
         QString id, name;
         if (!resolveInputDevice(AddCapture, fields.value(0), &id, &name, &error))
@@ -117,7 +117,7 @@ FunctionResult Engine::addInputFromDescription(const QString &description, bool 
         }
         item.type = AddCapture;
         item.hasAudio = !item.audioDeviceId.isEmpty();
-    } else if (isAddInputWord(type, {"AudioInput", "AudioCapture", "Audio"})) {
+    } else if (isOneOfWords(type, {"AudioInput", "AudioCapture", "Audio"})) {
         QString id, name;
         if (!resolveInputDevice(AddAudio, rest, &id, &name, &error))
             return functionFailed(error);
@@ -126,15 +126,15 @@ FunctionResult Engine::addInputFromDescription(const QString &description, bool 
         item.title = name;
         item.type = AddAudio;
         item.hasAudio = true;
-    } else if (isAddInputWord(type, {"Colour", "Color"})) {
+    } else if (isOneOfWords(type, {"Colour", "Color"})) {
         QString compact;
         for (QChar c : rest) {
             if (!c.isSpace())
                 compact += c;
         }
-        if (compact == QLatin1String("ColourBars") || compact == QLatin1String("ColorBars")) {
-            QString ignored;
-            parseModuleInputType(QStringLiteral("ColourBars"), QString(), item, ignored);
+        if (compact.compare(QLatin1String("ColourBars"), Qt::CaseInsensitive) == 0
+            || compact.compare(QLatin1String("ColorBars"), Qt::CaseInsensitive) == 0) {
+            fillInputFromDescription(QStringLiteral("ColourBars"), QString(), item, &error);
         } else {
             // Only hexadecimal text gets the "#"; colour names are read as names.
             const QColor colour = rest.isEmpty() ? QColor(Qt::black) : parseColourText(rest);
@@ -144,10 +144,10 @@ FunctionResult Engine::addInputFromDescription(const QString &description, bool 
             item.colour = colour;
             item.title = QStringLiteral("Colour");
         }
-    } else if (isAddInputWord(type, {"Blank"})) {
+    } else if (isOneOfWords(type, {"Blank"})) {
         item.type = AddBlank;
         item.title = QStringLiteral("Blank");
-    } else if (isAddInputWord(type, {"Image"})) {
+    } else if (isOneOfWords(type, {"Image"})) {
         if (!restIsFile)
             return functionFailed(QStringLiteral("Image file not found: %1").arg(rest));
         const QFileInfo info(rest);
@@ -155,10 +155,13 @@ FunctionResult Engine::addInputFromDescription(const QString &description, bool 
         item.file = info.absoluteFilePath();
         item.title = info.fileName();
     } else {
-        if (!parseModuleInputType(type, rest, item, error))
+        if (!fillInputFromDescription(type, rest, item, &error) && !parseModuleInputType(type, rest, item, error)
+            && !parseNdiDescription(type, rest, item, &error))
             return functionFailed(QStringLiteral("Input type not supported yet: %1").arg(type));
         if (!error.isEmpty())
             return functionFailed(error);
+        if (fromApi && item.type == InputKind::Browser && !isWebScheme(item.media.url))
+            return functionFailed(QStringLiteral("A web page added through the API must be http or https: %1").arg(item.media.url));
     }
 
     applyNewInputOptions(item);

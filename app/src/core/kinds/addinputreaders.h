@@ -1,0 +1,31 @@
+// The readers of the further AddInput kinds, each filling a new input from the rest of its
+// description or setting *error. Used by the engine's AddInput parser only. GUI thread.
+#pragma once
+
+#include <QString>
+
+namespace kelm {
+
+class Engine;
+struct InputItem;
+
+namespace addinput {
+
+using Reader = void (*)(const Engine &engine, const QString &rest, InputItem &item, QString &error);
+
+void readColourBars(const Engine &, const QString &rest, InputItem &item, QString &error);
+void readList(const Engine &, const QString &rest, InputItem &item, QString &error);
+void readPhotos(const Engine &, const QString &rest, InputItem &item, QString &error);
+void readImageSequence(const Engine &, const QString &rest, InputItem &item, QString &error);
+void readDesktopCapture(const Engine &, const QString &rest, InputItem &item, QString &error);
+void readVideoDelay(const Engine &, const QString &rest, InputItem &item, QString &error);
+void readPowerPoint(const Engine &, const QString &rest, InputItem &item, QString &error);
+void readOmt(const Engine &engine, const QString &rest, InputItem &item, QString &error);
+void readStream(const Engine &, const QString &rest, InputItem &item, QString &error);
+void readBrowser(const Engine &, const QString &rest, InputItem &item, QString &error);
+
+// A dotted quad of 0-255, or hexadecimal digits with at least two colons.
+bool isIpAddressText(const QString &text);
+
+} // namespace addinput
+} // namespace kelm

@@ -1,0 +1,34 @@
+// One GET /api call through curl on loopback, answered by this thread's event loop while curl
+// waits. Test thread only.
+#pragma once
+
+#include <QProcess>
+#include <QTest>
+#include <QUrlQuery>
+
+struct HttpAnswer
+{
+    int status = 0;
+    QByteArray body;
+};
+
+inline HttpAnswer callApi(quint16 port, const QList<std::pair<QString, QString>> &query)
+{
+    QUrlQuery q;
+    for (const auto &[key, value] : query)
+        q.addQueryItem(key, QString::fromUtf8(QUrl::toPercentEncoding(value)));
+    const QString url = QStringLiteral("http://127.0.0.1:%1/api?%2").arg(port).arg(q.query(QUrl::FullyEncoded));
+    QProcess curl;
+    curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("--noproxy"), QStringLiteral("*"),
+                                        QStringLiteral("--max-time"), QStringLiteral("10"), QStringLiteral("-w"),
+                                        QStringLiteral("\n%{http_code}"), url});
+    HttpAnswer answer;
+    if (!curl.waitForStarted()
+        || !QTest::qWaitFor([&curl] { return curl.state() == QProcess::NotRunning; }, 15000))
+        return answer;
+    const QByteArray all = curl.readAllStandardOutput();
+    const qsizetype split = all.lastIndexOf('\n');
+    answer.body = all.left(split);
+    answer.status = all.mid(split + 1).toInt();
+    return answer;
+}
