@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
 
@@ -34,6 +35,35 @@ float smoothSnap(float s, float target)
     return std::abs(s - target) <= 1e-6f ? target : s;
 }
 
+// log2 within 1e-5 for positive normal x: the exponent bits plus a series over the mantissa.
+float fastLog2(float x)
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &x, 4);
+    const float exponent = float(int((bits >> 23) & 0xff) - 127);
+    bits = (bits & 0x007fffffu) | 0x3f800000u; // mantissa m in [1, 2)
+    float m;
+    std::memcpy(&m, &bits, 4);
+    const float t = (m - 1.0f) / (m + 1.0f); // log2 m = 2 atanh(t) / ln 2, |t| < 1/3
+    const float t2 = t * t;
+    return exponent + 2.8853901f * t * (1.0f + t2 * (0.33333333f + t2 * (0.2f + t2 * (0.14285714f + t2 * 0.11111111f))));
+}
+
+// 2^x within 1e-5 relative for x in about -126..0: the integer part in the exponent bits.
+float fastExp2(float x)
+{
+    x = std::max(x, -126.0f);
+    const float whole = std::floor(x);
+    const float f = x - whole; // [0, 1)
+    const float p = 1.0f + f * (0.69314720f + f * (0.24022652f + f * (0.05550411f + f * (0.00961813f + f * (0.00133335f + f * 0.00015469f)))));
+    std::uint32_t bits;
+    std::memcpy(&bits, &p, 4);
+    bits += std::uint32_t(int(whole)) << 23;
+    float out;
+    std::memcpy(&out, &bits, 4);
+    return out;
+}
+
 } // namespace
 
 ChannelStrip::DelayLine ChannelStrip::makeDelayLine()
@@ -59,9 +89,8 @@ void ChannelStrip::configure(const StripParams &desired)
         computeBands();
     }
     if (desired.eqOn && !m_params.eqOn) {
-        for (Band &b : m_bands) {
-            b.z1[0] = b.z1[1] = b.z2[0] = b.z2[1] = 0.0f;
-        }
+        for (Band &b : m_bands)
+            b.z1 = b.z2 = Lanes{};
     }
     m_params = desired;
 }
@@ -83,6 +112,11 @@ void ChannelStrip::computeBands()
         b.b2 = float((1.0 - alpha * a) / a0);
         b.a2 = float((1.0 - alpha / a) / a0);
     }
+    m_activeCount = 0;
+    for (int i = 0; i < eqBandCount; ++i) {
+        if (!m_bands[size_t(i)].bypass)
+            m_activeBands[size_t(m_activeCount++)] = i;
+    }
     m_bandsComputed = true;
 }
 
@@ -99,98 +133,154 @@ void ChannelStrip::process(float *block, int frames)
     processFrames(block, frames);
 }
 
+// Each stage runs over the whole block in a loop of its own: the same per-sample order as one
+// loop through all stages, but every loop stays small enough for the compiler to keep in registers.
 void ChannelStrip::processFrames(float *block, int frames)
 {
     const StripParams &p = m_params;
-    const bool eq = p.eqOn && std::any_of(m_bands.begin(), m_bands.end(), [](const Band &b) { return !b.bypass; });
-    const bool delay = p.delay > 0 && m_delayLine;
-    const int delayFrames = std::min(p.delay, delayLineFrames - 1);
-    const float gateThreshold = std::pow(10.0f, p.gateThresholdDb / 20.0f);
+    if (p.delay > 0 && m_delayLine)
+        delayStage(block, frames);
+    levelStage(block, frames);
+    if (p.eqOn && m_activeCount > 0)
+        equaliserStage(block, frames);
+    m_dynamics.reductionDb = p.compressorOn ? compressorStage(block, frames) : 0.0f;
+    gainStage(block, frames);
+    if (p.gateOn)
+        gateStage(block, frames);
+}
+
+void ChannelStrip::delayStage(float *block, int frames)
+{
+    float *line = m_delayLine.get();
+    const int delayFrames = std::min(m_params.delay, delayLineFrames - 1);
+    int write = m_delayWrite;
+    for (int i = 0; i < frames; ++i) {
+        int read = write - delayFrames;
+        if (read < 0)
+            read += delayLineFrames;
+        line[2 * write] = block[2 * i];
+        line[2 * write + 1] = block[2 * i + 1];
+        block[2 * i] = line[2 * read];
+        block[2 * i + 1] = line[2 * read + 1];
+        if (++write == delayLineFrames)
+            write = 0;
+    }
+    m_delayWrite = write;
+}
+
+void ChannelStrip::levelStage(float *block, int frames)
+{
+    const StripParams &p = m_params;
+    float left = m_left, right = m_right;
+    for (int i = 0; i < frames; ++i) {
+        left = smoothSnap(left, p.leftLevel);
+        right = smoothSnap(right, p.rightLevel);
+        const float l = left * block[2 * i], r = right * block[2 * i + 1];
+        block[2 * i] = p.monoSum ? l + r : l;
+        block[2 * i + 1] = p.monoSum ? l + r : r;
+    }
+    m_left = left;
+    m_right = right;
+}
+
+void ChannelStrip::equaliserStage(float *block, int frames)
+{
+    for (int i = 0; i < frames; ++i) {
+        Lanes x{block[2 * i], block[2 * i + 1], 0.0f, 0.0f};
+        for (int k = 0; k < m_activeCount; ++k) {
+            Band &b = m_bands[size_t(m_activeBands[size_t(k)])];
+            const Lanes y = b.b0 * x + b.z1;
+            b.z1 = b.b1 * x - b.a1 * y + b.z2;
+            b.z2 = b.b2 * x - b.a2 * y;
+            x = y;
+        }
+        block[2 * i] = x[0];
+        block[2 * i + 1] = x[1];
+    }
+}
+
+float ChannelStrip::compressorStage(float *block, int frames)
+{
+    const StripParams &p = m_params;
     const float slope = 1.0f - 1.0f / std::max(p.ratio, 1.0f);
     constexpr float dbToLog2 = 0.166096404744368f; // log2(10) / 20
+    constexpr float log2ToDb = 6.02059991327962f;  // 20 / log2(10)
     float reduction = 0.0f;
-    float compEnv = m_compressorEnvelope;
-    StripDynamics &d = m_dynamics;
+    float env = m_compressorEnvelope;
     for (int i = 0; i < frames; ++i) {
-        float l = block[2 * i], r = block[2 * i + 1];
-        if (delay) {
-            float *line = m_delayLine.get();
-            line[2 * m_delayWrite] = l;
-            line[2 * m_delayWrite + 1] = r;
-            int read = m_delayWrite - delayFrames;
-            if (read < 0)
-                read += delayLineFrames;
-            l = line[2 * read];
-            r = line[2 * read + 1];
-            if (++m_delayWrite == delayLineFrames)
-                m_delayWrite = 0;
+        const float l = block[2 * i], r = block[2 * i + 1];
+        const float peak = std::max(std::abs(l), std::abs(r));
+        env = smooth(env, peak, env < peak ? kLevel : kRelease);
+        const float level = env <= 1e-9f ? -180.0f : log2ToDb * fastLog2(env);
+        if (level > p.thresholdDb) {
+            const float rdb = -(level - p.thresholdDb) * slope;
+            const float g = fastExp2(rdb * dbToLog2);
+            block[2 * i] = l * g;
+            block[2 * i + 1] = r * g;
+            reduction = std::min(reduction, rdb);
         }
-        m_left = smoothSnap(m_left, p.leftLevel);
-        m_right = smoothSnap(m_right, p.rightLevel);
-        l *= m_left;
-        r *= m_right;
-        if (p.monoSum)
-            l = r = l + r;
-        if (eq) {
-            for (Band &b : m_bands) {
-                if (b.bypass)
-                    continue;
-                const float yl = b.b0 * l + b.z1[0];
-                b.z1[0] = b.b1 * l - b.a1 * yl + b.z2[0];
-                b.z2[0] = b.b2 * l - b.a2 * yl;
-                const float yr = b.b0 * r + b.z1[1];
-                b.z1[1] = b.b1 * r - b.a1 * yr + b.z2[1];
-                b.z2[1] = b.b2 * r - b.a2 * yr;
-                l = yl;
-                r = yr;
-            }
-        }
-        if (p.compressorOn) {
-            const float peak = std::max(std::abs(l), std::abs(r));
-            compEnv = smooth(compEnv, peak, compEnv < peak ? kLevel : kRelease);
-            const float level = compEnv <= 1e-9f ? -180.0f : 20.0f * std::log10(compEnv);
-            if (level > p.thresholdDb) {
-                const float rdb = -(level - p.thresholdDb) * slope;
-                const float g = std::exp2(rdb * dbToLog2);
-                l *= g;
-                r *= g;
-                reduction = std::min(reduction, rdb);
-            }
-        }
-        m_gain = smoothSnap(m_gain, p.gain);
-        l *= m_gain;
-        r *= m_gain;
-        if (p.autoGainOn) {
-            const double q = (double(l) * l + double(r) * r) / 2.0;
-            m_autoGainPower = q + (m_autoGainPower - q) * kAgcPower;
-            const float rms = float(std::sqrt(m_autoGainPower));
-            if (rms > 0.0018f)
-                d.autoGainFactor = smooth(d.autoGainFactor, std::clamp(0.1f / rms, 0.25f, 15.85f), kAgcFactor);
-            l *= d.autoGainFactor;
-            r *= d.autoGainFactor;
-        }
-        if (p.gateOn) {
-            const float peak = std::max(std::abs(l), std::abs(r));
-            d.gateEnvelope = smooth(d.gateEnvelope, peak, d.gateEnvelope < peak ? kGateAttack : kGateRelease);
-            float target = 0.0f;
-            if (d.gateEnvelope >= gateThreshold) {
-                m_gateHold = gateHoldFrames;
-                target = 1.0f;
-            } else if (m_gateHold >= 1) {
-                --m_gateHold;
-                target = 1.0f;
-            }
-            d.gateGain = smooth(d.gateGain, target, target > d.gateGain ? kGateOpen : kGateClose);
-            if (d.gateGain < 1e-5f)
-                d.gateGain = 0.0f;
-            l *= d.gateGain;
-            r *= d.gateGain;
-        }
-        block[2 * i] = l;
-        block[2 * i + 1] = r;
     }
-    m_compressorEnvelope = compEnv;
-    d.reductionDb = reduction;
+    m_compressorEnvelope = env;
+    return reduction;
+}
+
+// The gain stage, then the automatic gain towards 0.1 RMS (-12 dB to +24 dB).
+void ChannelStrip::gainStage(float *block, int frames)
+{
+    const StripParams &p = m_params;
+    float gain = m_gain;
+    if (!p.autoGainOn) {
+        for (int i = 0; i < frames; ++i) {
+            gain = smoothSnap(gain, p.gain);
+            block[2 * i] *= gain;
+            block[2 * i + 1] *= gain;
+        }
+        m_gain = gain;
+        return;
+    }
+    double power = m_autoGainPower;
+    float factor = m_dynamics.autoGainFactor;
+    for (int i = 0; i < frames; ++i) {
+        gain = smoothSnap(gain, p.gain);
+        const float l = block[2 * i] * gain, r = block[2 * i + 1] * gain;
+        const double q = (double(l) * l + double(r) * r) / 2.0;
+        power = q + (power - q) * kAgcPower;
+        const float rms = float(std::sqrt(power));
+        if (rms > 0.0018f)
+            factor = smooth(factor, std::clamp(0.1f / rms, 0.25f, 15.85f), kAgcFactor);
+        block[2 * i] = l * factor;
+        block[2 * i + 1] = r * factor;
+    }
+    m_gain = gain;
+    m_autoGainPower = power;
+    m_dynamics.autoGainFactor = factor;
+}
+
+void ChannelStrip::gateStage(float *block, int frames)
+{
+    const float threshold = std::pow(10.0f, m_params.gateThresholdDb / 20.0f);
+    float env = m_dynamics.gateEnvelope, gain = m_dynamics.gateGain;
+    int hold = m_gateHold;
+    for (int i = 0; i < frames; ++i) {
+        const float peak = std::max(std::abs(block[2 * i]), std::abs(block[2 * i + 1]));
+        env = smooth(env, peak, env < peak ? kGateAttack : kGateRelease);
+        float target = 0.0f;
+        if (env >= threshold) {
+            hold = gateHoldFrames;
+            target = 1.0f;
+        } else if (hold >= 1) {
+            --hold;
+            target = 1.0f;
+        }
+        gain = smooth(gain, target, target > gain ? kGateOpen : kGateClose);
+        if (gain < 1e-5f)
+            gain = 0.0f;
+        block[2 * i] *= gain;
+        block[2 * i + 1] *= gain;
+    }
+    m_dynamics.gateEnvelope = env;
+    m_dynamics.gateGain = gain;
+    m_gateHold = hold;
 }
 
 } // namespace kelm::audio

@@ -70,21 +70,31 @@ public:
     const StripDynamics &dynamics() const { return m_dynamics; }
 
 private:
+    // Left and right in the first two lanes of one SSE register: one instruction filters both.
+    typedef float Lanes __attribute__((vector_size(16)));
     struct Band
     {
         float b0 = 1.0f, b1 = 0.0f, b2 = 0.0f, a1 = 0.0f, a2 = 0.0f;
-        float z1[2] = {0.0f, 0.0f};
-        float z2[2] = {0.0f, 0.0f};
+        Lanes z1{};
+        Lanes z2{};
         bool bypass = true;
     };
 
     void computeBands();
     void processFrames(float *block, int frames);
+    void delayStage(float *block, int frames);
+    void levelStage(float *block, int frames);
+    void equaliserStage(float *block, int frames);
+    float compressorStage(float *block, int frames); // the block's largest reduction in dB
+    void gainStage(float *block, int frames);
+    void gateStage(float *block, int frames);
 
     StripParams m_params;
     DelayLine m_delayLine;
     int m_delayWrite = 0;
     std::array<Band, eqBandCount> m_bands{};
+    std::array<int, eqBandCount> m_activeBands{}; // indices of the bands not bypassed, in order
+    int m_activeCount = 0;
     bool m_bandsComputed = false;
     float m_left = 1.0f, m_right = 1.0f, m_gain = 1.0f; // smoothed
     float m_compressorEnvelope = 0.0f;
