@@ -1,7 +1,7 @@
 // Runs the real audio thread with 32 inputs fed in real time while every core is kept busy, and
 // prints how late each 10 ms block was mixed (p50, p99, max; goal p99 under 3 ms), the mixing
 // errors (goal 0), the inputs' ring underruns and the heap calls the audio thread made once warm.
-// Usage: bench_audio_thread [seconds]   (default 120)
+// Usage: bench_audio_thread [seconds [busy threads]]   (default 120 s, one busy thread per core)
 #include "audio/audioengine.h"
 #include "audio/audiothreadpriority.h"
 
@@ -136,7 +136,8 @@ int main(int argc, char **argv)
         }
     });
     std::vector<std::thread> load;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = argc > 2 ? unsigned(std::max(0, std::atoi(argv[2])))
+                                    : std::max(1u, std::thread::hardware_concurrency());
     for (unsigned i = 0; i < cores; ++i)
         load.emplace_back(burn, std::cref(stop));
 

@@ -2,6 +2,7 @@
 // and the mixer parameters that send one input to one mix.
 #pragma once
 
+#include "audio/audiothreadpriority.h"
 #include "audio/mixer.h"
 
 #include <QElapsedTimer>
@@ -54,12 +55,14 @@ private:
     QElapsedTimer m_clock;
 };
 
-// Tops up feeders every 2 ms on a thread of its own, so a busy test thread starves no ring.
+// Tops up feeders every 2 ms on a thread of its own, raised like a capture thread, so neither a
+// busy test thread nor a loaded machine starves a ring.
 class FeederThread
 {
 public:
     explicit FeederThread(std::vector<SineFeeder *> feeders)
         : m_feeders(std::move(feeders)), m_thread([this] {
+              kelm::media::raiseAudioThreadPriority();
               while (!m_stop.load()) {
                   for (SineFeeder *f : m_feeders)
                       f->top();

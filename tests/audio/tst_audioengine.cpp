@@ -1,6 +1,7 @@
 // The audio engine's clock, mix loop and route taps. Most cases drive the loop by hand with clock
 // readings on an engine that is not started; the last ones run the real audio thread with devices off.
 #include "audio/audioengine.h"
+#include "audio/audiothreadpriority.h"
 #include "audiotestsignals.h"
 #include "common/testmain.h"
 
@@ -8,6 +9,8 @@
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 using namespace kelm;
@@ -348,19 +351,24 @@ private Q_SLOTS:
         const int inputId = engine.addInputTap(counter, keep(input), 2);
         const int minusId = engine.addMixMinusTap(guest, 1, keep(minus));
 
-        qint64 written = 0;
-        QElapsedTimer clock;
-        clock.start();
         engine.start(QStringLiteral("none"));
-        while (clock.elapsed() < 1500) {
-            const qint64 due = clock.nsecsElapsed() * 48 / 1000000 + 9600;
-            while (written < due) {
-                const std::vector<float> block = counterFrames(written, blockFrames);
-                ring->write(block.data(), blockFrames);
-                written += blockFrames;
+        // The producer, raised like a capture thread, 200 ms ahead of the clock.
+        std::thread producer([&ring] {
+            media::raiseAudioThreadPriority();
+            qint64 written = 0;
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < 1500) {
+                const qint64 due = clock.nsecsElapsed() * 48 / 1000000 + 9600;
+                while (written < due) {
+                    const std::vector<float> block = counterFrames(written, blockFrames);
+                    ring->write(block.data(), blockFrames);
+                    written += blockFrames;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(3));
             }
-            QThread::msleep(3);
-        }
+        });
+        producer.join();
         for (int id : {busId, inputId, minusId})
             engine.removeRouteTap(id); // after this no callback runs: the streams are ours again
         QCOMPARE(ring->stats().underruns, qint64(0));

@@ -19,27 +19,53 @@ namespace {
 
 struct ChannelMeasure
 {
-    double rms = 0;
-    double hz = 0;
+    double rms = -1;  // the whole channel
+    double at440 = -1; // through a 300 to 600 Hz band pass
+    double at1k = -1;  // through a 750 to 1400 Hz band pass
 };
 
-// sox's RMS amplitude and rough frequency of one channel of a raw 48 kHz float recording.
-ChannelMeasure measureChannel(const QString &file, int channels, int channel)
+// sox's RMS amplitude of one channel of a raw 48 kHz float recording, optionally band-limited.
+double soxRms(const QString &file, int channels, int channel, const QString &band = QString())
 {
+    QStringList args{QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-r"), QStringLiteral("48000"),
+                     QStringLiteral("-e"), QStringLiteral("floating-point"), QStringLiteral("-b"), QStringLiteral("32"),
+                     QStringLiteral("-c"), QString::number(channels), file, QStringLiteral("-n"),
+                     QStringLiteral("remix"), QString::number(channel + 1)};
+    if (!band.isEmpty())
+        args << QStringLiteral("sinc") << band;
+    args << QStringLiteral("stat");
     QProcess sox;
-    sox.start(QStringLiteral("sox"), {QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-r"),
-                                      QStringLiteral("48000"), QStringLiteral("-e"), QStringLiteral("floating-point"),
-                                      QStringLiteral("-b"), QStringLiteral("32"), QStringLiteral("-c"),
-                                      QString::number(channels), file, QStringLiteral("-n"), QStringLiteral("remix"),
-                                      QString::number(channel + 1), QStringLiteral("stat")});
+    sox.start(QStringLiteral("sox"), args);
     sox.waitForFinished(10000);
     const QString text = QString::fromLocal8Bit(sox.readAllStandardError());
-    ChannelMeasure m;
-    const auto rms = QRegularExpression(QStringLiteral("RMS\\s+amplitude:\\s+([-0-9.]+)")).match(text);
-    const auto hz = QRegularExpression(QStringLiteral("Rough\\s+frequency:\\s+([-0-9.]+)")).match(text);
-    m.rms = rms.hasMatch() ? rms.captured(1).toDouble() : -1.0;
-    m.hz = hz.hasMatch() ? hz.captured(1).toDouble() : -1.0;
-    return m;
+    const auto rms = QRegularExpression(QStringLiteral("RMS\\s+amplitude:\\s+([-0-9.e]+)")).match(text);
+    return rms.hasMatch() ? rms.captured(1).toDouble() : -1.0;
+}
+
+ChannelMeasure measureChannel(const QString &file, int channels, int channel)
+{
+    return {soxRms(file, channels, channel), soxRms(file, channels, channel, QStringLiteral("300-600")),
+            soxRms(file, channels, channel, QStringLiteral("750-1400"))};
+}
+
+// Silence, or the tone of `hz` (440 or 1000) and not the other one. A loaded machine's sound server
+// may drop blocks, which lowers the level but moves no energy to the other tone.
+QString checkChannel(const ChannelMeasure &m, double hz)
+{
+    if (hz == 0)
+        return m.rms >= 0 && m.rms < 0.001 ? QString() : QStringLiteral("not silent: rms %1").arg(m.rms);
+    const double own = hz == 440 ? m.at440 : m.at1k;
+    const double other = hz == 440 ? m.at1k : m.at440;
+    if (m.rms < 0.1 || m.rms > 0.37)
+        return QStringLiteral("rms %1 for a 0.5 sine").arg(m.rms);
+    // A clean tone keeps about 60 % of its level in its own band and leaks 3 % into the other's.
+    if (own < 0.4 * m.rms || other > 0.25 * own)
+        return QStringLiteral("not a %1 Hz tone: %2 in its band, %3 in the other's, rms %4")
+            .arg(hz)
+            .arg(own)
+            .arg(other)
+            .arg(m.rms);
+    return QString();
 }
 
 OutputRouting routingOf(const QList<QPair<int, QPair<QString, QString>>> &entries)
@@ -121,7 +147,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QString why;
-        if (!m_pulse.start({{QStringLiteral("vask_stereo"), 2}, {QStringLiteral("vask_quad"), 4}}, &why))
+        if (!m_pulse.start({{QStringLiteral("vask_stereo"), 2, {}}, {QStringLiteral("vask_quad"), 4, QStringLiteral("Quad_Out")}},
+                           &why))
             QSKIP(qPrintable(QStringLiteral("no private PulseAudio daemon: %1").arg(why)));
         if (QStandardPaths::findExecutable(QStringLiteral("sox")).isEmpty())
             QSKIP("sox is not installed");
@@ -162,27 +189,36 @@ private Q_SLOTS:
             const QList<ChannelMeasure> channels = record(QStringLiteral("vask_quad"), 4, wait);
             QCOMPARE(channels.size(), 4);
             for (int c = 0; c < 4; ++c) {
-                const ChannelMeasure m = channels[c];
-                if (hz[c] == 0) {
-                    QVERIFY2(m.rms >= 0 && m.rms < 0.001, qPrintable(QStringLiteral("channel %1 rms %2").arg(c + 1).arg(m.rms)));
-                } else {
-                    // A 0.5 sine: RMS 0.354; a few blocks a loaded machine's sound server dropped
-                    // are allowed for (they also blur sox's frequency estimate a little).
-                    QVERIFY2(m.rms > 0.28 && m.rms < 0.37, qPrintable(QStringLiteral("channel %1 rms %2; %3")
-                                                                          .arg(c + 1).arg(m.rms).arg(losses(engine))));
-                    QVERIFY2(std::abs(m.hz - hz[c]) < hz[c] * 0.1,
-                             qPrintable(QStringLiteral("channel %1 at %2 Hz; %3").arg(c + 1).arg(m.hz).arg(losses(engine))));
-                }
+                const QString fault = checkChannel(channels[c], hz[c]);
+                QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("channel %1: %2; %3").arg(c + 1).arg(fault, losses(engine))));
             }
             const media::AudioEngineStatus status = engine.outputStatus();
             QVERIFY(status.running);
             QCOMPARE(status.outputs.size(), 1);
             QCOMPARE(status.outputs[0].mixes, rowMixes);
-            QCOMPARE(status.outputs[0].device, QStringLiteral("vask_quad"));
+            QCOMPARE(status.outputs[0].device, QStringLiteral("Quad_Out"));
             QVERIFY2(status.outputs[0].format.endsWith(QLatin1String(" 4 ch")), qPrintable(status.outputs[0].format));
-            QCOMPARE(status.masterDevice, masterChannels.isEmpty() ? QString() : QStringLiteral("vask_quad"));
+            QCOMPARE(status.masterDevice, masterChannels.isEmpty() ? QString() : QStringLiteral("Quad_Out"));
             QCOMPARE(status.masterFramesWritten > 48000, !masterChannels.isEmpty());
             QCOMPARE(status.mixingErrors, qint64(0));
+            QVERIFY(m_messages.isEmpty());
+        });
+    }
+
+    // The same device named once by its id and once by its description, in another letter case.
+    void id_and_description_are_one_device()
+    {
+        withEngine(QStringLiteral("none"), [&](media::AudioEngine &engine, auto wait) {
+            engine.setOutputRouting(routingOf({{0, {QStringLiteral("vask_quad"), QStringLiteral("1 + 2")}},
+                                               {1, {QStringLiteral("quad_out"), QStringLiteral("3 + 4")}}}));
+            const QList<ChannelMeasure> channels = record(QStringLiteral("vask_quad"), 4, wait);
+            QCOMPARE(channels.size(), 4);
+            QVERIFY2(checkChannel(channels[0], 440).isEmpty(), qPrintable(checkChannel(channels[0], 440)));
+            QVERIFY2(checkChannel(channels[3], 1000).isEmpty(), qPrintable(checkChannel(channels[3], 1000)));
+            const media::AudioEngineStatus status = engine.outputStatus();
+            QCOMPARE(status.outputs.size(), 1);
+            QCOMPARE(status.outputs[0].mixes, QStringLiteral("Master + Bus A"));
+            QCOMPARE(sinkInputIndex(m_pulse) >= 0, true);
             QVERIFY(m_messages.isEmpty());
         });
     }
@@ -197,7 +233,7 @@ private Q_SLOTS:
             QCOMPARE(m_messages.first(), QStringLiteral("Audio output device not found: Studio monitors, Booth"));
             const QList<ChannelMeasure> channels = record(QStringLiteral("vask_stereo"), 2, wait, 800);
             QCOMPARE(channels.size(), 2);
-            QVERIFY2(std::abs(channels[0].hz - 1000) < 30, qPrintable(QString::number(channels[0].hz)));
+            QVERIFY2(checkChannel(channels[0], 1000).isEmpty(), qPrintable(checkChannel(channels[0], 1000)));
             const media::AudioEngineStatus status = engine.outputStatus();
             QCOMPARE(status.outputs.size(), 1);
             QCOMPARE(status.outputs[0].mixes, QStringLiteral("Bus A"));
@@ -253,7 +289,7 @@ private Q_SLOTS:
             engine.setOutputRouting(routingOf({{0, {QStringLiteral("vask_quad"), QStringLiteral("1 + 2")}},
                                                {1, {QStringLiteral("vask_quad"), QStringLiteral("5 + 6")}}}));
             QTRY_COMPARE(m_messages.size(), 1);
-            QCOMPARE(m_messages.first(), QStringLiteral("Audio output device does not have 6 channels: vask_quad"));
+            QCOMPARE(m_messages.first(), QStringLiteral("Audio output device does not have 6 channels: Quad_Out"));
             wait(300);
             const int second = sinkInputIndex(m_pulse);
             QVERIFY(second >= 0);

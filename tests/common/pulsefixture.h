@@ -34,8 +34,9 @@ class PulseFixture
 public:
     struct Sink
     {
-        QString name;
+        QString name;         // the sink name: the device id clients see
         int channels = 2;
+        QString description;  // the name people see (no spaces); the sink name when empty
     };
 
     PulseFixture() = default;
@@ -69,10 +70,10 @@ public:
             const QString map = channelMap(sink.channels);
             args << QStringLiteral("-L")
                  << QStringLiteral("module-null-sink sink_name=%1 channels=%2 rate=48000 format=float32le "
-                                   "channel_map=%3 sink_properties=device.description=%1")
+                                   "channel_map=%3 sink_properties=device.description=%4")
                         .arg(sink.name)
                         .arg(sink.channels)
-                        .arg(map);
+                        .arg(map, sink.description.isEmpty() ? sink.name : sink.description);
         }
         args << QStringLiteral("-L")
              << QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(m_socket);

@@ -24,7 +24,7 @@ bool inBus(const InputItem &input, int bus)
     return (input.busMask & (1u << bus)) != 0;
 }
 
-// The audio routes that outputs, recordings and streams take, each with whether it counts now.
+// The audio route texts of the recordings, streams and outputs that take sound now.
 QList<QString> activeRoutes(const Settings &settings)
 {
     const OutputsConfig &o = settings.outputs;

@@ -84,9 +84,10 @@ void AudioEngine::setOutputRouting(const audio::OutputRouting &routing)
 
 qint64 AudioEngine::currentSampleTime() const
 {
-    if (m_startNs == 0)
+    const qint64 start = m_startNs.load();
+    if (start == 0)
         return 0;
-    return qint64(double(steadyNowNs() - m_startNs) * double(sampleRate) / 1e9);
+    return qint64(double(steadyNowNs() - start) * double(sampleRate) / 1e9);
 }
 
 AudioEngineStatus AudioEngine::outputStatus() const

@@ -124,7 +124,7 @@ private:
     audio::Mixer m_mixer;
     QThread m_thread;
     AudioWorker *m_worker = nullptr;
-    qint64 m_startNs = 0;
+    std::atomic<qint64> m_startNs{0}; // read by currentSampleTime on any thread
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_outputsDisabled{false};
     qint64 m_mixedUntil = 0; // audio thread only

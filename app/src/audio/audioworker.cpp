@@ -306,17 +306,13 @@ void AudioWorker::writeOutputs(const float *const mixes[audio::mixCount], int fr
         const qint64 bytes = qint64(samples) * (isFloat ? 4 : 2);
         const int frameBytes = channels * (isFloat ? 4 : 2);
         AudioOutputStatus *row = i < size_t(status.outputs.size()) ? &status.outputs[qsizetype(i)] : nullptr;
-        const auto count = [&](qint64 &rowCounter, qint64 &masterCounter, qint64 n) {
-            if (row)
-                rowCounter += n;
-            if (output.carriesMaster)
-                masterCounter += n;
-        };
 
         // The block joins what waits for room; when the wait is full the block is dropped whole.
         if (output.carryBytes + bytes > qint64(output.carry.size())) {
-            AudioOutputStatus scratch;
-            count(row ? row->framesDropped : scratch.framesDropped, status.masterFramesDropped, frames);
+            if (row)
+                row->framesDropped += frames;
+            if (output.carriesMaster)
+                status.masterFramesDropped += frames;
         } else {
             char *tail = output.carry.data() + output.carryBytes;
             if (isFloat) {
@@ -337,8 +333,10 @@ void AudioWorker::writeOutputs(const float *const mixes[audio::mixCount], int fr
         if (written > 0) {
             output.carryBytes -= written;
             std::memmove(output.carry.data(), output.carry.data() + written, size_t(output.carryBytes));
-            AudioOutputStatus scratch;
-            count(row ? row->framesWritten : scratch.framesWritten, status.masterFramesWritten, written / frameBytes);
+            if (row)
+                row->framesWritten += written / frameBytes;
+            if (output.carriesMaster)
+                status.masterFramesWritten += written / frameBytes;
         }
     }
 }

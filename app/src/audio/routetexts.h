@@ -49,6 +49,11 @@ struct OutputRoutingEntry
 using OutputRouting = std::array<OutputRoutingEntry, 9>;
 
 OutputRouting outputRoutingFromSettings(const Settings &settings);
+// The same routing under the name the recording side uses.
+inline OutputRouting outputDeviceChoices(const Settings &settings)
+{
+    return outputRoutingFromSettings(settings);
+}
 // One OutputDeviceSpec per device, visiting Headphones, Master, then buses A to G. Without a resolver the
 // device text is the id; a resolver answering an empty id leaves the entry out.
 QList<OutputDeviceSpec> outputDeviceSpecs(const OutputRouting &routing,
