@@ -4,6 +4,7 @@
 #include "audio/aiaudio.h"
 #include "audio/channelstrip.h"
 #include "benchstats.h"
+#include "heapcount.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -17,9 +18,10 @@
 
 using namespace kelm::audio;
 
+using heapcount::counting;
+using heapcount::heapCalls;
+
 namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> heapCalls{0};
 
 constexpr int frames = 480;
 constexpr int blocks = 20000;
@@ -54,27 +56,6 @@ double nsPerCall(int count, Step step)
 }
 
 } // namespace
-
-void *operator new(size_t size)
-{
-    if (counting)
-        ++heapCalls;
-    if (void *p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *p) noexcept
-{
-    if (counting && p)
-        ++heapCalls;
-    std::free(p);
-}
-
-void operator delete(void *p, size_t) noexcept
-{
-    operator delete(p);
-}
 
 int main()
 {

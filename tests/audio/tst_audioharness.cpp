@@ -140,6 +140,10 @@ private Q_SLOTS:
         QVERIFY(run("sox", QStringList{path("voice.wav")} + soxOut(path("voice48.wav")) + QStringList{"vol", "0.2"}));
         QVERIFY(run("sox", QStringList{path("voice48.wav"), path("voice48.wav")} + soxOut(path("speech.wav"))
                                + QStringList{"pad", "4", "6"}));
+        // Steady sounds the detector must not take for speech.
+        QVERIFY(run("sox", QStringList{"-n"} + soxOut(path("tone.wav")) + QStringList{"synth", "6", "sine", "440", "vol", "0.3"}));
+        QVERIFY(run("sox", QStringList{"-n"} + soxOut(path("white.wav")) + QStringList{"synth", "6", "whitenoise", "vol", "0.1"}));
+        QVERIFY(run("sox", QStringList{"-n"} + soxOut(path("pink.wav")) + QStringList{"synth", "6", "pinknoise", "vol", "0.1"}));
         // Music: three plucked voices with a tremolo, long enough to run under the whole speech file.
         QVERIFY(run("sox", QStringList{"-n"} + soxOut(path("music.wav"))
                                + QStringList{"synth", "40", "pluck", "220", "pluck", "277", "tremolo", "3", "60", "vol", "0.3"}));
@@ -204,6 +208,49 @@ private Q_SLOTS:
         }
         qInfo("gate: open for %d samples after the envelope fell below -40 dB", closing - below);
         QCOMPARE(closing - below, 2400);
+    }
+
+    // The share of 10 ms blocks from 1.5 s on that the speech path takes for speech.
+    void detector_tells_speech_from_other_sound_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<double>("least");
+        QTest::addColumn<double>("most");
+        QTest::addRow("speech") << "voice48.wav" << 0.6 << 1.0;
+        QTest::addRow("440 Hz tone") << "tone.wav" << 0.0 << 0.05;
+        QTest::addRow("white noise") << "white.wav" << 0.0 << 0.05;
+        QTest::addRow("pink noise") << "pink.wav" << 0.0 << 0.05;
+        QTest::addRow("plucked music") << "music.wav" << 0.0 << 0.2;
+    }
+
+    void detector_tells_speech_from_other_sound()
+    {
+        QFETCH(QString, file);
+        std::vector<float> x = readWav(m_dir.filePath(file));
+        QVERIFY(x.size() > 48000 * 2 * 3);
+        x.resize(std::min(x.size(), size_t(48000 * 2 * 6)));
+        AiLeveller leveller;
+        leveller.setDetector(makeSpeechDetector());
+        AiStripSettings mic;
+        mic.enabled = true;
+        mic.role = 1;
+        mic.audible = true;
+        AiPassTotals previous, current;
+        int blocks = 0, speech = 0;
+        for (size_t at = 0; at + 960 <= x.size(); at += 960) {
+            previous = current;
+            current = AiPassTotals();
+            leveller.process(x.data() + at, 480, mic, previous, current);
+            if (at >= 48000 * 2 * 3 / 2) {
+                ++blocks;
+                speech += leveller.status().speech ? 1 : 0;
+            }
+        }
+        const double share = double(speech) / blocks;
+        qInfo("%s: %.0f %% of the blocks taken for speech", qPrintable(file), share * 100.0);
+        QFETCH(double, least);
+        QFETCH(double, most);
+        QVERIFY(share >= least && share <= most);
     }
 
     void speech_is_levelled_and_music_ducked()
