@@ -172,6 +172,18 @@ void ChannelStrip::levelStage(float *block, int frames)
 {
     const StripParams &p = m_params;
     float left = m_left, right = m_right;
+    if (left == p.leftLevel && right == p.rightLevel) { // settled: plain loops the compiler vectorises
+        if (p.monoSum) {
+            for (int i = 0; i < frames; ++i)
+                block[2 * i] = block[2 * i + 1] = left * block[2 * i] + right * block[2 * i + 1];
+        } else {
+            for (int i = 0; i < frames; ++i) {
+                block[2 * i] *= left;
+                block[2 * i + 1] *= right;
+            }
+        }
+        return;
+    }
     for (int i = 0; i < frames; ++i) {
         left = smoothSnap(left, p.leftLevel);
         right = smoothSnap(right, p.rightLevel);
@@ -229,6 +241,11 @@ void ChannelStrip::gainStage(float *block, int frames)
 {
     const StripParams &p = m_params;
     float gain = m_gain;
+    if (!p.autoGainOn && gain == p.gain) {
+        for (int i = 0; i < 2 * frames; ++i)
+            block[i] *= gain;
+        return;
+    }
     if (!p.autoGainOn) {
         for (int i = 0; i < frames; ++i) {
             gain = smoothSnap(gain, p.gain);
