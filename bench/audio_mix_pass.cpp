@@ -2,6 +2,7 @@
 // and counts the allocations and frees the passes make (the audio thread must make none).
 #include "audio/mixer.h"
 #include "benchstats.h"
+#include "heapcount.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -15,31 +16,8 @@
 
 using namespace kelm::audio;
 
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> heapCalls{0};
-}
-
-void *operator new(size_t size)
-{
-    if (counting)
-        ++heapCalls;
-    if (void *p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *p) noexcept
-{
-    if (counting && p)
-        ++heapCalls;
-    std::free(p);
-}
-
-void operator delete(void *p, size_t) noexcept
-{
-    operator delete(p);
-}
+using heapcount::counting;
+using heapcount::heapCalls;
 
 int main()
 {

@@ -114,7 +114,7 @@ private Q_SLOTS:
         graphic.graphicPalette = hostile;
         graphic.hasAudio = true;
         graphic.audioRole.kind = AiAudio::ChannelPick::Music;
-        graphic.audioRole.musicName = hostile;
+        graphic.audioRole.bgmId = hostile;
         InputItem &ndi = addStateInput(engine, InputKind::Ndi, hostile);
         ndi.media.ndiSource = hostile;
         ndi.media.ndiUrl = hostile;
@@ -277,7 +277,7 @@ private Q_SLOTS:
             in.hasAudio = true;
             in.aiAudio = true;
             in.audioRole.kind = AiAudio::ChannelPick::Microphone;
-            in.audioRole.microphone = 2;
+            in.audioRole.micNumber = 2;
             in.deviceChannels.first = 2;
             in.deviceChannels.mono = true;
         }) << QStringList{"gainDb=\"0\" audioRole=\"MIC2\" audioAI=\"True\" audioAIGainDb=\"0.0\" audioChannels=\"3\">"}

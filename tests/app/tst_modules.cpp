@@ -77,7 +77,7 @@ private Q_SLOTS:
         QStringList order;
         for (const auto &module : engine.modules())
             order << module->name();
-        QCOMPARE(order, (QStringList{"preset", "video", "sources", "replay", "news", "layouts"}));
+        QCOMPARE(order, (QStringList{"preset", "video", "sources", "aiaudio", "replay", "news", "layouts"}));
         QVERIFY(engine.module<preset::PresetModule>());
         QVERIFY(engine.module<replay::ReplayModule>());
         QVERIFY(engine.module<news::NewsModule>());

@@ -156,9 +156,9 @@ private Q_SLOTS:
         Road road;
         road.input.aiAudio = true;
         road.input.audioRole.kind = AiAudio::ChannelPick::Microphone;
-        QVERIFY(inputAiParams(road.state, road.settings, road.input, AiAudio::Settings()).onAir);
+        QVERIFY(inputAiParams(road.state, road.settings, road.input, AiAudio::Settings()).audible);
         road.state.masterMuted = true;
-        QVERIFY(!inputAiParams(road.state, road.settings, road.input, AiAudio::Settings()).onAir);
+        QVERIFY(!inputAiParams(road.state, road.settings, road.input, AiAudio::Settings()).audible);
     }
 };
 

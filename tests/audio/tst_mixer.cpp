@@ -122,7 +122,7 @@ private Q_SLOTS:
         std::vector<float> block(2 * 2400, 0.0f);
         ring->write(block.data(), 2400);
         InputMixParams p;
-        p.channel.delayFrames = 4800;
+        p.channel.delay = 4800;
         mixer.setInputParams({{key, p}}, MasterMixParams());
         const InputAudioStats row = mixer.statistics().value(0);
         QCOMPARE(row.fill, 2400);
@@ -138,7 +138,7 @@ private Q_SLOTS:
         mixer.addInput(key, QStringLiteral("Mic"));
         InputMixParams p;
         p.ai.enabled = true;
-        p.ai.mode = 1;
+        p.ai.role = 1;
         mixer.setInputParams({{key, p}}, MasterMixParams());
         QVERIFY(mixer.levels().aiStatus.contains(key));
         p.ai.enabled = false;

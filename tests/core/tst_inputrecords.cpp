@@ -485,10 +485,10 @@ private Q_SLOTS:
     {
         AiAudio::ChannelPick pick;
         pick.kind = AiAudio::ChannelPick::Microphone;
-        pick.microphone = 3;
+        pick.micNumber = 3;
         QCOMPARE(pick.toText(), QStringLiteral("MIC3"));
         pick.kind = AiAudio::ChannelPick::Music;
-        pick.musicName = QStringLiteral("Intro");
+        pick.bgmId = QStringLiteral("Intro");
         QCOMPARE(pick.toText(), QStringLiteral("BGM:Intro"));
 
         audio::ChannelSpec spec;

@@ -1,6 +1,7 @@
 // The module list: a subsystem joins the engine with one line here. Order matters: a module's
 // functions may replace or wrap those of the modules before it, and every hook runs in this order.
 #include "app/modules.h"
+#include "core/aiaudio/aiaudiomodule.h"
 #include "core/clock.h"
 #include "core/engine.h"
 #include "core/kinds/sourcefunctionsmodule.h"
@@ -17,6 +18,7 @@ void installModules(Engine &engine)
     engine.addModule(std::make_unique<preset::PresetModule>(engine));
     engine.addModule(std::make_unique<VideoFunctionsModule>(engine));
     engine.addModule(std::make_unique<SourceFunctionsModule>(engine));
+    engine.addModule(std::make_unique<AiAudioModule>(engine));
     engine.addModule(std::make_unique<replay::ReplayModule>(engine));
     engine.addModule(std::make_unique<news::NewsModule>(engine));
     engine.addModule(std::make_unique<news::LayoutsModule>(engine));

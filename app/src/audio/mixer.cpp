@@ -100,7 +100,7 @@ void Mixer::resetInputStrip(const QUuid &input)
     for (InputStrip &strip : m_strips) {
         if (strip.input != input)
             continue;
-        const ChannelStripSettings channel = strip.target.channel;
+        const StripParams channel = strip.target.channel;
         strip.target = InputMixParams();
         strip.target.channel = channel;
         strip.retired = true;
@@ -119,21 +119,40 @@ void Mixer::setDriftCorrectionDefault(bool on)
 
 void Mixer::setInputParams(const QHash<QUuid, InputMixParams> &inputs, const MasterMixParams &master)
 {
+    // Delay lines (768 kB each) are made here for the strips that get their first delay, and only
+    // swapped in under the lock; lines left over are freed after it.
+    size_t needLines = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const InputStrip &strip : m_strips) {
+            const auto found = inputs.constFind(strip.input);
+            if (!strip.retired && found != inputs.constEnd() && found->channel.delay > 0
+                && !strip.channelStrip.hasDelayLine())
+                ++needLines;
+        }
+    }
+    std::vector<ChannelStrip::DelayLine> lines;
+    for (size_t i = 0; i < needLines; ++i)
+        lines.push_back(ChannelStrip::makeDelayLine());
+
     QList<QUuid> wantProcessor, wantDetector;
     std::vector<InputStrip> removed;
     removed.reserve(reservedStrips);
     {
         QMutexLocker lock(&m_mutex);
         takeRemovedStrips(removed);
+        size_t nextLine = 0;
         for (InputStrip &strip : m_strips) {
             if (strip.retired)
                 continue;
             const auto found = inputs.constFind(strip.input);
             strip.target = found == inputs.constEnd() ? InputMixParams() : found.value();
-            const InputAiParams &ai = strip.target.ai;
+            if (strip.target.channel.delay > 0 && !strip.channelStrip.hasDelayLine() && nextLine < lines.size())
+                strip.channelStrip.adoptDelayLine(lines[nextLine++]);
+            const AiStripSettings &ai = strip.target.ai;
             if (ai.enabled && !strip.ai)
                 wantProcessor << strip.input;
-            else if (ai.enabled && ai.mode == 1 && strip.ai && !strip.ai->hasSpeechDetector())
+            else if (ai.enabled && ai.role == 1 && strip.ai && !strip.ai->hasDetector())
                 wantDetector << strip.input;
         }
         m_masterTarget = master;
@@ -142,16 +161,16 @@ void Mixer::setInputParams(const QHash<QUuid, InputMixParams> &inputs, const Mas
         return;
 
     // Processors and detectors are built here, outside the lock, and only moved in under it.
-    std::vector<std::unique_ptr<AiAudioProcessor>> processors;
+    std::vector<std::unique_ptr<AiLeveller>> processors;
     for (const QUuid &input : std::as_const(wantProcessor)) {
-        auto processor = std::make_unique<AiAudioProcessor>();
-        if (inputs.value(input).ai.mode == 1)
-            processor->setSpeechDetector(createSpeechDetector());
+        auto processor = std::make_unique<AiLeveller>();
+        if (inputs.value(input).ai.role == 1)
+            processor->setDetector(makeDetector());
         processors.push_back(std::move(processor));
     }
     std::vector<std::unique_ptr<SpeechDetector>> detectors;
     for (qsizetype i = 0; i < wantDetector.size(); ++i)
-        detectors.push_back(createSpeechDetector());
+        detectors.push_back(makeDetector());
 
     QMutexLocker lock(&m_mutex);
     for (InputStrip &strip : m_strips) {
@@ -161,10 +180,20 @@ void Mixer::setInputParams(const QHash<QUuid, InputMixParams> &inputs, const Mas
         if (p >= 0 && !strip.ai && processors[size_t(p)])
             std::swap(strip.ai, processors[size_t(p)]);
         const qsizetype d = wantDetector.indexOf(strip.input);
-        if (d >= 0 && strip.ai && !strip.ai->hasSpeechDetector() && detectors[size_t(d)])
-            strip.ai->setSpeechDetector(std::move(detectors[size_t(d)]));
+        if (d >= 0 && strip.ai && !strip.ai->hasDetector() && detectors[size_t(d)])
+            strip.ai->setDetector(std::move(detectors[size_t(d)]));
     }
     lock.unlock(); // what was not taken is destroyed here, outside the lock
+}
+
+void Mixer::setDetectorFactory(DetectorFactory factory)
+{
+    m_detectorFactory = std::move(factory);
+}
+
+std::unique_ptr<SpeechDetector> Mixer::makeDetector() const
+{
+    return m_detectorFactory ? m_detectorFactory() : makeSpeechDetector();
 }
 
 void Mixer::setBusParams(const BusParamArray &buses, const MonitorMixParams &monitor)
@@ -183,7 +212,7 @@ struct StripReading
     QUuid input;
     InputLevels levels;
     bool hasAi = false;
-    AiAudioStatus ai;
+    AiLevellerStatus ai;
     const AudioRing *ring = nullptr; // kept alive by `rings`
     int delayFrames = 0;
 };
@@ -218,7 +247,7 @@ void Mixer::readStrips(Read &read) const
             if (strip.ai)
                 r.ai = strip.ai->status();
             r.ring = strip.ring.get();
-            r.delayFrames = strip.target.channel.delayFrames;
+            r.delayFrames = strip.target.channel.delay;
             readings.push_back(r);
             rings.push_back(strip.ring);
             names.push_back(strip.name);

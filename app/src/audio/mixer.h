@@ -16,6 +16,7 @@
 #include <QString>
 #include <QUuid>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,7 +51,7 @@ struct MixerLevels
     std::array<float, busCount> busLeft{};
     std::array<float, busCount> busRight{};
     std::array<float, 2> headphones{};
-    QHash<QUuid, AiAudioStatus> aiStatus;
+    QHash<QUuid, AiLevellerStatus> aiStatus;
 };
 
 struct InputAudioStats
@@ -90,7 +91,7 @@ struct InputStrip
     InputMixParams prev;
     InputMixParams target;
     ChannelStrip channelStrip;
-    std::unique_ptr<AiAudioProcessor> ai;
+    std::unique_ptr<AiLeveller> ai;
     std::array<float, 2> displayLevel{};
     std::array<float, 2> inputPeak{};
     bool retired = false;
@@ -111,6 +112,9 @@ public:
     void setDriftCorrectionDefault(bool on);
 
     void setInputParams(const QHash<QUuid, InputMixParams> &inputs, const MasterMixParams &master);
+    // Makes the speech detectors of later speech inputs (tests give theirs); GUI thread, before use.
+    using DetectorFactory = std::function<std::unique_ptr<SpeechDetector>()>;
+    void setDetectorFactory(DetectorFactory factory);
     void setBusParams(const BusParamArray &buses, const MonitorMixParams &monitor);
     MixerLevels levels() const;
     QList<InputAudioStats> statistics() const;
@@ -139,6 +143,7 @@ private:
                                              int maxFill, bool lockDrift);
     void takeRemovedStrips(std::vector<InputStrip> &into);
     void clearInputCaptures();
+    std::unique_ptr<SpeechDetector> makeDetector() const;
     void captureInputBlock(const QUuid &input, const float *block, int frames, const InputMixParams &prev,
                            const InputMixParams &target);
     void ensureBuffers(int frames);
@@ -177,7 +182,8 @@ private:
     std::vector<float> m_cueInputs;
     std::vector<float> m_post;    // the input block after its fader
     std::vector<float> m_audible; // ... and after its audible factor
-    AutomixPassState m_automixPrev, m_automixCurrent;
+    AiPassTotals m_automixPrev, m_automixCurrent;
+    DetectorFactory m_detectorFactory;
 };
 
 } // namespace kelm::audio

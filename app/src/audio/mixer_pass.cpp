@@ -92,7 +92,7 @@ void Mixer::mixPass(int frames)
 
     mixInputs(frames, decay);
     m_automixPrev = m_automixCurrent;
-    m_automixCurrent.reset();
+    m_automixCurrent = AiPassTotals();
     // Strips leave the table only once silent; they are freed later, off the audio thread.
     for (auto it = m_strips.begin(); it != m_strips.end();) {
         const InputMixParams &p = it->prev;
@@ -135,7 +135,7 @@ void Mixer::mixInputs(int frames, float decay)
 
         const InputMixParams &prev = strip.prev;
         const InputMixParams &target = strip.target;
-        if (!(target.channel == strip.channelStrip.settings()))
+        if (!(target.channel == strip.channelStrip.params()))
             strip.channelStrip.configure(target.channel);
         strip.channelStrip.process(x, frames);
         if (strip.ai)
@@ -266,7 +266,7 @@ void Mixer::mixMaster(int frames, float decay)
     }
     updateMeter(m_masterInLevel[0], inL, decay);
     updateMeter(m_masterInLevel[1], inR, decay);
-    if (!(m_masterTarget.channel == m_masterStrip.settings()))
+    if (!(m_masterTarget.channel == m_masterStrip.params()))
         m_masterStrip.configure(m_masterTarget.channel);
     m_masterStrip.process(sum, frames);
 

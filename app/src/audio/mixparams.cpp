@@ -52,7 +52,7 @@ InputMixParams inputParams(const SwitcherState &state, const Settings &settings,
     p.cueSend = input.solo ? 1.0f : 0.0f;
     p.pfl = input.soloPFL;
     p.metersPreFader = input.metersPreFader;
-    p.channel = channelStripSettings(input);
+    p.channel = makeStripParams(input);
     p.ai = inputAiParams(state, settings, input, ai);
     return p;
 }
@@ -80,19 +80,14 @@ MasterMixParams masterMixParams(const SwitcherState &state, bool ftbIncludesAudi
     if (ftbIncludesAudio)
         m.gain *= float(1.0 - std::clamp(state.fadeToBlackLevel, 0.0, 1.0));
     m.on = state.masterMuted ? 0.0f : 1.0f;
-    m.channel = channelStripSettings(state.mixer.processing);
-    m.channel.delayFrames = 0;
-    m.channel.separateChannels = false;
-    m.channel.leftLevel = 1.0f;
-    m.channel.rightLevel = 1.0f;
-    m.channel.gain = 1.0f;
+    m.channel = makeStripParams(state.mixer.processing);
     return m;
 }
 
 QHash<QUuid, InputMixParams> inputMixParams(const SwitcherState &state, const Settings &settings)
 {
     const std::array<bool, busCount> assigned = assignedBuses(settings);
-    const AiAudio::Settings ai = AiAudio::inputSettings(settings);
+    const AiAudio::Settings ai = AiAudio::cachedSettings(settings);
     QHash<QUuid, InputMixParams> result;
     for (const InputItem &input : state.inputs) {
         if (input.hasAudio)
@@ -101,23 +96,23 @@ QHash<QUuid, InputMixParams> inputMixParams(const SwitcherState &state, const Se
     return result;
 }
 
-InputAiParams inputAiParams(const SwitcherState &state, const Settings &settings, const InputItem &input,
+AiStripSettings inputAiParams(const SwitcherState &state, const Settings &settings, const InputItem &input,
                             const AiAudio::Settings &ai)
 {
-    InputAiParams p;
+    AiStripSettings p;
     const int mode = input.audioRole.kind;
     if (!input.aiAudio || mode == AiAudio::ChannelPick::None || !input.hasAudio)
         return p;
     p.enabled = true;
-    p.mode = mode;
+    p.role = mode;
     p.targetLufs = float(ai.targetLufs);
     if (mode == AiAudio::ChannelPick::Microphone) {
-        p.onAir = diagnoseInputAudibility(state, settings, input).audible;
+        p.audible = diagnoseInputAudibility(state, settings, input).audible;
         p.automix = ai.automix;
         return p;
     }
-    const AiAudio::BgmEntry e = AiAudio::bgmEntryFor(ai, input.audioRole.musicName);
-    p.fixed = e.fixed;
+    const AiAudio::BgmEntry e = ai.entryFor(input.audioRole.bgmId);
+    p.fixedMode = e.fixedMode;
     p.idleTargetLufs = float(ai.targetLufs + e.idleLu + 2.0 * e.intent);
     p.gapLu = float(e.gapLu - 3.0 * e.intent);
     p.minDb = float(e.minDb);

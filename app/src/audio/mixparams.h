@@ -22,25 +22,6 @@ namespace kelm::audio {
 inline constexpr int mixCount = 9;
 inline constexpr int headphonesMix = 8;
 
-struct InputAiParams
-{
-    bool enabled = false;
-    int mode = 0;               // 1 microphone (automix), 2 background music (ducking)
-    float targetLufs = -20.0f;
-    bool onAir = false;
-    bool automix = false;
-    bool fixed = false;
-    float idleTargetLufs = -23.0f;
-    float gapLu = 15.0f;
-    float minDb = -40.0f;
-    float maxDb = 6.0f;
-    float normalDb = 0.0f;
-    float duckDb = -10.457575f; // 30 %
-    float downMs = 1000.0f;
-    float holdMs = 2000.0f;
-    float upMs = 2000.0f;
-};
-
 struct InputMixParams
 {
     float gainLeft = 0.0f;       // fader x balance factor
@@ -52,15 +33,15 @@ struct InputMixParams
     float cueSend = 0.0f;
     bool pfl = false;
     bool metersPreFader = false;
-    ChannelStripSettings channel;
-    InputAiParams ai;
+    StripParams channel;
+    AiStripSettings ai;
 };
 
 struct MasterMixParams
 {
     float gain = 1.0f;
     float on = 1.0f;
-    ChannelStripSettings channel;
+    StripParams channel;
 };
 
 struct BusMixParams
@@ -84,7 +65,7 @@ using BusParamArray = std::array<BusMixParams, busCount>;
 
 MasterMixParams masterMixParams(const SwitcherState &state, bool ftbIncludesAudio);
 QHash<QUuid, InputMixParams> inputMixParams(const SwitcherState &state, const Settings &settings);
-InputAiParams inputAiParams(const SwitcherState &state, const Settings &settings, const InputItem &input,
+AiStripSettings inputAiParams(const SwitcherState &state, const Settings &settings, const InputItem &input,
                             const AiAudio::Settings &ai);
 MonitorMixParams monitorMixParams(const SwitcherState &state, const Settings &settings);
 BusParamArray busMixParams(const SwitcherState &state, const Settings &settings);

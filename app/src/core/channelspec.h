@@ -1,6 +1,7 @@
-// Which channels an input takes from a multi-channel audio device.
+// Which channels an input takes from a multi-channel audio device. Any thread.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace kelm::audio {
@@ -14,11 +15,11 @@ struct ChannelSpec
 };
 
 // 1-based: "n" for a mono channel, "a+b" for a pair.
-inline QString channelSpecText(const ChannelSpec &spec)
-{
-    if (spec.mono)
-        return QString::number(spec.first + 1);
-    return QStringLiteral("%1+%2").arg(spec.first + 1).arg(spec.first + 2);
-}
+QString channelSpecText(const ChannelSpec &spec);
+// "a+b" (a odd, b = a + 1 <= 32) for a pair, "n" (1..32) for one channel, optional "Ch"; empty is
+// 1+2. False leaves *spec unchanged.
+bool parseChannelSpec(const QString &text, ChannelSpec *spec);
+// What a device of `channels` channels offers: the pair 1+2, the further pairs, then every channel.
+QList<ChannelSpec> channelSpecChoices(int channels);
 
 } // namespace kelm::audio

@@ -1,8 +1,34 @@
 #include "core/inputitem.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace kelm {
+
+bool InputItem::hasMicrophone() const
+{
+    // Ids of other programs' sound carry this prefix (see the media area's source identity).
+    if (type == InputKind::Audio)
+        return !deviceId.isEmpty() && !deviceId.startsWith(QLatin1String("loopback:"));
+    if (type == InputKind::Capture)
+        return !audioDeviceId.isEmpty();
+    return false;
+}
+
+bool InputItem::isAudioOnly() const
+{
+    if (type == InputKind::Audio)
+        return true;
+    if (type != InputKind::Video)
+        return false;
+    static const QSet<QString> soundSuffixes{
+        QStringLiteral("mp3"), QStringLiteral("wav"), QStringLiteral("m4a"), QStringLiteral("aac"),
+        QStringLiteral("flac"), QStringLiteral("ogg"), QStringLiteral("wma"), QStringLiteral("opus"),
+        QStringLiteral("aif"), QStringLiteral("aiff")};
+    const QString name = QFileInfo(file).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot >= 0 && soundSuffixes.contains(name.mid(dot + 1).toLower());
+}
 
 QString inputBussesText(const InputItem &item)
 {

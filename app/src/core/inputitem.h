@@ -194,6 +194,11 @@ struct InputItem
     QColor graphicPrimary;
     QColor graphicSecondary;
 
+    // An Audio input on a device that is not another program's sound, or a capture with a device for its sound.
+    bool hasMicrophone() const;
+    // An Audio input, or a Video input whose file is a sound file by its suffix.
+    bool isAudioOnly() const;
+
     // Compares every field, runtime ones included.
     friend bool operator==(const InputItem &, const InputItem &) = default;
 };

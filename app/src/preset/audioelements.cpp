@@ -1,7 +1,8 @@
 // The sound settings of the "audio" element after its first six attributes, the master's
 // processing on "master" and the seven "bus" elements that follow it.
 #include "core/busnames.h"
-#include "preset/audioparsers.h"
+#include "core/channelpick.h"
+#include "core/channelspec.h"
 #include "preset/clampedvalues.h"
 #include "preset/inputsections.h"
 
