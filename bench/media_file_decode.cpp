@@ -97,11 +97,11 @@ int main(int argc, char **argv)
                          && player.picturesDropped() < kSeconds * 60 / 50;
         std::printf("played %d s of 1080p60 H.264 (%s decoder): first to last picture %.3f s for %.3f s of media, "
                     "start %.0f ms, %lld pictures shown, %lld late ones skipped (%.1f%%), %.2f cores used "
-                    "(goal: real time, under 2%% skipped: %s)\n",
+                    "(goal: real time, under 2%% skipped: %s; under one core: %s)\n",
                     kSeconds, player.hardwareDecoding() ? "hardware" : "software", shownSeconds, mediaSeconds,
                     firstNs / 1e6, static_cast<long long>(player.picturesShown()),
                     static_cast<long long>(player.picturesDropped()), 100.0 * player.picturesDropped() / (kSeconds * 60),
-                    cores, met ? "met" : "missed");
+                    cores, met ? "met" : "missed", cores < 1.0 ? "met" : "missed");
     }
 
     {
