@@ -1,3 +1,4 @@
+#include "common/snapshotwait.h"
 #include "common/testmain.h"
 #include "api/apicall.h"
 #include "api/apiserver.h"
@@ -69,16 +70,6 @@ QString goodValue(const QString &name)
     return QString();
 }
 
-QImage waitForPicture(const QString &path)
-{
-    QImage image;
-    if (!QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 10000))
-        return image;
-    QThreadPool::globalInstance()->waitForDone(10000);
-    image.load(path);
-    return image;
-}
-
 } // namespace
 
 class VideoFunctionsApiTest : public QObject
@@ -140,7 +131,7 @@ private Q_SLOTS:
         QFile::remove(path);
         QCOMPARE(callApi(port, {{"Function", "Snapshot"}, {"Value", "video-functions.png"}}).status, 200);
         rig.renderEngine.start();
-        const QImage png = waitForPicture(path);
+        const QImage png = kelm::testing::waitForWrittenImage(path);
         QCOMPARE(png.size(), QSize(1920, 1080));
         const struct
         {

@@ -2,6 +2,7 @@
 // groups register, each answered through the HTTP API, and what the CPU compositor draws after
 // calls through the API.
 #include "api/apiserver.h"
+#include "common/snapshotwait.h"
 #include "common/testmain.h"
 #include "core/snapshotpaths.h"
 #include "core/video/layeranimations.h"
@@ -148,12 +149,7 @@ struct DrawnProduction
         const FunctionResult r = call(QStringLiteral("Snapshot"), QString(), name + QStringLiteral(".png"));
         if (!r.ok)
             return QImage();
-        QImage image;
-        (void)QTest::qWaitFor([&] {
-            QThreadPool::globalInstance()->waitForDone(100);
-            return QFileInfo::exists(path) && image.load(path);
-        }, 10000);
-        return image;
+        return kelm::testing::waitForWrittenImage(path);
     }
 };
 

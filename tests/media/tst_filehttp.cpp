@@ -1,3 +1,4 @@
+#include "common/snapshotwait.h"
 #include "common/testmain.h"
 #include "filefixtures.h"
 
@@ -111,9 +112,8 @@ private Q_SLOTS:
         QFile::remove(path);
         QCOMPARE(callApi(port, {{"Function", "Snapshot"}, {"Value", "file-source.png"}}),
                  QByteArray("Function completed successfully."));
-        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 10000));
-        QThreadPool::globalInstance()->waitForDone(10000);
-        const QImage png(path);
+        const QImage png = kelm::testing::waitForWrittenImage(path);
+        QVERIFY(!png.isNull());
         QCOMPARE(png.size(), QSize(1920, 1080));
         const int counter = readCounter(png);
         // The frame of the moment, not the Colour input under it.

@@ -1,3 +1,4 @@
+#include "common/snapshotwait.h"
 #include "common/testmain.h"
 #include "core/snapshotpaths.h"
 #include "render/cpucompositor.h"
@@ -27,17 +28,6 @@ struct RenderRig
     {
     }
 };
-
-QImage waitForPng(const QString &path)
-{
-    QImage image;
-    QThreadPool::globalInstance()->waitForDone(10000);
-    if (!QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 10000))
-        return image;
-    QThreadPool::globalInstance()->waitForDone(10000);
-    image.load(path);
-    return image;
-}
 
 } // namespace
 
@@ -87,7 +77,7 @@ private Q_SLOTS:
         const FunctionResult result = rig.production.call(QStringLiteral("Snapshot"), {}, path, {}, {}, {}, OriginUser);
         QVERIFY2(result.ok, qPrintable(result.message));
         rig.renderEngine.start();
-        const QImage png = waitForPng(path + QStringLiteral(".png"));
+        const QImage png = kelm::testing::waitForWrittenImage(path + QStringLiteral(".png"));
         QCOMPARE(png.size(), QSize(1920, 1080));
         QVERIFY2(pixelNear(png, 100, 900, QColor(128, 0, 128)), qPrintable(describePixel(png, 100, 900)));
         QVERIFY2(pixelNear(png, 1344, 324, QColor(0, 255, 0)), qPrintable(describePixel(png, 1344, 324)));
@@ -108,7 +98,7 @@ private Q_SLOTS:
         rig.compositor.render(red, Scene(), 1, 0);
         for (int i = 0; i < 20; ++i)
             rig.compositor.render(blue, Scene(), 2 + i, 0); // before any event runs
-        const QImage png = waitForPng(path);
+        const QImage png = kelm::testing::waitForWrittenImage(path);
         QVERIFY(!png.isNull());
         QVERIFY2(pixelNear(png, 10, 10, QColor(255, 0, 0), 0), qPrintable(describePixel(png, 10, 10)));
     }
@@ -122,8 +112,8 @@ private Q_SLOTS:
         int later = 0;
         const int watcher = rig.renderEngine.addSink([&](const CpuFrame &) { ++later; });
         rig.renderEngine.start();
-        QVERIFY(!waitForPng(dir.filePath(QStringLiteral("a.png"))).isNull());
-        QVERIFY(!waitForPng(dir.filePath(QStringLiteral("b.png"))).isNull());
+        QVERIFY(!kelm::testing::waitForWrittenImage(dir.filePath(QStringLiteral("a.png"))).isNull());
+        QVERIFY(!kelm::testing::waitForWrittenImage(dir.filePath(QStringLiteral("b.png"))).isNull());
         rig.renderEngine.removeSink(watcher);
         QVERIFY(later >= 1);
     }
