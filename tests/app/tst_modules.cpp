@@ -1,4 +1,5 @@
 #include "app/modules.h"
+#include "common/namelist.h"
 #include "common/testmain.h"
 #include "core/engine.h"
 #include "layouts/layoutsmodule.h"
@@ -19,15 +20,7 @@ const QString functionNamesFile = QStringLiteral(VASK_TEST_DATA "/function_names
 
 QStringList readNames()
 {
-    QFile file(functionNamesFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QStringList names;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (!line.trimmed().isEmpty())
-            names << QString::fromUtf8(line.trimmed());
-    }
-    return names;
+    return kelm::testing::readNameList(functionNamesFile);
 }
 
 QStringList missingFrom(const QStringList &wanted, const QStringList &have)

@@ -2,25 +2,11 @@
 #pragma once
 
 #include "common/enginerig.h"
+#include "common/namelist.h"
 
-#include <QFile>
 #include <QStringList>
 
 namespace kelm::testing {
-
-// The function names listed in a text file, one a line, blank lines left out.
-inline QStringList readNameList(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QStringList names;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (!line.trimmed().isEmpty())
-            names << QString::fromUtf8(line.trimmed());
-    }
-    return names;
-}
 
 // The inputs and the revision before a call, to show that a refused call changed nothing.
 struct ProductionBefore
