@@ -53,6 +53,7 @@ MainWindow::MainWindow(Engine &engine, MediaCache *mediaCache, RenderEngine *ren
     m_overlayHints = new OverlayHints(
         m_engine, [this](const QString &text, int milliseconds) { showStatusMessage(text, milliseconds); }, this);
     resize(1280, 800);
+    wireCommands();
 }
 
 MainWindow::~MainWindow() = default;

@@ -57,6 +57,11 @@ private:
     MonitorView *m_previewMonitor = nullptr; // null without a render engine
     MonitorView *m_programMonitor = nullptr;
     OverlayHints *m_overlayHints = nullptr;
+
+    // The window's commands: presets and autosave, the settings dialog and language restart,
+    // adding inputs, output and recording controls, bar buttons and menus (mainwindow_*.cpp).
+    void wireCommands();
+    // End of the commands.
 };
 
 } // namespace kelm::ui
