@@ -110,19 +110,6 @@ private Q_SLOTS:
         QVERIFY(kelm::i18n::installTranslator(QStringLiteral("en")));
         QCOMPARE(kelm::i18n::translateHtmlTemplate(page, "main"), result);
     }
-
-    void cjkFallbackOrder()
-    {
-        QVERIFY(kelm::i18n::installTranslator(QStringLiteral("ja")));
-        QStringList families = kelm::i18n::cjkFallbackFamilies();
-        QCOMPARE(families.size(), 6);
-        QCOMPARE(families.first(), QStringLiteral("Yu Gothic UI"));
-        QCOMPARE(families.at(3), QStringLiteral("Malgun Gothic"));
-        QVERIFY(kelm::i18n::installTranslator(QStringLiteral("zh_CN")));
-        QCOMPARE(kelm::i18n::cjkFallbackFamilies().first(), QStringLiteral("Microsoft YaHei UI"));
-        QVERIFY(kelm::i18n::installTranslator(QStringLiteral("fr")));
-        QCOMPARE(kelm::i18n::cjkFallbackFamilies().first(), QStringLiteral("Malgun Gothic"));
-    }
 };
 
 VASK_TEST_CLASS(UiLanguageTest)

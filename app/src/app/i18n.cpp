@@ -239,17 +239,4 @@ QString translateFor(const QString &code, const char *context, const char *sourc
     return translated.isEmpty() ? source : translated;
 }
 
-QStringList cjkFallbackFamilies()
-{
-    const QStringList korean = {QStringLiteral("Malgun Gothic")};
-    const QStringList japanese = {QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"), QStringLiteral("Meiryo")};
-    const QStringList chinese = {QStringLiteral("Microsoft YaHei UI"), QStringLiteral("Microsoft YaHei")};
-    const QString current = currentLanguage();
-    if (current == QLatin1String("ja"))
-        return japanese + korean + chinese;
-    if (current == QLatin1String("zh_CN"))
-        return chinese + korean + japanese;
-    return korean + japanese + chinese;
-}
-
 } // namespace kelm::i18n

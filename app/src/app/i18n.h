@@ -36,8 +36,6 @@ QString currentWebLanguage(); // "en" when the current language has no row
 QByteArray translateHtmlTemplate(const QByteArray &page, const char *context);
 // The source translated into another language without touching the installed translators.
 QString translateFor(const QString &code, const char *context, const char *sourceText);
-// Korean, Japanese and Chinese fallback families, the current language's group first.
-QStringList cjkFallbackFamilies();
 
 // Registers the compiled-in catalogues; a second call does nothing.
 void ensureTranslationResources();
