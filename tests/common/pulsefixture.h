@@ -24,8 +24,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <csignal>
 #include <memory>
 #include <vector>
+
+#include <sys/prctl.h>
 
 namespace vasktest {
 
@@ -87,6 +90,7 @@ public:
         m_daemon = std::make_unique<QProcess>();
         m_daemon->setProcessEnvironment(env);
         m_daemon->setProcessChannelMode(QProcess::MergedChannels);
+        endWithTest(*m_daemon);
         m_daemon->start(daemon, args);
         if (!m_daemon->waitForStarted(5000))
             return fail(why, QStringLiteral("pulseaudio did not start: %1").arg(m_daemon->errorString()));
@@ -228,11 +232,19 @@ public:
     }
 
 private:
+    // A test that crashes or is killed takes its daemon and players with it instead of leaving
+    // them running (and feeding a null sink) for ever.
+    static void endWithTest(QProcess &process)
+    {
+        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    }
+
     bool startKeepAlive(const QList<Sink> &sinks, QString *why)
     {
         for (const Sink &sink : sinks) {
             auto p = std::make_unique<QProcess>();
             p->setStandardInputFile(QStringLiteral("/dev/zero"));
+            endWithTest(*p);
             p->start(QStringLiteral("pacat"),
                      {QStringLiteral("--playback"), QStringLiteral("-d"), sink.name, QStringLiteral("--rate=48000"),
                       QStringLiteral("--format=float32le"), QStringLiteral("--channels=%1").arg(sink.channels),
