@@ -100,7 +100,11 @@ bool InputBar::tileShown(const QUuid &key) const
 
 void InputBar::rebuildTiles()
 {
-    qDeleteAll(m_tiles);
+    // Later: the change may come from a tile's own click (its close control).
+    for (InputTile *tile : std::as_const(m_tiles)) {
+        tile->hide();
+        tile->deleteLater();
+    }
     m_tiles.clear();
     for (const InputItem &input : m_engine.state().inputs) {
         auto *tile = new InputTile(m_engine, m_mediaCache, input.key, widget());
