@@ -30,8 +30,8 @@ namespace kelm::ui {
 
 namespace {
 
-constexpr int kRecordingStatusMs = 500;
-constexpr int kAutosaveMs = 60000;
+constexpr int kWindowRecordingStatusMs = 500;
+constexpr int kWindowAutosaveMs = 60000;
 
 } // namespace
 
@@ -73,7 +73,7 @@ MainWindow::MainWindow(Engine &engine, MediaCache *mediaCache, RenderEngine *ren
     m_topBar->setEngine(m_engine);
     connectEngineSignals();
     connectPanelSignals();
-    m_autosaveTimer.setInterval(kAutosaveMs);
+    m_autosaveTimer.setInterval(kWindowAutosaveMs);
     connect(&m_autosaveTimer, &QTimer::timeout, this, &MainWindow::autosaveLastPreset);
     m_autosaveTimer.start();
 
@@ -90,7 +90,7 @@ MainWindow::MainWindow(Engine &engine, MediaCache *mediaCache, RenderEngine *ren
             [this](const QString &text) { showStatusMessage(text, 6000); });
     installProcessHooks();
 
-    m_recordingStatusTimer.setInterval(kRecordingStatusMs);
+    m_recordingStatusTimer.setInterval(kWindowRecordingStatusMs);
     connect(&m_recordingStatusTimer, &QTimer::timeout, this, &MainWindow::updateRecordingStatus);
     m_recordingStatusTimer.start();
 

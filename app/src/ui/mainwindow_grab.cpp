@@ -14,7 +14,7 @@ namespace kelm::ui {
 
 namespace {
 
-constexpr int kGuideSettleMs = 400;
+constexpr int kGrabGuideSettleMs = 400;
 
 QString guideFileName(QString guide)
 {
@@ -24,7 +24,7 @@ QString guideFileName(QString guide)
     return QStringLiteral("safearea_%1.png").arg(guide);
 }
 
-void settle(int milliseconds)
+void settleForGrab(int milliseconds)
 {
     QElapsedTimer timer;
     timer.start();
@@ -57,7 +57,7 @@ void MainWindow::grabDocumentationScreens(const QString &folder)
         for (const QString guide : {QStringLiteral("SMPTE/EBU with 4:3"), QStringLiteral("GRID 3"),
                                     QStringLiteral("Vertical 9:16")}) {
             m_previewMonitor->setGuide(guide);
-            settle(kGuideSettleMs);
+            settleForGrab(kGrabGuideSettleMs);
             // From the screen, so that a picture the GPU draws in its own window is included.
             if (QScreen *screen = m_previewMonitor->screen()) {
                 const QPoint topLeft = m_previewMonitor->mapToGlobal(QPoint(0, 0)) - screen->geometry().topLeft();

@@ -25,13 +25,13 @@ namespace kelm::ui {
 
 namespace {
 
-constexpr int kTopBarHeight = 28;
-constexpr int kCategoryBarHeight = 24;
-constexpr int kFooterHeight = 30;
-constexpr int kStatusBarHeight = 22;
-constexpr int kHandleWidth = 5;
-constexpr int kMinMixerWidth = 22;
-constexpr int kMaxMixerWidth = 480;
+constexpr int kLayoutTopBarHeight = 28;
+constexpr int kLayoutCategoryBarHeight = 24;
+constexpr int kLayoutFooterHeight = 30;
+constexpr int kLayoutStatusBarHeight = 22;
+constexpr int kMixerHandleWidth = 5;
+constexpr int kLayoutMinMixerWidth = 22;
+constexpr int kLayoutMaxMixerWidth = 480;
 
 // A thin strip that turns mouse drags into pixel deltas of the pointer's global position.
 class DragHandle : public QWidget
@@ -128,7 +128,7 @@ void MainWindow::relayout()
     const int W = m_centralWidget->width();
     const int H = m_centralWidget->height();
     const int tw = m_basicMode ? 130 : 230;
-    m_topBar->setGeometry(0, 0, W, kTopBarHeight);
+    m_topBar->setGeometry(0, 0, W, kLayoutTopBarHeight);
 
     const bool alertActive = m_streamAlerts && m_streamAlerts->level() != 0;
     if (m_alertBand) {
@@ -139,7 +139,7 @@ void MainWindow::relayout()
 
     const int tileH = m_inputBar->tileHeight();
     const int minBar = std::max(tileH + 8, 166);
-    const int Hs = m_basicMode ? H : H - kStatusBarHeight;
+    const int Hs = m_basicMode ? H : H - kLayoutStatusBarHeight;
     const int avail = Hs - 30 - minBar - y0 - 60;
     const int byWidth = int(std::lround(std::max((W - tw - 56) / 2, 160) * 9.0 / 16.0));
     const int natural = std::max(std::min(avail, byWidth), 90);
@@ -173,7 +173,7 @@ void MainWindow::relayout()
     m_topBar->setDisplayCentre(x1 + tw / 2);
     placeStreamToast();
 
-    m_categoryBar->setGeometry(0, y0 + mhh + 4, W, kCategoryBarHeight);
+    m_categoryBar->setGeometry(0, y0 + mhh + 4, W, kLayoutCategoryBarHeight);
     const int lowerTop = y0 + mhh + 30;
     const int lowerH = std::max(0, Hs - 30 - lowerTop - 2);
 
@@ -181,7 +181,7 @@ void MainWindow::relayout()
     const bool columnShown = m_mixerVisible && (replayShown || !m_mixerDetached);
     int cw = 0;
     if (columnShown) {
-        cw = std::clamp(m_mixerWidthPreference, kMinMixerWidth, std::max(kMinMixerWidth, std::min(W / 2, kMaxMixerWidth)));
+        cw = std::clamp(m_mixerWidthPreference, kLayoutMinMixerWidth, std::max(kLayoutMinMixerWidth, std::min(W / 2, kLayoutMaxMixerWidth)));
         m_mixerWidth = cw;
     }
     if (!m_mixerDetached) {
@@ -193,11 +193,11 @@ void MainWindow::relayout()
         m_replayPanel->setVisible(columnShown && replayShown);
     }
     m_mixerHandle->setVisible(columnShown);
-    m_mixerHandle->setGeometry(W - cw - kHandleWidth, lowerTop, kHandleWidth, lowerH);
+    m_mixerHandle->setGeometry(W - cw - kMixerHandleWidth, lowerTop, kMixerHandleWidth, lowerH);
     m_inputBar->setGeometry(0, lowerTop, W - (columnShown ? 1 : 0) - cw - 4, lowerH);
 
-    m_footerBar->setGeometry(0, Hs - kFooterHeight, W, kFooterHeight);
-    m_statusBar->setGeometry(0, Hs, W, kStatusBarHeight);
+    m_footerBar->setGeometry(0, Hs - kLayoutFooterHeight, W, kLayoutFooterHeight);
+    m_statusBar->setGeometry(0, Hs, W, kLayoutStatusBarHeight);
     m_statusBar->setVisible(!m_basicMode);
 }
 

@@ -13,8 +13,8 @@ namespace kelm::ui {
 
 namespace {
 
-constexpr int kMargin = 4;
-constexpr int kPictureCheckMs = 100;
+constexpr int kInputBarMargin = 4;
+constexpr int kTilePictureCheckMs = 100;
 
 } // namespace
 
@@ -36,7 +36,7 @@ InputBar::InputBar(Engine &engine, MediaCache *mediaCache, RenderEngine *, QWidg
         for (InputTile *tile : std::as_const(m_tiles))
             tile->update();
     });
-    m_pictureTimer.setInterval(kPictureCheckMs);
+    m_pictureTimer.setInterval(kTilePictureCheckMs);
     connect(&m_pictureTimer, &QTimer::timeout, this, [this] {
         for (InputTile *tile : std::as_const(m_tiles)) {
             if (tile->isVisible())
@@ -118,7 +118,7 @@ void InputBar::rebuildTiles()
 
 void InputBar::layoutTiles()
 {
-    const int available = viewport()->width() - 2 * kMargin;
+    const int available = viewport()->width() - 2 * kInputBarMargin;
     const int perRow = qMax(1, (available + tileGap) / (m_tileWidth + tileGap));
     const int rowHeight = tileHeight() + tileGap;
     int shown = 0;
@@ -127,12 +127,12 @@ void InputBar::layoutTiles()
             tile->hide();
             continue;
         }
-        tile->move(kMargin + (shown % perRow) * (m_tileWidth + tileGap), kMargin + (shown / perRow) * rowHeight);
+        tile->move(kInputBarMargin + (shown % perRow) * (m_tileWidth + tileGap), kInputBarMargin + (shown / perRow) * rowHeight);
         tile->show();
         ++shown;
     }
     const int rows = (shown + perRow - 1) / perRow;
-    widget()->resize(viewport()->width(), qMax(viewport()->height(), 2 * kMargin + rows * rowHeight));
+    widget()->resize(viewport()->width(), qMax(viewport()->height(), 2 * kInputBarMargin + rows * rowHeight));
 }
 
 } // namespace kelm::ui

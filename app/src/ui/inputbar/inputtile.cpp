@@ -17,7 +17,7 @@ namespace kelm::ui {
 
 namespace {
 
-constexpr int kDefaultWidth = 208;
+constexpr int kDefaultTileWidth = 208;
 
 } // namespace
 
@@ -30,7 +30,7 @@ QStringList InputTile::sizeNames()
 int InputTile::widthForSizeName(const QString &sizeName)
 {
     if (!sizeNames().contains(sizeName))
-        return kDefaultWidth;
+        return kDefaultTileWidth;
     return sizeName.section(QLatin1Char('x'), 0, 0).toInt();
 }
 
@@ -46,7 +46,7 @@ InputTile::InputTile(Engine &engine, FrameSource *frames, const QUuid &key, QWid
     , m_key(key)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setTileWidth(kDefaultWidth);
+    setTileWidth(kDefaultTileWidth);
 }
 
 void InputTile::setTileWidth(int width)

@@ -10,9 +10,9 @@ namespace kelm::ui {
 
 namespace {
 
-constexpr int kButtonHeight = 24;
-constexpr int kGap = 4;
-const QColor kRecordingColour(255, 45, 61);
+constexpr int kFooterButtonHeight = 24;
+constexpr int kFooterGap = 4;
+const QColor kFooterRecordingColour(255, 45, 61);
 
 } // namespace
 
@@ -62,7 +62,7 @@ void FooterBar::setRecording(bool recording, const QString &text, const QString 
 {
     if (recording != m_recording) {
         m_recording = recording;
-        recordButton->setBackgroundColour(recording ? kRecordingColour : QColor());
+        recordButton->setBackgroundColour(recording ? kFooterRecordingColour : QColor());
     }
     if (text == m_recordingText && detail == m_recordingDetail)
         return;
@@ -82,22 +82,22 @@ void FooterBar::resizeEvent(QResizeEvent *)
 
 void FooterBar::relayout()
 {
-    const int top = (height() - kButtonHeight) / 2;
-    int x = kGap;
+    const int top = (height() - kFooterButtonHeight) / 2;
+    int x = kFooterGap;
     for (PanelButton *button : std::as_const(m_leftButtons)) {
         if (button->isHidden())
             continue;
         const int width = button->preferredWidth();
-        button->setGeometry(x, top, width, kButtonHeight);
-        x += width + kGap;
+        button->setGeometry(x, top, width, kFooterButtonHeight);
+        x += width + kFooterGap;
     }
-    x = width() - kGap;
+    x = width() - kFooterGap;
     for (auto it = m_rightButtons.crbegin(); it != m_rightButtons.crend(); ++it) {
         if ((*it)->isHidden())
             continue;
-        x -= kButtonHeight;
-        (*it)->setGeometry(x, top, kButtonHeight, kButtonHeight);
-        x -= kGap;
+        x -= kFooterButtonHeight;
+        (*it)->setGeometry(x, top, kFooterButtonHeight, kFooterButtonHeight);
+        x -= kFooterGap;
     }
 }
 

@@ -7,14 +7,14 @@ namespace kelm::platform::net {
 
 namespace {
 
-constexpr int kScanMs = 5000;
+constexpr int kNetworkScanMs = 5000;
 
 } // namespace
 
 NetworkMonitor::NetworkMonitor(QObject *parent)
     : QObject(parent)
 {
-    m_timer.setInterval(kScanMs);
+    m_timer.setInterval(kNetworkScanMs);
     connect(&m_timer, &QTimer::timeout, this, &NetworkMonitor::refresh);
     m_timer.start();
     refresh();

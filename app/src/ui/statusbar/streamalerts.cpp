@@ -10,9 +10,9 @@ namespace kelm::ui {
 
 namespace {
 
-constexpr int kLive = 2;
-constexpr int kReconnecting = 3;
-constexpr int kError = 4;
+constexpr int kStreamLive = 2;
+constexpr int kStreamReconnecting = 3;
+constexpr int kStreamError = 4;
 
 } // namespace
 
@@ -33,9 +33,9 @@ void StreamAlerts::evaluate()
         const StreamMonitor::Info info = m_monitor.info(slot);
         const int before = m_lastStates.at(size_t(slot));
         m_lastStates.at(size_t(slot)) = info.state;
-        if (info.state == kLive && (before == kReconnecting || before == kError))
+        if (info.state == kStreamLive && (before == kStreamReconnecting || before == kStreamError))
             Q_EMIT recovered(slot, tr("송출 %1이(가) 다시 연결되었습니다").arg(slot + 1));
-        const int slotLevel = info.state == kError ? 2 : info.state == kReconnecting ? 1 : 0;
+        const int slotLevel = info.state == kStreamError ? 2 : info.state == kStreamReconnecting ? 1 : 0;
         if (slotLevel > level) {
             level = slotLevel;
             alertSlot = slot;

@@ -15,7 +15,7 @@ namespace kelm::ui {
 
 namespace {
 
-constexpr int kChangeCheckMs = 66;
+constexpr int kPreviewChangeCheckMs = 66;
 
 QHash<QUuid, QPointer<InputPreviewWindow>> &openPreviews()
 {
@@ -39,7 +39,7 @@ InputPreviewWindow::InputPreviewWindow(Engine &engine, FrameSource &frames, cons
     setToolTip(tr("클릭하면 닫힙니다"));
     windowmemory::setWindowKey(this, QStringLiteral("InputPreviewWindow"));
     updateTitle();
-    m_changeTimer.setInterval(kChangeCheckMs);
+    m_changeTimer.setInterval(kPreviewChangeCheckMs);
     connect(&m_changeTimer, &QTimer::timeout, this, &InputPreviewWindow::checkPicture);
     m_changeTimer.start();
     connect(&m_engine, &Engine::inputsChanged, this, [this] {

@@ -14,7 +14,7 @@ namespace {
 constexpr char kKeyProperty[] = "kelmWindowKey";
 constexpr char kRestoredProperty[] = "kelmWindowRestored";
 
-QString settingsKey(const QString &key)
+QString placementSettingsKey(const QString &key)
 {
     return QStringLiteral("windows/") + key;
 }
@@ -40,12 +40,12 @@ public:
         if (type == QEvent::Show) {
             if (!widget->property(kRestoredProperty).toBool()) {
                 widget->setProperty(kRestoredProperty, true);
-                const QByteArray geometry = QSettings().value(settingsKey(key)).toByteArray();
+                const QByteArray geometry = QSettings().value(placementSettingsKey(key)).toByteArray();
                 if (!geometry.isEmpty())
                     widget->restoreGeometry(geometry);
             }
         } else if (widget->property(kRestoredProperty).toBool()) {
-            QSettings().setValue(settingsKey(key), widget->saveGeometry());
+            QSettings().setValue(placementSettingsKey(key), widget->saveGeometry());
         }
         return false;
     }
