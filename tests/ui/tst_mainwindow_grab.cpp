@@ -2,6 +2,9 @@
 // adds to an empty production.
 #include "common/testmain.h"
 #include "mainwindowrig.h"
+#include "ui/audio/toolsmenu.h"
+
+#include <QMenu>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -39,6 +42,21 @@ private Q_SLOTS:
         qunsetenv("KELM_GRAB_ONLY");
         QVERIFY(QDir(target).exists());
         QCOMPARE(rig.rig.engine->state().inputs.size(), inputs);
+    }
+
+    // Callers find the entries they wire by object name, whatever language the texts are in.
+    void toolsMenuEntriesAreFoundByObjectName()
+    {
+        monitortest::MonitorRig rig;
+        std::unique_ptr<QMenu> menu(kelm::ui::buildToolsMenu(*rig.engine, nullptr));
+        QAction *diagnostics = kelm::ui::toolsMenuEntry(menu.get(), kelm::ui::toolsmenu::diagnostics);
+        QVERIFY(diagnostics);
+        QCOMPARE(diagnostics->text(), QStringLiteral("진단"));
+        QVERIFY(!diagnostics->isEnabled());
+        QAction *sources = kelm::ui::toolsMenuEntry(menu.get(), kelm::ui::toolsmenu::dataSources);
+        QVERIFY(sources && sources != diagnostics);
+        QVERIFY(!kelm::ui::toolsMenuEntry(menu.get(), QStringLiteral("진단")));
+        QVERIFY(!kelm::ui::toolsMenuEntry(nullptr, kelm::ui::toolsmenu::diagnostics));
     }
 };
 
