@@ -229,6 +229,11 @@ int main(int argc, char **argv)
     kelm::startup::announceStep(splash, kelm::startup::StartStep::Window);
     // 13. main window; the blank production; geometry, outputs and replay manager
     auto mainWindow = std::make_unique<kelm::ui::MainWindow>(*engine, mediaCache.get(), renderEngine.get(), settings, nullptr);
+    mainWindow->setAudioEngine(audioEngine.get());
+    mainWindow->setNetworkVideoOptions([](const QString &groups, const QString &extraIps) {
+        kelm::ndi::Discovery::instance().setOptions(true, extraIps, groups);
+    });
+    mainWindow->applyStartupSettings();
     if (!bench)
         kelm::preset::newBlankProduction(*engine);
     // 12. API listening, skipped with --no-api: only now, after the blank production, so that the
