@@ -618,6 +618,18 @@ private Q_SLOTS:
         QCOMPARE(ndi::thumbnailPicture(big, QSize(256, 144)).size(), QSize(256, 144));
         QCOMPARE(ndi::thumbnailPicture(QImage(1080, 1920, QImage::Format_RGB32), QSize(256, 144)).size(), QSize(81, 144));
         QVERIFY(ndi::thumbnailPicture(QImage(), QSize(256, 144)).isNull());
+        // Only the small picture crosses to the page's thread, and never to a page that is gone.
+        auto page = std::make_unique<QObject>();
+        QList<QSize> arrived;
+        const auto deliver = [&arrived](const QImage &small) { arrived << small.size(); };
+        std::thread([&] { ndi::postThumbnail(page.get(), big, QSize(256, 144), deliver); }).join();
+        std::thread([&] { ndi::postThumbnail(page.get(), big, QSize(256, 144), deliver); }).join();
+        QCoreApplication::processEvents();
+        QCOMPARE(arrived, (QList<QSize>{QSize(256, 144), QSize(256, 144)}));
+        std::thread([&] { ndi::postThumbnail(page.get(), big, QSize(256, 144), deliver); }).join();
+        page.reset();
+        QCoreApplication::processEvents();
+        QCOMPARE(arrived.size(), 2);
     }
 };
 

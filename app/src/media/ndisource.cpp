@@ -7,11 +7,10 @@
 #include "media/medialog.h"
 #include "media/mediasource.h"
 #include "media/ndisourceaudio.h"
-#include "media/sourcepictures.h"
+#include "media/ndisourceshared.h"
 #include "media/sourcetable.h"
 #include "netvideo/ndidiscovery.h"
 #include "netvideo/ndireceiver.h"
-#include "render/mediacache.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -71,8 +70,7 @@ public:
                                          kNdiMaxFill);
         m_receiver.setVideoHandler([cache = context.mediaCache, key = key(), size = context.outputSize](
                                        const QImage &picture, const ndi::VideoFrame &) {
-            if (cache)
-                cache->setImage(key, letterboxToAspect(picture, size));
+            publishFitted(cache, key, size, picture);
         });
         auto converter = std::make_shared<NdiAudioConverter>();
         auto out = std::make_shared<std::vector<float>>();
@@ -187,20 +185,14 @@ private:
         if (!engine)
             return;
         const InputTally tally = inputTally(engine->state(), key());
-        if (m_tallySent && tally.preview == m_tallyPreview && tally.program == m_tallyProgram)
-            return;
-        m_tallySent = true;
-        m_tallyPreview = tally.preview;
-        m_tallyProgram = tally.program;
-        m_receiver.setTally(tally.program, tally.preview);
+        if (m_tally.update(tally))
+            m_receiver.setTally(tally.program, tally.preview);
     }
 
     ndi::NdiReceiver m_receiver;
     const QString m_displayName;
     QTimer m_statusTimer;
-    bool m_tallySent = false;
-    bool m_tallyPreview = false;
-    bool m_tallyProgram = false;
+    SentTally m_tally;
 };
 
 } // namespace

@@ -7,10 +7,9 @@
 #include "media/medialog.h"
 #include "media/mediasource.h"
 #include "media/ndisourceaudio.h"
-#include "media/sourcepictures.h"
+#include "media/ndisourceshared.h"
 #include "media/sourcetable.h"
 #include "netvideo/omtreceiver.h"
-#include "render/mediacache.h"
 
 #include <QCoreApplication>
 
@@ -46,8 +45,7 @@ public:
             item.title, item.media.omtIncreaseBuffer ? kOmtIncreasedTargetFill : kOmtTargetFill, kOmtMaxFill);
         m_receiver.setVideoHandler([cache = context.mediaCache, key = key(), size = context.outputSize](
                                        const QImage &picture, const omt::VideoHeader &, qint64) {
-            if (cache)
-                cache->setImage(key, letterboxToAspect(picture, size));
+            publishFitted(cache, key, size, picture);
         });
         auto converter = std::make_shared<OmtAudioConverter>();
         auto out = std::make_shared<std::vector<float>>();
@@ -99,11 +97,8 @@ private:
         if (!engine)
             return;
         const InputTally tally = inputTally(engine->state(), key());
-        if (m_tallySent && tally.preview == m_tally.preview && tally.program == m_tally.program)
-            return;
-        m_tallySent = true;
-        m_tally = tally;
-        m_receiver.setTally(omt::packTally(omt::Tally{tally.preview, tally.program}));
+        if (m_tally.update(tally))
+            m_receiver.setTally(omt::packTally(omt::Tally{tally.preview, tally.program}));
     }
 
     void onConnectedChanged(bool connected)
@@ -128,8 +123,7 @@ private:
     const QString m_displayName;
     bool m_lowBandwidth;
     QString m_quality;
-    InputTally m_tally;
-    bool m_tallySent = false;
+    SentTally m_tally;
 };
 
 } // namespace

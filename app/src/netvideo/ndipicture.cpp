@@ -150,4 +150,19 @@ QImage thumbnailPicture(const QImage &picture, QSize bound)
     return picture.scaled(bound, Qt::KeepAspectRatio, Qt::FastTransformation);
 }
 
+void postThumbnail(const QPointer<QObject> &target, const QImage &picture, QSize bound,
+                   std::function<void(const QImage &)> deliver)
+{
+    QObject *context = target.data();
+    if (!context)
+        return;
+    QMetaObject::invokeMethod(
+        context,
+        [target, small = thumbnailPicture(picture, bound), deliver = std::move(deliver)] {
+            if (target)
+                deliver(small);
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace kelm::ndi

@@ -5,6 +5,8 @@
 #include "netvideo/ndibackend.h"
 
 #include <QImage>
+#include <QPointer>
+#include <functional>
 
 namespace kelm::ndi {
 
@@ -23,5 +25,9 @@ constexpr quint32 fourcc(char a, char b, char c, char d)
 // A picture fitted inside bound keeping its aspect (fast filtering), for the small previews of
 // network sources: made on the receiving thread so that only the small copy crosses threads.
 QImage thumbnailPicture(const QImage &picture, QSize bound);
+// From a receiving thread: the picture cut down to bound there, then handed to deliver on the
+// target's thread while the target still exists. For the previews of the source pages.
+void postThumbnail(const QPointer<QObject> &target, const QImage &picture, QSize bound,
+                   std::function<void(const QImage &)> deliver);
 
 } // namespace kelm::ndi

@@ -334,21 +334,21 @@ private:
         }
         if (path.isEmpty()) {
             m_status = Status{3, m_candidates.join(QStringLiteral(", "))};
-            qCWarning(lcNetVideo, "NDI: runtime not found (%s)", qUtf8Printable(QDir::toNativeSeparators(m_status.text)));
+            qCWarning(lcNetVideo, "runtime not found (%s)", qUtf8Printable(QDir::toNativeSeparators(m_status.text)));
             return;
         }
         const QString native = QDir::toNativeSeparators(path);
         QString error;
         if (!m_library->load(path, &error)) {
             m_status = Status{4, native + QStringLiteral(": ") + error};
-            qCWarning(lcNetVideo, "NDI: %s", qUtf8Printable(m_status.text));
+            qCWarning(lcNetVideo, "%s", qUtf8Printable(m_status.text));
             return;
         }
         QString missing;
         std::shared_ptr<const Api> api = resolveApi(*m_library, &missing);
         if (!api) {
             m_status = Status{4, native + QStringLiteral(": no ") + missing};
-            qCWarning(lcNetVideo, "NDI: %s", qUtf8Printable(m_status.text));
+            qCWarning(lcNetVideo, "%s", qUtf8Printable(m_status.text));
             m_library->unload();
             return;
         }
@@ -356,17 +356,17 @@ private:
         m_version = version ? QString::fromUtf8(version) : QString();
         if (api->isSupportedCpu && !api->isSupportedCpu()) {
             m_status = Status{5, m_version};
-            qCWarning(lcNetVideo, "NDI: this CPU is not supported by NDI %s", qUtf8Printable(m_version));
+            qCWarning(lcNetVideo, "this CPU is not supported by NDI %s", qUtf8Printable(m_version));
             return;
         }
         if (!api->initialize()) {
             m_status = Status{6, m_version};
-            qCWarning(lcNetVideo, "NDI: NDIlib initialize failed (%s)", qUtf8Printable(m_version));
+            qCWarning(lcNetVideo, "NDIlib initialize failed (%s)", qUtf8Printable(m_version));
             return;
         }
         m_api = std::move(api);
         m_status = Status{};
-        qCInfo(lcNetVideo, "NDI: runtime %s from %s", qUtf8Printable(m_version), qUtf8Printable(native));
+        qCInfo(lcNetVideo, "runtime %s from %s", qUtf8Printable(m_version), qUtf8Printable(native));
     }
 
     QMutex m_mutex;

@@ -42,7 +42,7 @@ const VmxApi &api()
         }
         if (!library.isLoaded()) {
             loaded.reason = library.errorString();
-            qCInfo(lcNetVideo, "OMT: the VMX codec library is not installed (%s); OMT pictures are not decoded",
+            qCInfo(lcOmt, "the VMX codec library is not installed (%s); OMT pictures are not decoded",
                    qUtf8Printable(loaded.reason));
             return;
         }
@@ -58,7 +58,7 @@ const VmxApi &api()
         if (!complete) {
             loaded = VmxApi{};
             loaded.reason = library.fileName() + QStringLiteral(": missing VMX entry points");
-            qCWarning(lcNetVideo, "OMT: %s", qUtf8Printable(loaded.reason));
+            qCWarning(lcOmt, "%s", qUtf8Printable(loaded.reason));
         }
     });
     return loaded;
