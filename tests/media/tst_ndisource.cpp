@@ -102,10 +102,27 @@ private:
     std::vector<quint32> m_pixels;
 };
 
+class FakeFinder : public ndi::Finder
+{
+public:
+    explicit FakeFinder(QList<ndi::SourceEntry> sources) : m_sources(std::move(sources)) {}
+    bool waitForSources(int ms) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(qMin(ms, 5)));
+        return false;
+    }
+    QList<ndi::SourceEntry> currentSources() override { return m_sources; }
+
+private:
+    QList<ndi::SourceEntry> m_sources;
+};
+
 class FakeBackend : public ndi::Backend
 {
 public:
     explicit FakeBackend(std::shared_ptr<FakeSender> sender) : m_sender(std::move(sender)) {}
+    QList<ndi::SourceEntry> network;   // what a finder sees
+    std::atomic<bool> refuse{false};   // no receiver can be made: the sender is not there
     bool status(ndi::Status *status) override
     {
         if (status)
@@ -113,11 +130,19 @@ public:
         return true;
     }
     QString version() override { return QStringLiteral("fake"); }
-    std::unique_ptr<ndi::Finder> createFinder(const ndi::FinderOptions &) override { return {}; }
-    std::unique_ptr<ndi::Receiver> createReceiver(const ndi::ReceiverSettings &) override
+    std::unique_ptr<ndi::Finder> createFinder(const ndi::FinderOptions &) override
     {
-        return std::make_unique<FakeReceiver>(m_sender);
+        return std::make_unique<FakeFinder>(network);
     }
+    std::unique_ptr<ndi::Receiver> createReceiver(const ndi::ReceiverSettings &settings) override
+    {
+        {
+            QMutexLocker lock(&m_sender->mutex);
+            lastAddress = settings.address;
+        }
+        return refuse ? nullptr : std::make_unique<FakeReceiver>(m_sender);
+    }
+    QString lastAddress; // under the sender's mutex
 
 private:
     std::shared_ptr<FakeSender> m_sender;
@@ -523,6 +548,52 @@ private Q_SLOTS:
         QCOMPARE(second, first);
         QVERIFY(!backend->createReceiver({}));
         QVERIFY(!backend->createFinder({}));
+    }
+
+    // No sender under the name: the receiver keeps trying and the input says so.
+    void missingSenderIsReported()
+    {
+        auto backend = std::make_shared<FakeBackend>(std::make_shared<FakeSender>());
+        backend->refuse = true;
+        NdiRig rig(backend);
+        std::unique_ptr<MediaSource> source = rig.makeSource();
+        QCOMPARE(rig.item(rig.key).statusText, QStringLiteral("NDI 소스에 연결하는 중: STUDIO (Cam 1)"));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.item(rig.key).statusText,
+                                  QStringLiteral("NDI 소스를 찾을 수 없습니다: STUDIO (Cam 1)"), 8000);
+        ndi::InputStatus status;
+        QVERIFY(ndi::inputStatus(rig.key, &status));
+        QVERIFY(status.stats.reconnectAttempts >= 2);
+    }
+
+    // Discovery runs while NDI inputs exist: the engine's names come from it in order, and a
+    // receiver finds its sender's address by name.
+    void discoveryListsSourcesWhileInputsExist()
+    {
+        auto sender = std::make_shared<FakeSender>();
+        auto backend = std::make_shared<FakeBackend>(sender);
+        backend->network = {{QStringLiteral("STUDIO (Cam 1)"), QStringLiteral("10.0.0.7:5961")},
+                            {QStringLiteral("Booth (Slides)"), QStringLiteral("10.0.0.8:5961")}};
+        NdiRig rig(backend);
+        rig.item(rig.key).media.ndiSource = QStringLiteral("studio (cam 1)");
+        InputSourceManager manager(*rig.engine, *rig.cache, rig.audio.get(), nullptr, rig.engine->settings(),
+                                   extraSourceKinds());
+        QCOMPARE(ndi::Discovery::instance().users(), 1);
+        QTRY_COMPARE(rig.engine->ndiSourceNames(),
+                     (QStringList{QStringLiteral("Booth (Slides)"), QStringLiteral("STUDIO (Cam 1)")}));
+        QCOMPARE(ndi::Discovery::instance().addressOf(QStringLiteral("booth (slides)")), QStringLiteral("10.0.0.8:5961"));
+        // An input made now connects to the address discovery knows for its name.
+        const QUuid second = rig.add(QStringLiteral("Booth"), InputKind::Ndi);
+        rig.item(second).media.ndiSource = QStringLiteral("BOOTH (slides)");
+        rig.engine->markInputsChanged();
+        QCOMPARE(ndi::Discovery::instance().users(), 2);
+        QTRY_VERIFY([&] {
+            QMutexLocker lock(&sender->mutex);
+            return backend->lastAddress == QLatin1String("10.0.0.8:5961");
+        }());
+        rig.removeInput(second);
+        rig.removeInput(rig.key);
+        QCOMPARE(ndi::Discovery::instance().users(), 0);
+        QCOMPARE(rig.engine->ndiSourceNames(), QStringList());
     }
 
     void statusTexts()

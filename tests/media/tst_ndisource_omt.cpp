@@ -81,6 +81,25 @@ struct FakeOmtSender
     }
 };
 
+// DNS-SD as a browser that hears of one source as soon as it starts.
+class AnnouncingBrowser : public omt::ServiceBrowser
+{
+public:
+    AnnouncingBrowser(QString name, quint16 port) : m_name(std::move(name)), m_port(port) {}
+    bool browse(const QString &, Callbacks callbacks, QString *) override
+    {
+        callbacks.serviceChanged(m_name, false);
+        callbacks.serviceResolved(m_name, QStringLiteral("desk.local"), m_port, {QHostAddress::LocalHost}, {});
+        return true;
+    }
+    void resolve(const QString &) override {}
+    void stopBrowse() override {}
+
+private:
+    QString m_name;
+    quint16 m_port;
+};
+
 } // namespace
 
 class OmtSourceTest : public QObject
@@ -231,6 +250,29 @@ private Q_SLOTS:
             peer->abort();
         QTRY_COMPARE(rig.item(key).statusText, QStringLiteral("OMT 소스에 연결하는 중: %1").arg(sender.url()));
         source.reset();
+    }
+
+    // A source named as DNS-SD announces it is found through discovery, which browses while
+    // the input needs it.
+    void sourceFoundByName()
+    {
+        FakeOmtSender sender;
+        omt::OmtDiscovery &discovery = omt::OmtDiscovery::instance();
+        const quint16 port = sender.server.serverPort();
+        discovery.setBrowserFactory([port](QString *) {
+            return std::make_unique<AnnouncingBrowser>(QStringLiteral("FARAWAY (Desk Cam)"), port);
+        });
+        MediaRig rig;
+        const QUuid key = rig.add(QStringLiteral("Desk"), InputKind::Omt);
+        rig.item(key).media.omtSource = QStringLiteral("faraway (desk cam)");
+        rig.item(key).media.omtAudioOnly = true;
+        std::unique_ptr<MediaSource> source(createOmtSource(rig.item(key), SourceSetup{rig.context()}, nullptr));
+        QTRY_COMPARE(rig.item(key).statusText, QString());
+        QCOMPARE(sender.peers.size(), 1); // sound only: one connection, which also carries tally
+        QTRY_VERIFY(sender.received.contains(omt::tallyXml({false, false})));
+        QVERIFY(!sender.received.contains(QStringLiteral("<OMTSubscribe Video=\"true\" />")));
+        source.reset();
+        discovery.setBrowserFactory(nullptr);
     }
 
     void increasedBufferAndNoAudioEngine()
