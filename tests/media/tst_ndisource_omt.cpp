@@ -275,6 +275,20 @@ private Q_SLOTS:
         discovery.setBrowserFactory(nullptr);
     }
 
+    // The system's DNS-SD client either browses or says why it cannot (no Avahi daemon).
+    void dnsSdBrowsingStartsOrSaysWhy()
+    {
+        omt::OmtDiscovery &discovery = omt::OmtDiscovery::instance();
+        discovery.setBrowserFactory(nullptr);
+        discovery.acquire();
+        const QString status = discovery.status();
+        QVERIFY2(status.isEmpty() || status.startsWith(QLatin1String("DNS-SD: ")), qPrintable(status));
+        discovery.release();
+        discovery.acquire(); // browsing again after the last user left
+        QCOMPARE(discovery.status(), status);
+        discovery.release();
+    }
+
     void increasedBufferAndNoAudioEngine()
     {
         MediaRig rig;
