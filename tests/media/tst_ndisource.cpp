@@ -309,7 +309,7 @@ private Q_SLOTS:
         std::vector<float> block;
         const int sizes[] = {441, 400, 482, 512, 367, 1};
         qint64 produced = 0;
-        for (int n = 0; out.size() < 2 * 16384; ++n) {
+        for (int n = 0; out.size() < 2 * (100 + 16384); ++n) {
             const int size = sizes[n % 6];
             block.resize(size_t(size));
             for (int i = 0; i < size; ++i)
