@@ -1,9 +1,7 @@
 #include "media/ndisource.h"
 
 #include "audio/audioring.h"
-#include "core/engine.h"
 #include "core/inputitem.h"
-#include "media/inputtally.h"
 #include "media/medialog.h"
 #include "media/mediasource.h"
 #include "media/ndisourceaudio.h"
@@ -181,11 +179,7 @@ private:
 
     void sendTally()
     {
-        const Engine *engine = context().engine;
-        if (!engine)
-            return;
-        const InputTally tally = inputTally(engine->state(), key());
-        if (m_tally.update(tally))
+        if (InputTally tally; m_tally.update(*this, tally))
             m_receiver.setTally(tally.program, tally.preview);
     }
 

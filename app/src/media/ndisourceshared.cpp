@@ -1,5 +1,7 @@
 #include "media/ndisourceshared.h"
 
+#include "core/engine.h"
+#include "media/mediasource.h"
 #include "media/sourcepictures.h"
 #include "render/mediacache.h"
 
@@ -12,6 +14,15 @@ bool SentTally::update(const InputTally &tally)
     m_sent = true;
     m_last = tally;
     return true;
+}
+
+bool SentTally::update(const MediaSource &source, InputTally &tally)
+{
+    const Engine *engine = source.context().engine;
+    if (!engine)
+        return false;
+    tally = inputTally(engine->state(), source.key());
+    return update(tally);
 }
 
 void publishFitted(MediaCache *cache, const QUuid &key, QSize outputSize, const QImage &picture)

@@ -15,12 +15,16 @@ class MediaCache;
 
 namespace kelm::media {
 
+class MediaSource;
+
 // GUI thread.
 class SentTally
 {
 public:
     // True, and taken as sent, when the tally differs from the one sent last or none was sent.
     bool update(const InputTally &tally);
+    // The same for the source's input as the engine's production state has it now.
+    bool update(const MediaSource &source, InputTally &tally);
 
 private:
     bool m_sent = false;
