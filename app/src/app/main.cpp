@@ -33,6 +33,7 @@
 #include "render/outputframes.h"
 #include "render/renderengine.h"
 #include "netvideo/ndibackend.h"
+#include "netvideo/ndidiscovery.h"
 #include "platform/timerresolution.h"
 #include "render/renderlog.h"
 #include "ui/theme/appstyle.h"

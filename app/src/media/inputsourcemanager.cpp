@@ -2,6 +2,7 @@
 
 #include "core/engine.h"
 #include "media/sourcekinds.h"
+#include "netvideo/ndidiscovery.h"
 
 namespace kelm::media {
 
@@ -35,11 +36,13 @@ InputSourceManager::InputSourceManager(Engine &engine, MediaCache &mediaCache, A
     connect(&engine, &Engine::stateChanged, this, &InputSourceManager::applyAll);
     connect(&engine, &Engine::mediaSeekRequested, this,
             [this](const QUuid &key, qlonglong positionMs) { m_sources.seek(key, positionMs); });
+    engine.ndiSourceNames = [] { return ndi::Discovery::instance().sourceNames(); };
     sync();
 }
 
 InputSourceManager::~InputSourceManager()
 {
+    m_engine.ndiSourceNames = nullptr;
     m_sources.clear();
 }
 

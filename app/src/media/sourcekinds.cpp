@@ -2,6 +2,8 @@
 
 #include "core/inputitem.h"
 #include "media/filesource.h"
+#include "media/ndisource.h"
+#include "media/omtsource.h"
 
 namespace kelm::media {
 
@@ -16,7 +18,10 @@ SourceKinds deviceSourceKinds()
 
 SourceKinds extraSourceKinds()
 {
-    return SourceKinds{};
+    return SourceKinds{
+        {InputKind::Omt, &createOmtSource},
+        {InputKind::Ndi, &createNdiSource},
+    };
 }
 
 } // namespace kelm::media

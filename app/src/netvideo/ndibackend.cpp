@@ -1,80 +1,75 @@
 #include "netvideo/ndibackend.h"
 
-#include "netvideo/netvideolog.h"
-
-#include <QLibrary>
+#include <QMutex>
 
 namespace kelm::ndi {
 namespace {
 
-class NullNdiBackend : public Backend
+class NullBackend : public Backend
 {
 public:
-    explicit NullNdiBackend(QString reason) : m_reason(std::move(reason)) {}
-    bool available() const override { return false; }
-    QString name() const override { return QStringLiteral("null"); }
-    QString unavailableReason() const override { return m_reason; }
+    explicit NullBackend(bool builtWithNdi) : m_builtWithNdi(builtWithNdi) {}
+    bool status(Status *status) override
+    {
+        if (status)
+            *status = Status{m_builtWithNdi ? 2 : 1, QString()};
+        return false;
+    }
+    QString version() override { return {}; }
+    std::unique_ptr<Finder> createFinder(const FinderOptions &) override { return {}; }
+    std::unique_ptr<Receiver> createReceiver(const ReceiverSettings &) override { return {}; }
 
 private:
-    QString m_reason;
+    const bool m_builtWithNdi;
 };
 
-std::unique_ptr<Backend> &installedNdiBackend()
+QMutex &installedMutex()
 {
-    static std::unique_ptr<Backend> installed =
-        std::make_unique<NullNdiBackend>(QStringLiteral("the NDI back end is not installed yet"));
-    return installed;
+    static QMutex mutex;
+    return mutex;
 }
 
-// The sonames the NDI runtime ships under, newest first.
-constexpr const char *kNdiRuntimeNames[] = {"libndi.so.6", "libndi.so.5", "libndi.so"};
+std::shared_ptr<Backend> &installed()
+{
+    static std::shared_ptr<Backend> backend;
+    return backend;
+}
 
 } // namespace
 
-const Backend &installBackend()
+bool isAvailable()
 {
-    QString loadedFrom;
-    QStringList errors;
-    for (const char *name : kNdiRuntimeNames) {
-        QLibrary library(QString::fromLatin1(name));
-        if (library.load()) {
-            loadedFrom = library.fileName();
-            library.unload();
-            break;
-        }
-        errors << library.errorString();
-    }
-    QString reason;
-    if (loadedFrom.isEmpty()) {
-        reason = QStringLiteral("the NDI runtime is not installed");
-        qCInfo(lcNetVideo, "runtime library not found (%s); NDI sources and outputs are off, the rest works",
-               qUtf8Printable(errors.value(0)));
-    } else {
-        // The runtime is present but this build carries no back end that drives it.
-        reason = QStringLiteral("this build has no NDI back end");
-        qCInfo(lcNetVideo, "runtime %s found, but this build has no NDI back end; NDI sources and outputs are off",
-               qUtf8Printable(loadedFrom));
-    }
-    installedNdiBackend() = std::make_unique<NullNdiBackend>(reason);
-    return *installedNdiBackend();
+#ifdef VASK_NO_NDI
+    return false;
+#else
+    return true;
+#endif
 }
 
-const Backend &backend()
+std::shared_ptr<Backend> makeNullBackend(bool builtWithNdi)
 {
-    return *installedNdiBackend();
+    return std::make_shared<NullBackend>(builtWithNdi);
 }
 
-Discovery &Discovery::instance()
+std::shared_ptr<Backend> currentBackend()
 {
-    static Discovery discovery;
-    return discovery;
+    QMutexLocker lock(&installedMutex());
+    if (!installed())
+        installed() = makeNullBackend();
+    return installed();
 }
 
-void Discovery::setOptions(bool enabled, const QString &extraIps, const QString &groups)
+void setBackend(std::shared_ptr<Backend> backend)
 {
-    m_enabled = enabled;
-    m_extraIps = extraIps;
-    m_groups = groups;
+    QMutexLocker lock(&installedMutex());
+    installed() = backend ? std::move(backend) : makeNullBackend();
+}
+
+std::shared_ptr<Backend> installBackend()
+{
+    std::shared_ptr<Backend> backend = isAvailable() ? runtime::sharedBackend() : makeNullBackend(false);
+    setBackend(backend);
+    return backend;
 }
 
 } // namespace kelm::ndi

@@ -3,5 +3,6 @@
 namespace kelm {
 
 Q_LOGGING_CATEGORY(lcNetVideo, "kelm.netvideo")
+Q_LOGGING_CATEGORY(lcOmt, "kelm.netvideo.omt")
 
 } // namespace kelm
