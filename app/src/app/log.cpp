@@ -59,6 +59,7 @@ const LogCategoryTag kLogCategoryTags[] = {
     {"kelm.core", "Engine: "},
     {"kelm.media", ""},
     {"kelm.netvideo", "NDI: "},
+    {"kelm.netvideo.omt", "OMT: "},
     {"kelm.news", ""},
     {"kelm.preset", "[Preset] "},
     {"kelm.render", "[Render] "},
