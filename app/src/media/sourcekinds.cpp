@@ -2,6 +2,7 @@
 
 #include "core/inputitem.h"
 #include "media/filesource.h"
+#include "media/videodelaysource.h"
 
 namespace kelm::media {
 
@@ -16,7 +17,9 @@ SourceKinds deviceSourceKinds()
 
 SourceKinds extraSourceKinds()
 {
-    return SourceKinds{};
+    return SourceKinds{
+        {InputKind::VideoDelay, &createVideoDelaySource},
+    };
 }
 
 } // namespace kelm::media
