@@ -1,8 +1,9 @@
 // Eight looping 1080p inputs at once: files made by ffmpeg at start are played through the file
-// sources of eight Video inputs for a set time (first argument, seconds; 60 by default) while a
-// 60 Hz tick takes their pictures as the render engine would. Prints, per input, the pictures
-// skipped for being late and the pictures that never came in time (both per minute), then the
-// processor time used in cores and the machine's load.
+// sources of eight Video inputs (the second argument gives another count) for a set time (the
+// first argument, in seconds; 60 by default) while a 60 Hz tick takes their pictures as the
+// render engine would. Prints, per input, the pictures skipped for being late and the pictures
+// that never came in time (both per minute), then the processor time used in cores and the
+// machine's load, which decides much of the rest on a shared machine.
 #include "audio/audioengine.h"
 #include "common/enginerig.h"
 #include "core/engine.h"
@@ -28,7 +29,6 @@ using namespace kelm::media;
 
 namespace {
 
-constexpr int kInputs = 8;
 constexpr int kFps = 30;
 constexpr int kFileSeconds = 4; // each input loops every four seconds
 constexpr double kWarmUpSeconds = 3.0;
@@ -72,12 +72,13 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const double runSeconds = argc > 1 ? std::max(5.0, std::atof(argv[1])) : 60.0;
+    const int inputs = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 32) : 8;
     setApplicationFilePath(QStringLiteral(VASK_BINARY)); // FFmpeg is loaded through the probe child
     if (!benchlibav::ready())
         return 1;
     QTemporaryDir dir;
     QStringList files;
-    for (int i = 0; i < kInputs; ++i) {
+    for (int i = 0; i < inputs; ++i) {
         files << dir.filePath(QStringLiteral("loop%1.mp4").arg(i));
         if (!makeFile(files.last(), i)) {
             std::printf("ffmpeg could not make %s\n", qPrintable(files.last()));
@@ -90,7 +91,7 @@ int main(int argc, char **argv)
     AudioEngine audio;
     const MediaContext context{rig.engine.get(), &cache, &audio, QSize(1920, 1080)};
     std::vector<std::unique_ptr<FileSource>> sources;
-    for (int i = 0; i < kInputs; ++i) {
+    for (int i = 0; i < inputs; ++i) {
         const QUuid key = rig.addInput(QStringLiteral("Loop %1").arg(i + 1), InputKind::Video);
         InputItem &item = *rig.engine->findInputForWrite(key);
         item.file = files.at(i);
@@ -102,7 +103,7 @@ int main(int argc, char **argv)
         sources.push_back(std::make_unique<FileSource>(*rig.engine->findInput(key), context, nullptr));
 
     const double loadBefore = loadAverage();
-    std::vector<Counts> start(kInputs);
+    std::vector<Counts> start(inputs);
     double cpuStart = 0.0;
     bool measuring = false;
     QElapsedTimer wall;
@@ -114,7 +115,7 @@ int main(int argc, char **argv)
         cache.update(); // the pictures are taken once per output frame
         QThread::msleep(16);
         if (!measuring && wall.nsecsElapsed() / 1e9 >= kWarmUpSeconds) {
-            for (int i = 0; i < kInputs; ++i)
+            for (int i = 0; i < inputs; ++i)
                 start[size_t(i)] = {sources[size_t(i)]->player().picturesShown(), sources[size_t(i)]->player().picturesDropped()};
             cpuStart = cpuSeconds();
             window.start();
@@ -127,9 +128,9 @@ int main(int argc, char **argv)
     const double expected = kFps * seconds;
     std::printf("%d looping 1920x1080 %d fps H.264 inputs (with AAC sound) through the file sources for %.1f s "
                 "after %.0f s of warm-up; %d processor threads\n",
-                kInputs, kFps, seconds, kWarmUpSeconds, QThread::idealThreadCount());
+                inputs, kFps, seconds, kWarmUpSeconds, QThread::idealThreadCount());
     double lateSum = 0.0, missingSum = 0.0;
-    for (int i = 0; i < kInputs; ++i) {
+    for (int i = 0; i < inputs; ++i) {
         const MediaFilePlayer &player = sources[size_t(i)]->player();
         const qint64 shown = player.picturesShown() - start[size_t(i)].shown;
         const qint64 skipped = player.picturesDropped() - start[size_t(i)].skipped;
@@ -144,7 +145,7 @@ int main(int argc, char **argv)
     }
     std::printf("frames late per minute per input: %.1f skipped, %.1f not in time (mean of %d); %.2f cores used; "
                 "machine load (1 min) %.2f before, %.2f after\n",
-                lateSum / kInputs, missingSum / kInputs, kInputs, cores, loadBefore, loadAverage());
+                lateSum / inputs, missingSum / inputs, inputs, cores, loadBefore, loadAverage());
     sources.clear();
     return 0;
 }

@@ -8,7 +8,6 @@
 #include "render/renderengine.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QImage>
 #include <QMutex>
 #include <QThreadPool>
@@ -22,11 +21,6 @@ namespace {
 
 constexpr int kJpegQuality = 85;
 constexpr qint64 kNsPerSecond = 1000000000LL;
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kelm::media::VideoDelaySource", text);
-}
 
 // A picture of another size than the announced one is scaled to it, so nothing downstream
 // reads past the size it was told.
