@@ -158,6 +158,9 @@ private Q_SLOTS:
         QTest::addRow("1 kHz at a quarter, mono") << 1000.0 << 0.25 << 1;
         QTest::addRow("440 Hz at three quarters, 6 channels") << 440.0 << 0.75 << 6;
         QTest::addRow("1 kHz at full speed") << 1000.0 << 1.0 << 2;
+        // Hops that are no whole number of periods: only the correlation search keeps them in phase.
+        QTest::addRow("1030 Hz at half speed") << 1030.0 << 0.5 << 2;
+        QTest::addRow("1 kHz at 0.6") << 1000.0 << 0.6 << 2;
     }
     void keepsPitchAndLevel()
     {
