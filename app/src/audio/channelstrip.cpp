@@ -79,7 +79,7 @@ void ChannelStrip::adoptDelayLine(DelayLine &line)
     if (m_delayLine || !line)
         return;
     std::swap(m_delayLine, line);
-    m_delayLine->configure(2, std::min(m_params.delay, maxDelayFrames));
+    m_delayLine->configure(2, std::clamp(m_params.delay, 0, maxDelayFrames));
 }
 
 void ChannelStrip::configure(const StripParams &desired)
