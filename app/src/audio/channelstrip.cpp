@@ -68,22 +68,25 @@ float fastExp2(float x)
 
 ChannelStrip::DelayLine ChannelStrip::makeDelayLine()
 {
-    return DelayLine(new float[size_t(delayLineFrames) * 2]());
+    DelayLine line = std::make_unique<AudioDelayLine>();
+    line->reserve(2, maxDelayFrames);
+    line->configure(2, 0);
+    return line;
 }
 
 void ChannelStrip::adoptDelayLine(DelayLine &line)
 {
-    if (!m_delayLine)
-        std::swap(m_delayLine, line);
+    if (m_delayLine || !line)
+        return;
+    std::swap(m_delayLine, line);
+    m_delayLine->configure(2, std::clamp(m_params.delay, 0, maxDelayFrames));
 }
 
 void ChannelStrip::configure(const StripParams &desired)
 {
-    if (desired.delay != m_params.delay) {
-        m_delayWrite = 0;
-        if (m_delayLine)
-            std::memset(m_delayLine.get(), 0, size_t(delayLineFrames) * 2 * sizeof(float));
-    }
+    // Within the reserved room: reconfiguring only clears, it never allocates.
+    if (desired.delay != m_params.delay && m_delayLine)
+        m_delayLine->configure(2, std::clamp(desired.delay, 0, maxDelayFrames));
     if (!m_bandsComputed || desired.eqGainDb != m_params.eqGainDb) {
         m_params.eqGainDb = desired.eqGainDb;
         computeBands();
@@ -139,7 +142,7 @@ void ChannelStrip::processFrames(float *block, int frames)
 {
     const StripParams &p = m_params;
     if (p.delay > 0 && m_delayLine)
-        delayStage(block, frames);
+        m_delayLine->process(block, frames);
     levelStage(block, frames);
     if (p.eqOn && m_activeCount > 0)
         equaliserStage(block, frames);
@@ -147,25 +150,6 @@ void ChannelStrip::processFrames(float *block, int frames)
     gainStage(block, frames);
     if (p.gateOn)
         gateStage(block, frames);
-}
-
-void ChannelStrip::delayStage(float *block, int frames)
-{
-    float *line = m_delayLine.get();
-    const int delayFrames = std::min(m_params.delay, delayLineFrames - 1);
-    int write = m_delayWrite;
-    for (int i = 0; i < frames; ++i) {
-        int read = write - delayFrames;
-        if (read < 0)
-            read += delayLineFrames;
-        line[2 * write] = block[2 * i];
-        line[2 * write + 1] = block[2 * i + 1];
-        block[2 * i] = line[2 * read];
-        block[2 * i + 1] = line[2 * read + 1];
-        if (++write == delayLineFrames)
-            write = 0;
-    }
-    m_delayWrite = write;
 }
 
 void ChannelStrip::levelStage(float *block, int frames)

@@ -4,6 +4,8 @@
 // mutex; its delay line is made beforehand on another thread and handed in (adoptDelayLine).
 #pragma once
 
+#include "audio/delayline.h"
+
 #include <array>
 #include <memory>
 
@@ -54,10 +56,10 @@ struct StripDynamics
 class ChannelStrip
 {
 public:
-    static constexpr int delayLineFrames = 96001; // 2 s plus the frame being written
-    using DelayLine = std::unique_ptr<float[]>;
+    static constexpr int maxDelayFrames = 96000; // 2 s
+    using DelayLine = std::unique_ptr<AudioDelayLine>;
 
-    // Any thread but the audio thread: a silent line of delayLineFrames stereo frames.
+    // Any thread but the audio thread: a silent stereo line with room for maxDelayFrames.
     static DelayLine makeDelayLine();
     // Takes `line` when the strip has none yet; otherwise leaves it with the caller to free.
     void adoptDelayLine(DelayLine &line);
@@ -82,7 +84,6 @@ private:
 
     void computeBands();
     void processFrames(float *block, int frames);
-    void delayStage(float *block, int frames);
     void levelStage(float *block, int frames);
     void equaliserStage(float *block, int frames);
     float compressorStage(float *block, int frames); // the block's largest reduction in dB
@@ -90,8 +91,7 @@ private:
     void gateStage(float *block, int frames);
 
     StripParams m_params;
-    DelayLine m_delayLine;
-    int m_delayWrite = 0;
+    DelayLine m_delayLine; // configured for m_params.delay whenever it is held
     std::array<Band, eqBandCount> m_bands{};
     std::array<int, eqBandCount> m_activeBands{}; // indices of the bands not bypassed, in order
     int m_activeCount = 0;

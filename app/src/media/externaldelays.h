@@ -3,12 +3,13 @@
 // thread, the sound delay by the audio thread.
 #pragma once
 
+#include "audio/delayline.h" // the sound delay: kelm::audio::AudioDelayLine
+
 #include <QImage>
 #include <QtGlobal>
 
 #include <deque>
 #include <utility>
-#include <vector>
 
 namespace kelm::media {
 
@@ -25,25 +26,3 @@ struct FrameDelay
 };
 
 } // namespace kelm::media
-
-namespace kelm::audio {
-
-class AudioDelayLine
-{
-public:
-    // channels 1..16; delay in 48 kHz frames, at least 0. The ring starts silent.
-    void configure(int channels, int delayFrames);
-    // Delays the interleaved block in place by exactly the delay.
-    void process(float *samples, int frames);
-
-    int channels() const { return m_channels; }
-    int delayFrames() const { return m_delay; }
-
-private:
-    int m_channels = 1;
-    int m_delay = 0;
-    int m_position = 0;
-    std::vector<float> m_ring;
-};
-
-} // namespace kelm::audio

@@ -1,5 +1,6 @@
 #include "media/mediafileplayer.h"
 
+#include "audio/timestretch.h"
 #include "media/ffmpegloader.h"
 #include "media/medialog.h"
 #include "media/mediafiledecoder.h"
@@ -24,6 +25,9 @@ constexpr size_t kPicturesAhead = 4;    // decoded pictures kept ready
 constexpr size_t kPicturesMax = 24;     // bound while sound is still wanted
 constexpr double kSoundMax = 3.0;       // bound while pictures are still wanted
 constexpr qint64 kPositionEveryMs = 40; // position signals while playing
+// Slowed sound leaves the stretch this much media time after it went in (a window and the search).
+constexpr double kStretchLead = double(audio::TimeStretch::windowFrames + 384) / 48000.0;
+constexpr int kStereo = 2;
 
 // What the owner asks of the player thread; serial changes with every command.
 struct PlayerCommands
@@ -70,6 +74,7 @@ public:
         m_soundFormat.setSampleRate(48000);
         m_soundFormat.setChannelCount(2);
         m_soundFormat.setSampleFormat(QAudioFormat::Float);
+        m_stretched.resize(size_t(audio::TimeStretch::hopFrames) * kStereo);
     }
     ~Worker()
     {
@@ -150,6 +155,7 @@ private:
         m_sound.clear();
         m_anchor = std::max(0.0, seconds);
         m_anchorWall = now;
+        m_stretch.reset(kStereo);
         m_preroll = true;
         m_ended = false;
         m_shownUntil = m_anchor;
@@ -195,7 +201,14 @@ private:
         if (c.rate != m_rate) {
             reanchor(now);
             m_rate = c.rate;
-            m_decoder.setRate(c.rate);
+            // Slower than real time the sound is stretched and keeps its pitch; faster it is
+            // resampled by the decoder (and sounds higher).
+            const bool stretch = m_rate < 1.0;
+            if (stretch && !m_stretching)
+                m_stretch.reset(kStereo);
+            m_stretching = stretch;
+            m_stretch.setSpeed(m_rate);
+            m_decoder.setRate(stretch ? 1.0 : m_rate);
         }
         if (c.playing != m_playing) {
             if (c.playing && m_ended)
@@ -231,14 +244,30 @@ private:
             m_shownUntil = std::max(m_shownUntil, m_pictures.front().pts + m_decoder.frameDuration());
             m_pictures.pop_front();
         }
-        while (!m_sound.empty() && m_sound.front().pts <= media + kSoundLead) {
+        const double lead = m_stretching ? kSoundLead + kStretchLead : kSoundLead;
+        while (!m_sound.empty() && m_sound.front().pts <= media + lead) {
             const DecodedSound &block = m_sound.front();
             if (block.pts + block.length >= media - kSoundLateDrop && m_sinks.sound)
-                m_sinks.sound(block.samples.data(), qint64(block.samples.size() * sizeof(float)), m_soundFormat);
+                handOutSound(block.samples);
             m_shownUntil = std::max(m_shownUntil, block.pts + block.length);
             m_sound.pop_front();
         }
         return media;
+    }
+
+    void handOutSound(const std::vector<float> &samples)
+    {
+        if (!m_stretching) {
+            m_sinks.sound(samples.data(), qint64(samples.size() * sizeof(float)), m_soundFormat);
+            return;
+        }
+        m_stretch.push(samples.data(), int(samples.size() / kStereo));
+        const int hop = audio::TimeStretch::hopFrames;
+        for (int got = hop; got == hop;) {
+            got = m_stretch.pull(m_stretched.data(), hop);
+            if (got > 0)
+                m_sinks.sound(m_stretched.data(), qint64(got) * kStereo * qint64(sizeof(float)), m_soundFormat);
+        }
     }
 
     void publish(const DecodedFrame &picture)
@@ -325,6 +354,9 @@ private:
     int m_loops = 1;
     int m_loopsLeft = 1;
     double m_rate = 1.0;
+    bool m_stretching = false; // sound goes through m_stretch (rate below 1)
+    audio::TimeStretch m_stretch;
+    std::vector<float> m_stretched; // one hop of stretched sound
     double m_anchor = 0.0; // media seconds at m_anchorWall
     Clock::time_point m_anchorWall;
     double m_shownUntil = 0.0; // media seconds up to which pictures and sound have been handed out

@@ -48,7 +48,8 @@ public:
     void setPosition(qint64 positionMs);
     // -1 plays forever, 1 once.
     void setLoops(int loops);
-    // Media time per wall time, 1/16 to 16; sound is played faster or slower with its pitch.
+    // Media time per wall time, 1/16 to 16. Slower than 1 the sound is stretched and keeps its
+    // pitch; faster it is played faster with its pitch raised.
     void setPlaybackRate(double rate);
 
     // Milliseconds; any thread.

@@ -4,6 +4,7 @@
 #include "media/filesource.h"
 #include "media/ndisource.h"
 #include "media/omtsource.h"
+#include "media/videodelaysource.h"
 
 namespace kelm::media {
 
@@ -21,6 +22,7 @@ SourceKinds extraSourceKinds()
     return SourceKinds{
         {InputKind::Omt, &createOmtSource},
         {InputKind::Ndi, &createNdiSource},
+        {InputKind::VideoDelay, &createVideoDelaySource},
     };
 }
 
