@@ -1,6 +1,7 @@
 #include "media/sourcekinds.h"
 
 #include "core/inputitem.h"
+#include "media/camerasource.h"
 #include "media/filesource.h"
 
 namespace kelm::media {
@@ -11,6 +12,7 @@ SourceKinds deviceSourceKinds()
 {
     return SourceKinds{
         {InputKind::Video, &createFileSource},
+        {InputKind::Capture, &createCameraSource},
     };
 }
 
