@@ -6,6 +6,7 @@
 
 #include "media/camerasource.h"
 #include "platform/camerausage.h"
+#include "platform/systemerrors.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -277,6 +278,36 @@ private slots:
         QVERIFY(t.source->camera());
         QVERIFY(!t.source->audioLease());
         QCOMPARE(t.status(), QStringLiteral("오디오 장치를 찾을 수 없습니다"));
+    }
+
+    // The system's own cameras: a name that matches none shows the message, with no watchdog.
+    void system_cameras_by_name()
+    {
+        mediatest::MediaRig rig(QSize(1920, 1080));
+        const QUuid key = rig.add(QStringLiteral("Cam"), InputKind::Capture);
+        rig.item(key).deviceId = QStringLiteral("vask no such camera");
+        CameraSource source(rig.item(key), rig.context(), nullptr);
+        QVERIFY(!source.camera());
+        QCOMPARE(rig.item(key).statusText, QStringLiteral("카메라를 찾을 수 없습니다"));
+    }
+
+    void error_texts_and_codes()
+    {
+        QCOMPARE(platform::systemErrorText(EBUSY), QStringLiteral("Device or resource busy"));
+        QCOMPARE(platform::systemErrorText(0), QString());
+        QCOMPARE(platform::systemErrorText(99999), QString());
+        QCOMPARE(platform::errorCodeForText(QStringLiteral("No such device"), {EBUSY, ENODEV}), ENODEV);
+        QCOMPARE(platform::errorCodeForText(QStringLiteral("No such device"), {EBUSY}), 0);
+        QCOMPARE(platform::errorCodeForText(QString(), {EBUSY}), 0);
+        QCOMPARE(platform::searchErrorCodeForText(QStringLiteral("Permission denied")), EACCES);
+        QCOMPARE(platform::searchErrorCodeForText(QStringLiteral("Permission denied")), EACCES); // cached
+        QCOMPARE(platform::searchErrorCodeForText(QStringLiteral("not a system text")), 0);
+
+        // An error in unreadable text: a general text at once, the code looked up in the background.
+        Setup s(QStringLiteral("/dev/fake-video"), QString());
+        s.log.device->fail(QStringLiteral("caf\uFFFD error"));
+        s.log.device->fail(QString::fromUtf8("\xEF\xBF\xBD\xEF\xBF\xBD"));
+        QCOMPARE(s.status(), QStringLiteral("카메라 오류\n다시 연결하는 중…"));
     }
 
     // A device error read from its system text, a planned restart 2 s later, and the text
