@@ -1,6 +1,7 @@
 #include "media/sourcekinds.h"
 
 #include "core/inputitem.h"
+#include "media/camerasource.h"
 #include "media/filesource.h"
 #include "media/ndisource.h"
 #include "media/omtsource.h"
@@ -14,6 +15,7 @@ SourceKinds deviceSourceKinds()
 {
     return SourceKinds{
         {InputKind::Video, &createFileSource},
+        {InputKind::Capture, &createCameraSource},
     };
 }
 
