@@ -231,7 +231,6 @@ public:
         }
     }
 
-private:
     // A test that crashes or is killed takes its daemon and players with it instead of leaving
     // them running (and feeding a null sink) for ever.
     static void endWithTest(QProcess &process)
@@ -239,6 +238,7 @@ private:
         process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     }
 
+private:
     bool startKeepAlive(const QList<Sink> &sinks, QString *why)
     {
         for (const Sink &sink : sinks) {

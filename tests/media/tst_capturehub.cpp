@@ -143,9 +143,11 @@ private slots:
             raw.write(second);
         raw.close();
         m_feed = std::make_unique<QProcess>();
+        // The loop ends once its player is gone (cat then fails on the closed pipe).
+        PulseFixture::endWithTest(*m_feed);
         m_feed->start(QStringLiteral("sh"),
                       {QStringLiteral("-c"),
-                       QStringLiteral("while :; do cat '%1'; done | pacat --playback -d vask_eight --rate=48000 "
+                       QStringLiteral("while :; do cat '%1' || exit; done | pacat --playback -d vask_eight --rate=48000 "
                                       "--format=float32le --channels=8 --channel-map=%2 --raw --latency-msec=20")
                            .arg(file, PulseFixture::channelMap(kChannels))});
         QVERIFY(m_feed->waitForStarted(5000));

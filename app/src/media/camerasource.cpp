@@ -34,8 +34,8 @@ const KnownCameraError kKnownErrors[] = {
     {ENODEV, "캡처 장치 연결이 끊겼습니다"},
     {ENXIO, "캡처 장치 연결이 끊겼습니다"},
     {ENOENT, "캡처 장치 연결이 끊겼습니다"},
-    {EACCES, "카메라 사용 권한이 없습니다 (Windows 설정 > 개인 정보 및 보안 > 카메라에서 허용)"},
-    {EPERM, "카메라 사용 권한이 없습니다 (Windows 설정 > 개인 정보 및 보안 > 카메라에서 허용)"},
+    {EACCES, "카메라 사용 권한이 없습니다 (사용자를 video 그룹에 넣거나 /dev/video 장치 권한을 확인하세요)"},
+    {EPERM, "카메라 사용 권한이 없습니다 (사용자를 video 그룹에 넣거나 /dev/video 장치 권한을 확인하세요)"},
     {EIO, "캡처 장치를 시작할 수 없습니다"},
     {EAGAIN, "캡처 장치가 준비되지 않았습니다"},
 };
