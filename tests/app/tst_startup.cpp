@@ -207,12 +207,12 @@ private Q_SLOTS:
         const QString shot = home.dir.filePath("main.png");
         const ProgramRun run = runProgram(home, {"--quit-after", "2"}, VASK_BINARY,
                                           {{"KELM_GRAB_MAIN", shot}, {"KELM_GRAB_DELAY", "0"},
-                                           {"KELM_GRAB_REPEAT", "2"}, {"KELM_GRAB_SIZE", "640x360"}});
+                                           {"KELM_GRAB_REPEAT", "2"}, {"KELM_GRAB_SIZE", "1280x720"}});
         QCOMPARE(run.exitCode, 0);
         for (const char *name : {"main_1.png", "main_2.png"}) {
             const QImage picture(home.dir.filePath(name));
             QVERIFY2(!picture.isNull(), name);
-            QCOMPARE(picture.size(), QSize(640, 360));
+            QCOMPARE(picture.size(), QSize(1280, 720));
         }
     }
 
