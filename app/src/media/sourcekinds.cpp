@@ -2,6 +2,11 @@
 
 #include "core/inputitem.h"
 #include "media/filesource.h"
+#include "media/imagesequencesource.h"
+#include "media/listsource.h"
+#include "media/photosource.h"
+#include "media/slidesource.h"
+#include "media/titlesource.h"
 
 namespace kelm::media {
 
@@ -16,7 +21,13 @@ SourceKinds deviceSourceKinds()
 
 SourceKinds extraSourceKinds()
 {
-    return SourceKinds{};
+    return SourceKinds{
+        {InputKind::Title, &createTitleSource},
+        {InputKind::VideoList, &createListSource},
+        {InputKind::Photos, &createPhotosSource},
+        {InputKind::ImageSequence, &createImageSequenceSource},
+        {InputKind::PowerPoint, &createPowerPointSource},
+    };
 }
 
 } // namespace kelm::media
