@@ -109,7 +109,7 @@ class SlideSourceTest : public QObject
     QTemporaryDir m_cache; // stands in for the user's cache home
     QTemporaryDir m_dir;
     QString m_deck;
-    QString m_firstFolder; // of the first export of the unchanged deck
+    QString m_firstFolder; // of the first export of the deck
     QByteArray m_savedCacheHome;
 
     QString slideFolder() const
@@ -117,28 +117,10 @@ class SlideSourceTest : public QObject
         return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/slides");
     }
 
-private Q_SLOTS:
-    void initTestCase()
+    // Each slide is a 1920-pixel-wide PNG at the slide's aspect, named by its number, in a folder
+    // of this version of the file inside the private slide folder; the office runs no macros.
+    void checkExportedSlides(const QStringList &files)
     {
-        if (!isPowerPointInstalled())
-            QSKIP("LibreOffice (soffice) is not installed");
-        m_savedCacheHome = qgetenv("XDG_CACHE_HOME");
-        qputenv("XDG_CACHE_HOME", m_cache.path().toLocal8Bit());
-        m_deck = m_dir.filePath(QStringLiteral("deck.fodp"));
-        QVERIFY(writePresentation(m_deck, {"#ff0000", "#00ff00", "#0000ff"}));
-    }
-    void cleanupTestCase() { qputenv("XDG_CACHE_HOME", m_savedCacheHome); }
-
-    // Each slide becomes a 1920-pixel-wide PNG at the slide's aspect, named by its number, in a
-    // folder of this version of the file inside a slide folder that only the user may enter,
-    // even when it was opened up to others before.
-    void exportsEverySlide()
-    {
-        QVERIFY(QDir().mkpath(slideFolder()));
-        QVERIFY(QFile::setPermissions(slideFolder(), ownerOnly() | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup));
-        QStringList files;
-        QString error;
-        QVERIFY2(exportSlides(m_deck, files, error), qPrintable(error));
         QCOMPARE(files.size(), 3);
         const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
         for (int i = 0; i < 3; ++i) {
@@ -156,7 +138,22 @@ private Q_SLOTS:
         QCOMPARE(modeOf(slideFolder()), ownerOnly());
         QCOMPARE(modeOf(m_firstFolder), ownerOnly());
         QVERIFY(!QFileInfo::exists(m_firstFolder + QStringLiteral("/deck.pdf")));
+        QFile profile(slideFolder() + QStringLiteral("/profile/user/registrymodifications.xcu"));
+        QVERIFY(profile.open(QIODevice::ReadOnly));
+        QVERIFY(profile.readAll().contains("\"DisableMacrosExecution\" oor:op=\"fuse\"><value>true</value>"));
     }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!isPowerPointInstalled())
+            QSKIP("LibreOffice (soffice) is not installed");
+        m_savedCacheHome = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", m_cache.path().toLocal8Bit());
+        m_deck = m_dir.filePath(QStringLiteral("deck.fodp"));
+        QVERIFY(writePresentation(m_deck, {"#ff0000", "#00ff00", "#0000ff"}));
+    }
+    void cleanupTestCase() { qputenv("XDG_CACHE_HOME", m_savedCacheHome); }
 
     void exportFailuresSayWhy_data()
     {
@@ -206,8 +203,11 @@ private Q_SLOTS:
 
     // An input without slides exports its presentation once, adds the pictures with ListAdd
     // (as the function's own caller, origin 2, the key without braces) and shows the selected one.
+    // The slide folder is made the user's own even when it was opened up to others before.
     void newInputExportsAndShowsItsSlides()
     {
+        QVERIFY(QDir().mkpath(slideFolder()));
+        QVERIFY(QFile::setPermissions(slideFolder(), ownerOnly() | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup));
         MediaRig rig;
         QStringList added;
         rig.engine->registerFunction(QStringLiteral("ListAdd"), [&rig, &added](const FunctionCall &call) {
@@ -227,7 +227,9 @@ private Q_SLOTS:
         const QString plainKey = key.toString(QUuid::WithoutBraces);
         QCOMPARE(added, (QStringList{plainKey + " Slide001.png 2", plainKey + " Slide002.png 2",
                                      plainKey + " Slide003.png 2"}));
-        QCOMPARE(QFileInfo(rig.item(key).listItems.constFirst()).absolutePath(), m_firstFolder); // unchanged file
+        checkExportedSlides(rig.item(key).listItems);
+        if (QTest::currentTestFailed())
+            return;
         const QColor shown = shownColour(*rig.cache, key, QPoint(32, 18));
         QVERIFY2(shown.green() > 240 && shown.red() < 16, qPrintable(shown.name()));
         QVERIFY(rig.item(key).statusText.isEmpty());

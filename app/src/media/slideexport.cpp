@@ -67,6 +67,28 @@ QString versionFolderName(const QFileInfo &info)
     return QStringLiteral("%1-pptx-%2").arg(QCoreApplication::applicationName(), QString::fromLatin1(digest));
 }
 
+// Presentations may come from API callers: the office profile runs none of their macros. Written
+// before the profile's first start; the office keeps the entries from then on.
+bool ensureMacrosOff(const QString &profile)
+{
+    const QString user = profile + QStringLiteral("/user");
+    const QString settings = user + QStringLiteral("/registrymodifications.xcu");
+    if (QFileInfo::exists(settings))
+        return true;
+    if (!ensurePrivateFolder(user))
+        return false;
+    QFile file(settings);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+<item oor:path="/org.openoffice.Office.Common/Security/Scripting"><prop oor:name="DisableMacrosExecution" oor:op="fuse"><value>true</value></prop></item>
+<item oor:path="/org.openoffice.Office.Common/Security/Scripting"><prop oor:name="MacroSecurityLevel" oor:op="fuse"><value>3</value></prop></item>
+</oor:items>
+)");
+    return file.error() == QFile::NoError;
+}
+
 // LibreOffice writes <out>/<base name>.pdf. Its launcher starts the office as a child, so the
 // whole process group is stopped when the time limit passes.
 enum class Convert { Done, NotStarted, Failed };
@@ -142,7 +164,7 @@ bool exportSlides(const QString &presentationPath, QStringList &files, QString &
     const QString cache = slideCacheFolder();
     const QString profile = cache + QStringLiteral("/profile");
     const QString outDir = cache + QLatin1Char('/') + versionFolderName(info);
-    if (cache.isEmpty() || !ensurePrivateFolder(profile) || !ensurePrivateFolder(outDir)) {
+    if (cache.isEmpty() || !ensurePrivateFolder(profile) || !ensureMacrosOff(profile) || !ensurePrivateFolder(outDir)) {
         qCWarning(lcMedia) << "PowerPoint input: no private slide folder under"
                            << QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
         error = QCoreApplication::translate("PowerPoint", "PowerPoint를 시작할 수 없습니다.");
