@@ -58,6 +58,8 @@ private Q_SLOTS:
                                                   << "List file not found: <dir>/gone.mp4" << QByteArray() << -1;
         QTest::addRow("sequence without its file") << "ImageSequence|<dir>/none0001.png"
                                                    << "Image file not found: <dir>/none0001.png" << QByteArray() << -1;
+        QTest::addRow("presentation without its file") << "PowerPoint|<dir>/none.pptx"
+                                                       << "PowerPoint file not found: <dir>/none.pptx" << QByteArray() << -1;
     }
     void addInputShowsItsPicture()
     {

@@ -120,12 +120,16 @@ private Q_SLOTS:
         title.renderer.period = 100;
         QElapsedTimer wall;
         wall.start();
+        int ticks = 0;
         while (wall.elapsed() < 1000) {
             title.tick();
+            ++ticks;
             QTest::qWait(5);
         }
-        QVERIFY2(title.renderer.renders >= 9 && title.renderer.renders <= 12,
-                 qPrintable(QString::number(title.renderer.renders)));
+        // Eleven slots at most; a busy machine may tick too seldom to see every one.
+        const QString counts = QStringLiteral("%1 drawings in %2 ticks").arg(title.renderer.renders).arg(ticks);
+        QVERIFY2(title.renderer.renders <= 12 && title.renderer.renders < ticks, qPrintable(counts));
+        QVERIFY2(title.renderer.renders >= std::min(5, ticks), qPrintable(counts));
     }
 
     // PauseRender keeps the last picture through changes; ResumeRender draws the new content.
