@@ -140,7 +140,9 @@ class SlideSourceTest : public QObject
         QVERIFY(!QFileInfo::exists(m_firstFolder + QStringLiteral("/deck.pdf")));
         QFile profile(slideFolder() + QStringLiteral("/profile/user/registrymodifications.xcu"));
         QVERIFY(profile.open(QIODevice::ReadOnly));
-        QVERIFY(profile.readAll().contains("\"DisableMacrosExecution\" oor:op=\"fuse\"><value>true</value>"));
+        const QByteArray settings = profile.readAll();
+        QVERIFY2(settings.contains("\"DisableMacrosExecution\" oor:op=\"fuse\"><value>true</value>"),
+                 settings.right(2000).constData());
     }
 
 private Q_SLOTS:
@@ -203,11 +205,16 @@ private Q_SLOTS:
 
     // An input without slides exports its presentation once, adds the pictures with ListAdd
     // (as the function's own caller, origin 2, the key without braces) and shows the selected one.
-    // The slide folder is made the user's own even when it was opened up to others before.
+    // The slide folder is made the user's own even when it was opened up to others before, and an
+    // office profile that would run macros is made anew.
     void newInputExportsAndShowsItsSlides()
     {
-        QVERIFY(QDir().mkpath(slideFolder()));
+        QVERIFY(QDir().mkpath(slideFolder() + QStringLiteral("/profile/user")));
         QVERIFY(QFile::setPermissions(slideFolder(), ownerOnly() | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup));
+        QFile stale(slideFolder() + QStringLiteral("/profile/user/registrymodifications.xcu"));
+        QVERIFY(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        stale.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\"/>\n");
+        stale.close();
         MediaRig rig;
         QStringList added;
         rig.engine->registerFunction(QStringLiteral("ListAdd"), [&rig, &added](const FunctionCall &call) {

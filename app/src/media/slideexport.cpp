@@ -68,13 +68,20 @@ QString versionFolderName(const QFileInfo &info)
 }
 
 // Presentations may come from API callers: the office profile runs none of their macros. Written
-// before the profile's first start; the office keeps the entries from then on.
+// before the profile's first start; the office keeps the entries from then on. A profile made
+// without them is only a cache, and is made anew.
 bool ensureMacrosOff(const QString &profile)
 {
     const QString user = profile + QStringLiteral("/user");
     const QString settings = user + QStringLiteral("/registrymodifications.xcu");
-    if (QFileInfo::exists(settings))
-        return true;
+    QFile existing(settings);
+    if (existing.open(QIODevice::ReadOnly)) {
+        if (existing.readAll().contains("\"DisableMacrosExecution\" oor:op=\"fuse\"><value>true</value>"))
+            return true;
+        existing.close();
+        if (!QDir(profile).removeRecursively() || !ensurePrivateFolder(profile))
+            return false;
+    }
     if (!ensurePrivateFolder(user))
         return false;
     QFile file(settings);
