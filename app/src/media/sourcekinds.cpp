@@ -3,8 +3,13 @@
 #include "core/inputitem.h"
 #include "media/camerasource.h"
 #include "media/filesource.h"
+#include "media/imagesequencesource.h"
+#include "media/listsource.h"
 #include "media/ndisource.h"
 #include "media/omtsource.h"
+#include "media/photosource.h"
+#include "media/slidesource.h"
+#include "media/titlesource.h"
 #include "media/videodelaysource.h"
 
 namespace kelm::media {
@@ -25,6 +30,11 @@ SourceKinds extraSourceKinds()
         {InputKind::Omt, &createOmtSource},
         {InputKind::Ndi, &createNdiSource},
         {InputKind::VideoDelay, &createVideoDelaySource},
+        {InputKind::Title, &createTitleSource},
+        {InputKind::VideoList, &createListSource},
+        {InputKind::Photos, &createPhotosSource},
+        {InputKind::ImageSequence, &createImageSequenceSource},
+        {InputKind::PowerPoint, &createPowerPointSource},
     };
 }
 

@@ -1,0 +1,47 @@
+// What the title sources take from the title renderer: the template of a title input, its
+// drawing, how often its time-dependent text changes, and the revision of the remote pictures
+// titles use. The title area installs its renderer here at start; until one is installed no
+// template is found. GUI thread.
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace kelm {
+
+struct InputItem;
+struct TitleTemplate; // defined by the title area; shared read-only
+
+namespace titles {
+
+using TemplatePtr = std::shared_ptr<const TitleTemplate>;
+
+struct Renderer
+{
+    // (title input, error out) -> template, or null with "Title template not found: %1" or
+    // "Title template cannot be opened: %1".
+    std::function<TemplatePtr(const InputItem &, QString *)> findTemplate;
+    // (template, title input, output size, engine clock ms, local now, frames per second)
+    std::function<QImage(const TitleTemplate &, const InputItem &, QSize, qint64, const QDateTime &, double)> render;
+    // 0: draw every frame; > 0: the time-dependent text changes every that many ms; < 0: never.
+    std::function<qint64(const TitleTemplate &, const InputItem &)> redrawPeriodMs;
+    // Rises whenever a picture that titles use becomes available.
+    std::function<qint64()> pictureRevision;
+};
+
+// An empty renderer uninstalls.
+void installRenderer(Renderer renderer);
+bool rendererInstalled();
+
+TemplatePtr findTemplate(const InputItem &title, QString *error);
+QImage renderTitle(const TitleTemplate &titleTemplate, const InputItem &title, QSize outputSize, qint64 clockMs,
+                   const QDateTime &now, double frameRate);
+qint64 redrawPeriodMs(const TitleTemplate &titleTemplate, const InputItem &title);
+qint64 pictureRevision();
+
+} // namespace titles
+} // namespace kelm
