@@ -45,11 +45,10 @@ private Q_SLOTS:
         QTest::addRow("quit-after") << QStringList{"--quit-after", "1"} << 0;
         QTest::addRow("new-instance") << QStringList{"--new-instance"} << -2;
         QTest::addRow("bench") << QStringList{"--bench", "1"} << 0;
-        QTest::addRow("grab-settings") << QStringList{"--grab-settings", "shots"} << 1;
+        QTest::addRow("grab-settings") << QStringList{"--grab-settings", "shots"} << -2;
     }
 
-    // Such a run neither hands its preset over nor takes one; grab-settings says plainly that this
-    // build cannot run it and ends with 1.
+    // Such a run neither hands its preset over nor takes one.
     void automatedRunsStandAlone()
     {
         QFETCH(QStringList, args);
@@ -69,8 +68,6 @@ private Q_SLOTS:
             QCOMPARE(second.exitCode(), exitCode);
         }
         QVERIFY2(!second.messages().contains("VASK runs already"), second.messages().constData());
-        if (exitCode == 1)
-            QVERIFY2(second.messages().contains("not available in this build"), second.messages().constData());
         QTest::qWait(200);
         QVERIFY2(!first.messages().contains("Handed over"), first.messages().constData());
     }

@@ -4,13 +4,23 @@
 #include "core/settings.h"
 #include "ui/fileopen/openqueue.h"
 
+#include <QByteArray>
 #include <QMainWindow>
+#include <QPointer>
+
+class QMenu;
+class QMimeData;
+class QTimer;
 
 namespace kelm {
 class Engine;
 class MediaCache;
 class RenderEngine;
-namespace media { class Recorder; }
+class OutputFrames;
+namespace media {
+class OutputManager;
+class Recorder;
+} // namespace media
 } // namespace kelm
 
 namespace kelm::ui {
@@ -61,6 +71,69 @@ private:
     // The window's commands: presets and autosave, the settings dialog and language restart,
     // adding inputs, output and recording controls, bar buttons and menus (mainwindow_*.cpp).
     void wireCommands();
+
+public:
+    // Productions: new, open, save, the recent list and the last-production autosave.
+    void newPreset();
+    void openPreset();
+    bool openPresetFile(const QString &path); // true when the engine opened it
+    void openLastPreset();
+    bool savePreset();
+    bool savePresetAs();
+    void addRecentPreset(const QString &path);
+    void fillRecentPresetsMenu(QMenu *menu);
+    // Writes the last production when its preset XML changed since the last successful write;
+    // nothing in automated runs (they hold example inputs, not the operator's production).
+    void autosaveLastPreset();
+
+    // The settings dialog on a page (-1: its default page), applied at once when accepted.
+    void showSettingsDialog(int page = -1);
+    void offerLanguageRestart(const QString &language);
+
+    // Adding inputs: the add menu, file and colour entries, and drops of files and links.
+    void showAddInputMenu();
+    void addMediaFileInput(bool audio);
+    void addImageInput();
+    void addColourInput();
+    // Adds what the dragged data names and returns the report the status bar shows.
+    QString addDroppedInputs(const QMimeData *mime);
+
+    // Outputs, fullscreen and the main recording.
+    void setOutputs(media::OutputManager *outputManager, OutputFrames *outputFrames);
+    void startConfiguredOutputs();
+    void showFullscreenMenu();
+    void toggleRecording();
+    void showRecordingMenu();
+    void showRecordingSetup(bool startAfter);
+    void updateRecordingStatus();
+
+    // Bar buttons and tool windows.
+    void pauseAllInputs();
+    void showSettingsPageMenu();
+    void showShortcutPad();
+    void showDiagnostics();
+    void togglePlayList();
+    void takeSnapshot();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    // Until the window's own unsaved-changes question and operator lock are in: the question
+    // and the lock as this file reads them.
+    bool confirmReplacingProduction();
+    bool lockedForOperator() const;
+    void refreshBarLooks();
+
+    QTimer *m_autosaveTimer = nullptr;     // 60 s, repeating
+    QByteArray m_lastAutosaveDigest;        // SHA-1 of the XML last written; empty at start
+    QTimer *m_recordingStatusTimer = nullptr; // 500 ms, repeating
+    QPointer<media::OutputManager> m_outputManager;
+    OutputFrames *m_outputFrames = nullptr;
+    QPointer<QWidget> m_shortcutPad;
+    QString m_recordingStatusText;          // the status bar's recording text
     // End of the commands.
 };
 
