@@ -8,6 +8,7 @@
 #include "monitorrig.h"
 #include "preset/presetmodule.h"
 #include "ui/mainwindow.h"
+#include "ui/settings/settingsstorage.h"
 
 #include <QApplication>
 #include <QStatusBar>
@@ -15,6 +16,14 @@
 #include <functional>
 
 namespace commandstest {
+
+// The store main installs for the windows.
+inline void installSettingsStore()
+{
+    kelm::ui::setSettingsStorage({&kelm::Settings::load,
+                                  [](const kelm::Settings &s, QString *error) { return s.save(error); },
+                                  [](const kelm::Settings &s) { s.saveRecordingSettings(); }});
+}
 
 struct WindowRig
 {
@@ -27,6 +36,7 @@ struct WindowRig
 
     explicit WindowRig(const kelm::Settings &settings = kelm::Settings())
     {
+        installSettingsStore();
         presets = &engineRig.addModule<kelm::preset::PresetModule>();
         presets->secretStore = &secrets;
         presets->markProductionSaved();

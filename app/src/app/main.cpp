@@ -42,6 +42,7 @@
 #include "ui/mainwindow.h"
 #include "ui/settings/languagerestart.h"
 #include "ui/settings/settingsgrab.h"
+#include "ui/settings/settingsstorage.h"
 #include "ui/splashscreen.h"
 #include "update/relaunch.h"
 #include "update/startupcheck.h"
@@ -119,6 +120,9 @@ int main(int argc, char **argv)
     kelm::startup::installUiLanguage(parser, settings.uiLanguage);
     kelm::ui::setUiLanguage(kelm::i18n::currentLanguage());
     kelm::ui::setLanguageServices(&kelm::i18n::chooseLanguage, &kelm::i18n::translateFor);
+    kelm::ui::setSettingsStorage({&kelm::Settings::load,
+                                  [](const kelm::Settings &s, QString *error) { return s.save(error); },
+                                  [](const kelm::Settings &s) { s.saveRecordingSettings(); }});
     kelm::applyCommandLineOverrides(parser, settings);
     kelm::ui::setTheme(settings.displayTheme);
     kelm::ui::applyApplicationStyle(app);

@@ -8,6 +8,7 @@
 #include "ui/callenginefunction.h"
 #include "ui/main/recordingsetupdialog.h"
 #include "ui/main/recordingtexts.h"
+#include "ui/settings/settingsstorage.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -123,7 +124,7 @@ void MainWindow::showRecordingSetup(bool startAfter)
         return;
     const RecordingSetup setup = dialog.result();
     setup.applyTo(m_settings);
-    m_settings.saveRecordingSettings();
+    saveStoredRecordingSettings(m_settings);
     Settings engineSettings = m_engine.settings();
     setup.applyTo(engineSettings);
     m_engine.applySettings(engineSettings);

@@ -3,6 +3,8 @@
 #include "ui/mainwindow.h"
 
 #include "core/engine.h"
+#include "preset/presetdocument.h"
+#include "preset/presetfiles.h"
 #include "preset/presetmodule.h"
 #include "preset/productiondocument.h"
 #include "preset/presetxml.h"
@@ -164,12 +166,13 @@ void MainWindow::autosaveLastPreset()
     auto *presets = m_engine.module<preset::PresetModule>();
     if (!m_interactive || !presets)
         return;
-    const QByteArray digest = QCryptographicHash::hash(writePresetXml(preset::toPresetDocument(m_engine)),
-                                                       QCryptographicHash::Sha1);
+    // One document per tick: the one hashed is the one written.
+    const preset::PresetDocument document = preset::toPresetDocument(m_engine);
+    const QByteArray digest = QCryptographicHash::hash(writePresetXml(document), QCryptographicHash::Sha1);
     if (digest == m_lastAutosaveDigest)
         return;
     QString error;
-    if (presets->saveLastPreset(&error))
+    if (preset::savePresetFile(preset::lastPresetPath(), document, &error, presets->secretStore))
         m_lastAutosaveDigest = digest;
     else
         showStatusMessage(tr("마지막 프리셋 자동 저장 실패: %1").arg(error), 6000);

@@ -9,6 +9,7 @@
 #include "ui/settings/languagerestart.h"
 #include "ui/settings/settingsdialog.h"
 #include "ui/settings/settingspages.h"
+#include "ui/settings/settingsstorage.h"
 #include "ui/theme/fonts.h"
 
 #include <QApplication>
@@ -48,7 +49,7 @@ bool needsRestart(const Settings &a, const Settings &b)
 
 void MainWindow::showSettingsDialog(int page)
 {
-    const Settings before = Settings::load();
+    const Settings before = loadStoredSettings();
     setRendererInUseText(tr("사용 중: %1").arg(rendererDescription(m_renderEngine)));
     SettingsDialog dialog(before, m_engine, this);
     if (page >= 0)
@@ -57,7 +58,7 @@ void MainWindow::showSettingsDialog(int page)
         return;
     const Settings after = dialog.settings();
     QString saveError;
-    if (!after.save(&saveError))
+    if (!saveStoredSettings(after, &saveError))
         showStatusMessage(tr("설정을 저장하지 못했습니다: %1").arg(saveError), 8000);
 
     // Only what the dialog changed: a field equal before and after keeps each copy's own value.

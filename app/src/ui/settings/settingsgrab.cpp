@@ -1,6 +1,7 @@
 #include "ui/settings/settingsgrab.h"
 
 #include "ui/settings/settingsdialog.h"
+#include "ui/settings/settingsstorage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +12,7 @@ namespace kelm::ui {
 QStringList grabSettingsPages(const QString &folder, Engine &engine, QWidget *parent)
 {
     QDir().mkpath(folder);
-    SettingsDialog dialog(Settings::load(), engine, parent);
+    SettingsDialog dialog(loadStoredSettings(), engine, parent);
     dialog.show();
     QStringList written;
     for (int k = 1; k <= dialog.pageCount(); ++k) {
