@@ -48,7 +48,7 @@ private Q_SLOTS:
         rig.main().autosaveLastPreset();
         QVERIFY2(rig.statusMessage().startsWith(QStringLiteral("마지막 프리셋 자동 저장 실패: ")),
                  qPrintable(rig.statusMessage()));
-        rig.main().statusBar()->clearMessage();
+        rig.clearStatusMessage();
         rig.main().autosaveLastPreset();
         QVERIFY(rig.statusMessage().startsWith(QStringLiteral("마지막 프리셋 자동 저장 실패: ")));
         QVERIFY(QDir(last).removeRecursively());

@@ -8,10 +8,11 @@
 #include "monitorrig.h"
 #include "preset/presetmodule.h"
 #include "ui/mainwindow.h"
+#include "ui/operatorlock.h"
 #include "ui/settings/settingsstorage.h"
+#include "ui/statusbar/statusbarview.h"
 
 #include <QApplication>
-#include <QStatusBar>
 #include <QTimer>
 #include <functional>
 
@@ -37,6 +38,7 @@ struct WindowRig
     explicit WindowRig(const kelm::Settings &settings = kelm::Settings())
     {
         installSettingsStore();
+        kelm::ui::operatorLocked = false;
         presets = &engineRig.addModule<kelm::preset::PresetModule>();
         presets->secretStore = &secrets;
         presets->markProductionSaved();
@@ -45,7 +47,11 @@ struct WindowRig
         window = std::make_unique<kelm::ui::MainWindow>(*engineRig.engine, engineRig.cache.get(),
                                                         engineRig.render.get(), settings, nullptr);
     }
-    ~WindowRig() { window.reset(); }
+    ~WindowRig()
+    {
+        kelm::ui::operatorLocked = false;
+        window.reset();
+    }
 
     kelm::Engine &engine() { return *engineRig.engine; }
     kelm::ui::MainWindow &main() { return *window; }
@@ -64,7 +70,8 @@ struct WindowRig
         return names;
     }
 
-    QString statusMessage() const { return window->statusBar()->currentMessage(); }
+    QString statusMessage() const { return window->findChild<kelm::ui::StatusBarView *>()->message(); }
+    void clearStatusMessage() { window->findChild<kelm::ui::StatusBarView *>()->showMessage(QString(), 1); }
 };
 
 // Runs `step` on the next modal dialog or popup that opens (polled), for code that blocks in exec().

@@ -236,6 +236,11 @@ int main(int argc, char **argv)
     kelm::startup::announceStep(splash, kelm::startup::StartStep::Window);
     // 13. main window; the blank production; geometry, outputs and replay manager
     auto mainWindow = std::make_unique<kelm::ui::MainWindow>(*engine, mediaCache.get(), renderEngine.get(), settings, nullptr);
+    mainWindow->setAudioEngine(audioEngine.get());
+    mainWindow->setNetworkVideoOptions([](const QString &groups, const QString &extraIps) {
+        kelm::ndi::Discovery::instance().setOptions(true, extraIps, groups);
+    });
+    mainWindow->applyStartupSettings();
     if (!bench)
         kelm::preset::newBlankProduction(*engine);
     // 12. API listening, skipped with --no-api: only now, after the blank production, so that the
@@ -286,11 +291,13 @@ int main(int argc, char **argv)
         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(1); });
     else
         kelm::startup::armTestHooks(parser, app, *mainWindow);
-    // --grab-settings: the settings pages as pictures once the window has settled.
+    // --grab-settings: the settings pages and the other documentation screens once the window
+    // has settled.
     if (parser.isSet(QStringLiteral("grab-settings")))
         QTimer::singleShot(1500, mainWindow.get(),
                            [folder = parser.value(QStringLiteral("grab-settings")), &engine, window = mainWindow.get()] {
                                kelm::ui::grabSettingsPages(folder, *engine, window);
+                               window->grabDocumentationScreens(folder);
                            });
     kelm::startup::BenchRun renderBench;
     if (unavailable.isEmpty())

@@ -4,10 +4,11 @@
 #include "core/engine.h"
 #include "ui/callenginefunction.h"
 #include "ui/main/dropinputs.h"
+#include "ui/main/footerbar.h"
+#include "ui/main/panelbutton.h"
 
 #include <QAction>
 #include <QColorDialog>
-#include <QCursor>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -54,8 +55,8 @@ void MainWindow::showAddInputMenu()
     addFunction(tr("믹스"), QStringLiteral("Mix"));
     addNotReady(menu, tr("출력"));
     addNotReady(menu, tr("미리보기"));
-    // Above the pointer, as the menu opens above the footer's add button.
-    menu.exec(QCursor::pos() - QPoint(0, menu.sizeHint().height()));
+    // Above the footer's add button.
+    menu.exec(m_footerBar->addButton->mapToGlobal(QPoint(0, 0)) - QPoint(0, menu.sizeHint().height()));
 }
 
 void MainWindow::addMediaFileInput(bool audio)

@@ -6,6 +6,7 @@
 #include "core/snapshotpaths.h"
 #include "render/renderengine.h"
 #include "ui/callenginefunction.h"
+#include "ui/main/footerbar.h"
 #include "ui/main/panelbutton.h"
 #include "ui/main/shortcutpad.h"
 #include "ui/main/topbar.h"
@@ -31,6 +32,13 @@ void MainWindow::pauseAllInputs()
         callEngineFunction(m_engine, QStringLiteral("Pause"), key);
 }
 
+void MainWindow::toggleBasicMode()
+{
+    // Not stored: the start mode comes from the options.
+    setBasicModeWidgets(!m_basicMode);
+    relayout();
+}
+
 void MainWindow::showSettingsPageMenu()
 {
     QMenu menu(this);
@@ -51,6 +59,17 @@ void MainWindow::showShortcutPad()
     }
     m_shortcutPad->show();
     m_shortcutPad->raise();
+}
+
+void MainWindow::showToolsMenu()
+{
+    QMenu menu(this);
+    QAction *diagnostics = menu.addAction(tr("진단"));
+    diagnostics->setObjectName(QStringLiteral("toolsDiagnostics"));
+    connect(diagnostics, &QAction::triggered, this, &MainWindow::showDiagnostics);
+    // Above the tools button.
+    const QWidget *button = m_footerBar->toolsButton;
+    menu.exec(button->mapToGlobal(QPoint(0, 0)) - QPoint(0, menu.sizeHint().height()));
 }
 
 void MainWindow::showDiagnostics()
@@ -92,6 +111,7 @@ void MainWindow::refreshBarLooks()
     const SwitcherState &state = m_engine.state();
     m_topBar->setUndoVisible(!m_engine.removedInputs.isEmpty());
     m_topBar->displayButton->setBackgroundColour(state.fullscreen ? QColor(46, 196, 182) : QColor());
+    m_footerBar->playListButton->setBackgroundColour(state.playListRunning ? QColor(192, 32, 32) : QColor());
 }
 
 } // namespace kelm::ui

@@ -2,20 +2,18 @@
 
 #include "core/engine.h"
 #include "ui/callenginefunction.h"
+#include "ui/main/footerbar.h"
 #include "ui/main/panelbutton.h"
 #include "ui/main/topbar.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QTimer>
 
 namespace kelm::ui {
 
 // Connects the bars, buttons and menus to the commands once the window's widgets exist.
 void MainWindow::wireCommands()
 {
-    setAcceptDrops(true);
-
     TopBar *bar = m_topBar;
     connect(bar->newAction, &QAction::triggered, this, &MainWindow::newPreset);
     connect(bar->openAction, &QAction::triggered, this, &MainWindow::openPreset);
@@ -28,26 +26,24 @@ void MainWindow::wireCommands()
             [this] { callEngineFunction(m_engine, QStringLiteral("Fullscreen")); });
     connect(bar->displayButton, &PanelButton::arrowClicked, this, &MainWindow::showFullscreenMenu);
     connect(bar->pauseInputsButton, &PanelButton::clicked, this, &MainWindow::pauseAllInputs);
+    connect(bar->modeButton, &PanelButton::clicked, this, &MainWindow::toggleBasicMode);
     connect(bar->settingsButton, &PanelButton::clicked, this, [this] { showSettingsDialog(-1); });
     connect(bar->settingsButton, &PanelButton::arrowClicked, this, &MainWindow::showSettingsPageMenu);
     connect(bar->helpButton, &PanelButton::clicked, this, [this] { showSettingsDialog(15); });
 
-    connect(&m_engine, &Engine::stateChanged, this, &MainWindow::refreshBarLooks);
-    // Opening and saving both bring the file to the top of the recent list.
-    connect(&m_engine, &Engine::presetChanged, this, [this] {
-        if (!m_engine.presetPath.isEmpty())
-            addRecentPreset(m_engine.presetPath);
-    });
-    connect(&m_engine, &Engine::recordingChanged, this, &MainWindow::updateRecordingStatus);
+    FooterBar *footer = m_footerBar;
+    // The full add-input dialog comes with the input dialogs; until then a click opens the menu.
+    connect(footer->addButton, &PanelButton::clicked, this, &MainWindow::showAddInputMenu);
+    connect(footer->addButton, &PanelButton::arrowClicked, this, &MainWindow::showAddInputMenu);
+    connect(footer->recordButton, &PanelButton::clicked, this, &MainWindow::toggleRecording);
+    connect(footer->recordButton, &PanelButton::arrowClicked, this, &MainWindow::showRecordingMenu);
+    connect(footer->playListButton, &PanelButton::clicked, this, &MainWindow::togglePlayList);
+    connect(footer->toolsButton, &PanelButton::clicked, this, &MainWindow::showToolsMenu);
+    connect(footer->shortcutsButton, &PanelButton::clicked, this, &MainWindow::showShortcutPad);
+    connect(footer->snapshotButton, &PanelButton::clicked, this, &MainWindow::takeSnapshot);
+    connect(footer->lockButton, &PanelButton::clicked, this, &MainWindow::toggleOperatorLock);
 
-    m_autosaveTimer = new QTimer(this);
-    m_autosaveTimer->setInterval(60000);
-    connect(m_autosaveTimer, &QTimer::timeout, this, &MainWindow::autosaveLastPreset);
-    m_autosaveTimer->start();
-    m_recordingStatusTimer = new QTimer(this);
-    m_recordingStatusTimer->setInterval(500);
-    connect(m_recordingStatusTimer, &QTimer::timeout, this, &MainWindow::updateRecordingStatus);
-    m_recordingStatusTimer->start();
+    connect(&m_engine, &Engine::stateChanged, this, &MainWindow::refreshBarLooks);
     refreshBarLooks();
 }
 

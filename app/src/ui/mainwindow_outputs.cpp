@@ -9,10 +9,14 @@
 #include "ui/main/recordingsetupdialog.h"
 #include "ui/main/recordingtexts.h"
 #include "ui/settings/settingsstorage.h"
+#include "ui/main/footerbar.h"
+#include "ui/main/panelbutton.h"
+#include "ui/main/topbar.h"
+#include "ui/operatorlock.h"
+#include "ui/statusbar/statusbarview.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCursor>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -76,7 +80,8 @@ void MainWindow::showFullscreenMenu()
     sources->addAction(tr("MultiView · Mix · 입력 (다음 단계)"))->setEnabled(false);
     menu.addSeparator();
     connect(menu.addAction(tr("디스플레이 설정...")), &QAction::triggered, this, [this] { showSettingsDialog(0); });
-    menu.exec(QCursor::pos());
+    const QWidget *button = m_topBar->displayButton;
+    menu.exec(button->mapToGlobal(QPoint(0, button->height())));
 }
 
 void MainWindow::toggleRecording()
@@ -88,7 +93,7 @@ void MainWindow::toggleRecording()
             callEngineFunction(m_engine, QStringLiteral("StartRecording"));
         return;
     }
-    if (lockedForOperator()) {
+    if (operatorLocked) {
         showStatusMessage(tr("잠금 상태에서는 녹화를 멈출 수 없습니다"), 4000);
         return;
     }
@@ -110,7 +115,9 @@ void MainWindow::showRecordingMenu()
     connect(menu.addAction(tr("녹화 설정...")), &QAction::triggered, this, [this] { showRecordingSetup(false); });
     // The recording information window comes with the recorder; without one it stays disabled.
     menu.addAction(tr("녹화 정보..."))->setEnabled(m_recorder && m_engine.state().recording);
-    menu.exec(QCursor::pos() - QPoint(0, menu.sizeHint().height()));
+    // Its left edge 14 px left of the button's right edge, its bottom on the button's top.
+    const QWidget *button = m_footerBar->recordButton;
+    menu.exec(button->mapToGlobal(QPoint(button->width() - 14, 0)) - QPoint(0, menu.sizeHint().height()));
 }
 
 void MainWindow::showRecordingSetup(bool startAfter)
@@ -137,7 +144,8 @@ void MainWindow::updateRecordingStatus()
     const SwitcherState &state = m_engine.state();
     // Frame rate and drops come with the recorder; without one they read 0.
     const RecordingTexts texts = recordingTexts(state.recording, m_engine.recordingElapsedSeconds(), 0.0, 0);
-    m_recordingStatusText = texts.status;
+    m_footerBar->setRecording(state.recording, texts.main, texts.detail);
+    m_statusBar->setRecordingText(texts.status);
 }
 
 } // namespace kelm::ui

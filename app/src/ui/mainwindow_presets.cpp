@@ -10,6 +10,7 @@
 #include "preset/presetxml.h"
 #include "ui/callenginefunction.h"
 #include "ui/main/presetcommands.h"
+#include "ui/operatorlock.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -17,8 +18,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -33,47 +32,24 @@ QString documentsFolder()
 
 } // namespace
 
-bool MainWindow::confirmReplacingProduction()
-{
-    const auto *presets = m_engine.module<preset::PresetModule>();
-    if (!m_interactive || !presets || !presets->hasUnsavedChanges())
-        return true;
-    const QString name = m_engine.presetPath.isEmpty() ? tr("새 프리셋") : QFileInfo(m_engine.presetPath).fileName();
-    QMessageBox box(QMessageBox::Question, tr("VASK"), tr("%1의 변경 내용을 저장할까요?").arg(name), QMessageBox::NoButton,
-                    this);
-    QPushButton *save = box.addButton(tr("저장"), QMessageBox::AcceptRole);
-    QPushButton *discard = box.addButton(tr("저장 안 함"), QMessageBox::DestructiveRole);
-    box.addButton(tr("취소"), QMessageBox::RejectRole);
-    box.setDefaultButton(save);
-    box.exec();
-    if (box.clickedButton() == save)
-        return savePreset();
-    return box.clickedButton() == discard;
-}
-
-bool MainWindow::lockedForOperator() const
-{
-    return false;
-}
-
 void MainWindow::newPreset()
 {
     if (m_engine.state().recording) {
         showStatusMessage(tr("녹화 중에는 새 프리셋을 만들 수 없습니다"), 4000);
         return;
     }
-    if (!confirmReplacingProduction())
+    if (!maybeSaveChanges())
         return;
     callEngineFunction(m_engine, QStringLiteral("NewPreset"));
 }
 
 void MainWindow::openPreset()
 {
-    if (lockedForOperator()) {
+    if (operatorLocked) {
         showStatusMessage(tr("잠금 상태에서는 프리셋을 열 수 없습니다"), 4000);
         return;
     }
-    if (!confirmReplacingProduction())
+    if (!maybeSaveChanges())
         return;
     const QString folder =
         m_engine.presetPath.isEmpty() ? documentsFolder() : QFileInfo(m_engine.presetPath).absolutePath();
@@ -95,7 +71,7 @@ bool MainWindow::openPresetFile(const QString &path)
 
 void MainWindow::openLastPreset()
 {
-    if (lockedForOperator()) {
+    if (operatorLocked) {
         showStatusMessage(tr("잠금 상태에서는 마지막 프리셋을 열 수 없습니다"), 4000);
         return;
     }
@@ -103,7 +79,7 @@ void MainWindow::openLastPreset()
         showStatusMessage(tr("자동 저장된 마지막 프리셋이 아직 없습니다"), 4000);
         return;
     }
-    if (!confirmReplacingProduction())
+    if (!maybeSaveChanges())
         return;
     if (callEngineFunction(m_engine, QStringLiteral("LastPreset")).ok)
         showStatusMessage(tr("마지막으로 자동 저장된 프리셋을 열었습니다"), 4000);
@@ -150,12 +126,12 @@ void MainWindow::fillRecentPresetsMenu(QMenu *menu)
         menu->addAction(tr("(최근 프리셋 없음)"))->setEnabled(false);
         return;
     }
-    const bool locked = lockedForOperator();
+    const bool locked = operatorLocked;
     for (const QString &path : recent) {
         QAction *entry = menu->addAction(QDir::toNativeSeparators(path));
         entry->setEnabled(!locked && QFileInfo(path).isFile());
         connect(entry, &QAction::triggered, this, [this, path] {
-            if (confirmReplacingProduction())
+            if (maybeSaveChanges())
                 openPresetFile(path);
         });
     }
@@ -164,7 +140,8 @@ void MainWindow::fillRecentPresetsMenu(QMenu *menu)
 void MainWindow::autosaveLastPreset()
 {
     auto *presets = m_engine.module<preset::PresetModule>();
-    if (!m_interactive || !presets)
+    // A documentation run fills the production with examples; an automated run saves nothing.
+    if (m_grabMode || !m_interactive || !presets)
         return;
     // One document per tick: the one hashed is the one written.
     const preset::PresetDocument document = preset::toPresetDocument(m_engine);

@@ -47,7 +47,7 @@ bool MainWindow::handleShellRequest(const fileopen::ShellRequest &request)
             return false;
         }
     }
-    if (!confirmReplacingProduction())
+    if (!maybeSaveChanges())
         return false;
     const bool opened = openPresetFile(request.path);
     qCInfo(lcShellOpen, "Open %s from the system%s: %s", native.constData(), request.startup ? " (start-up)" : "",

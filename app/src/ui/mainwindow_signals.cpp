@@ -1,0 +1,183 @@
+// How the main window follows the engine and the panels it created: status messages, search,
+// categories, stream health and the monitors' header icons.
+#include "ui/mainwindow.h"
+
+#include "core/engine.h"
+#include "render/mediacache.h"
+#include "ui/audio/audiomixerpanel.h"
+#include "ui/callenginefunction.h"
+#include "ui/inputbar/categories.h"
+#include "ui/inputbar/categorybar.h"
+#include "ui/inputbar/inputbar.h"
+#include "ui/inputbar/inputtile.h"
+#include "ui/main/topbar.h"
+#include "ui/monitor/monitorview.h"
+#include "ui/statusbar/statusbarview.h"
+#include "ui/statusbar/streamalerts.h"
+#include "ui/statusbar/streamhealthwindow.h"
+#include "ui/window/inputpreviewwindow.h"
+
+#include <QCursor>
+#include <QInputDialog>
+#include <QMenu>
+#include <QSettings>
+
+namespace kelm::ui {
+
+void MainWindow::connectEngineSignals()
+{
+    connect(&m_engine, &Engine::inputsChanged, this, &MainWindow::updateReplayAvailability);
+    connect(&m_engine, &Engine::presetChanged, this, [this] {
+        if (!m_engine.presetPath.isEmpty())
+            addRecentPreset(m_engine.presetPath);
+    });
+    connect(&m_engine, &Engine::settingsChanged, this, &MainWindow::applyRecordingSettings);
+    connect(&m_engine, &Engine::recordingChanged, this, &MainWindow::updateRecordingStatus);
+    connect(&m_engine, &Engine::functionExecuted, this, [this](const FunctionCall &call, const FunctionResult &result) {
+        if (!result.ok)
+            showStatusMessage(tr("%1 실패: %2").arg(call.function, result.message), 6000);
+    });
+    connect(&m_engine, &Engine::inputPreviewToggleRequested, this, [this](const QUuid &key) {
+        if (m_mediaCache)
+            toggleInputPreview(m_engine, *m_mediaCache, key, this);
+    });
+    connect(&m_engine, &Engine::audioMixerToggleRequested, this, &MainWindow::toggleAudioMixer);
+    connect(&m_engine, &Engine::replayShowHideRequested, this, &MainWindow::toggleReplayPanel);
+    connect(&m_engine, &Engine::replayMessage, this, [this](const QString &text) { showStatusMessage(text, 8000); });
+}
+
+void MainWindow::connectPanelSignals()
+{
+    connect(m_categoryBar, &CategoryBar::categorySelected, m_inputBar, &InputBar::setCategory);
+    connect(m_categoryBar, &CategoryBar::categorySelected, m_mixerPanel, &AudioMixerPanel::setCategory);
+    connect(m_categoryBar, &CategoryBar::searchRequested, this, &MainWindow::searchInputs);
+    connect(m_categoryBar, &CategoryBar::replayTabClicked, this, &MainWindow::toggleReplayPanel);
+    connect(m_categoryBar, &CategoryBar::inputDroppedOnCategory, this, &MainWindow::moveInputToCategory);
+    connect(m_categoryBar, &CategoryBar::categoryNamesChanged, this, &MainWindow::storeCategoryNames);
+    connect(m_inputBar, &InputBar::notImplemented, this, &MainWindow::notImplemented);
+    connect(m_inputBar, &InputBar::statusMessage, this, [this](const QString &text) { showStatusMessage(text, 6000); });
+    connect(m_mixerPanel, &AudioMixerPanel::notImplemented, this, &MainWindow::notImplemented);
+    connect(m_mixerPanel, &AudioMixerPanel::audioEngineRequested, this, &MainWindow::showAudioEngineDialog);
+    connect(m_mixerPanel, &AudioMixerPanel::pinClicked, this, [this] { setMixerDetached(!m_mixerDetached); });
+    for (MonitorView *monitor : {m_previewMonitor, m_programMonitor}) {
+        if (monitor)
+            connect(monitor, &MonitorView::headerIconClicked, this,
+                    [this, monitor](const QString &which) { onMonitorHeaderIcon(monitor, which); });
+    }
+    connect(m_statusBar, &StatusBarView::networkClicked, this, &MainWindow::showNetworkWindow);
+    connect(m_statusBar, &StatusBarView::streamClicked, this, &MainWindow::showStreamHealth);
+    connect(m_alertBand, &StreamAlertBand::shownChanged, this, [this](bool shown) {
+        m_alertBand->setVisible(shown);
+        relayout();
+    });
+    connect(m_alertBand, &StreamAlertBand::detailsClicked, this, &MainWindow::showStreamHealth);
+    connect(m_alertBand, &StreamAlertBand::lowerBitrateClicked, this, [this](int) {
+        showStatusMessage(tr("송출 설정을 열 수 없습니다 (송출 기능 없음)"), 4000);
+    });
+    connect(m_alertBand, &StreamAlertBand::stopClicked, this, [this](int slot) {
+        callEngineFunction(m_engine, QStringLiteral("StopStreaming"), QString(), QString::number(slot));
+    });
+    connect(m_streamAlerts, &StreamAlerts::recovered, this, [this](int, const QString &text) {
+        m_streamToast->showText(text);
+        placeStreamToast();
+    });
+}
+
+void MainWindow::installProcessHooks()
+{
+    // The hooks of the news graphics panels, the trigger manager, the data-source fetcher and
+    // the call manager come with their areas; none of them is part of this build yet.
+}
+
+void MainWindow::notImplemented(const QString &feature)
+{
+    showStatusMessage(tr("%1: 아직 구현되지 않았습니다 (다음 마일스톤)").arg(feature), 4000);
+}
+
+void MainWindow::searchInputs()
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(this, tr("입력 검색"), tr("제목에 포함된 글자:"), QLineEdit::Normal,
+                                               m_inputBar->filter(), &ok);
+    if (!ok)
+        return;
+    const QString trimmed = text.trimmed();
+    m_inputBar->setFilter(trimmed);
+    m_categoryBar->setSearchText(trimmed);
+}
+
+void MainWindow::moveInputToCategory(const QUuid &key, int category)
+{
+    const FunctionResult result = callEngineFunction(m_engine, QStringLiteral("SetInputProperty"),
+                                                     key.toString(QUuid::WithoutBraces),
+                                                     QStringLiteral("Category,%1").arg(category));
+    if (!result.ok)
+        showStatusMessage(result.message, 6000);
+}
+
+void MainWindow::storeCategoryNames(const QStringList &names)
+{
+    m_settings.uiCategoryNames = names;
+    QSettings().setValue(QStringLiteral("ui/categoryNames"), names);
+    Categories::setNames(names);
+    for (InputTile *tile : m_inputBar->tiles())
+        tile->update();
+}
+
+void MainWindow::onMonitorHeaderIcon(MonitorView *monitor, const QString &which)
+{
+    if (which == QLatin1String("waveform")) {
+        notImplemented(tr("파형/벡터스코프 모니터"));
+    } else if (which == QLatin1String("safeArea")) {
+        if (!m_previewMonitor)
+            return;
+        QMenu menu(this);
+        const QString current = m_previewMonitor->guide();
+        for (const QString &name : MonitorView::guideNames()) {
+            QAction *action = menu.addAction(name);
+            action->setCheckable(true);
+            action->setChecked(name == current);
+            connect(action, &QAction::triggered, this, [this, name] { m_previewMonitor->setGuide(name); });
+        }
+        menu.exec(QCursor::pos());
+    } else if (which == QLatin1String("settings")) {
+        const QUuid key = monitor == m_previewMonitor ? m_engine.state().preview : m_engine.state().output;
+        notImplemented(tr("입력 설정 (%1)").arg(m_engine.inputNumber(key)));
+    }
+}
+
+void MainWindow::applyRecordingSettings()
+{
+    const Settings &engineSettings = m_engine.settings();
+    m_settings.recordingFolder = engineSettings.recordingFolder;
+    m_settings.recordingStem = engineSettings.recordingStem;
+    m_settings.recordingBitrateMbps = engineSettings.recordingBitrateMbps;
+    m_settings.recordingAudioKbps = engineSettings.recordingAudioKbps;
+    m_settings.recordingProfile = engineSettings.recordingProfile;
+    m_settings.recordingHardwareEncoder = engineSettings.recordingHardwareEncoder;
+    // The recorder keeps its settings while it records; it follows once the recording ends.
+}
+
+void MainWindow::showStreamHealth(int slot)
+{
+    if (!m_streamHealthWindow) {
+        m_streamHealthWindow = new StreamHealthWindow(m_streamMonitor, m_networkMonitor, this);
+        m_streamHealthWindow->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_streamHealthWindow, &StreamHealthWindow::logRequested, this, &MainWindow::showStreamLog);
+    }
+    if (slot >= 0)
+        m_streamHealthWindow->selectSlot(slot);
+    m_streamHealthWindow->show();
+    m_streamHealthWindow->raise();
+    m_streamHealthWindow->activateWindow();
+}
+
+void MainWindow::showStreamLog(int slot)
+{
+    // The stream log window reads the output manager's logs; without one there is nothing to show.
+    if (!m_outputManager)
+        return;
+    showStatusMessage(tr("송출 %1 로그는 아직 볼 수 없습니다").arg(slot + 1), 4000);
+}
+
+} // namespace kelm::ui

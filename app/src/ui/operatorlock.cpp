@@ -1,0 +1,7 @@
+#include "ui/operatorlock.h"
+
+namespace kelm::ui {
+
+bool operatorLocked = false;
+
+} // namespace kelm::ui

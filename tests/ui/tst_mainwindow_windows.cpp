@@ -1,0 +1,156 @@
+// Floating windows: the input preview toggle, the mixer window's close and the placement memory.
+#include "common/testmain.h"
+#include "mainwindowrig.h"
+#include "ui/window/inputpreviewwindow.h"
+#include "ui/window/mixerwindow.h"
+#include "ui/window/windowmemory.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace kelm::ui {
+// A dialog of the program's own namespace, as the placement key reads class names.
+class ProbeDialog : public QDialog
+{
+    Q_OBJECT
+};
+} // namespace kelm::ui
+
+using mainwindowtest::MainWindowRig;
+namespace windowmemory = kelm::ui::windowmemory;
+
+namespace {
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class FloatingWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void previewToggleOpensClosesAndReopens()
+    {
+        SettingsSandbox sandbox;
+        monitortest::MonitorRig rig;
+        const QUuid key = rig.keys.at(1);
+        QPointer<kelm::ui::InputPreviewWindow> first = kelm::ui::toggleInputPreview(*rig.engine, *rig.cache, key, nullptr);
+        QVERIFY(first);
+        QCOMPARE(first->windowTitle(), QStringLiteral("입력 미리보기: 2 Camera 2"));
+        QVERIFY(!kelm::ui::toggleInputPreview(*rig.engine, *rig.cache, key, nullptr));
+        flushDeletes();
+        QVERIFY(!first);
+        QPointer<kelm::ui::InputPreviewWindow> third = kelm::ui::toggleInputPreview(*rig.engine, *rig.cache, key, nullptr);
+        QVERIFY(third && third->isVisible());
+        delete third.data();
+    }
+
+    void previewClosesWithItsInput()
+    {
+        SettingsSandbox sandbox;
+        monitortest::MonitorRig rig;
+        QPointer<kelm::ui::InputPreviewWindow> window =
+            kelm::ui::toggleInputPreview(*rig.engine, *rig.cache, rig.keys.at(2), nullptr);
+        QVERIFY(rig.call(QStringLiteral("RemoveInput"), QStringLiteral("1")).ok);
+        flushDeletes();
+        QVERIFY(window); // another input went: the title follows the new number
+        QCOMPARE(window->windowTitle(), QStringLiteral("입력 미리보기: 2 Camera 3"));
+        QVERIFY(rig.call(QStringLiteral("RemoveInput"), QStringLiteral("2")).ok);
+        flushDeletes();
+        QVERIFY(!window);
+    }
+
+    void previewClosesOnLeftClickAndEscapeOnly_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<bool>("closes");
+        QTest::addRow("left click") << 0 << true;
+        QTest::addRow("right click") << 1 << false;
+        QTest::addRow("escape") << 2 << true;
+        QTest::addRow("other key") << 3 << false;
+    }
+
+    void previewClosesOnLeftClickAndEscapeOnly()
+    {
+        QFETCH(int, action);
+        QFETCH(bool, closes);
+        SettingsSandbox sandbox;
+        monitortest::MonitorRig rig;
+        QPointer<kelm::ui::InputPreviewWindow> window =
+            kelm::ui::toggleInputPreview(*rig.engine, *rig.cache, rig.keys.at(0), nullptr);
+        if (action == 0)
+            QTest::mouseClick(window, Qt::LeftButton);
+        else if (action == 1)
+            QTest::mouseClick(window, Qt::RightButton);
+        else
+            QTest::keyClick(window, action == 2 ? Qt::Key_Escape : Qt::Key_X);
+        flushDeletes();
+        QCOMPARE(window.isNull(), closes);
+        delete window.data();
+    }
+
+    void mixerWindowCloseAsksToDock()
+    {
+        kelm::ui::MixerWindow window;
+        auto *panel = new QWidget;
+        window.adoptPanel(panel, QSize(300, 400));
+        QCOMPARE(window.size(), QSize(300, 400));
+        QCOMPARE(panel->parentWidget(), &window);
+        QSignalSpy dock(&window, &kelm::ui::MixerWindow::dockRequested);
+        QVERIFY(!window.close());
+        QCOMPARE(dock.count(), 1);
+        QVERIFY(window.isVisible());
+        window.releasePanel();
+        QVERIFY(!window.isVisible());
+        delete panel;
+    }
+
+    void placementKeys()
+    {
+        kelm::ui::ProbeDialog modeless;
+        QCOMPARE(windowmemory::windowKey(&modeless), QStringLiteral("ProbeDialog"));
+        kelm::ui::ProbeDialog modal;
+        modal.setModal(true);
+        QVERIFY(windowmemory::windowKey(&modal).isEmpty());
+        windowmemory::setWindowKey(&modal, QStringLiteral("Chosen"));
+        QCOMPARE(windowmemory::windowKey(&modal), QStringLiteral("Chosen"));
+        QDialog foreign;
+        QVERIFY(windowmemory::windowKey(&foreign).isEmpty());
+        QWidget plain;
+        QVERIFY(windowmemory::windowKey(&plain).isEmpty());
+        QVERIFY(windowmemory::windowKey(nullptr).isEmpty());
+    }
+
+    void windowReopensWhereItWas()
+    {
+        SettingsSandbox sandbox;
+        windowmemory::install();
+        {
+            QWidget first;
+            windowmemory::setWindowKey(&first, QStringLiteral("ProbeWindow"));
+            first.show();
+            first.setGeometry(100, 120, 420, 260);
+            first.hide();
+        }
+        QVERIFY(!QSettings().value(QStringLiteral("windows/ProbeWindow")).toByteArray().isEmpty());
+        QWidget second;
+        windowmemory::setWindowKey(&second, QStringLiteral("ProbeWindow"));
+        second.resize(200, 100);
+        second.show();
+        QCOMPARE(second.size(), QSize(420, 260));
+        // Only the first show restores.
+        second.resize(300, 150);
+        second.hide();
+        second.show();
+        QCOMPARE(second.size(), QSize(300, 150));
+    }
+};
+
+VASK_TEST_CLASS(FloatingWindowsTest)
+#include "tst_mainwindow_windows.moc"
