@@ -3,6 +3,7 @@
 #include "tst_mainwindow_commands_rig.h"
 #include "ui/fileopen/openqueue.h"
 #include "ui/main/presetcommands.h"
+#include "ui/operatorlock.h"
 
 #include <QAction>
 #include <QDir>
@@ -113,6 +114,26 @@ private Q_SLOTS:
         menu.actions().at(0)->trigger();
         QCOMPARE(rig.engineRig.state().inputs.at(0).title, QStringLiteral("Camera 1"));
         QCOMPARE(rig.statusMessage(), QStringLiteral("프리셋을 열었습니다: show.vask"));
+    }
+
+    // The lock keeps the production: no open, no last production, no recent entry.
+    void lockRefusesReplacingTheProduction()
+    {
+        WindowRig rig;
+        const QString show = rig.sandbox.path() + QStringLiteral("/locked.vask");
+        rig.engine().presetPath = show;
+        QVERIFY(rig.main().savePreset());
+        rig.main().autosaveLastPreset();
+        ui::operatorLocked = true;
+        rig.main().openPreset();
+        QCOMPARE(rig.statusMessage(), QStringLiteral("잠금 상태에서는 프리셋을 열 수 없습니다"));
+        rig.main().openLastPreset();
+        QCOMPARE(rig.statusMessage(), QStringLiteral("잠금 상태에서는 마지막 프리셋을 열 수 없습니다"));
+        QMenu menu;
+        rig.main().fillRecentPresetsMenu(&menu);
+        QCOMPARE(menu.actions().size(), 1);
+        QVERIFY(!menu.actions().at(0)->isEnabled());
+        QVERIFY(!rig.callNames().contains("OpenPreset") && !rig.callNames().contains("LastPreset"));
     }
 
     void emptyRecentMenu()

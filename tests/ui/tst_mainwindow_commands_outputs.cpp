@@ -2,6 +2,7 @@
 #include "tst_mainwindow_commands_rig.h"
 #include "ui/main/recordingsetupdialog.h"
 #include "ui/main/recordingtexts.h"
+#include "ui/operatorlock.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -78,6 +79,11 @@ private Q_SLOTS:
         rig.engine().mutableState().recording = true;
         rig.main().showRecordingSetup(false);
         QCOMPARE(rig.statusMessage(), QStringLiteral("녹화 중에는 녹화 설정을 바꿀 수 없습니다"));
+        ui::operatorLocked = true;
+        rig.main().toggleRecording();
+        QCOMPARE(rig.statusMessage(), QStringLiteral("잠금 상태에서는 녹화를 멈출 수 없습니다"));
+        QVERIFY(rig.calls.isEmpty());
+        ui::operatorLocked = false;
         rig.main().toggleRecording();
         QCOMPARE(rig.callNames(), QStringList{"StopRecording"});
     }

@@ -4,6 +4,7 @@
 #include "tst_mainwindow_commands_rig.h"
 #include "ui/main/shortcutpad.h"
 #include "ui/settings/languagerestart.h"
+#include "ui/settings/networkwindow.h"
 #include "ui/settings/settingsdialog.h"
 #include "ui/settings/settingsgrab.h"
 #include "ui/settings/settingspages.h"
@@ -195,12 +196,20 @@ private Q_SLOTS:
         }
     }
 
-    void shortcutPadIsOneWindow()
+    void toolWindowsAreOneEach()
     {
         WindowRig rig;
         rig.main().showShortcutPad();
         rig.main().showShortcutPad();
         QCOMPARE(rig.main().findChildren<ui::ShortcutPadDialog *>().size(), 1);
+        rig.main().showNetworkWindow();
+        rig.main().showNetworkWindow();
+        QCOMPARE(rig.main().findChildren<ui::netui::NetworkWindow *>().size(), 1);
+        // Closing deletes it; the next request makes a new one.
+        rig.main().findChild<ui::netui::NetworkWindow *>()->close();
+        QTRY_COMPARE(rig.main().findChildren<ui::netui::NetworkWindow *>().size(), 0);
+        rig.main().showNetworkWindow();
+        QCOMPARE(rig.main().findChildren<ui::netui::NetworkWindow *>().size(), 1);
     }
 
     void snapshotSaysSavedOnlyWhenItCanBe()

@@ -7,6 +7,7 @@
 #include "render/renderengine.h"
 #include "ui/settings/diagnosticsdialog.h"
 #include "ui/settings/languagerestart.h"
+#include "ui/settings/networkwindow.h"
 #include "ui/settings/settingsdialog.h"
 #include "ui/settings/settingspages.h"
 #include "ui/settings/settingsstorage.h"
@@ -78,6 +79,18 @@ void MainWindow::showSettingsDialog(int page)
     const QString language = chooseUiLanguage(after.uiLanguage, QLocale::system().uiLanguages());
     if (language != uiLanguage())
         offerLanguageRestart(language);
+}
+
+void MainWindow::showNetworkWindow()
+{
+    if (!m_networkWindow) {
+        auto *window = new netui::NetworkWindow(m_networkMonitor, this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        m_networkWindow = window;
+    }
+    m_networkWindow->show();
+    m_networkWindow->raise();
+    m_networkWindow->activateWindow();
 }
 
 void MainWindow::offerLanguageRestart(const QString &language)
