@@ -30,7 +30,7 @@ private Q_SLOTS:
         QVERIFY(!second.err.contains(kStarted));
         QVERIFY2(first.waitForMessage(QByteArray("Handed over by a second VASK: " + preset.toUtf8())), first.messages().constData());
         // The queue hands it on to the main window once the start has ended.
-        QVERIFY2(first.waitForMessage(QByteArray("Shell open: " + preset.toUtf8())), first.messages().constData());
+        QVERIFY2(first.waitForMessage(QByteArray("Shell open: Open " + preset.toUtf8() + " from the system")), first.messages().constData());
 
         const ProgramRun front = runProgram(home, {});
         QCOMPARE(front.exitCode, 0);

@@ -2,10 +2,12 @@
 #include "preset/missingfiles.h"
 #include "tst_mainwindow_commands_rig.h"
 #include "ui/fileopen/openqueue.h"
+#include "ui/main/missingfilesdialog.h"
 #include "ui/main/presetcommands.h"
 #include "ui/operatorlock.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -158,10 +160,11 @@ private Q_SLOTS:
         QVERIFY(rig.main().savePreset());
         QVERIFY(QFile::remove(picture));
         int asked = 0;
-        rig.presets->missingFilesHandler = [&asked](QList<preset::MissingFile> &) {
+        whenModalOpens([&asked](QWidget *modal) {
             ++asked;
-            return true;
-        };
+            QCOMPARE(modal->objectName(), QStringLiteral("missingFilesDialog"));
+            qobject_cast<QDialog *>(modal)->accept();
+        });
         const FunctionResult api = rig.engine().executeFunction("OpenPreset", {}, show, {}, {}, {}, OriginApi);
         QVERIFY(api.ok);
         QCOMPARE(asked, 0);
@@ -170,6 +173,31 @@ private Q_SLOTS:
         QVERIFY(rig.main().openPresetFile(show));
         QCOMPARE(asked, 1);
         QCOMPARE(rig.statusMessage(), QStringLiteral("프리셋을 열었습니다. 찾지 못한 파일의 입력은 오프라인입니다."));
+    }
+
+    void missingFilesFoundInAFolderAreRelinked()
+    {
+        WindowRig rig;
+        const QString picture = rig.sandbox.path() + QStringLiteral("/logo.png");
+        QImage(8, 8, QImage::Format_RGB32).save(picture);
+        QVERIFY(rig.engine().executeFunction("AddInput", {}, "Image|" + picture, {}, {}, {}, OriginUser).ok);
+        const QString show = rig.sandbox.path() + QStringLiteral("/moved.vask");
+        rig.engine().presetPath = show;
+        QVERIFY(rig.main().savePreset());
+        const QString elsewhere = rig.sandbox.path() + QStringLiteral("/media");
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QFile::rename(picture, elsewhere + QStringLiteral("/logo.png")));
+        whenModalOpens([elsewhere](QWidget *modal) {
+            auto *dialog = qobject_cast<ui::MissingFilesDialog *>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->searchFolder(elsewhere), 1);
+            dialog->accept();
+        });
+        QVERIFY(rig.main().openPresetFile(show));
+        const InputItem &image = rig.engineRig.state().inputs.last();
+        QVERIFY(!image.fileMissing);
+        QCOMPARE(image.file, elsewhere + QStringLiteral("/logo.png"));
+        QCOMPARE(rig.statusMessage(), QStringLiteral("프리셋을 열었습니다: moved.vask"));
     }
 
     void newPresetIsRefusedWhileRecording()

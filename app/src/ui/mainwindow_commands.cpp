@@ -2,7 +2,9 @@
 
 #include "core/engine.h"
 #include "ui/callenginefunction.h"
+#include "preset/presetmodule.h"
 #include "ui/main/footerbar.h"
+#include "ui/main/missingfilesdialog.h"
 #include "ui/main/panelbutton.h"
 #include "ui/main/topbar.h"
 
@@ -42,6 +44,16 @@ void MainWindow::wireCommands()
     connect(footer->shortcutsButton, &PanelButton::clicked, this, &MainWindow::showShortcutPad);
     connect(footer->snapshotButton, &PanelButton::clicked, this, &MainWindow::takeSnapshot);
     connect(footer->lockButton, &PanelButton::clicked, this, &MainWindow::toggleOperatorLock);
+
+    // The engine asks only for the operator's own opens; API opens take missing files offline.
+    if (auto *presets = m_engine.module<preset::PresetModule>()) {
+        presets->missingFilesHandler = [window = QPointer<MainWindow>(this)](QList<preset::MissingFile> &files) {
+            if (!window || !window->isInteractive())
+                return true;
+            MissingFilesDialog dialog(files, window);
+            return dialog.exec() == QDialog::Accepted;
+        };
+    }
 
     connect(&m_engine, &Engine::stateChanged, this, &MainWindow::refreshBarLooks);
     refreshBarLooks();

@@ -13,6 +13,7 @@
 #include "ui/main/panelbutton.h"
 #include "ui/main/topbar.h"
 #include "ui/operatorlock.h"
+#include "ui/output/fullscreenoutput.h"
 #include "ui/statusbar/statusbarview.h"
 
 #include <QAction>
@@ -29,6 +30,14 @@ void MainWindow::setOutputs(media::OutputManager *outputManager, OutputFrames *o
 {
     m_outputManager = outputManager;
     m_outputFrames = outputFrames;
+    if (!m_secondFullscreenOutput) {
+        m_secondFullscreenOutput = new FullscreenOutput(m_engine, m_renderEngine, this, 2, outputFrames);
+        m_secondFullscreenOutput->applySettings(m_settings);
+        connect(m_secondFullscreenOutput, &FullscreenOutput::message, this,
+                [this](const QString &text) { showStatusMessage(text, 8000); });
+    }
+    if (m_fullscreenOutput)
+        m_fullscreenOutput->setOutputFrames(outputFrames);
 }
 
 void MainWindow::startConfiguredOutputs()

@@ -5,6 +5,7 @@
 #include "core/engine.h"
 #include "render/compositor.h"
 #include "render/renderengine.h"
+#include "ui/output/fullscreenoutput.h"
 #include "ui/settings/diagnosticsdialog.h"
 #include "ui/settings/languagerestart.h"
 #include "ui/settings/networkwindow.h"
@@ -68,6 +69,11 @@ void MainWindow::showSettingsDialog(int page)
     Settings::mergeChanges(engineSettings, before, after);
     m_engine.applySettings(engineSettings);
     m_engine.setShortcuts(dialog.shortcuts());
+    for (FullscreenOutput *output : {m_fullscreenOutput, m_secondFullscreenOutput}) {
+        if (output)
+            output->applySettings(m_settings);
+    }
+    applySettings();
 
     if (apiAccessChanged(before, after) || before.apiNoLoginPages != after.apiNoLoginPages)
         Q_EMIT apiSettingsChanged(m_settings);
