@@ -2,7 +2,11 @@
 #include "common/testmain.h"
 #include "core/settingskeys.h"
 #include "tst_mainwindow_commands_rig.h"
+#include "ui/main/footerbar.h"
+#include "ui/main/panelbutton.h"
 #include "ui/main/shortcutpad.h"
+#include "ui/main/topbar.h"
+#include "ui/operatorlock.h"
 #include "ui/settings/languagerestart.h"
 #include "ui/settings/networkwindow.h"
 #include "ui/settings/settingsdialog.h"
@@ -224,6 +228,26 @@ private Q_SLOTS:
         rig.main().takeSnapshot();
         QVERIFY2(rig.statusMessage().startsWith(QStringLiteral("스냅샷을 저장하지 못했습니다: ")),
                  qPrintable(rig.statusMessage()));
+    }
+
+    void footerButtonsRunTheirCommands()
+    {
+        WindowRig rig;
+        auto *footer = rig.main().findChild<ui::FooterBar *>();
+        QVERIFY(footer);
+        footer->lockButton->click();
+        QVERIFY(ui::operatorLocked);
+        footer->lockButton->click();
+        QVERIFY(!ui::operatorLocked);
+        rig.standIn("StartPlayList", functionFailed("The play list is empty."));
+        footer->playListButton->click();
+        QCOMPARE(rig.statusMessage(), QStringLiteral("The play list is empty."));
+        rig.engine().mutableState().playListRunning = true;
+        rig.engine().markChanged();
+        QCOMPARE(footer->playListButton->backgroundColour(), QColor(192, 32, 32));
+        const bool basic = rig.main().isBasicMode();
+        rig.main().findChild<ui::TopBar *>()->modeButton->click();
+        QCOMPARE(rig.main().isBasicMode(), !basic);
     }
 
     void pauseReachesOnlyPlayingInputs()
