@@ -5,9 +5,7 @@
 #include "ui/operatorlock.h"
 
 #include <QDialog>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
 #include <QSettings>
 #include <QTest>
 
@@ -107,17 +105,6 @@ private Q_SLOTS:
         QCOMPARE(rig.statusMessage(), QStringLiteral("SRT 출력 4을 시작하지 못했습니다: Port taken."));
         QTest::qWait(700);
         QCOMPARE(rig.calls.size(), 3); // each output is tried once
-    }
-
-    void displaysAreNumberedByPosition()
-    {
-        const QList<QScreen *> screens = QGuiApplication::screens();
-        QVERIFY(screens.size() >= 2);
-        QCOMPARE(ui::screenForDisplay(2), screens.at(1));
-        QCOMPARE(ui::displayNumberOfScreen(screens.at(1)), 2);
-        QVERIFY(ui::screenForDisplay(0) != QGuiApplication::primaryScreen());
-        QVERIFY(ui::screenForDisplay(99) != QGuiApplication::primaryScreen());
-        QCOMPARE(ui::displayNumberOfScreen(nullptr), 0);
     }
 };
 

@@ -5,6 +5,9 @@
 #include "ui/inputbar/categorybar.h"
 #include "ui/main/panelbutton.h"
 #include "ui/main/topbar.h"
+#include "ui/inputbar/inputbar.h"
+#include "ui/settings/processpriority.h"
+#include "ui/statusbar/statusbarview.h"
 
 #include <QTest>
 
@@ -215,6 +218,54 @@ private Q_SLOTS:
         rig.rig.engine->markInputsChanged();
         QVERIFY(!window.isReplayPanelShown());
         QVERIFY(!rig.child(QStringLiteral("replayPanel"))->isVisible());
+    }
+
+    void appliedSettingsReachTheBars()
+    {
+        MainWindowRig rig;
+        kelm::Settings settings;
+        settings.displayInputSize = QStringLiteral("320x240");
+        settings.performanceStatusNetwork = false;
+        settings.performanceGpuCpuAlerts = true;
+        settings.optionsStartMaximised = false;
+        MainWindow &window = rig.makeSized(QSize(1600, 700), settings);
+        window.applyStartupSettings();
+        auto *bar = rig.child<kelm::ui::InputBar>(QStringLiteral("inputBar"));
+        QCOMPARE(bar->tileWidth(), 320);
+        QCOMPARE(bar->tileHeight(), 180 + 41);
+        auto *status = rig.child<kelm::ui::StatusBarView>(QStringLiteral("statusBar"));
+        QVERIFY(!status->showsNetwork());
+        QVERIFY(status->gpuCpuAlerts());
+        // Taller tiles leave less room for the monitors: the bar's minimum grows from 166 to 229
+        // (393 with the default tiles).
+        QCOMPARE(window.naturalMonitorHeight(), 393 - (229 - 166));
+    }
+
+    void priorityNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<int>("nice");
+        QTest::addRow("idle") << "Idle" << true << 19;
+        QTest::addRow("below normal") << "BelowNormal" << true << 10;
+        QTest::addRow("normal") << "Normal" << true << 0;
+        QTest::addRow("above normal") << "AboveNormal" << true << -5;
+        QTest::addRow("high") << "High" << true << -10;
+        QTest::addRow("other case") << "high" << false << 0;
+        QTest::addRow("realtime") << "Realtime" << false << 0;
+    }
+
+    void priorityNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, known);
+        QFETCH(int, nice);
+        int value = 0;
+        QCOMPARE(kelm::ui::priorityNiceValue(name, &value), known);
+        if (known)
+            QCOMPARE(value, nice);
+        else
+            QVERIFY(!kelm::ui::applyProcessPriority(name));
     }
 
     void basicModeHidesTheStatusBar()

@@ -1,11 +1,14 @@
 // Floating windows: the input preview toggle, the mixer window's close and the placement memory.
 #include "common/testmain.h"
 #include "mainwindowrig.h"
+#include "ui/output/displays.h"
 #include "ui/window/inputpreviewwindow.h"
 #include "ui/window/mixerwindow.h"
 #include "ui/window/windowmemory.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -125,6 +128,21 @@ private Q_SLOTS:
         QWidget plain;
         QVERIFY(windowmemory::windowKey(&plain).isEmpty());
         QVERIFY(windowmemory::windowKey(nullptr).isEmpty());
+    }
+
+    void displayNumbersArePositionsInTheScreenList()
+    {
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        if (screens.size() < 2 || QGuiApplication::primaryScreen() != screens.first())
+            QSKIP("needs two screens with the first one primary (tests/ui/screens.json)");
+        QCOMPARE(kelm::ui::displayNumberOfScreen(screens.at(0)), 1);
+        QCOMPARE(kelm::ui::displayNumberOfScreen(screens.at(1)), 2);
+        QCOMPARE(kelm::ui::displayNumberOfScreen(nullptr), 0);
+        QCOMPARE(kelm::ui::screenForDisplay(1), screens.at(0));
+        QCOMPARE(kelm::ui::screenForDisplay(2), screens.at(1));
+        // No such display: the first screen that is not the primary one.
+        QCOMPARE(kelm::ui::screenForDisplay(0), screens.at(1));
+        QCOMPARE(kelm::ui::screenForDisplay(7), screens.at(1));
     }
 
     void windowReopensWhereItWas()

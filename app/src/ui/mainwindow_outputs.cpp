@@ -13,6 +13,7 @@
 #include "ui/main/panelbutton.h"
 #include "ui/main/topbar.h"
 #include "ui/operatorlock.h"
+#include "ui/output/displays.h"
 #include "ui/output/fullscreenoutput.h"
 #include "ui/statusbar/statusbarview.h"
 

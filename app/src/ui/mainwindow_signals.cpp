@@ -55,6 +55,9 @@ void MainWindow::connectPanelSignals()
     connect(m_categoryBar, &CategoryBar::inputDroppedOnCategory, this, &MainWindow::moveInputToCategory);
     connect(m_categoryBar, &CategoryBar::categoryNamesChanged, this, &MainWindow::storeCategoryNames);
     connect(m_inputBar, &InputBar::notImplemented, this, &MainWindow::notImplemented);
+    connect(m_inputBar, &InputBar::inputSettingsRequested, this, [this](const QUuid &key) {
+        notImplemented(tr("입력 설정 (%1)").arg(m_engine.inputNumber(key)));
+    });
     connect(m_inputBar, &InputBar::statusMessage, this, [this](const QString &text) { showStatusMessage(text, 6000); });
     connect(m_mixerPanel, &AudioMixerPanel::notImplemented, this, &MainWindow::notImplemented);
     connect(m_mixerPanel, &AudioMixerPanel::audioEngineRequested, this, &MainWindow::showAudioEngineDialog);

@@ -1,8 +1,6 @@
 #include "ui/main/recordingtexts.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <cmath>
 
 namespace kelm::ui {
@@ -25,24 +23,6 @@ RecordingTexts recordingTexts(bool recording, qint64 elapsedSeconds, double fram
     texts.main = QStringLiteral("%1 %2 %3").arg(elapsed).arg(qRound64(framesPerSecond)).arg(droppedFrames);
     texts.status = QCoreApplication::translate("kelm::ui::MainWindow", "녹화 %1").arg(elapsed);
     return texts;
-}
-
-QScreen *screenForDisplay(int display)
-{
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    if (display > 0 && display <= screens.size())
-        return screens.at(display - 1);
-    QScreen *primary = QGuiApplication::primaryScreen();
-    for (QScreen *screen : screens) {
-        if (screen != primary)
-            return screen;
-    }
-    return primary;
-}
-
-int displayNumberOfScreen(const QScreen *screen)
-{
-    return int(QGuiApplication::screens().indexOf(const_cast<QScreen *>(screen))) + 1;
 }
 
 } // namespace kelm::ui

@@ -1,10 +1,7 @@
-// The texts that show the main recording in the footer and the status bar, and the screens that
-// fullscreen outputs go to. GUI thread.
+// The texts that show the main recording in the footer and the status bar. GUI thread.
 #pragma once
 
 #include <QString>
-
-class QScreen;
 
 namespace kelm::ui {
 
@@ -20,11 +17,5 @@ struct RecordingTexts
 
 // Empty texts while not recording.
 RecordingTexts recordingTexts(bool recording, qint64 elapsedSeconds, double framesPerSecond, qint64 droppedFrames);
-
-// Display n is the n-th screen (1-based); otherwise the first screen that is not the primary
-// one, else the primary screen.
-QScreen *screenForDisplay(int display);
-// The 1-based position of the screen; 0 when it is not one of the screens.
-int displayNumberOfScreen(const QScreen *screen);
 
 } // namespace kelm::ui

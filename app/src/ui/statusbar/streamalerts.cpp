@@ -58,9 +58,19 @@ StreamAlertBand::StreamAlertBand(StreamAlerts &alerts, QWidget *parent)
     m_lowerButton = new PanelButton(tr("비트레이트 낮추기"), this);
     m_detailsButton = new PanelButton(tr("자세히"), this);
     m_stopButton = new PanelButton(tr("송출 중지"), this);
-    connect(m_lowerButton, &PanelButton::clicked, this, [this] { Q_EMIT lowerBitrateClicked(m_alerts.alertSlot()); });
-    connect(m_detailsButton, &PanelButton::clicked, this, [this] { Q_EMIT detailsClicked(m_alerts.alertSlot()); });
-    connect(m_stopButton, &PanelButton::clicked, this, [this] { Q_EMIT stopClicked(m_alerts.alertSlot()); });
+    // Without an alert there is no slot: a stop for "no slot" would read as a stop of every stream.
+    connect(m_lowerButton, &PanelButton::clicked, this, [this] {
+        if (m_alerts.alertSlot() >= 0)
+            Q_EMIT lowerBitrateClicked(m_alerts.alertSlot());
+    });
+    connect(m_detailsButton, &PanelButton::clicked, this, [this] {
+        if (m_alerts.alertSlot() >= 0)
+            Q_EMIT detailsClicked(m_alerts.alertSlot());
+    });
+    connect(m_stopButton, &PanelButton::clicked, this, [this] {
+        if (m_alerts.alertSlot() >= 0)
+            Q_EMIT stopClicked(m_alerts.alertSlot());
+    });
     connect(&m_alerts, &StreamAlerts::levelChanged, this, [this](int level) {
         const bool shown = level != 0;
         update();
