@@ -218,14 +218,14 @@ public:
     void addRecentPreset(const QString &path);
     void fillRecentPresetsMenu(QMenu *menu);
     // Writes the last production when its preset XML changed since the last successful write;
-    // nothing in automated runs (they hold example inputs, not the operator's production).
+    // nothing in automated and documentation runs (not the operator's production).
     void autosaveLastPreset();
 
     // The settings dialog on a page (-1: its default page), applied at once when accepted.
     void showSettingsDialog(int page = -1);
     void offerLanguageRestart(const QString &language);
 
-    // Adding inputs: the add menu, file and colour entries, and drops of files and links.
+    // Adding inputs: the add menu, file and colour entries, and dropped media files.
     void showAddInputMenu();
     void addMediaFileInput(bool audio);
     void addImageInput();
