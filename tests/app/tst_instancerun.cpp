@@ -30,7 +30,7 @@ private Q_SLOTS:
         QVERIFY(!second.err.contains(kStarted));
         QVERIFY2(first.waitForMessage(QByteArray("Handed over by a second VASK: " + preset.toUtf8())), first.messages().constData());
         // The queue hands it on to the main window once the start has ended.
-        QVERIFY2(first.waitForMessage(QByteArray("Shell open: " + preset.toUtf8())), first.messages().constData());
+        QVERIFY2(first.waitForMessage(QByteArray("Shell open: Open " + preset.toUtf8() + " from the system")), first.messages().constData());
 
         const ProgramRun front = runProgram(home, {});
         QCOMPARE(front.exitCode, 0);
@@ -45,11 +45,10 @@ private Q_SLOTS:
         QTest::addRow("quit-after") << QStringList{"--quit-after", "1"} << 0;
         QTest::addRow("new-instance") << QStringList{"--new-instance"} << -2;
         QTest::addRow("bench") << QStringList{"--bench", "1"} << 0;
-        QTest::addRow("grab-settings") << QStringList{"--grab-settings", "shots"} << 1;
+        QTest::addRow("grab-settings") << QStringList{"--grab-settings", "shots"} << -2;
     }
 
-    // Such a run neither hands its preset over nor takes one; grab-settings says plainly that this
-    // build cannot run it and ends with 1.
+    // Such a run neither hands its preset over nor takes one.
     void automatedRunsStandAlone()
     {
         QFETCH(QStringList, args);
@@ -69,8 +68,6 @@ private Q_SLOTS:
             QCOMPARE(second.exitCode(), exitCode);
         }
         QVERIFY2(!second.messages().contains("VASK runs already"), second.messages().constData());
-        if (exitCode == 1)
-            QVERIFY2(second.messages().contains("not available in this build"), second.messages().constData());
         QTest::qWait(200);
         QVERIFY2(!first.messages().contains("Handed over"), first.messages().constData());
     }

@@ -123,8 +123,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("missing"); // the start of each sentence
         QTest::addRow("quit-after") << QStringList{"--quit-after", "1"} << QStringList{};
         QTest::addRow("render benchmark runs") << QStringList{"--bench", "2"} << QStringList{};
-        QTest::addRow("bench with grab-settings")
-            << QStringList{"--bench", "2", "--grab-settings", "/tmp"} << QStringList{"--grab-settings:"};
+        QTest::addRow("bench with grab-settings") << QStringList{"--bench", "2", "--grab-settings", "/tmp"}
+                                                  << QStringList{};
         QTest::addRow("load test") << QStringList{"--bench", "2", "--stress", "1"}
                                    << QStringList{"--bench with --stress:"};
     }

@@ -41,6 +41,9 @@
 #include "ui/theme/theme.h"
 #include "ui/fileopen/openqueue.h"
 #include "ui/mainwindow.h"
+#include "ui/settings/languagerestart.h"
+#include "ui/settings/settingsgrab.h"
+#include "ui/settings/settingsstorage.h"
 #include "ui/splashscreen.h"
 #include "update/relaunch.h"
 #include "update/startupcheck.h"
@@ -117,6 +120,10 @@ int main(int argc, char **argv)
     kelm::Settings settings = kelm::Settings::load();
     kelm::startup::installUiLanguage(parser, settings.uiLanguage);
     kelm::ui::setUiLanguage(kelm::i18n::currentLanguage());
+    kelm::ui::setLanguageServices(&kelm::i18n::chooseLanguage, &kelm::i18n::translateFor);
+    kelm::ui::setSettingsStorage({&kelm::Settings::load,
+                                  [](const kelm::Settings &s, QString *error) { return s.save(error); },
+                                  [](const kelm::Settings &s) { s.saveRecordingSettings(); }});
     kelm::applyCommandLineOverrides(parser, settings);
     kelm::ui::setTheme(settings.displayTheme);
     kelm::ui::applyApplicationStyle(app);
@@ -285,6 +292,14 @@ int main(int argc, char **argv)
         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(1); });
     else
         kelm::startup::armTestHooks(parser, app, *mainWindow);
+    // --grab-settings: the settings pages and the other documentation screens once the window
+    // has settled.
+    if (parser.isSet(QStringLiteral("grab-settings")))
+        QTimer::singleShot(1500, mainWindow.get(),
+                           [folder = parser.value(QStringLiteral("grab-settings")), &engine, window = mainWindow.get()] {
+                               kelm::ui::grabSettingsPages(folder, *engine, window);
+                               window->grabDocumentationScreens(folder);
+                           });
     kelm::startup::BenchRun renderBench;
     if (unavailable.isEmpty())
         renderBench = kelm::startup::armBench(parser, app, *engine, *renderEngine, mediaCache.get(),
@@ -323,5 +338,8 @@ int main(int argc, char **argv)
     mediaCache.reset();
     engine.reset();
     delete splash.data();
+    // A restart for a new UI language, asked for by the settings: only now, with every object of
+    // this run gone and the single-instance guard released.
+    kelm::ui::runRequestedRestart();
     return exitCode;
 }

@@ -126,8 +126,6 @@ QStringList unavailableHooks(const QCommandLineParser &parser)
     QStringList missing;
     if (parser.isSet(QStringLiteral("bench")) && parser.isSet(QStringLiteral("stress")))
         missing << QStringLiteral("--bench with --stress: the load test is not available in this build");
-    if (parser.isSet(QStringLiteral("grab-settings")))
-        missing << QStringLiteral("--grab-settings: the Settings window is not available in this build");
     if (!qEnvironmentVariable("KELM_GRAB_NETWORK").isEmpty())
         missing << QStringLiteral("KELM_GRAB_NETWORK: the network window is not available in this build");
     if (!qEnvironmentVariable("KELM_CALL_TEST_GUEST").isEmpty())

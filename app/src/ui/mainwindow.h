@@ -14,11 +14,14 @@
 #include <functional>
 
 class QKeyEvent;
+class QMenu;
+class QMimeData;
 
 namespace kelm {
 class Engine;
 class MediaCache;
 class RenderEngine;
+class OutputFrames;
 namespace media {
 class AudioEngine;
 class OutputManager;
@@ -203,12 +206,64 @@ private:
     // The window's commands: presets and autosave, the settings dialog and language restart,
     // adding inputs, output and recording controls, bar buttons and menus (mainwindow_*.cpp).
     void wireCommands();
+
+public:
+    // Productions: new, open, save, the recent list and the last-production autosave.
+    void newPreset();
+    void openPreset();
+    bool openPresetFile(const QString &path); // true when the engine opened it
+    void openLastPreset();
     bool savePreset();
-    void autosaveLastPreset();
+    bool savePresetAs();
     void addRecentPreset(const QString &path);
+    void fillRecentPresetsMenu(QMenu *menu);
+    // Writes the last production when its preset XML changed since the last successful write;
+    // nothing in automated and documentation runs (not the operator's production).
+    void autosaveLastPreset();
+
+    // The settings dialog on a page (-1: its default page), applied at once when accepted.
+    void showSettingsDialog(int page = -1);
+    void offerLanguageRestart(const QString &language);
+
+    // Adding inputs: the add menu, file and colour entries, and dropped media files.
+    void showAddInputMenu();
+    void addMediaFileInput(bool audio);
+    void addImageInput();
+    void addColourInput();
+    // Adds what the dragged data names and returns the report the status bar shows.
+    QString addDroppedInputs(const QMimeData *mime);
+
+    // Outputs, fullscreen and the main recording.
+    void setOutputs(media::OutputManager *outputManager, OutputFrames *outputFrames);
+    void startConfiguredOutputs();
+    void showFullscreenMenu();
+    void toggleRecording();
+    void showRecordingMenu();
+    void showRecordingSetup(bool startAfter);
     void updateRecordingStatus();
+
+    // Bar buttons and tool windows.
+    void pauseAllInputs();
+    void toggleBasicMode();
+    void showSettingsPageMenu();
+    void showToolsMenu();
+    void showShortcutPad();
+    void showDiagnostics();
+    void togglePlayList();
+    void takeSnapshot();
     void showAudioEngineDialog();
     void showNetworkWindow();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void refreshBarLooks();
+
+    OutputFrames *m_outputFrames = nullptr;
+
     // End of the commands.
 };
 

@@ -1,0 +1,130 @@
+// The window's ways to add inputs: the add menu, file and colour entries, and dropped files.
+#include "ui/mainwindow.h"
+
+#include "core/engine.h"
+#include "ui/callenginefunction.h"
+#include "ui/main/dropinputs.h"
+#include "ui/main/footerbar.h"
+#include "ui/main/panelbutton.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMimeData>
+#include <QStandardPaths>
+
+namespace kelm::ui {
+
+namespace {
+
+QAction *addNotReady(QMenu &menu, const QString &text)
+{
+    QAction *entry = menu.addAction(text);
+    entry->setEnabled(false);
+    entry->setToolTip(MainWindow::tr("준비 중"));
+    return entry;
+}
+
+} // namespace
+
+void MainWindow::showAddInputMenu()
+{
+    QMenu menu(this);
+    menu.setToolTipsVisible(true);
+    const auto add = [this, &menu](const QString &text, auto slot) {
+        connect(menu.addAction(text), &QAction::triggered, this, slot);
+    };
+    const auto addFunction = [this, &menu](const QString &text, const QString &description) {
+        connect(menu.addAction(text), &QAction::triggered, this,
+                [this, description] { callEngineFunction(m_engine, QStringLiteral("AddInput"), {}, description); });
+    };
+    add(tr("%1...").arg(tr("비디오")), [this] { addMediaFileInput(false); });
+    add(tr("%1...").arg(tr("이미지")), [this] { addImageInput(); });
+    addNotReady(menu, QStringLiteral("Zoom"));
+    menu.addSeparator();
+    add(tr("%1...").arg(tr("오디오 파일")), [this] { addMediaFileInput(true); });
+    menu.addSeparator();
+    add(tr("단색..."), [this] { addColourInput(); });
+    addFunction(tr("컬러 바"), QStringLiteral("ColourBars"));
+    addFunction(tr("빈 입력"), QStringLiteral("Blank"));
+    menu.addSeparator();
+    addFunction(tr("믹스"), QStringLiteral("Mix"));
+    addNotReady(menu, tr("출력"));
+    addNotReady(menu, tr("미리보기"));
+    // Above the footer's add button.
+    menu.exec(m_footerBar->addButton->mapToGlobal(QPoint(0, 0)) - QPoint(0, menu.sizeHint().height()));
+}
+
+void MainWindow::addMediaFileInput(bool audio)
+{
+    const QString folder = QStandardPaths::writableLocation(audio ? QStandardPaths::MusicLocation
+                                                                  : QStandardPaths::MoviesLocation);
+    const QString filter = audio ? tr("오디오 (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;모든 파일 (*)")
+                                 : tr("비디오 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;모든 파일 (*)");
+    const QString path = QFileDialog::getOpenFileName(this, audio ? tr("오디오 입력 추가") : tr("비디오 입력 추가"),
+                                                      folder, filter);
+    if (!path.isEmpty())
+        callEngineFunction(m_engine, QStringLiteral("AddInput"), {},
+                           (audio ? QStringLiteral("AudioFile|") : QStringLiteral("Video|")) + path);
+}
+
+void MainWindow::addImageInput()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("이미지 입력 추가"), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+        tr("이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)"));
+    if (!path.isEmpty())
+        callEngineFunction(m_engine, QStringLiteral("AddInput"), {}, QStringLiteral("Image|") + path);
+}
+
+void MainWindow::addColourInput()
+{
+    const QColor colour = QColorDialog::getColor(QColor(32, 96, 192), this, tr("단색 입력 추가"));
+    if (colour.isValid())
+        callEngineFunction(m_engine, QStringLiteral("AddInput"), {},
+                           QStringLiteral("Colour|") + colour.name(QColor::HexRgb));
+}
+
+QString MainWindow::addDroppedInputs(const QMimeData *mime)
+{
+    int skipped = 0;
+    const QList<InputFields> inputs = inputFieldsFromMime(mime, &skipped);
+    int added = 0;
+    QString firstFailure;
+    for (const InputFields &input : inputs) {
+        // The path stays one field whatever it holds.
+        const FunctionResult result = m_engine.addInputFromFields(input.type, input.fields);
+        if (result.ok)
+            ++added;
+        else if (firstFailure.isEmpty())
+            firstFailure = result.message;
+    }
+    const QString report = dropReport(added, skipped, firstFailure);
+    showStatusMessage(report, 6000);
+    return report;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!inputFieldsFromMime(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent *event)
+{
+    event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    if (inputFieldsFromMime(event->mimeData()).isEmpty())
+        return;
+    event->acceptProposedAction();
+    addDroppedInputs(event->mimeData());
+}
+
+} // namespace kelm::ui

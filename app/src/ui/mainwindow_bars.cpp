@@ -1,0 +1,117 @@
+// What the window's bar buttons do that is not a preset, input or output command: pausing every
+// input, the settings page menu, the tool windows, the play list and the snapshot.
+#include "ui/mainwindow.h"
+
+#include "core/engine.h"
+#include "core/snapshotpaths.h"
+#include "render/renderengine.h"
+#include "ui/callenginefunction.h"
+#include "ui/main/footerbar.h"
+#include "ui/main/panelbutton.h"
+#include "ui/main/shortcutpad.h"
+#include "ui/main/topbar.h"
+#include "ui/settings/diagnosticsdialog.h"
+#include "ui/settings/settingspages.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace kelm::ui {
+
+void MainWindow::pauseAllInputs()
+{
+    // Keys first: pausing may change the list under a running walk.
+    QStringList keys;
+    for (const InputItem &input : m_engine.state().inputs) {
+        if (input.playing)
+            keys << input.key.toString(QUuid::WithoutBraces);
+    }
+    for (const QString &key : std::as_const(keys))
+        callEngineFunction(m_engine, QStringLiteral("Pause"), key);
+}
+
+void MainWindow::toggleBasicMode()
+{
+    // Not stored: the start mode comes from the options.
+    setBasicModeWidgets(!m_basicMode);
+    relayout();
+}
+
+void MainWindow::showSettingsPageMenu()
+{
+    QMenu menu(this);
+    const QStringList pages = settingsPageNames();
+    for (int page = 0; page < pages.size(); ++page)
+        connect(menu.addAction(pages.at(page)), &QAction::triggered, this, [this, page] { showSettingsDialog(page); });
+    const QWidget *button = m_topBar->settingsButton;
+    menu.exec(button->mapToGlobal(QPoint(0, button->height())));
+}
+
+void MainWindow::showShortcutPad()
+{
+    if (!m_shortcutPad) {
+        auto *pad = new ShortcutPadDialog(m_engine, this);
+        pad->setAttribute(Qt::WA_DeleteOnClose);
+        connect(pad, &ShortcutPadDialog::editRequested, this, [this] { showSettingsDialog(ShortcutsPage); });
+        m_shortcutPad = pad;
+    }
+    m_shortcutPad->show();
+    m_shortcutPad->raise();
+}
+
+void MainWindow::showToolsMenu()
+{
+    QMenu menu(this);
+    QAction *diagnostics = menu.addAction(tr("진단"));
+    diagnostics->setObjectName(QStringLiteral("toolsDiagnostics"));
+    connect(diagnostics, &QAction::triggered, this, &MainWindow::showDiagnostics);
+    // Above the tools button.
+    const QWidget *button = m_footerBar->toolsButton;
+    menu.exec(button->mapToGlobal(QPoint(0, 0)) - QPoint(0, menu.sizeHint().height()));
+}
+
+void MainWindow::showDiagnostics()
+{
+    auto *dialog = new DiagnosticsDialog(compositorReport(m_renderEngine ? m_renderEngine->compositor() : nullptr), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
+
+void MainWindow::togglePlayList()
+{
+    const QString function =
+        m_engine.state().playListRunning ? QStringLiteral("StopPlayList") : QStringLiteral("StartPlayList");
+    const FunctionResult result = callEngineFunction(m_engine, function);
+    if (!result.ok)
+        showStatusMessage(result.message, 4000);
+}
+
+void MainWindow::takeSnapshot()
+{
+    const FunctionResult result = callEngineFunction(m_engine, QStringLiteral("Snapshot"));
+    if (!result.ok) {
+        showStatusMessage(tr("스냅샷을 저장하지 못했습니다: %1").arg(result.message), 4000);
+        return;
+    }
+    // The picture is written in the background; a folder that cannot be made or written to is
+    // known now and would lose it.
+    const QString folder = snapshotFolder();
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable()) {
+        showStatusMessage(tr("스냅샷을 저장하지 못했습니다: %1").arg(QDir::toNativeSeparators(folder)), 4000);
+        return;
+    }
+    showStatusMessage(tr("스냅샷을 문서/VASK/Snapshots 폴더에 저장했습니다"), 4000);
+}
+
+// The looks that follow the production: play list running, Undo possible, fullscreen on.
+void MainWindow::refreshBarLooks()
+{
+    const SwitcherState &state = m_engine.state();
+    m_topBar->setUndoVisible(!m_engine.removedInputs.isEmpty());
+    m_topBar->displayButton->setBackgroundColour(state.fullscreen ? QColor(46, 196, 182) : QColor());
+    m_footerBar->playListButton->setBackgroundColour(state.playListRunning ? QColor(192, 32, 32) : QColor());
+}
+
+} // namespace kelm::ui

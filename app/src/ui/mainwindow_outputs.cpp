@@ -1,0 +1,161 @@
+// The window's output side: the outputs started at launch, the fullscreen menu, the record
+// button with its menu and setup, and the recording texts.
+#include "ui/mainwindow.h"
+
+#include "core/engine.h"
+#include "media/ffmpegloader.h"
+#include "media/outputmanager.h"
+#include "ui/callenginefunction.h"
+#include "ui/main/recordingsetupdialog.h"
+#include "ui/main/recordingtexts.h"
+#include "ui/settings/settingsstorage.h"
+#include "ui/main/footerbar.h"
+#include "ui/main/panelbutton.h"
+#include "ui/main/topbar.h"
+#include "ui/operatorlock.h"
+#include "ui/output/displays.h"
+#include "ui/output/fullscreenoutput.h"
+#include "ui/statusbar/statusbarview.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+
+namespace kelm::ui {
+
+void MainWindow::setOutputs(media::OutputManager *outputManager, OutputFrames *outputFrames)
+{
+    m_outputManager = outputManager;
+    m_outputFrames = outputFrames;
+    if (!m_secondFullscreenOutput) {
+        m_secondFullscreenOutput = new FullscreenOutput(m_engine, m_renderEngine, this, 2, outputFrames);
+        m_secondFullscreenOutput->applySettings(m_settings);
+        connect(m_secondFullscreenOutput, &FullscreenOutput::message, this,
+                [this](const QString &text) { showStatusMessage(text, 8000); });
+    }
+    if (m_fullscreenOutput)
+        m_fullscreenOutput->setOutputFrames(outputFrames);
+}
+
+void MainWindow::startConfiguredOutputs()
+{
+    if (m_settings.optionsStartExternal) {
+        const FunctionResult result = callEngineFunction(m_engine, QStringLiteral("StartExternal"));
+        if (!result.ok)
+            showStatusMessage(tr("외부 출력을 시작하지 못했습니다: %1").arg(result.message), 8000);
+    }
+    if (!m_settings.optionsStartSrt)
+        return;
+    // The SRT outputs need FFmpeg: wait for its loader up to 60 ticks (30 s), then try once.
+    auto *timer = new QTimer(this);
+    timer->setInterval(500);
+    auto attempts = std::make_shared<int>(0);
+    connect(timer, &QTimer::timeout, this, [this, timer, attempts] {
+        if (media::libavLoading() && ++*attempts < 60)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        const auto &net = m_engine.settings().outputs.net;
+        for (int index = 0; index < int(net.size()); ++index) {
+            if (!net[index].srt)
+                continue;
+            const FunctionResult result =
+                callEngineFunction(m_engine, QStringLiteral("StartSRTOutput"), {}, QString::number(index));
+            if (!result.ok)
+                showStatusMessage(tr("SRT 출력 %1을 시작하지 못했습니다: %2").arg(index + 1).arg(result.message), 8000);
+        }
+    });
+    timer->start();
+}
+
+void MainWindow::showFullscreenMenu()
+{
+    const int display = displayNumberOfScreen(screenForDisplay(m_settings.displayFullscreenDisplay));
+    QMenu menu(this);
+    QMenu *sources = menu.addMenu(tr("디스플레이 %1").arg(display));
+    auto *group = new QActionGroup(&menu);
+    for (const QString &source : {QStringLiteral("Output"), QStringLiteral("Preview")}) {
+        QAction *entry = sources->addAction(source);
+        entry->setCheckable(true);
+        entry->setChecked(m_engine.state().fullscreenSourceName == source);
+        group->addAction(entry);
+        connect(entry, &QAction::triggered, this,
+                [this, source] { callEngineFunction(m_engine, QStringLiteral("SetOutputFullscreen"), {}, source); });
+    }
+    sources->addSeparator();
+    sources->addAction(tr("MultiView · Mix · 입력 (다음 단계)"))->setEnabled(false);
+    menu.addSeparator();
+    connect(menu.addAction(tr("디스플레이 설정...")), &QAction::triggered, this, [this] { showSettingsDialog(0); });
+    const QWidget *button = m_topBar->displayButton;
+    menu.exec(button->mapToGlobal(QPoint(0, button->height())));
+}
+
+void MainWindow::toggleRecording()
+{
+    if (!m_engine.state().recording) {
+        if (!m_settings.recordingConfigured)
+            showRecordingSetup(true);
+        else
+            callEngineFunction(m_engine, QStringLiteral("StartRecording"));
+        return;
+    }
+    if (operatorLocked) {
+        showStatusMessage(tr("잠금 상태에서는 녹화를 멈출 수 없습니다"), 4000);
+        return;
+    }
+    if (m_settings.optionsConfirmRecording) {
+        QMessageBox box(QMessageBox::Question, tr("녹화"), tr("녹화를 중지할까요?"), QMessageBox::Yes | QMessageBox::No,
+                        this);
+        box.button(QMessageBox::Yes)->setText(tr("예"));
+        box.button(QMessageBox::No)->setText(tr("아니요"));
+        box.setDefaultButton(QMessageBox::Yes);
+        if (box.exec() != QMessageBox::Yes)
+            return;
+    }
+    callEngineFunction(m_engine, QStringLiteral("StopRecording"));
+}
+
+void MainWindow::showRecordingMenu()
+{
+    QMenu menu(this);
+    connect(menu.addAction(tr("녹화 설정...")), &QAction::triggered, this, [this] { showRecordingSetup(false); });
+    // The recording information window comes with the recorder; without one it stays disabled.
+    menu.addAction(tr("녹화 정보..."))->setEnabled(m_recorder && m_engine.state().recording);
+    // Its left edge 14 px left of the button's right edge, its bottom on the button's top.
+    const QWidget *button = m_footerBar->recordButton;
+    menu.exec(button->mapToGlobal(QPoint(button->width() - 14, 0)) - QPoint(0, menu.sizeHint().height()));
+}
+
+void MainWindow::showRecordingSetup(bool startAfter)
+{
+    if (m_engine.state().recording) {
+        showStatusMessage(tr("녹화 중에는 녹화 설정을 바꿀 수 없습니다"), 4000);
+        return;
+    }
+    RecordingSetupDialog dialog(m_settings, QString(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const RecordingSetup setup = dialog.result();
+    setup.applyTo(m_settings);
+    saveStoredRecordingSettings(m_settings);
+    Settings engineSettings = m_engine.settings();
+    setup.applyTo(engineSettings);
+    m_engine.applySettings(engineSettings);
+    if (startAfter)
+        callEngineFunction(m_engine, QStringLiteral("StartRecording"));
+}
+
+void MainWindow::updateRecordingStatus()
+{
+    const SwitcherState &state = m_engine.state();
+    // Frame rate and drops come with the recorder; without one they read 0.
+    const RecordingTexts texts = recordingTexts(state.recording, m_engine.recordingElapsedSeconds(), 0.0, 0);
+    m_footerBar->setRecording(state.recording, texts.main, texts.detail);
+    m_statusBar->setRecordingText(texts.status);
+}
+
+} // namespace kelm::ui

@@ -1,0 +1,40 @@
+#include "ui/settings/settingsstorage.h"
+
+namespace kelm::ui {
+
+namespace {
+
+SettingsStorage &installed()
+{
+    static SettingsStorage storage;
+    return storage;
+}
+
+} // namespace
+
+void setSettingsStorage(SettingsStorage storage)
+{
+    installed() = std::move(storage);
+}
+
+Settings loadStoredSettings()
+{
+    return installed().load ? installed().load() : Settings();
+}
+
+bool saveStoredSettings(const Settings &settings, QString *error)
+{
+    if (installed().save)
+        return installed().save(settings, error);
+    if (error)
+        *error = QStringLiteral("no settings store");
+    return false;
+}
+
+void saveStoredRecordingSettings(const Settings &settings)
+{
+    if (installed().saveRecording)
+        installed().saveRecording(settings);
+}
+
+} // namespace kelm::ui
