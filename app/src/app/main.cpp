@@ -242,8 +242,11 @@ int main(int argc, char **argv)
         kelm::ndi::Discovery::instance().setOptions(true, extraIps, groups);
     });
     mainWindow->applyStartupSettings();
-    if (!bench)
+    mainWindow->setOutputs(outputManager.get(), outputFrames.get());
+    if (!bench) {
         kelm::preset::newBlankProduction(*engine);
+        mainWindow->startConfiguredOutputs();
+    }
     // 12. API listening, skipped with --no-api: only now, after the blank production, so that the
     //     calls of an early client are not wiped by it.
     if (!parser.isSet(QStringLiteral("no-api")))

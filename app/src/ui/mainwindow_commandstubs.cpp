@@ -1,32 +1,11 @@
-// Stand-ins for commands of the window whose own definitions live in the command files; weak,
-// so that those definitions take their place as soon as they are linked in.
+// Stand-in for the audio engine dialog of the tools, which comes with the audio settings windows.
 #include "ui/mainwindow.h"
 
 namespace kelm::ui {
 
-[[gnu::weak]] bool MainWindow::savePreset()
+void MainWindow::showAudioEngineDialog()
 {
-    return false;
-}
-
-[[gnu::weak]] void MainWindow::autosaveLastPreset()
-{
-}
-
-[[gnu::weak]] void MainWindow::addRecentPreset(const QString &)
-{
-}
-
-[[gnu::weak]] void MainWindow::updateRecordingStatus()
-{
-}
-
-[[gnu::weak]] void MainWindow::showAudioEngineDialog()
-{
-}
-
-[[gnu::weak]] void MainWindow::showNetworkWindow()
-{
+    showStatusMessage(tr("준비 중"), 3000);
 }
 
 } // namespace kelm::ui
