@@ -1,7 +1,11 @@
 #include "media/sourcekinds.h"
 
 #include "core/inputitem.h"
+#include "media/commentsource.h"
 #include "media/filesource.h"
+#include "media/livepensource.h"
+#include "media/newsbarsource.h"
+#include "media/virtualsetsource.h"
 
 namespace kelm::media {
 
@@ -16,7 +20,13 @@ SourceKinds deviceSourceKinds()
 
 SourceKinds extraSourceKinds()
 {
-    return SourceKinds{};
+    return SourceKinds{
+        {InputKind::VirtualSet, &createVirtualSetSource},
+        {InputKind::Comments, &createCommentSource},
+        {InputKind::LivePen, &createLivePenSource},
+        {InputKind::Quote, &createNewsGfxSource},
+        {InputKind::NewsBar, &createNewsGfxSource},
+    };
 }
 
 } // namespace kelm::media
