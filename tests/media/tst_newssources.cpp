@@ -4,6 +4,8 @@
 #include "news/newsbarpicture.h"
 #include "news/newslayoutinput.h"
 #include "news/quotecard.h"
+#include "media/inputsourcemanager.h"
+#include "media/sourcekinds.h"
 #include "render/mediacache.h"
 
 #include <QTest>
@@ -310,6 +312,72 @@ private Q_SLOTS:
         QVERIFY(qAbs(news::ease(3, 0.5) - 0.5) < 1e-6);
         QVERIFY(news::ease(3, 0.2) < 0.2); // slow start
         QVERIFY(news::ease(3, 0.8) > 0.8); // slow end
+    }
+
+    // The input source manager makes the news, comment, live pen and virtual set sources by kind.
+    void managerMakesTheGraphicSources()
+    {
+        NewsRig rig;
+        const QUuid bar = addBar(rig);
+        const QUuid quote = addQuote(rig);
+        const QUuid set = rig.addInput(QStringLiteral("Set"), InputKind::VirtualSet);
+        const QUuid pen = rig.addInput(QStringLiteral("Pen"), InputKind::LivePen);
+        const QUuid chat = rig.addInput(QStringLiteral("Chat"), InputKind::Comments);
+        rig.cache->syncInputs();
+        InputSourceManager manager(*rig.engine, *rig.cache, nullptr, nullptr, rig.engine->settings(),
+                                   extraSourceKinds());
+        QCOMPARE(manager.sources().count(), 5);
+        QVERIFY(qobject_cast<NewsGfxSource *>(manager.sources().source(bar)));
+        QVERIFY(qobject_cast<NewsGfxSource *>(manager.sources().source(quote)));
+        for (const QUuid &key : {set, pen, chat})
+            QVERIFY(manager.sources().source(key));
+        // Made sources may change the engine (status texts) and so lay the bar out once more;
+        // after that an unchanged frame draws nothing.
+        rig.clock->setNowMs(40);
+        manager.frameTick();
+        const int drawn = renders(*manager.sources().source(bar));
+        rig.clock->setNowMs(80);
+        manager.frameTick();
+        QCOMPARE(renders(*manager.sources().source(bar)), drawn);
+    }
+
+    void layoutRecordDefaultsAndCopies()
+    {
+        news::NewsBarLayout layout;
+        QCOMPARE(layout.bottomLine, 1012.0);
+        QVERIFY(layout.noPendingQuoteSteps);
+        for (const news::NewsBarSlot &slot : news::newsBarSlots())
+            QVERIFY(!(layout.*slot.region).on);
+        QVERIFY(layout.boxes.isEmpty() && layout.occupied.isEmpty());
+
+        layout.boxes.append(news::NewsBarRegion());
+        news::NewsBarLayout copy = layout;
+        copy.boxes.append(news::NewsBarRegion());
+        QCOMPARE(layout.boxes.size(), 1);
+        QCOMPARE(copy.boxes.size(), 2);
+    }
+
+    // Regions that are off still carry where they would be; the bugs frame the topic.
+    void layoutOfTheFrame()
+    {
+        news::NewsLayoutInput input;
+        input.programBug = true;
+        input.programBugWidth = 1000; // limited to 240
+        input.channelBug = true;
+        input.topic = true;
+        input.headlineLines = 2;
+        const news::NewsBarLayout layout = news::layoutNewsBar(input);
+        QCOMPARE(layout.programBug.rect, QRectF(96, 54, 240, 56));
+        QCOMPARE(layout.channelBug.rect, QRectF(1824 - 160, 54, 160, 72));
+        QCOMPARE(layout.topic.rect, QRectF(96 + 240 + 12, 58, 1824 - 160 - 24 - (96 + 240 + 12), 48));
+        QCOMPARE(layout.bottomLine, 1026.0);
+        QCOMPARE(layout.headline.rect, QRectF(96, 1026 - 160, 1728, 160));
+        QCOMPARE(layout.contentArea, QRectF(96, 128, 1728, 1026 - 160 - 24 - 128));
+        QVERIFY(!layout.tickerStrip.on);
+        QCOMPARE(layout.tickerStrip.kind, 8);
+        QCOMPARE(layout.tickerStrip.rect, QRectF(0, 1026 - 56, 1920, 56));
+        QCOMPARE(layout.occupied.size(), 2);
+        QCOMPARE(layout.occupied.at(0), QRectF(96, 54, 1728, 72));
     }
 
     void peopleHashFollowsTheNamedEntries()
