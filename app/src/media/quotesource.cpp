@@ -139,8 +139,7 @@ private:
             const double progress = std::clamp(double(now - m_fadeStartMs) / kCrossFadeMs, 0.0, 1.0);
             const double eased = news::ease(3, progress);
             if (progress < 1.0 && picture.size() == m_previousImage.size()) {
-                QImage &blend = m_fadeImages.acquire(picture.size());
-                blend.fill(Qt::transparent);
+                QImage &blend = m_fadeImages.acquireClear(picture.size());
                 QPainter painter(&blend);
                 painter.setOpacity(1.0 - eased);
                 painter.drawImage(0, 0, m_previousImage);

@@ -56,5 +56,12 @@ QImage &FrameImageRing::acquire(QSize size)
     return slot;
 }
 
+QImage &FrameImageRing::acquireClear(QSize size)
+{
+    QImage &image = acquire(size);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 } // namespace gfx
 } // namespace kelm::news

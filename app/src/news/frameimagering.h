@@ -20,6 +20,8 @@ class FrameImageRing
 public:
     // Premultiplied ARGB32 of that size, contents undefined.
     QImage &acquire(QSize size);
+    // The same, filled transparent.
+    QImage &acquireClear(QSize size);
     int allocations() const { return m_allocations; }
 
 private:

@@ -75,16 +75,13 @@ QImage NewsBarRenderer::render(const NewsBarFrameInput &input, QSize outputSize,
     if (outputSize.isEmpty())
         return QImage();
     ensureNewsFonts();
-    QImage &picture = m_images.acquire(outputSize);
-    picture.fill(Qt::transparent);
+    QImage &picture = m_images.acquireClear(outputSize);
     const NewsBarLayout &layout = input.onProgram ? input.programLayout : input.previewLayout;
     const NewsTheme &theme = input.theme;
     const NewsBarSettings &settings = input.settings;
 
     QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(outputSize.width() / 1920.0, outputSize.height() / 1080.0);
+    useDesignCanvas(painter, outputSize);
 
     if (layout.programBug.on)
         drawBox(painter, layout.programBug.rect, theme.accent, theme.accentInk, settings.programBug, 26);

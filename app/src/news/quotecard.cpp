@@ -106,17 +106,14 @@ QImage QuoteRenderer::render(const QuoteFrameInput &input, QSize outputSize, boo
     if (outputSize.isEmpty())
         return QImage();
     ensureNewsFonts();
-    QImage &picture = m_images.acquire(outputSize);
-    picture.fill(Qt::transparent);
+    QImage &picture = m_images.acquireClear(outputSize);
     if (!input.layout || input.areaFactor <= 0.0)
         return picture;
 
     const QuoteLayout &layout = *input.layout;
     const NewsTheme &theme = input.theme;
     QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(outputSize.width() / 1920.0, outputSize.height() / 1080.0);
+    useDesignCanvas(painter, outputSize);
     painter.setOpacity(std::min(1.0, input.areaFactor) * shown);
     painter.translate(0, (1.0 - shown) * 40.0); // rises into place while entering
 
