@@ -147,6 +147,19 @@ private Q_SLOTS:
         QCOMPARE(renders(*source), 1 + 4); // pages turn at 5, 10, 15 and 20 s
     }
 
+    // Pictures are drawn into a ring of reused frames, not allocated one per drawing.
+    void drawingReusesFramePictures()
+    {
+        NewsRig rig;
+        const QUuid key = addBar(rig, QStringLiteral("HH:mm:ss"));
+        auto source = rig.make(&createNewsGfxSource, key);
+        for (int s = 1; s <= 30; ++s)
+            rig.frameAt(*source, s * 1000);
+        const auto &news = static_cast<const NewsGfxSource &>(*source);
+        QCOMPARE(news.renderCount(), 31);
+        QVERIFY2(news.frameImageAllocations() <= 4, qPrintable(QString::number(news.frameImageAllocations())));
+    }
+
     void rotationIndexes_data()
     {
         QTest::addColumn<int>("pages");

@@ -66,7 +66,7 @@ public:
         if (!m_dirty && !m_animating)
             return;
         const news::NewsBarFrameInput input =
-            frameInput(settings, m_programLayout, m_previewLayout, m_onProgram, now, *news);
+            frameInput(settings, m_programLayout, m_previewLayout, m_onProgram, now);
         const QImage picture = m_mainRenderer.render(input, context().outputSize, &m_animating);
         publishImage(picture);
         ++m_renderCount;
@@ -135,15 +135,14 @@ private:
             return;
         m_stagedRevision = revision;
         const news::NewsBarLayout layout = news.stagedNewsBarLayout(key());
-        const news::NewsBarFrameInput input = frameInput(*staged, layout, layout, false, now, news);
+        const news::NewsBarFrameInput input = frameInput(*staged, layout, layout, false, now);
         cache.setGraphic(news::stagedNewsBarId(key()),
                          m_stagedRenderer.render(input, context().outputSize, &m_stagedAnimating));
         m_stagedPublished = true;
     }
 
     news::NewsBarFrameInput frameInput(const news::NewsBarSettings &settings, const news::NewsBarLayout &program,
-                                       const news::NewsBarLayout &preview, bool onProgram, qint64 now,
-                                       const news::NewsModule &news) const
+                                       const news::NewsBarLayout &preview, bool onProgram, qint64 now) const
     {
         news::NewsBarFrameInput input;
         input.settings = settings;
