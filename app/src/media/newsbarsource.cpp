@@ -7,9 +7,36 @@
 
 namespace kelm::media {
 
+NewsGfxSource::NewsGfxSource(const InputItem &item, const MediaContext &context, QObject *parent,
+                             const QUuid &stagedKey)
+    : ExtraSource(item, context, parent), m_stagedKey(stagedKey)
+{
+}
+
+NewsGfxSource::~NewsGfxSource()
+{
+    dropStaged();
+}
+
 news::NewsModule *NewsGfxSource::newsModule() const
 {
     return context().engine ? context().engine->module<news::NewsModule>() : nullptr;
+}
+
+void NewsGfxSource::publishStaged(const QImage &picture)
+{
+    if (!context().mediaCache)
+        return;
+    context().mediaCache->setGraphic(m_stagedKey, picture);
+    m_stagedPublished = true;
+}
+
+void NewsGfxSource::dropStaged()
+{
+    if (!m_stagedPublished || !context().mediaCache)
+        return;
+    context().mediaCache->dropGraphic(m_stagedKey);
+    m_stagedPublished = false;
 }
 
 namespace {
@@ -30,16 +57,9 @@ class NewsBarSource final : public NewsGfxSource
 {
 public:
     NewsBarSource(const InputItem &item, const MediaContext &context, QObject *parent)
-        : NewsGfxSource(item, context, parent)
+        : NewsGfxSource(item, context, parent, news::stagedNewsBarId(item.key))
     {
         frameTick(item);
-    }
-
-    // A staged copy left in the media cache would stay on screen with no source to update it.
-    ~NewsBarSource() override
-    {
-        if (m_stagedPublished && context().mediaCache)
-            context().mediaCache->dropGraphic(news::stagedNewsBarId(key()));
     }
 
     int frameImageAllocations() const override { return m_mainRenderer.frameImageAllocations(); }
@@ -120,14 +140,10 @@ private:
 
     void drawStaged(const news::NewsModule &news, qint64 now)
     {
-        MediaCache &cache = *context().mediaCache;
         const news::NewsBarSettings *staged = news.stagedNewsBar(key());
         if (!staged) {
-            if (m_stagedPublished) {
-                cache.dropGraphic(news::stagedNewsBarId(key()));
-                m_stagedPublished = false;
-                m_stagedAnimating = false;
-            }
+            dropStaged();
+            m_stagedAnimating = false;
             return;
         }
         const qint64 revision = context().engine->revision();
@@ -136,9 +152,7 @@ private:
         m_stagedRevision = revision;
         const news::NewsBarLayout layout = news.stagedNewsBarLayout(key());
         const news::NewsBarFrameInput input = frameInput(*staged, layout, layout, false, now);
-        cache.setGraphic(news::stagedNewsBarId(key()),
-                         m_stagedRenderer.render(input, context().outputSize, &m_stagedAnimating));
-        m_stagedPublished = true;
+        publishStaged(m_stagedRenderer.render(input, context().outputSize, &m_stagedAnimating));
     }
 
     news::NewsBarFrameInput frameInput(const news::NewsBarSettings &settings, const news::NewsBarLayout &program,
@@ -161,7 +175,6 @@ private:
     news::NewsBarRenderer m_mainRenderer;
     news::NewsBarRenderer m_stagedRenderer;
     qint64 m_stagedRevision = 0;
-    bool m_stagedPublished = false;
     bool m_stagedAnimating = false;
     news::NewsBarLayout m_programLayout;
     news::NewsBarLayout m_previewLayout;

@@ -18,7 +18,10 @@ class NewsGfxSource : public ExtraSource
     Q_OBJECT
 
 public:
-    using ExtraSource::ExtraSource;
+    // stagedKey: where the staged copy is published.
+    NewsGfxSource(const InputItem &item, const MediaContext &context, QObject *parent, const QUuid &stagedKey);
+    // Drops the staged copy: left in the cache it would stay on screen with no source to update it.
+    ~NewsGfxSource() override;
 
     // How many frame pictures the main renderer has had to allocate (a diagnostic count).
     virtual int frameImageAllocations() const = 0;
@@ -28,8 +31,16 @@ public:
 protected:
     // The engine's news module; null when the engine has none (then nothing is drawn).
     news::NewsModule *newsModule() const;
+    // The staged copy's picture in the media cache, and its removal (nothing when none is there).
+    void publishStaged(const QImage &picture);
+    void dropStaged();
+    bool stagedPublished() const { return m_stagedPublished; }
 
     int m_renderCount = 0;
+
+private:
+    const QUuid m_stagedKey;
+    bool m_stagedPublished = false;
 };
 
 // A QuoteSource for Quote inputs, a NewsBarSource for News Bar inputs, null for any other kind.

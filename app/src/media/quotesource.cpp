@@ -6,7 +6,6 @@
 #include "news/frameimagering.h"
 #include "news/newsmodule.h"
 #include "news/quotecard.h"
-#include "render/mediacache.h"
 
 #include <QPainter>
 #include <optional>
@@ -20,15 +19,9 @@ class QuoteSource final : public NewsGfxSource
 {
 public:
     QuoteSource(const InputItem &item, const MediaContext &context, QObject *parent)
-        : NewsGfxSource(item, context, parent)
+        : NewsGfxSource(item, context, parent, news::quoteStagedId(item.key))
     {
         frameTick(item);
-    }
-
-    ~QuoteSource() override
-    {
-        if (m_stagedPublished && context().mediaCache)
-            context().mediaCache->dropGraphic(news::quoteStagedId(key()));
     }
 
     int frameImageAllocations() const override { return m_mainRenderer.frameImageAllocations(); }
@@ -102,12 +95,8 @@ private:
 
     void drawStaged(qint64 now)
     {
-        MediaCache &cache = *context().mediaCache;
         if (!m_stagedCopy) {
-            if (m_stagedPublished) {
-                cache.dropGraphic(news::quoteStagedId(key()));
-                m_stagedPublished = false;
-            }
+            dropStaged();
             return;
         }
         if (!m_stagedDirty || !m_stagedLayout)
@@ -121,8 +110,7 @@ private:
         input.notOnProgram = true;
         input.entranceStartMs = -1;
         input.peopleHash = news::quotePeopleHash(staged.current, config.people, config.outlets);
-        cache.setGraphic(news::quoteStagedId(key()), m_stagedRenderer.render(input, context().outputSize, &m_stagedDirty));
-        m_stagedPublished = true;
+        publishStaged(m_stagedRenderer.render(input, context().outputSize, &m_stagedDirty));
     }
 
     void drawMain(const InputItem &item, qint64 now)
@@ -166,7 +154,6 @@ private:
     std::optional<news::QuoteSettings> m_stagedCopy;
     std::shared_ptr<const news::QuoteLayout> m_stagedLayout;
     bool m_stagedDirty = false;
-    bool m_stagedPublished = false;
     QImage m_lastImage;
     QImage m_previousImage;
     qint64 m_fadeStartMs = -1;
