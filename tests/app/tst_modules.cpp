@@ -1,4 +1,5 @@
 #include "app/modules.h"
+#include "livepen/livepenmodule.h"
 #include "common/namelist.h"
 #include "common/testmain.h"
 #include "core/engine.h"
@@ -70,11 +71,12 @@ private Q_SLOTS:
         QStringList order;
         for (const auto &module : engine.modules())
             order << module->name();
-        QCOMPARE(order, (QStringList{"preset", "video", "sources", "aiaudio", "replay", "news", "layouts"}));
+        QCOMPARE(order, (QStringList{"preset", "video", "sources", "aiaudio", "replay", "news", "layouts", "livepen"}));
         QVERIFY(engine.module<preset::PresetModule>());
         QVERIFY(engine.module<replay::ReplayModule>());
         QVERIFY(engine.module<news::NewsModule>());
         QVERIFY(engine.module<news::LayoutsModule>());
+        QVERIFY(engine.module<livepen::LivePenModule>());
     }
 
     // Module functions answer through the engine's road like its own.

@@ -7,6 +7,7 @@
 #include "core/kinds/sourcefunctionsmodule.h"
 #include "core/video/videofunctionsmodule.h"
 #include "layouts/layoutsmodule.h"
+#include "livepen/livepenmodule.h"
 #include "news/newsmodule.h"
 #include "preset/presetmodule.h"
 #include "replay/replaymodule.h"
@@ -22,6 +23,7 @@ void installModules(Engine &engine)
     engine.addModule(std::make_unique<replay::ReplayModule>(engine));
     engine.addModule(std::make_unique<news::NewsModule>(engine));
     engine.addModule(std::make_unique<news::LayoutsModule>(engine));
+    engine.addModule(std::make_unique<livepen::LivePenModule>(engine));
 }
 
 QStringList functionNames()

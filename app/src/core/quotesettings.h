@@ -2,11 +2,17 @@
 #pragma once
 
 #include <QList>
+#include <QString>
+#include <QStringList>
 
 namespace kelm::news {
 
 struct QuoteContent
 {
+    QString text;
+    QStringList speakers; // people-library ids of who is quoted
+    QString outlet;       // outlet-library id, empty for none
+
     friend bool operator==(const QuoteContent &, const QuoteContent &) = default;
 };
 
@@ -17,7 +23,8 @@ struct QuoteSettings
     int selected = 0;
     int step = 0; // 0-based
     int stepCount = 0;
-    qint64 revision = 1;
+    bool animations = true; // entrance and cross-fade animations; stored as "animations"
+    qint64 revision = 1;    // advanced at every change of the content
     // Page and layout bookkeeping of the quote runtime; not compared.
     int page = 0;
     int pageCount = 1;
@@ -32,12 +39,38 @@ struct QuoteSettings
     friend bool operator==(const QuoteSettings &a, const QuoteSettings &b)
     {
         return a.current == b.current && a.items == b.items && a.selected == b.selected
-               && a.step == b.step && a.stepCount == b.stepCount;
+               && a.step == b.step && a.stepCount == b.stepCount && a.animations == b.animations;
     }
+};
+
+// One ticker module: kind 0 text, 1 clock (its format, empty for the bar's clock format).
+struct NewsTickerModule
+{
+    int kind = 0;
+    QString text;
+    QString format;
+
+    friend bool operator==(const NewsTickerModule &, const NewsTickerModule &) = default;
 };
 
 struct NewsBarSettings
 {
+    QString programBug;  // text of the top-left bug, empty: off
+    int programBugWidth = 0; // 1920x1080 units, 0: the default width
+    QString topic;       // empty: off
+    QString channelBug;  // empty: off
+    QStringList headlines; // pages of the headline; a line feed splits a page into two lines
+    int headlineSeconds = 0; // seconds per page
+    qint64 headlineStartMs = 0; // engine clock ms the rotation counts from
+    QList<NewsTickerModule> ticker; // pages of the ticker
+    int tickerSeconds = 0;
+    qint64 tickerStartMs = 0;
+    bool breaking = false;
+    bool clock = false;  // the clock part is on
+    QString clockFormat; // empty: the default clock format
+    QString clockTime;   // a fixed time shown instead of the local time, "H:mm"; empty: none
+    qint64 revision = 1; // advanced at every change of the settings
+
     friend bool operator==(const NewsBarSettings &, const NewsBarSettings &) = default;
 };
 

@@ -2,15 +2,19 @@
 
 #include "core/inputitem.h"
 #include "media/camerasource.h"
+#include "media/commentsource.h"
 #include "media/filesource.h"
 #include "media/imagesequencesource.h"
 #include "media/listsource.h"
+#include "media/livepensource.h"
 #include "media/ndisource.h"
+#include "media/newsbarsource.h"
 #include "media/omtsource.h"
 #include "media/photosource.h"
 #include "media/slidesource.h"
 #include "media/titlesource.h"
 #include "media/videodelaysource.h"
+#include "media/virtualsetsource.h"
 
 namespace kelm::media {
 
@@ -35,6 +39,11 @@ SourceKinds extraSourceKinds()
         {InputKind::Photos, &createPhotosSource},
         {InputKind::ImageSequence, &createImageSequenceSource},
         {InputKind::PowerPoint, &createPowerPointSource},
+        {InputKind::VirtualSet, &createVirtualSetSource},
+        {InputKind::Comments, &createCommentSource},
+        {InputKind::LivePen, &createLivePenSource},
+        {InputKind::Quote, &createNewsGfxSource},
+        {InputKind::NewsBar, &createNewsGfxSource},
     };
 }
 

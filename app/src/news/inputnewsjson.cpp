@@ -80,8 +80,8 @@ bool readInputNews(const QJsonObject &object, InputNewsGraphics &news, QString *
     return true;
 }
 
-// The quote content and news bar records carry no settings of their own yet: their objects are
-// empty and read back as the base settings.
+// The quote content and news bar settings are not stored yet (nothing edits them but the news
+// functions still to come): their objects are empty and read back as the base settings.
 bool readQuote(const QJsonObject &, QuoteSettings &settings, const QuoteSettings &base, QString *)
 {
     settings = base;

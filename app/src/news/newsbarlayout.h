@@ -7,6 +7,21 @@
 
 namespace kelm::news {
 
+// Where an input stands in a scene: its most opaque occurrence, program searched before preview.
+// Not found gives the full frame.
+struct FrameBox
+{
+    bool found = false;
+    int scene = 0;          // 1 program, 0 preview
+    bool fullFrame = true;  // covers the whole frame
+    bool overlay = false;   // shown on an overlay channel or as a layer, not as the main input
+    QRectF rect = QRectF(0, 0, 1920, 1080); // in the 1920x1080 frame
+    QRectF crop = QRectF(0, 0, 1, 1);       // normalised, of the input's picture
+    double opacity = 1.0;
+
+    friend bool operator==(const FrameBox &, const FrameBox &) = default;
+};
+
 struct NewsBarRegion
 {
     bool on = false;

@@ -4,16 +4,21 @@
 #pragma once
 
 #include "core/enginemodule.h"
+#include "core/quotesettings.h"
+#include "core/scene.h"
 #include "news/newsbarlayout.h"
 #include "news/newstheme.h"
 #include "news/sourcecredit.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QHash>
 #include <memory>
 
 namespace kelm::news {
 
 class Runtime;
+struct QuoteLayout;
 
 class NewsModule : public EngineModule
 {
@@ -30,7 +35,61 @@ public:
     SourceCreditLayout newsSourceCredit(const QUuid &input) const; // empty lines when none
     NewsBarLayout newsBarLayout() const;
 
+    // The local date and time the news clocks show: the wall time when the module was added,
+    // moved on by the engine clock since (so a manual clock moves it too).
+    QDateTime localDateTime() const;
+
+    // Where the input stands, program first, then preview.
+    FrameBox inputPlacement(const QUuid &key) const;
+    // The program-side layout when the input is on program, else one made for the input alone.
+    NewsBarLayout newsBarLayoutFor(const QUuid &key) const;
+    // The preview-side layout when the input is on preview, else the default layout.
+    NewsBarLayout previewNewsBarLayoutFor(const QUuid &key) const;
+
+    // What an editor prepared for a News Bar or Quote input but has not taken on air; staging
+    // and dropping advance the engine's revision.
+    void stageNewsBar(const QUuid &key, const NewsBarSettings &settings);
+    void dropStagedNewsBar(const QUuid &key);
+    const NewsBarSettings *stagedNewsBar(const QUuid &key) const; // null when none
+    // The layout with the staged settings in place of the input's own; newsBarLayoutFor when none.
+    NewsBarLayout stagedNewsBarLayout(const QUuid &key) const;
+    void stageQuote(const QUuid &key, const QuoteSettings &settings);
+    void dropStagedQuote(const QUuid &key);
+    const QuoteSettings *stagedQuote(const QUuid &key) const; // null when none
+
+    // The Quote input's card layout, rebuilt only when its content, place or libraries change.
+    std::shared_ptr<const QuoteLayout> quoteLayout(const QUuid &key) const;
+    // The staged copy laid out where the live quote stands; null when nothing is staged.
+    std::shared_ptr<const QuoteLayout> stagedQuoteLayout(const QUuid &key) const;
+
     std::shared_ptr<Runtime> runtime;
+
+private:
+    // The scenes and their layouts, made again after every engine revision.
+    struct Scenes
+    {
+        qint64 revision = -1;
+        Scene program;
+        Scene preview;
+        NewsBarLayout programLayout;
+        NewsBarLayout previewLayout;
+    };
+    struct CachedQuote
+    {
+        qint64 contentRevision = 0;
+        FrameBox placement;
+        QRectF area;
+        quint64 peopleHash = 0;
+        std::shared_ptr<const QuoteLayout> layout;
+    };
+    const Scenes &scenes() const;
+    void stagingChanged();
+
+    mutable Scenes m_scenes;
+    mutable QHash<QUuid, CachedQuote> m_quoteLayouts;
+    mutable QDateTime m_wallAnchor; // UTC wall time at engine clock 0
+    QHash<QUuid, NewsBarSettings> m_stagedBars;
+    QHash<QUuid, QuoteSettings> m_stagedQuotes;
 };
 
 } // namespace kelm::news

@@ -50,6 +50,12 @@ QFont newsFont(int pixelSize, int weight)
     return font;
 }
 
+void useDesignCanvas(QPainter &painter, QSize outputSize)
+{
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.scale(outputSize.width() / newsCanvasWidth, outputSize.height() / newsCanvasHeight);
+}
+
 void ensureNewsFonts()
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -124,8 +130,7 @@ QImage renderNewsGuides(const NewsBarLayout &layout, const NewsTheme &theme, QSi
     QImage picture(outputSize, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.scale(outputSize.width() / newsCanvasWidth, outputSize.height() / newsCanvasHeight);
+    useDesignCanvas(painter, outputSize);
     const auto listed = [&placeholders](const char *name) {
         return placeholders.contains(QLatin1String(name), Qt::CaseInsensitive);
     };

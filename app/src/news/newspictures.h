@@ -12,12 +12,16 @@
 #include <QStringList>
 #include <QUuid>
 
+class QPainter;
+
 namespace kelm::news {
 
 // The news font "Noto Sans KR" at a pixel size (at least 1) and weight 100-900.
 QFont newsFont(int pixelSize, int weight);
 // Loads the Korean news fonts once per process when a GUI application exists.
 void ensureNewsFonts();
+// Smooth drawing in 1920x1080 design units on a picture of the output size.
+void useDesignCanvas(QPainter &painter, QSize outputSize);
 
 // Key of an input's source credit layer.
 QUuid newsLabelId(const QUuid &input);

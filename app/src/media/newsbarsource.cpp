@@ -1,0 +1,208 @@
+#include "media/newsbarsource.h"
+
+#include "core/engine.h"
+#include "news/newsbarpicture.h"
+#include "news/newsmodule.h"
+#include "render/mediacache.h"
+
+namespace kelm::media {
+
+NewsGfxSource::NewsGfxSource(const InputItem &item, const MediaContext &context, QObject *parent,
+                             const QUuid &stagedKey)
+    : ExtraSource(item, context, parent), m_stagedKey(stagedKey)
+{
+}
+
+NewsGfxSource::~NewsGfxSource()
+{
+    dropStaged();
+}
+
+news::NewsModule *NewsGfxSource::newsModule() const
+{
+    return context().engine ? context().engine->module<news::NewsModule>() : nullptr;
+}
+
+void NewsGfxSource::publishStaged(const QImage &picture)
+{
+    if (!context().mediaCache)
+        return;
+    context().mediaCache->setGraphic(m_stagedKey, picture);
+    m_stagedPublished = true;
+}
+
+void NewsGfxSource::dropStaged()
+{
+    if (!m_stagedPublished || !context().mediaCache)
+        return;
+    context().mediaCache->dropGraphic(m_stagedKey);
+    m_stagedPublished = false;
+}
+
+namespace {
+
+// Whether a clock of the bar shows seconds (format letter s, case-sensitive).
+bool showsSecondsIn(const news::NewsBarSettings &settings)
+{
+    if (settings.clockFormat.contains(QLatin1Char('s')))
+        return true;
+    for (const news::NewsTickerModule &module : settings.ticker) {
+        if (module.kind == 1 && module.format.contains(QLatin1Char('s')))
+            return true;
+    }
+    return false;
+}
+
+class NewsBarSource final : public NewsGfxSource
+{
+public:
+    NewsBarSource(const InputItem &item, const MediaContext &context, QObject *parent)
+        : NewsGfxSource(item, context, parent, news::stagedNewsBarId(item.key))
+    {
+        frameTick(item);
+    }
+
+    int frameImageAllocations() const override { return m_mainRenderer.frameImageAllocations(); }
+
+    void frameTick(const InputItem &item) override
+    {
+        news::NewsModule *news = newsModule();
+        if (!news || !context().mediaCache)
+            return;
+        const Engine &engine = *context().engine;
+        const qint64 now = engine.nowMs();
+        const news::NewsBarSettings &settings = item.newsBar;
+
+        layOut(*news);
+        followClock(*news, settings);
+        const int ticker = news::tickerRotationIndex(settings, now);
+        const int headline = news::headlineRotationIndex(settings, now);
+        if (ticker != m_lastTickerIndex || headline != m_lastHeadlineIndex) {
+            m_lastTickerIndex = ticker;
+            m_lastHeadlineIndex = headline;
+            m_dirty = true;
+        }
+        drawStaged(*news, now);
+        if (!m_dirty && !m_animating)
+            return;
+        const news::NewsBarFrameInput input =
+            frameInput(settings, m_programLayout, m_previewLayout, m_onProgram, now);
+        const QImage picture = m_mainRenderer.render(input, context().outputSize, &m_animating);
+        publishImage(picture);
+        ++m_renderCount;
+        m_dirty = false;
+    }
+
+private:
+    void layOut(const news::NewsModule &news)
+    {
+        const Engine &engine = *context().engine;
+        if (engine.revision() == m_lastRevision && !m_layoutWanted)
+            return;
+        m_layoutWanted = false;
+        m_lastRevision = engine.revision();
+        const news::FrameBox placement = news.inputPlacement(key());
+        m_onProgram = placement.found && placement.scene == 1;
+        // Not placed: newsBarLayoutFor lays the bar out alone with the safe profile.
+        m_programLayout = news.newsBarLayoutFor(key());
+        m_previewLayout = placement.found ? news.previewNewsBarLayoutFor(key()) : m_programLayout;
+        m_theme = news.newsTheme();
+        m_dirty = true;
+    }
+
+    void followClock(const news::NewsModule &news, const news::NewsBarSettings &settings)
+    {
+        const QTime time = settings.clockTime.isEmpty()
+                               ? news.localDateTime().time()
+                               : QTime::fromString(settings.clockTime, QStringLiteral("H:mm"));
+        // New settings may change the clock's format or switch it on, even when the value stays.
+        bool stale = !m_clockTime.isValid();
+        if (settings.revision != m_lastSettingsRevision) {
+            m_lastSettingsRevision = settings.revision;
+            m_showsSeconds = showsSecondsIn(settings);
+            m_lastClockValue = -1;
+            stale = true;
+        }
+        int value = -1;
+        if (time.isValid())
+            value = m_showsSeconds ? time.msecsSinceStartOfDay() / 1000 : time.hour() * 60 + time.minute();
+        if (value == m_lastClockValue && !stale)
+            return;
+        m_lastClockValue = value;
+        // An unreadable fixed time shows midnight.
+        m_clockTime = !time.isValid() ? QTime(0, 0)
+                      : m_showsSeconds ? QTime(time.hour(), time.minute(), time.second())
+                                       : QTime(time.hour(), time.minute());
+        m_newsDate = news.newsDate();
+        m_clockText = settings.clock ? news::formatClock(m_clockTime, settings.clockFormat) : QString();
+        m_dirty = true;
+    }
+
+    void drawStaged(const news::NewsModule &news, qint64 now)
+    {
+        const news::NewsBarSettings *staged = news.stagedNewsBar(key());
+        if (!staged) {
+            dropStaged();
+            m_stagedAnimating = false;
+            return;
+        }
+        const qint64 revision = context().engine->revision();
+        if (revision == m_stagedRevision && !m_stagedAnimating && !m_dirty)
+            return;
+        m_stagedRevision = revision;
+        const news::NewsBarLayout layout = news.stagedNewsBarLayout(key());
+        const news::NewsBarFrameInput input = frameInput(*staged, layout, layout, false, now);
+        publishStaged(m_stagedRenderer.render(input, context().outputSize, &m_stagedAnimating));
+    }
+
+    news::NewsBarFrameInput frameInput(const news::NewsBarSettings &settings, const news::NewsBarLayout &program,
+                                       const news::NewsBarLayout &preview, bool onProgram, qint64 now) const
+    {
+        news::NewsBarFrameInput input;
+        input.settings = settings;
+        input.people = context().engine->state().newsGraphics.people;
+        input.theme = m_theme;
+        input.programLayout = program;
+        input.previewLayout = preview;
+        input.onProgram = onProgram;
+        input.timeMs = now;
+        input.clockText = m_clockText;
+        input.clockTime = m_clockTime;
+        input.newsDate = m_newsDate;
+        return input;
+    }
+
+    news::NewsBarRenderer m_mainRenderer;
+    news::NewsBarRenderer m_stagedRenderer;
+    qint64 m_stagedRevision = 0;
+    bool m_stagedAnimating = false;
+    news::NewsBarLayout m_programLayout;
+    news::NewsBarLayout m_previewLayout;
+    news::NewsTheme m_theme;
+    QString m_clockText;
+    QTime m_clockTime;
+    QDate m_newsDate;
+    qint64 m_lastRevision = 0;
+    qint64 m_lastSettingsRevision = 0;
+    bool m_showsSeconds = false;
+    int m_lastClockValue = -1;
+    int m_lastTickerIndex = -2;
+    int m_lastHeadlineIndex = -2;
+    bool m_onProgram = false;
+    bool m_layoutWanted = true;
+    bool m_dirty = true;
+    bool m_animating = false;
+};
+
+} // namespace
+
+MediaSource *createNewsGfxSource(const InputItem &item, const SourceSetup &setup, QObject *parent)
+{
+    if (item.type == InputKind::Quote)
+        return createQuoteSource(item, setup.context, parent);
+    if (item.type == InputKind::NewsBar)
+        return new NewsBarSource(item, setup.context, parent);
+    return nullptr;
+}
+
+} // namespace kelm::media

@@ -1,0 +1,11 @@
+// The source of a Virtual Set input: draws the chosen built-in set once, the layers that other
+// inputs fill left transparent; an unknown set shows a status text. GUI thread; no sound.
+#pragma once
+
+#include "media/sourcetable.h"
+
+namespace kelm::media {
+
+MediaSource *createVirtualSetSource(const InputItem &item, const SourceSetup &setup, QObject *parent);
+
+} // namespace kelm::media
