@@ -25,14 +25,19 @@ namespace {
 
 const QString kSink = QStringLiteral("vask_apps");
 
-// Reads what the ring holds for `ms`, as the mixer would, and keeps the frames it gave.
+// Takes everything the ring receives for `ms`: drift correction off and never more than it
+// holds, so the frames come out exactly as the source wrote them.
 std::vector<float> drainRing(kelm::audio::AudioRing &ring, int ms)
 {
+    ring.setDriftCorrection(false);
     std::vector<float> kept;
     std::vector<float> block(2 * 4800);
     for (int waited = 0; waited <= ms; waited += 20) {
-        const int got = ring.read(block.data(), 4800);
-        kept.insert(kept.end(), block.begin(), block.begin() + 2 * got);
+        const int fill = std::min(ring.stats().fill, 4800);
+        if (fill > 0) {
+            const int got = ring.read(block.data(), fill);
+            kept.insert(kept.end(), block.begin(), block.begin() + 2 * got);
+        }
         QTest::qWait(20);
     }
     return kept;

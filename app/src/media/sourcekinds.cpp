@@ -1,6 +1,7 @@
 #include "media/sourcekinds.h"
 
 #include "core/inputitem.h"
+#include "media/audiodevicesource.h"
 #include "media/filesource.h"
 
 namespace kelm::media {
@@ -11,6 +12,7 @@ SourceKinds deviceSourceKinds()
 {
     return SourceKinds{
         {InputKind::Video, &createFileSource},
+        {InputKind::Audio, &createAudioSource},
     };
 }
 
