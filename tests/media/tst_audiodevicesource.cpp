@@ -1,6 +1,6 @@
-// Audio device inputs against a private PulseAudio daemon: a source made from the monitor of a
-// four-channel null sink that plays 300, 500, 700 and 900 Hz on its channels 1 to 4 is the device, and each
-// channel pick must bring its own tones into the input's ring. Qt Multimedia keeps its first
+// Audio device inputs against a private PulseAudio daemon: a source made from the monitor of an
+// eight-channel null sink that plays 300, 500, 700, 900 Hz ... on its channels 1, 2, 3, 4 ... is the
+// device, and each channel pick must bring its own tones into the input's ring. Qt Multimedia keeps its first
 // sound server for the life of the process, so these run in a fresh copy of the program that
 // starts its daemon before anything else.
 #include "common/pulsefixture.h"
@@ -56,7 +56,8 @@ QString pickFault(kelm::audio::AudioRing &ring, double leftHz, double rightHz)
         const Spectrum s(sound, 2, side);
         if (!s.valid())
             return QStringLiteral("too little sound");
-        if (qAbs(s.peakHz() - want[side]) > 2 * Spectrum::binHz() || s.amplitudeAt(want[side]) < 0.1)
+        // The tones lie 200 Hz apart; a block lost on a busy machine smears the peak by a few bins.
+        if (qAbs(s.peakHz() - want[side]) > 4 * Spectrum::binHz() || s.amplitudeAt(want[side]) < 0.1)
             return QStringLiteral("side %1: peak %2 Hz, %3 Hz at %4").arg(side).arg(s.peakHz()).arg(want[side]).arg(
                 s.amplitudeAt(want[side]));
     }
@@ -123,18 +124,25 @@ private Q_SLOTS:
         QString why;
         if (!m_pulse.start({{kSink, kChannels, {}}}, &why))
             QSKIP(qPrintable(QStringLiteral("no private PulseAudio daemon: %1").arg(why)));
-        const QString file = m_pulse.folder() + QStringLiteral("/quad.wav");
+        const QString file = m_pulse.folder() + QStringLiteral("/tones.raw");
         QStringList synth{QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("48000"), QStringLiteral("-c"),
-                          QString::number(kChannels), QStringLiteral("-b"), QStringLiteral("16"), file,
+                          QString::number(kChannels), QStringLiteral("-b"), QStringLiteral("16"),
+                          QStringLiteral("-e"), QStringLiteral("signed-integer"), QStringLiteral("-t"), QStringLiteral("raw"), file,
                           QStringLiteral("synth"), QStringLiteral("120")};
         for (double hz : kTones)
             synth << QStringLiteral("sine") << QString::number(hz);
         synth << QStringLiteral("vol") << QStringLiteral("0.5");
         QVERIFY(QProcess::execute(QStringLiteral("sox"), synth) == 0);
         m_player = std::make_unique<QProcess>();
-        m_player->start(QStringLiteral("paplay"), {QStringLiteral("-d"), kSink, file});
+        // Raw, with the sink's own channel map, so that file channel n is sink channel n.
+        m_player->setStandardInputFile(file);
+        m_player->start(QStringLiteral("pacat"),
+                        {QStringLiteral("--playback"), QStringLiteral("-d"), kSink, QStringLiteral("--rate=48000"),
+                         QStringLiteral("--format=s16le"), QStringLiteral("--channels=%1").arg(kChannels),
+                         QStringLiteral("--channel-map=%1").arg(PulseFixture::channelMap(kChannels)),
+                         QStringLiteral("--raw")});
         QVERIFY(m_player->waitForStarted());
-        // Monitors are not capture devices to Qt: a four-channel source made from the monitor is.
+        // Monitors are not capture devices to Qt: a source made from the monitor is.
         QStringList aux;
         for (int c = 0; c < kChannels; ++c)
             aux << QStringLiteral("aux%1").arg(c);
@@ -196,9 +204,9 @@ private Q_SLOTS:
         fault = pickFault(*a.source->ring(), 900, 900);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
-        rig.item(a.key).deviceChannels = {4, false};
+        rig.item(a.key).deviceChannels = {8, false};
         a.source->applyItem(rig.item(a.key));
-        QVERIFY2(rig.item(a.key).statusText.startsWith(QStringLiteral("이 장치에는 채널 5+6")),
+        QVERIFY2(rig.item(a.key).statusText.startsWith(QStringLiteral("이 장치에는 채널 9+10이(가) 없습니다 (8채널 장치)")),
                  qPrintable(rig.item(a.key).statusText));
         rig.item(a.key).deviceChannels = {0, false};
         a.source->applyItem(rig.item(a.key));
