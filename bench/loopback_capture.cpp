@@ -1,12 +1,16 @@
 // Captures the sound of 1 and then 8 applications at once (pacat players fed in real time on a
 // private PulseAudio daemon with a null sink), one application capture each, and prints the CPU
 // the captures cost this process (in % of one core, the feeding subtracted) and the latency from
-// a click written to a player to the click reaching the capture's callback (p50, p95, max). The
-// difference between the two runs is what capturing 8 at once adds.
+// a click written to a player to the click reaching the capture's callback (p50, p95, max),
+// beside the same clicks read from the sink's plain monitor (what the capture adds to the sound
+// server's own path), and what capturing 8 at once adds against one.
 // Usage: bench_loopback_capture [seconds per run]   (default 10)
 #include "common/pulsefixture.h"
 
 #include "platform/loopbackcapture.h"
+#include "platform/pulseclient.h"
+
+#include <pulse/stream.h>
 
 #include <QCoreApplication>
 #include <QList>
@@ -17,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -121,6 +126,55 @@ struct ClickWatch
     }
 };
 
+// The plain path for comparison: a record stream of the sink's whole monitor with the same
+// fragment size, read on a thread of its own; its clicks are the players' (all click at once).
+class MonitorReference
+{
+public:
+    explicit MonitorReference(ClickWatch &watch) : m_watch(watch), m_thread([this] { run(); }) {}
+    ~MonitorReference()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    void run()
+    {
+        kelm::platform::PulseConnection connection;
+        QString error;
+        if (!connection.connect(QStringLiteral("bench reference"), 5000, &error))
+            return;
+        static const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, 48000, 2};
+        pa_stream *stream = pa_stream_new(connection.context(), "reference", &spec, nullptr);
+        pa_buffer_attr attr;
+        std::memset(&attr, 0xff, sizeof attr);
+        attr.fragsize = kBlock * 8;
+        pa_stream_set_read_callback(
+            stream,
+            [](pa_stream *s, size_t, void *self) {
+                const void *data = nullptr;
+                size_t bytes = 0;
+                while (pa_stream_readable_size(s) > 0 && pa_stream_peek(s, &data, &bytes) >= 0 && bytes > 0) {
+                    if (data)
+                        static_cast<MonitorReference *>(self)->m_watch.take(static_cast<const float *>(data), int(bytes / 8));
+                    pa_stream_drop(s);
+                }
+            },
+            this);
+        const std::string monitor = std::string(kSink) + ".monitor";
+        pa_stream_connect_record(stream, monitor.c_str(), &attr, PA_STREAM_ADJUST_LATENCY);
+        while (!m_stop)
+            connection.iterate(50);
+        pa_stream_disconnect(stream);
+        pa_stream_unref(stream);
+    }
+
+    ClickWatch &m_watch;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
 // Writes every player's sound in real time, a 10 ms click every 250 ms, until told to stop.
 void feed(std::vector<std::unique_ptr<Player>> &players, const std::atomic<bool> &stop)
 {
@@ -129,9 +183,11 @@ void feed(std::vector<std::unique_ptr<Player>> &players, const std::atomic<bool>
     for (qint64 block = 0; !stop.load(); ++block) {
         std::this_thread::sleep_until(start + std::chrono::milliseconds(10 * block));
         const bool clicking = block % kClickEveryBlocks == kClickEveryBlocks - 1;
+        const qint64 clickNs =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
         for (auto &p : players) {
             if (clicking)
-                p->clickNs = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+                p->clickNs = clickNs;
             const std::vector<float> &data = clicking ? click : silence;
             [[maybe_unused]] const ssize_t n = ::write(p->pipe, data.data(), data.size() * sizeof(float));
         }
@@ -150,10 +206,17 @@ void printLatency(const char *what, QList<double> ms)
                 at(0.5), at(0.95), ms.last());
 }
 
+double median(QList<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    return ms.at(ms.size() / 2);
+}
+
 struct RunResult
 {
     double cpuPercent = 0;
     QList<double> latencies;
+    QList<double> reference; // the same clicks through the sink's whole monitor
 };
 
 // Feeds `count` players for `seconds`, first without captures (the feeding's own cost), then
@@ -192,7 +255,14 @@ RunResult run(int count, int seconds)
             break;
         }
     }
+    ClickWatch referenceWatch;
+    referenceWatch.player = players.front().get();
+    std::unique_ptr<MonitorReference> reference = std::make_unique<MonitorReference>(referenceWatch);
     std::this_thread::sleep_for(std::chrono::seconds(1));
+    {
+        std::lock_guard lock(referenceWatch.mutex);
+        referenceWatch.latenciesMs.clear();
+    }
     for (auto &w : watches) {
         std::lock_guard lock(w->mutex);
         w->latenciesMs.clear();
@@ -204,6 +274,8 @@ RunResult run(int count, int seconds)
 
     for (auto &c : captures)
         c->stop();
+    reference.reset();
+    result.reference = referenceWatch.latenciesMs;
     stop = true;
     feeder.join();
     for (auto &p : players)
@@ -228,18 +300,25 @@ int main(int argc, char **argv)
     }
     std::printf("backend: %s; %d s per run; clicks written to pacat (10 ms buffer) and found in the capture\n",
                 qPrintable(kelm::platform::loopbackBackendText()), seconds);
-    const RunResult one = run(1, seconds);
-    std::printf("1 application: capture CPU %.2f %% of one core\n", one.cpuPercent);
-    printLatency("1 application, click to callback", one.latencies);
-    const RunResult eight = run(8, seconds);
-    std::printf("8 applications: capture CPU %.2f %% of one core (%.2f %% each)\n", eight.cpuPercent,
-                eight.cpuPercent / 8);
-    printLatency("8 applications, click to callback", eight.latencies);
-    if (!one.latencies.isEmpty() && !eight.latencies.isEmpty()) {
-        QList<double> a = one.latencies, b = eight.latencies;
-        std::sort(a.begin(), a.end());
-        std::sort(b.begin(), b.end());
-        std::printf("added by capturing 8 at once: %+.1f ms at p50\n", b.at(b.size() / 2) - a.at(a.size() / 2));
+    QList<double> single;
+    for (int count : {1, 8}) {
+        const RunResult r = run(count, seconds);
+        std::printf("%d application(s): capture CPU %.2f %% of one core (%.2f %% each, the reference stream included)\n",
+                    count, r.cpuPercent, r.cpuPercent / count);
+        printLatency("  click to capture callback", r.latencies);
+        // With several players the monitor hears their sum, whose clicks the players' own
+        // buffering spreads out: the comparison holds for one player.
+        printLatency("  click to the sink's plain monitor (reference)", r.reference);
+        if (r.latencies.isEmpty())
+            continue;
+        if (count == 1 && !r.reference.isEmpty())
+            std::printf("  added latency of the capture over the plain monitor: %+.1f ms at p50\n",
+                        median(r.latencies) - median(r.reference));
+        if (count == 1)
+            single = r.latencies;
+        else if (!single.isEmpty())
+            std::printf("  added by capturing %d at once, against one: %+.1f ms at p50\n", count,
+                        median(r.latencies) - median(single));
     }
     pulse.stop();
     return 0;

@@ -95,6 +95,7 @@ class AudioDeviceSourceTest : public QObject
     Q_OBJECT
 
     PulseFixture m_pulse;
+    QString m_skip; // why the cases cannot run here; a skip in initTestCase would end later classes too
     std::unique_ptr<QProcess> m_player;
 
     struct Input
@@ -117,13 +118,19 @@ class AudioDeviceSourceTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        if (qEnvironmentVariableIsEmpty(kFreshVariable))
-            QSKIP("runs in a process of its own");
-        if (QStandardPaths::findExecutable(QStringLiteral("sox")).isEmpty())
-            QSKIP("sox is not installed");
+        if (qEnvironmentVariableIsEmpty(kFreshVariable)) {
+            m_skip = QStringLiteral("runs in a process of its own");
+            return;
+        }
+        if (QStandardPaths::findExecutable(QStringLiteral("sox")).isEmpty()) {
+            m_skip = QStringLiteral("sox is not installed");
+            return;
+        }
         QString why;
-        if (!m_pulse.start({{kSink, kChannels, {}}}, &why))
-            QSKIP(qPrintable(QStringLiteral("no private PulseAudio daemon: %1").arg(why)));
+        if (!m_pulse.start({{kSink, kChannels, {}}}, &why)) {
+            m_skip = QStringLiteral("no private PulseAudio daemon: %1").arg(why);
+            return;
+        }
         const QString file = m_pulse.folder() + QStringLiteral("/tones.raw");
         QStringList synth{QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("48000"), QStringLiteral("-c"),
                           QString::number(kChannels), QStringLiteral("-b"), QStringLiteral("16"),
@@ -177,6 +184,8 @@ private Q_SLOTS:
 
     void picks()
     {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(m_skip));
         QFETCH(int, first);
         QFETCH(bool, mono);
         QFETCH(double, left);
@@ -193,6 +202,8 @@ private Q_SLOTS:
     // one beyond the device warns until it is fine again.
     void picks_follow_the_input()
     {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(m_skip));
         MediaRig rig;
         Input a = addDevice(rig, kDevice, {0, false});
         const Input b = addDevice(rig, kDevice, {2, false});
@@ -217,6 +228,8 @@ private Q_SLOTS:
 
     void missing_device_is_reported()
     {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(m_skip));
         MediaRig rig;
         const Input in = addDevice(rig, QStringLiteral("No Such Microphone"), {});
         QCOMPARE(rig.item(in.key).statusText, QStringLiteral("오디오 장치를 찾을 수 없습니다"));

@@ -67,6 +67,7 @@ class AudioSourcesTest : public QObject
     Q_OBJECT
 
     PulseFixture m_pulse;
+    QString m_skip; // why the cases cannot run here; a skip in initTestCase would end later classes too
     QString m_tone;
     QString m_player; // a copy of pacat under a name of its own, which plays files like paplay
     std::unique_ptr<QTemporaryDir> m_bin;
@@ -105,11 +106,15 @@ private Q_SLOTS:
     void initTestCase()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("sox")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("pacat")).isEmpty())
-            QSKIP("sox or pacat is not installed");
+            || QStandardPaths::findExecutable(QStringLiteral("pacat")).isEmpty()) {
+            m_skip = QStringLiteral("sox or pacat is not installed");
+            return;
+        }
         QString why;
-        if (!m_pulse.start({{kSink, 2, {}}}, &why))
-            QSKIP(qPrintable(QStringLiteral("no private PulseAudio daemon: %1").arg(why)));
+        if (!m_pulse.start({{kSink, 2, {}}}, &why)) {
+            m_skip = QStringLiteral("no private PulseAudio daemon: %1").arg(why);
+            return;
+        }
         m_tone = vasktest::makeToneFile(m_pulse.folder(), 440);
         QVERIFY(!m_tone.isEmpty());
         m_bin = std::make_unique<QTemporaryDir>();
@@ -161,6 +166,8 @@ private Q_SLOTS:
 
     void unknown_loopback_id_is_reported()
     {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(m_skip));
         MediaRig rig;
         const AudioInput in = addAudio(rig, QStringLiteral("loopback:app:abc"));
         QCOMPARE(rig.item(in.key).statusText, QStringLiteral("알 수 없는 오디오 장치: loopback:app:abc"));
@@ -169,6 +176,8 @@ private Q_SLOTS:
 
     void system_sound_reaches_the_ring()
     {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(m_skip));
         vasktest::DetachedPlayer player;
         QVERIFY(startPlayer(player, QStringLiteral("paplay")));
         MediaRig rig;
@@ -182,6 +191,8 @@ private Q_SLOTS:
     // A remembered id that now belongs to no process (or another program) is found by name.
     void application_found_by_name()
     {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(m_skip));
         vasktest::DetachedPlayer player;
         QVERIFY(startPlayer(player, m_player));
         MediaRig rig;
@@ -200,6 +211,8 @@ private Q_SLOTS:
 
     void application_leaves_and_returns()
     {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(m_skip));
         QFETCH(bool, withName);
         vasktest::DetachedPlayer player;
         QVERIFY(startPlayer(player, m_player));
@@ -224,6 +237,8 @@ private Q_SLOTS:
     // Added before the program runs: it waits, then takes the program up when it starts.
     void application_started_later()
     {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(m_skip));
         MediaRig rig;
         const AudioInput in = addAudio(rig, QStringLiteral("loopback:app:0:vaskplay"));
         QCOMPARE(rig.item(in.key).statusText, QStringLiteral("응용 프로그램이 실행 중이 아닙니다: vaskplay"));

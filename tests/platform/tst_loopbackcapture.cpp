@@ -56,6 +56,7 @@ class LoopbackCaptureTest : public QObject
     Q_OBJECT
 
     PulseFixture m_pulse;
+    QString m_skip; // why the cases cannot run here; a skip in initTestCase would end later classes too
     QString m_tone440;
     vasktest::DetachedPlayer m_player;
 
@@ -76,11 +77,15 @@ private Q_SLOTS:
     void initTestCase()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("sox")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("paplay")).isEmpty())
-            QSKIP("sox or paplay is not installed");
+            || QStandardPaths::findExecutable(QStringLiteral("paplay")).isEmpty()) {
+            m_skip = QStringLiteral("sox or paplay is not installed");
+            return;
+        }
         QString why;
-        if (!m_pulse.start({{kSink, 2, {}}}, &why))
-            QSKIP(qPrintable(QStringLiteral("no private PulseAudio daemon: %1").arg(why)));
+        if (!m_pulse.start({{kSink, 2, {}}}, &why)) {
+            m_skip = QStringLiteral("no private PulseAudio daemon: %1").arg(why);
+            return;
+        }
         m_tone440 = vasktest::makeToneFile(m_pulse.folder(), 440);
         QVERIFY(!m_tone440.isEmpty());
     }
@@ -128,6 +133,8 @@ private Q_SLOTS:
 
     void application_sound_is_captured()
     {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(m_skip));
         QVERIFY(startPlayer());
         const std::unique_ptr<LoopbackCapture> capture = createLoopbackCapture();
         FrameCollector collected;
@@ -151,6 +158,8 @@ private Q_SLOTS:
 
     void other_application_is_not_captured()
     {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(m_skip));
         QVERIFY(startPlayer());
         QProcess idle;
         idle.start(QStringLiteral("sleep"), {QStringLiteral("30")});
@@ -171,6 +180,8 @@ private Q_SLOTS:
     // sink's monitor carries both.
     void system_sound_leaves_our_own_out()
     {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(m_skip));
         kelm::media::AudioEngine engine;
         const QUuid input = QUuid::createUuid();
         vasktest::SineFeeder tone(engine.mixer().addInputBuffered(input, QStringLiteral("tone"), 4800, 48000, false),
@@ -204,6 +215,8 @@ private Q_SLOTS:
     // A second start ends the first capture: its callback hears nothing once start returned.
     void restart_stops_the_first_capture()
     {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(m_skip));
         QVERIFY(startPlayer());
         const std::unique_ptr<LoopbackCapture> capture = createLoopbackCapture();
         FrameCollector first, second;
@@ -219,6 +232,8 @@ private Q_SLOTS:
 
     void programs_with_sound_are_listed()
     {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(m_skip));
         QVERIFY(startPlayer());
         // A program we start ourselves is never offered, though it plays too.
         QProcess ownPlayer;
@@ -236,6 +251,8 @@ private Q_SLOTS:
 
     void lost_server_is_reported()
     {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(m_skip));
         PulseFixture other;
         QString why;
         QVERIFY2(other.start({{QStringLiteral("vask_other"), 2, {}}}, &why), qPrintable(why));
@@ -250,6 +267,8 @@ private Q_SLOTS:
 
     void no_server_is_an_error()
     {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(m_skip));
         const QByteArray saved = qgetenv("PULSE_SERVER");
         qputenv("PULSE_SERVER", "unix:/nonexistent/vask-no-server");
         const std::unique_ptr<LoopbackCapture> capture = createLoopbackCapture();
