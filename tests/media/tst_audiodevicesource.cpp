@@ -30,27 +30,10 @@ const char kFreshVariable[] = "VASK_MEDIA_AUDIO_DEVICE_PROCESS";
 constexpr double kTones[] = {300, 500, 700, 900, 1100, 1300, 1500, 1700};
 constexpr int kChannels = 8;
 
-std::vector<float> drainRing(kelm::audio::AudioRing &ring, int ms)
-{
-    ring.setDriftCorrection(false);
-    ring.clear();
-    std::vector<float> kept;
-    std::vector<float> block(2 * 4800);
-    for (int waited = 0; waited <= ms; waited += 20) {
-        const int fill = std::min(ring.stats().fill, 4800);
-        if (fill > 0) {
-            const int got = ring.read(block.data(), fill);
-            kept.insert(kept.end(), block.begin(), block.begin() + 2 * got);
-        }
-        QTest::qWait(20);
-    }
-    return kept;
-}
-
 // Empty when the left and right channels of the ring carry these tones.
 QString pickFault(kelm::audio::AudioRing &ring, double leftHz, double rightHz)
 {
-    const std::vector<float> sound = drainRing(ring, 1200);
+    const std::vector<float> sound = vasktest::drainRing(ring, 1200);
     const double want[] = {leftHz, rightHz};
     for (int side = 0; side < 2; ++side) {
         const Spectrum s(sound, 2, side);

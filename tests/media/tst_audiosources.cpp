@@ -25,24 +25,6 @@ namespace {
 
 const QString kSink = QStringLiteral("vask_apps");
 
-// Takes everything the ring receives for `ms`: drift correction off and never more than it
-// holds, so the frames come out exactly as the source wrote them.
-std::vector<float> drainRing(kelm::audio::AudioRing &ring, int ms)
-{
-    ring.setDriftCorrection(false);
-    std::vector<float> kept;
-    std::vector<float> block(2 * 4800);
-    for (int waited = 0; waited <= ms; waited += 20) {
-        const int fill = std::min(ring.stats().fill, 4800);
-        if (fill > 0) {
-            const int got = ring.read(block.data(), fill);
-            kept.insert(kept.end(), block.begin(), block.begin() + 2 * got);
-        }
-        QTest::qWait(20);
-    }
-    return kept;
-}
-
 QString describe(const Spectrum &s)
 {
     return QStringLiteral("peak %1 Hz, 440 Hz at %2").arg(s.peakHz()).arg(s.amplitudeAt(440));
@@ -51,8 +33,7 @@ QString describe(const Spectrum &s)
 // Whether a second of the ring's sound is the 440 Hz tone.
 QString toneFault(kelm::audio::AudioRing &ring)
 {
-    ring.clear();
-    const Spectrum spectrum(drainRing(ring, 1200));
+    const Spectrum spectrum(vasktest::drainRing(ring, 1200));
     if (!spectrum.valid())
         return QStringLiteral("too little sound");
     if (qAbs(spectrum.peakHz() - 440) > 2 * Spectrum::binHz() || spectrum.amplitudeAt(440) < 0.2)
@@ -92,14 +73,7 @@ class AudioSourcesTest : public QObject
 
     bool startPlayer(vasktest::DetachedPlayer &player, const QString &program)
     {
-        if (!player.start(program, kSink, m_tone))
-            return false;
-        for (int i = 0; i < 100; ++i) {
-            if (!m_pulse.playbackStreams().isEmpty())
-                return true;
-            QTest::qWait(50);
-        }
-        return false;
+        return player.startAndWait(program, kSink, m_tone, m_pulse);
     }
 
 private Q_SLOTS:

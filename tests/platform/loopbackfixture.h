@@ -3,12 +3,16 @@
 // that names the strongest tone.
 #pragma once
 
+#include "audio/audioring.h"
+#include "common/pulsefixture.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QThread>
 
 #include <algorithm>
@@ -57,6 +61,19 @@ public:
             return false;
         m_pid = pid;
         return true;
+    }
+
+    // Also waits until the player's stream is on the daemon: only then is it there to find.
+    bool startAndWait(const QString &program, const QString &sink, const QString &file, const PulseFixture &pulse)
+    {
+        if (!start(program, sink, file))
+            return false;
+        for (int i = 0; i < 100; ++i) {
+            if (!pulse.playbackStreams().isEmpty())
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
     }
 
     void stop()
@@ -199,6 +216,26 @@ private:
 
     std::vector<double> m_amplitude;
 };
+
+// Takes everything a ring receives for `ms` from a clean start, as the mixer would but with
+// drift correction off and never more than it holds, so the frames come out exactly as the
+// source wrote them. Runs the event loop.
+inline std::vector<float> drainRing(kelm::audio::AudioRing &ring, int ms)
+{
+    ring.setDriftCorrection(false);
+    ring.clear();
+    std::vector<float> kept;
+    std::vector<float> block(2 * 4800);
+    for (int waited = 0; waited <= ms; waited += 20) {
+        const int fill = std::min(ring.stats().fill, 4800);
+        if (fill > 0) {
+            const int got = ring.read(block.data(), fill);
+            kept.insert(kept.end(), block.begin(), block.begin() + 2 * got);
+        }
+        QTest::qWait(20);
+    }
+    return kept;
+}
 
 // Waits, with the event loop running, until the collector holds `frames` frames.
 template<typename Wait>

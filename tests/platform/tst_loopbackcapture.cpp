@@ -60,18 +60,7 @@ class LoopbackCaptureTest : public QObject
     QString m_tone440;
     vasktest::DetachedPlayer m_player;
 
-    bool startPlayer()
-    {
-        if (!m_player.start(QStringLiteral("paplay"), kSink, m_tone440))
-            return false;
-        // The player is ours to find only once its stream is on the daemon.
-        for (int i = 0; i < 100; ++i) {
-            if (!m_pulse.playbackStreams().isEmpty())
-                return true;
-            QTest::qWait(50);
-        }
-        return false;
-    }
+    bool startPlayer() { return m_player.startAndWait(QStringLiteral("paplay"), kSink, m_tone440, m_pulse); }
 
 private Q_SLOTS:
     void initTestCase()

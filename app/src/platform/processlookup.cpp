@@ -34,6 +34,22 @@ quint32 readParent(quint32 processId)
     return fields.size() > 1 ? fields[1].toUInt() : 0;
 }
 
+// Whether the walk from processId through parentOf reaches root.
+template<typename ParentOf>
+bool climbsTo(quint32 processId, quint32 root, ParentOf parentOf)
+{
+    quint32 current = processId;
+    for (int climbs = 0; climbs < kMaxClimbs && current != 0; ++climbs) {
+        if (current == root)
+            return true;
+        const quint32 parent = parentOf(current);
+        if (parent == current)
+            return false;
+        current = parent;
+    }
+    return false;
+}
+
 QString baseName(QString path)
 {
     // The kernel marks the image of a process whose file was replaced since it started.
@@ -96,16 +112,7 @@ quint32 ProcessTable::treeRoot(quint32 processId) const
 
 bool ProcessTable::inTree(quint32 processId, quint32 root) const
 {
-    quint32 current = processId;
-    for (int climbs = 0; climbs < kMaxClimbs && current != 0; ++climbs) {
-        if (current == root)
-            return true;
-        const quint32 parent = parents.value(current, 0);
-        if (parent == current)
-            return false;
-        current = parent;
-    }
-    return false;
+    return climbsTo(processId, root, [this](quint32 id) { return parents.value(id, 0); });
 }
 
 quint32 findProcessTreeRoot(const QString &exeName)
@@ -127,16 +134,7 @@ quint32 currentProcessId()
 
 bool processInTree(quint32 processId, quint32 root)
 {
-    quint32 current = processId;
-    for (int climbs = 0; climbs < kMaxClimbs && current != 0; ++climbs) {
-        if (current == root)
-            return true;
-        const quint32 parent = readParent(current);
-        if (parent == current)
-            return false;
-        current = parent;
-    }
-    return false;
+    return climbsTo(processId, root, &readParent);
 }
 
 } // namespace kelm::platform
