@@ -162,7 +162,7 @@ private Q_SLOTS:
         capture->stop();
         idle.kill();
         idle.waitForFinished();
-        QCOMPARE(collected.frames(), 0);
+        QCOMPARE(collected.frames(), qint64(0));
     }
 
     // The player's 440 Hz arrives; our own engine's 1 kHz on the same sink does not, though the
@@ -216,7 +216,7 @@ private Q_SLOTS:
         const qint64 firstFrames = first.frames();
         QVERIFY(vasktest::collectFrames(second, 4800, waitMs()));
         QCOMPARE(first.frames(), firstFrames);
-        capture.get()->stop();
+        capture->stop();
     }
 
     void programs_with_sound_are_listed()
