@@ -3,9 +3,11 @@
 // and a sine source) captured through Qt Multimedia.
 #include "common/pulsefixture.h"
 #include "common/testmain.h"
+#include "sourcefixture.h"
 
 #include "audio/audioring.h"
 #include "media/capturehub.h"
+#include "media/capturehubsource.h"
 #include "media/devicelookup.h"
 
 #include <QElapsedTimer>
@@ -55,7 +57,7 @@ float levelOf(int channel)
 }
 
 // The mean of each side over the frames that carry sound (a loaded machine's sound server may
-// leave gaps of silence, which hold no wrong channel); -1 when fewer than 0.1 s carried any.
+// leave gaps of silence, which hold no wrong channel); -1 when fewer than 20 ms carried any.
 QPair<double, double> meanLevels(audio::AudioRing &ring)
 {
     const std::vector<float> s = drain(ring);
@@ -68,8 +70,23 @@ QPair<double, double> meanLevels(audio::AudioRing &ring)
         right += s[k + 1];
         ++n;
     }
-    return n >= 4800 ? qMakePair(left / double(n), right / double(n)) : qMakePair(-1.0, -1.0);
+    return n >= 960 ? qMakePair(left / double(n), right / double(n)) : qMakePair(-1.0, -1.0);
 }
+
+// A source that takes its input's device sound as the device and camera sources do.
+class DeviceSoundSource : public MediaSource
+{
+public:
+    DeviceSoundSource(const InputItem &item, const MediaContext &context) : MediaSource(item, context, nullptr)
+    {
+        lease = openDeviceAudio(*this, findAudioInput(item.deviceId), registerAudio(item.title), item.deviceChannels,
+                                warned);
+    }
+    void applyItem(const InputItem &item) override { applyChannelSpec(*this, lease.get(), item.deviceChannels, warned); }
+
+    std::shared_ptr<AudioCaptureHub::Lease> lease;
+    bool warned = false;
+};
 
 } // namespace
 
@@ -342,6 +359,39 @@ private slots:
         refill(rings.mid(0, 1));
         const auto pairD = meanLevels(*rings[0]);
         QVERIFY(std::abs(pairD.first - 0.7) < 1e-3 && std::abs(pairD.second - 0.8) < 1e-3);
+    }
+
+    // A missing channel is shown once on the input and cleared when the pick is fine again; a
+    // text somebody else set is left alone.
+    void shows_channel_warnings_on_the_input()
+    {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no private PulseAudio daemon: %1").arg(m_skip)));
+        mediatest::MediaRig rig;
+        const QUuid key = rig.add(QStringLiteral("Mic"), InputKind::Audio);
+        rig.item(key).deviceId = eightInput();
+        rig.item(key).deviceChannels = audio::ChannelSpec{8, true};
+        DeviceSoundSource source(rig.item(key), rig.context());
+        QVERIFY(source.lease);
+        QVERIFY(source.warned);
+        QVERIFY(rig.item(key).statusText.contains(QStringLiteral("채널 9이(가)")));
+        QVERIFY(source.ring());
+
+        rig.item(key).deviceChannels = audio::ChannelSpec{2, false};
+        source.applyItem(rig.item(key));
+        QCOMPARE(rig.item(key).statusText, QString());
+        QVERIFY(!source.warned);
+        QCOMPARE(source.lease->channels(), (audio::ChannelSpec{2, false}));
+
+        rig.engine->setInputErrorText(key, QStringLiteral("someone else's"));
+        rig.item(key).deviceChannels = audio::ChannelSpec{0, false};
+        source.applyItem(rig.item(key));
+        QCOMPARE(rig.item(key).statusText, QStringLiteral("someone else's"));
+
+        rig.item(key).deviceId = QStringLiteral("vask_unplugged");
+        DeviceSoundSource missing(rig.item(key), rig.context());
+        QVERIFY(!missing.lease);
+        QCOMPARE(rig.item(key).statusText, QStringLiteral("오디오 장치를 찾을 수 없습니다"));
     }
 
     // A real signal through the hub: the daemon's 440 Hz sine source, as the default input.

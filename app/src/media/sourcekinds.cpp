@@ -2,6 +2,7 @@
 
 #include "core/inputitem.h"
 #include "media/audiodevicesource.h"
+#include "media/camerasource.h"
 #include "media/filesource.h"
 
 namespace kelm::media {
@@ -12,6 +13,7 @@ SourceKinds deviceSourceKinds()
 {
     return SourceKinds{
         {InputKind::Video, &createFileSource},
+        {InputKind::Capture, &createCameraSource},
         {InputKind::Audio, &createAudioSource},
     };
 }
