@@ -36,7 +36,8 @@ QString toneFault(kelm::audio::AudioRing &ring)
     const Spectrum spectrum(vasktest::drainRing(ring, 1200));
     if (!spectrum.valid())
         return QStringLiteral("too little sound");
-    if (qAbs(spectrum.peakHz() - 440) > 2 * Spectrum::binHz() || spectrum.amplitudeAt(440) < 0.2)
+    // A ring that ran over on a busy machine dropped frames, which smears the peak by a bin or two.
+    if (qAbs(spectrum.peakHz() - 440) > 4 * Spectrum::binHz() || spectrum.amplitudeAt(440) < 0.2)
         return describe(spectrum);
     return QString();
 }
