@@ -1,6 +1,7 @@
 #include "media/sourcekinds.h"
 
 #include "core/inputitem.h"
+#include "media/audiodevicesource.h"
 #include "media/camerasource.h"
 #include "media/commentsource.h"
 #include "media/filesource.h"
@@ -25,6 +26,7 @@ SourceKinds deviceSourceKinds()
     return SourceKinds{
         {InputKind::Video, &createFileSource},
         {InputKind::Capture, &createCameraSource},
+        {InputKind::Audio, &createAudioSource},
     };
 }
 
