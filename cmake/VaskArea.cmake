@@ -88,7 +88,7 @@ function(vask_test area)
   set(target tst_${area})
   add_executable(${target} ${srcs} "${CMAKE_SOURCE_DIR}/tests/common/testmain.cpp")
   target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
-  target_link_libraries(${target} PRIVATE vask_all Qt6::Test ${T_LIBS})
+  target_link_libraries(${target} PRIVATE vask_all Qt6::Test Qt6::TestPrivate ${T_LIBS})
   target_compile_definitions(${target} PRIVATE
       VASK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/${area}/data"
       VASK_BINARY="$<TARGET_FILE:vask>")

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QtTest/private/qtestresult_p.h>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -46,6 +47,9 @@ int main(int argc, char **argv)
             continue;
         std::unique_ptr<QObject> test = factory();
         failures += QTest::qExec(test.get(), args);
+        // A class that skips in initTestCase leaves QtTest's skip flag set, and every later class
+        // would then run nothing and pass: clear it for the next class.
+        QTestResult::setSkipCurrentTest(false);
     }
     return failures == 0 ? 0 : 1;
 }
