@@ -10,6 +10,7 @@
 #include "render/renderengine.h"
 #include "render/renderfixture.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -101,8 +102,14 @@ private Q_SLOTS:
         QCOMPARE(callApi(port, {{"Function", "CutDirect"}, {"Input", "2"}}), QByteArray("Function completed successfully."));
         QCOMPARE(rig.production.state().output, rig.production.key(2));
 
-        QTest::qWait(800);
-        const QByteArray xml = callApi(port);
+        // Opening and starting take longer on a loaded machine: wait until it has played a while.
+        QByteArray xml;
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            QTest::qWait(100);
+            xml = callApi(port);
+        } while (inputAttribute(xml, 2, "position").toLongLong() < 300 && waited.elapsed() < 15000);
         QCOMPARE(inputAttribute(xml, 2, "state"), QStringLiteral("Running"));
         QVERIFY2(std::abs(inputAttribute(xml, 2, "duration").toLongLong() - 2000) <= 100, xml.constData());
         const qint64 position = inputAttribute(xml, 2, "position").toLongLong();

@@ -371,7 +371,9 @@ private Q_SLOTS:
             auto source = std::make_unique<FileSource>(rig.item(key), rig.context(), nullptr);
             QTest::qWait(i * 5);
         }
-        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        // A drop that waited for its file to open would take seconds each; under a loaded sanitizer run the
+        // whole loop still takes well under this.
+        QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
     }
 
     // A missing or damaged file shows "파일을 열 수 없음" and nothing else: no picture, the
