@@ -66,15 +66,14 @@ bool hasVideo(const AVFormatContext *format)
     return false;
 }
 
-// Opens again until the sender is up or the time is over.
-FormatPtr openWithin(const StreamPlan &plan, int ms, QString *error)
+// Opens again until the sender is up, the time is over or `stop` is raised.
+FormatPtr openWithin(const StreamPlan &plan, int ms, QString *error, const std::atomic<bool> &stop = false)
 {
-    std::atomic<bool> stop{false};
     QElapsedTimer timer;
     timer.start();
     for (;;) {
         FormatPtr format = openStreamDemuxer(plan, &stop, error);
-        if (format || timer.elapsed() > ms)
+        if (format || timer.elapsed() > ms || stop)
             return format;
         QThread::msleep(200);
     }
@@ -173,7 +172,8 @@ private Q_SLOTS:
         QVERIFY(writeSegment(folder.filePath("seg.ts")));
         const QByteArray playlist = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:0\n"
                                     "#EXTINF:1.0,\n"
-                                    + segment.arg(folder.path()).toUtf8() + "\n#EXT-X-ENDLIST\n";
+                                    + QString(segment).replace("%1", folder.path()).toUtf8()
+                                    + "\n#EXT-X-ENDLIST\n";
         QVERIFY(writeText(folder.filePath("index.m3u8"), playlist));
         const int port = srttest::freshPort();
         HttpFolder server(folder.path(), port);
@@ -186,6 +186,54 @@ private Q_SLOTS:
         QString error;
         const FormatPtr format = openStreamDemuxer(makeStreamPlan(settings), &stop, &error);
         QCOMPARE(format && hasVideo(format.get()), opens);
+    }
+
+    // Our side as caller and as listener, encrypted, against ffmpeg as the other side.
+    void receivesSrtWithAPassphrase_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("senderMode");
+        QTest::addRow("caller") << "SRT (Caller)" << "listener";
+        QTest::addRow("listener") << "SRT (Listener)" << "caller";
+    }
+    void receivesSrtWithAPassphrase()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, senderMode);
+        const int port = srttest::freshPort();
+        const QString passphrase = QStringLiteral("correct horse 1");
+        InputStreamSettings settings;
+        settings.streamType = type;
+        settings.srtHost = "127.0.0.1";
+        settings.bindAddress = "127.0.0.1";
+        settings.srtPort = port;
+        settings.srtPassphrase = passphrase;
+        settings.srtKeyLength = 16;
+        const StreamPlan plan = makeStreamPlan(settings);
+        QVERIFY2(plan.error.isEmpty(), qPrintable(plan.error));
+        // The open runs on its own thread: a listening side waits there until the sender calls.
+        QString error;
+        FormatPtr format;
+        std::atomic<bool> stop{false}, done{false};
+        std::thread reader([&] {
+            format = openWithin(plan, 15000, &error, stop);
+            done = true;
+        });
+        QThread::msleep(300);
+        FfmpegSender sender(QStringLiteral("srt://127.0.0.1:%1?mode=%2&pbkeylen=16&passphrase=%3")
+                                .arg(port)
+                                .arg(senderMode, QString::fromLatin1(QUrl::toPercentEncoding(passphrase))));
+        const bool started = sender.started();
+        // A listening open has no time limit of its own.
+        QElapsedTimer timer;
+        timer.start();
+        while (!done && timer.elapsed() < 20000)
+            QThread::msleep(50);
+        stop = true;
+        reader.join();
+        QVERIFY(started);
+        QVERIFY2(format, qPrintable(error));
+        QVERIFY(hasVideo(format.get()));
     }
 
     void stopEndsAWaitingOpen()
