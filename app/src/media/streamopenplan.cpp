@@ -127,6 +127,15 @@ void makeSrtPlan(StreamPlan &plan, const InputStreamSettings &settings, const QS
     setWhitelist(plan, QLatin1String("srt"));
 }
 
+// A transport stream pushed to us: the next sender is taken almost at once after one ends.
+void receiveTransportStream(StreamPlan &plan, const QString &url)
+{
+    plan.url = url;
+    plan.inputFormat = QStringLiteral("mpegts");
+    plan.waitsForSender = true;
+    plan.reconnectDelayMs = 200;
+}
+
 // Transport stream and RTSP types; the "URL" type for anything else. False when the plan got an error;
 // else `whitelist` holds the protocols that type opens.
 bool makeOtherPlan(StreamPlan &plan, const QString &type, const QString &address, const QString &scheme,
@@ -152,12 +161,9 @@ bool makeOtherPlan(StreamPlan &plan, const QString &type, const QString &address
             plan.error = planText("UDP 포트 번호가 필요합니다");
             return false;
         }
-        plan.url = bind.isEmpty()
+        receiveTransportStream(plan, bind.isEmpty()
                        ? QStringLiteral("udp://0.0.0.0:%1?overrun_nonfatal=1&fifo_size=278876").arg(port)
-                       : QStringLiteral("udp://%1:%2?localaddr=%1&overrun_nonfatal=1&fifo_size=278876").arg(bind).arg(port);
-        plan.inputFormat = QStringLiteral("mpegts");
-        plan.waitsForSender = true;
-        plan.reconnectDelayMs = 200;
+                       : QStringLiteral("udp://%1:%2?localaddr=%1&overrun_nonfatal=1&fifo_size=278876").arg(bind).arg(port));
         whitelist = QLatin1String("udp");
         return true;
     }
@@ -166,10 +172,8 @@ bool makeOtherPlan(StreamPlan &plan, const QString &type, const QString &address
             plan.error = planText("TCP 수신 포트 번호가 필요합니다");
             return false;
         }
-        plan.url = QStringLiteral("tcp://%1:%2?listen=1").arg(bind.isEmpty() ? QStringLiteral("0.0.0.0") : bind).arg(port);
-        plan.inputFormat = QStringLiteral("mpegts");
-        plan.waitsForSender = true;
-        plan.reconnectDelayMs = 200;
+        receiveTransportStream(
+            plan, QStringLiteral("tcp://%1:%2?listen=1").arg(bind.isEmpty() ? QStringLiteral("0.0.0.0") : bind).arg(port));
         whitelist = QLatin1String("tcp");
         return true;
     }
