@@ -1,6 +1,7 @@
 #include "common/testmain.h"
 #include "mediafixture.h"
 #include "srtpeer.h"
+#include "streamfixture.h"
 #include "media/streaminputopen.h"
 
 #include <QElapsedTimer>
@@ -16,15 +17,16 @@ using namespace kelm::media;
 
 namespace {
 
-// An ffmpeg process sending a test picture as an MPEG transport stream to `target`; ended with the test.
+// An ffmpeg process sending a test picture to `target`, as an MPEG transport stream unless told;
+// ended with the test.
 class FfmpegSender
 {
 public:
-    explicit FfmpegSender(const QString &target)
+    explicit FfmpegSender(const QString &target, const QStringList &format = {"-c:v", "mpeg2video", "-f", "mpegts"})
     {
-        m_process.start(QStringLiteral("ffmpeg"),
-                        {"-hide_banner", "-loglevel", "error", "-re", "-f", "lavfi", "-i",
-                         "testsrc=size=160x90:rate=25", "-t", "60", "-c:v", "mpeg2video", "-f", "mpegts", target});
+        m_process.start(QStringLiteral("ffmpeg"), QStringList{"-hide_banner", "-loglevel", "error", "-re", "-f",
+                                                              "lavfi", "-i", "testsrc=size=160x90:rate=25", "-t", "60"}
+                                                      + format + QStringList{target});
     }
     ~FfmpegSender()
     {
@@ -151,6 +153,25 @@ private Q_SLOTS:
         QVERIFY(sender.started());
         QString error;
         const FormatPtr format = openWithin(makeStreamPlan(settings), 10000, &error);
+        QVERIFY2(format, qPrintable(error));
+        QVERIFY(hasVideo(format.get()));
+    }
+
+    void pullsRtmpFromAServer()
+    {
+        QString why;
+        if (!streamtest::NginxPeer::available(&why))
+            QSKIP(qPrintable(why));
+        streamtest::NginxPeer server;
+        QVERIFY2(server.start(&why), qPrintable(why));
+        const QString address = QStringLiteral("rtmp://127.0.0.1:%1/live/cam1").arg(server.rtmpPort());
+        FfmpegSender sender(address, {"-c:v", "flv1", "-f", "flv"});
+        QVERIFY(sender.started());
+        InputStreamSettings settings;
+        settings.streamType = "URL (HTTP / HLS / RTMP)";
+        settings.url = address;
+        QString error;
+        const FormatPtr format = openWithin(makeStreamPlan(settings), 15000, &error);
         QVERIFY2(format, qPrintable(error));
         QVERIFY(hasVideo(format.get()));
     }
