@@ -30,10 +30,12 @@ FormatPtr openStreamDemuxer(const StreamPlan &plan, const std::atomic<bool> *sto
         *error = QStringLiteral("out of memory");
         return nullptr;
     }
-    format->interrupt_callback.callback = [](void *flag) -> int {
-        return static_cast<const std::atomic<bool> *>(flag)->load() ? 1 : 0;
-    };
-    format->interrupt_callback.opaque = const_cast<std::atomic<bool> *>(stop);
+    if (stop) {
+        format->interrupt_callback.callback = [](void *flag) -> int {
+            return static_cast<const std::atomic<bool> *>(flag)->load() ? 1 : 0;
+        };
+        format->interrupt_callback.opaque = const_cast<std::atomic<bool> *>(stop);
+    }
     LibavDictionary options;
     for (const auto &[key, value] : plan.options)
         options.set(key.toUtf8(), value.toUtf8());
@@ -49,7 +51,7 @@ FormatPtr openStreamDemuxer(const StreamPlan &plan, const std::atomic<bool> *sto
         *error = libavErrorText(ret);
         return nullptr;
     }
-    if (stop->load()) {
+    if (stop && stop->load()) {
         *error = libavErrorText(AVERROR_EXIT);
         return nullptr;
     }

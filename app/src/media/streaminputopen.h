@@ -19,7 +19,7 @@ struct LibavFormatClose
 using FormatPtr = std::unique_ptr<AVFormatContext, LibavFormatClose>;
 
 // Opens the plan's address and reads its stream details. Null with FFmpeg's error text on failure,
-// or once `stop` is raised (it must outlive the context). Only after libavAvailable() said yes.
+// or once `stop` is raised (null: never; it must outlive the context). Only after libavAvailable() said yes.
 FormatPtr openStreamDemuxer(const StreamPlan &plan, const std::atomic<bool> *stop, QString *error);
 
 } // namespace kelm::media
