@@ -93,6 +93,7 @@ extern "C" {
     X(format, av_write_trailer)                 \
     X(format, avio_open2)                       \
     X(format, avio_closep)                      \
+    X(format, av_find_input_format)             \
     X(format, avformat_open_input)              \
     X(format, avformat_close_input)             \
     X(format, avformat_find_stream_info)        \
