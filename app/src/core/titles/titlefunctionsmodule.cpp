@@ -1,0 +1,12 @@
+#include "core/titles/titlefunctionsmodule.h"
+#include "core/titles/titleregistrars.h"
+
+namespace kelm {
+
+void TitleFunctionsModule::registerFunctions(FunctionRegistry &registry)
+{
+    registerTitleFieldFunctions(engine(), registry);
+    registerTitlePresetFunctions(engine(), registry);
+}
+
+} // namespace kelm
