@@ -1,5 +1,6 @@
 #include "common/enginerig.h"
 #include "common/testmain.h"
+#include "core/kinds/titleservices.h"
 #include "core/titles/titlefunctionsmodule.h"
 #include "core/videotestrig.h"
 
@@ -59,6 +60,31 @@ struct TitleRig : EngineRig
         qFatal("no field");
     }
 };
+
+news::PersonEntry person(const QString &id, const QString &name, const QString &affiliation, const QString &title)
+{
+    news::PersonEntry p;
+    p.id = id;
+    p.name = name;
+    p.affiliation = affiliation;
+    p.title = title;
+    return p;
+}
+
+// A template seam that knows one template, "lower", whose fields are `fields`.
+void installTemplate(const QList<TitleField> &fields)
+{
+    titles::Renderer r;
+    const auto token = std::make_shared<int>(0);
+    r.findTemplate = [token](const InputItem &item, QString *error) -> titles::TemplatePtr {
+        if (item.titleTemplate == QLatin1String("lower"))
+            return titles::TemplatePtr(token, reinterpret_cast<const TitleTemplate *>(token.get()));
+        *error = QStringLiteral("Title template not found: %1").arg(item.titleTemplate);
+        return nullptr;
+    };
+    r.defaultFields = [fields](const TitleTemplate &) { return fields; };
+    titles::installRenderer(std::move(r));
+}
 
 Settings withRecordingFolder(const QString &folder)
 {
@@ -387,6 +413,95 @@ private slots:
         rig.input(1).titlePresetIndex = 0;
         QVERIFY(rig.run("TitlePresetRemove", "0").ok);
         QCOMPARE(rig.input(1).titlePresetIndex, -1);
+    }
+
+    void cleanup() { titles::installRenderer({}); }
+
+    void guests_data()
+    {
+        QTest::addColumn<bool>("affiliationElement");
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("guestBefore");
+        QTest::addColumn<QString>("guest");  // empty: the call fails
+        QTest::addColumn<QString>("message"); // of a failure
+        QTest::addRow("by number") << true << "TitleGuestSelect" << " 1 " << "" << "kim" << "";
+        QTest::addRow("by id") << true << "TitleGuestSelect" << "lee" << "" << "lee" << "";
+        QTest::addRow("next wraps") << true << "TitleGuestNext" << "" << "kim" << "lee" << "";
+        QTest::addRow("previous wraps") << true << "TitleGuestPrevious" << "" << "lee" << "kim" << "";
+        QTest::addRow("next of a removed guest") << true << "TitleGuestNext" << "" << "gone" << "lee" << "";
+        QTest::addRow("previous of nobody") << true << "TitleGuestPrevious" << "" << "" << "kim" << "";
+        QTest::addRow("role line") << false << "TitleGuestSelect" << "kim" << "" << "kim" << "";
+        QTest::addRow("number too big") << true << "TitleGuestSelect" << "2" << "" << ""
+                                        << "Value must be a guest number 0-1 or a person id.";
+        QTest::addRow("unknown id") << true << "TitleGuestSelect" << "Kim" << "" << ""
+                                    << "No person with id Kim in this production (PersonAdd first).";
+    }
+    void guests()
+    {
+        QFETCH(bool, affiliationElement);
+        QFETCH(QString, function);
+        QFETCH(QString, value);
+        QFETCH(QString, guestBefore);
+        QFETCH(QString, guest);
+        QFETCH(QString, message);
+        QList<TitleField> fields{field("Name.Text", TitleFieldText), field("Title.Text", TitleFieldText)};
+        if (affiliationElement)
+            fields << field("Affiliation.Text", TitleFieldText);
+        installTemplate(fields);
+        TitleRig rig(withRecordingFolder(m_media.path()));
+        rig.input(1).titleTemplate = "lower";
+        rig.input(1).titleFields << field("title.text", TitleFieldText) << field("Affiliation.Text", TitleFieldText);
+        rig.input(1).guest = guestBefore;
+        rig.f("Name.Text").countdown.enabled = true;
+        rig.engine->mutableState().newsGraphics.people = {person("lee", "Lee Ho", "KBS", "Anchor"),
+                                                          person("kim", "Kim Na", "MBC", "Reporter")};
+        const ProductionBefore before(rig);
+        const FunctionResult r = rig.run(function, value);
+        if (guest.isEmpty()) {
+            QVERIFY(!r.ok);
+            QCOMPARE(r.message, message);
+            QVERIFY(before.unchanged(rig));
+            return;
+        }
+        QVERIFY2(r.ok, qPrintable(r.message));
+        const news::PersonEntry &p = rig.state().newsGraphics.people.at(guest == "lee" ? 0 : 1);
+        QCOMPARE(rig.input(1).guest, guest);
+        QCOMPARE(rig.f("Name.Text").text, p.name);
+        QCOMPARE(rig.f("Name.Text").countdown, CountdownState());
+        QCOMPARE(rig.f("title.text").text, affiliationElement ? p.title : p.affiliation + p.title);
+        QCOMPARE(rig.f("Affiliation.Text").text, affiliationElement ? p.affiliation : QString());
+    }
+
+    void guestRefusalsWithoutPeopleOrNameField()
+    {
+        installTemplate({field("Headline.Text", TitleFieldText)});
+        TitleRig rig(withRecordingFolder(m_media.path()));
+        rig.input(1).titleTemplate = "lower";
+        rig.input(1).guest = "lee";
+        const QString none = "This production has no people yet (the people list, PersonAdd).";
+        QCOMPARE(rig.run("TitleGuestNext", "").message, none);
+        QCOMPARE(rig.run("TitleGuestSelect", "0").message, none);
+        rig.engine->mutableState().newsGraphics.people = {person("lee", "Lee Ho", "KBS", "Anchor")};
+        QCOMPARE(rig.run("TitleGuestSelect", "lee").message,
+                 QStringLiteral("Title 1 has no name field (Name.Text) a guest can fill."));
+        QVERIFY(rig.run("TitleGuestSelect", "  ").ok); // empty: forgets the guest, keeps the texts
+        QCOMPARE(rig.input(1).guest, QString());
+        QCOMPARE(rig.f("Headline.Text").text, QStringLiteral("Hello"));
+    }
+
+    void reloadAddsOnlyMissingFields()
+    {
+        TitleField extra = field("Clock.Text", TitleFieldText, "00:00");
+        installTemplate({field("HEADLINE.TEXT", TitleFieldText, "template"), extra});
+        TitleRig rig(withRecordingFolder(m_media.path()));
+        QCOMPARE(rig.run("TitleReload", "").message, QStringLiteral("Title template not found: "));
+        rig.input(1).titleTemplate = "lower";
+        QVERIFY(rig.run("TitleReload", "").ok);
+        QCOMPARE(rig.input(1).titleFields.size(), 6);
+        QCOMPARE(rig.f("Headline.Text").text, QStringLiteral("Hello"));
+        QCOMPARE(rig.input(1).titleFields.last(), extra);
+        QVERIFY(rig.f("Sub.Text").name == "Sub.Text"); // fields the template lacks stay
     }
 
     void pauseAndResume()

@@ -7,6 +7,7 @@ void TitleFunctionsModule::registerFunctions(FunctionRegistry &registry)
 {
     registerTitleFieldFunctions(engine(), registry);
     registerTitlePresetFunctions(engine(), registry);
+    registerTitleGuestFunctions(engine(), registry);
 }
 
 } // namespace kelm

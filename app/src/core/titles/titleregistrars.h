@@ -11,5 +11,7 @@ class FunctionRegistry;
 void registerTitleFieldFunctions(Engine &engine, FunctionRegistry &registry);
 // The title preset rows, PauseRender and ResumeRender.
 void registerTitlePresetFunctions(Engine &engine, FunctionRegistry &registry);
+// TitleGuestSelect, TitleGuestNext, TitleGuestPrevious and TitleReload, through the template seam.
+void registerTitleGuestFunctions(Engine &engine, FunctionRegistry &registry);
 
 } // namespace kelm
