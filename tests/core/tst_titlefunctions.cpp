@@ -1,6 +1,7 @@
 #include "common/enginerig.h"
 #include "common/testmain.h"
 #include "core/kinds/titleservices.h"
+#include "core/titles/countdowntext.h"
 #include "core/titles/titlefunctionsmodule.h"
 #include "core/videotestrig.h"
 
@@ -158,6 +159,14 @@ private slots:
                                                << "Unknown title property or value: Bold, yes";
         QTest::addRow("switch not a switch") << "SetTitleProperty" << "" << "Italic,on" << "Headline.Text" << ""
                                              << "Unknown title property or value: Italic,on";
+        QTest::addRow("duration not a time") << "SetTitleProperty" << "" << "countdownDuration,5 min" << "Headline.Text" << ""
+                                             << "countdownDuration must be hh:mm:ss.";
+        QTest::addRow("stop negative") << "SetTitleProperty" << "" << "CountdownStopTime,-1" << "Headline.Text" << ""
+                                       << "CountdownStopTime must be hh:mm:ss.";
+        QTest::addRow("format case") << "SetTitleProperty" << "" << "CountdownFormat,hh:mm:ss" << "Headline.Text" << ""
+                                     << "CountdownFormat must be HH:mm:ss, mm:ss, ss, HH or mm.";
+        QTest::addRow("reverse not a switch") << "SetTitleProperty" << "" << "CountdownReverse,maybe" << "Headline.Text" << ""
+                                              << "Unknown title property or value: CountdownReverse,maybe";
         QTest::addRow("preset past the rows") << "SelectTitlePreset" << "" << "2" << "" << ""
                                               << "Value must be a title preset number 0-1.";
         QTest::addRow("remove past the rows") << "TitlePresetRemove" << "" << "2" << "" << ""
@@ -368,6 +377,51 @@ private slots:
         QVERIFY(rig.run("SetTitleProperty", "CountdownOff,", "Sub.Text").ok);
         QCOMPARE(rig.f("Sub.Text").countdown, CountdownState());
         QCOMPARE(rig.f("Sub.Text").text, QStringLiteral("00:01:00"));
+    }
+
+    void countdownProperties_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("enabled");
+        QTest::addRow("duration alone shows zero") << QStringList{"CountdownDuration,00:05:00"} << "00:00:00" << true;
+        QTest::addRow("shown when stopped") << QStringList{"CountdownDuration,5:00", "CountdownShowWhenStopped,True"}
+                                            << "00:05:00" << true;
+        QTest::addRow("stop time adds") << QStringList{"CountdownDuration,1:00:00", "CountdownStopTime,30.5",
+                                                       "CountdownShowWhenStopped,1"} << "01:00:31" << true;
+        QTest::addRow("reverse shows stop") << QStringList{"CountdownStopTime,2:03", "CountdownReverse,true",
+                                                           "CountdownShowWhenStopped,true"} << "00:02:03" << true;
+        QTest::addRow("minutes take the hours") << QStringList{"CountdownDuration,1:30:00", "CountdownFormat,mm:ss",
+                                                               "CountdownShowWhenStopped,true"} << "90:00" << true;
+        QTest::addRow("format without countdown") << QStringList{"CountdownFormat,ss"} << "00" << false;
+    }
+    void countdownProperties()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(QString, shown);
+        QFETCH(bool, enabled);
+        TitleRig rig(withRecordingFolder(m_media.path()));
+        for (const QString &value : values)
+            QVERIFY2(rig.run("SetTitleProperty", value, "Sub.Text").ok, qPrintable(value));
+        QCOMPARE(rig.f("Sub.Text").text, shown);
+        QCOMPARE(rig.f("Sub.Text").countdown.enabled, enabled);
+    }
+
+    void runningCountdownRoundsUp()
+    {
+        CountdownState c;
+        c.enabled = true;
+        c.duration = 300000;
+        c.mode = 1;
+        c.startMs = 1000;
+        QCOMPARE(formatCountdownText(c, 1000), QStringLiteral("00:05:00"));
+        QCOMPARE(formatCountdownText(c, 1001), QStringLiteral("00:05:00"));
+        QCOMPARE(formatCountdownText(c, 2000), QStringLiteral("00:04:59"));
+        QCOMPARE(formatCountdownText(c, 999999), QStringLiteral("00:00:00"));
+        QCOMPARE(countdownElapsedMs(c, 999999), 300000);
+        c.mode = 2; // paused keeps its stored part only
+        c.elapsedMs = 60000;
+        QCOMPARE(formatCountdownText(c, 999999), QStringLiteral("00:04:00"));
     }
 
     void presetRows()

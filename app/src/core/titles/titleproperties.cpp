@@ -1,6 +1,9 @@
 #include "core/titles/titleproperties.h"
+#include "core/titles/countdowntext.h"
+#include "core/titles/titlevalues.h"
 #include "core/valueparsing.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kelm {
@@ -37,6 +40,30 @@ constexpr std::array<BoolProperty, 4> kBoolProperties{{
     {"Strikeout", &TitleField::strikeout},
     {"Visible", &TitleField::visible},
 }};
+
+struct TimeProperty
+{
+    const char *name;
+    qint64 CountdownState::*member;
+};
+
+constexpr std::array<TimeProperty, 2> kTimeProperties{{
+    {"CountdownDuration", &CountdownState::duration},
+    {"CountdownStopTime", &CountdownState::stop},
+}};
+
+struct CountdownSwitch
+{
+    const char *name;
+    bool CountdownState::*member;
+};
+
+constexpr std::array<CountdownSwitch, 2> kCountdownSwitches{{
+    {"CountdownReverse", &CountdownState::reverse},
+    {"CountdownShowWhenStopped", &CountdownState::showWhenStopped},
+}};
+
+constexpr std::array<const char *, 5> kCountdownFormats{"HH:mm:ss", "mm:ss", "ss", "HH", "mm"};
 
 constexpr std::array<const char *, 4> kTickerDirections{"Left", "Right", "Top", "Bottom"};
 
@@ -86,6 +113,31 @@ QString applyTitleProperty(TitleField &field, const QString &value, qint64 nowMs
         field.tickerType = same(text, "Add");
         return QString();
     }
+    // A changed countdown shows its time at once, also while it is not enabled.
+    const auto showCountdown = [&field, nowMs] {
+        field.text = formatCountdownText(field.countdown, nowMs);
+        return QString();
+    };
+    for (const TimeProperty &p : kTimeProperties) {
+        if (!same(name, p.name))
+            continue;
+        qint64 ms = 0;
+        if (!parseTimeToMs(text, &ms))
+            return QStringLiteral("%1 must be hh:mm:ss.").arg(name);
+        if (!field.countdown.enabled) {
+            field.countdown = CountdownState();
+            field.countdown.enabled = true;
+        }
+        field.countdown.*p.member = ms;
+        return showCountdown();
+    }
+    if (same(name, "CountdownFormat")) {
+        if (std::find_if(kCountdownFormats.begin(), kCountdownFormats.end(),
+                         [&text](const char *f) { return text == QLatin1String(f); }) == kCountdownFormats.end())
+            return QStringLiteral("CountdownFormat must be HH:mm:ss, mm:ss, ss, HH or mm.");
+        field.countdown.format = text;
+        return showCountdown();
+    }
     if (same(name, "CountdownOff")) {
         field.countdown = CountdownState();
         return QString();
@@ -97,6 +149,12 @@ QString applyTitleProperty(TitleField &field, const QString &value, qint64 nowMs
         if (same(name, p.name)) {
             field.*p.member = on;
             return QString();
+        }
+    }
+    for (const CountdownSwitch &p : kCountdownSwitches) {
+        if (same(name, p.name)) {
+            field.countdown.*p.member = on;
+            return showCountdown();
         }
     }
     return QStringLiteral("Unknown title property: %1").arg(name);

@@ -1,5 +1,5 @@
-// SetTitleProperty's "<Property>,<value>" on one field: the font, spacing, ticker and switch
-// properties, and switching a countdown off. Any thread; the field is the caller's copy.
+// SetTitleProperty's "<Property>,<value>" on one field: the font, spacing, ticker, countdown and switch
+// properties. Any thread; the field is the caller's copy.
 #pragma once
 
 #include "core/titlefield.h"
