@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/engine.h"
 #include "core/kinds/sourcefunctionsmodule.h"
+#include "core/titles/titlefunctionsmodule.h"
 #include "core/video/videofunctionsmodule.h"
 #include "layouts/layoutsmodule.h"
 #include "livepen/livepenmodule.h"
@@ -19,6 +20,7 @@ void installModules(Engine &engine)
     engine.addModule(std::make_unique<preset::PresetModule>(engine));
     engine.addModule(std::make_unique<VideoFunctionsModule>(engine));
     engine.addModule(std::make_unique<SourceFunctionsModule>(engine));
+    engine.addModule(std::make_unique<TitleFunctionsModule>(engine));
     engine.addModule(std::make_unique<AiAudioModule>(engine));
     engine.addModule(std::make_unique<replay::ReplayModule>(engine));
     engine.addModule(std::make_unique<news::NewsModule>(engine));

@@ -2,6 +2,8 @@
 
 #include "core/inputitem.h"
 
+#include <algorithm>
+
 namespace kelm::titles {
 namespace {
 
@@ -46,6 +48,31 @@ qint64 redrawPeriodMs(const TitleTemplate &titleTemplate, const InputItem &title
 qint64 pictureRevision()
 {
     return installed().pictureRevision ? installed().pictureRevision() : 0;
+}
+
+QList<TitleField> defaultFields(const TitleTemplate &titleTemplate)
+{
+    return installed().defaultFields ? installed().defaultFields(titleTemplate) : QList<TitleField>();
+}
+
+QList<QPair<QString, QString>> guestFields(const TitleTemplate &titleTemplate)
+{
+    const QList<TitleField> fields = defaultFields(titleTemplate);
+    const auto has = [&fields](const QString &name) {
+        return std::any_of(fields.cbegin(), fields.cend(), [&name](const TitleField &f) {
+            return f.kind == TitleFieldText && f.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+    };
+    QList<QPair<QString, QString>> pairs;
+    if (!has(QStringLiteral("Name.Text")))
+        return pairs;
+    pairs.append({QStringLiteral("Name.Text"), QStringLiteral("name")});
+    const bool affiliation = has(QStringLiteral("Affiliation.Text"));
+    if (affiliation)
+        pairs.append({QStringLiteral("Affiliation.Text"), QStringLiteral("affiliation")});
+    if (has(QStringLiteral("Title.Text")))
+        pairs.append({QStringLiteral("Title.Text"), affiliation ? QStringLiteral("title") : QStringLiteral("role")});
+    return pairs;
 }
 
 } // namespace kelm::titles

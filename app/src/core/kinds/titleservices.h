@@ -4,8 +4,12 @@
 // template is found. GUI thread.
 #pragma once
 
+#include "core/titlefield.h"
+
 #include <QDateTime>
 #include <QImage>
+#include <QList>
+#include <QPair>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -31,6 +35,8 @@ struct Renderer
     std::function<qint64(const TitleTemplate &, const InputItem &)> redrawPeriodMs;
     // Rises whenever a picture that titles use becomes available.
     std::function<qint64()> pictureRevision;
+    // One field per field element of the template, holding the template's values.
+    std::function<QList<TitleField>(const TitleTemplate &)> defaultFields;
 };
 
 // An empty renderer uninstalls.
@@ -42,6 +48,12 @@ QImage renderTitle(const TitleTemplate &titleTemplate, const InputItem &title, Q
                    const QDateTime &now, double frameRate);
 qint64 redrawPeriodMs(const TitleTemplate &titleTemplate, const InputItem &title);
 qint64 pictureRevision();
+// Empty until a renderer that knows the template's elements is installed.
+QList<TitleField> defaultFields(const TitleTemplate &titleTemplate);
+// The (field name, role) pairs a guest fills: ("Name.Text", "name"), then ("Affiliation.Text",
+// "affiliation") when the template has it, then ("Title.Text", "title"), or "role" without an
+// Affiliation.Text. Empty without a Name.Text text field. Names match ignoring case.
+QList<QPair<QString, QString>> guestFields(const TitleTemplate &titleTemplate);
 
 } // namespace titles
 } // namespace kelm

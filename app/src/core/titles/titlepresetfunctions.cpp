@@ -1,0 +1,150 @@
+// Rows of prepared field values of a title (presets), and pausing its drawing. GUI thread.
+#include "core/engine.h"
+#include "core/functionregistry.h"
+#include "core/titles/titlecall.h"
+#include "core/titles/titleregistrars.h"
+#include "core/titles/titlevalues.h"
+#include "core/valueparsing.h"
+
+namespace kelm {
+namespace {
+
+using PresetEdit = FunctionResult (*)(Engine &, const FunctionCall &, InputItem &);
+
+// Field i takes value i of row n; fields with a running countdown keep what it shows.
+void applyTitlePreset(InputItem &title, int n, qint64 nowMs)
+{
+    const QStringList &row = title.titlePresets.at(n);
+    for (qsizetype i = 0; i < title.titleFields.size() && i < row.size(); ++i) {
+        TitleField &field = title.titleFields[i];
+        if (field.kind == TitleFieldText && field.countdown.enabled)
+            continue;
+        setTitleFieldValue(field, row[i], nowMs);
+    }
+    title.titlePresetIndex = n;
+}
+
+// One CSV record: quotes group commas, two quotes inside quotes stand for one; values keep blanks.
+QStringList readCsvRecord(const QString &line)
+{
+    QStringList values;
+    QString current;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == QLatin1Char('"')) {
+            if (quoted && i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
+                current += c;
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+        } else if (c == QLatin1Char(',') && !quoted) {
+            values << current;
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    values << current;
+    return values;
+}
+
+FunctionResult selectPreset(Engine &engine, const FunctionCall &call, InputItem &title)
+{
+    int n = 0;
+    if (!parseInteger(call.value, &n) || n < 0 || n >= title.titlePresets.size())
+        return functionFailed(QStringLiteral("Value must be a title preset number 0-%1.")
+                                  .arg(title.titlePresets.size() - 1));
+    applyTitlePreset(title, n, engine.nowMs());
+    return functionSucceeded();
+}
+
+FunctionResult nextPreset(Engine &engine, const FunctionCall &, InputItem &title)
+{
+    const int n = title.titlePresetIndex + 1;
+    if (n >= 0 && n < title.titlePresets.size())
+        applyTitlePreset(title, n, engine.nowMs());
+    return functionSucceeded();
+}
+
+FunctionResult previousPreset(Engine &engine, const FunctionCall &, InputItem &title)
+{
+    const int n = title.titlePresetIndex - 1;
+    if (n >= 0 && n < title.titlePresets.size())
+        applyTitlePreset(title, n, engine.nowMs());
+    return functionSucceeded();
+}
+
+FunctionResult addPreset(Engine &, const FunctionCall &, InputItem &title)
+{
+    QStringList row;
+    for (const TitleField &field : title.titleFields)
+        row << (field.kind == TitleFieldColour ? field.colour.name(QColor::HexArgb) : field.text);
+    title.titlePresets << row;
+    title.titlePresetIndex = int(title.titlePresets.size() - 1);
+    return functionSucceeded();
+}
+
+FunctionResult removePreset(Engine &, const FunctionCall &call, InputItem &title)
+{
+    int n = 0;
+    if (!parseInteger(call.value, &n) || n < 0 || n >= title.titlePresets.size())
+        return functionFailed(QStringLiteral("Value must be a title preset number from 0."));
+    title.titlePresets.removeAt(n);
+    if (title.titlePresetIndex >= title.titlePresets.size())
+        title.titlePresetIndex = int(title.titlePresets.size() - 1);
+    return functionSucceeded();
+}
+
+FunctionResult clearPresets(Engine &, const FunctionCall &, InputItem &title)
+{
+    title.titlePresets.clear();
+    title.titlePresetIndex = -1;
+    return functionSucceeded();
+}
+
+FunctionResult importPresets(Engine &, const FunctionCall &call, InputItem &title)
+{
+    QList<QStringList> rows;
+    for (const QString &line : call.value.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        rows << readCsvRecord(line.trimmed());
+    if (rows.isEmpty())
+        return functionFailed(QStringLiteral("Value must hold at least one CSV line."));
+    title.titlePresets << rows;
+    return functionSucceeded();
+}
+
+FunctionResult pauseRender(Engine &, const FunctionCall &, InputItem &title)
+{
+    title.renderPaused = true;
+    return functionSucceeded();
+}
+
+FunctionResult resumeRender(Engine &, const FunctionCall &, InputItem &title)
+{
+    title.renderPaused = false;
+    return functionSucceeded();
+}
+
+const std::pair<const char *, PresetEdit> kPresetFunctions[] = {
+    {"SelectTitlePreset", selectPreset},  {"NextTitlePreset", nextPreset},
+    {"PreviousTitlePreset", previousPreset}, {"TitlePresetAdd", addPreset},
+    {"TitlePresetRemove", removePreset},  {"TitlePresetClear", clearPresets},
+    {"TitlePresetImport", importPresets}, {"PauseRender", pauseRender},
+    {"ResumeRender", resumeRender},
+};
+
+} // namespace
+
+void registerTitlePresetFunctions(Engine &engine, FunctionRegistry &registry)
+{
+    Engine *e = &engine;
+    for (const auto &[name, edit] : kPresetFunctions) {
+        registry.add(QLatin1String(name), [e, edit = edit](const FunctionCall &call) {
+            return withTitleInput(*e, call, [&](InputItem &title) { return edit(*e, call, title); });
+        });
+    }
+}
+
+} // namespace kelm
