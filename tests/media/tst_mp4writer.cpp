@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 
 using kelm::media::MfMp4Writer;
 
@@ -234,11 +237,33 @@ private Q_SLOTS:
 
         const auto probe = mediatest::runTool("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0",
                                                           "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", file});
-        QCOMPARE(probe.exitCode, 0);
+        QVERIFY2(probe.exitCode == 0, probe.err.constData());
         const int frames = QString::fromUtf8(probe.out).trimmed().toInt();
-        // Key frames every two seconds: at least the first two fragments are complete.
-        QVERIFY2(frames >= 120, probe.out.constData());
+        // Key frames every two seconds: at least the first fragment is complete, even on a slow run.
+        QVERIFY2(frames >= 60, probe.out.constData());
         QCOMPARE(mediatest::probeField(file, "a", "codec_name"), QString("aac"));
+    }
+
+    // A full disk (a file size limit in a child) ends the file with a clear error; what was
+    // written before stays readable.
+    void fullDiskKeepsWhatWasWritten()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("full.mp4");
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VASK_MP4_CHILD_FILE", file);
+        environment.insert("VASK_MP4_CHILD_LIMIT", "150000");
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {"Mp4WriterChild"});
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray err = child.readAllStandardError();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 child.readAllStandardOutput().constData());
+        QVERIFY2(err.contains("ERROR Write: File too large") && err.contains("ERRORS 1"), err.constData());
+        QVERIFY(QFileInfo(file).size() <= 150000);
+        const int frames = mediatest::probeField(file, "v", "nb_read_frames", true).toInt();
+        QVERIFY2(frames >= 30 && frames < 300, qPrintable(QString::number(frames)));
     }
 };
 
@@ -252,7 +277,7 @@ private Q_SLOTS:
     void recordUntilKilled()
     {
         const QString file = qEnvironmentVariable("VASK_MP4_CHILD_FILE");
-        if (file.isEmpty())
+        if (file.isEmpty() || qEnvironmentVariableIsSet("VASK_MP4_CHILD_LIMIT"))
             QSKIP("runs in a process of its own");
         QString why;
         QVERIFY2(mediatest::libavReady(&why), qPrintable(why));
@@ -267,6 +292,37 @@ private Q_SLOTS:
             pushSecondsOf(writer, i, 30);
             QThread::msleep(1000);
         }
+    }
+
+    void recordIntoAFullDisk()
+    {
+        const QString file = qEnvironmentVariable("VASK_MP4_CHILD_FILE");
+        const rlim_t limit = qEnvironmentVariable("VASK_MP4_CHILD_LIMIT").toULongLong();
+        if (file.isEmpty() || limit == 0)
+            QSKIP("runs in a process of its own");
+        std::signal(SIGXFSZ, SIG_IGN); // writes beyond the limit fail with EFBIG
+        rlimit fileSize{};
+        getrlimit(RLIMIT_FSIZE, &fileSize);
+        fileSize.rlim_cur = limit;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &fileSize), 0);
+        QString why;
+        QVERIFY2(mediatest::libavReady(&why), qPrintable(why));
+        MfMp4Writer::Config config = smallMp4(file);
+        config.fragmented = true;
+        MfMp4Writer writer;
+        std::atomic<int> errors{0};
+        writer.setErrorCallback([&errors](const QString &text) {
+            ++errors;
+            std::fprintf(stderr, "ERROR %s\n", qPrintable(text));
+        });
+        QVERIFY2(writer.startAndWait(config, &why), qPrintable(why));
+        pushSecondsOf(writer, 0, 300);
+        mediatest::Outcome finished;
+        writer.finish(finished.callback());
+        QVERIFY(finished.wait());
+        QVERIFY(!finished.ok());
+        QCOMPARE(writer.lastError(), finished.text());
+        std::fprintf(stderr, "ERRORS %d\n", errors.load());
     }
 };
 

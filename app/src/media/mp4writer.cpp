@@ -69,8 +69,11 @@ EncodeConfig MfMp4Writer::encodeConfig(const Config &config)
     e.audioCodec = QStringLiteral("aac");
     e.audioBitrateKbps = aacKbpsFor(config.audioKbps);
     e.audioChannels = 2;
-    if (config.fragmented)
+    if (config.fragmented) {
         e.options.insert(QStringLiteral("movflags"), QLatin1String(fragmentFlags()));
+        // Each fragment reaches the file when it is muxed, not when the I/O buffer fills.
+        e.options.insert(QStringLiteral("flush_packets"), QStringLiteral("1"));
+    }
     return e;
 }
 
