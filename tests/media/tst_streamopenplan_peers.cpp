@@ -69,13 +69,15 @@ bool hasVideo(const AVFormatContext *format)
 }
 
 // Opens again until the sender is up, the time is over or `stop` is raised.
-FormatPtr openWithin(const StreamPlan &plan, int ms, QString *error, const std::atomic<bool> &stop = false)
+// The context keeps the stop flag for its whole life (its close asks it too), so the flag given
+// must outlive the context returned; without one, nothing interrupts the open.
+FormatPtr openWithin(const StreamPlan &plan, int ms, QString *error, const std::atomic<bool> *stop = nullptr)
 {
     QElapsedTimer timer;
     timer.start();
     for (;;) {
-        FormatPtr format = openStreamDemuxer(plan, &stop, error);
-        if (format || timer.elapsed() > ms || stop)
+        FormatPtr format = openStreamDemuxer(plan, stop, error);
+        if (format || timer.elapsed() > ms || (stop && stop->load()))
             return format;
         QThread::msleep(200);
     }
@@ -234,10 +236,10 @@ private Q_SLOTS:
         QVERIFY2(plan.error.isEmpty(), qPrintable(plan.error));
         // The open runs on its own thread: a listening side waits there until the sender calls.
         QString error;
+        std::atomic<bool> stop{false}, done{false}; // before the context, which asks it until it closes
         FormatPtr format;
-        std::atomic<bool> stop{false}, done{false};
         std::thread reader([&] {
-            format = openWithin(plan, 15000, &error, stop);
+            format = openWithin(plan, 15000, &error, &stop);
             done = true;
         });
         QThread::msleep(300);
