@@ -13,6 +13,8 @@
 // the daemon's life, which keeps it rendering in small steps as a sound card would.
 #pragma once
 
+#include "common/endwithtest.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,11 +26,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
-#include <csignal>
 #include <memory>
 #include <vector>
-
-#include <sys/prctl.h>
 
 namespace vasktest {
 
@@ -231,12 +230,7 @@ public:
         }
     }
 
-    // A test that crashes or is killed takes its daemon and players with it instead of leaving
-    // them running (and feeding a null sink) for ever.
-    static void endWithTest(QProcess &process)
-    {
-        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    }
+    static void endWithTest(QProcess &process) { vasktest::endWithTest(process); }
 
 private:
     bool startKeepAlive(const QList<Sink> &sinks, QString *why)

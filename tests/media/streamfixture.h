@@ -5,6 +5,7 @@
 #pragma once
 
 #include "audio/audioengine.h"
+#include "common/endwithtest.h"
 #include "render/cpucompositor.h"
 #include "render/outputframes.h"
 #include "render/renderengine.h"
@@ -124,6 +125,7 @@ public:
         conf.close();
         m_process = std::make_unique<QProcess>();
         m_process->setProcessChannelMode(QProcess::MergedChannels);
+        vasktest::endWithTest(*m_process);
         m_process->start(QStringLiteral("nginx"), {"-p", m_dir.path(), "-c", path("nginx.conf"), "-e",
                                                    path("logs/error.log")});
         if (!m_process->waitForStarted(5000)) {
