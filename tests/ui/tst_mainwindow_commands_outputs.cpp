@@ -1,4 +1,5 @@
 #include "common/testmain.h"
+#include "media/recordinglog.h"
 #include "tst_mainwindow_commands_rig.h"
 #include "ui/main/recordingsetupdialog.h"
 #include "ui/main/recordingtexts.h"
@@ -34,7 +35,7 @@ private Q_SLOTS:
     {
         QFETCH(qint64, ms);
         QFETCH(QString, text);
-        QCOMPARE(ui::formatHms(ms), text);
+        QCOMPARE(media::recordingDurationText(ms), text);
     }
 
     void recordingTextsHoldTimeRateAndDrops()

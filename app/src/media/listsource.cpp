@@ -34,7 +34,7 @@ void ListSource::applyItem(const InputItem &item)
         m_currentFile = wanted;
         if (wanted.isEmpty()) {
             publishPicture(*this, QImage());
-        } else if (isImageFile(wanted)) {
+        } else if (isPictureFile(wanted)) {
             publishPicture(*this, loadScaledPicture(wanted, context().outputSize));
         } else {
             unlooped.file = wanted;

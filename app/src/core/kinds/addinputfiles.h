@@ -18,11 +18,6 @@ QStringList imageSequenceFiles(const QString &path);
 // The picture files of the folder, img2 before img10; empty when the folder does not exist.
 QStringList pictureFilesInFolder(const QString &folder);
 bool isPictureFile(const QString &path);
-// The same suffix test (png, jpg, jpeg, bmp, gif, tif, tiff, webp), by the name the sources use.
-inline bool isImageFile(const QString &path)
-{
-    return isPictureFile(path);
-}
 
 // A trimmed decimal int; false leaves *value unchanged.
 bool parseIntField(const QString &text, int &value);

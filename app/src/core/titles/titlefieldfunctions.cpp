@@ -144,7 +144,7 @@ void registerTitleFieldFunctions(Engine &engine, FunctionRegistry &registry)
                  [e](const FunctionCall &call) { return setTitleProperty(*e, call); });
     for (const ColourForm &form : kColourForms) {
         registry.add(QLatin1String(form.name), [e, form](const FunctionCall &call) {
-            const QColor colour = parseTitleColour(call.value);
+            const QColor colour = parseColourText(call.value);
             if (!colour.isValid())
                 return functionFailed(QLatin1String(form.message));
             return withTitleField(*e, call, form.kind, [&](InputItem &, TitleField &field) {

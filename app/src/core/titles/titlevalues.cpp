@@ -1,7 +1,6 @@
 #include "core/titles/titlevalues.h"
 #include "core/valueparsing.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace kelm {
@@ -17,15 +16,6 @@ QString titleFieldKindName(int kind)
         return QStringLiteral("colour");
     }
     return QString();
-}
-
-QColor parseTitleColour(const QString &text)
-{
-    static const QRegularExpression bareHex(QStringLiteral("^([0-9a-fA-F]{6}|[0-9a-fA-F]{8})$"));
-    QString t = text.trimmed();
-    if (bareHex.match(t).hasMatch())
-        t.prepend(QLatin1Char('#'));
-    return QColor::fromString(t);
 }
 
 bool applyNumericStep(const QString &fieldText, const QString &value, QString *result, QString *error)
@@ -75,7 +65,7 @@ bool parseTimeToMs(const QString &text, qint64 *ms)
 void setTitleFieldValue(TitleField &field, const QString &text, qint64 nowMs)
 {
     if (field.kind == TitleFieldColour) {
-        const QColor c = parseTitleColour(text);
+        const QColor c = parseColourText(text);
         if (c.isValid())
             field.colour = c;
         return;

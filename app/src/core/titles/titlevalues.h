@@ -12,9 +12,6 @@ namespace kelm {
 // "text", "image", "colour"; empty for any other kind.
 QString titleFieldKindName(int kind);
 
-// Six or eight hexadecimal digits gain a "#"; eight digits are alpha first. Invalid when no colour.
-QColor parseTitleColour(const QString &text);
-
 // When the trimmed Value begins with "+=" or "-=": *stepped is true and *result the field's
 // number moved by the step, or *error says why not. False when the Value is no step.
 bool applyNumericStep(const QString &fieldText, const QString &value, QString *result, QString *error);

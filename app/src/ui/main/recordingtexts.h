@@ -5,9 +5,6 @@
 
 namespace kelm::ui {
 
-// "%1:%2:%3": hours, minutes and seconds, two digits each; a negative time counts as 0.
-QString formatHms(qint64 ms);
-
 struct RecordingTexts
 {
     QString main;   // "00:01:05 60 0": elapsed time, frames per second, dropped frames
