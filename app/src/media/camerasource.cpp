@@ -62,15 +62,6 @@ int knownErrorCode(const QString &errorString)
     return colon < 0 ? 0 : platform::errorCodeForText(errorString.mid(colon + 2).trimmed(), codes);
 }
 
-QImage padToOutput(const QImage &picture, QSize outputSize)
-{
-    const double output = double(outputSize.width()) / std::max(outputSize.height(), 2);
-    const double own = double(picture.width()) / std::max(picture.height(), 2);
-    if (std::abs(output - own) <= 0.01)
-        return picture;
-    return letterboxToAspect(picture, outputSize).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-}
-
 } // namespace
 
 CameraSource::CameraSource(const InputItem &item, const MediaContext &context, QObject *parent)
@@ -144,7 +135,7 @@ void CameraSource::onFrame(const QImage &picture) const
     m_frames->lastFrameMs.store(m_frames->clock.elapsed());
     m_frames->frameCount.fetch_add(1);
     if (!picture.isNull())
-        publishImage(padToOutput(picture, context().outputSize));
+        publishImage(padToOutputAspect(picture, context().outputSize));
 }
 
 QString CameraSource::displayName() const

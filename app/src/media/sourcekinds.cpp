@@ -4,6 +4,7 @@
 #include "media/audiodevicesource.h"
 #include "media/camerasource.h"
 #include "media/commentsource.h"
+#include "media/desktopcapturesource.h"
 #include "media/filesource.h"
 #include "media/imagesequencesource.h"
 #include "media/listsource.h"
@@ -36,6 +37,7 @@ SourceKinds extraSourceKinds()
         {InputKind::Omt, &createOmtSource},
         {InputKind::Ndi, &createNdiSource},
         {InputKind::VideoDelay, &createVideoDelaySource},
+        {InputKind::DesktopCapture, &createDesktopCaptureSource},
         {InputKind::Title, &createTitleSource},
         {InputKind::VideoList, &createListSource},
         {InputKind::Photos, &createPhotosSource},

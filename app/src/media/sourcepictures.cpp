@@ -76,4 +76,10 @@ QImage letterboxToAspect(const QImage &picture, QSize outputSize)
     return canvas;
 }
 
+QImage padToOutputAspect(const QImage &picture, QSize outputSize)
+{
+    const QImage padded = letterboxToAspect(picture, outputSize);
+    return padded.size() == picture.size() ? picture : padded.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+}
+
 } // namespace kelm::media

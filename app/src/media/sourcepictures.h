@@ -24,5 +24,7 @@ void publishPicture(const MediaSource &source, const QImage &picture);
 // The picture centred unscaled on a transparent canvas of the output aspect (widened or made
 // taller); returned as it is when the two aspects differ by at most 0.01.
 QImage letterboxToAspect(const QImage &picture, QSize outputSize);
+// A live source's picture made ready for the cache: letterboxed, and premultiplied RGBA when it was.
+QImage padToOutputAspect(const QImage &picture, QSize outputSize);
 
 } // namespace kelm::media
