@@ -217,6 +217,63 @@ private Q_SLOTS:
         QVERIFY2(framesAgainstLog(file, 30).isEmpty(), qPrintable(framesAgainstLog(file, 30)));
     }
 
+    // The rates and codec a part is written with, as its file and its log show them.
+    void ratesAndCodecs_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<int>("audioKbps");
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<QStringList>("lines");
+        const QString capped = "AudioBitRate: %1 Kbps (requested %2; Media Foundation AAC tops out at 192)";
+        QTest::addRow("AAC 384 is capped at 192")
+            << "H264High" << 384 << "h264"
+            << QStringList{"Codec: H264 (MP4, H264High)", capped.arg(192).arg(384), "BitRate: 2 Mbps"};
+        QTest::addRow("AAC 160 stays") << "H264Main" << 160 << "h264"
+                                       << QStringList{"Codec: H264 (MP4, H264Main)", "AudioBitRate: 160 Kbps"};
+        QTest::addRow("AAC 150 gives 128") << "H264Baseline" << 150 << "h264" << QStringList{capped.arg(128).arg(150)};
+        QTest::addRow("AAC 100 gives 96") << "H264Baseline" << 100 << "h264" << QStringList{capped.arg(96).arg(100)};
+        QTest::addRow("HEVC") << "hevcmain" << 192 << "hevc"
+                              << QStringList{"Codec: HEVC (MP4, hevcmain)", "AudioBitRate: 192 Kbps"};
+    }
+    void ratesAndCodecs()
+    {
+        QFETCH(QString, profile);
+        QFETCH(int, audioKbps);
+        QFETCH(QString, codec);
+        QFETCH(QStringList, lines);
+        QTemporaryDir dir;
+        kelm::Settings settings = smallRecording(dir.path());
+        settings.recordingProfile = profile;
+        settings.recordingAudioKbps = audioKbps;
+        settings.recordingBitrateMbps = 2;
+        Bench b(dir.path(), settings);
+        QString error;
+        QVERIFY2(b.start(&error), qPrintable(error));
+        playProgramme(b, 0.5);
+        const QString file = b.recorder->currentInfo().file;
+        QVERIFY(b.stop());
+        QCOMPARE(mediatest::probeField(file, "v", "codec_name"), codec);
+        QCOMPARE(mediatest::probeField(file, "a", "codec_name"), QString("aac"));
+        const QString log = logOf(file);
+        for (const QString &line : lines)
+            QVERIFY2(log.contains(", " + line + "\n"), qPrintable(line + "\n" + log));
+    }
+
+    // Destroying the recorder while it records finishes the file and its log first.
+    void destroyedWhileRecordingFinishesTheFile()
+    {
+        QTemporaryDir dir;
+        Bench b(dir.path());
+        QString error;
+        QVERIFY2(b.start(&error), qPrintable(error));
+        playProgramme(b, 1.0);
+        const QString file = b.recorder->currentInfo().file;
+        b.recorder.reset();
+        QCOMPARE(b.savedFiles(), QStringList{file});
+        QVERIFY(!b.engine->state().recording);
+        QVERIFY2(framesAgainstLog(file, 30).isEmpty(), qPrintable(framesAgainstLog(file, 30)));
+    }
+
     // A second start while one recording runs, or still opens, is refused and changes nothing.
     void secondStartIsRefused()
     {
