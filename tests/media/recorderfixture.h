@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QSignalSpy>
 
 #include <memory>
 #include <mutex>
