@@ -294,17 +294,29 @@ private Q_SLOTS:
         QVERIFY2(framesAgainstLog(file, 30).isEmpty(), qPrintable(framesAgainstLog(file, 30)));
     }
 
-    // A stop while the first file still opens records nothing and leaves no file.
-    void stopWhileOpeningLeavesNothing()
+    // A stop, or the end of the recorder, while the first file still opens records nothing and
+    // leaves no file.
+    void endWhileOpeningLeavesNothing_data()
     {
+        QTest::addColumn<bool>("destroy");
+        QTest::addRow("stop") << false;
+        QTest::addRow("recorder destroyed") << true;
+    }
+    void endWhileOpeningLeavesNothing()
+    {
+        QFETCH(bool, destroy);
         QTemporaryDir dir;
         Bench b(dir.path());
         QString error;
         QVERIFY(b.recorder->startRecording(&error));
         QVERIFY(b.engine->state().recording);
-        b.recorder->stopRecording();
-        QVERIFY(Bench::waitFor([&] { return !b.recorder->isRecording(); }));
-        QVERIFY(!b.recorder->active());
+        if (destroy) {
+            b.recorder.reset();
+        } else {
+            b.recorder->stopRecording();
+            QVERIFY(Bench::waitFor([&] { return !b.recorder->isRecording(); }));
+            QVERIFY(!b.recorder->active());
+        }
         QVERIFY(!b.engine->state().recording);
         QCOMPARE(mp4Files(dir.path()), QStringList());
         QCOMPARE(b.messages, QStringList());
