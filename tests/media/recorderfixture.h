@@ -32,6 +32,7 @@ struct Sources
     kelm::media::RouteTapCallback tap;
     QList<int> tapBuses;
     int framesPlayed = 0;  // the programme runs on from here
+    int soundLeadFrames = 0; // sound arrives this many pictures ahead
     qint64 soundPlayed = 0;
     int sinks = 0;
     int taps = 0;
@@ -172,8 +173,10 @@ inline float programmeSound(qint64 sample, bool tone)
 
 // Plays `seconds` of the programme in real time: frame i at render time renderNs + i / fps,
 // white for the first 100 ms of every second, with its sound in 480-frame tap blocks.
-// `pictureSize` other than the output size feeds pictures of another size.
-inline void playProgramme(Bench &b, double seconds, bool tone = false, QSize pictureSize = QSize(320, 180))
+// `pictureSize` other than the output size feeds pictures of another size; without `events` the
+// recorder's posted work (sound, writer outcomes) waits until the test processes events.
+inline void playProgramme(Bench &b, double seconds, bool tone = false, QSize pictureSize = QSize(320, 180),
+                          bool events = true)
 {
     Sources &s = b.sources;
     const int frames = int(std::llround(seconds * s.fps));
@@ -193,7 +196,7 @@ inline void playProgramme(Bench &b, double seconds, bool tone = false, QSize pic
     std::vector<float> block(480 * 2);
     for (int n = 0; n < frames; ++n) {
         const int i = s.framesPlayed++;
-        const qint64 soundEnd = std::llround((i + 1) * 48000.0 / s.fps);
+        const qint64 soundEnd = std::llround((i + 1 + s.soundLeadFrames) * 48000.0 / s.fps);
         while (s.soundPlayed + 480 <= soundEnd) {
             for (int k = 0; k < 480; ++k)
                 block[size_t(2 * k)] = block[size_t(2 * k + 1)] = programmeSound(s.soundPlayed + k, tone);
@@ -209,9 +212,12 @@ inline void playProgramme(Bench &b, double seconds, bool tone = false, QSize pic
         if (s.sink)
             s.sink(frame);
         const qint64 due = std::llround(double(n + 1) * 1000.0 / s.fps);
-        do
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        while (clock.elapsed() < due);
+        do {
+            if (events)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            else
+                QThread::msleep(2);
+        } while (clock.elapsed() < due);
     }
 }
 

@@ -64,6 +64,43 @@ QString framesAgainstLog(const QString &file, int offered)
     return {};
 }
 
+// Each part holds its pictures (`frames`, 30 fps) and exactly their length of sound (the last one
+// at least that), without the
+// encoder's priming: laid end to end the parts give one unbroken 1 kHz tone. Empty when so.
+QString toneRunsOn(const QStringList &parts, const QList<int> &frames)
+{
+    if (parts.size() != frames.size())
+        return QString("%1 parts").arg(parts.size());
+    std::vector<float> joined;
+    std::vector<size_t> joins;
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString counted = framesAgainstLog(parts[i], frames[i]);
+        if (!counted.isEmpty())
+            return counted;
+        const size_t length = size_t(frames[i]) * 1600;
+        const std::vector<float> sound = decodedSound(parts[i]);
+        const bool last = i + 1 == parts.size(); // ends with the last sound block, not at a split
+        if (sound.size() < kAacPriming + length || (!last && sound.size() >= kAacPriming + length + 1024))
+            return QString("part %1: %2 sound frames for %3 pictures").arg(i + 1).arg(sound.size()).arg(frames[i]);
+        joined.insert(joined.end(), sound.begin() + kAacPriming, sound.begin() + qsizetype(kAacPriming + length));
+        joins.push_back(joined.size());
+    }
+    if (longestQuietRun(joined) >= 48)
+        return QString("%1 quiet samples").arg(longestQuietRun(joined));
+    // A 1 kHz sine obeys x[n] = 2 cos(w) x[n-1] - x[n-2]: a lost or repeated sample at a join
+    // breaks it there. The coding noise stays near 0.02; the tone (0.7 after the mix to mono)
+    // passes zero at the joins, where one sample more or less breaks it by about 0.09.
+    const double c = 2.0 * std::cos(2.0 * M_PI * 1000.0 / 48000.0);
+    for (size_t j = 0; j + 1 < joins.size(); ++j) {
+        for (size_t n = joins[j] - 50; n < joins[j] + 50; ++n) {
+            const double broken = std::abs(joined[n] - (c * joined[n - 1] - joined[n - 2]));
+            if (broken >= 0.05)
+                return QString("tone broken by %1 at the join after part %2").arg(broken).arg(j + 1);
+        }
+    }
+    return {};
+}
+
 // Runs this test program as a child that records on its own: `slot` of RecorderChild.
 struct Child
 {
@@ -168,30 +205,32 @@ private Q_SLOTS:
         QCOMPARE(mp4Files(dir.path()).size(), 2); // a third part prepared ahead is removed
         QVERIFY(b.messages.contains(QStringLiteral("새 녹화 파일로 이어서 녹화합니다: %1").arg(parts[1])));
 
-        // Each part's sound, without the encoder's priming, holds exactly its five seconds:
-        // laid end to end they give one unbroken tone.
-        std::vector<float> joined;
-        for (const QString &part : parts) {
-            const QString counted = framesAgainstLog(part, 150);
-            QVERIFY2(counted.isEmpty(), qPrintable(counted));
-            const std::vector<float> sound = decodedSound(part);
-            QVERIFY2(sound.size() >= kAacPriming + 240000 && sound.size() < kAacPriming + 240000 + 1024,
-                     qPrintable(QString::number(sound.size())));
-            joined.insert(joined.end(), sound.begin() + kAacPriming, sound.begin() + kAacPriming + 240000);
-        }
-        QVERIFY2(longestQuietRun(joined) < 48, qPrintable(QString::number(longestQuietRun(joined))));
-        // A 1 kHz sine obeys x[n] = 2 cos(w) x[n-1] - x[n-2]: a lost or repeated sample at the
-        // join breaks it there.
-        const double c = 2.0 * std::cos(2.0 * M_PI * 1000.0 / 48000.0);
-        double atJoin = 0;
-        for (size_t n = 240000 - 50; n < 240000 + 50; ++n)
-            atJoin = std::max(atJoin, double(std::abs(joined[n] - (c * joined[n - 1] - joined[n - 2]))));
-        // The coding noise there stays near 0.02; the tone (0.7 after the mix to mono) passes
-        // zero at the join, where one sample more or less breaks it by about 0.09.
-        QVERIFY2(atJoin < 0.05, qPrintable(QString::number(atJoin)));
-
+        const QString joins = toneRunsOn(parts, {150, 150});
+        QVERIFY2(joins.isEmpty(), qPrintable(joins));
         QVERIFY(logOf(parts[0]).contains(", Part: 1 (every 150 frames)\n"));
         QVERIFY(logOf(parts[1]).contains(", Part: 2 (every 150 frames)\n"));
+    }
+
+    // A part whose next file is not ready at its length runs a second longer, and the sound it
+    // had already handed to the next part comes back: the tone still runs on across the join.
+    void lateNextPartLengthensThePart()
+    {
+        const SplitSeconds split("1");
+        QTemporaryDir dir;
+        Bench b(dir.path());
+        QString error;
+        QVERIFY2(b.start(&error), qPrintable(error));
+        // Sound runs 20 pictures ahead, so some lies past the first split point before frame 15
+        // prepares the next file, whose outcome then waits until frame 45 is past.
+        b.sources.soundLeadFrames = 20;
+        playProgramme(b, 0.5, true);
+        playProgramme(b, 1.0, true, QSize(320, 180), false);
+        playProgramme(b, 2.5, true);
+        QVERIFY(b.stop(3));
+        const QStringList parts = b.savedFiles();
+        const QString joins = toneRunsOn(parts, {60, 30, 30});
+        QVERIFY2(joins.isEmpty(), qPrintable(joins));
+        QVERIFY(logOf(parts[0]).contains(", Part: 1 (every 30 frames)\n"));
     }
 
     // Pictures of another size than the output are scaled into the file, never overread.
