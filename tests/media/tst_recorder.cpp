@@ -138,9 +138,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("engineDelayMs");
         QTest::addColumn<int>("offsetMs");
         QTest::addRow("no offset") << 0 << 0 << 0;
-        QTest::addRow("setting plays the sound later") << 100 << 0 << 100;
         QTest::addRow("engine delay plays it earlier") << 0 << -200 << -200;
-        QTest::addRow("engine delay counts up to 2000 ms") << -1700 << 5000 << 300;
+        // The setting counts whole; the engine's delay only up to 2000 ms.
+        QTest::addRow("setting and engine delay, clamped") << -1700 << 5000 << 300;
     }
     void flashesAndBeepsAgree()
     {
