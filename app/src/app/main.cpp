@@ -25,6 +25,7 @@
 #include "media/inputsourcemanager.h"
 #include "media/mediamanager.h"
 #include "media/outputmanager.h"
+#include "media/recorder.h"
 #include "render/cpucompositor.h"
 #include "render/layoutlayers.h"
 #include "render/gpu/rhicompositor.h"
@@ -219,6 +220,10 @@ int main(int argc, char **argv)
     //    engine hooks: recording control, output control, replay control; recordingLogNote
     kelm::media::setApplicationFilePath(QCoreApplication::applicationFilePath());
     kelm::media::startFfmpegPreload();
+    auto recorder = std::make_unique<kelm::media::Recorder>(*engine, *renderEngine, *audioEngine, settings);
+    QObject::connect(engine.get(), &kelm::Engine::recordingLogNote, recorder.get(),
+                     &kelm::media::Recorder::writeLogNote);
+    engine->recordingControl = recorder.get();
     auto outputFrames = std::make_unique<kelm::OutputFrames>(*engine, *mediaCache, *renderEngine);
     auto outputManager = std::make_unique<kelm::media::OutputManager>(*engine, *renderEngine, *audioEngine,
                                                                       *outputFrames);
@@ -253,6 +258,8 @@ int main(int argc, char **argv)
         apiMessage = kelm::startup::startApis(*apiServer, *tcpApiServer, settings);
     mainWindow->setInteractive(kelm::startup::keepsWindowInteractive(parser));
     QObject::connect(outputManager.get(), &kelm::media::OutputManager::message, mainWindow.get(),
+                     [window = mainWindow.get()](const QString &text) { window->showStatusMessage(text, 8000); });
+    QObject::connect(recorder.get(), &kelm::media::Recorder::message, mainWindow.get(),
                      [window = mainWindow.get()](const QString &text) { window->showStatusMessage(text, 8000); });
     // 14. AI camera messages -> status bar; apiSettingsChanged -> the API settings handler
     if (!parser.isSet(QStringLiteral("no-api")))
@@ -314,6 +321,7 @@ int main(int argc, char **argv)
     if (instanceGuard)
         instanceGuard->stop();
     // recordings stopped (recorder, then the recording router); load test deleted
+    recorder->stopRecording();
     renderBench.reset();
     mainWindow.reset();
     // replay recording stopped
@@ -330,6 +338,7 @@ int main(int argc, char **argv)
     apiServer.reset();
     outputManager.reset();
     outputFrames.reset();
+    recorder.reset(); // waits up to 8 s for its files to be finished
     layoutLayers.reset();
     newsLayers.reset();
     inputSources.reset();

@@ -28,11 +28,18 @@ public:
     virtual void stopExternal() = 0;
 };
 
-// Starts and stops the main recording.
+// Starts and stops the main recording. A start returns false and fills the error text when it
+// refuses (a recording already running included); later failures reach the engine's recording
+// state and the implementer's messages. GUI thread.
 class RecordingControl
 {
 public:
     virtual ~RecordingControl() = default;
+    virtual bool startRecording(QString *error) = 0;
+    // Does nothing when idle.
+    virtual void stopRecording() = 0;
+    // Running, or still opening its first file.
+    virtual bool isRecording() const = 0;
 };
 
 // Starts and stops replay recording, exports events, deletes all.

@@ -174,7 +174,8 @@ void MfMp4Writer::pushAudio(const QByteArray &frames, qint64 time)
         if (!d->started || d->stopped)
             return;
     }
-    const qint64 sampleTime = std::max<qint64>(time, 0) * kSoundRate / kTicksPerSecond;
+    // Rounded: times made from sample positions (x 10^7 / 48000, rounded) come back exactly.
+    const qint64 sampleTime = std::llround(double(std::max<qint64>(time, 0)) * kSoundRate / kTicksPerSecond);
     d->output.pushAudio(frames, sampleTime);
 }
 
