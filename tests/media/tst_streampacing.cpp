@@ -56,6 +56,10 @@ private Q_SLOTS:
             << 300 << QList<ClockStep>{{5000, 1000, 1300, false}, {3000, 1040, 1340, false}};
         QTest::addRow("more than 500 ms late: due now, later ones from there")
             << 300 << QList<ClockStep>{{0, 1000, 1300, false}, {40, 2000, 2000, true}, {80, 2010, 2040, false}};
+        QTest::addRow("a lead kept for a whole 2 s window is taken out")
+            << 0
+            << QList<ClockStep>{{0, 1000, 1000, false},    {1200, 2000, 2200, false}, {2200, 3000, 3200, false},
+                                {3200, 4000, 4200, false}, {4200, 5000, 5200, false}, {5200, 6000, 6000, false}};
         QTest::addRow("further ahead than the buffer and 1.5 s: due now")
             << 300 << QList<ClockStep>{{0, 1000, 1300, false}, {3000, 1010, 1010, true}, {3040, 1020, 1050, false}};
     }

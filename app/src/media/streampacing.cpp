@@ -3,8 +3,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 namespace kelm::media {
+namespace {
+
+// A steady lead of more than the slack over this window is taken out of the clock.
+constexpr qint64 kEarlyWindowMs = 2000;
+constexpr qint64 kEarlySlackMs = 20;
+
+} // namespace
 
 qint64 StreamClock::due(qint64 t, qint64 now, int bufferMs, bool *reanchored)
 {
@@ -15,6 +23,8 @@ qint64 StreamClock::due(qint64 t, qint64 now, int bufferMs, bool *reanchored)
         m_anchorPts = t;
         m_anchorWall = now;
         m_maxPts = t;
+        m_windowStart = now;
+        m_leastEarly = std::numeric_limits<qint64>::max();
     }
     m_maxPts = std::max(m_maxPts, t);
     qint64 d = m_anchorWall + (t - m_anchorPts) + bufferMs;
@@ -25,6 +35,14 @@ qint64 StreamClock::due(qint64 t, qint64 now, int bufferMs, bool *reanchored)
         d = now;
         if (reanchored)
             *reanchored = true;
+    }
+    const qint64 early = d - bufferMs - now;
+    m_leastEarly = std::min(m_leastEarly, early);
+    if (now - m_windowStart >= kEarlyWindowMs) {
+        if (m_leastEarly >= kEarlySlackMs)
+            m_anchorWall -= m_leastEarly;
+        m_windowStart = now;
+        m_leastEarly = std::numeric_limits<qint64>::max();
     }
     return d;
 }

@@ -23,7 +23,10 @@ class StreamClock
 public:
     // The due time of time stamp t at `now`. Jumps of the sender's time (more than 5 s ahead or
     // 1 s back) anchor the clock afresh; a due time more than 500 ms late or more than the buffer
-    // plus 1.5 s early re-anchors it so that the item is due at once (*reanchored set).
+    // plus 1.5 s early re-anchors it so that the item is due at once (*reanchored set). Items
+    // that keep arriving early for 2 s (the backlog a connection's stream probing leaves behind)
+    // move the clock forward by the least of those early times, so that no more than the buffer
+    // is added for long.
     qint64 due(qint64 t, qint64 now, int bufferMs, bool *reanchored = nullptr);
     bool anchored() const { return m_anchored; }
 
@@ -32,6 +35,8 @@ private:
     qint64 m_anchorPts = 0;
     qint64 m_anchorWall = 0;
     qint64 m_maxPts = 0;
+    qint64 m_windowStart = 0;
+    qint64 m_leastEarly = 0; // ms before its due time that items arrived in this window, at least
 };
 
 // Steady-clock milliseconds.
