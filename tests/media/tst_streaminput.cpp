@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <mutex>
 
 using namespace kelm;
 using namespace kelm::media;
@@ -96,6 +97,50 @@ struct StreamRig
     }
 };
 
+// Every log line written while it lives, from any thread (FFmpeg's own lines included).
+class LogLines
+{
+public:
+    LogLines()
+    {
+        current() = this;
+        m_previous = qInstallMessageHandler(&LogLines::handle);
+    }
+    ~LogLines()
+    {
+        qInstallMessageHandler(m_previous);
+        current() = nullptr;
+    }
+    QStringList lines() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_lines;
+    }
+
+private:
+    static LogLines *&current()
+    {
+        static LogLines *instance = nullptr;
+        return instance;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        LogLines *self = current();
+        if (!self)
+            return;
+        {
+            std::lock_guard lock(self->m_mutex);
+            self->m_lines << message;
+        }
+        if (self->m_previous)
+            self->m_previous(type, context, message);
+    }
+
+    mutable std::mutex m_mutex;
+    QStringList m_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
 // What a case needs besides ffmpeg: a server of its own.
 enum class Peer { None, Nginx, NginxHls, Rtsp };
 
@@ -128,40 +173,44 @@ private Q_SLOTS:
         QTest::addColumn<int>("peer");
         QTest::addColumn<bool>("stopShowsStatus");
         QTest::addColumn<bool>("restarts");
+        QTest::addColumn<QStringList>("secrets"); // never in a log line
         const QStringList ts{"-c:v", "mpeg2video", "-c:a", "mp2", "-f", "mpegts"};
         const QStringList flv{"-c:v", "flv1", "-c:a", "aac", "-ar", "44100", "-f", "flv"};
         const QString srtQuery = "pbkeylen=16&passphrase=" + encodedPassphrase();
         QTest::addRow("transport stream over UDP")
             << "<P>|Transport Stream over UDP|300|False|0|True|0|127.0.0.1"
-            << ts + QStringList{"udp://127.0.0.1:<P>?pkt_size=1316"} << QStringList() << int(Peer::None) << false << true;
+            << ts + QStringList{"udp://127.0.0.1:<P>?pkt_size=1316"} << QStringList() << int(Peer::None) << false << true << QStringList();
         QTest::addRow("transport stream over TCP, listening")
             << "<P>|Transport Stream over TCP|300|False|0|True|0|127.0.0.1"
-            << ts + QStringList{"tcp://127.0.0.1:<P>"} << QStringList() << int(Peer::None) << false << true;
+            << ts + QStringList{"tcp://127.0.0.1:<P>"} << QStringList() << int(Peer::None) << false << true << QStringList();
         QTest::addRow("transport stream pulled over TCP")
             << "127.0.0.1:<P>|Transport Stream over TCP Pull|300"
-            << ts + QStringList{"tcp://127.0.0.1:<P>?listen=1"} << QStringList() << int(Peer::None) << true << true;
-        QTest::addRow("HTTP") << "http://127.0.0.1:<P>/live.ts|URL (HTTP / HLS / RTMP)|300"
-                              << QStringList{"-listen", "1"} + ts + QStringList{"http://127.0.0.1:<P>/live.ts"}
-                              << QStringList() << int(Peer::None) << true << true;
-        QTest::addRow("RTMP") << "rtmp://127.0.0.1:<S>/live/cam1|URL (HTTP / HLS / RTMP)|300"
-                              << flv + QStringList{"rtmp://127.0.0.1:<S>/live/cam1"} << QStringList() << int(Peer::Nginx)
-                              << false << true;
+            << ts + QStringList{"tcp://127.0.0.1:<P>?listen=1"} << QStringList() << int(Peer::None) << true << true
+            << QStringList();
+        QTest::addRow("HTTP with a password")
+            << "http://viewer:pa55word@127.0.0.1:<P>/live.ts|URL (HTTP / HLS / RTMP)|300"
+            << QStringList{"-listen", "1"} + ts + QStringList{"http://127.0.0.1:<P>/live.ts"} << QStringList()
+            << int(Peer::None) << true << true << QStringList{"pa55word"};
+        QTest::addRow("RTMP with a stream key")
+            << "rtmp://127.0.0.1:<S>/live/k3ys3cret|URL (HTTP / HLS / RTMP)|300"
+            << flv + QStringList{"rtmp://127.0.0.1:<S>/live/k3ys3cret"} << QStringList() << int(Peer::Nginx) << false
+            << true << QStringList{"k3ys3cret"};
         QTest::addRow("HLS") << "http://127.0.0.1:<S>/hls/cam2.m3u8|URL (HTTP / HLS / RTMP)|300"
                              << QStringList{"-c:v", "libx264", "-preset", "ultrafast", "-g", "25", "-c:a", "aac", "-f", "flv",
                                             "rtmp://127.0.0.1:<R>/live/cam2"}
-                             << QStringList() << int(Peer::NginxHls) << false << false;
+                             << QStringList() << int(Peer::NginxHls) << false << false << QStringList();
         QTest::addRow("RTSP over TCP") << "rtsp://127.0.0.1:<P>/live|RTSP over TCP|300" << QStringList() << QStringList()
-                                       << int(Peer::Rtsp) << true << true;
+                                       << int(Peer::Rtsp) << true << true << QStringList();
         QTest::addRow("RTSP over UDP") << "rtsp://127.0.0.1:<P>/live|RTSP over UDP|300" << QStringList() << QStringList()
-                                       << int(Peer::Rtsp) << true << true;
+                                       << int(Peer::Rtsp) << true << true << QStringList();
         QTest::addRow("SRT caller") << "srt://127.0.0.1:<P>?" + srtQuery + "|SRT (Caller)"
                                     << ts + QStringList{"-"}
                                     << QStringList{"-q", "file://con", "srt://:<P>?mode=listener&" + srtQuery}
-                                    << int(Peer::None) << true << true;
+                                    << int(Peer::None) << true << true << QStringList{kPassphrase, encodedPassphrase()};
         QTest::addRow("SRT listener") << "srt://127.0.0.1:<P>?mode=listener&" + srtQuery + "|SRT (Listener)|0|False|0|True|0|127.0.0.1"
                                       << ts + QStringList{"-"}
                                       << QStringList{"-q", "file://con", "srt://127.0.0.1:<P>?mode=caller&" + srtQuery}
-                                      << int(Peer::None) << false << true;
+                                      << int(Peer::None) << false << true << QStringList{kPassphrase, encodedPassphrase()};
     }
     void showsPicturesAndSoundOfEverySender()
     {
@@ -171,6 +220,8 @@ private Q_SLOTS:
         QFETCH(int, peer);
         QFETCH(bool, stopShowsStatus);
         QFETCH(bool, restarts);
+        QFETCH(QStringList, secrets);
+        const LogLines log;
         const QString port = QString::number(srttest::freshPort());
         QString why;
         streamtest::NginxPeer nginx;
@@ -209,6 +260,13 @@ private Q_SLOTS:
         QVERIFY2(stream.picturesAdvance(firstWait, fromFfmpeg ? &sender : nullptr), qPrintable(stream.status()));
         QVERIFY(stream.soundArrives(10000));
         QCOMPARE(stream.status(), QString());
+        const auto checkLog = [&] {
+            const QStringList lines = log.lines();
+            QVERIFY(!lines.filter(QStringLiteral(" opening ")).isEmpty());
+            for (const QString &secret : secrets)
+                QVERIFY2(lines.filter(secret).isEmpty(), qPrintable(lines.filter(secret).join('\n')));
+        };
+        checkLog();
         if (!restarts)
             return;
 
@@ -222,6 +280,7 @@ private Q_SLOTS:
             QVERIFY2(rtsp.start(port.toInt(), &why), qPrintable(why));
         QVERIFY2(stream.picturesAdvance(25000, fromFfmpeg ? &sender : nullptr), qPrintable(stream.status()));
         QVERIFY(QTest::qWaitFor([&] { return stream.status().isEmpty(); }, 5000));
+        checkLog();
     }
 
     // Addresses that would read local files or run other protocols are refused with the input's
