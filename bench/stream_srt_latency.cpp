@@ -10,12 +10,12 @@
 #include "common/enginerig.h"
 #include "core/engine.h"
 #include "media/ffmpegloader.h"
+#include "media/mediafixture.h"
 #include "media/libavstreamsource.h"
 #include "media/mediasource.h"
 #include "render/mediacache.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -200,12 +200,8 @@ void printSpread(const char *what, std::vector<double> ms)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    setApplicationFilePath(QStringLiteral(VASK_BINARY));
-    const QDeadlineTimer loading(60000);
-    while (libavStillLoading() && !loading.hasExpired())
-        QThread::msleep(20);
     QString why;
-    if (!libavAvailable(&why)) {
+    if (!mediatest::libavReady(&why)) {
         std::printf("FFmpeg not available: %s\n", qPrintable(why));
         return 1;
     }

@@ -303,6 +303,28 @@ private Q_SLOTS:
         QVERIFY(!stream.source()->ring());
     }
 
+    // A new title alone leaves the running connection be; a new buffer starts it again at once,
+    // under the new title.
+    void restartsOnlyWhenTheStreamSettingsChange()
+    {
+        const LogLines log;
+        StreamRig stream;
+        QString why;
+        // Nobody listens there: the input tries again every 3 s, each try an "opening" line.
+        QVERIFY2(stream.add(QStringLiteral("127.0.0.1:%1|Transport Stream over TCP Pull|300").arg(srttest::freshPort()), &why),
+                 qPrintable(why));
+        const auto openings = [&] { return log.lines().filter(QStringLiteral(" opening ")); };
+        QVERIFY(QTest::qWaitFor([&] { return openings().size() == 1; }, 5000));
+        stream.rig.item(stream.key).title = QStringLiteral("Renamed");
+        stream.manager.applyAll();
+        QTest::qWait(1000);
+        QCOMPARE(openings().size(), 1);
+        stream.rig.item(stream.key).media.bufferMs = 500;
+        stream.manager.applyAll();
+        QVERIFY(QTest::qWaitFor([&] { return openings().size() == 2; }, 1000));
+        QVERIFY2(openings().last().startsWith(QStringLiteral("Renamed opening")), qPrintable(openings().last()));
+    }
+
     // An input waiting for its sender lets go at once when it is removed.
     void removingAWaitingInputEndsAtOnce()
     {
