@@ -303,6 +303,28 @@ private Q_SLOTS:
         QVERIFY(!stream.source()->ring());
     }
 
+    // An RTMPS server whose certificate the system does not trust is refused, although it serves
+    // a stream.
+    void refusesAnUntrustedTlsPeer()
+    {
+        QString why;
+        if (!streamtest::NginxPeer::available(&why))
+            QSKIP(qPrintable(why));
+        streamtest::NginxPeer nginx;
+        QVERIFY2(nginx.makeCertificate(&why), qPrintable(why));
+        QVERIFY2(nginx.start(&why), qPrintable(why));
+        StreamSender sender({"-c:v", "flv1", "-c:a", "aac", "-ar", "44100", "-f", "flv",
+                             QStringLiteral("rtmp://127.0.0.1:%1/live/cam3").arg(nginx.rtmpPort())});
+        QVERIFY(sender.start());
+        StreamRig stream;
+        QVERIFY2(stream.add(QStringLiteral("rtmps://localhost:%1/live/cam3|URL (HTTP / HLS / RTMP)|300").arg(nginx.tlsPort()),
+                            &why),
+                 qPrintable(why));
+        const QString refused = QCoreApplication::translate("LibavInput", "스트림을 열 수 없음: %1").section('%', 0, 0);
+        QVERIFY2(QTest::qWaitFor([&] { return stream.status().startsWith(refused); }, 15000), qPrintable(stream.status()));
+        QCOMPARE(stream.centreGrey(), -1);
+    }
+
     // A new title alone leaves the running connection be; a new buffer starts it again at once,
     // under the new title.
     void restartsOnlyWhenTheStreamSettingsChange()
