@@ -1,7 +1,8 @@
 // The pieces the encode session and output manager tests share: a small live production
 // (colour input on program, CPU compositor, render engine, output frames, an audio engine without
 // devices) and an nginx RTMP server on loopback, started by the test in a temporary prefix,
-// recording every stream it receives, with a TLS front of its stream module.
+// recording every stream it receives, with a TLS front of its stream module and, when asked, HLS
+// playlists of every stream served over HTTP.
 #pragma once
 
 #include "audio/audioengine.h"
@@ -96,12 +97,18 @@ public:
         return true;
     }
 
+    // Before start: every stream also becomes http://127.0.0.1:<httpPort()>/hls/<name>.m3u8.
+    void enableHls() { m_hls = true; }
+
     bool start(QString *why)
     {
         if (m_rtmpPort == 0)
             m_rtmpPort = freeLoopbackPort();
         if (m_tls && m_tlsPort == 0)
             m_tlsPort = freeLoopbackPort();
+        if (m_hls && m_httpPort == 0)
+            m_httpPort = freeLoopbackPort();
+        QDir(m_dir.path()).mkpath(QStringLiteral("hls"));
         QFile conf(path("nginx.conf"));
         if (!conf.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             *why = conf.errorString();
@@ -113,9 +120,15 @@ public:
                            "daemon off;\nmaster_process off;\nworker_processes 1;\n"
                            "pid %1;\nerror_log %2 info;\nevents { worker_connections 64; }\n"
                            "rtmp { server { listen 127.0.0.1:%3; application live { live on; record all; "
-                           "record_path %4; record_unique on; } } }\n")
+                           "record_path %4; record_unique on; %5} } }\n")
                            .arg(path("nginx.pid"), path("logs/error.log"), QString::number(m_rtmpPort),
-                                recordFolder());
+                                recordFolder(),
+                                m_hls ? QStringLiteral("hls on; hls_path %1; hls_fragment 1s; hls_playlist_length 6s; ")
+                                            .arg(path("hls"))
+                                      : QString());
+        if (m_hls)
+            text += QStringLiteral("http { access_log off; server { listen 127.0.0.1:%1; location /hls/ { alias %2/; } } }\n")
+                        .arg(QString::number(m_httpPort), path("hls"));
         if (m_tls)
             text += QStringLiteral("stream { server { listen 127.0.0.1:%1 ssl; ssl_certificate %2; "
                                    "ssl_certificate_key %3; proxy_pass 127.0.0.1:%4; } }\n")
@@ -134,7 +147,7 @@ public:
         }
         const QDeadlineTimer deadline(10000);
         while (!deadline.hasExpired()) {
-            if (portAccepts(m_rtmpPort) && (!m_tls || portAccepts(m_tlsPort)))
+            if (portAccepts(m_rtmpPort) && (!m_tls || portAccepts(m_tlsPort)) && (!m_hls || portAccepts(m_httpPort)))
                 return true;
             if (m_process->state() == QProcess::NotRunning)
                 break;
@@ -158,6 +171,7 @@ public:
 
     quint16 rtmpPort() const { return m_rtmpPort; }
     quint16 tlsPort() const { return m_tlsPort; }
+    quint16 httpPort() const { return m_httpPort; }
     QString recordFolder() const { return path("rec"); }
     QString certificateFile() const { return path("server.crt"); }
     QStringList recordings() const
@@ -175,7 +189,9 @@ private:
     std::unique_ptr<QProcess> m_process;
     quint16 m_rtmpPort = 0;
     quint16 m_tlsPort = 0;
+    quint16 m_httpPort = 0;
     bool m_tls = false;
+    bool m_hls = false;
 };
 
 } // namespace streamtest

@@ -106,12 +106,12 @@ private Q_SLOTS:
         QTest::addRow("rtsp over tcp, low latency")
             << rtspLow << "rtsp://cam.example:554/live" << ""
             << "rtsp_transport=tcp&timeout=5000000&fflags=nobuffer&probesize=262144&analyzeduration=1000000"
-               "&protocol_whitelist=rtsp,rtsps,rtp,udp,tcp,tls"
+               "&tls_verify=1&ca_file=/etc/ssl/certs/ca-certificates.crt&protocol_whitelist=rtsp,rtsps,rtp,udp,tcp,tls"
             << false << 3000 << 300;
         QTest::addRow("rtsp over udp")
             << streamSettings("RTSP over UDP", "rtsps://cam.example/live") << "rtsps://cam.example/live" << ""
             << "rtsp_transport=udp&timeout=5000000&analyzeduration=3000000"
-               "&protocol_whitelist=rtsp,rtsps,rtp,udp,tcp,tls"
+               "&tls_verify=1&ca_file=/etc/ssl/certs/ca-certificates.crt&protocol_whitelist=rtsp,rtsps,rtp,udp,tcp,tls"
             << false << 3000 << 300;
 
         const QString udpUrl = "udp://0.0.0.0:5000?overrun_nonfatal=1&fifo_size=278876";
@@ -137,7 +137,9 @@ private Q_SLOTS:
         QTest::addRow("hls over https")
             << streamSettings("URL (HTTP / HLS / RTMP)", "https://cdn.example/live/index.m3u8")
             << "https://cdn.example/live/index.m3u8" << ""
-            << "rw_timeout=5000000&analyzeduration=3000000&protocol_whitelist=http,https,tls,tcp,crypto" << false
+            << "rw_timeout=5000000&analyzeduration=3000000&tls_verify=1&ca_file=/etc/ssl/certs/ca-certificates.crt"
+               "&protocol_whitelist=http,https,tls,tcp,crypto"
+            << false
             << 3000 << 300;
         QTest::addRow("rtmp")
             << streamSettings("URL (HTTP / HLS / RTMP)", "RTMP://live.example/app/key") << "RTMP://live.example/app/key"

@@ -65,6 +65,7 @@ const LogCategoryTag kLogCategoryTags[] = {
     {"kelm.render", "[Render] "},
     {"kelm.render.bench", ""},
     {"kelm.render.lut", ""},
+    {"kelm.stream.in", ""},
     {"kelm.ui", ""},
     {"kelm.ui.shellopen", "Shell open: "},
     {"kelm.update", "Update "},

@@ -26,6 +26,9 @@
 #include "media/mediamanager.h"
 #include "media/outputmanager.h"
 #include "media/recorder.h"
+#include "media/streamfallback.h"
+#include "media/streamsource.h"
+#include "media/sourcetable.h"
 #include "render/cpucompositor.h"
 #include "render/layoutlayers.h"
 #include "render/gpu/rhicompositor.h"
@@ -203,6 +206,11 @@ int main(int argc, char **argv)
     kelm::ndi::Discovery::instance().setOptions(true, settings.ndiExtraIps, settings.ndiGroups);
     // 8. input sources, news layers, layout layers (each on frameTick); the layout editor's input
     //    thumbnails from the render engine (kelm::ui::setInputThumbnailProvider); recorder
+    // Stream inputs play through Qt Multimedia when the FFmpeg libraries cannot load.
+    kelm::media::setStreamFallbackMaker(
+        [](const kelm::InputItem &item, const kelm::media::SourceSetup &setup, QObject *parent) -> kelm::media::ExtraSource * {
+            return new kelm::media::StreamSource(item, setup.context, parent);
+        });
     auto inputSources = std::make_unique<kelm::media::InputSourceManager>(*engine, *mediaCache, *audioEngine,
                                                                           renderEngine.get(), settings);
     QObject::connect(renderEngine.get(), &kelm::RenderEngine::frameTick, inputSources.get(),

@@ -61,6 +61,15 @@ void readSrtUrl(const QUrl &url, bool typeGiven, InputStreamSettings &media)
             media.srtLatencyMs = int(std::clamp<qint64>(us / 1000, INT_MIN, INT_MAX));
     }
     media.srtPassphrase = query.queryItemValue(QStringLiteral("passphrase"), QUrl::FullyDecoded);
+    if (query.hasQueryItem(QStringLiteral("passphrase"))) {
+        // The passphrase lives in the secret store with the input; the address kept in the
+        // production must not carry it in clear.
+        QUrlQuery kept(query);
+        kept.removeAllQueryItems(QStringLiteral("passphrase"));
+        QUrl address(url);
+        address.setQuery(kept);
+        media.url = address.toString();
+    }
     const int keyLength = query.queryItemValue(QStringLiteral("pbkeylen")).toInt(&ok);
     if (ok && (keyLength == 16 || keyLength == 24 || keyLength == 32))
         media.srtKeyLength = keyLength;

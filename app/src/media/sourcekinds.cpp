@@ -7,6 +7,7 @@
 #include "media/desktopcapturesource.h"
 #include "media/filesource.h"
 #include "media/imagesequencesource.h"
+#include "media/libavstreamsource.h"
 #include "media/listsource.h"
 #include "media/livepensource.h"
 #include "media/ndisource.h"
@@ -48,6 +49,7 @@ SourceKinds extraSourceKinds()
         {InputKind::LivePen, &createLivePenSource},
         {InputKind::Quote, &createNewsGfxSource},
         {InputKind::NewsBar, &createNewsGfxSource},
+        {InputKind::Stream, &createStreamSource},
     };
 }
 

@@ -5,8 +5,10 @@
 
 namespace kelm::media {
 
-FormatPtr openStreamDemuxer(const StreamPlan &plan, const std::atomic<bool> *stop, QString *error)
+FormatPtr openStreamDemuxer(const StreamPlan &plan, const std::atomic<bool> *stop, QString *error, bool *infoFailed)
 {
+    if (infoFailed)
+        *infoFailed = false;
     const FfmpegApi &av = *libavApi();
     if (!plan.error.isEmpty()) {
         *error = plan.error;
@@ -46,8 +48,12 @@ FormatPtr openStreamDemuxer(const StreamPlan &plan, const std::atomic<bool> *sto
         return nullptr;
     }
     FormatPtr opened(format);
+    if (plan.lowLatency)
+        format->flags |= AVFMT_FLAG_NOBUFFER;
     ret = av.avformat_find_stream_info(format, nullptr);
     if (ret < 0) {
+        if (infoFailed)
+            *infoFailed = true;
         *error = libavErrorText(ret);
         return nullptr;
     }

@@ -19,7 +19,9 @@ struct LibavFormatClose
 using FormatPtr = std::unique_ptr<AVFormatContext, LibavFormatClose>;
 
 // Opens the plan's address and reads its stream details. Null with FFmpeg's error text on failure,
-// or once `stop` is raised (null: never; it must outlive the context). Only after libavAvailable() said yes.
-FormatPtr openStreamDemuxer(const StreamPlan &plan, const std::atomic<bool> *stop, QString *error);
+// or once `stop` is raised (null: never; it must outlive the context); *infoFailed tells that the
+// address opened but its stream details could not be read. Only after libavAvailable() said yes.
+FormatPtr openStreamDemuxer(const StreamPlan &plan, const std::atomic<bool> *stop, QString *error,
+                            bool *infoFailed = nullptr);
 
 } // namespace kelm::media

@@ -4,19 +4,17 @@
 #pragma once
 
 #include "media/streamopenplan.h"
+#include "media/streampacing.h"
 
-#include <QImage>
 #include <QObject>
 #include <QSize>
 #include <QUuid>
 
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <vector>
 
 namespace kelm {
 class MediaCache;
@@ -49,10 +47,13 @@ struct StreamShared
     std::atomic<int> running{0};  // worker threads not yet ended
     std::condition_variable exited;
 
-    // Steady-clock ms at which each item falls due.
+    // Items wait for their steady-clock due time; the reader fills, the presenter empties.
     std::mutex queueMutex;
-    std::deque<std::pair<qint64, QImage>> videoQueue;
-    std::deque<std::pair<qint64, std::vector<float>>> audioQueue; // interleaved stereo, 48 kHz
+    StreamPictureQueue videoQueue;
+    StreamSoundQueue audioQueue;
+
+    // Pictures the presenter decoded, for the reader's statistics line.
+    std::atomic<int> decodedPictures{0};
 };
 
 // Any thread: applies the text as the input's status on the owner's thread, in the order posted;

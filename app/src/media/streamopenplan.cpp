@@ -1,5 +1,7 @@
 #include "media/streamopenplan.h"
 
+#include "media/streamdestination.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
@@ -239,6 +241,11 @@ StreamPlan makeStreamPlan(const InputStreamSettings &settings)
         plan.options.append({QStringLiteral("analyzeduration"), QStringLiteral("1000000")});
     } else {
         plan.options.append({QStringLiteral("analyzeduration"), QStringLiteral("3000000")});
+    }
+    if (QString(whitelist).split(QLatin1Char(',')).contains(QLatin1String("tls"))) {
+        // A TLS peer (also one a playlist or redirect leads to) must show a certificate the system trusts.
+        plan.options.append({QStringLiteral("tls_verify"), QStringLiteral("1")});
+        plan.options.append({QStringLiteral("ca_file"), systemCaFile()});
     }
     setWhitelist(plan, whitelist);
     return plan;
