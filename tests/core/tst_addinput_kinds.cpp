@@ -165,6 +165,9 @@ private Q_SLOTS:
             << "rtsp|srt://h:1?mode=Rendezvous&passphrase=a%20b%2Bc&streamid=%23!x&pbkeylen=20" << 12 << "Stream h"
             << Checks{{"streamType", "SRT (Rendezvous)"}, {"srtPassphrase", "a b+c"}, {"srtStreamId", "#!x"},
                       {"srtKeyLength", 32}, {"url", "srt://h:1?mode=Rendezvous&streamid=%23!x&pbkeylen=20"}};
+        QTest::addRow("password moves out of the address")
+            << "Stream|rtsp://op:p%40ss@cam.local/live|RTSP over TCP" << 12 << "Stream cam.local"
+            << Checks{{"url", "rtsp://op@cam.local/live"}, {"srtPassphrase", "p@ss"}};
         QTest::addRow("udp, capped track")
             << "Stream|udp://239.1.1.1:5000||||||9|" << 12 << "Stream 239.1.1.1"
             << Checks{{"streamType", "Transport Stream over UDP"}, {"audioTrack", 8}};

@@ -108,6 +108,13 @@ private Q_SLOTS:
             << "rtsp_transport=tcp&timeout=5000000&fflags=nobuffer&probesize=262144&analyzeduration=1000000"
                "&tls_verify=1&ca_file=/etc/ssl/certs/ca-certificates.crt&protocol_whitelist=rtsp,rtsps,rtp,udp,tcp,tls"
             << false << 3000 << 300;
+        InputStreamSettings rtspSecret = streamSettings("RTSP over TCP", "rtsp://op@cam.example/live");
+        rtspSecret.srtPassphrase = QStringLiteral("p@ss");
+        QTest::addRow("rtsp password from the input's secret")
+            << rtspSecret << "rtsp://op:p%40ss@cam.example/live" << ""
+            << "rtsp_transport=tcp&timeout=5000000&analyzeduration=3000000"
+               "&tls_verify=1&ca_file=/etc/ssl/certs/ca-certificates.crt&protocol_whitelist=rtsp,rtsps,rtp,udp,tcp,tls"
+            << false << 3000 << 300;
         QTest::addRow("rtsp over udp")
             << streamSettings("RTSP over UDP", "rtsps://cam.example/live") << "rtsps://cam.example/live" << ""
             << "rtsp_transport=udp&timeout=5000000&analyzeduration=3000000"

@@ -188,8 +188,16 @@ void readStream(const Engine &, const QString &rest, InputItem &item, QString &e
     if (parseIntField(fields.value(2), buffer) && buffer >= 0)
         media.bufferMs = buffer;
     media.lowLatency = isOneOfWords(fields.value(3).trimmed(), {"True"});
-    if (scheme == QLatin1String("srt"))
+    if (scheme == QLatin1String("srt")) {
         readSrtUrl(url, !typeField.isEmpty(), media);
+    } else if (!url.password().isEmpty()) {
+        // Like an SRT passphrase, the address's password is kept with the input's secrets, never
+        // in the address the production keeps; the stream puts it back when it connects.
+        media.srtPassphrase = url.password(QUrl::FullyDecoded);
+        QUrl address(url);
+        address.setPassword(QString());
+        media.url = address.toString();
+    }
     readCappedCount(fields.value(4), 10000, &media.srtDecoderDelayMs);
     const QString hardware = fields.value(5).trimmed();
     if (!hardware.isEmpty())

@@ -235,6 +235,12 @@ StreamPlan makeStreamPlan(const InputStreamSettings &settings)
     QLatin1String whitelist;
     if (!makeOtherPlan(plan, type, address, scheme, bind, whitelist))
         return plan;
+    // The address's password is kept apart, in the input's secret; it joins the user name only here.
+    QUrl withPassword(plan.url);
+    if (!settings.srtPassphrase.isEmpty() && !withPassword.userName().isEmpty() && withPassword.password().isEmpty()) {
+        withPassword.setPassword(settings.srtPassphrase);
+        plan.url = withPassword.toString(QUrl::FullyEncoded);
+    }
     if (plan.lowLatency) {
         plan.options.append({QStringLiteral("fflags"), QStringLiteral("nobuffer")});
         plan.options.append({QStringLiteral("probesize"), QStringLiteral("262144")});
