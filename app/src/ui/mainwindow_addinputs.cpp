@@ -2,6 +2,7 @@
 #include "ui/mainwindow.h"
 
 #include "core/engine.h"
+#include "ui/addinput/inputselectdialog.h"
 #include "ui/callenginefunction.h"
 #include "ui/main/dropinputs.h"
 #include "ui/main/footerbar.h"
@@ -42,6 +43,15 @@ void MainWindow::showAddInputMenu()
         connect(menu.addAction(text), &QAction::triggered, this,
                 [this, description] { callEngineFunction(m_engine, QStringLiteral("AddInput"), {}, description); });
     };
+    add(tr("입력 추가..."), [this] {
+        InputSelectDialog dialog(int(m_engine.state().inputs.size()), this, &m_engine);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        const FunctionResult result = addInputAt(m_engine, dialog.inputDescription(), dialog.position(), dialog.inputSecrets());
+        if (!result.ok)
+            showStatusMessage(tr("입력을 추가하지 못했습니다: %1").arg(result.message), 6000);
+    });
+    menu.addSeparator();
     add(tr("%1...").arg(tr("비디오")), [this] { addMediaFileInput(false); });
     add(tr("%1...").arg(tr("이미지")), [this] { addImageInput(); });
     addNotReady(menu, QStringLiteral("Zoom"));
