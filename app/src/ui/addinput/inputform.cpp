@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace kelm::ui {
@@ -45,6 +46,19 @@ QPushButton *makeFixedButton(const QString &text, QWidget *parent, int minimumWi
     button->setFixedHeight(30);
     button->setFixedWidth(std::max(button->sizeHint().width(), minimumWidth));
     return button;
+}
+
+void clearRecentEntries(QListWidget *list, AddInputType type)
+{
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    if (selected.isEmpty())
+        list->clear();
+    else
+        qDeleteAll(selected);
+    QStringList remaining;
+    for (int i = 0; i < list->count(); ++i)
+        remaining.append(list->item(i)->text());
+    storeRecentFiles(type, remaining);
 }
 
 QLabel *makeRefusalLabel(QWidget *parent)

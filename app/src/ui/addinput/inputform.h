@@ -2,6 +2,8 @@
 // description the engine parses, and the widgets several forms share. GUI thread.
 #pragma once
 
+#include "ui/addinput/addinputtypes.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -9,6 +11,7 @@
 class QButtonGroup;
 class QHBoxLayout;
 class QLabel;
+class QListWidget;
 class QPushButton;
 
 namespace kelm::ui {
@@ -47,6 +50,8 @@ QButtonGroup *addChoiceButtons(QHBoxLayout *layout, const QStringList &labels, Q
 QLabel *makeHintLabel(const QString &text, QWidget *parent);
 // Fixed height 30, fixed width the larger of the size hint's and minimumWidth.
 QPushButton *makeFixedButton(const QString &text, QWidget *parent, int minimumWidth = 86);
+// Deletes the selected entries, or all when none is selected, and stores the rest as the type's list.
+void clearRecentEntries(QListWidget *list, AddInputType type);
 // A label for refusal texts in the failure colour, hidden while empty.
 QLabel *makeRefusalLabel(QWidget *parent);
 void showRefusal(QLabel *label, const QString &text);

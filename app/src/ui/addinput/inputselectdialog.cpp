@@ -311,17 +311,7 @@ QWidget *InputSelectDialog::buildFilePage(AddInputType type)
             path->setText(text);
     });
     connect(recent, &QListWidget::itemDoubleClicked, this, &InputSelectDialog::accept);
-    connect(clear, &QPushButton::clicked, this, [type, recent] {
-        const QList<QListWidgetItem *> selected = recent->selectedItems();
-        if (selected.isEmpty())
-            recent->clear();
-        else
-            qDeleteAll(selected);
-        QStringList remaining;
-        for (int i = 0; i < recent->count(); ++i)
-            remaining.append(recent->item(i)->text());
-        storeRecentFiles(type, remaining);
-    });
+    connect(clear, &QPushButton::clicked, this, [type, recent] { clearRecentEntries(recent, type); });
     return page;
 }
 

@@ -64,7 +64,7 @@ public:
                 m_path->setText(text);
         });
         connect(m_recent, &QListWidget::itemDoubleClicked, this, [this] { Q_EMIT activated(); });
-        connect(clearButton, &QPushButton::clicked, this, [this] { clearRecent(); });
+        connect(clearButton, &QPushButton::clicked, this, [this] { clearRecentEntries(m_recent, m_kind); });
     }
 
     // The trimmed text in forward slashes when it names an existing file (or folder); else empty.
@@ -103,19 +103,6 @@ private:
                                    : QFileDialog::getOpenFileName(this, tr("파일 열기"), start, filter);
         if (!chosen.isEmpty())
             m_path->setText(QDir::toNativeSeparators(chosen));
-    }
-
-    void clearRecent()
-    {
-        const QList<QListWidgetItem *> selected = m_recent->selectedItems();
-        if (selected.isEmpty())
-            m_recent->clear();
-        else
-            qDeleteAll(selected);
-        QStringList remaining;
-        for (int i = 0; i < m_recent->count(); ++i)
-            remaining.append(m_recent->item(i)->text());
-        storeRecentFiles(m_kind, remaining);
     }
 
     AddInputType m_kind;
