@@ -48,7 +48,7 @@ void MainWindow::connectEngineSignals()
 
 void MainWindow::connectPanelSignals()
 {
-    connect(m_categoryBar, &CategoryBar::categorySelected, m_inputBar, &InputBar::setCategory);
+    connect(m_categoryBar, &CategoryBar::categorySelected, m_inputBar, &InputBar::setCategoryFilter);
     connect(m_categoryBar, &CategoryBar::categorySelected, m_mixerPanel, &AudioMixerPanel::setCategory);
     connect(m_categoryBar, &CategoryBar::searchRequested, this, &MainWindow::searchInputs);
     connect(m_categoryBar, &CategoryBar::replayTabClicked, this, &MainWindow::toggleReplayPanel);
@@ -101,11 +101,11 @@ void MainWindow::searchInputs()
 {
     bool ok = false;
     const QString text = QInputDialog::getText(this, tr("입력 검색"), tr("제목에 포함된 글자:"), QLineEdit::Normal,
-                                               m_inputBar->filter(), &ok);
+                                               m_inputBar->searchText(), &ok);
     if (!ok)
         return;
     const QString trimmed = text.trimmed();
-    m_inputBar->setFilter(trimmed);
+    m_inputBar->setSearchText(trimmed);
     m_categoryBar->setSearchText(trimmed);
 }
 
@@ -121,8 +121,7 @@ void MainWindow::moveInputToCategory(const QUuid &key, int category)
 void MainWindow::storeCategoryNames(const QStringList &names)
 {
     m_settings.uiCategoryNames = names;
-    QSettings().setValue(QStringLiteral("ui/categoryNames"), names);
-    Categories::setNames(names);
+    m_settings.saveCategoryNames();
     for (InputTile *tile : m_inputBar->tiles())
         tile->update();
 }
