@@ -3,6 +3,10 @@
 #include "ui/addinput/addinputforms.h"
 #include "ui/addinput/addinputproviders.h"
 #include "ui/addinput/inputform.h"
+#include "ui/addinput/networksourcepages.h"
+#include "netvideo/ndibackend.h"
+#include "ui/net/ndisourcepage.h"
+#include "ui/net/omtsourcepage.h"
 #include "ui/addinput/titlecatalogue.h"
 
 #include <QButtonGroup>
@@ -540,6 +544,20 @@ private Q_SLOTS:
         QCOMPARE(QSettings().value("inputSelect/networkPage").toString(), QStringLiteral("OMT"));
         group->button(0)->click();
         QCOMPARE(QSettings().value("inputSelect/networkPage").toString(), QStringLiteral("NDI"));
+    }
+
+    void programPagesArePlaced()
+    {
+        SettingsSandbox sandbox;
+        const AddInputProviders previous = setAddInputProviders({});
+        installNetworkSourcePages();
+        {
+            auto form = makeForm(6);
+            QVERIFY(form->findChild<OmtSourcePage *>());
+            QCOMPARE(form->findChild<NdiSourcePage *>() != nullptr, kelm::ndi::isAvailable());
+            QVERIFY(form->description().isEmpty());
+        }
+        setAddInputProviders(previous);
     }
 
     void virtualSetForm()

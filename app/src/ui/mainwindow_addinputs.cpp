@@ -3,6 +3,7 @@
 
 #include "core/engine.h"
 #include "ui/addinput/inputselectdialog.h"
+#include "ui/addinput/networksourcepages.h"
 #include "ui/callenginefunction.h"
 #include "ui/main/dropinputs.h"
 #include "ui/main/footerbar.h"
@@ -44,6 +45,7 @@ void MainWindow::showAddInputMenu()
                 [this, description] { callEngineFunction(m_engine, QStringLiteral("AddInput"), {}, description); });
     };
     add(tr("입력 추가..."), [this] {
+        installNetworkSourcePages();
         InputSelectDialog dialog(int(m_engine.state().inputs.size()), this, &m_engine);
         if (dialog.exec() != QDialog::Accepted)
             return;
