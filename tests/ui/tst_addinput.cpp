@@ -1,8 +1,11 @@
 #include "common/enginerig.h"
+#include "common/memorysecretstore.h"
 #include "common/settingssandbox.h"
 #include "common/testmain.h"
 #include "core/enginemodule.h"
 #include "core/inputitem.h"
+#include "preset/presetmodule.h"
+#include "preset/productiondocument.h"
 #include "ui/addinput/addinputproviders.h"
 #include "ui/addinput/addinputtypes.h"
 #include "ui/addinput/inputselectdialog.h"
@@ -19,6 +22,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QSpinBox>
 #include <QTest>
 
 using namespace kelm;
@@ -361,6 +365,47 @@ private Q_SLOTS:
         // Secrets of a kind that keeps none are dropped.
         QVERIFY(addInputAt(*rig.engine, "Blank", 2, InputSecrets{"ignored"}).ok);
         QVERIFY(rig.engine->state().inputs.at(1).media.srtPassphrase.isEmpty());
+    }
+
+    // From the stream form to a saved production: the passphrase is in the secret store only.
+    void savedStreamKeepsItsPassphraseOutOfTheFile()
+    {
+        SettingsSandbox sandbox;
+        const QDir files(sandbox.path()); // so that filesContaining sees the saved production
+        MemorySecretStore secrets;
+        testing::EngineRig rig;
+        auto &presets = rig.addModule<preset::PresetModule>();
+        presets.secretStore = &secrets;
+        presets.presetsFolder = files.filePath("presets");
+        preset::newBlankProduction(*rig.engine);
+        const QString passphrase = QStringLiteral("Tr0ub4dor|&3%");
+        {
+            InputSelectDialog dialog(int(rig.engine->state().inputs.size()), nullptr, rig.engine.get());
+            dialog.selectType(9);
+            dialog.findChild<QComboBox *>("streamKind")->setCurrentIndex(6);
+            dialog.findChild<QLineEdit *>("srtHost")->setText("h.example");
+            dialog.findChild<QSpinBox *>("srtPort")->setValue(9000);
+            dialog.findChild<QLineEdit *>("srtPassphrase")->setText(passphrase);
+            dialog.findChild<QLineEdit *>("srtStreamId")->setText("room|1");
+            QVERIFY(!dialog.inputDescription().isEmpty());
+            QVERIFY(!dialog.inputDescription().contains("Tr0ub4dor"));
+            const FunctionResult added = addInputAt(*rig.engine, dialog.inputDescription(), dialog.position(),
+                                                    dialog.inputSecrets());
+            QVERIFY2(added.ok, qPrintable(added.message));
+        }
+        const InputItem &input = *rig.engine->findInput(rig.engine->lastAddedInput);
+        QCOMPARE(input.type, int(InputKind::Stream));
+        QCOMPARE(input.media.srtPassphrase, passphrase);
+        QCOMPARE(input.media.srtStreamId, QStringLiteral("room|1"));
+        QCOMPARE(input.media.srtPort, 9000);
+        const FunctionResult saved = rig.call("SavePreset", {}, files.filePath("show.vask"), {}, {}, {}, OriginUser);
+        QVERIFY2(saved.ok, qPrintable(saved.message));
+        QVERIFY(QFileInfo(files.filePath("show.vask")).isFile());
+        QVERIFY(sandbox.filesContaining("Tr0ub4dor").isEmpty());
+        bool stored = false;
+        for (const QByteArray &value : secrets.entries)
+            stored = stored || value == passphrase.toUtf8();
+        QVERIFY(stored);
     }
 };
 
