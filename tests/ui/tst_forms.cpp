@@ -344,6 +344,8 @@ private Q_SLOTS:
         QTest::addRow("blank css") << "https://h" << "   \n " << "Browser|https://h|1920x1080" << false;
         QTest::addRow("css with lines and bar") << "https://h" << "a|b {}\nc {}" << "Browser|https://h|1920x1080|a|b {}\nc {}" << false;
         QTest::addRow("url with bar") << "https://h/a|b" << "" << "" << true;
+        QTest::addRow("password in address") << "https://me:pw@h/board" << "" << "" << true;
+        QTest::addRow("user without password") << "https://me@h/board" << "" << "Browser|https://me@h/board|1920x1080" << false;
         QTest::addRow("empty") << "  " << "x" << "" << false;
     }
 

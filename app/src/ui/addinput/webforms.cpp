@@ -177,7 +177,15 @@ public:
         return text;
     }
 
-    QString refusalText() const override { return barRefusal({{tr("주소"), m_url->text().trimmed()}}); }
+    // A web input has no secret-store field: a password typed into the address would be kept in
+    // the production file, so such an address is refused.
+    QString refusalText() const override
+    {
+        const QString url = m_url->text().trimmed();
+        if (!url.isEmpty() && !QUrl::fromUserInput(url).password().isEmpty())
+            return tr("웹 주소에 암호를 넣을 수 없습니다: 암호가 제작 파일에 그대로 남습니다.");
+        return barRefusal({{tr("주소"), url}});
+    }
 
     void preset(const QString &value) override { m_url->setText(value); }
 
