@@ -1,5 +1,6 @@
 #include "common/testmain.h"
 #include "tst_mainwindow_commands_rig.h"
+#include "ui/addinput/devicedialogs.h"
 #include "ui/addinput/inputselectdialog.h"
 
 #include <QAction>
@@ -13,20 +14,21 @@ using namespace commandstest;
 
 namespace {
 
-// Opens the add menu, chooses "입력 추가..." and lets `fill` complete the dialog before OK.
-void addThroughDialog(WindowRig &rig, std::function<void(ui::InputSelectDialog &)> fill)
+// Opens the add menu, chooses the entry and lets `fill` complete its dialog before OK.
+template <class Dialog>
+void addThroughDialog(WindowRig &rig, const QString &entryText, std::function<void(Dialog &)> fill)
 {
-    whenModalOpens([fill](QWidget *popup) {
+    whenModalOpens([fill, entryText](QWidget *popup) {
         auto *menu = qobject_cast<QMenu *>(popup);
         QVERIFY(menu);
         QAction *entry = nullptr;
         for (QAction *action : menu->actions()) {
-            if (action->text() == QStringLiteral("입력 추가..."))
+            if (action->text() == entryText)
                 entry = action;
         }
         QVERIFY(entry);
         whenModalOpens([fill](QWidget *modal) {
-            auto *dialog = qobject_cast<ui::InputSelectDialog *>(modal);
+            auto *dialog = qobject_cast<Dialog *>(modal);
             QVERIFY(dialog);
             fill(*dialog);
             dialog->accept();
@@ -52,7 +54,7 @@ private Q_SLOTS:
     {
         WindowRig rig;
         const qsizetype before = rig.engine().state().inputs.size();
-        addThroughDialog(rig, [](ui::InputSelectDialog &dialog) {
+        addThroughDialog<ui::InputSelectDialog>(rig, "입력 추가...", [](ui::InputSelectDialog &dialog) {
             dialog.selectType(23);
             dialog.setColourMode(1);
             dialog.findChild<QComboBox *>("inputPosition")->setCurrentIndex(0);
@@ -68,12 +70,23 @@ private Q_SLOTS:
         const QString file = rig.sandbox.path() + "/lower.kelmtitle";
         SettingsSandbox::writeText(file, "{}");
         const qsizetype before = rig.engine().state().inputs.size();
-        addThroughDialog(rig, [file](ui::InputSelectDialog &dialog) {
+        addThroughDialog<ui::InputSelectDialog>(rig, "입력 추가...", [file](ui::InputSelectDialog &dialog) {
             dialog.selectType(19);
             dialog.presetPage(19, file);
         });
         QTRY_VERIFY(rig.statusMessage().startsWith(QStringLiteral("입력을 추가하지 못했습니다: ")));
         QCOMPARE(rig.engine().state().inputs.size(), before);
+    }
+
+    void addsTheSystemSound()
+    {
+        WindowRig rig;
+        addThroughDialog<ui::AudioInputDialog>(rig, "오디오 입력...", [](ui::AudioInputDialog &dialog) {
+            auto *devices = dialog.findChild<QComboBox *>("audioDevices");
+            devices->setCurrentIndex(devices->count() - 1);
+        });
+        QTRY_VERIFY(rig.callNames().contains("AddInput"));
+        QCOMPARE(rig.calls.constLast().value, QStringLiteral("AudioInput|System Audio"));
     }
 };
 

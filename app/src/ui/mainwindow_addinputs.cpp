@@ -2,6 +2,7 @@
 #include "ui/mainwindow.h"
 
 #include "core/engine.h"
+#include "ui/addinput/devicedialogs.h"
 #include "ui/addinput/inputselectdialog.h"
 #include "ui/addinput/networksourcepages.h"
 #include "ui/callenginefunction.h"
@@ -44,14 +45,25 @@ void MainWindow::showAddInputMenu()
         connect(menu.addAction(text), &QAction::triggered, this,
                 [this, description] { callEngineFunction(m_engine, QStringLiteral("AddInput"), {}, description); });
     };
-    add(tr("입력 추가..."), [this] {
-        installNetworkSourcePages();
-        InputSelectDialog dialog(int(m_engine.state().inputs.size()), this, &m_engine);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        const FunctionResult result = addInputAt(m_engine, dialog.inputDescription(), dialog.position(), dialog.inputSecrets());
+    const auto reportFailure = [this](const FunctionResult &result) {
         if (!result.ok)
             showStatusMessage(tr("입력을 추가하지 못했습니다: %1").arg(result.message), 6000);
+    };
+    add(tr("입력 추가..."), [this, reportFailure] {
+        installNetworkSourcePages();
+        InputSelectDialog dialog(int(m_engine.state().inputs.size()), this, &m_engine);
+        if (dialog.exec() == QDialog::Accepted)
+            reportFailure(addInputAt(m_engine, dialog.inputDescription(), dialog.position(), dialog.inputSecrets()));
+    });
+    add(tr("카메라..."), [this, reportFailure] {
+        CameraInputDialog dialog(this, false);
+        if (dialog.exec() == QDialog::Accepted && dialog.hasCamera())
+            reportFailure(addInputAt(m_engine, dialog.inputDescription(), 0));
+    });
+    add(tr("오디오 입력..."), [this, reportFailure] {
+        AudioInputDialog dialog(this, false);
+        if (dialog.exec() == QDialog::Accepted && dialog.hasChoice())
+            reportFailure(addInputAt(m_engine, dialog.inputDescription(), 0));
     });
     menu.addSeparator();
     add(tr("%1...").arg(tr("비디오")), [this] { addMediaFileInput(false); });
