@@ -73,6 +73,16 @@ class AddInputTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The dialogs' device lists stay empty: no test here asks Qt Multimedia.
+    void initTestCase()
+    {
+        ui::AddInputProviders quiet;
+        quiet.audioInputs = [] { return QList<ui::AudioInputDevice>(); };
+        quiet.cameras = [] { return QList<ui::CameraDevice>(); };
+        m_previous = ui::setAddInputProviders(quiet);
+    }
+    void cleanupTestCase() { ui::setAddInputProviders(std::move(m_previous)); }
+
     void namesAndRows()
     {
         QCOMPARE(inputTypeName(1), QStringLiteral("비디오"));
@@ -407,6 +417,9 @@ private Q_SLOTS:
             stored = stored || value == passphrase.toUtf8();
         QVERIFY(stored);
     }
+
+private:
+    ui::AddInputProviders m_previous;
 };
 
 VASK_TEST_CLASS(AddInputTest)

@@ -1,6 +1,7 @@
 #include "common/testmain.h"
 #include "tst_mainwindow_commands_rig.h"
 #include "ui/addinput/devicedialogs.h"
+#include "ui/addinput/addinputproviders.h"
 #include "ui/addinput/inputselectdialog.h"
 
 #include <QAction>
@@ -50,6 +51,16 @@ class AddInputWindowTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The dialogs' device lists stay empty: no test here asks Qt Multimedia.
+    void initTestCase()
+    {
+        ui::AddInputProviders quiet;
+        quiet.audioInputs = [] { return QList<ui::AudioInputDevice>(); };
+        quiet.cameras = [] { return QList<ui::CameraDevice>(); };
+        m_previous = ui::setAddInputProviders(quiet);
+    }
+    void cleanupTestCase() { ui::setAddInputProviders(std::move(m_previous)); }
+
     void addsAtTheChosenNumber()
     {
         WindowRig rig;
@@ -88,6 +99,9 @@ private Q_SLOTS:
         QTRY_VERIFY(rig.callNames().contains("AddInput"));
         QCOMPARE(rig.calls.constLast().value, QStringLiteral("AudioInput|System Audio"));
     }
+
+private:
+    ui::AddInputProviders m_previous;
 };
 
 VASK_TEST_CLASS(AddInputWindowTest)

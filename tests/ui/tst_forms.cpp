@@ -593,6 +593,7 @@ private Q_SLOTS:
         QVERIFY(empty->buttons().isEmpty());
         QCOMPARE(row->count(), 1); // the stretch
         auto *row2 = new QHBoxLayout;
+        row->addLayout(row2);
         QButtonGroup *two = addChoiceButtons(row2, {"A", "B"}, &parent);
         QCOMPARE(two->checkedId(), 0);
         QCOMPARE(two->button(1)->width(), 176);

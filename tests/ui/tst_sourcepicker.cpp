@@ -1,4 +1,5 @@
 #include "common/enginerig.h"
+#include "common/pulsefixture.h"
 #include "common/settingssandbox.h"
 #include "common/testmain.h"
 #include "core/functioncall.h"
@@ -40,6 +41,18 @@ void whenModalShows(std::function<void(QWidget *)> answer)
     timer->start();
 }
 
+// Device lists of the tests' own, so that no test but the sound server one asks Qt Multimedia.
+AddInputProviders withFakeDevices(AddInputProviders providers)
+{
+    providers.audioInputs = [] {
+        return QList<AudioInputDevice>{{"hw:interface", "Interface", 48000, 2, 2}, {"hw:eight", "Eight", 44100, 8, 8}};
+    };
+    providers.cameras = [] {
+        return QList<CameraDevice>{{"/dev/video9", "Cam", {{QSize(1920, 1080), 30.0, "Format_NV12"}, {QSize(1280, 720), 29.97, "Format_YUYV"}}}};
+    };
+    return providers;
+}
+
 struct PickerRig
 {
     testing::EngineRig rig;
@@ -70,6 +83,9 @@ class SourcePickerTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { m_previous = setAddInputProviders(withFakeDevices({})); }
+    void cleanupTestCase() { setAddInputProviders(std::move(m_previous)); }
+
     void goneInputSendsNothing()
     {
         PickerRig p;
@@ -143,7 +159,7 @@ private Q_SLOTS:
 
     void audioApplicationsAndChannels()
     {
-        AddInputProviders providers;
+        AddInputProviders providers = withFakeDevices({});
         int reads = 0;
         providers.soundApplications = [&reads] {
             ++reads;
@@ -169,18 +185,21 @@ private Q_SLOTS:
             QCOMPARE(dialog.inputDescription().left(25), QStringLiteral("AudioInput|Application Au"));
             devices->setCurrentIndex(devices->count() - 1);
             QCOMPARE(dialog.inputDescription(), QStringLiteral("AudioInput|System Audio"));
-            // A device that is not present offers the choices of two channels.
-            devices->insertItem(2, "Interface", "hw:interface");
             devices->setCurrentIndex(2);
+            QCOMPARE(dialog.findChild<QLabel *>("audioFormat")->text(),
+                     QStringLiteral("48000 Hz 2채널 (엔진: 48000 Hz 32비트 부동소수 스테레오)"));
             auto *channels = dialog.findChild<QComboBox *>("deviceChannels");
-            QCOMPARE(channels->count(), 3);
+            QCOMPARE(channels->count(), 3); // 1+2, 1, 2
             QCOMPARE(channels->itemText(0), QStringLiteral("채널 1+2"));
             QCOMPARE(dialog.inputDescription(), QStringLiteral("AudioInput|hw:interface"));
             channels->setCurrentIndex(2);
             QCOMPARE(dialog.inputDescription(), QStringLiteral("AudioInput|hw:interface|Channels=2"));
-            devices->insertItem(3, "Other", "hw:other");
-            devices->setCurrentIndex(3); // keeps the chosen channel
-            QCOMPARE(dialog.inputDescription(), QStringLiteral("AudioInput|hw:other|Channels=2"));
+            devices->setCurrentIndex(3); // eight channels offer the chosen one too
+            QCOMPARE(channels->count(), 12);
+            QCOMPARE(dialog.inputDescription(), QStringLiteral("AudioInput|hw:eight|Channels=2"));
+            channels->setCurrentIndex(channels->findData("7+8"));
+            devices->setCurrentIndex(2); // not offered by two channels: the first
+            QCOMPARE(dialog.inputDescription(), QStringLiteral("AudioInput|hw:interface"));
         }
         setAddInputProviders(previous);
     }
@@ -197,22 +216,77 @@ private Q_SLOTS:
     void cameraDescription()
     {
         CameraInputDialog dialog(nullptr, true);
-        auto *devices = dialog.findChild<QComboBox *>("cameraDevices");
+        QVERIFY(dialog.hasCamera());
         auto *formats = dialog.findChild<QComboBox *>("cameraFormats");
         auto *audio = dialog.findChild<QComboBox *>("cameraAudio");
-        QCOMPARE(formats->itemText(0), QStringLiteral("기본값"));
-        devices->insertItem(0, "Cam", "/dev/video9");
-        devices->setCurrentIndex(0);
-        formats->addItem("1920x1080  30p  NV12", "1920x1080|30");
-        formats->addItem("1280x720  29.97p  NV12", "1280x720|29.97");
-        audio->addItem("Mic", "mic-id");
+        QCOMPARE(formats->count(), 3);
+        QCOMPARE(formats->itemText(1), QStringLiteral("1920x1080  30p  Format_NV12"));
+        QCOMPARE(formats->itemText(2), QStringLiteral("1280x720  29.97p  Format_YUYV"));
         QCOMPARE(dialog.inputDescription(), QStringLiteral("Camera|/dev/video9|||"));
-        audio->setCurrentIndex(audio->count() - 1);
-        QCOMPARE(dialog.inputDescription(), QStringLiteral("Camera|/dev/video9|||mic-id"));
-        formats->setCurrentIndex(1);
+        audio->setCurrentIndex(audio->findData("hw:eight"));
+        QCOMPARE(dialog.inputDescription(), QStringLiteral("Camera|/dev/video9|||hw:eight"));
+        formats->setCurrentIndex(2);
         audio->setCurrentIndex(0);
-        QCOMPARE(dialog.inputDescription(), QStringLiteral("Camera|/dev/video9|1920x1080|30|"));
+        QCOMPARE(dialog.inputDescription(), QStringLiteral("Camera|/dev/video9|1280x720|29.97|"));
     }
+
+    void noCamera()
+    {
+        AddInputProviders providers = withFakeDevices({});
+        providers.cameras = [] { return QList<CameraDevice>(); };
+        const AddInputProviders previous = setAddInputProviders(providers);
+        {
+            CameraInputDialog dialog(nullptr, false);
+            QVERIFY(!dialog.hasCamera());
+            QVERIFY(!dialog.findChild<QComboBox *>("cameraDevices")->isEnabled());
+            QVERIFY(!dialog.findChild<QDialogButtonBox *>()->buttons().constFirst()->isEnabled());
+        }
+        setAddInputProviders(previous);
+    }
+
+    // Qt Multimedia's own device list, from a private sound server with a four-channel source.
+    void soundServerDevicesAreListed()
+    {
+        vasktest::PulseFixture pulse;
+        QString why;
+        if (!pulse.start({{QStringLiteral("vask_addinput"), 4, QStringLiteral("Add_Input")}}, &why))
+            QSKIP(qPrintable(why));
+        const QString source = QStringLiteral("vask_addinput_in");
+        QVERIFY(pulse.pactl({QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
+                             QStringLiteral("source_name=%1").arg(source), QStringLiteral("master=vask_addinput.monitor"),
+                             QStringLiteral("channels=4"),
+                             QStringLiteral("master_channel_map=%1").arg(vasktest::PulseFixture::channelMap(4)),
+                             QStringLiteral("channel_map=aux0,aux1,aux2,aux3"), QStringLiteral("remix=no"),
+                             QStringLiteral("source_properties=device.description=Four_In")}));
+        AddInputProviders providers = withFakeDevices({});
+        providers.audioInputs = nullptr;
+        const AddInputProviders previous = setAddInputProviders(providers);
+        const auto listed = [&source] {
+            for (const AudioInputDevice &device : audioInputDevices()) {
+                if (device.id == source)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(listed(), 10000);
+        {
+            AudioInputDialog dialog(nullptr, true);
+            auto *devices = dialog.findChild<QComboBox *>("audioDevices");
+            devices->setCurrentIndex(devices->findData(source));
+            QCOMPARE(devices->currentText(), QStringLiteral("Four_In"));
+            auto *channels = dialog.findChild<QComboBox *>("deviceChannels");
+            QStringList offered;
+            for (int i = 0; i < channels->count(); ++i)
+                offered << channels->itemData(i).toString();
+            QCOMPARE(offered, (QStringList{"1+2", "3+4", "1", "2", "3", "4"}));
+            channels->setCurrentIndex(1);
+            QCOMPARE(dialog.inputDescription(), "AudioInput|" + source + "|Channels=3+4");
+        }
+        setAddInputProviders(previous);
+    }
+
+private:
+    AddInputProviders m_previous;
 };
 
 VASK_TEST_CLASS(SourcePickerTest)

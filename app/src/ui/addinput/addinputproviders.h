@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -25,6 +26,29 @@ struct SoundApplication
     QString displayName;
 };
 
+struct AudioInputDevice
+{
+    QString id;
+    QString description;
+    int sampleRate = 0;  // of the device's preferred format
+    int channels = 0;    // of the device's preferred format
+    int maxChannels = 0; // the device's own channels, 1 to 32
+};
+
+struct CameraFormat
+{
+    QSize size;
+    double maxFrameRate = 0;
+    QString pixelFormat; // as Qt names it, e.g. "Format_NV12"
+};
+
+struct CameraDevice
+{
+    QString id;
+    QString description;
+    QList<CameraFormat> formats; // in the device's own order
+};
+
 // A source page of the network form (NDI or OMT): its widget, which has the signals changed()
 // and activated(), its description ("NDI|..." / "OMT|...", empty while nothing usable is chosen),
 // why that is empty, and its selection by a stored value without the type prefix.
@@ -41,6 +65,8 @@ struct AddInputProviders
 {
     NetworkPageMaker ndiPage;
     NetworkPageMaker omtPage;
+    std::function<QList<AudioInputDevice>()> audioInputs; // unset: Qt Multimedia's
+    std::function<QList<CameraDevice>()> cameras;         // unset: Qt Multimedia's
     std::function<QList<CapturableWindow>()> windows;
     std::function<QList<SoundApplication>()> soundApplications;
     std::function<QString()> browserVersionText;
@@ -52,6 +78,8 @@ struct AddInputProviders
 AddInputProviders setAddInputProviders(AddInputProviders providers);
 const AddInputProviders &addInputProviders();
 
+QList<AudioInputDevice> audioInputDevices();
+QList<CameraDevice> cameraDevices();
 QList<CapturableWindow> capturableWindows();
 QList<SoundApplication> soundApplications();
 // The installed text, else "웹 엔진 없음".

@@ -1,21 +1,16 @@
 #include "ui/addinput/devicedialogs.h"
 
 #include "core/channelspec.h"
-#include "media/capturehub.h"
 #include "ui/addinput/addinputproviders.h"
 
-#include <QAudioDevice>
-#include <QCameraDevice>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMediaDevices>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QVideoFrameFormat>
 
 namespace kelm::ui {
 namespace {
@@ -63,8 +58,8 @@ QDialogButtonBox *okCancelButtons(QDialog *dialog)
 void fillAudioInputDevices(QComboBox *box, const QString &firstText)
 {
     box->addItem(firstText, QString());
-    for (const QAudioDevice &device : QMediaDevices::audioInputs())
-        box->addItem(device.description(), QString::fromUtf8(device.id()));
+    for (const AudioInputDevice &device : audioInputDevices())
+        box->addItem(device.description, device.id);
 }
 
 AudioInputDialog::AudioInputDialog(QWidget *parent, bool embedded) : QDialog(parent)
@@ -76,8 +71,8 @@ AudioInputDialog::AudioInputDialog(QWidget *parent, bool embedded) : QDialog(par
     m_device->setObjectName(QStringLiteral("audioDevices"));
     m_device->addItem(tr("없음"), QString());
     m_device->addItem(tr("응용 프로그램 오디오"), kApplicationAudio);
-    for (const QAudioDevice &device : QMediaDevices::audioInputs())
-        m_device->addItem(device.description(), QString::fromUtf8(device.id()));
+    for (const AudioInputDevice &device : audioInputDevices())
+        m_device->addItem(device.description, device.id);
     m_device->addItem(tr("시스템 오디오 (이 프로그램 소리 제외)"), kSystemAudio);
     m_applicationRow = new QWidget(this);
     auto *appLayout = new QHBoxLayout(m_applicationRow);
@@ -141,18 +136,17 @@ void AudioInputDialog::updateDeviceRows()
         m_buttons->buttons().constFirst()->setEnabled(hasChoice());
     Q_EMIT deviceChanged();
     m_format->clear();
-    for (const QAudioDevice &device : QMediaDevices::audioInputs()) {
-        if (QString::fromUtf8(device.id()) == d) {
-            const QAudioFormat format = device.preferredFormat();
-            m_format->setText(tr("%1 Hz %2채널 (엔진: 48000 Hz 32비트 부동소수 스테레오)")
-                                  .arg(format.sampleRate())
-                                  .arg(format.channelCount()));
-        }
+    int channelCount = 0; // 0: the device is not present
+    for (const AudioInputDevice &device : audioInputDevices()) {
+        if (device.id != d)
+            continue;
+        m_format->setText(tr("%1 Hz %2채널 (엔진: 48000 Hz 32비트 부동소수 스테레오)").arg(device.sampleRate).arg(device.channels));
+        channelCount = std::clamp(device.maxChannels, 1, 32);
     }
     const QString kept = m_channels->currentData().toString();
     const QSignalBlocker block(m_channels);
     m_channels->clear();
-    for (const audio::ChannelSpec &spec : audio::channelSpecChoices(std::max(2, media::audioInputChannelCount(d)))) {
+    for (const audio::ChannelSpec &spec : audio::channelSpecChoices(std::max(2, channelCount))) {
         const QString text = audio::channelSpecText(spec);
         m_channels->addItem(tr("채널 %1").arg(text), text);
     }
@@ -185,8 +179,8 @@ CameraInputDialog::CameraInputDialog(QWidget *parent, bool embedded) : QDialog(p
     auto *form = new QFormLayout;
     m_device = new QComboBox(this);
     m_device->setObjectName(QStringLiteral("cameraDevices"));
-    for (const QCameraDevice &camera : QMediaDevices::videoInputs())
-        m_device->addItem(camera.description(), QString::fromUtf8(camera.id()));
+    for (const CameraDevice &camera : cameraDevices())
+        m_device->addItem(camera.description, camera.id);
     m_hasCamera = m_device->count() > 0;
     if (!m_hasCamera)
         m_device->addItem(tr("(카메라 없음)"), QString());
@@ -219,17 +213,15 @@ void CameraInputDialog::refreshFormats()
     m_format->clear();
     m_format->addItem(tr("기본값"));
     const QString id = m_device->currentData().toString();
-    for (const QCameraDevice &camera : QMediaDevices::videoInputs()) {
-        if (QString::fromUtf8(camera.id()) != id)
+    for (const CameraDevice &camera : cameraDevices()) {
+        if (camera.id != id)
             continue;
-        for (const QCameraFormat &format : camera.videoFormats()) {
-            const QSize size = format.resolution();
-            const double rate = format.maxFrameRate();
+        for (const CameraFormat &format : camera.formats) {
             m_format->addItem(QStringLiteral("%1x%2  %3p  %4")
-                                  .arg(size.width())
-                                  .arg(size.height())
-                                  .arg(cameraRateText(rate), QVideoFrameFormat::pixelFormatToString(format.pixelFormat())),
-                              QStringLiteral("%1x%2|%3").arg(size.width()).arg(size.height()).arg(rate, 0, 'g', 6));
+                                  .arg(format.size.width())
+                                  .arg(format.size.height())
+                                  .arg(cameraRateText(format.maxFrameRate), format.pixelFormat),
+                              QStringLiteral("%1x%2|%3").arg(format.size.width()).arg(format.size.height()).arg(format.maxFrameRate, 0, 'g', 6));
         }
     }
 }
