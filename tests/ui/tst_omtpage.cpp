@@ -124,9 +124,9 @@ private Q_SLOTS:
     void sendersAreSortedAndFiltered()
     {
         const QString here = omt::localMachineName();
-        PageRig rig({{QStringLiteral("Beta (Screen)")},
+        PageRig rig({{QStringLiteral("Beta (Screen)"), 6400, {}},
                      {QStringLiteral("alpha (Zed)"), 6400, {{QStringLiteral("vask"), here.toLower()}}},
-                     {QStringLiteral("alpha (Cam)")},
+                     {QStringLiteral("alpha (Cam)"), 6400, {}},
                      {QStringLiteral("gamma (Cam)"), 6400, {{QStringLiteral("vask"), QStringLiteral("ELSEWHERE-PC")}}}});
         OmtSourcePage page;
         auto *list = page.findChild<QListWidget *>(QStringLiteral("omtSources"));
@@ -140,8 +140,8 @@ private Q_SLOTS:
     void selectedSenderNamesItself()
     {
         PageRig rig({{QStringLiteral("desk (Cam)"), 6400, {{QStringLiteral("n"), QStringLiteral("DESK (Cam)")}}},
-                     {QStringLiteral("wall (Cam)")},
-                     {QStringLiteral("odd (A|B)")}});
+                     {QStringLiteral("wall (Cam)"), 6400, {}},
+                     {QStringLiteral("odd (A|B)"), 6400, {}}});
         OmtSourcePage page;
         auto *list = page.findChild<QListWidget *>(QStringLiteral("omtSources"));
         QTRY_COMPARE(list->count(), 3);
