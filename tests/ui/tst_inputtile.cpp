@@ -117,7 +117,9 @@ private Q_SLOTS:
         cache.setImage(rig.rig.key(1), red);
         cache.update();
         rig.engine().mutableState().preview = rig.rig.key(1);
-        rig.engine().mutableState().overlays[1] = {rig.rig.key(1), 1};
+        kelm::OverlayChannel &channel = rig.engine().mutableState().overlays[1];
+        channel.input = rig.rig.key(1);
+        channel.state = 1; // on the program
         InputTile *tile = makeTile(rig, 1, 208, &cache);
         const QImage picture = tile->grab().toImage();
         QCOMPARE(picture.pixelColor(tile->pictureRect().center()), QColor(Qt::red));
@@ -249,6 +251,16 @@ private Q_SLOTS:
         connect(tile, &InputTile::settingsRequested, tile, [&asked](const QUuid &key) { asked = key; });
         QTest::mouseDClick(tile, Qt::LeftButton, {}, tile->pictureRect().center());
         QCOMPARE(asked, rig.rig.key(1));
+    }
+
+    void dragShowsASmallPicture()
+    {
+        InputBarRig rig;
+        InputTile *wide = makeTile(rig, 1, 400);
+        QCOMPARE(wide->dragPixmap().width(), 160);
+        rig.rig.input(2).collapsed = true;
+        InputTile *collapsed = makeTile(rig, 2);
+        QCOMPARE(collapsed->dragPixmap().size(), QSize(26, 158));
     }
 
     void droppedKeyReadsOnlyTheTileFormat()
