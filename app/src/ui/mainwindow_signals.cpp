@@ -20,6 +20,8 @@
 #include <QCursor>
 #include <QInputDialog>
 #include <QMenu>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSettings>
 
 namespace kelm::ui {
@@ -121,7 +123,13 @@ void MainWindow::moveInputToCategory(const QUuid &key, int category)
 void MainWindow::storeCategoryNames(const QStringList &names)
 {
     m_settings.uiCategoryNames = names;
-    m_settings.saveCategoryNames();
+    // Only this key, in the store's own form: a compact JSON array, removed when every name is default.
+    QSettings store;
+    if (Categories::anyUserName())
+        store.setValue(QStringLiteral("ui/categoryNames"),
+                       QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(names)).toJson(QJsonDocument::Compact)));
+    else
+        store.remove(QStringLiteral("ui/categoryNames"));
     for (InputTile *tile : m_inputBar->tiles())
         tile->update();
 }

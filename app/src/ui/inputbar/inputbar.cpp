@@ -21,7 +21,9 @@ namespace kelm::ui {
 namespace {
 
 constexpr int kDefaultTileWidth = 208;
-constexpr int kFallbackFrameMs = 16;
+// Thumbnails follow live sources at up to 10 pictures a second: at the frame rate, scaling 20
+// live 1080p pictures alone would take a quarter of the GUI thread.
+constexpr int kPictureRefreshMs = 100;
 
 } // namespace
 
@@ -61,14 +63,16 @@ InputBar::InputBar(Engine &engine, MediaCache *mediaCache, RenderEngine *renderE
     setWidget(container);
     verticalScrollBar()->setSingleStep(tileHeight() / 4);
 
-    const double fps = m_renderEngine ? m_renderEngine->fps() : 0.0;
     m_pictureTimer.setSingleShot(true);
-    m_pictureTimer.setInterval(fps > 0 ? int(std::ceil(1000.0 / fps)) : kFallbackFrameMs);
+    m_pictureTimer.setInterval(kPictureRefreshMs);
     connect(&m_pictureTimer, &QTimer::timeout, this, &InputBar::refreshPictures);
     if (m_mediaCache)
         connect(m_mediaCache, &MediaCache::changed, this, [this] { schedulePictures(false); });
-    if (m_renderEngine)
+    if (m_renderEngine) {
+        // Live sources hand in pictures every frame without a cache change signal.
+        connect(m_renderEngine, &RenderEngine::framesReady, this, [this] { schedulePictures(false); });
         connect(m_renderEngine, &RenderEngine::thumbnailsChanged, this, [this] { schedulePictures(true); });
+    }
     connect(&m_engine, &Engine::inputsChanged, this, &InputBar::rebuild);
     rebuild();
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QUuid>
@@ -71,6 +72,8 @@ public:
     QRect titleRect() const;
     Hit hitTest(const QPoint &point) const;
     QString toolTipAt(const QPoint &point, QRect *shownFor = nullptr) const;
+    // What a drag shows: the side column and picture (the whole collapsed tile), at most 160 wide.
+    QPixmap dragPixmap();
 
     // Repaints the thumbnail when the input's picture changed since it was last painted (or
     // always, for pictures the compositor makes). Called at most once a frame by the bar.

@@ -162,13 +162,18 @@ void InputTile::mouseDoubleClickEvent(QMouseEvent *event)
         Q_EMIT settingsRequested(m_key);
 }
 
+QPixmap InputTile::dragPixmap()
+{
+    const QPixmap pixmap = grab(m_collapsed ? rect() : QRect(0, 0, m_s + m_w, m_h));
+    return pixmap.width() > kDragPixmapWidth ? pixmap.scaledToWidth(kDragPixmapWidth, Qt::SmoothTransformation)
+                                             : pixmap;
+}
+
 void InputTile::startDrag()
 {
     auto *mime = new QMimeData;
     mime->setData(QLatin1String(kInputKeyMime), keyText().toLatin1());
-    QPixmap pixmap = grab(m_collapsed ? rect() : QRect(0, 0, m_s + m_w, m_h));
-    if (pixmap.width() > kDragPixmapWidth)
-        pixmap = pixmap.scaledToWidth(kDragPixmapWidth, Qt::SmoothTransformation);
+    const QPixmap pixmap = dragPixmap();
     auto *drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->setPixmap(pixmap);

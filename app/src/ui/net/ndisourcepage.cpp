@@ -21,7 +21,7 @@
 namespace kelm::ui {
 
 NdiSourcePage::NdiSourcePage(QWidget *parent)
-    : QWidget(parent)
+    : SourcePage(QStringLiteral("ndi"), parent)
 {
     setObjectName(QStringLiteral("ndiSourcePage"));
     m_thumbnailsEnabled = QSettings().value(QStringLiteral("performance/ndiThumbnails"), true).toBool();
@@ -41,25 +41,10 @@ NdiSourcePage::NdiSourcePage(QWidget *parent)
     top->addWidget(link, 0);
     layout->addLayout(top);
 
-    m_list = new QListWidget(this);
-    setUpSourceList(m_list);
-    m_list->setObjectName(QStringLiteral("ndiSources"));
-    layout->addWidget(m_list, 1);
-    m_status = new QLabel(this);
-    m_status->setObjectName(QStringLiteral("ndiStatus"));
-    m_status->setWordWrap(true);
-    layout->addWidget(m_status);
-    m_refusal = new QLabel(this);
-    m_refusal->setObjectName(QStringLiteral("ndiRefusal"));
-    m_refusal->setWordWrap(true);
-    m_refusal->setStyleSheet(QStringLiteral("color: rgb(255, 45, 61);"));
-    m_refusal->hide();
-    layout->addWidget(m_refusal);
+    addListAndStatus(layout);
 
     auto *addressRow = new QHBoxLayout;
     addressRow->addWidget(new QLabel(tr("이름 또는 주소로 추가"), this));
-    m_address = new QLineEdit(this);
-    m_address->setObjectName(QStringLiteral("ndiAddress"));
     m_address->setPlaceholderText(tr("STUDIO-PC (Camera 1) 또는 192.168.0.20"));
     m_address->setToolTip(tr("목록에 나오지 않는 소스: 이름(\"컴퓨터 (소스)\"), 보내는 쪽 주소와 포트(192.168.0.20:5961), "
                              "또는 다른 서브넷 컴퓨터의 IP 주소(그 컴퓨터의 소스를 찾아 목록에 보여 줍니다)."));
@@ -96,15 +81,7 @@ NdiSourcePage::NdiSourcePage(QWidget *parent)
     });
     for (QCheckBox *box : {m_lowBandwidth, m_receiveAudio, m_lowLatency})
         connect(box, &QCheckBox::toggled, this, &NdiSourcePage::changed);
-    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!m_list->selectedItems().isEmpty())
-            m_address->clear();
-        Q_EMIT changed();
-    });
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &NdiSourcePage::activated);
     connect(m_address, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (!text.trimmed().isEmpty())
-            m_list->clearSelection();
         m_search->setEnabled(ndi::isIpv4Address(text.section(QLatin1Char(','), 0, 0)));
         Q_EMIT changed();
     });
@@ -118,7 +95,6 @@ NdiSourcePage::NdiSourcePage(QWidget *parent)
         ndi::Discovery::instance().rescan();
         refreshList();
     });
-    connect(this, &NdiSourcePage::changed, this, &NdiSourcePage::showRefusal);
 
     ndi::Discovery &discovery = ndi::Discovery::instance();
     discovery.acquire();
@@ -138,8 +114,7 @@ NdiSourcePage::~NdiSourcePage()
 
 void NdiSourcePage::refreshList()
 {
-    const QList<QListWidgetItem *> selected = m_list->selectedItems();
-    const QString remembered = selected.isEmpty() ? QString() : selected.first()->data(Qt::UserRole).toString();
+    const QString remembered = selectedText(Qt::UserRole);
     ndi::Discovery &discovery = ndi::Discovery::instance();
     const QList<ndi::SourceEntry> sources = discovery.sources();
     {
@@ -150,12 +125,8 @@ void NdiSourcePage::refreshList()
             const QString label = ndi::splitSourceName(source.name, &machine, &part)
                                       ? QString(part + QLatin1Char('\n') + machine)
                                       : source.name + QLatin1Char('\n');
-            auto *item = new QListWidgetItem(m_thumbnails.value(source.name.toLower(), cameraPlaceholderIcon()), label);
-            item->setData(Qt::UserRole, source.name);
+            QListWidgetItem *item = addItem(source.name, label, cameraPlaceholderIcon(), remembered);
             item->setToolTip(source.address.isEmpty() ? source.name : source.name + QLatin1Char('\n') + source.address);
-            m_list->addItem(item);
-            if (!remembered.isEmpty() && remembered.compare(source.name, Qt::CaseInsensitive) == 0)
-                item->setSelected(true);
             if (m_thumbnailsEnabled && !m_thumbnails.contains(source.name.toLower()))
                 requestThumbnail(source.name);
         }
@@ -197,26 +168,17 @@ void NdiSourcePage::requestThumbnail(const QString &name)
     receiver->start(options);
     m_receivers.insert(name, receiver);
     QTimer::singleShot(kThumbnailWaitMs, this, [this, name] {
-        if (ndi::NdiReceiver *late = m_receivers.take(name)) {
-            late->deleteLater();
+        // No frame came: the placeholder stays until the refresh button empties the cache.
+        if (dropReceiverLater(m_receivers, name))
             m_thumbnails.insert(name.toLower(), cameraPlaceholderIcon());
-        }
     });
 }
 
 void NdiSourcePage::thumbnailArrived(const QString &name, const QImage &picture)
 {
-    if (ndi::NdiReceiver *receiver = m_receivers.take(name))
-        receiver->deleteLater();
-    if (picture.isNull())
-        return;
-    const QIcon icon = sourceTileIcon(picture);
-    m_thumbnails.insert(name.toLower(), icon);
-    for (int row = 0; row < m_list->count(); ++row) {
-        QListWidgetItem *item = m_list->item(row);
-        if (item->data(Qt::UserRole).toString().compare(name, Qt::CaseInsensitive) == 0)
-            item->setIcon(icon);
-    }
+    dropReceiverLater(m_receivers, name);
+    if (!picture.isNull())
+        showThumbnail(name, picture);
 }
 
 void NdiSourcePage::searchAddress()
@@ -232,10 +194,8 @@ void NdiSourcePage::searchAddress()
 QString NdiSourcePage::chosenSource() const
 {
     const QString typed = m_address->text().trimmed();
-    if (typed.isEmpty()) {
-        const QList<QListWidgetItem *> selected = m_list->selectedItems();
-        return selected.isEmpty() ? QString() : selected.first()->data(Qt::UserRole).toString();
-    }
+    if (typed.isEmpty())
+        return selectedText(Qt::UserRole);
     if (ndi::isSourceName(typed))
         return typed;
     QString hostPort;
@@ -244,16 +204,7 @@ QString NdiSourcePage::chosenSource() const
 
 QString NdiSourcePage::refusalText() const
 {
-    if (chosenSource().contains(QLatin1Char('|')))
-        return tr("이 소스 이름에는 \"|\"가 들어 있어 입력으로 추가할 수 없습니다.");
-    return QString();
-}
-
-void NdiSourcePage::showRefusal()
-{
-    const QString text = refusalText();
-    m_refusal->setText(text);
-    m_refusal->setVisible(!text.isEmpty());
+    return chosenSource().contains(QLatin1Char('|')) ? barRefusal() : QString();
 }
 
 QString NdiSourcePage::description() const
@@ -276,15 +227,8 @@ QString NdiSourcePage::description() const
 
 void NdiSourcePage::selectSource(const QString &text)
 {
-    for (int row = 0; row < m_list->count(); ++row) {
-        QListWidgetItem *item = m_list->item(row);
-        if (item->data(Qt::UserRole).toString().compare(text, Qt::CaseInsensitive) == 0) {
-            m_list->setCurrentItem(item);
-            item->setSelected(true);
-            return;
-        }
-    }
-    m_address->setText(text);
+    if (!selectListed(text))
+        m_address->setText(text);
 }
 
 } // namespace kelm::ui

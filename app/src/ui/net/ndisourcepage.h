@@ -4,14 +4,9 @@
 // their own threads. GUI thread.
 #pragma once
 
-#include <QHash>
-#include <QIcon>
-#include <QWidget>
+#include "ui/net/sourcepage.h"
 
 class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace kelm::ndi {
@@ -20,7 +15,7 @@ class NdiReceiver;
 
 namespace kelm::ui {
 
-class NdiSourcePage : public QWidget
+class NdiSourcePage : public SourcePage
 {
     Q_OBJECT
 
@@ -31,14 +26,9 @@ public:
     // Empty when nothing usable is chosen, or when the source's name holds a "|" (refusalText()
     // then says so).
     QString description() const;
-    // Why description() is empty although a source is chosen; empty otherwise.
-    QString refusalText() const;
+    QString refusalText() const override;
     // Selects the listed source of that name (ignoring case), else puts the text in the address field.
     void selectSource(const QString &text);
-
-Q_SIGNALS:
-    void changed();
-    void activated();
 
 private:
     QString chosenSource() const;
@@ -46,19 +36,12 @@ private:
     void requestThumbnail(const QString &name);
     void searchAddress();
     void thumbnailArrived(const QString &name, const QImage &picture);
-    void dropReceiver(const QString &name);
-    void showRefusal();
 
-    QListWidget *m_list = nullptr;
-    QLabel *m_status = nullptr;
-    QLineEdit *m_address = nullptr;
     QPushButton *m_search = nullptr;
     QCheckBox *m_lowBandwidth = nullptr;
     QCheckBox *m_audioOnly = nullptr;
     QCheckBox *m_receiveAudio = nullptr;
     QCheckBox *m_lowLatency = nullptr;
-    QLabel *m_refusal = nullptr;
-    QHash<QString, QIcon> m_thumbnails;               // by lower-case name
     QHash<QString, ndi::NdiReceiver *> m_receivers; // owned; at most 8
     bool m_thumbnailsEnabled = true;
 };

@@ -39,7 +39,7 @@ bool splitDisplayName(const QString &name, QString *machine, QString *source)
 } // namespace
 
 OmtSourcePage::OmtSourcePage(QWidget *parent)
-    : QWidget(parent)
+    : SourcePage(QStringLiteral("omt"), parent)
 {
     setObjectName(QStringLiteral("omtSourcePage"));
     auto *layout = new QVBoxLayout(this);
@@ -50,25 +50,10 @@ OmtSourcePage::OmtSourcePage(QWidget *parent)
     top->addWidget(hint, 1);
     layout->addLayout(top);
 
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("omtSources"));
-    setUpSourceList(m_list);
-    layout->addWidget(m_list, 1);
-    m_status = new QLabel(this);
-    m_status->setObjectName(QStringLiteral("omtStatus"));
-    m_status->setWordWrap(true);
-    layout->addWidget(m_status);
-    m_refusal = new QLabel(this);
-    m_refusal->setObjectName(QStringLiteral("omtRefusal"));
-    m_refusal->setWordWrap(true);
-    m_refusal->setStyleSheet(QStringLiteral("color: rgb(255, 45, 61);"));
-    m_refusal->hide();
-    layout->addWidget(m_refusal);
+    addListAndStatus(layout);
 
     auto *addressRow = new QHBoxLayout;
     addressRow->addWidget(new QLabel(tr("주소로 추가"), this));
-    m_address = new QLineEdit(this);
-    m_address->setObjectName(QStringLiteral("omtAddress"));
     m_address->setPlaceholderText(QStringLiteral("omt://192.168.0.10:6400"));
     m_address->setToolTip(tr("목록에 나오지 않을 때(멀티캐스트 DNS가 막힌 네트워크) 보내는 PC의 주소와 포트를 적습니다."));
     addressRow->addWidget(m_address, 1);
@@ -88,22 +73,11 @@ OmtSourcePage::OmtSourcePage(QWidget *parent)
     options->addStretch();
     layout->addLayout(options);
 
-    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!m_list->selectedItems().isEmpty())
-            m_address->clear();
-        Q_EMIT changed();
-    });
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &OmtSourcePage::activated);
-    connect(m_address, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (!text.trimmed().isEmpty())
-            m_list->clearSelection();
-        Q_EMIT changed();
-    });
+    connect(m_address, &QLineEdit::textChanged, this, &OmtSourcePage::changed);
     connect(refresh, &QPushButton::clicked, this, [this] {
         m_thumbnails.clear();
         refreshList();
     });
-    connect(this, &OmtSourcePage::changed, this, &OmtSourcePage::showRefusal);
 
     omt::OmtDiscovery &discovery = omt::OmtDiscovery::instance();
     discovery.acquire();
@@ -125,8 +99,7 @@ OmtSourcePage::~OmtSourcePage()
 
 void OmtSourcePage::refreshList()
 {
-    const QList<QListWidgetItem *> selected = m_list->selectedItems();
-    const QString remembered = selected.isEmpty() ? QString() : selected.first()->data(Qt::UserRole).toString();
+    const QString remembered = selectedText(Qt::UserRole);
     const QString here = omt::localMachineName();
     omt::OmtDiscovery &discovery = omt::OmtDiscovery::instance();
     QList<omt::OmtSourceInfo> kept;
@@ -151,16 +124,12 @@ void OmtSourcePage::refreshList()
             QString machine, part;
             const QString label = splitDisplayName(display, &machine, &part) ? QString(part + QLatin1Char('\n') + machine)
                                                                              : display + QLatin1Char('\n');
-            auto *item = new QListWidgetItem(m_thumbnails.value(source.name.toLower(), screenPlaceholderIcon()), label);
-            item->setData(Qt::UserRole, source.name);
+            QListWidgetItem *item = addItem(source.name, label, screenPlaceholderIcon(), remembered);
             item->setData(kDisplayNameRole, display);
             QString tip = source.name;
             if (!source.addresses.isEmpty())
                 tip += QLatin1Char('\n') + source.addresses.first().toString() + QLatin1Char(':') + QString::number(source.port);
             item->setToolTip(tip);
-            m_list->addItem(item);
-            if (!remembered.isEmpty() && remembered.compare(source.name, Qt::CaseInsensitive) == 0)
-                item->setSelected(true);
             const bool reachable = source.port != 0 && (!source.addresses.isEmpty() || !source.hostTarget.isEmpty());
             if (reachable && !m_thumbnails.contains(source.name.toLower()))
                 requestThumbnail(source.name);
@@ -202,24 +171,15 @@ void OmtSourcePage::requestThumbnail(const QString &name)
     receiver->start(options);
     m_receivers.insert(name, receiver);
     QTimer::singleShot(kThumbnailWaitMs, this, [this, name] {
-        if (omt::OmtReceiver *late = m_receivers.take(name))
-            late->deleteLater();
+        dropReceiverLater(m_receivers, name); // nothing cached: the next refresh asks again
     });
 }
 
 void OmtSourcePage::thumbnailArrived(const QString &name, const QImage &picture)
 {
-    if (omt::OmtReceiver *receiver = m_receivers.take(name))
-        receiver->deleteLater();
-    if (picture.isNull())
-        return;
-    const QIcon icon = sourceTileIcon(picture);
-    m_thumbnails.insert(name.toLower(), icon);
-    for (int row = 0; row < m_list->count(); ++row) {
-        QListWidgetItem *item = m_list->item(row);
-        if (item->data(Qt::UserRole).toString().compare(name, Qt::CaseInsensitive) == 0)
-            item->setIcon(icon);
-    }
+    dropReceiverLater(m_receivers, name);
+    if (!picture.isNull())
+        showThumbnail(name, picture);
 }
 
 QString OmtSourcePage::refusalText() const
@@ -227,21 +187,8 @@ QString OmtSourcePage::refusalText() const
     const QString typed = m_address->text().trimmed();
     if (!typed.isEmpty())
         return QString(); // a valid omt:// address holds no "|" in its host or port
-    const QList<QListWidgetItem *> selected = m_list->selectedItems();
-    if (selected.isEmpty())
-        return QString();
-    const QString names = selected.first()->data(Qt::UserRole).toString()
-                          + selected.first()->data(kDisplayNameRole).toString();
-    if (names.contains(QLatin1Char('|')))
-        return tr("이 소스 이름에는 \"|\"가 들어 있어 입력으로 추가할 수 없습니다.");
-    return QString();
-}
-
-void OmtSourcePage::showRefusal()
-{
-    const QString text = refusalText();
-    m_refusal->setText(text);
-    m_refusal->setVisible(!text.isEmpty());
+    const QString names = selectedText(Qt::UserRole) + selectedText(kDisplayNameRole);
+    return names.contains(QLatin1Char('|')) ? barRefusal() : QString();
 }
 
 QString OmtSourcePage::description() const
@@ -250,11 +197,10 @@ QString OmtSourcePage::description() const
     QString source;
     QString display;
     if (typed.isEmpty()) {
-        const QList<QListWidgetItem *> selected = m_list->selectedItems();
-        if (selected.isEmpty())
+        if (!selectedItem())
             return QString();
-        source = selected.first()->data(Qt::UserRole).toString();
-        display = selected.first()->data(kDisplayNameRole).toString();
+        source = selectedText(Qt::UserRole);
+        display = selectedText(kDisplayNameRole);
     } else {
         if (!omt::parseOmtUrl(typed, nullptr, nullptr))
             return QString();
@@ -277,14 +223,7 @@ QString OmtSourcePage::description() const
 
 void OmtSourcePage::selectSource(const QString &text)
 {
-    for (int row = 0; row < m_list->count(); ++row) {
-        QListWidgetItem *item = m_list->item(row);
-        if (item->data(Qt::UserRole).toString().compare(text, Qt::CaseInsensitive) == 0) {
-            m_list->setCurrentItem(item);
-            item->setSelected(true);
-            return;
-        }
-    }
+    selectListed(text);
 }
 
 } // namespace kelm::ui

@@ -4,14 +4,9 @@
 // of the senders' preview streams, cut down on their own threads. GUI thread.
 #pragma once
 
-#include <QHash>
-#include <QIcon>
-#include <QWidget>
+#include "ui/net/sourcepage.h"
 
 class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 
 namespace kelm::omt {
 class OmtReceiver;
@@ -19,7 +14,7 @@ class OmtReceiver;
 
 namespace kelm::ui {
 
-class OmtSourcePage : public QWidget
+class OmtSourcePage : public SourcePage
 {
     Q_OBJECT
 
@@ -30,29 +25,18 @@ public:
     // Empty when nothing usable is chosen, or when a name to be written holds a "|"
     // (refusalText() then says so).
     QString description() const;
-    QString refusalText() const;
+    QString refusalText() const override;
     // Selects the first listed source of that instance name (ignoring case); otherwise nothing changes.
     void selectSource(const QString &text);
-
-Q_SIGNALS:
-    void changed();
-    void activated();
 
 private:
     void refreshList();
     void requestThumbnail(const QString &name);
     void thumbnailArrived(const QString &name, const QImage &picture);
-    void dropReceiver(const QString &name);
-    void showRefusal();
 
-    QListWidget *m_list = nullptr;
-    QLabel *m_status = nullptr;
-    QLineEdit *m_address = nullptr;
     QCheckBox *m_lowBandwidth = nullptr;
     QCheckBox *m_audioOnly = nullptr;
     QCheckBox *m_increaseBuffer = nullptr;
-    QLabel *m_refusal = nullptr;
-    QHash<QString, QIcon> m_thumbnails;               // by lower-case instance name
     QHash<QString, omt::OmtReceiver *> m_receivers; // owned; at most 8
     bool m_discoveryAcquired = false;
 };
