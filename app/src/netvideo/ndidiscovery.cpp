@@ -122,12 +122,37 @@ Status Discovery::problem() const
     return m_problem;
 }
 
+void Discovery::rescan()
+{
+    if (m_users <= 0)
+        return;
+    stopFinder();
+    {
+        QMutexLocker lock(&m_mutex);
+        m_sources.clear();
+    }
+    Q_EMIT sourcesChanged();
+    startFinder();
+}
+
+void Discovery::addSearchAddresses(const QString &text)
+{
+    const QString merged = cleanList(m_searchAddresses + QLatin1Char(',') + text);
+    if (merged == m_searchAddresses)
+        return;
+    m_searchAddresses = merged;
+    if (m_users > 0) {
+        stopFinder();
+        startFinder();
+    }
+}
+
 void Discovery::startFinder()
 {
     m_stopRequested = false;
     FinderOptions effective = m_options;
     effective.groups = cleanList(m_options.groups);
-    effective.extraIps = cleanList(m_options.extraIps);
+    effective.extraIps = cleanList(m_options.extraIps + QLatin1Char(',') + m_searchAddresses);
     m_finder = std::thread([this, backend = currentBackend(), effective] { findLoop(backend, effective); });
 }
 

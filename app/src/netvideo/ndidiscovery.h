@@ -36,6 +36,13 @@ public:
     QString addressOf(const QString &name) const;
     // Code 0 while the search works.
     Status problem() const;
+    // Restarts a running finder with an empty list (GUI thread; nothing without users).
+    void rescan();
+    // Adds the parts of text (split at commas, semicolons and blanks) not yet in searchAddresses
+    // (ignoring case); a running finder then searches them too, beside the configured ones. GUI thread.
+    void addSearchAddresses(const QString &text);
+    // The addresses added while the program runs, joined with commas. GUI thread.
+    QString searchAddresses() const { return m_searchAddresses; }
 
 Q_SIGNALS:
     void sourcesChanged(); // delivered on the GUI thread
@@ -55,6 +62,7 @@ private:
     mutable QMutex m_mutex;
     QList<SourceEntry> m_sources;
     Status m_problem;
+    QString m_searchAddresses;
 };
 
 // The order of the source list: machine part, then source part ignoring case, then exactly.

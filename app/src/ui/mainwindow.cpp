@@ -68,7 +68,7 @@ MainWindow::MainWindow(Engine &engine, MediaCache *mediaCache, RenderEngine *ren
     m_mixerWidthPreference = store.value(QStringLiteral("window/mixerWidth"), 300).toInt();
     createMixerHandle();
     windowmemory::install();
-    m_inputBar->setTileWidth(InputTile::widthForSizeName(m_settings.displayInputSize));
+    m_inputBar->setTileWidth(tileWidthFromSize(m_settings.displayInputSize));
 
     m_topBar->setEngine(m_engine);
     connectEngineSignals();
@@ -118,7 +118,7 @@ void MainWindow::buildWidgets()
     }
     m_transitionColumn = new TransitionColumn(m_engine, central);
     m_transitionColumn->setObjectName(QStringLiteral("transitionColumn"));
-    Categories::setNames(m_settings.uiCategoryNames);
+    Categories::setUserNames(m_settings.uiCategoryNames);
     m_categoryBar = new CategoryBar(central);
     m_categoryBar->setObjectName(QStringLiteral("categoryBar"));
     m_inputBar = new InputBar(m_engine, m_mediaCache, m_renderEngine, central);

@@ -2,6 +2,9 @@
 #include "ui/mainwindow.h"
 
 #include "core/engine.h"
+#include "ui/addinput/devicedialogs.h"
+#include "ui/addinput/inputselectdialog.h"
+#include "ui/addinput/networksourcepages.h"
 #include "ui/callenginefunction.h"
 #include "ui/main/dropinputs.h"
 #include "ui/main/footerbar.h"
@@ -42,6 +45,27 @@ void MainWindow::showAddInputMenu()
         connect(menu.addAction(text), &QAction::triggered, this,
                 [this, description] { callEngineFunction(m_engine, QStringLiteral("AddInput"), {}, description); });
     };
+    const auto reportFailure = [this](const FunctionResult &result) {
+        if (!result.ok)
+            showStatusMessage(tr("입력을 추가하지 못했습니다: %1").arg(result.message), 6000);
+    };
+    add(tr("입력 추가..."), [this, reportFailure] {
+        installNetworkSourcePages();
+        InputSelectDialog dialog(int(m_engine.state().inputs.size()), this, &m_engine);
+        if (dialog.exec() == QDialog::Accepted)
+            reportFailure(addInputAt(m_engine, dialog.inputDescription(), dialog.position(), dialog.inputSecrets()));
+    });
+    add(tr("카메라..."), [this, reportFailure] {
+        CameraInputDialog dialog(this, false);
+        if (dialog.exec() == QDialog::Accepted && dialog.hasCamera())
+            reportFailure(addInputAt(m_engine, dialog.inputDescription(), 0));
+    });
+    add(tr("오디오 입력..."), [this, reportFailure] {
+        AudioInputDialog dialog(this, false);
+        if (dialog.exec() == QDialog::Accepted && dialog.hasChoice())
+            reportFailure(addInputAt(m_engine, dialog.inputDescription(), 0));
+    });
+    menu.addSeparator();
     add(tr("%1...").arg(tr("비디오")), [this] { addMediaFileInput(false); });
     add(tr("%1...").arg(tr("이미지")), [this] { addImageInput(); });
     addNotReady(menu, QStringLiteral("Zoom"));

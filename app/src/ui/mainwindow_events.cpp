@@ -182,7 +182,7 @@ void MainWindow::applySettings()
         setWindowBrush(m_inputBar->tileContainer(), background);
         setWindowBrush(m_inputBar->viewport(), background);
     }
-    m_inputBar->setTileWidth(InputTile::widthForSizeName(m_settings.displayInputSize));
+    m_inputBar->setTileWidth(tileWidthFromSize(m_settings.displayInputSize));
     relayout();
     m_statusBar->setGpuCpuAlerts(m_settings.performanceGpuCpuAlerts);
     m_statusBar->setShowNetwork(m_settings.performanceStatusNetwork);

@@ -20,6 +20,8 @@
 #include <QCursor>
 #include <QInputDialog>
 #include <QMenu>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSettings>
 
 namespace kelm::ui {
@@ -48,7 +50,7 @@ void MainWindow::connectEngineSignals()
 
 void MainWindow::connectPanelSignals()
 {
-    connect(m_categoryBar, &CategoryBar::categorySelected, m_inputBar, &InputBar::setCategory);
+    connect(m_categoryBar, &CategoryBar::categorySelected, m_inputBar, &InputBar::setCategoryFilter);
     connect(m_categoryBar, &CategoryBar::categorySelected, m_mixerPanel, &AudioMixerPanel::setCategory);
     connect(m_categoryBar, &CategoryBar::searchRequested, this, &MainWindow::searchInputs);
     connect(m_categoryBar, &CategoryBar::replayTabClicked, this, &MainWindow::toggleReplayPanel);
@@ -101,11 +103,11 @@ void MainWindow::searchInputs()
 {
     bool ok = false;
     const QString text = QInputDialog::getText(this, tr("입력 검색"), tr("제목에 포함된 글자:"), QLineEdit::Normal,
-                                               m_inputBar->filter(), &ok);
+                                               m_inputBar->searchText(), &ok);
     if (!ok)
         return;
     const QString trimmed = text.trimmed();
-    m_inputBar->setFilter(trimmed);
+    m_inputBar->setSearchText(trimmed);
     m_categoryBar->setSearchText(trimmed);
 }
 
@@ -121,8 +123,13 @@ void MainWindow::moveInputToCategory(const QUuid &key, int category)
 void MainWindow::storeCategoryNames(const QStringList &names)
 {
     m_settings.uiCategoryNames = names;
-    QSettings().setValue(QStringLiteral("ui/categoryNames"), names);
-    Categories::setNames(names);
+    // Only this key, in the store's own form: a compact JSON array, removed when every name is default.
+    QSettings store;
+    if (Categories::anyUserName())
+        store.setValue(QStringLiteral("ui/categoryNames"),
+                       QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(names)).toJson(QJsonDocument::Compact)));
+    else
+        store.remove(QStringLiteral("ui/categoryNames"));
     for (InputTile *tile : m_inputBar->tiles())
         tile->update();
 }

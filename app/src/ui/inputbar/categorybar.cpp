@@ -1,35 +1,38 @@
 #include "ui/inputbar/categorybar.h"
 
 #include "ui/inputbar/categories.h"
+#include "ui/inputbar/inputtile.h"
 #include "ui/theme/fonts.h"
 #include "ui/theme/glyphs.h"
 #include "ui/theme/theme.h"
 
-#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QHelpEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
 #include <cmath>
 
 namespace kelm::ui {
 
 namespace {
 
-constexpr char kInputKeyMime[] = "application/x-kelm-input-key";
-constexpr int kTabWidth = 84;
-constexpr int kTabGap = 2;
-constexpr int kSearchWidth = 24;
+constexpr int kChipCount = 8;
+const QColor kReplayOn(46, 196, 182);
+const QColor kReplayOnText(6, 32, 27);
 
 int globalY(const QMouseEvent *event)
 {
     return int(std::lround(event->globalPosition().y()));
 }
 
-QUuid droppedKey(const QMimeData *mime)
+void fillRounded(QPainter &painter, const QRectF &r, const QColor &fill)
 {
-    if (!mime || !mime->hasFormat(QLatin1String(kInputKeyMime)))
-        return QUuid();
-    return QUuid::fromString(QString::fromUtf8(mime->data(QLatin1String(kInputKeyMime))).trimmed());
+    QPainterPath path;
+    path.addRoundedRect(r, 3, 3);
+    painter.fillPath(path, fill);
 }
 
 } // namespace
@@ -37,26 +40,69 @@ QUuid droppedKey(const QMimeData *mime)
 CategoryBar::CategoryBar(QWidget *parent)
     : QWidget(parent)
 {
-    setAcceptDrops(true);
+    setFixedHeight(24);
+    setToolTip(QString());
     setMouseTracking(true);
-    setToolTip(tr("위아래로 끌어 모니터 크기 조절"));
+    setAcceptDrops(true);
+    setFocusPolicy(Qt::TabFocus);
 }
 
-QRect CategoryBar::tabRect(int index) const
+int CategoryBar::rightLimit() const
 {
-    return QRect(4 + index * (kTabWidth + kTabGap), 2, kTabWidth, height() - 4);
+    return m_replayShown ? replayTabRect().left() : width() - 4;
+}
+
+int CategoryBar::chipWidth() const
+{
+    const QFontMetrics metrics(uiFont(12, true));
+    int advance = 0;
+    for (int category : Categories::displayOrder())
+        advance = qMax(advance, metrics.horizontalAdvance(Categories::name(category)));
+    const int preferred = qBound(56, advance + 25, 110);
+    const int fitted = (rightLimit() - 3 * kChipCount - 36) / kChipCount;
+    return qMax(34, qMin(fitted, preferred));
+}
+
+QRect CategoryBar::chipRect(int position) const
+{
+    const int w = chipWidth();
+    return QRect(position * (w + 3) + 2, 1, w, 20);
+}
+
+QRect CategoryBar::chipRectOf(int category) const
+{
+    const int position = Categories::displayOrder().indexOf(category);
+    return position < 0 ? QRect() : chipRect(position);
+}
+
+QRect CategoryBar::searchButtonRect() const
+{
+    return QRect(chipRect(kChipCount - 1).right() + 1 + 4, 1, 22, 20);
 }
 
 QRect CategoryBar::replayTabRect() const
 {
-    if (!m_replayShown)
-        return QRect();
-    return tabRect(Categories::count + 1);
+    const int w = qMax(128, QFontMetrics(uiFont(12)).horizontalAdvance(tr("인스턴트 리플레이")) + 32);
+    return QRect(width() - w - 4, 1, w, 20);
 }
 
-QRect CategoryBar::searchRect() const
+int CategoryBar::chipAt(const QPoint &point) const
 {
-    return QRect(width() - kSearchWidth - 4, 2, kSearchWidth, height() - 4);
+    const QList<int> order = Categories::displayOrder();
+    for (int p = 0; p < order.size(); ++p) {
+        if (chipRect(p).contains(point))
+            return order.at(p);
+    }
+    return -1;
+}
+
+void CategoryBar::selectCategory(int category)
+{
+    if (!Categories::displayOrder().contains(category))
+        return;
+    m_current = category;
+    update();
+    Q_EMIT categorySelected(category);
 }
 
 void CategoryBar::setSearchText(const QString &text)
@@ -72,114 +118,204 @@ void CategoryBar::setReplayTab(bool shown, bool active)
     update();
 }
 
-int CategoryBar::categoryAt(const QPoint &point) const
+void CategoryBar::paintChip(QPainter &painter, int position)
 {
-    for (int index = 0; index <= Categories::count; ++index) {
-        if (tabRect(index).contains(point))
-            return index;
+    const QColor *colours = themeColours();
+    const int c = Categories::displayOrder().at(position);
+    const QRect r = chipRect(position);
+    const QColor k = Categories::colour(c);
+    const bool selected = c == m_current;
+    const bool ring = hasFocus() && position == m_focusPosition;
+    const bool dropping = c == m_drop;
+    fillRounded(painter, r, selected ? k : (c == m_hover || ring) ? colours[theme::ButtonHover] : colours[theme::ButtonFace]);
+    QColor outline;
+    if (ring)
+        outline = (dropping || selected) ? QColor(Qt::white) : k;
+    else if (dropping)
+        outline = Qt::white;
+    if (outline.isValid()) {
+        painter.setPen(QPen(outline, dropping ? 2.0 : 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(r).adjusted(0.75, 0.75, -0.75, -0.75), 3, 3);
     }
-    return -1;
+    const bool narrow = r.width() < 44;
+    int textLeft = r.left() + 6;
+    if (r.width() > 43) {
+        if (!selected) {
+            const QRectF dot(r.left() + 6, r.center().y() + 0.5 - 3.5, 8, 8);
+            painter.setPen(c == 0 ? QPen(colours[theme::Border], 1) : Qt::NoPen);
+            painter.setBrush(k);
+            painter.drawRoundedRect(dot, 2, 2);
+        }
+        textLeft = r.left() + 19;
+    }
+    if (c == m_editing)
+        return;
+    painter.setFont(uiFont(12, selected));
+    painter.setPen(selected ? textColourOn(k) : colours[theme::Text]);
+    const int room = qMax(0, r.width() - (narrow ? 10 : 23));
+    const QString text = painter.fontMetrics().elidedText(Categories::name(c), Qt::ElideRight, room);
+    const QRect textRect(textLeft, r.top(), r.right() - 4 - textLeft + 1, r.height());
+    painter.drawText(narrow ? r : textRect, narrow ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter), text);
 }
 
 void CategoryBar::paintEvent(QPaintEvent *)
 {
     const QColor *colours = themeColours();
     QPainter painter(this);
-    painter.fillRect(rect(), colours[theme::BarBackground]);
-    painter.setFont(uiFont(11));
-    for (int index = 0; index <= Categories::count; ++index) {
-        const QRect tab = tabRect(index);
-        const bool current = index == m_current;
-        painter.fillRect(tab, current ? colours[theme::ButtonPressed] : colours[theme::ButtonFace]);
-        if (index > 0)
-            painter.fillRect(QRect(tab.left(), tab.bottom() - 1, tab.width(), 2), categoryColour(index));
-        painter.setPen(current ? colours[theme::Text] : colours[theme::SecondaryText]);
-        const QString label = index == 0 ? tr("전체") : Categories::name(index);
-        painter.drawText(tab, Qt::AlignCenter, label);
+    painter.fillRect(rect(), colours[theme::WindowBackground]);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (int p = 0; p < kChipCount; ++p)
+        paintChip(painter, p);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    const QRect search = searchButtonRect();
+    painter.fillRect(search, colours[theme::ButtonFace]);
+    painter.setPen(QPen(colours[theme::Border], 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(search.adjusted(0, 0, -1, -1));
+    paintGlyph(painter, GlyphKind::Search, search.adjusted(3, 2, -3, -2), colours[theme::Text]);
+    if (!m_searchText.isEmpty()) {
+        const int room = rightLimit() - (search.right() + 1) - 14;
+        if (room > 12) {
+            painter.setFont(uiFont(12));
+            painter.setPen(colours[theme::Text]);
+            painter.drawText(QRect(search.right() + 1 + 6, 0, room, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                             painter.fontMetrics().elidedText(m_searchText, Qt::ElideRight, room));
+        }
     }
     if (m_replayShown) {
         const QRect tab = replayTabRect();
-        painter.fillRect(tab, m_replayActive ? colours[theme::ButtonPressed] : colours[theme::ButtonFace]);
-        painter.setPen(m_replayActive ? colours[theme::Text] : colours[theme::SecondaryText]);
-        painter.drawText(tab, Qt::AlignCenter, tr("리플레이"));
+        painter.fillRect(tab, m_replayActive ? kReplayOn : colours[theme::ButtonFace]);
+        const QColor content = m_replayActive ? kReplayOnText : QColor(Qt::white);
+        paintGlyph(painter, GlyphKind::Refresh, QRectF(tab.left() + 4, tab.top() + 2, 16, 16), content);
+        painter.setFont(uiFont(12));
+        painter.setPen(content);
+        painter.drawText(tab.adjusted(22, 0, 0, 0), Qt::AlignCenter, tr("인스턴트 리플레이"));
     }
-    const QRect search = searchRect();
-    paintGlyph(painter, GlyphKind::Search, centredSquare(search, 0.7), colours[theme::SecondaryText]);
-    if (!m_searchText.isEmpty()) {
-        painter.setPen(colours[theme::Text]);
-        const QRect textRect(search.left() - 240, 0, 234, height());
-        painter.drawText(textRect, Qt::AlignRight | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(tr("검색: %1").arg(m_searchText), Qt::ElideRight, 234));
-    }
+    painter.fillRect(QRect(0, height() - 3, width(), 3), colours[theme::Divider]);
 }
 
 void CategoryBar::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
+    if (event->button() == Qt::RightButton)
+        return; // the context menu event follows
     const QPoint point = event->position().toPoint();
-    if (const int category = categoryAt(point); category >= 0) {
-        m_current = category;
-        update();
-        Q_EMIT categorySelected(category);
-        return;
-    }
-    if (replayTabRect().contains(point)) {
+    if (m_replayShown && replayTabRect().contains(point)) {
         Q_EMIT replayTabClicked();
         return;
     }
-    if (searchRect().contains(point)) {
+    if (searchButtonRect().contains(point)) {
         Q_EMIT searchRequested();
         return;
     }
-    m_dragging = true;
-    m_lastY = globalY(event);
+    if (const int category = chipAt(point); category >= 0) {
+        m_focusPosition = Categories::displayOrder().indexOf(category);
+        selectCategory(category);
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        m_resizing = true;
+        m_lastY = globalY(event);
+    }
 }
 
 void CategoryBar::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!m_dragging) {
-        const QPoint point = event->position().toPoint();
-        const bool onControl = categoryAt(point) >= 0 || replayTabRect().contains(point) || searchRect().contains(point);
-        setCursor(onControl ? Qt::ArrowCursor : Qt::SizeVerCursor);
+    if (m_resizing) {
+        const int y = globalY(event);
+        if (y != m_lastY) {
+            const int dy = y - m_lastY;
+            m_lastY = y;
+            Q_EMIT resizeDragged(dy);
+        }
         return;
     }
-    const int y = globalY(event);
-    if (y != m_lastY) {
-        const int dy = y - m_lastY;
-        m_lastY = y;
-        Q_EMIT resizeDragged(dy);
+    const QPoint point = event->position().toPoint();
+    const int hover = chipAt(point);
+    if (hover != m_hover) {
+        m_hover = hover;
+        update();
     }
+    const bool control = hover >= 0 || searchButtonRect().contains(point)
+                         || (m_replayShown && replayTabRect().contains(point));
+    setCursor(control ? Qt::ArrowCursor : Qt::SizeVerCursor);
 }
 
 void CategoryBar::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || !m_dragging)
+    if (event->button() != Qt::LeftButton || !m_resizing)
         return;
-    m_dragging = false;
+    m_resizing = false;
     Q_EMIT resizeDragFinished();
+}
+
+void CategoryBar::leaveEvent(QEvent *)
+{
+    m_hover = -1;
+    update();
+}
+
+bool CategoryBar::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto *help = static_cast<QHelpEvent *>(event);
+    const int category = chipAt(help->pos());
+    if (category >= 0) {
+        const QString text = Categories::isRenamable(category)
+                                 ? tr("%1 — 오른쪽 클릭: 이름 바꾸기").arg(Categories::name(category))
+                                 : tr("%1 (고정 카테고리)").arg(Categories::name(category));
+        QToolTip::showText(help->globalPos(), text, this, chipRectOf(category));
+    } else if (searchButtonRect().contains(help->pos())) {
+        QToolTip::showText(help->globalPos(), tr("입력 검색"), this, searchButtonRect());
+    } else {
+        QToolTip::hideText();
+    }
+    return true;
 }
 
 void CategoryBar::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!droppedKey(event->mimeData()).isNull())
-        event->acceptProposedAction();
-}
-
-void CategoryBar::dragMoveEvent(QDragMoveEvent *event)
-{
-    if (categoryAt(event->position().toPoint()) > 0 && !droppedKey(event->mimeData()).isNull())
+    if (event->mimeData()->hasFormat(QLatin1String(kInputKeyMime)))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
+void CategoryBar::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!event->mimeData()->hasFormat(QLatin1String(kInputKeyMime))) {
+        event->ignore();
+        return;
+    }
+    const int category = chipAt(event->position().toPoint());
+    if (category != m_drop) {
+        m_drop = category;
+        update();
+    }
+    if (category >= 0)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void CategoryBar::dragLeaveEvent(QDragLeaveEvent *)
+{
+    m_drop = -1;
+    update();
+}
+
 void CategoryBar::dropEvent(QDropEvent *event)
 {
-    const int category = categoryAt(event->position().toPoint());
-    const QUuid key = droppedKey(event->mimeData());
-    if (category <= 0 || key.isNull())
+    m_drop = -1;
+    update();
+    const int category = chipAt(event->position().toPoint());
+    const QUuid key = droppedInputKey(event->mimeData());
+    if (category < 0 || key.isNull()) {
+        event->ignore();
         return;
+    }
     event->acceptProposedAction();
     Q_EMIT inputDroppedOnCategory(key, category);
 }

@@ -1,58 +1,112 @@
 #include "ui/inputbar/inputtile.h"
 
+#include "core/busnames.h"
 #include "core/engine.h"
 #include "core/inputitem.h"
-#include "render/framesource.h"
-#include "ui/callenginefunction.h"
-#include "ui/operatorlock.h"
-#include "ui/theme/fonts.h"
-#include "ui/theme/glyphs.h"
+#include "render/compositor.h"
+#include "render/mediacache.h"
+#include "render/renderengine.h"
+#include "ui/inputbar/categories.h"
 #include "ui/theme/theme.h"
 
-#include <QMouseEvent>
-#include <QPainter>
+#include <QMimeData>
 #include <cmath>
 
 namespace kelm::ui {
 
 namespace {
 
-constexpr int kDefaultTileWidth = 208;
+constexpr int kMinWidth = 208;
+constexpr int kMaxWidth = 400;
+constexpr int kGrid = 208; // the button strip is laid out on a 208-unit grid and scaled
+constexpr int kButtonHeight = 19;
+
+struct StripButton
+{
+    TileArea area;
+    int row; // 0 upper, 1 lower
+    int gridX;
+    int gridWidth;
+};
+
+constexpr StripButton kStripButtons[] = {
+    {TileArea::Go, 0, 92, 33},    {TileArea::Cut, 0, 126, 33},          {TileArea::Loop, 0, 160, 24},
+    {TileArea::Play, 0, 185, 23}, {TileArea::Audio, 1, 92, 67},         {TileArea::PreviewWindow, 1, 160, 24},
+    {TileArea::Settings, 1, 185, 23},
+};
 
 } // namespace
 
-QStringList InputTile::sizeNames()
+QUuid droppedInputKey(const QMimeData *mime)
 {
-    return {QStringLiteral("208x156"), QStringLiteral("232x174"), QStringLiteral("240x180"),
-            QStringLiteral("288x216"), QStringLiteral("320x240"), QStringLiteral("400x300")};
+    if (!mime || !mime->hasFormat(QLatin1String(kInputKeyMime)))
+        return QUuid();
+    return QUuid::fromString(QString::fromLatin1(mime->data(QLatin1String(kInputKeyMime))).trimmed());
 }
 
-int InputTile::widthForSizeName(const QString &sizeName)
+InputTile::InputTile(Engine &engine, MediaCache *mediaCache, RenderEngine *renderEngine, const QUuid &key,
+                     QWidget *parent, int width)
+    : QWidget(parent)
+    , m_engine(engine)
+    , m_mediaCache(mediaCache)
+    , m_renderEngine(renderEngine)
+    , m_key(key)
 {
-    if (!sizeNames().contains(sizeName))
-        return kDefaultTileWidth;
-    return sizeName.section(QLatin1Char('x'), 0, 0).toInt();
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(false);
+    const InputItem *item = input();
+    m_collapsed = item && item->collapsed;
+    setTileWidth(width);
+    connect(&m_engine, &Engine::stateChanged, this, qOverload<>(&QWidget::update));
+    connect(&m_engine, &Engine::overlayStatusChanged, this, qOverload<>(&QWidget::update));
+    // Pictures are refreshed by the bar, at most once a frame and only where they changed.
+    connect(&m_engine, &Engine::metersChanged, this, [this] {
+        const InputItem *item = input();
+        if (!m_collapsed && item && item->hasAudio)
+            update(meterRect());
+    });
 }
 
 int InputTile::heightFor(int width)
 {
-    return int(std::lround(width * 9.0 / 16.0)) + footerHeight;
+    return int(std::lround(width * 9.0 / 16.0)) + stripHeight;
 }
 
-InputTile::InputTile(Engine &engine, FrameSource *frames, const QUuid &key, QWidget *parent)
-    : QWidget(parent)
-    , m_engine(engine)
-    , m_frames(frames)
-    , m_key(key)
+const InputItem *InputTile::input() const
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setTileWidth(kDefaultTileWidth);
+    return m_engine.findInput(m_key);
 }
 
 void InputTile::setTileWidth(int width)
 {
-    resize(width, heightFor(width));
+    m_w = qBound(kMinWidth, width, kMaxWidth);
+    m_s = (m_w - kMinWidth) / 16 + 22;
+    m_h = int(std::lround(m_w * 9.0 / 16.0));
+    if (m_renderEngine && m_renderEngine->compositor())
+        m_renderEngine->compositor()->setThumbnailSize(thumbnailSize());
+    applySize();
+}
+
+QSize InputTile::thumbnailSize() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return QSize(int(std::lround(m_w * ratio)), int(std::lround(m_h * ratio)));
+}
+
+void InputTile::applySize()
+{
+    setFixedSize(m_collapsed ? collapsedWidth : m_s + m_w, m_h + stripHeight);
     update();
+}
+
+void InputTile::refreshCollapsed()
+{
+    const InputItem *item = input();
+    const bool collapsed = item && item->collapsed;
+    if (collapsed == m_collapsed)
+        return;
+    m_collapsed = collapsed;
+    applySize();
 }
 
 void InputTile::setBasicMode(bool basic)
@@ -61,78 +115,150 @@ void InputTile::setBasicMode(bool basic)
     update();
 }
 
-void InputTile::checkPicture()
+void InputTile::setDropTarget(bool on)
 {
-    if (m_frames && m_frames->serial(m_key) != m_paintedSerial)
-        update();
+    if (on == m_dropTarget)
+        return;
+    m_dropTarget = on;
+    update();
 }
 
-QRect InputTile::closeRect() const
+void InputTile::refreshPicture(bool compositorPictures)
 {
-    return QRect(width() - 22, height() - footerHeight + 2, 20, 18);
+    if (m_collapsed || !isVisible())
+        return;
+    const quint64 serial = m_mediaCache ? m_mediaCache->serial(m_key) : 0;
+    if (compositorPictures || serial != m_paintedSerial)
+        update(pictureRect());
 }
 
-QRect InputTile::settingsRect() const
+InputTile::Colours InputTile::tileColours() const
 {
-    return QRect(width() - 44, height() - footerHeight + 2, 20, 18);
-}
-
-void InputTile::paintEvent(QPaintEvent *)
-{
-    const QColor *colours = themeColours();
-    QPainter painter(this);
-    const int pictureHeight = height() - footerHeight;
-    const QRect picture(0, 0, width(), pictureHeight);
-    painter.fillRect(picture, Qt::black);
-    if (m_frames) {
-        m_paintedSerial = m_frames->serial(m_key);
-        const QImage &image = m_frames->image(m_key);
-        if (!image.isNull()) {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(picture, image);
-        }
-    }
-    const QRect footer(0, pictureHeight, width(), footerHeight);
-    const InputItem *input = m_engine.findInput(m_key);
+    const InputItem *item = input();
+    const int category = item ? item->category : 0;
+    const QColor mark = category > 0 ? Categories::colour(category) : QColor();
     const SwitcherState &state = m_engine.state();
-    QColor footerColour = colours[theme::TileFooter];
-    if (m_key == state.output)
-        footerColour = programColour();
-    else if (m_key == state.preview)
-        footerColour = previewColour();
-    painter.fillRect(footer, footerColour);
-    if (input && input->category > 0)
-        painter.fillRect(QRect(0, pictureHeight, 4, footerHeight), categoryColour(input->category));
-    const QColor text = contrastTextColour(footerColour);
-    painter.setPen(text);
-    painter.setFont(uiFont(12, true));
-    const int number = m_engine.inputNumber(m_key);
-    painter.drawText(QRect(8, pictureHeight + 2, 40, 18), Qt::AlignLeft | Qt::AlignVCenter, QString::number(number));
-    painter.setFont(uiFont(12));
-    const QString title = input ? inputDisplayTitle(*input) : QString();
-    painter.drawText(QRect(8, pictureHeight + 20, width() - 16, 19), Qt::AlignLeft | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(title, Qt::ElideRight, width() - 16));
-    if (!m_basic)
-        paintGlyph(painter, GlyphKind::Gear, centredSquare(settingsRect(), 0.8), text);
-    paintGlyph(painter, GlyphKind::Close, centredSquare(closeRect(), 0.7), text);
+    if (!m_key.isNull() && m_key == state.output)
+        return {programColour(), programTextColour(), mark};
+    if (!m_key.isNull() && m_key == state.preview)
+        return {previewColour(), previewTextColour(), mark};
+    if (category > 0)
+        return {mark, textColourOn(mark), QColor()};
+    const QColor *colours = themeColours();
+    return {colours[theme::NeutralTileHeader], colours[theme::Text], QColor()};
 }
 
-void InputTile::mousePressEvent(QMouseEvent *event)
+bool InputTile::playsMedia() const
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const QPoint point = event->position().toPoint();
-    const QString key = m_key.toString(QUuid::WithoutBraces);
-    if (closeRect().contains(point)) {
-        if (!operatorLocked)
-            callEngineFunction(m_engine, QStringLiteral("RemoveInput"), key);
-        return;
+    const InputItem *item = input();
+    if (!item)
+        return false;
+    using namespace InputKind;
+    switch (item->type) {
+    case Video:
+    case VideoList:
+    case Photos:
+    case ImageSequence:
+    case PowerPoint:
+    case YouTube:
+        return true;
+    default:
+        return false;
     }
-    if (!m_basic && settingsRect().contains(point)) {
-        Q_EMIT settingsRequested(m_key);
-        return;
+}
+
+bool InputTile::busButtons() const
+{
+    const InputItem *item = input();
+    return item && item->hasAudio && item->isAudioOnly();
+}
+
+bool InputTile::busEnabled(int number) const
+{
+    return number == 1 || audio::isBusDeviceAssigned(m_engine.settings(), number - 1);
+}
+
+QRect InputTile::stripRect(int gridX, int gridWidth, int y) const
+{
+    const int left = int(std::lround(double(gridX) * m_w / kGrid));
+    const int right = int(std::lround(double(gridX + gridWidth) * m_w / kGrid));
+    return QRect(m_s + left, y, qMax(1, right - left), kButtonHeight);
+}
+
+QRect InputTile::pictureRect() const
+{
+    return m_collapsed ? QRect() : QRect(m_s, 0, m_w, m_h);
+}
+
+QRect InputTile::meterRect() const
+{
+    return QRect(m_s + m_w - 9, 3, 7, m_h - 6);
+}
+
+QRect InputTile::titleRect() const
+{
+    const int H = m_h + stripHeight;
+    const int column = m_collapsed ? collapsedWidth : m_s;
+    int bottom = m_collapsed ? H - 6 : H - 24;
+    if (tileColours().mark.isValid())
+        bottom = (m_collapsed ? H - 22 : H - 23 - (m_s - 8)) - 4;
+    return QRect(0, 24, column, bottom < 25 ? 0 : bottom - 24);
+}
+
+QRect InputTile::areaRect(TileArea area, int number) const
+{
+    if (m_collapsed)
+        return area == TileArea::Picture ? rect() : QRect();
+    const int H = m_h + stripHeight;
+    switch (area) {
+    case TileArea::Picture:
+        return QRect(0, 0, m_s + m_w, m_h);
+    case TileArea::Close:
+        return QRect(0, H - 20, m_s, 20);
+    case TileArea::Overlay:
+    case TileArea::Bus:
+        if (number < 1 || number > 8)
+            return QRect();
+        return number <= 4 ? stripRect((number - 1) * 23, 22, m_h + 1) : stripRect((number - 5) * 23, 22, m_h + 21);
+    case TileArea::None:
+        return QRect();
+    default:
+        break;
     }
-    callEngineFunction(m_engine, QStringLiteral("PreviewInput"), key);
+    for (const StripButton &button : kStripButtons) {
+        if (button.area == area)
+            return stripRect(button.gridX, button.gridWidth, m_h + 1 + 20 * button.row);
+    }
+    return QRect();
+}
+
+InputTile::Hit InputTile::hitTest(const QPoint &point) const
+{
+    if (m_collapsed)
+        return rect().contains(point) ? Hit{TileArea::Picture, 0} : Hit{};
+    if (areaRect(TileArea::Close).contains(point))
+        return {TileArea::Close, 0};
+    if (areaRect(TileArea::Picture).contains(point))
+        return {TileArea::Picture, 0};
+    if (QRect(0, 0, m_s, height() - 20).contains(point))
+        return {TileArea::Picture, 0};
+    const TileArea numbered = busButtons() ? TileArea::Bus : TileArea::Overlay;
+    for (int n = 1; n <= (m_basic ? 4 : 8); ++n) {
+        if (areaRect(numbered, n).contains(point))
+            return {numbered, n};
+    }
+    for (const StripButton &button : kStripButtons) {
+        if (!areaRect(button.area).contains(point))
+            continue;
+        const bool basicGone = button.area == TileArea::Loop || button.area == TileArea::Play
+                               || button.area == TileArea::Audio || button.area == TileArea::Settings;
+        if (m_basic && basicGone)
+            return {};
+        if ((button.area == TileArea::Loop || button.area == TileArea::Play) && !playsMedia())
+            return {};
+        return {button.area, 0};
+    }
+    return {};
 }
 
 } // namespace kelm::ui

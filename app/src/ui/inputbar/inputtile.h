@@ -1,52 +1,135 @@
-// One input of the input bar: its latest picture, number and title, the tally colour of preview
-// or program, a settings button and a close control. A click puts the input on preview. GUI thread.
+// One input of the input bar: a coloured side column (number, vertical title, category mark,
+// close button), the input's thumbnail and a two-row button strip (overlay or bus buttons, GO,
+// Cut, loop, play, audio, big preview, settings). Tally colours show program, preview or the
+// category. Holds only the input key and reads the input's record at every paint; its actions
+// are engine functions. GUI thread.
 #pragma once
 
+#include <QColor>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
 #include <QUuid>
 #include <QWidget>
 
 namespace kelm {
 class Engine;
-class FrameSource;
+class MediaCache;
+class RenderEngine;
+struct InputItem;
 } // namespace kelm
 
 namespace kelm::ui {
+
+enum class TileArea { None, Picture, Close, Overlay, Bus, Go, Cut, Loop, Play, Audio, PreviewWindow, Settings };
+
+// The MIME type of a dragged tile: the input key without braces, Latin-1.
+inline constexpr char kInputKeyMime[] = "application/x-kelm-input-key";
+// The key carried by a tile drag; null without the format or with unreadable data.
+QUuid droppedInputKey(const class QMimeData *mime);
 
 class InputTile : public QWidget
 {
     Q_OBJECT
 
 public:
-    static constexpr int footerHeight = 41;
-    // The offered tile sizes of "display/inputSize", smallest first.
-    static QStringList sizeNames();
-    // The width before the "x" of an offered size; 208 for anything else.
-    static int widthForSizeName(const QString &sizeName);
-    static int heightFor(int width); // lround(width x 9 / 16) + 41
+    static constexpr int stripHeight = 41;
+    static constexpr int collapsedWidth = 26;
 
-    InputTile(Engine &engine, FrameSource *frames, const QUuid &key, QWidget *parent = nullptr);
+    struct Colours
+    {
+        QColor background;
+        QColor text;
+        QColor mark; // invalid: no category mark
+    };
+    struct Hit
+    {
+        TileArea area = TileArea::None;
+        int number = 0; // 1-8 for Overlay and Bus
+    };
+
+    InputTile(Engine &engine, MediaCache *mediaCache, RenderEngine *renderEngine, const QUuid &key,
+              QWidget *parent = nullptr, int width = 208);
+
+    static int heightFor(int width); // lround(width x 9 / 16) + 41
 
     QUuid key() const { return m_key; }
     void setTileWidth(int width);
+    int pictureWidth() const { return m_w; }
+    int sideWidth() const { return m_s; }
+    int pictureHeight() const { return m_h; }
+    bool isCollapsed() const { return m_collapsed; }
+    void refreshCollapsed();
     void setBasicMode(bool basic);
-    // Repaints when the picture changed since the last paint.
-    void checkPicture();
-    QRect closeRect() const;
-    QRect settingsRect() const;
+    bool isDropTarget() const { return m_dropTarget; }
+    void setDropTarget(bool on);
+
+    Colours tileColours() const;
+    QRect areaRect(TileArea area, int number = 0) const;
+    QRect closeRect() const { return areaRect(TileArea::Close); }
+    QRect pictureRect() const; // the thumbnail alone, empty when collapsed
+    QRect meterRect() const;
+    QRect titleRect() const;
+    Hit hitTest(const QPoint &point) const;
+    QString toolTipAt(const QPoint &point, QRect *shownFor = nullptr) const;
+    // What a drag shows: the side column and picture (the whole collapsed tile), at most 160 wide.
+    QPixmap dragPixmap();
+
+    // Repaints the thumbnail when the input's picture changed since it was last painted (or
+    // always, for pictures the compositor makes). Called at most once a frame by the bar.
+    void refreshPicture(bool compositorPictures);
 
 Q_SIGNALS:
     void settingsRequested(const QUuid &key);
+    void notImplemented(const QString &feature);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    const InputItem *input() const;
+    QString keyText() const { return m_key.toString(QUuid::WithoutBraces); }
+    bool playsMedia() const;
+    bool busButtons() const;
+    bool busEnabled(int number) const;
+    QRect stripRect(int gridX, int gridWidth, int y) const;
+    QSize thumbnailSize() const;
+    void applySize();
+    // Painting (inputtile_paint.cpp).
+    void paintCollapsed(QPainter &painter, const Colours &colours);
+    void paintSide(QPainter &painter, const Colours &colours);
+    void paintPicture(QPainter &painter);
+    void paintMeters(QPainter &painter, const InputItem &input);
+    void paintStrip(QPainter &painter, const InputItem *input);
+    void paintNumberedButtons(QPainter &painter, const InputItem *input);
+    void paintNumber(QPainter &painter, const QRect &r, const QColor &colour);
+    void paintVerticalTitle(QPainter &painter, const QColor &colour);
+    static void paintButton(QPainter &painter, const QRect &r, const QColor &fill, const QColor &text,
+                            const QString &label);
+    // Mouse (inputtile_mouse.cpp).
+    void runAction(const QString &action, const QString &fallback);
+    void askClose();
+    void pressStrip(const Hit &hit, Qt::MouseButton button, const QPoint &point);
+    void startDrag();
+
     Engine &m_engine;
-    FrameSource *m_frames = nullptr;
+    MediaCache *m_mediaCache = nullptr;
+    RenderEngine *m_renderEngine = nullptr;
     QUuid m_key;
-    quint64 m_paintedSerial = 0;
     bool m_basic = false;
+    int m_w = 208;
+    int m_s = 22;
+    int m_h = 117;
+    bool m_collapsed = false;
+    bool m_dropTarget = false;
+    bool m_pressArmed = false;
+    QPoint m_pressPosition;
+    quint64 m_paintedSerial = 0;
 };
 
 } // namespace kelm::ui
