@@ -1,7 +1,9 @@
 // GUI-thread cost of the input bar with 40 tiles while 20 of the inputs are live 60 fps sources
 // (1080p pictures, a new one every frame) and 20 are still: milliseconds of GUI-thread work per
-// second of show. The sources' picture hand-over and the cache update belong to the frame clock
-// and are not counted; the bar's picture checks, repaints and thumbnail scaling are.
+// second of show, once with a quiet production and once with a state change every frame (as
+// during a transition, which repaints every tile whole). The sources' picture hand-over and the
+// cache update belong to the frame clock and are not counted; the bar's picture checks, repaints
+// and thumbnail scaling are.
 #include "benchstats.h"
 #include "common/enginerig.h"
 #include "render/cpucompositor.h"
@@ -42,35 +44,41 @@ int main(int argc, char **argv)
     frames[0].fill(QColor(40, 90, 160));
     frames[1].fill(QColor(160, 90, 40));
 
-    QList<double> secondMs;
-    QList<double> frameMs;
-    QElapsedTimer clock;
-    clock.start();
-    QElapsedTimer busy;
-    double deadline = 0;
-    for (int second = 0; second < kSeconds; ++second) {
-        double spent = 0;
-        for (int frame = 0; frame < 60; ++frame) {
-            for (int i = 1; i <= kLive; ++i)
-                cache.setImage(rig.key(i), frames[(frame + i) % 2]);
-            cache.update();
-            deadline += kFrameMs;
-            double thisFrame = 0;
-            busy.start();
-            Q_EMIT render.framesReady();
-            QCoreApplication::processEvents();
-            thisFrame += busy.nsecsElapsed() / 1e6;
-            while (clock.nsecsElapsed() / 1e6 < deadline) {
+    // GUI ms of each second of show, and of each frame.
+    const auto run = [&](bool stateChanges, QList<double> &secondMs, QList<double> &frameMs) {
+        QElapsedTimer clock;
+        clock.start();
+        QElapsedTimer busy;
+        double deadline = 0;
+        for (int second = 0; second < kSeconds; ++second) {
+            double spent = 0;
+            for (int frame = 0; frame < 60; ++frame) {
+                for (int i = 1; i <= kLive; ++i)
+                    cache.setImage(rig.key(i), frames[(frame + i) % 2]);
+                cache.update();
+                deadline += kFrameMs;
+                double thisFrame = 0;
                 busy.start();
+                if (stateChanges)
+                    rig.engine->markChanged(true);
+                Q_EMIT render.framesReady();
                 QCoreApplication::processEvents();
                 thisFrame += busy.nsecsElapsed() / 1e6;
-                QThread::usleep(500);
+                while (clock.nsecsElapsed() / 1e6 < deadline) {
+                    busy.start();
+                    QCoreApplication::processEvents();
+                    thisFrame += busy.nsecsElapsed() / 1e6;
+                    QThread::usleep(500);
+                }
+                spent += thisFrame;
+                frameMs << thisFrame;
             }
-            spent += thisFrame;
-            frameMs << thisFrame;
+            secondMs << spent;
         }
-        secondMs << spent;
-    }
+    };
+    QList<double> quietSeconds, quietFrames, busySeconds, busyFrames;
+    run(false, quietSeconds, quietFrames);
+    run(true, busySeconds, busyFrames);
     int shown = 0;
     for (kelm::ui::InputTile *tile : bar.tiles())
         shown += tile->isVisible() ? 1 : 0;
@@ -78,7 +86,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "only %d of %d tiles shown\n", shown, kInputs);
         return 1;
     }
-    benchstats::print("input bar, 40 tiles, 20 live 60 fps sources: GUI ms per frame", frameMs, 1000.0 / 60.0);
-    benchstats::print("input bar, 40 tiles, 20 live 60 fps sources: GUI ms per second", secondMs, 100.0);
+    benchstats::print("input bar, 40 tiles, 20 live 60 fps sources: GUI ms per frame", quietFrames, 1000.0 / 60.0);
+    benchstats::print("input bar, 40 tiles, 20 live 60 fps sources: GUI ms per second", quietSeconds, 100.0);
+    benchstats::print("same, a state change every frame: GUI ms per frame", busyFrames, 1000.0 / 60.0);
+    benchstats::print("same, a state change every frame: GUI ms per second", busySeconds, 100.0);
     return 0;
 }

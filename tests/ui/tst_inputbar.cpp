@@ -217,6 +217,27 @@ private Q_SLOTS:
         QCOMPARE(bar.tiles().first()->size(), QSize(315, 203));
     }
 
+    void stateChangesRepaintOnlyTilesThatLookDifferent()
+    {
+        InputBarRig rig(4);
+        InputBar bar(rig.engine(), nullptr, nullptr, &rig.host);
+        bar.resize(1100, 400);
+        rig.host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.host));
+        PaintCounter counter;
+        for (InputTile *tile : bar.tiles())
+            tile->installEventFilter(&counter);
+        rig.engine().markChanged(true); // nothing a tile shows changed
+        QTest::qWait(50);
+        QVERIFY(counter.paints.isEmpty());
+        rig.engine().mutableState().preview = rig.rig.key(3);
+        rig.engine().markChanged(true);
+        QTRY_COMPARE(counter.paints.value(bar.tiles().at(2)), 1);
+        QCOMPARE(counter.last.value(bar.tiles().at(2)), bar.tiles().at(2)->rect());
+        QCOMPARE(counter.paints.size(), 1);
+        rig.host.hide();
+    }
+
     void onlyTheChangedPictureIsRepainted()
     {
         InputBarRig rig(0);

@@ -57,8 +57,11 @@ InputTile::InputTile(Engine &engine, MediaCache *mediaCache, RenderEngine *rende
     const InputItem *item = input();
     m_collapsed = item && item->collapsed;
     setTileWidth(width);
-    connect(&m_engine, &Engine::stateChanged, this, qOverload<>(&QWidget::update));
-    connect(&m_engine, &Engine::overlayStatusChanged, this, qOverload<>(&QWidget::update));
+    // State changes come at mouse rate while the T-bar moves: only tiles that look different repaint.
+    m_look = currentLook();
+    connect(&m_engine, &Engine::stateChanged, this, &InputTile::refreshLook);
+    connect(&m_engine, &Engine::overlayStatusChanged, this, &InputTile::refreshLook);
+    connect(&m_engine, &Engine::settingsChanged, this, qOverload<>(&QWidget::update));
     // Pictures are refreshed by the bar, at most once a frame and only where they changed.
     connect(&m_engine, &Engine::metersChanged, this, [this] {
         const InputItem *item = input();
@@ -84,6 +87,7 @@ void InputTile::setTileWidth(int width)
     m_h = int(std::lround(m_w * 9.0 / 16.0));
     if (m_renderEngine && m_renderEngine->compositor())
         m_renderEngine->compositor()->setThumbnailSize(thumbnailSize());
+    m_thumbnailStale = true;
     applySize();
 }
 
@@ -128,8 +132,43 @@ void InputTile::refreshPicture(bool compositorPictures)
     if (m_collapsed || !isVisible())
         return;
     const quint64 serial = m_mediaCache ? m_mediaCache->serial(m_key) : 0;
-    if (compositorPictures || serial != m_paintedSerial)
+    if (compositorPictures || serial != m_paintedSerial) {
+        m_thumbnailStale = true;
         update(pictureRect());
+    }
+}
+
+InputTile::Look InputTile::currentLook() const
+{
+    Look look;
+    const InputItem *item = input();
+    const SwitcherState &state = m_engine.state();
+    look.number = m_engine.inputNumber(m_key);
+    look.tally = m_key == state.output ? 1 : m_key == state.preview ? 2 : 0;
+    for (int n = 1; n <= 8; ++n) {
+        const OverlayChannel &channel = state.overlays[size_t(n - 1)];
+        if (!m_key.isNull() && channel.input == m_key)
+            look.overlays[size_t(n - 1)] = m_engine.overlayHeldBack(n) ? 3 : channel.state;
+    }
+    if (!item)
+        return look;
+    look.title = inputDisplayTitle(*item);
+    look.status = item->statusText;
+    look.category = item->category;
+    look.type = item->type;
+    look.flags = int(item->playing) | int(item->loop) << 1 | int(item->hasAudio) << 2 | int(item->muted) << 3
+                 | int(item->toMaster) << 4 | int(item->collapsed) << 5;
+    look.busMask = item->busMask;
+    return look;
+}
+
+void InputTile::refreshLook()
+{
+    Look look = currentLook();
+    if (look == m_look)
+        return;
+    m_look = std::move(look);
+    update();
 }
 
 InputTile::Colours InputTile::tileColours() const

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QUuid>
 #include <QWidget>
+#include <array>
 
 namespace kelm {
 class Engine;
@@ -111,6 +113,22 @@ private:
     void paintVerticalTitle(QPainter &painter, const QColor &colour);
     static void paintButton(QPainter &painter, const QRect &r, const QColor &fill, const QColor &text,
                             const QString &label);
+    // What a whole repaint would show of the production; tiles repaint only when it changed.
+    struct Look
+    {
+        QString title;
+        QString status;
+        int number = 0;
+        int tally = 0; // 1 program, 2 preview
+        int category = 0;
+        int type = -1;
+        int flags = 0;
+        int busMask = 0;
+        std::array<int, 8> overlays{}; // the channel's state where it holds this input, 3 when held back
+        friend bool operator==(const Look &, const Look &) = default;
+    };
+    Look currentLook() const;
+    void refreshLook();
     // Mouse (inputtile_mouse.cpp).
     void runAction(const QString &action, const QString &fallback);
     void askClose();
@@ -130,6 +148,10 @@ private:
     bool m_pressArmed = false;
     QPoint m_pressPosition;
     quint64 m_paintedSerial = 0;
+    // The last thumbnail, drawn again by repaints that are not about the picture (tally, buttons).
+    QImage m_thumbnail;
+    bool m_thumbnailStale = true;
+    Look m_look;
 };
 
 } // namespace kelm::ui

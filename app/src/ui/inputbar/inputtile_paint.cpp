@@ -154,16 +154,19 @@ void InputTile::paintSide(QPainter &painter, const Colours &colours)
 void InputTile::paintPicture(QPainter &painter)
 {
     const QRect picture = pictureRect();
-    m_paintedSerial = m_mediaCache ? m_mediaCache->serial(m_key) : 0;
-    QImage image;
-    if (m_renderEngine)
-        image = m_renderEngine->thumbnail(m_key, thumbnailSize());
-    else if (m_mediaCache)
-        image = m_mediaCache->scaledImage(m_key, thumbnailSize());
-    if (image.isNull())
+    // Scaling a live picture is the costly part: only picture refreshes fetch a new one.
+    if (m_thumbnailStale) {
+        m_thumbnailStale = false;
+        m_paintedSerial = m_mediaCache ? m_mediaCache->serial(m_key) : 0;
+        if (m_renderEngine)
+            m_thumbnail = m_renderEngine->thumbnail(m_key, thumbnailSize());
+        else if (m_mediaCache)
+            m_thumbnail = m_mediaCache->scaledImage(m_key, thumbnailSize());
+    }
+    if (m_thumbnail.isNull())
         painter.fillRect(picture, Qt::black);
     else
-        painter.drawImage(picture, image);
+        painter.drawImage(picture, m_thumbnail);
     const InputItem *item = input();
     const bool failed = m_mediaCache && m_mediaCache->isImageMissing(m_key);
     const QString error = item ? item->statusText : QString();
