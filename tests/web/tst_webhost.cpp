@@ -7,6 +7,12 @@
 
 using namespace webtest;
 
+// Input reaches a page only after its first paint with content (the engine holds it back until
+// then): pages that take input show some text and say "ready" two frames after.
+#define READY_AFTER_PAINT                                                                                  \
+    "requestAnimationFrame(function(){requestAnimationFrame(function(){"                                  \
+    "window.chrome.webview.postMessage('ready');});});"
+
 class WebHostTest : public QObject
 {
     Q_OBJECT
@@ -19,9 +25,9 @@ private slots:
         m_pages.add(QStringLiteral("colour"),
                     "<html><body style='margin:0;background:#20a040'></body></html>");
         m_pages.add(QStringLiteral("clicks"),
-                    "<html><body style='margin:0;height:100vh'><script>var clicks=0;"
+                    "<html><body style='margin:0;height:100vh'>click here<script>var clicks=0;"
                     "document.addEventListener('mousedown',function(e){if(e.button===0)clicks++;});"
-                    "</script></body></html>");
+                    READY_AFTER_PAINT "</script></body></html>");
     }
 
     void pagePaintsItsColourIntoThePicture()
@@ -59,8 +65,7 @@ private slots:
     {
         HostRun run(isolatedOptions());
         QVERIFY(run.startAndLoad(QSize(200, 100), m_pages.url(QStringLiteral("clicks"))));
-        QTRY_VERIFY_WITH_TIMEOUT(run.frames > 0, 10000);
-        QTest::qWait(1000);
+        QVERIFY(run.waitForMessage(QStringLiteral("ready")));
         for (int i = 0; i < 3; ++i) {
             run.host->sendMouse(kelm::platform::WebHost::LeftDown, QPoint(50, 50), Qt::LeftButton, {}, 0);
             run.host->sendMouse(kelm::platform::WebHost::LeftUp, QPoint(50, 50), {}, {}, 0);
@@ -170,14 +175,13 @@ private slots:
     void keysReachThePage()
     {
         m_pages.add(QStringLiteral("keys"),
-                    "<html><body><script>var keys = [];"
+                    "<html><body>type here<script>var keys = [];"
                     "document.addEventListener('keydown', function(e){keys.push(e.key + (e.shiftKey ? '+shift' : ''));});"
                     "document.addEventListener('keyup', function(e){keys.push('up:' + e.key);});"
-                    "</script></body></html>");
+                    READY_AFTER_PAINT "</script></body></html>");
         HostRun run(isolatedOptions());
         QVERIFY(run.startAndLoad(QSize(100, 100), m_pages.url(QStringLiteral("keys"))));
-        QTRY_VERIFY_WITH_TIMEOUT(run.frames > 0, 10000);
-        QTest::qWait(1000);
+        QVERIFY(run.waitForMessage(QStringLiteral("ready")));
         run.host->sendKey(true, 0x41, QStringLiteral("a"), {}, false);
         run.host->sendKey(false, 0x41, QString(), {}, false);
         run.host->sendKey(true, 0x42, QStringLiteral("B"), Qt::ShiftModifier, false);
