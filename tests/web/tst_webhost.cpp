@@ -7,11 +7,12 @@
 
 using namespace webtest;
 
-// Input reaches a page only after its first paint with content (the engine holds it back until
-// then): pages that take input show some text and say "ready" two frames after.
-#define READY_AFTER_PAINT                                                                                  \
-    "requestAnimationFrame(function(){requestAnimationFrame(function(){"                                  \
-    "window.chrome.webview.postMessage('ready');});});"
+// The engine holds input back for a while after a page has loaded, longer on a slow machine: the
+// input pages say "ready" at the first event that gets through, and the tests send a harmless
+// event (a move, or the key x that the key page ignores) until it does before the events they count.
+#define READY_AT_FIRST(event)                                                                              \
+    "document.addEventListener('" event "',function(){if(!window.ready){window.ready=true;"                \
+    "window.chrome.webview.postMessage('ready');}});"
 
 class WebHostTest : public QObject
 {
@@ -27,7 +28,7 @@ private slots:
         m_pages.add(QStringLiteral("clicks"),
                     "<html><body style='margin:0;height:100vh'>click here<script>var clicks=0;"
                     "document.addEventListener('mousedown',function(e){if(e.button===0)clicks++;});"
-                    READY_AFTER_PAINT "</script></body></html>");
+                    READY_AT_FIRST("mousemove") "</script></body></html>");
     }
 
     void pagePaintsItsColourIntoThePicture()
@@ -65,7 +66,11 @@ private slots:
     {
         HostRun run(isolatedOptions());
         QVERIFY(run.startAndLoad(QSize(200, 100), m_pages.url(QStringLiteral("clicks"))));
-        QVERIFY(run.waitForMessage(QStringLiteral("ready")));
+        int probes = 0;
+        QVERIFY(run.waitForMessage(QStringLiteral("ready"), [&] {
+            // A move to where the pointer already is makes no event in the page.
+            run.host->sendMouse(kelm::platform::WebHost::MouseMove, QPoint(20 + probes++ % 2, 20), {}, {}, 0);
+        }));
         for (int i = 0; i < 3; ++i) {
             run.host->sendMouse(kelm::platform::WebHost::LeftDown, QPoint(50, 50), Qt::LeftButton, {}, 0);
             run.host->sendMouse(kelm::platform::WebHost::LeftUp, QPoint(50, 50), {}, {}, 0);
@@ -176,12 +181,16 @@ private slots:
     {
         m_pages.add(QStringLiteral("keys"),
                     "<html><body>type here<script>var keys = [];"
-                    "document.addEventListener('keydown', function(e){keys.push(e.key + (e.shiftKey ? '+shift' : ''));});"
-                    "document.addEventListener('keyup', function(e){keys.push('up:' + e.key);});"
-                    READY_AFTER_PAINT "</script></body></html>");
+                    "document.addEventListener('keydown', function(e){if(window.ready&&e.key!=='x')"
+                    "keys.push(e.key + (e.shiftKey ? '+shift' : ''));});"
+                    "document.addEventListener('keyup', function(e){if(window.ready&&e.key!=='x')keys.push('up:' + e.key);});"
+                    READY_AT_FIRST("keydown") "</script></body></html>");
         HostRun run(isolatedOptions());
         QVERIFY(run.startAndLoad(QSize(100, 100), m_pages.url(QStringLiteral("keys"))));
-        QVERIFY(run.waitForMessage(QStringLiteral("ready")));
+        QVERIFY(run.waitForMessage(QStringLiteral("ready"), [&] {
+            run.host->sendKey(true, 0x58, QStringLiteral("x"), {}, false);
+            run.host->sendKey(false, 0x58, QString(), {}, false);
+        }));
         run.host->sendKey(true, 0x41, QStringLiteral("a"), {}, false);
         run.host->sendKey(false, 0x41, QString(), {}, false);
         run.host->sendKey(true, 0x42, QStringLiteral("B"), Qt::ShiftModifier, false);

@@ -82,10 +82,15 @@ QString HostRun::evaluate(const QString &script)
     return results->last().at(1).toString();
 }
 
-bool HostRun::waitForMessage(const QString &message, int timeoutMs)
+bool HostRun::waitForMessage(const QString &message, const std::function<void()> &probe, int timeoutMs)
 {
+    QElapsedTimer sinceProbe;
     return QTest::qWaitFor(
         [&] {
+            if (probe && (!sinceProbe.isValid() || sinceProbe.elapsed() >= 200)) {
+                sinceProbe.start();
+                probe();
+            }
             for (const QList<QVariant> &posted : *messages) {
                 if (posted.at(0).toString() == message)
                     return true;
