@@ -3,7 +3,10 @@
 #include "common/testmain.h"
 #include "web/webpagefixture.h"
 
+#include "web/webframes.h"
+
 #include <QTest>
+#include <QWebEngineView>
 
 using namespace webtest;
 
@@ -247,6 +250,73 @@ private slots:
         }
         QTest::qWait(300);
         QCOMPARE(afterDeath, 0);
+    }
+
+    void cameraIsGrantedOnlyWhenAllowed_data()
+    {
+        QTest::addColumn<bool>("allow");
+        QTest::addColumn<QString>("outcome");
+        QTest::addRow("allowed") << true << "granted";
+        QTest::addRow("not allowed") << false << "NotAllowedError";
+    }
+
+    void cameraIsGrantedOnlyWhenAllowed()
+    {
+        QFETCH(bool, allow);
+        QFETCH(QString, outcome);
+        m_pages.add(QStringLiteral("camera"),
+                    "<html><body><script>navigator.mediaDevices.getUserMedia({video:true,audio:true}).then("
+                    "function(s){s.getTracks().forEach(function(t){t.stop();});"
+                    "window.chrome.webview.postMessage('granted');},"
+                    "function(e){window.chrome.webview.postMessage(e.name);});</script></body></html>");
+        kelm::platform::WebHostOptions options = isolatedOptions();
+        options.allowMediaDevices = allow;
+        HostRun run(options);
+        QVERIFY(run.startAndLoad(QSize(64, 64), m_pages.url(QStringLiteral("camera"))));
+        QTRY_COMPARE_WITH_TIMEOUT(run.messages->size(), 1, 10000);
+        QCOMPARE(run.messages->first().at(0).toString(), outcome);
+    }
+
+    void historyMovesBackAndForward()
+    {
+        m_pages.add(QStringLiteral("second"), "<html><body>second</body></html>");
+        HostRun run(isolatedOptions());
+        const QString first = m_pages.url(QStringLiteral("colour"));
+        const QString second = m_pages.url(QStringLiteral("second"));
+        QVERIFY(run.startAndLoad(QSize(64, 64), first));
+        const auto loadedUrl = [&] { return run.loads->last().at(1).toString(); };
+        run.host->navigate(second);
+        QTRY_COMPARE_WITH_TIMEOUT(loadedUrl(), second, 10000);
+        run.host->goBack();
+        QTRY_COMPARE_WITH_TIMEOUT(loadedUrl(), first, 10000);
+        run.host->goForward();
+        QTRY_COMPARE_WITH_TIMEOUT(loadedUrl(), second, 10000);
+        const qsizetype loads = run.loads->size();
+        run.host->reload();
+        QTRY_COMPARE_WITH_TIMEOUT(run.loads->size(), loads + 1, 10000);
+        QCOMPARE(loadedUrl(), second);
+        QVERIFY(run.failures->isEmpty());
+    }
+
+    void snapshotsDeliverThePageWhenRendersGiveNothing()
+    {
+        // The fallback on its own: a view whose pictures are only ever taken as snapshots.
+        QWebEngineView view;
+        view.setAttribute(Qt::WA_DontShowOnScreen);
+        view.resize(120, 80);
+        view.show();
+        QImage last;
+        int pictures = 0;
+        kelm::web::FrameGrabber grabber(&view, [&](const QImage &frame) { last = frame; ++pictures; }, nullptr);
+        QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+        view.load(QUrl(m_pages.url(QStringLiteral("colour"))));
+        QVERIFY(loaded.wait(20000));
+        grabber.startSnapshots();
+        QVERIFY(grabber.snapshotMode());
+        QTRY_VERIFY_WITH_TIMEOUT(!last.isNull() && (last.pixel(60, 40) & 0xffffff) == 0x20a040, 10000);
+        QCOMPARE(last.format(), QImage::Format_ARGB32_Premultiplied);
+        const int before = pictures;
+        QTRY_VERIFY_WITH_TIMEOUT(pictures > before + 5, 5000); // it keeps going
     }
 };
 

@@ -5,6 +5,7 @@
 #include "platform/webhost.h"
 #include "web/qtwebhost.h"
 #include "web/virtualhost.h"
+#include "web/webengine.h"
 #include "web/webframes.h"
 #include "web/webinput.h"
 #include "web/webprofiles.h"
@@ -276,6 +277,18 @@ private slots:
         QCOMPARE(meter.rate(), 26.0); // 26 pictures from 0 to 1000 ms
         meter.reset();
         QCOMPARE(meter.rate(), 0.0);
+    }
+
+    void runtimeTextNamesTheEngineOrSaysItIsMissing()
+    {
+        platform::setWebHostFactory({}, QString());
+        QCOMPARE(platform::createWebHost(nullptr), nullptr);
+        QCOMPARE(platform::webView2VersionText(), QStringLiteral("WebView2 런타임 없음 (Qt WebEngine)"));
+        web::installWebHost();
+        QVERIFY2(platform::webView2VersionText().startsWith(QLatin1String("Qt WebEngine 6.")),
+                 qPrintable(platform::webView2VersionText()));
+        std::unique_ptr<platform::WebHost> host(platform::createWebHost(nullptr));
+        QVERIFY(host);
     }
 
     void hostWithoutPageAnswersAtOnceAndDoesNothing()
