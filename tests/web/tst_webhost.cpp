@@ -65,6 +65,16 @@ private slots:
         QCOMPARE(run.results->last().at(2).toBool(), true);
     }
 
+    void scriptStillRunningWhenTheHostGoesIsNeverAnswered()
+    {
+        HostRun run(isolatedOptions());
+        QVERIFY(run.startAndLoad(QSize(64, 64), m_pages.url(QStringLiteral("colour"))));
+        run.host->executeScript(QStringLiteral("var t = Date.now(); while (Date.now() < t + 500) {} 1"), 99);
+        run.host.reset();
+        QTest::qWait(800);
+        QVERIFY(run.results->isEmpty());
+    }
+
     void clicksSentThroughTheHostReachThePage()
     {
         HostRun run(isolatedOptions());
@@ -170,6 +180,9 @@ private slots:
         QCOMPARE(run.evaluate(QStringLiteral("seen")), QStringLiteral("\"first,second\""));
         QTRY_COMPARE_WITH_TIMEOUT(run.evaluate(QStringLiteral("!!window.innerLoaded")), QStringLiteral("true"), 5000);
         QCOMPARE(run.evaluate(QStringLiteral("frames[0].seen")), QStringLiteral("\"first,second\""));
+        // The bridge is the top document's only: sub-frames talk to the program through it.
+        QCOMPARE(run.evaluate(QStringLiteral("!!window.chrome.webview")), QStringLiteral("true"));
+        QCOMPARE(run.evaluate(QStringLiteral("!!(frames[0].chrome && frames[0].chrome.webview)")), QStringLiteral("false"));
     }
 
     void styleSheetWithQuotesAndLineBreaksApplies()

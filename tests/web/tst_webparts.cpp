@@ -11,9 +11,11 @@
 #include "web/webprofiles.h"
 #include "web/webscripts.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -289,6 +291,30 @@ private slots:
                  qPrintable(platform::webView2VersionText()));
         std::unique_ptr<platform::WebHost> host(platform::createWebHost(nullptr));
         QVERIFY(host);
+    }
+
+    void profileFolderThatCannotBeMadeFailsTheStart()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        web::QtWebHost host;
+        platform::WebHostOptions options;
+        options.profileFolder = blocker.fileName() + QStringLiteral("/profile");
+        host.setOptions(options);
+        QSignalSpy failed(&host, &platform::WebHost::failed);
+        QSignalSpy loads(&host, &platform::WebHost::loadFinished);
+        host.start(QSize(64, 64), QStringLiteral("http://127.0.0.1:9/"), QString());
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().at(0).toString(),
+                 QStringLiteral("WebView2 환경을 만들 수 없습니다 (%1)").arg(options.profileFolder));
+        QCOMPARE(host.view(), nullptr);
+        QSignalSpy results(&host, &platform::WebHost::scriptResult);
+        host.executeScript(QStringLiteral("1"), 3);
+        QCOMPARE(results.size(), 1); // still without a page: answered at once
+        QTest::qWait(100);
+        QVERIFY(loads.isEmpty());
     }
 
     void hostWithoutPageAnswersAtOnceAndDoesNothing()
