@@ -5,6 +5,7 @@
 
 #include "web/webframes.h"
 
+#include <QTcpServer>
 #include <QTest>
 #include <QWebEngineView>
 
@@ -103,6 +104,20 @@ private slots:
         QCOMPARE(run.loads->first().at(1).toString(), url);
         QCOMPARE(run.failures->size(), 1);
         QCOMPARE(run.failures->first().at(0).toString(), QStringLiteral("페이지를 열 수 없습니다: %1").arg(url));
+    }
+
+    void loadCutShortByTheNextNavigationIsNoFailure()
+    {
+        // A server that takes the connection and never answers: the first load stays pending.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        HostRun run(isolatedOptions());
+        run.host->start(QSize(64, 64), QStringLiteral("http://127.0.0.1:%1/never").arg(silent.serverPort()), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 10000);
+        run.host->navigate(m_pages.url(QStringLiteral("colour")));
+        QTRY_VERIFY_WITH_TIMEOUT(!run.loads->isEmpty() && run.loads->last().at(0).toBool(), 10000);
+        QCOMPARE(run.loads->last().at(1).toString(), m_pages.url(QStringLiteral("colour")));
+        QVERIFY2(run.failures->isEmpty(), qPrintable(run.failures->value(0).value(0).toString()));
     }
 
     void pageMessagesTravelBothWays()
