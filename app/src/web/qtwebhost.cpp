@@ -70,7 +70,7 @@ QtWebHost::~QtWebHost()
     m_view.reset();
     m_page.reset();
     if (m_profile && !m_virtualHost.isEmpty() && m_resourceHandler)
-        m_profile->virtualHosts->removeHost(m_virtualHost);
+        m_profile->virtualHosts->removeHost(m_virtualHost, this);
     m_profile.reset();
 }
 
@@ -128,7 +128,7 @@ bool QtWebHost::makePage()
     m_page->setAudioMuted(m_options.muted);
     m_page->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
     if (!m_virtualHost.isEmpty() && m_resourceHandler) {
-        m_profile->virtualHosts->setHost(m_virtualHost, m_resourceHandler);
+        m_profile->virtualHosts->setHost(m_virtualHost, this, m_resourceHandler);
         m_redirect = new VirtualHostRedirect(m_virtualHost, m_page.get());
         m_page->setUrlRequestInterceptor(m_redirect);
     }
