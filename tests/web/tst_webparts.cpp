@@ -1,4 +1,4 @@
-// The pieces of the page host that need no page: profile folders, the host table, the key and
+// What of the page host needs no page: profile folders, the host table, the key and
 // mouse tables, virtual-host answers and the log limit of page lines.
 #include "common/testmain.h"
 #include "media/webhosttable.h"

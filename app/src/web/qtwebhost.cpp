@@ -155,6 +155,8 @@ bool QtWebHost::makePage()
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     // Visible to Qt and the page engine (so the page renders and runs unthrottled), never on screen.
     m_view->setAttribute(Qt::WA_DontShowOnScreen);
+    // Nor does it keep the program running once the operator has closed the last real window.
+    m_view->setAttribute(Qt::WA_QuitOnClose, false);
     m_view->resize(m_size);
     m_view->show();
     m_grabber = new FrameGrabber(m_view.get(), [this](const QImage &frame) { deliverFrame(frame); }, nullptr);
