@@ -183,6 +183,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(run.messages->size(), 3, 5000);
         QCOMPARE(run.messages->at(2).at(0).toString(), QStringLiteral("script from memory"));
         QCOMPARE(asked, QStringList{QStringLiteral("/s.js")});
+
+        // A virtual host set once the page exists changes nothing for it.
+        run.host->setVirtualHost(QStringLiteral("other.test"), {});
+        run.host->navigate(QStringLiteral("https://app.test/index.html"));
+        QVERIFY(run.waitForPixel(QPoint(48, 32), qRgb(0x30, 0x60, 0xc0)));
+        QTRY_VERIFY_WITH_TIMEOUT(asked.contains(QStringLiteral("/index.html")), 5000);
     }
 
     void documentScriptsRunFirstInEveryFrame()
