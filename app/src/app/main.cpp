@@ -1,6 +1,7 @@
 // The program entry: the composition root that owns every central object for the run.
 #include "api/apiserver.h"
 #include "api/tcpapiserver.h"
+#include "app/addinputlists.h"
 #include "app/applog.h"
 #include "app/commandline.h"
 #include "app/constants.h"
@@ -51,6 +52,7 @@
 #include "ui/splashscreen.h"
 #include "update/relaunch.h"
 #include "update/startupcheck.h"
+#include "web/webengine.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -86,7 +88,10 @@ int main(int argc, char **argv)
     }
 
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
+    // The page engine's switches, sandbox and URL schemes are fixed before QApplication exists.
+    kelm::web::prepareWebEngine();
     QApplication app(argc, argv);
+    kelm::web::installWebHost();
     // Installed before anything else so that no shell file-open event is lost.
     kelm::ui::fileopen::OpenQueue openQueue;
     app.installEventFilter(&openQueue);
@@ -249,6 +254,7 @@ int main(int argc, char **argv)
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::Window);
     // 13. main window; the blank production; geometry, outputs and replay manager
+    kelm::installAddInputLists();
     auto mainWindow = std::make_unique<kelm::ui::MainWindow>(*engine, mediaCache.get(), renderEngine.get(), settings, nullptr);
     mainWindow->setAudioEngine(audioEngine.get());
     mainWindow->setNetworkVideoOptions([](const QString &groups, const QString &extraIps) {
