@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QtMath>
@@ -34,6 +37,27 @@ void feedSeconds(Queue queue, double seconds, int channels, qint64 start = 0)
         const std::vector<float> block = tone(start + qint64(b) * 480, 480, channels);
         queue(block.data(), channels, 480);
     }
+}
+
+// The refusals both recorders share: no sound to record, and a file that cannot be opened
+// because its folder is a file.
+inline void addRefusalRows(const QString &unwritableMessage, const QString &noSoundMessage)
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<bool>("blockedFolder");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("no sound") << "None" << false << noSoundMessage;
+    QTest::addRow("folder is a file") << "Master" << true << unwritableMessage;
+}
+
+// dir/name, or a path below a file of dir (whose folder can never be made).
+inline QString refusalPath(const QDir &dir, const QString &name, bool blockedFolder)
+{
+    if (!blockedFolder)
+        return dir.filePath(name);
+    QFile blocker(dir.filePath("blocker"));
+    blocker.open(QIODevice::WriteOnly);
+    return dir.filePath("blocker/" + name);
 }
 
 struct ChildRun

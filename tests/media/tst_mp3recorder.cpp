@@ -180,11 +180,7 @@ private Q_SLOTS:
 
     void refusals_data()
     {
-        QTest::addColumn<QString>("route");
-        QTest::addColumn<bool>("blockedFolder");
-        QTest::addColumn<QString>("message");
-        QTest::addRow("no sound") << "None" << false << "녹음할 소리가 없습니다.";
-        QTest::addRow("folder is a file") << "Master" << true << "파일을 쓸 수 없습니다: %1";
+        soundtest::addRefusalRows("파일을 쓸 수 없습니다: %1", "녹음할 소리가 없습니다.");
     }
 
     void refusals()
@@ -193,10 +189,7 @@ private Q_SLOTS:
         QFETCH(bool, blockedFolder);
         QFETCH(QString, message);
         QTemporaryDir dir;
-        QFile blocker(dir.filePath("blocker"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        const QString path = blockedFolder ? dir.filePath("blocker/show.mp3") : dir.filePath("show.mp3");
+        const QString path = soundtest::refusalPath(QDir(dir.path()), "show.mp3", blockedFolder);
         AudioEngine audio;
         Mp3FileRecorder recorder(audio);
         QString error;

@@ -157,11 +157,7 @@ private Q_SLOTS:
 
     void refusals_data()
     {
-        QTest::addColumn<QString>("route");
-        QTest::addColumn<bool>("blockedFolder");
-        QTest::addColumn<QString>("message");
-        QTest::addRow("no sound") << "None" << false << "No audio to record.";
-        QTest::addRow("folder is a file") << "Master" << true << "Cannot write %1";
+        soundtest::addRefusalRows("Cannot write %1", "No audio to record.");
     }
 
     void refusals()
@@ -170,10 +166,7 @@ private Q_SLOTS:
         QFETCH(bool, blockedFolder);
         QFETCH(QString, message);
         QTemporaryDir dir;
-        QFile blocker(dir.filePath("blocker"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        const QString path = blockedFolder ? dir.filePath("blocker/show.wav") : dir.filePath("show.wav");
+        const QString path = soundtest::refusalPath(QDir(dir.path()), "show.wav", blockedFolder);
         AudioEngine audio;
         WavFileRecorder recorder(audio);
         QString error;
