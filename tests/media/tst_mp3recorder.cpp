@@ -178,6 +178,32 @@ private Q_SLOTS:
         QVERIFY2(qAbs(total - 3.0) < 0.1 * files.size(), qPrintable(QString::number(total)));
     }
 
+    // A next part that cannot be opened fails the recording once; the first part is whole.
+    void unopenableNextPartFailsOnce()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("show.mp3");
+        QVERIFY(QDir(dir.path()).mkdir("show (2).mp3"));
+        AudioEngine audio;
+        Mp3FileRecorder recorder(audio);
+        recorder.setPartLimit(40000);
+        QSignalSpy failed(&recorder, &Mp3FileRecorder::failed);
+        QString error;
+        QVERIFY(recorder.start(path, audio::parseAudioRoute("Master", 2), 192, &error));
+        feed(recorder, 3.0, 2);
+        recorder.drain();
+        QVERIFY(failed.wait(2000));
+        const QString text = QString("파일을 쓸 수 없습니다: %1").arg(dir.filePath("show (2).mp3"));
+        QCOMPARE(failed.first().at(0).toString(), text);
+        recorder.stop();
+        QTest::qWait(50);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(recorder.errorText(), text);
+        QCOMPARE(recorder.files(), QStringList{path});
+        const QString problems = mp3valProblems(path);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    }
+
     void refusals_data()
     {
         soundtest::addRefusalRows("파일을 쓸 수 없습니다: %1", "녹음할 소리가 없습니다.");

@@ -257,14 +257,17 @@ private Q_SLOTS:
         QVERIFY(error.startsWith("A recording is already running"));
         // The test production renders program output 1 only: only its job gets pictures.
         const bool fileExpected = !toMp4Recorder && source <= 1;
-        if (fileExpected)
+        if (fileExpected) { // the file appears just before the job reports itself open
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(rig.engine().state().recordingFile), 30000);
+            QTest::qWait(1500);
+        }
         rig.router.stopRecording();
         QCOMPARE(rig.mp4.stops, toMp4Recorder ? 1 : 0);
         QVERIFY(!rig.router.isRecording());
         QVERIFY(!rig.engine().state().recording);
         if (fileExpected) {
-            QTRY_VERIFY_WITH_TIMEOUT(rig.messageTexts().join("|").contains("녹화 파일을 저장했습니다"), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!rig.messages.isEmpty(), 90000);
+            QVERIFY2(rig.messageTexts().join("|").contains("녹화 파일을 저장했습니다"), qPrintable(rig.messageTexts().join(" | ")));
             QVERIFY2(rig.files("show - *.mp4").size() == 1, qPrintable(rig.messageTexts().join(" | ")));
         }
     }

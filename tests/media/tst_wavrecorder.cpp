@@ -218,6 +218,31 @@ private Q_SLOTS:
         QCOMPARE(recorder.framesWritten(), qint64(96000));
     }
 
+    // A next part that cannot be opened ends the recording with a message; the first part is
+    // complete.
+    void unopenableNextPartEndsTheRecording()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("show.wav");
+        QVERIFY(QDir(dir.path()).mkdir("show (2).wav")); // a folder where part 2 would go
+        AudioEngine audio;
+        WavFileRecorder recorder(audio);
+        recorder.setPartLimit(48000 * 4);
+        QSignalSpy failed(&recorder, &WavFileRecorder::failed);
+        QString error;
+        QVERIFY(recorder.start(path, audio::parseAudioRoute("Master", 2), &error));
+        feed(recorder, 1.5, 2);
+        recorder.drain();
+        QVERIFY(!recorder.isRecording());
+        QVERIFY(failed.wait(2000));
+        QCOMPARE(failed.first().at(0).toString(), QString("Cannot write %1").arg(dir.filePath("show (2).wav")));
+        QCOMPARE(recorder.files(), QStringList{path});
+        QCOMPARE(readHeader(path).dataBytes, qint64(48000) * 4);
+        QVERIFY(readHeader(path).consistent);
+        recorder.stop();
+        QCOMPARE(failed.count(), 1);
+    }
+
     // The recorder takes the engine's sound through a real route tap.
     void recordsTheMixThroughATap()
     {
