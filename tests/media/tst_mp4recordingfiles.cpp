@@ -1,4 +1,5 @@
 #include "common/testmain.h"
+#include "splitseconds.h"
 
 #include "core/settings.h"
 #include "media/recordingfiles.h"
@@ -12,35 +13,7 @@
 
 using namespace kelm::media;
 
-namespace {
-
-// Sets KELM_RECORD_SPLIT_SECONDS for one scope and puts the old value back.
-class SplitSeconds
-{
-public:
-    explicit SplitSeconds(const QByteArray &value)
-        : m_had(qEnvironmentVariableIsSet("KELM_RECORD_SPLIT_SECONDS"))
-        , m_old(qgetenv("KELM_RECORD_SPLIT_SECONDS"))
-    {
-        if (value.isNull())
-            qunsetenv("KELM_RECORD_SPLIT_SECONDS");
-        else
-            qputenv("KELM_RECORD_SPLIT_SECONDS", value);
-    }
-    ~SplitSeconds()
-    {
-        if (m_had)
-            qputenv("KELM_RECORD_SPLIT_SECONDS", m_old);
-        else
-            qunsetenv("KELM_RECORD_SPLIT_SECONDS");
-    }
-
-private:
-    bool m_had;
-    QByteArray m_old;
-};
-
-} // namespace
+using recordertest::SplitSeconds;
 
 class Mp4RecordingFilesTest : public QObject
 {

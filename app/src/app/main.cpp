@@ -221,13 +221,15 @@ int main(int argc, char **argv)
                                                             *engine->module<kelm::news::LayoutsModule>(), *mediaCache);
     QObject::connect(renderEngine.get(), &kelm::RenderEngine::frameTick, layoutLayers.get(),
                      &kelm::LayoutLayers::onFrame);
-    auto recorder = std::make_unique<kelm::media::Recorder>(*engine, *renderEngine, *audioEngine, settings);
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::RecordingOutputs);
     // 9. FFmpeg preload; output frames; output manager; recording router; replay manager;
     //    engine hooks: recording control, output control, replay control; recordingLogNote
     kelm::media::setApplicationFilePath(QCoreApplication::applicationFilePath());
     kelm::media::startFfmpegPreload();
+    auto recorder = std::make_unique<kelm::media::Recorder>(*engine, *renderEngine, *audioEngine, settings);
+    QObject::connect(engine.get(), &kelm::Engine::recordingLogNote, recorder.get(),
+                     &kelm::media::Recorder::writeLogNote);
     auto outputFrames = std::make_unique<kelm::OutputFrames>(*engine, *mediaCache, *renderEngine);
     auto outputManager = std::make_unique<kelm::media::OutputManager>(*engine, *renderEngine, *audioEngine,
                                                                       *outputFrames);

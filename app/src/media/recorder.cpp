@@ -47,7 +47,12 @@ Recorder::Recorder(Engine &engine, std::unique_ptr<RecorderSources> sources, con
 
 Recorder::~Recorder()
 {
-    m_pending.reset();
+    if (m_pending) {
+        const QString path = m_pending->path;
+        m_pending.reset();
+        QFile::remove(path);
+        m_engine.setRecordingActive(false, QString());
+    }
     if (m_active)
         stopRecording();
     else
@@ -288,6 +293,13 @@ void Recorder::discardNext()
 
 void Recorder::onWriterError(int serial, const QString &text)
 {
+    // A prepared part whose writer failed would take over dead: it is dropped, and the current
+    // part runs on until a new one is ready.
+    if (m_next && m_next->serial == serial) {
+        Q_EMIT message(tr("녹화 오류: %1").arg(text));
+        discardNext();
+        return;
+    }
     if (!m_active || !m_current || m_current->serial != serial)
         return;
     m_current->lastError = text;

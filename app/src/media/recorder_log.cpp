@@ -40,15 +40,10 @@ void Recorder::writeSettingsLog()
 void Recorder::writeStopLog(const Session &s)
 {
     RecordingLogClose c;
+    static_cast<RecordingPartCounters &>(c) = s;
     c.path = s.path;
     c.encoderName = s.encoderName;
     c.durationMs = s.durationMs;
-    c.framesWritten = s.framesWritten;
-    c.skippedByRender = s.skippedByRender;
-    c.skippedByTiming = s.skippedByTiming;
-    c.droppedFrames = s.droppedFrames;
-    c.audioSamples = s.audioSamples;
-    c.droppedSamples = s.droppedSamples;
     c.audioOffsetMs = s.audioOffsetMs;
     c.lastError = s.lastError;
     writeRecordingLog(s.logPath, s.ended,

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "media/recorder.h"
+#include "media/recordinglog.h"
 
 namespace kelm::media {
 
-struct Recorder::Session : PartSound
+struct Recorder::Session : PartSound, RecordingPartCounters
 {
     QString path; // native separators
     QString logPath;
@@ -27,12 +28,6 @@ struct Recorder::Session : PartSound
     bool discard = false;  // delete the file instead of reporting it
     MfMp4Writer::Config writerSettings;
     QString encoderName;
-    quint64 framesWritten = 0;
-    quint64 skippedByRender = 0;
-    quint64 skippedByTiming = 0;
-    quint64 droppedFrames = 0;
-    quint64 audioSamples = 0;
-    quint64 droppedSamples = 0;
     QString lastError;
     QString note;
     std::unique_ptr<MfMp4Writer> writer; // its destructor writes what it holds and finalizes

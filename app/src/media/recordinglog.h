@@ -34,18 +34,23 @@ struct RecordingLogHeader
     QString note;
 };
 
-// The counters of a finished part.
-struct RecordingLogClose
+// What a part counts while it records.
+struct RecordingPartCounters
+{
+    quint64 framesWritten = 0;
+    quint64 skippedByRender = 0; // frame numbers the renderer did not deliver
+    quint64 skippedByTiming = 0; // file indexes jumped beyond those
+    quint64 droppedFrames = 0;   // refused by the writer's queue
+    quint64 audioSamples = 0;
+    quint64 droppedSamples = 0;
+};
+
+// What the closing block of a finished part reports.
+struct RecordingLogClose : RecordingPartCounters
 {
     QString path;
     QString encoderName;
     qint64 durationMs = 0;
-    quint64 framesWritten = 0;
-    quint64 skippedByRender = 0;
-    quint64 skippedByTiming = 0;
-    quint64 droppedFrames = 0;
-    quint64 audioSamples = 0;
-    quint64 droppedSamples = 0;
     int audioOffsetMs = 0;
     QString lastError;
 };
