@@ -272,6 +272,29 @@ private Q_SLOTS:
         }
     }
 
+    // Recording 2 never makes a start fail: a second job in its still-running slot is refused
+    // and said in a message, while recording 1 starts.
+    void secondRecordingRefusalIsAMessage()
+    {
+        QString why;
+        if (!mediatest::libavReady(&why))
+            QSKIP(qPrintable(why));
+        RecordingRig rig;
+        rig.configure([](Settings &s) {
+            s.outputs.recorder2.enabled = true;
+            s.outputs.recorder2.format = QStringLiteral("MKV");
+        });
+        QString error;
+        QVERIFY2(rig.router.startRecording(&error), qPrintable(error));
+        QVERIFY(rig.recordings.isRunning(2));
+        rig.mp4.running = false; // the MP4 recorder ended on its own; recording 2 still runs
+        QVERIFY2(rig.router.startRecording(&error), qPrintable(error));
+        QCOMPARE(rig.mp4.starts, 2);
+        QCOMPARE(rig.messageTexts(), QStringList{"녹화 2를 시작할 수 없습니다: 녹화 2이(가) 이미 진행 중입니다"});
+        rig.router.stopRecording();
+        QVERIFY(!rig.recordings.isRunning(2));
+    }
+
     // A job stopped before its file opened made no file, and never says it saved one.
     void stopBeforeTheOpenSavesNothing()
     {
