@@ -18,18 +18,23 @@
 #include "core/clock.h"
 #include "core/engine.h"
 #include "app/modules.h"
+#include "app/quitsignals.h"
+#include "app/testrecording.h"
 #include "layouts/layoutsmodule.h"
 #include "news/newsmodule.h"
+#include "preset/presetmodule.h"
 #include "preset/productiondocument.h"
 #include "audio/audioengine.h"
 #include "media/ffmpegloader.h"
+#include "media/ffmpegrecordings.h"
 #include "media/inputsourcemanager.h"
 #include "media/mediamanager.h"
 #include "media/outputmanager.h"
 #include "media/recorder.h"
+#include "media/recordingrouter.h"
+#include "media/sourcetable.h"
 #include "media/streamfallback.h"
 #include "media/streamsource.h"
-#include "media/sourcetable.h"
 #include "render/cpucompositor.h"
 #include "render/layoutlayers.h"
 #include "render/gpu/rhicompositor.h"
@@ -92,6 +97,8 @@ int main(int argc, char **argv)
     kelm::web::prepareWebEngine();
     QApplication app(argc, argv);
     kelm::web::installWebHost();
+    // SIGTERM, SIGINT and SIGHUP end the run through the same teardown as a close.
+    kelm::app::QuitSignals quitSignals;
     // Installed before anything else so that no shell file-open event is lost.
     kelm::ui::fileopen::OpenQueue openQueue;
     app.installEventFilter(&openQueue);
@@ -236,11 +243,14 @@ int main(int argc, char **argv)
     auto recorder = std::make_unique<kelm::media::Recorder>(*engine, *renderEngine, *audioEngine, settings);
     QObject::connect(engine.get(), &kelm::Engine::recordingLogNote, recorder.get(),
                      &kelm::media::Recorder::writeLogNote);
-    engine->recordingControl = recorder.get();
     auto outputFrames = std::make_unique<kelm::OutputFrames>(*engine, *mediaCache, *renderEngine);
     auto outputManager = std::make_unique<kelm::media::OutputManager>(*engine, *renderEngine, *audioEngine,
                                                                       *outputFrames);
     engine->outputControl = outputManager.get();
+    auto ffmpegRecordings = std::make_unique<kelm::media::FfmpegRecordings>(*engine, *renderEngine, *audioEngine,
+                                                                            *outputFrames);
+    auto recordingRouter = std::make_unique<kelm::media::RecordingRouter>(*engine, *recorder, *ffmpegRecordings);
+    engine->recordingControl = recordingRouter.get();
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::CallsReplay);
     // 10. call service (started); comment service; ticker sources; call test guest hook
@@ -273,8 +283,21 @@ int main(int argc, char **argv)
     mainWindow->setInteractive(kelm::startup::keepsWindowInteractive(parser));
     QObject::connect(outputManager.get(), &kelm::media::OutputManager::message, mainWindow.get(),
                      [window = mainWindow.get()](const QString &text) { window->showStatusMessage(text, 8000); });
+    QObject::connect(ffmpegRecordings.get(), &kelm::media::FfmpegRecordings::message, mainWindow.get(),
+                     [window = mainWindow.get()](const QString &text) { window->showStatusMessage(text, 8000); });
     QObject::connect(recorder.get(), &kelm::media::Recorder::message, mainWindow.get(),
                      [window = mainWindow.get()](const QString &text) { window->showStatusMessage(text, 8000); });
+    // A quit signal: no question can be answered now, so the last production is saved as the
+    // window's own close would save it, and the teardown below ends recordings and streams.
+    QObject::connect(&quitSignals, &kelm::app::QuitSignals::quitRequested, &app,
+                     [&engine, interactive = kelm::startup::keepsWindowInteractive(parser)](int number) {
+                         qCInfo(kelm::lcApp, "signal %d: closing", number);
+                         auto *presets = engine->module<kelm::preset::PresetModule>();
+                         QString error;
+                         if (interactive && presets && !presets->saveLastPreset(&error))
+                             qCWarning(kelm::lcApp, "last production not saved: %s", qUtf8Printable(error));
+                         QCoreApplication::quit();
+                     });
     // 14. AI camera messages -> status bar; apiSettingsChanged -> the API settings handler
     if (!parser.isSet(QStringLiteral("no-api")))
         QObject::connect(mainWindow.get(), &kelm::ui::MainWindow::apiSettingsChanged, &app,
@@ -316,6 +339,7 @@ int main(int argc, char **argv)
         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(1); });
     else
         kelm::startup::armTestHooks(parser, app, *mainWindow);
+    kelm::startup::armTestRecording(*engine, *recordingRouter, app);
     // --grab-settings: the settings pages and the other documentation screens once the window
     // has settled.
     if (parser.isSet(QStringLiteral("grab-settings")))
@@ -335,7 +359,8 @@ int main(int argc, char **argv)
     if (instanceGuard)
         instanceGuard->stop();
     // recordings stopped (recorder, then the recording router); load test deleted
-    recorder->stopRecording();
+    if (recordingRouter->isRecording() || engine->state().recording)
+        recordingRouter->stopRecording();
     renderBench.reset();
     mainWindow.reset();
     // replay recording stopped
@@ -350,9 +375,12 @@ int main(int argc, char **argv)
     // remaining central objects in reverse order of construction, the engine last
     tcpApiServer.reset();
     apiServer.reset();
+    // Each waits for its files to be complete; their frame sinks need the output frames.
+    recordingRouter.reset();
+    ffmpegRecordings.reset();
+    recorder.reset();
     outputManager.reset();
     outputFrames.reset();
-    recorder.reset(); // waits up to 8 s for its files to be finished
     layoutLayers.reset();
     newsLayers.reset();
     inputSources.reset();
