@@ -1,4 +1,5 @@
 #include "media/outputmanager.h"
+#include "media/multicorder.h"
 #include "media/srtoutputs.h"
 
 #include "core/engine.h"
@@ -16,6 +17,7 @@ OutputManager::OutputManager(Engine &engine, RenderEngine &renderEngine, AudioEn
     : QObject(parent), m_engine(engine), m_renderEngine(renderEngine), m_audioEngine(audioEngine),
       m_outputFrames(outputFrames),
       m_srt(std::make_unique<SrtOutputs>(engine, renderEngine, audioEngine, outputFrames, this)),
+      m_multiCorder(std::make_unique<MultiCorder>(engine, renderEngine, audioEngine, outputFrames, this)),
       m_external(ExternalOutputs::hooksFor(outputFrames, audioEngine)), m_caFile(systemCaFile())
 {
     for (size_t i = 0; i < m_streams.size(); ++i) {
@@ -29,6 +31,8 @@ OutputManager::OutputManager(Engine &engine, RenderEngine &renderEngine, AudioEn
                 connectStream(n);
         });
     }
+    connect(m_multiCorder.get(), &MultiCorder::message, this, &OutputManager::message);
+    connect(m_multiCorder.get(), &MultiCorder::multiCorderChanged, this, &OutputManager::multiCorderChanged);
     m_statusTimer.setInterval(1000);
     connect(&m_statusTimer, &QTimer::timeout, this, &OutputManager::onStatusTick);
     m_statusTimer.start();
@@ -41,6 +45,7 @@ OutputManager::~OutputManager()
             stopStreaming(int(i));
     }
     m_srt.reset();
+    m_multiCorder.reset(); // finishes its files while the output frames still exist
     stopExternal();
 }
 

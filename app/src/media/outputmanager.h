@@ -8,6 +8,7 @@
 
 #include "core/controlinterfaces.h"
 #include "media/externaloutputs.h"
+#include "media/multicorder.h"
 
 #include <QObject>
 #include <QString>
@@ -70,6 +71,7 @@ public:
     void stopExternal() override;
 
     StreamStatus streamInfo(int n) const;
+    QList<MultiCorderRow> multiCorderStatus() const;
     // The latest lines of stream n's log, oldest first; empty for n outside 0..4.
     QStringList streamLogLines(int n) const;
 
@@ -102,6 +104,7 @@ private:
     OutputFrames &m_outputFrames;
     std::array<std::unique_ptr<StreamChannel>, 5> m_streams;
     std::unique_ptr<SrtOutputs> m_srt;
+    std::unique_ptr<MultiCorder> m_multiCorder;
     ExternalOutputs m_external;
     QString m_caFile;
     QTimer m_statusTimer;

@@ -1,30 +1,28 @@
-// The multi-corder, which this build does not run yet (its start refuses with a plain reason), and
-// the SRT and external outputs, which run in their own objects.
+// The multi-corder, the SRT and the external outputs, which run in their own objects.
 #include "media/outputmanager.h"
 
 #include "core/engine.h"
 #include "core/settings.h"
+#include "media/multicorder.h"
 #include "media/srtoutputs.h"
 #include "render/renderengine.h"
 
 namespace kelm::media {
-namespace {
-
-bool refuse(QString *error, const QString &what)
-{
-    if (error)
-        *error = QStringLiteral("%1 is not available in this version.").arg(what);
-    return false;
-}
-
-} // namespace
 
 bool OutputManager::startMultiCorder(QString *error)
 {
-    return refuse(error, QStringLiteral("The multi-corder"));
+    return m_multiCorder->startMultiCorder(error);
 }
 
-void OutputManager::stopMultiCorder() {}
+void OutputManager::stopMultiCorder()
+{
+    m_multiCorder->stopMultiCorder();
+}
+
+QList<MultiCorderRow> OutputManager::multiCorderStatus() const
+{
+    return m_multiCorder->multiCorderStatus();
+}
 
 bool OutputManager::startSrtOutput(int n, QString *error)
 {
