@@ -15,6 +15,7 @@
 #include "media/slidesource.h"
 #include "media/titlesource.h"
 #include "media/videodelaysource.h"
+#include "media/webpagesource.h"
 #include "media/virtualsetsource.h"
 
 namespace kelm::media {
@@ -46,6 +47,8 @@ SourceKinds extraSourceKinds()
         {InputKind::LivePen, &createLivePenSource},
         {InputKind::Quote, &createNewsGfxSource},
         {InputKind::NewsBar, &createNewsGfxSource},
+        {InputKind::Browser, &createBrowserSource},
+        {InputKind::YouTube, &createBrowserSource},
     };
 }
 

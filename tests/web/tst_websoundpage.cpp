@@ -1,0 +1,96 @@
+// A web page input's sound, taken inside real pages served on loopback: Web Audio, an audio
+// element and a child frame of another origin each play 440 Hz, and the input's ring must hold
+// 440 Hz (by its spectrum) while the page itself stays muted.
+#include "audio/audioring.h"
+#include "common/settingssandbox.h"
+#include "common/testmain.h"
+#include "core/inputitem.h"
+#include "media/sourcefixture.h"
+#include "media/webpagesource.h"
+#include "platform/loopbackfixture.h"
+#include "web/webengine.h"
+#include "web/webpagefixture.h"
+
+#include <QtTest>
+
+using namespace kelm;
+
+namespace {
+
+// A page whose script plays a 440 Hz oscillator through its own AudioContext.
+const QByteArray kOscillatorPage = R"(<!DOCTYPE html><html><body><script>
+var c = new AudioContext();
+var o = c.createOscillator();
+var g = c.createGain();
+o.frequency.value = 440;
+g.gain.value = 0.5;
+o.connect(g);
+g.connect(c.destination);
+o.start();
+c.resume();
+</script></body></html>)";
+
+// A page with an audio element playing a looped one-second 440 Hz WAV made in the page.
+const QByteArray kAudioElementPage = R"(<!DOCTYPE html><html><body><audio id="a" loop></audio><script>
+var rate = 48000, n = rate, data = new DataView(new ArrayBuffer(44 + n * 2));
+function text(at, s) { for (var i = 0; i < s.length; ++i) data.setUint8(at + i, s.charCodeAt(i)); }
+text(0, 'RIFF'); data.setUint32(4, 36 + n * 2, true); text(8, 'WAVEfmt ');
+data.setUint32(16, 16, true); data.setUint16(20, 1, true); data.setUint16(22, 1, true);
+data.setUint32(24, rate, true); data.setUint32(28, rate * 2, true); data.setUint16(32, 2, true);
+data.setUint16(34, 16, true); text(36, 'data'); data.setUint32(40, n * 2, true);
+for (var i = 0; i < n; ++i) data.setInt16(44 + i * 2, Math.round(16000 * Math.sin(2 * Math.PI * 440 * i / rate)), true);
+var a = document.getElementById('a');
+a.src = URL.createObjectURL(new Blob([data.buffer], {type: 'audio/wav'}));
+a.play();
+</script></body></html>)";
+
+} // namespace
+
+class TestWebSoundPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageSound_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addRow("web audio") << "oscillator.html";
+        QTest::addRow("audio element") << "element.html";
+        QTest::addRow("frame of another origin") << "framed.html";
+    }
+
+    void pageSound()
+    {
+        QFETCH(QString, page);
+        SettingsSandbox sandbox;
+        webtest::PageServer server;
+        server.add(QStringLiteral("oscillator.html"), kOscillatorPage);
+        server.add(QStringLiteral("element.html"), kAudioElementPage);
+        // 127.0.0.1 and localhost are two origins: the frame's sound has to come through the top document.
+        const QString child = server.url(QStringLiteral("oscillator.html")).replace(QLatin1String("127.0.0.1"), QLatin1String("localhost"));
+        server.add(QStringLiteral("framed.html"),
+                   "<!DOCTYPE html><html><body><iframe src=\"" + child.toUtf8() + "\"></iframe></body></html>");
+
+        kelm::web::installWebHost();
+        mediatest::MediaRig rig;
+        const QUuid key = rig.addInput(QStringLiteral("Page"), InputKind::Browser);
+        InputItem &item = rig.item(key);
+        item.media.url = server.url(page);
+        item.media.width = 320;
+        item.media.height = 180;
+        media::BrowserSource source(item, rig.context(), nullptr);
+        QVERIFY(source.host());
+        QVERIFY(source.ring());
+        // Half a second of sound arrived.
+        QTRY_VERIFY_WITH_TIMEOUT(source.ring()->stats().written > 24000, 30000);
+        const std::vector<float> sound = vasktest::drainRing(*source.ring(), 800);
+        const vasktest::Spectrum spectrum(sound);
+        QVERIFY2(spectrum.valid(), qPrintable(QString("only %1 frames").arg(sound.size() / 2)));
+        QVERIFY2(std::abs(spectrum.peakHz() - 440.0) < 3 * vasktest::Spectrum::binHz(),
+                 qPrintable(QString("peak at %1 Hz").arg(spectrum.peakHz())));
+        QVERIFY2(spectrum.amplitudeAt(440) > 0.1, qPrintable(QString("amplitude %1").arg(spectrum.amplitudeAt(440))));
+    }
+};
+
+VASK_TEST_CLASS(TestWebSoundPage)
+#include "tst_websoundpage.moc"
