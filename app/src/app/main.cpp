@@ -47,6 +47,7 @@
 #include "ui/splashscreen.h"
 #include "update/relaunch.h"
 #include "update/startupcheck.h"
+#include "web/webengine.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -82,7 +83,10 @@ int main(int argc, char **argv)
     }
 
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
+    // The page engine's switches, sandbox and URL schemes are fixed before QApplication exists.
+    kelm::web::prepareWebEngine();
     QApplication app(argc, argv);
+    kelm::web::installWebHost();
     // Installed before anything else so that no shell file-open event is lost.
     kelm::ui::fileopen::OpenQueue openQueue;
     app.installEventFilter(&openQueue);

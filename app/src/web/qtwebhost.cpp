@@ -1,0 +1,301 @@
+#include "web/qtwebhost.h"
+
+#include "web/pagebridge.h"
+#include "web/virtualhost.h"
+#include "web/webframes.h"
+#include "web/webinput.h"
+#include "web/webprofiles.h"
+#include "web/webscripts.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWebChannel>
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace kelm::web {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcWebHost, "kelm.webhost")
+
+constexpr int kDefaultWidth = 1920;
+constexpr int kDefaultHeight = 1080;
+constexpr int kNoFramesWatchdogMs = 3000;
+
+QString hostText(const char *text)
+{
+    return QCoreApplication::translate("kelm::platform::WebView2Host", text);
+}
+
+QWebEngineScript documentScript(const QString &name, const QString &source)
+{
+    QWebEngineScript script;
+    script.setName(name);
+    script.setSourceCode(source);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(true);
+    return script;
+}
+
+bool isMediaDeviceFeature(QWebEnginePage::Feature feature)
+{
+    return feature == QWebEnginePage::MediaAudioCapture || feature == QWebEnginePage::MediaVideoCapture
+           || feature == QWebEnginePage::MediaAudioVideoCapture;
+}
+
+} // namespace
+
+QtWebHost::QtWebHost(QObject *parent) : platform::WebHost(parent) {}
+
+QtWebHost::~QtWebHost()
+{
+    // Pages before their profile; nothing reaches the owner once destruction has begun.
+    if (m_page)
+        m_page->disconnect(this);
+    delete m_grabber;
+    m_view.reset();
+    m_page.reset();
+    if (m_profile && !m_virtualHost.isEmpty() && m_resourceHandler)
+        m_profile->virtualHosts->removeHost(m_virtualHost);
+    m_profile.reset();
+}
+
+void QtWebHost::setOptions(const platform::WebHostOptions &options)
+{
+    if (!m_page)
+        m_options = options;
+}
+
+void QtWebHost::setVirtualHost(const QString &hostName, platform::WebHostResourceHandler handler)
+{
+    m_virtualHost = hostName;
+    m_resourceHandler = std::move(handler);
+}
+
+void *QtWebHost::createSharedBuffer(qint64, const QString &, bool)
+{
+    // The page engine offers pages no memory shared with the program.
+    return nullptr;
+}
+
+void QtWebHost::releaseSharedBuffers() {}
+
+void QtWebHost::releaseSharedBuffer(void *) {}
+
+void QtWebHost::start(QSize size, const QString &url, const QString &css)
+{
+    if (m_page)
+        return;
+    m_size = size.isValid() && !size.isEmpty() ? size : QSize(kDefaultWidth, kDefaultHeight);
+    m_url = url;
+    m_css = css;
+    if (!makePage())
+        return;
+    if (!m_url.isEmpty())
+        open(m_url);
+}
+
+bool QtWebHost::makePage()
+{
+    const QString localData = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const QString folder = resolveProfileFolder(m_options.profileFolder, localData);
+    QString error;
+    m_profile = pageProfile(folder, &error);
+    if (!m_profile) {
+        emit failed(hostText("WebView2 환경을 만들 수 없습니다 (%1)").arg(error));
+        return false;
+    }
+    if (!m_options.browserArguments.isEmpty() || !m_options.disabledFeatures.isEmpty())
+        qCInfo(lcWebHost) << "page switches apply to the whole process and are set at start-up; ignored:"
+                          << m_options.browserArguments << m_options.disabledFeatures;
+
+    m_page = std::make_unique<QWebEnginePage>(m_profile->profile);
+    m_page->setBackgroundColor(Qt::transparent);
+    m_page->setAudioMuted(m_options.muted);
+    m_page->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+    if (!m_virtualHost.isEmpty() && m_resourceHandler) {
+        m_profile->virtualHosts->setHost(m_virtualHost, m_resourceHandler);
+        m_redirect = new VirtualHostRedirect(m_virtualHost, m_page.get());
+        m_page->setUrlRequestInterceptor(m_redirect);
+    }
+
+    m_bridge = new PageBridge([this](const QString &message) { emit messageReceived(message); }, m_page.get());
+    m_channel = new QWebChannel(m_page.get());
+    m_channel->registerObject(QStringLiteral("kelmBridge"), m_bridge);
+    m_page->setWebChannel(m_channel, QWebEngineScript::MainWorld);
+    installScripts();
+
+    const bool allowMedia = m_options.allowMediaDevices;
+    QWebEnginePage *page = m_page.get();
+    connect(page, &QWebEnginePage::featurePermissionRequested, this,
+            [page, allowMedia](const QUrl &origin, QWebEnginePage::Feature feature) {
+                const bool grant = allowMedia && isMediaDeviceFeature(feature);
+                page->setFeaturePermission(origin, feature,
+                                           grant ? QWebEnginePage::PermissionGrantedByUser
+                                                 : QWebEnginePage::PermissionDeniedByUser);
+            });
+    connect(page, &QWebEnginePage::loadingChanged, this, &QtWebHost::onLoadingChanged);
+
+    m_view = std::make_unique<QWebEngineView>();
+    m_view->setPage(page);
+    m_view->setContextMenuPolicy(Qt::NoContextMenu);
+    // Visible to Qt and the page engine (so the page renders and runs unthrottled), never on screen.
+    m_view->setAttribute(Qt::WA_DontShowOnScreen);
+    m_view->resize(m_size);
+    m_view->show();
+    m_grabber = new FrameGrabber(m_view.get(), [this](const QImage &frame) { deliverFrame(frame); }, nullptr);
+    m_grabber->attach();
+    return true;
+}
+
+void QtWebHost::installScripts()
+{
+    QWebEngineScriptCollection &scripts = m_page->scripts();
+    scripts.insert(documentScript(QStringLiteral("kelm-bridge"), pageBridgeScript()));
+    for (int i = 0; i < m_options.documentScripts.size(); ++i)
+        scripts.insert(documentScript(QStringLiteral("kelm-document-%1").arg(i), m_options.documentScripts.at(i)));
+    const QString style = styleScript(m_css);
+    if (!style.isEmpty())
+        scripts.insert(documentScript(QStringLiteral("kelm-style"), style));
+}
+
+void QtWebHost::open(const QString &url)
+{
+    m_page->load(virtualHostUrl(QUrl(url), m_virtualHost));
+}
+
+void QtWebHost::onLoadingChanged(const QWebEngineLoadingInfo &info)
+{
+    m_grabber->attach();
+    if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+        return;
+    const bool ok = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+    const QString url = info.url().toString();
+    emit loadFinished(ok, url);
+    if (!ok) {
+        emit failed(hostText("페이지를 열 수 없습니다: %1").arg(url));
+        return;
+    }
+    if (!m_grabber->snapshotMode() && qEnvironmentVariableIntValue("KELM_WEBVIEW_PREVIEW") == 1)
+        armNoFramesWatchdog();
+}
+
+void QtWebHost::armNoFramesWatchdog()
+{
+    if (m_watchdogArmed)
+        return;
+    m_watchdogArmed = true;
+    QTimer::singleShot(kNoFramesWatchdogMs, this, [this] {
+        if (m_grabber->framesDelivered() > 0 || m_grabber->snapshotMode())
+            return;
+        qCWarning(lcWebHost) << "page view: no frames from its renders, using snapshots";
+        m_grabber->startSnapshots();
+    });
+}
+
+void QtWebHost::navigate(const QString &url)
+{
+    if (!m_page) {
+        m_url = url;
+        return;
+    }
+    open(url);
+}
+
+void QtWebHost::goBack()
+{
+    if (m_page)
+        m_page->triggerAction(QWebEnginePage::Back);
+}
+
+void QtWebHost::goForward()
+{
+    if (m_page)
+        m_page->triggerAction(QWebEnginePage::Forward);
+}
+
+void QtWebHost::reload()
+{
+    if (m_page)
+        m_page->triggerAction(QWebEnginePage::Reload);
+}
+
+void QtWebHost::resize(QSize size)
+{
+    if (!size.isValid() || size.isEmpty() || size == m_size)
+        return;
+    m_size = size;
+    if (!m_view)
+        return;
+    m_view->resize(size);
+    m_grabber->resetRate();
+}
+
+void QtWebHost::executeScript(const QString &script, int requestId)
+{
+    if (!m_page) {
+        emit scriptResult(requestId, QString(), false);
+        return;
+    }
+    QPointer<QtWebHost> self(this);
+    m_page->runJavaScript(script, QWebEngineScript::MainWorld, [self, requestId](const QVariant &value) {
+        if (self)
+            emit self->scriptResult(requestId, scriptResultJson(value), true);
+    });
+}
+
+void QtWebHost::postMessage(const QString &message)
+{
+    if (m_page)
+        m_page->runJavaScript(deliverMessageScript(message), QWebEngineScript::MainWorld);
+}
+
+quint32 QtWebHost::browserProcessId()
+{
+    return m_page ? quint32(m_page->renderProcessPid()) : 0;
+}
+
+double QtWebHost::frameRate()
+{
+    return m_grabber ? m_grabber->frameRate() : 0.0;
+}
+
+void QtWebHost::sendMouse(int kind, QPoint position, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
+                          int wheelDelta)
+{
+    QWidget *target = m_view ? m_view->focusProxy() : nullptr;
+    if (!target)
+        return;
+    std::unique_ptr<QEvent> event =
+        mouseEvent(kind, position, target->mapToGlobal(position), buttons, modifiers, wheelDelta);
+    QCoreApplication::sendEvent(target, event.get());
+}
+
+void QtWebHost::sendKey(bool pressed, int virtualKey, const QString &text, Qt::KeyboardModifiers modifiers,
+                        bool autoRepeat)
+{
+    QWidget *target = m_view ? m_view->focusProxy() : nullptr;
+    if (!target)
+        return;
+    if (!m_focused) {
+        m_focused = true;
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(target, &focusIn);
+    }
+    std::unique_ptr<QEvent> event = keyEvent(pressed, virtualKey, text, modifiers, autoRepeat);
+    QCoreApplication::sendEvent(target, event.get());
+}
+
+} // namespace kelm::web

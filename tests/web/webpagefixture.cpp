@@ -1,0 +1,103 @@
+#include "web/webpagefixture.h"
+
+#include "web/webengine.h"
+
+#include <QHttpServerResponse>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+namespace webtest {
+
+namespace {
+
+// The engine's switches and URL scheme have to be in place before QApplication exists.
+[[maybe_unused]] const bool prepared = (kelm::web::prepareWebEngine(), true);
+
+QTemporaryDir &profileRoot()
+{
+    static QTemporaryDir root;
+    return root;
+}
+
+} // namespace
+
+PageServer::PageServer()
+{
+    m_server.route("/<arg>", [this](const QString &name) {
+        const auto page = m_pages.constFind(name);
+        if (page == m_pages.constEnd())
+            return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
+        return QHttpServerResponse("text/html", *page);
+    });
+    m_port = m_server.listen(QHostAddress::LocalHost);
+}
+
+void PageServer::add(const QString &name, const QByteArray &html)
+{
+    m_pages.insert(name, html);
+}
+
+QString PageServer::url(const QString &name) const
+{
+    return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(name);
+}
+
+QString PageServer::refusedUrl()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1/missing").arg(port);
+}
+
+HostRun::HostRun(const kelm::platform::WebHostOptions &options)
+{
+    kelm::web::installWebHost();
+    host.reset(kelm::platform::createWebHost(nullptr));
+    host->setOptions(options);
+    host->setFrameCallback([this](const QImage &frame) {
+        lastFrame = frame;
+        ++frames;
+    });
+    loads = std::make_unique<QSignalSpy>(host.get(), &kelm::platform::WebHost::loadFinished);
+    failures = std::make_unique<QSignalSpy>(host.get(), &kelm::platform::WebHost::failed);
+    messages = std::make_unique<QSignalSpy>(host.get(), &kelm::platform::WebHost::messageReceived);
+    results = std::make_unique<QSignalSpy>(host.get(), &kelm::platform::WebHost::scriptResult);
+}
+
+bool HostRun::startAndLoad(QSize size, const QString &url, const QString &css)
+{
+    host->start(size, url, css);
+    return loads->wait(20000);
+}
+
+QString HostRun::evaluate(const QString &script)
+{
+    static int nextId = 1;
+    const int id = nextId++;
+    host->executeScript(script, id);
+    if (!QTest::qWaitFor([&] { return !results->isEmpty() && results->last().at(0).toInt() == id; }, 10000))
+        return QStringLiteral("<none>");
+    return results->last().at(1).toString();
+}
+
+bool HostRun::waitForPixel(QPoint at, QRgb rgb, int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [&] {
+            return !lastFrame.isNull() && lastFrame.rect().contains(at)
+                   && (lastFrame.pixel(at) & 0xffffff) == (rgb & 0xffffff);
+        },
+        timeoutMs);
+}
+
+kelm::platform::WebHostOptions isolatedOptions()
+{
+    static int next = 0;
+    kelm::platform::WebHostOptions options;
+    options.profileFolder = profileRoot().filePath(QStringLiteral("profile%1").arg(next++));
+    return options;
+}
+
+} // namespace webtest
