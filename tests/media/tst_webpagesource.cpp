@@ -119,7 +119,7 @@ private:
         mostOpen = std::max(mostOpen, ++open);
         QTimer::singleShot(m_delay, socket, [this, socket, id] {
             --open;
-            const QByteArray body = QJsonDocument(QJsonObject{{"title", "Title " + id}, {"author_name", "Channel"}})
+            const QByteArray body = QJsonDocument(QJsonObject{{"title", QString("Title " + id)}, {"author_name", "Channel"}})
                                         .toJson(QJsonDocument::Compact);
             socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
                           + QByteArray::number(body.size()) + "\r\n\r\n" + body);
@@ -193,6 +193,7 @@ private slots:
         r.make(key);
         QImage drawn(page, QImage::Format_ARGB32_Premultiplied);
         drawn.fill(QColor(10, 200, 30));
+        r.rig.cache->syncInputs();
         r.host().draw(drawn);
         r.rig.cache->update();
         const QImage &published = r.rig.cache->image(key);

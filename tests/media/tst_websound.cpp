@@ -119,7 +119,7 @@ private slots:
         QTest::addColumn<bool>("taken");
         QTest::addColumn<int>("frames");
         const QString p = pageAudioPrefix();
-        const QByteArray twoFrames = samples16({1, 2, 3, 4, 5, 6, 7, 8});
+        const QByteArray twoFrames = samples16({1, 2, 3, 4});
         QTest::addRow("pcm two frames") << pcmMessage(twoFrames) << true << 2;
         QTest::addRow("pcm empty") << p + "pcm:" << true << 0;
         QTest::addRow("pcm six bytes") << pcmMessage(samples16({1, 2, 3})) << true << 0;

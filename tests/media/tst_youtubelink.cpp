@@ -100,7 +100,7 @@ private slots:
         youtubeconsent::accept();
         QVERIFY(youtubeconsent::isAccepted());
         QVERIFY(!QSettings().value(youtubeconsent::consentAtKey).toString().isEmpty());
-        QSettings().setValue(youtubeconsent::consentVersionKey, " " + youtubeconsent::policyVersion);
+        QSettings().setValue(youtubeconsent::consentVersionKey, QString(" " + youtubeconsent::policyVersion));
         QVERIFY(!youtubeconsent::isAccepted());
         QSettings().setValue(youtubeconsent::consentVersionKey, "2020-01-01");
         QVERIFY(!youtubeconsent::isAccepted());

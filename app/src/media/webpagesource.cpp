@@ -26,11 +26,6 @@ constexpr int kTargetFill = 4800; // 100 ms: page sound arrives in 20 ms blocks 
 constexpr int kMaxFill = 24000;
 constexpr int kMessageChars = 200;
 
-QString keyText(const QUuid &key)
-{
-    return key.toString(QUuid::WithoutBraces);
-}
-
 // Page lines that no handler took: a page can post without end, the log takes a few a minute.
 platform::LogRateLimit &pageMessageLimit()
 {
@@ -66,7 +61,7 @@ BrowserSource::BrowserSource(const InputItem &item, const MediaContext &context,
     m_statsTimer->setInterval(kStatsMs);
     connect(m_statsTimer, &QTimer::timeout, this,
             [this, width = item.media.width, height = item.media.height] {
-                qCInfo(lcMedia, "Web Browser input %s: %dx%d, %.1f frames/s delivered", qUtf8Printable(keyText(key())),
+                qCInfo(lcMedia, "Web Browser input %s: %dx%d, %.1f frames/s delivered", qUtf8Printable(key().toString(QUuid::WithoutBraces)),
                        width, height, m_host->frameRate());
             });
     m_statsTimer->start();
@@ -165,7 +160,7 @@ void BrowserSource::startYouTube(const InputItem &item)
     const QString url = youtubePlayerUrl(item, QString());
     if (url.startsWith(QLatin1String("https://")) && url.contains(QLatin1String("/player/youtube/")))
         m_host->setVirtualHost(youtubePageHostName(), &youtubePageResource);
-    qCInfo(lcMedia, "YouTube input %s: %s (page %s)", qUtf8Printable(keyText(key())),
+    qCInfo(lcMedia, "YouTube input %s: %s (page %s)", qUtf8Printable(key().toString(QUuid::WithoutBraces)),
            qUtf8Printable(youTube.videoId.isEmpty() ? youTube.list : youTube.videoId),
            qUtf8Printable(url.section(QLatin1Char('?'), 0, 0)));
     m_host->start(youTube.height >= 1080 ? QSize(1920, 1080) : QSize(1280, 720), url, QString());
@@ -247,9 +242,9 @@ void BrowserSource::onMessage(const QString &message)
         return;
     if (heldBack > 0)
         qCInfo(lcMedia, "Web Browser input %s: page message %s (%d earlier messages not logged)",
-               qUtf8Printable(keyText(key())), qUtf8Printable(message.left(kMessageChars)), heldBack);
+               qUtf8Printable(key().toString(QUuid::WithoutBraces)), qUtf8Printable(message.left(kMessageChars)), heldBack);
     else
-        qCInfo(lcMedia, "Web Browser input %s: page message %s", qUtf8Printable(keyText(key())),
+        qCInfo(lcMedia, "Web Browser input %s: page message %s", qUtf8Printable(key().toString(QUuid::WithoutBraces)),
                qUtf8Printable(message.left(kMessageChars)));
 }
 

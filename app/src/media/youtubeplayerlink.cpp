@@ -17,11 +17,6 @@ namespace {
 constexpr int kAnswerMs = 20000;
 constexpr int kSeekGapMs = 200;
 
-QString keyText(const QUuid &key)
-{
-    return key.toString(QUuid::WithoutBraces);
-}
-
 } // namespace
 
 YouTubePlayerLink::YouTubePlayerLink(const InputItem &item, Engine *engine, Send send, QObject *parent)
@@ -123,7 +118,7 @@ bool YouTubePlayerLink::handleMessage(const QString &message)
     const QString ev = event.value(QLatin1String("ev")).toString();
     if (ev == QLatin1String("error")) {
         const int code = event.value(QLatin1String("code")).toInt();
-        qCInfo(lcMedia, "YouTube input %s: player error %d %s", qUtf8Printable(keyText(m_key)), code,
+        qCInfo(lcMedia, "YouTube input %s: player error %d %s", qUtf8Printable(m_key.toString(QUuid::WithoutBraces)), code,
                qUtf8Printable(event.value(QLatin1String("detail")).toString()));
         if (code == -1)
             m_answerTimer.stop();
@@ -163,13 +158,13 @@ void YouTubePlayerLink::onAnswerTimeout()
 {
     if (m_ready)
         return;
-    qCWarning(lcMedia, "YouTube input %s: %s", qUtf8Printable(keyText(m_key)), "no answer from the player in 20 s");
+    qCWarning(lcMedia, "YouTube input %s: %s", qUtf8Printable(m_key.toString(QUuid::WithoutBraces)), "no answer from the player in 20 s");
     showError(-2);
 }
 
 void YouTubePlayerLink::reportError(const QString &detail, int code)
 {
-    qCWarning(lcMedia, "YouTube input %s: %s", qUtf8Printable(keyText(m_key)), qUtf8Printable(detail));
+    qCWarning(lcMedia, "YouTube input %s: %s", qUtf8Printable(m_key.toString(QUuid::WithoutBraces)), qUtf8Printable(detail));
     showError(code);
 }
 
