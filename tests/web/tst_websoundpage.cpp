@@ -11,6 +11,7 @@
 #include "web/webengine.h"
 #include "web/webpagefixture.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace kelm;
@@ -81,14 +82,19 @@ private slots:
         media::BrowserSource source(item, rig.context(), nullptr);
         QVERIFY(source.host());
         QVERIFY(source.ring());
-        // Half a second of sound arrived.
-        QTRY_VERIFY_WITH_TIMEOUT(source.ring()->stats().written > 24000, 30000);
-        const std::vector<float> sound = vasktest::drainRing(*source.ring(), 800);
-        const vasktest::Spectrum spectrum(sound);
-        QVERIFY2(spectrum.valid(), qPrintable(QString("only %1 frames").arg(sound.size() / 2)));
-        QVERIFY2(std::abs(spectrum.peakHz() - 440.0) < 3 * vasktest::Spectrum::binHz(),
-                 qPrintable(QString("peak at %1 Hz").arg(spectrum.peakHz())));
-        QVERIFY2(spectrum.amplitudeAt(440) > 0.1, qPrintable(QString("amplitude %1").arg(spectrum.amplitudeAt(440))));
+        // The page starts its sound when it likes (an element first loads its media): look at
+        // half a second at a time until the tone is there.
+        double peak = 0;
+        double amplitude = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (amplitude < 0.1 && clock.elapsed() < 30000) {
+            const vasktest::Spectrum spectrum(vasktest::drainRing(*source.ring(), 500));
+            peak = spectrum.peakHz();
+            amplitude = spectrum.amplitudeAt(440);
+        }
+        QVERIFY2(amplitude > 0.1, qPrintable(QString("amplitude %1 at 440 Hz").arg(amplitude)));
+        QVERIFY2(std::abs(peak - 440.0) < 3 * vasktest::Spectrum::binHz(), qPrintable(QString("peak at %1 Hz").arg(peak)));
     }
 };
 
