@@ -5,6 +5,7 @@
 #include "common/settingssandbox.h"
 #include "common/testmain.h"
 #include "core/inputitem.h"
+#include "media/inputsourcemanager.h"
 #include "media/sourcefixture.h"
 #include "media/webpagesource.h"
 #include "platform/loopbackfixture.h"
@@ -30,6 +31,29 @@ g.connect(c.destination);
 o.start();
 c.resume();
 </script></body></html>)";
+
+// A red page that plays 440 Hz.
+const QByteArray kRedSoundPage = R"(<!DOCTYPE html><html><body style="margin:0;background:#ff0000"><script>
+var c = new AudioContext(), o = c.createOscillator();
+o.frequency.value = 440;
+o.connect(c.destination);
+o.start();
+</script></body></html>)";
+
+// Half a second of the ring at a time until it holds 440 Hz; the amplitude at 440 Hz and the peak.
+std::pair<double, double> waitForTone(audio::AudioRing &ring)
+{
+    double peak = 0;
+    double amplitude = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (amplitude < 0.1 && clock.elapsed() < 30000) {
+        const vasktest::Spectrum spectrum(vasktest::drainRing(ring, 500));
+        peak = spectrum.peakHz();
+        amplitude = spectrum.amplitudeAt(440);
+    }
+    return {amplitude, peak};
+}
 
 // A page with an audio element playing a looped one-second 440 Hz WAV made in the page.
 const QByteArray kAudioElementPage = R"(<!DOCTYPE html><html><body><audio id="a" loop></audio><script>
@@ -82,17 +106,32 @@ private slots:
         media::BrowserSource source(item, rig.context(), nullptr);
         QVERIFY(source.host());
         QVERIFY(source.ring());
-        // The page starts its sound when it likes (an element first loads its media): look at
-        // half a second at a time until the tone is there.
-        double peak = 0;
-        double amplitude = 0;
-        QElapsedTimer clock;
-        clock.start();
-        while (amplitude < 0.1 && clock.elapsed() < 30000) {
-            const vasktest::Spectrum spectrum(vasktest::drainRing(*source.ring(), 500));
-            peak = spectrum.peakHz();
-            amplitude = spectrum.amplitudeAt(440);
-        }
+        // The page starts its sound when it likes (an element first loads its media).
+        const auto [amplitude, peak] = waitForTone(*source.ring());
+        QVERIFY2(amplitude > 0.1, qPrintable(QString("amplitude %1 at 440 Hz").arg(amplitude)));
+        QVERIFY2(std::abs(peak - 440.0) < 3 * vasktest::Spectrum::binHz(), qPrintable(QString("peak at %1 Hz").arg(peak)));
+    }
+
+    // "Browser|<url>" from the API becomes an input that shows the page and has its sound, through
+    // the program's own source kinds.
+    void addInputShowsPageWithSound()
+    {
+        SettingsSandbox sandbox;
+        webtest::PageServer server;
+        server.add(QStringLiteral("red.html"), kRedSoundPage);
+        kelm::web::installWebHost();
+        mediatest::MediaRig rig;
+        media::InputSourceManager manager(*rig.engine, *rig.cache, *rig.audio, nullptr, rig.engine->settings());
+        QVERIFY(rig.call(QStringLiteral("AddInput"), {}, "Browser|" + server.url(QStringLiteral("red.html")) + "|320x180").ok);
+        const QUuid key = rig.engine->lastAddedInput;
+        QVERIFY(rig.engine->findInput(key)->hasAudio);
+        media::MediaSource *source = manager.sources().source(key);
+        QVERIFY(source);
+        QVERIFY(source->ring());
+        QTRY_VERIFY_WITH_TIMEOUT((rig.cache->update(), !rig.cache->image(key).isNull()
+                                  && rig.cache->image(key).pixelColor(32, 18) == QColor(255, 0, 0)),
+                                 30000);
+        const auto [amplitude, peak] = waitForTone(*source->ring());
         QVERIFY2(amplitude > 0.1, qPrintable(QString("amplitude %1 at 440 Hz").arg(amplitude)));
         QVERIFY2(std::abs(peak - 440.0) < 3 * vasktest::Spectrum::binHz(), qPrintable(QString("peak at %1 Hz").arg(peak)));
     }
