@@ -7,6 +7,12 @@
 
 using namespace webtest;
 
+// Input reaches a page only after its first paint with content (the engine holds it back until
+// then): pages that take input show some text and say "ready" two frames after.
+#define READY_AFTER_PAINT                                                                                  \
+    "requestAnimationFrame(function(){requestAnimationFrame(function(){"                                  \
+    "window.chrome.webview.postMessage('ready');});});"
+
 class WebHostTest : public QObject
 {
     Q_OBJECT
@@ -19,9 +25,9 @@ private slots:
         m_pages.add(QStringLiteral("colour"),
                     "<html><body style='margin:0;background:#20a040'></body></html>");
         m_pages.add(QStringLiteral("clicks"),
-                    "<html><body style='margin:0;height:100vh'><script>var clicks=0;"
+                    "<html><body style='margin:0;height:100vh'>click here<script>var clicks=0;"
                     "document.addEventListener('mousedown',function(e){if(e.button===0)clicks++;});"
-                    "</script></body></html>");
+                    READY_AFTER_PAINT "</script></body></html>");
     }
 
     void pagePaintsItsColourIntoThePicture()
@@ -59,8 +65,7 @@ private slots:
     {
         HostRun run(isolatedOptions());
         QVERIFY(run.startAndLoad(QSize(200, 100), m_pages.url(QStringLiteral("clicks"))));
-        QTRY_VERIFY_WITH_TIMEOUT(run.frames > 0, 10000);
-        QTest::qWait(1000);
+        QVERIFY(run.waitForMessage(QStringLiteral("ready")));
         for (int i = 0; i < 3; ++i) {
             run.host->sendMouse(kelm::platform::WebHost::LeftDown, QPoint(50, 50), Qt::LeftButton, {}, 0);
             run.host->sendMouse(kelm::platform::WebHost::LeftUp, QPoint(50, 50), {}, {}, 0);
@@ -95,6 +100,144 @@ private slots:
         run.host->postMessage(QStringLiteral("a'b\"c\n"));
         QTRY_COMPARE_WITH_TIMEOUT(run.messages->size(), 2, 5000);
         QCOMPARE(run.messages->at(1).at(0).toString(), QStringLiteral("echo:a'b\"c\n"));
+    }
+
+    void virtualHostIsServedFromMemoryOnly()
+    {
+        QStringList asked;
+        const auto handler = [&asked](const QString &path, QString *type) -> QByteArray {
+            asked << path;
+            if (path == QLatin1String("/index.html")) {
+                *type = QStringLiteral("text/html");
+                return "<html><body style='margin:0;background:#3060c0'><script>"
+                       "function say(t){window.chrome.webview.postMessage(t);}"
+                       // The page engine of this Qt has no fetch() for schemes of its own: XHR.
+                       "function get(p,ok,bad){var x=new XMLHttpRequest();x.open('GET',p);"
+                       "x.onload=function(){x.status===200?ok(x.responseText):bad();};x.onerror=bad;x.send();}"
+                       "get('/data.json',function(t){say('data:'+t);},function(){say('data:failed');});"
+                       "get('/empty.css',function(){say('empty:answered');},function(){say('empty:failed');});"
+                       "</script></body></html>";
+            }
+            if (path == QLatin1String("/data.json")) {
+                *type = QStringLiteral("application/json");
+                return "{\"n\":1}";
+            }
+            if (path == QLatin1String("/s.js"))
+                return "window.chrome.webview.postMessage('script from memory');";
+            *type = QStringLiteral("text/css");
+            return {}; // not found, even with a content type
+        };
+        HostRun run(isolatedOptions());
+        run.host->setVirtualHost(QStringLiteral("app.test"), handler);
+        QVERIFY(run.startAndLoad(QSize(96, 64), QStringLiteral("https://app.test/index.html")));
+        QCOMPARE(run.loads->first().at(0).toBool(), true);
+        QVERIFY(run.waitForPixel(QPoint(48, 32), qRgb(0x30, 0x60, 0xc0)));
+        QTRY_COMPARE_WITH_TIMEOUT(run.messages->size(), 2, 5000);
+        QStringList said{run.messages->at(0).at(0).toString(), run.messages->at(1).at(0).toString()};
+        said.sort();
+        QCOMPARE(said, QStringList({QStringLiteral("data:{\"n\":1}"), QStringLiteral("empty:failed")}));
+
+        // A page from elsewhere that names the virtual host gets the answer from memory too,
+        // and the handler never sees requests for other hosts.
+        m_pages.add(QStringLiteral("uses-host"),
+                    "<html><body><script src='https://app.test/s.js'></script></body></html>");
+        asked.clear();
+        run.host->navigate(m_pages.url(QStringLiteral("uses-host")));
+        QTRY_COMPARE_WITH_TIMEOUT(run.messages->size(), 3, 5000);
+        QCOMPARE(run.messages->at(2).at(0).toString(), QStringLiteral("script from memory"));
+        QCOMPARE(asked, QStringList{QStringLiteral("/s.js")});
+    }
+
+    void documentScriptsRunFirstInEveryFrame()
+    {
+        kelm::platform::WebHostOptions options = isolatedOptions();
+        options.documentScripts = {QStringLiteral("window.marks = ['first'];"),
+                                   QStringLiteral("window.marks.push('second');")};
+        m_pages.add(QStringLiteral("inner"), "<html><body><script>var seen = window.marks.join();</script></body></html>");
+        m_pages.add(QStringLiteral("outer"),
+                    "<html><body><script>var seen = window.marks ? window.marks.join() : 'none';</script>"
+                    "<iframe src='/inner' onload='window.innerLoaded = true'></iframe></body></html>");
+        HostRun run(options);
+        QVERIFY(run.startAndLoad(QSize(200, 200), m_pages.url(QStringLiteral("outer"))));
+        QCOMPARE(run.evaluate(QStringLiteral("seen")), QStringLiteral("\"first,second\""));
+        QTRY_COMPARE_WITH_TIMEOUT(run.evaluate(QStringLiteral("!!window.innerLoaded")), QStringLiteral("true"), 5000);
+        QCOMPARE(run.evaluate(QStringLiteral("frames[0].seen")), QStringLiteral("\"first,second\""));
+    }
+
+    void styleSheetWithQuotesAndLineBreaksApplies()
+    {
+        HostRun run(isolatedOptions());
+        const QString css = QStringLiteral("/* it's \"quoted\"\n</script> */\nbody { margin: 0; background: #c02080 !important; }");
+        QVERIFY(run.startAndLoad(QSize(80, 60), m_pages.url(QStringLiteral("colour")), css));
+        QVERIFY(run.waitForPixel(QPoint(40, 30), qRgb(0xc0, 0x20, 0x80)));
+    }
+
+    void keysReachThePage()
+    {
+        m_pages.add(QStringLiteral("keys"),
+                    "<html><body>type here<script>var keys = [];"
+                    "document.addEventListener('keydown', function(e){keys.push(e.key + (e.shiftKey ? '+shift' : ''));});"
+                    "document.addEventListener('keyup', function(e){keys.push('up:' + e.key);});"
+                    READY_AFTER_PAINT "</script></body></html>");
+        HostRun run(isolatedOptions());
+        QVERIFY(run.startAndLoad(QSize(100, 100), m_pages.url(QStringLiteral("keys"))));
+        QVERIFY(run.waitForMessage(QStringLiteral("ready")));
+        run.host->sendKey(true, 0x41, QStringLiteral("a"), {}, false);
+        run.host->sendKey(false, 0x41, QString(), {}, false);
+        run.host->sendKey(true, 0x42, QStringLiteral("B"), Qt::ShiftModifier, false);
+        run.host->sendKey(true, 0x0D, QString(), {}, false);
+        QTRY_COMPARE_WITH_TIMEOUT(run.evaluate(QStringLiteral("keys.join()")), QStringLiteral("\"a,up:a,B+shift,Enter\""),
+                                  5000);
+    }
+
+    void bridgeOffersThePageOnlyPostMessage()
+    {
+        m_pages.add(QStringLiteral("probe"),
+                    "<html><body><script>new QWebChannel(qt.webChannelTransport, function(channel){"
+                    "var o = channel.objects.kelmBridge;"
+                    "var callable = Object.keys(o).filter(function(k){return typeof o[k] === 'function';}).sort();"
+                    "if (o.deleteLater) o.deleteLater();"
+                    "setTimeout(function(){o.postMessage('callable:' + callable.join());}, 200);"
+                    "});</script></body></html>");
+        HostRun run(isolatedOptions());
+        QVERIFY(run.startAndLoad(QSize(64, 64), m_pages.url(QStringLiteral("probe"))));
+        QTRY_COMPARE_WITH_TIMEOUT(run.messages->size(), 1, 5000);
+        // The channel's own helpers aside, the methods of the object: QObject's deleteLater comes
+        // with every published object; the message itself was sent after the page called it.
+        QStringList methods = run.messages->first().at(0).toString().mid(9).split(QLatin1Char(','));
+        methods.removeIf([](const QString &name) { return !name.contains(QLatin1Char('(')); });
+        QCOMPARE(methods, QStringList({QStringLiteral("deleteLater()"), QStringLiteral("postMessage(QString)")}));
+    }
+
+    void resizeChangesThePictureSize()
+    {
+        HostRun run(isolatedOptions());
+        QVERIFY(run.startAndLoad(QSize(320, 180), m_pages.url(QStringLiteral("colour"))));
+        QVERIFY(run.waitForPixel(QPoint(10, 10), qRgb(0x20, 0xa0, 0x40)));
+        run.host->resize(QSize());
+        run.host->resize(QSize(200, 100));
+        QTRY_COMPARE_WITH_TIMEOUT(run.lastFrame.size(), QSize(200, 100), 10000);
+        QVERIFY(run.waitForPixel(QPoint(190, 90), qRgb(0x20, 0xa0, 0x40)));
+    }
+
+    void destroyingTheHostWhilePicturesArriveStopsThem()
+    {
+        m_pages.add(QStringLiteral("moving"),
+                    "<html><body style='margin:0'><div id=d style='width:50px;height:50px'></div><script>"
+                    "var n = 0; setInterval(function(){d.style.background = (++n % 2) ? '#f00' : '#00f';}, 10);"
+                    "</script></body></html>");
+        int afterDeath = 0;
+        {
+            HostRun run(isolatedOptions());
+            QVERIFY(run.startAndLoad(QSize(64, 64), m_pages.url(QStringLiteral("moving"))));
+            QTRY_VERIFY_WITH_TIMEOUT(run.frames > 5, 10000);
+            QSignalSpy frames(run.host.get(), &kelm::platform::WebHost::frameReady);
+            QVERIFY(frames.wait(5000));
+            run.host->setFrameCallback([&afterDeath](const QImage &) { ++afterDeath; });
+            run.host.reset();
+        }
+        QTest::qWait(300);
+        QCOMPARE(afterDeath, 0);
     }
 };
 

@@ -82,6 +82,19 @@ QString HostRun::evaluate(const QString &script)
     return results->last().at(1).toString();
 }
 
+bool HostRun::waitForMessage(const QString &message, int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [&] {
+            for (const QList<QVariant> &posted : *messages) {
+                if (posted.at(0).toString() == message)
+                    return true;
+            }
+            return false;
+        },
+        timeoutMs);
+}
+
 bool HostRun::waitForPixel(QPoint at, QRgb rgb, int timeoutMs)
 {
     return QTest::qWaitFor(

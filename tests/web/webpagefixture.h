@@ -44,6 +44,8 @@ struct HostRun
     bool startAndLoad(QSize size, const QString &url, const QString &css = {});
     // Runs a script and waits for its answer; the JSON text, or "<none>" without one.
     QString evaluate(const QString &script);
+    // Waits for the page to post message.
+    bool waitForMessage(const QString &message, int timeoutMs = 10000);
     // Waits for a picture whose pixel at `at` is `rgb` (alpha ignored).
     bool waitForPixel(QPoint at, QRgb rgb, int timeoutMs = 10000);
 };

@@ -1,8 +1,5 @@
 #include "media/webhosttable.h"
 
-#include "core/inputitem.h"
-#include "platform/webhost.h"
-
 #include <QHash>
 #include <QPointer>
 
@@ -10,8 +7,7 @@ namespace kelm::media {
 
 namespace {
 
-// Dead entries stay until replaced or removed; lookups check that the host still lives.
-QHash<QUuid, QPointer<platform::WebHost>> &hostTable()
+QHash<QUuid, QPointer<platform::WebHost>> &hosts()
 {
     static QHash<QUuid, QPointer<platform::WebHost>> table;
     return table;
@@ -26,23 +22,22 @@ QString webInputProfileFolder(const InputItem &item)
 
 void registerWebHost(const InputItem &item, platform::WebHost *host)
 {
-    hostTable().insert(item.key, host);
+    hosts().insert(item.key, host);
 }
 
 platform::WebHost *webHostForInput(const QUuid &key)
 {
-    return hostTable().value(key).data();
+    return hosts().value(key).data();
 }
 
 void unregisterWebHost(const QUuid &key, platform::WebHost *host)
 {
-    auto &table = hostTable();
-    const auto it = table.constFind(key);
-    if (it == table.constEnd())
+    const auto entry = hosts().constFind(key);
+    if (entry == hosts().constEnd())
         return;
-    if (it->data() && it->data() != host)
+    if (!entry->isNull() && entry->data() != host)
         return;
-    table.remove(key);
+    hosts().erase(entry);
 }
 
 } // namespace kelm::media

@@ -50,6 +50,7 @@ public:
 
     // The view, for tests and benchmarks; null before start.
     QWebEngineView *view() const { return m_view.get(); }
+    const FrameGrabber *grabber() const { return m_grabber; }
 
 private:
     bool makePage();

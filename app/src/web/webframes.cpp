@@ -1,6 +1,7 @@
 #include "web/webframes.h"
 
 #include <QQuickWidget>
+#include <algorithm>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QWebEngineView>
@@ -54,11 +55,17 @@ void FrameGrabber::grab()
     m_grabQueued = false;
     if (!m_surface || m_snapshots)
         return;
+    QElapsedTimer took;
+    took.start();
     m_grabbing = true;
     QImage frame = m_surface->grabFramebuffer();
     m_grabbing = false;
     if (frame.isNull())
         frame = m_view->grab().toImage();
+    const qint64 ns = took.nsecsElapsed();
+    ++m_grabs;
+    m_grabNs += ns;
+    m_longestGrabNs = std::max(m_longestGrabNs, ns);
     deliver(std::move(frame));
 }
 

@@ -47,6 +47,10 @@ public:
     double frameRate() const { return m_meter.rate(); }
     qint64 framesDelivered() const { return m_frames; }
     void resetRate() { m_meter.reset(); }
+    // Time the GUI thread spent in grabs (wall clock), for the statistics and benchmarks.
+    qint64 grabNanoseconds() const { return m_grabNs; }
+    qint64 longestGrabNanoseconds() const { return m_longestGrabNs; }
+    qint64 grabs() const { return m_grabs; }
 
 private:
     void onRendered();
@@ -62,6 +66,9 @@ private:
     bool m_snapshots = false;
     std::atomic<bool> m_grabQueued{false};
     qint64 m_frames = 0;
+    qint64 m_grabs = 0;
+    qint64 m_grabNs = 0;
+    qint64 m_longestGrabNs = 0;
     FrameRateMeter m_meter;
     QElapsedTimer m_clock;
 };
