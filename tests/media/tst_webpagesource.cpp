@@ -243,6 +243,29 @@ private slots:
         QCOMPARE(r.status(key), QString());
     }
 
+    // A page that posts without end fills the log with a few lines a minute, not with every one.
+    void pageLinesAreLimited()
+    {
+        PageRig r;
+        const QUuid key = r.addPage(QStringLiteral("http://127.0.0.1:9/"));
+        r.make(key);
+        static QStringList logged;
+        logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+            logged << text;
+        });
+        for (int i = 0; i < 200; ++i) {
+            emit r.host().messageReceived(QStringLiteral("noise %1").arg(i));
+            emit r.host().messageReceived(pageAudioPrefix() + QStringLiteral("log:line %1").arg(i));
+        }
+        qInstallMessageHandler(previous);
+        const auto count = [](const QString &part) {
+            return std::count_if(logged.cbegin(), logged.cend(), [&part](const QString &l) { return l.contains(part); });
+        };
+        QCOMPARE(count(QStringLiteral("page message noise")), 20);
+        QCOMPARE(count(QStringLiteral("Web Browser sound: line")), 20);
+    }
+
     // Without a page runtime the input says so and the source stays inert.
     void noRuntime()
     {

@@ -1,6 +1,7 @@
 // The receiving side of a web page's own sound: its messages, malformed ones included, and the
 // shared-buffer ring as the page writes it.
 #include "audio/audioring.h"
+#include "audio/audiotestsignals.h"
 #include "common/testmain.h"
 #include "media/websound.h"
 
@@ -32,20 +33,7 @@ QByteArray samples16(std::initializer_list<qint16> values)
     return out;
 }
 
-// A ring that hands out exactly what was written.
-std::shared_ptr<audio::AudioRing> plainRing()
-{
-    return std::make_shared<audio::AudioRing>(96000, 0, 96000);
-}
-
-std::vector<float> takeAll(audio::AudioRing &ring)
-{
-    const int fill = ring.stats().fill;
-    std::vector<float> out(size_t(fill) * 2);
-    if (fill > 0)
-        ring.read(out.data(), fill);
-    return out;
-}
+using vasktest::plainRing;
 
 // The page's side of the shared buffer: writes blocks as the page script does, samples first,
 // the counter after them.
@@ -87,7 +75,7 @@ struct BufferFixture
     std::shared_ptr<audio::AudioRing> ring = plainRing();
     std::unique_ptr<BrowserPageAudio> audio;
 
-    BufferFixture()
+    explicit BufferFixture(BrowserPageAudio::Reading reading = BrowserPageAudio::Reading::ByCaller)
     {
         BrowserPageAudio::SharedBuffers calls;
         calls.create = [this](qint64 size, const QString &json, bool writable) -> void * {
@@ -99,7 +87,7 @@ struct BufferFixture
             return made.back()->memory();
         };
         calls.release = [this](void *memory) { released.append(memory); };
-        audio = std::make_unique<BrowserPageAudio>(calls, ring, nullptr);
+        audio = std::make_unique<BrowserPageAudio>(calls, ring, nullptr, reading);
     }
 
     bool ready(const QString &nonce) { return audio->handleMessage(pageAudioPrefix() + "ready:" + nonce); }
@@ -155,7 +143,7 @@ private slots:
         auto ring = plainRing();
         BrowserPageAudio audio(BrowserPageAudio::SharedBuffers{}, ring, nullptr);
         QVERIFY(audio.handleMessage(pcmMessage(samples16({qint16(-32768), 32767, 0, 1, -1, 16384}) + samples16({0, 0}))));
-        const std::vector<float> got = takeAll(*ring);
+        const std::vector<float> got = vasktest::drainAll(*ring);
         const std::vector<float> want{-1.0f, 32767.0f / 32768.0f, 0.0f, 1.0f / 32768.0f, -1.0f / 32768.0f, 0.5f, 0.0f, 0.0f};
         QCOMPARE(got, want);
         // Without a ring (no audio engine) messages are still taken.
@@ -214,7 +202,7 @@ private slots:
         QCOMPARE(f.ring->stats().written, qint64(0));
         page.write(frames);
         reader.poll();
-        const std::vector<float> got = takeAll(*f.ring);
+        const std::vector<float> got = vasktest::drainAll(*f.ring);
         QCOMPARE(got.size(), size_t(frames) * 2);
         quint32 w = start + 500;
         for (int i = 0; i < frames; ++i, ++w) {
@@ -234,7 +222,7 @@ private slots:
         f.audio->reader().poll();
         page.write(2 * 48000); // two seconds
         f.audio->reader().poll();
-        const std::vector<float> got = takeAll(*f.ring);
+        const std::vector<float> got = vasktest::drainAll(*f.ring);
         QCOMPARE(got.size(), size_t(4800) * 2);
         QCOMPARE(got.front(), float(2 * 48000 - 4800));
         QCOMPARE(got.back(), -float(2 * 48000 - 1));
@@ -265,12 +253,13 @@ private slots:
     // The reader thread empties the buffer by itself, and destruction joins it.
     void readerThreadDelivers()
     {
-        BufferFixture f;
+        BufferFixture f(BrowserPageAudio::Reading::Thread);
         QVERIFY(f.ready("t"));
         PageBuffer &page = *f.made.at(0);
-        QTRY_VERIFY_WITH_TIMEOUT(f.audio->reader().primed, 2000);
+        BrowserPageAudio::Reader &reader = f.audio->reader();
+        QTRY_VERIFY_WITH_TIMEOUT([&reader] { QMutexLocker lock(&reader.mutex); return reader.primed; }(), 2000);
         for (int block = 0; block < 10; ++block) {
-            QMutexLocker lock(&f.audio->reader().mutex); // the page writes while the reader may copy
+            QMutexLocker lock(&reader.mutex); // the page writes while the reader may copy
             page.write(960);
         }
         QTRY_COMPARE_WITH_TIMEOUT(f.ring->stats().written, qint64(9600), 2000);

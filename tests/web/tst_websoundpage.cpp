@@ -13,6 +13,7 @@
 #include "web/webpagefixture.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace kelm;
@@ -79,18 +80,25 @@ private slots:
     void pageSound_data()
     {
         QTest::addColumn<QString>("page");
-        QTest::addRow("web audio") << "oscillator.html";
-        QTest::addRow("audio element") << "element.html";
-        QTest::addRow("frame of another origin") << "framed.html";
+        QTest::addColumn<QString>("mode"); // how the page script says it captures
+        QTest::addRow("web audio") << "oscillator.html" << "mode:worklet";
+        QTest::addRow("audio element") << "element.html" << "mode:worklet";
+        QTest::addRow("frame of another origin") << "framed.html" << "mode:worklet";
+        QTest::addRow("policy refuses the worklet module") << "strict.html" << "mode:script \\w+";
     }
 
     void pageSound()
     {
         QFETCH(QString, page);
+        QFETCH(QString, mode);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Web Browser sound: " + mode + "$"));
         SettingsSandbox sandbox;
         webtest::PageServer server;
         server.add(QStringLiteral("oscillator.html"), kOscillatorPage);
         server.add(QStringLiteral("element.html"), kAudioElementPage);
+        // Inline scripts only: no module from a blob address, so no worklet.
+        server.add(QStringLiteral("strict.html"), QByteArray(kOscillatorPage).replace(
+            "<html>", "<html><head><meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'unsafe-inline'\"></head>"));
         // 127.0.0.1 and localhost are two origins: the frame's sound has to come through the top document.
         const QString child = server.url(QStringLiteral("oscillator.html")).replace(QLatin1String("127.0.0.1"), QLatin1String("localhost"));
         server.add(QStringLiteral("framed.html"),

@@ -26,13 +26,6 @@ constexpr int kTargetFill = 4800; // 100 ms: page sound arrives in 20 ms blocks 
 constexpr int kMaxFill = 24000;
 constexpr int kMessageChars = 200;
 
-// Page lines that no handler took: a page can post without end, the log takes a few a minute.
-platform::LogRateLimit &pageMessageLimit()
-{
-    static platform::LogRateLimit limit(20, 60000);
-    return limit;
-}
-
 } // namespace
 
 BrowserSource::BrowserSource(const InputItem &item, const MediaContext &context, QObject *parent)
@@ -238,7 +231,7 @@ void BrowserSource::onMessage(const QString &message)
     if (m_pageAudio && m_pageAudio->handleMessage(message))
         return;
     int heldBack = 0;
-    if (!pageMessageLimit().take(&heldBack))
+    if (!m_messageLimit.take(&heldBack))
         return;
     if (heldBack > 0)
         qCInfo(lcMedia, "Web Browser input %s: page message %s (%d earlier messages not logged)",

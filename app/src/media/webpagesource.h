@@ -6,6 +6,7 @@
 #pragma once
 
 #include "media/mediasource.h"
+#include "platform/webhost.h"
 
 #include <QList>
 #include <QPair>
@@ -13,10 +14,6 @@
 #include <QSet>
 #include <QString>
 #include <QTimer>
-
-namespace kelm::platform {
-class WebHost;
-}
 
 namespace kelm::media {
 
@@ -56,6 +53,8 @@ private:
     bool m_waitingForConsent = false;
     QString m_currentUrl;
     QTimer *m_statsTimer = nullptr;
+    // Page lines that no handler took: a page can post without end, the log takes a few a minute.
+    platform::LogRateLimit m_messageLimit{20, 60000};
 };
 
 struct SourceSetup;

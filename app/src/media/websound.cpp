@@ -95,8 +95,10 @@ void BrowserPageAudio::Reader::poll()
         ring->write(scratch.data(), int(count));
 }
 
-BrowserPageAudio::BrowserPageAudio(SharedBuffers buffers, std::shared_ptr<audio::AudioRing> ring, QObject *parent)
-    : QObject(parent), m_buffers(std::move(buffers)), m_ring(std::move(ring)), m_reader(std::make_shared<Reader>()),
+BrowserPageAudio::BrowserPageAudio(SharedBuffers buffers, std::shared_ptr<audio::AudioRing> ring, QObject *parent,
+                                   Reading reading)
+    : QObject(parent), m_buffers(std::move(buffers)), m_reading(reading), m_ring(std::move(ring)),
+      m_reader(std::make_shared<Reader>()),
       m_logLimit(kLogLinesPerMinute, 60000)
 {
     m_reader->ring = m_ring;
@@ -161,7 +163,7 @@ void BrowserPageAudio::takeBuffer(const QString &nonce)
 void BrowserPageAudio::startReader()
 {
     // Started with the first buffer: a page host without shared memory never needs the thread.
-    if (m_reader->thread.joinable())
+    if (m_reading != Reading::Thread || m_reader->thread.joinable())
         return;
     std::shared_ptr<Reader> reader = m_reader;
     m_reader->thread = std::thread([reader] {

@@ -65,8 +65,13 @@ public:
         void poll();
     };
 
+    // Who empties a shared buffer: the reader thread (started with the first buffer), or the
+    // caller through reader().poll() (tests). Only one may poll.
+    enum class Reading { Thread, ByCaller };
+
     // GUI thread. The ring may be null (no audio engine): frames are then read and discarded.
-    BrowserPageAudio(SharedBuffers buffers, std::shared_ptr<audio::AudioRing> ring, QObject *parent);
+    BrowserPageAudio(SharedBuffers buffers, std::shared_ptr<audio::AudioRing> ring, QObject *parent,
+                     Reading reading = Reading::Thread);
     // Stops and joins the reader thread. The last buffer is left to the host, which frees all its
     // buffers when it goes.
     ~BrowserPageAudio() override;
@@ -83,6 +88,7 @@ private:
     void startReader();
 
     SharedBuffers m_buffers;
+    Reading m_reading;
     std::shared_ptr<audio::AudioRing> m_ring;
     std::shared_ptr<Reader> m_reader;
     platform::LogRateLimit m_logLimit;
