@@ -83,9 +83,9 @@ void BrowserPageAudio::Reader::poll()
     quint32 index = readPosition % quint32(kPageAudioRingFrames);
     quint32 done = 0;
     while (done < count) {
-        const quint32 piece = std::min(count - done, quint32(kPageAudioRingFrames) - index);
-        std::memcpy(scratch.data() + size_t(done) * 2, frames + size_t(index) * 8, size_t(piece) * 8);
-        done += piece;
+        const quint32 run = std::min(count - done, quint32(kPageAudioRingFrames) - index);
+        std::memcpy(scratch.data() + size_t(done) * 2, frames + size_t(index) * 8, size_t(run) * 8);
+        done += run;
         index = 0;
     }
     readPosition = written;
