@@ -3,9 +3,10 @@
 // delivery), against the same page in a bare view that is never grabbed, and how long a grab holds the
 // GUI thread. Offscreen platform, Qt Quick's software renderer.
 // Usage: bench_web_grab [seconds per run]   (default 10)
+#include "web_bench.h"
+
 #include "web/qtwebhost.h"
 #include "web/webframes.h"
-#include "web/webengine.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,13 +18,6 @@
 
 namespace {
 
-// Runs the event loop for ms.
-void runFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // A full-frame colour and a moving block, changed every 33 ms.
 const char kPage[] =
@@ -45,7 +39,7 @@ double guiCpuPerSecond(int seconds)
     const double cpu0 = threadCpuMs();
     QElapsedTimer wall;
     wall.start();
-    runFor(seconds * 1000);
+    webbench::runFor(seconds * 1000);
     return (threadCpuMs() - cpu0) * 1000.0 / double(wall.elapsed());
 }
 
@@ -53,9 +47,7 @@ double guiCpuPerSecond(int seconds)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    kelm::web::prepareWebEngine();
+    webbench::prepareOffscreenPages();
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
 
@@ -67,7 +59,7 @@ int main(int argc, char **argv)
         bare.resize(1920, 1080);
         bare.show();
         bare.load(QUrl(QString::fromLatin1(kPage)));
-        runFor(2000);
+        webbench::runFor(2000);
         bareCpu = guiCpuPerSecond(seconds);
     }
 
@@ -75,7 +67,7 @@ int main(int argc, char **argv)
     int frames = 0;
     host.setFrameCallback([&frames](const QImage &) { ++frames; });
     host.start(QSize(1920, 1080), QString::fromLatin1(kPage), QString());
-    runFor(2000);
+    webbench::runFor(2000);
     frames = 0;
     QElapsedTimer wall;
     wall.start();

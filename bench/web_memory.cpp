@@ -2,8 +2,9 @@
 // processes (every descendant) with 1 and then 5 page hosts showing a 1920x1080 page, each with a
 // profile folder of its own in a temporary folder, as web inputs have. Offscreen platform.
 // Usage: bench_web_memory
+#include "web_bench.h"
+
 #include "web/qtwebhost.h"
-#include "web/webengine.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,13 +19,6 @@
 
 namespace {
 
-// Runs the event loop for ms.
-void runFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 const char kPage[] = "data:text/html,<html><body style='background:%23246'><h1>page</h1>"
                      "<script>setInterval(function(){document.title=Date.now();},100);</script></body></html>";
@@ -102,9 +96,7 @@ void report(const char *what, const Resident &now, const Resident &base, int hos
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    kelm::web::prepareWebEngine();
+    webbench::prepareOffscreenPages();
     QApplication app(argc, argv);
     QTemporaryDir profiles;
 
@@ -125,12 +117,12 @@ int main(int argc, char **argv)
 
     // The engine itself starts with the first page: one page first, as the base of the others.
     addHost();
-    runFor(3000);
+    webbench::runFor(3000);
     const Resident one = measure();
     report("1 page", one, one, 0);
     for (int i = 0; i < 4; ++i)
         addHost();
-    runFor(3000);
+    webbench::runFor(3000);
     report("5 pages", measure(), one, 4);
     return 0;
 }

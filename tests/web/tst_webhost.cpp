@@ -3,15 +3,20 @@
 #include "common/testmain.h"
 #include "web/webpagefixture.h"
 
+#include "web/webframes.h"
+
+#include <QTcpServer>
 #include <QTest>
+#include <QWebEngineView>
 
 using namespace webtest;
 
-// Input reaches a page only after its first paint with content (the engine holds it back until
-// then): pages that take input show some text and say "ready" two frames after.
-#define READY_AFTER_PAINT                                                                                  \
-    "requestAnimationFrame(function(){requestAnimationFrame(function(){"                                  \
-    "window.chrome.webview.postMessage('ready');});});"
+// The engine holds input back for a while after a page has loaded, longer on a slow machine: the
+// input pages say "ready" at the first event that gets through, and the tests send a harmless
+// event (a move, or the key x that the key page ignores) until it does before the events they count.
+#define READY_AT_FIRST(event)                                                                              \
+    "document.addEventListener('" event "',function(){if(!window.ready){window.ready=true;"                \
+    "window.chrome.webview.postMessage('ready');}});"
 
 class WebHostTest : public QObject
 {
@@ -27,7 +32,7 @@ private slots:
         m_pages.add(QStringLiteral("clicks"),
                     "<html><body style='margin:0;height:100vh'>click here<script>var clicks=0;"
                     "document.addEventListener('mousedown',function(e){if(e.button===0)clicks++;});"
-                    READY_AFTER_PAINT "</script></body></html>");
+                    READY_AT_FIRST("mousemove") "</script></body></html>");
     }
 
     void pagePaintsItsColourIntoThePicture()
@@ -61,11 +66,25 @@ private slots:
         QCOMPARE(run.results->last().at(2).toBool(), true);
     }
 
+    void scriptStillRunningWhenTheHostGoesIsNeverAnswered()
+    {
+        HostRun run(isolatedOptions());
+        QVERIFY(run.startAndLoad(QSize(64, 64), m_pages.url(QStringLiteral("colour"))));
+        run.host->executeScript(QStringLiteral("var t = Date.now(); while (Date.now() < t + 500) {} 1"), 99);
+        run.host.reset();
+        QTest::qWait(800);
+        QVERIFY(run.results->isEmpty());
+    }
+
     void clicksSentThroughTheHostReachThePage()
     {
         HostRun run(isolatedOptions());
         QVERIFY(run.startAndLoad(QSize(200, 100), m_pages.url(QStringLiteral("clicks"))));
-        QVERIFY(run.waitForMessage(QStringLiteral("ready")));
+        int probes = 0;
+        QVERIFY(run.waitForMessage(QStringLiteral("ready"), [&] {
+            // A move to where the pointer already is makes no event in the page.
+            run.host->sendMouse(kelm::platform::WebHost::MouseMove, QPoint(20 + probes++ % 2, 20), {}, {}, 0);
+        }));
         for (int i = 0; i < 3; ++i) {
             run.host->sendMouse(kelm::platform::WebHost::LeftDown, QPoint(50, 50), Qt::LeftButton, {}, 0);
             run.host->sendMouse(kelm::platform::WebHost::LeftUp, QPoint(50, 50), {}, {}, 0);
@@ -85,6 +104,20 @@ private slots:
         QCOMPARE(run.loads->first().at(1).toString(), url);
         QCOMPARE(run.failures->size(), 1);
         QCOMPARE(run.failures->first().at(0).toString(), QStringLiteral("페이지를 열 수 없습니다: %1").arg(url));
+    }
+
+    void loadCutShortByTheNextNavigationIsNoFailure()
+    {
+        // A server that takes the connection and never answers: the first load stays pending.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        HostRun run(isolatedOptions());
+        run.host->start(QSize(64, 64), QStringLiteral("http://127.0.0.1:%1/never").arg(silent.serverPort()), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 10000);
+        run.host->navigate(m_pages.url(QStringLiteral("colour")));
+        QTRY_VERIFY_WITH_TIMEOUT(!run.loads->isEmpty() && run.loads->last().at(0).toBool(), 10000);
+        QCOMPARE(run.loads->last().at(1).toString(), m_pages.url(QStringLiteral("colour")));
+        QVERIFY2(run.failures->isEmpty(), qPrintable(run.failures->value(0).value(0).toString()));
     }
 
     void pageMessagesTravelBothWays()
@@ -162,6 +195,9 @@ private slots:
         QCOMPARE(run.evaluate(QStringLiteral("seen")), QStringLiteral("\"first,second\""));
         QTRY_COMPARE_WITH_TIMEOUT(run.evaluate(QStringLiteral("!!window.innerLoaded")), QStringLiteral("true"), 5000);
         QCOMPARE(run.evaluate(QStringLiteral("frames[0].seen")), QStringLiteral("\"first,second\""));
+        // The bridge is the top document's only: sub-frames talk to the program through it.
+        QCOMPARE(run.evaluate(QStringLiteral("!!window.chrome.webview")), QStringLiteral("true"));
+        QCOMPARE(run.evaluate(QStringLiteral("!!(frames[0].chrome && frames[0].chrome.webview)")), QStringLiteral("false"));
     }
 
     void styleSheetWithQuotesAndLineBreaksApplies()
@@ -176,12 +212,16 @@ private slots:
     {
         m_pages.add(QStringLiteral("keys"),
                     "<html><body>type here<script>var keys = [];"
-                    "document.addEventListener('keydown', function(e){keys.push(e.key + (e.shiftKey ? '+shift' : ''));});"
-                    "document.addEventListener('keyup', function(e){keys.push('up:' + e.key);});"
-                    READY_AFTER_PAINT "</script></body></html>");
+                    "document.addEventListener('keydown', function(e){if(window.ready&&e.key!=='x')"
+                    "keys.push(e.key + (e.shiftKey ? '+shift' : ''));});"
+                    "document.addEventListener('keyup', function(e){if(window.ready&&e.key!=='x')keys.push('up:' + e.key);});"
+                    READY_AT_FIRST("keydown") "</script></body></html>");
         HostRun run(isolatedOptions());
         QVERIFY(run.startAndLoad(QSize(100, 100), m_pages.url(QStringLiteral("keys"))));
-        QVERIFY(run.waitForMessage(QStringLiteral("ready")));
+        QVERIFY(run.waitForMessage(QStringLiteral("ready"), [&] {
+            run.host->sendKey(true, 0x58, QStringLiteral("x"), {}, false);
+            run.host->sendKey(false, 0x58, QString(), {}, false);
+        }));
         run.host->sendKey(true, 0x41, QStringLiteral("a"), {}, false);
         run.host->sendKey(false, 0x41, QString(), {}, false);
         run.host->sendKey(true, 0x42, QStringLiteral("B"), Qt::ShiftModifier, false);
@@ -238,6 +278,73 @@ private slots:
         }
         QTest::qWait(300);
         QCOMPARE(afterDeath, 0);
+    }
+
+    void cameraIsGrantedOnlyWhenAllowed_data()
+    {
+        QTest::addColumn<bool>("allow");
+        QTest::addColumn<QString>("outcome");
+        QTest::addRow("allowed") << true << "granted";
+        QTest::addRow("not allowed") << false << "NotAllowedError";
+    }
+
+    void cameraIsGrantedOnlyWhenAllowed()
+    {
+        QFETCH(bool, allow);
+        QFETCH(QString, outcome);
+        m_pages.add(QStringLiteral("camera"),
+                    "<html><body><script>navigator.mediaDevices.getUserMedia({video:true,audio:true}).then("
+                    "function(s){s.getTracks().forEach(function(t){t.stop();});"
+                    "window.chrome.webview.postMessage('granted');},"
+                    "function(e){window.chrome.webview.postMessage(e.name);});</script></body></html>");
+        kelm::platform::WebHostOptions options = isolatedOptions();
+        options.allowMediaDevices = allow;
+        HostRun run(options);
+        QVERIFY(run.startAndLoad(QSize(64, 64), m_pages.url(QStringLiteral("camera"))));
+        QTRY_COMPARE_WITH_TIMEOUT(run.messages->size(), 1, 10000);
+        QCOMPARE(run.messages->first().at(0).toString(), outcome);
+    }
+
+    void historyMovesBackAndForward()
+    {
+        m_pages.add(QStringLiteral("second"), "<html><body>second</body></html>");
+        HostRun run(isolatedOptions());
+        const QString first = m_pages.url(QStringLiteral("colour"));
+        const QString second = m_pages.url(QStringLiteral("second"));
+        QVERIFY(run.startAndLoad(QSize(64, 64), first));
+        const auto loadedUrl = [&] { return run.loads->last().at(1).toString(); };
+        run.host->navigate(second);
+        QTRY_COMPARE_WITH_TIMEOUT(loadedUrl(), second, 10000);
+        run.host->goBack();
+        QTRY_COMPARE_WITH_TIMEOUT(loadedUrl(), first, 10000);
+        run.host->goForward();
+        QTRY_COMPARE_WITH_TIMEOUT(loadedUrl(), second, 10000);
+        const qsizetype loads = run.loads->size();
+        run.host->reload();
+        QTRY_COMPARE_WITH_TIMEOUT(run.loads->size(), loads + 1, 10000);
+        QCOMPARE(loadedUrl(), second);
+        QVERIFY(run.failures->isEmpty());
+    }
+
+    void snapshotsDeliverThePageWhenRendersGiveNothing()
+    {
+        // The fallback on its own: a view whose pictures are only ever taken as snapshots.
+        QWebEngineView view;
+        view.setAttribute(Qt::WA_DontShowOnScreen);
+        view.resize(120, 80);
+        view.show();
+        QImage last;
+        int pictures = 0;
+        kelm::web::FrameGrabber grabber(&view, [&](const QImage &frame) { last = frame; ++pictures; }, nullptr);
+        QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+        view.load(QUrl(m_pages.url(QStringLiteral("colour"))));
+        QVERIFY(loaded.wait(20000));
+        grabber.startSnapshots();
+        QVERIFY(grabber.snapshotMode());
+        QTRY_VERIFY_WITH_TIMEOUT(!last.isNull() && (last.pixel(60, 40) & 0xffffff) == 0x20a040, 10000);
+        QCOMPARE(last.format(), QImage::Format_ARGB32_Premultiplied);
+        const int before = pictures;
+        QTRY_VERIFY_WITH_TIMEOUT(pictures > before + 5, 5000); // it keeps going
     }
 };
 

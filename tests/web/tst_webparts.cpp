@@ -5,14 +5,17 @@
 #include "platform/webhost.h"
 #include "web/qtwebhost.h"
 #include "web/virtualhost.h"
+#include "web/webengine.h"
 #include "web/webframes.h"
 #include "web/webinput.h"
 #include "web/webprofiles.h"
 #include "web/webscripts.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -276,6 +279,42 @@ private slots:
         QCOMPARE(meter.rate(), 26.0); // 26 pictures from 0 to 1000 ms
         meter.reset();
         QCOMPARE(meter.rate(), 0.0);
+    }
+
+    void runtimeTextNamesTheEngineOrSaysItIsMissing()
+    {
+        platform::setWebHostFactory({}, QString());
+        QCOMPARE(platform::createWebHost(nullptr), nullptr);
+        QCOMPARE(platform::webView2VersionText(), QStringLiteral("WebView2 런타임 없음 (Qt WebEngine)"));
+        web::installWebHost();
+        QVERIFY2(platform::webView2VersionText().startsWith(QLatin1String("Qt WebEngine 6.")),
+                 qPrintable(platform::webView2VersionText()));
+        std::unique_ptr<platform::WebHost> host(platform::createWebHost(nullptr));
+        QVERIFY(host);
+    }
+
+    void profileFolderThatCannotBeMadeFailsTheStart()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        web::QtWebHost host;
+        platform::WebHostOptions options;
+        options.profileFolder = blocker.fileName() + QStringLiteral("/profile");
+        host.setOptions(options);
+        QSignalSpy failed(&host, &platform::WebHost::failed);
+        QSignalSpy loads(&host, &platform::WebHost::loadFinished);
+        host.start(QSize(64, 64), QStringLiteral("http://127.0.0.1:9/"), QString());
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().at(0).toString(),
+                 QStringLiteral("WebView2 환경을 만들 수 없습니다 (%1)").arg(options.profileFolder));
+        QCOMPARE(host.view(), nullptr);
+        QSignalSpy results(&host, &platform::WebHost::scriptResult);
+        host.executeScript(QStringLiteral("1"), 3);
+        QCOMPARE(results.size(), 1); // still without a page: answered at once
+        QTest::qWait(100);
+        QVERIFY(loads.isEmpty());
     }
 
     void hostWithoutPageAnswersAtOnceAndDoesNothing()

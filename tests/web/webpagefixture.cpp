@@ -10,8 +10,15 @@ namespace webtest {
 
 namespace {
 
-// The engine's switches and URL scheme have to be in place before QApplication exists.
-[[maybe_unused]] const bool prepared = (kelm::web::prepareWebEngine(), true);
+// The engine's switches and URL scheme have to be in place before QApplication exists. The fake
+// camera and microphone let the permission tests ask for devices on a machine without any.
+bool prepare()
+{
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--use-fake-device-for-media-stream");
+    kelm::web::prepareWebEngine();
+    return true;
+}
+[[maybe_unused]] const bool prepared = prepare();
 
 QTemporaryDir &profileRoot()
 {
@@ -82,10 +89,15 @@ QString HostRun::evaluate(const QString &script)
     return results->last().at(1).toString();
 }
 
-bool HostRun::waitForMessage(const QString &message, int timeoutMs)
+bool HostRun::waitForMessage(const QString &message, const std::function<void()> &probe, int timeoutMs)
 {
+    QElapsedTimer sinceProbe;
     return QTest::qWaitFor(
         [&] {
+            if (probe && (!sinceProbe.isValid() || sinceProbe.elapsed() >= 200)) {
+                sinceProbe.start();
+                probe();
+            }
             for (const QList<QVariant> &posted : *messages) {
                 if (posted.at(0).toString() == message)
                     return true;

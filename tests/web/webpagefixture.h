@@ -5,9 +5,11 @@
 #include "platform/webhost.h"
 
 #include <QHttpServer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 namespace webtest {
@@ -44,8 +46,9 @@ struct HostRun
     bool startAndLoad(QSize size, const QString &url, const QString &css = {});
     // Runs a script and waits for its answer; the JSON text, or "<none>" without one.
     QString evaluate(const QString &script);
-    // Waits for the page to post message.
-    bool waitForMessage(const QString &message, int timeoutMs = 10000);
+    // Waits for the page to post message, calling probe (when set) every 200 ms meanwhile: a
+    // flood of probes would only queue up in front of the one the page needs to see.
+    bool waitForMessage(const QString &message, const std::function<void()> &probe = {}, int timeoutMs = 30000);
     // Waits for a picture whose pixel at `at` is `rgb` (alpha ignored).
     bool waitForPixel(QPoint at, QRgb rgb, int timeoutMs = 10000);
 };

@@ -61,7 +61,9 @@ QtWebHost::QtWebHost(QObject *parent) : platform::WebHost(parent) {}
 
 QtWebHost::~QtWebHost()
 {
-    // Pages before their profile; nothing reaches the owner once destruction has begun.
+    // Pages before their profile; nothing reaches the owner once destruction has begun (a page
+    // answers its pending scripts as it goes).
+    m_closing = true;
     if (m_page)
         m_page->disconnect(this);
     delete m_grabber;
@@ -251,7 +253,7 @@ void QtWebHost::executeScript(const QString &script, int requestId)
     }
     QPointer<QtWebHost> self(this);
     m_page->runJavaScript(script, QWebEngineScript::MainWorld, [self, requestId](const QVariant &value) {
-        if (self)
+        if (self && !self->m_closing)
             emit self->scriptResult(requestId, scriptResultJson(value), true);
     });
 }

@@ -67,6 +67,7 @@ private:
     QString m_css;
     bool m_focused = false;
     bool m_watchdogArmed = false;
+    bool m_closing = false;
     std::shared_ptr<PageProfile> m_profile;
     std::unique_ptr<QWebEngineView> m_view;
     std::unique_ptr<QWebEnginePage> m_page;
