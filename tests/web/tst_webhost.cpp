@@ -43,6 +43,10 @@ private slots:
         QVERIFY2(run.waitForPixel(QPoint(160, 90), qRgb(0x20, 0xa0, 0x40)), "no picture of the page's colour");
         QCOMPARE(run.lastFrame.size(), QSize(320, 180));
         QCOMPARE(run.lastFrame.format(), QImage::Format_ARGB32_Premultiplied);
+        // The page runs in a process of its own.
+        const quint32 pageProcess = run.host->browserProcessId();
+        QVERIFY(pageProcess > 0);
+        QVERIFY(pageProcess != quint32(QCoreApplication::applicationPid()));
     }
 
     void scriptResultsComeBackAsJson_data()
@@ -179,6 +183,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(run.messages->size(), 3, 5000);
         QCOMPARE(run.messages->at(2).at(0).toString(), QStringLiteral("script from memory"));
         QCOMPARE(asked, QStringList{QStringLiteral("/s.js")});
+
+        // A virtual host set once the page exists changes nothing for it.
+        run.host->setVirtualHost(QStringLiteral("other.test"), {});
+        run.host->navigate(QStringLiteral("https://app.test/index.html"));
+        QVERIFY(run.waitForPixel(QPoint(48, 32), qRgb(0x30, 0x60, 0xc0)));
+        QTRY_VERIFY_WITH_TIMEOUT(asked.contains(QStringLiteral("/index.html")), 5000);
     }
 
     void documentScriptsRunFirstInEveryFrame()
@@ -271,6 +281,8 @@ private slots:
             HostRun run(isolatedOptions());
             QVERIFY(run.startAndLoad(QSize(64, 64), m_pages.url(QStringLiteral("moving"))));
             QTRY_VERIFY_WITH_TIMEOUT(run.frames > 5, 10000);
+            // A page that keeps changing keeps a rate once a whole second has been measured.
+            QTRY_VERIFY_WITH_TIMEOUT(run.host->frameRate() > 5.0, 5000);
             QSignalSpy frames(run.host.get(), &kelm::platform::WebHost::frameReady);
             QVERIFY(frames.wait(5000));
             run.host->setFrameCallback([&afterDeath](const QImage &) { ++afterDeath; });

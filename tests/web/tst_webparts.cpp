@@ -1,4 +1,4 @@
-// The pieces of the page host that need no page: profile folders, the host table, the key and
+// What of the page host needs no page: profile folders, the host table, the key and
 // mouse tables, virtual-host answers and the log limit of page lines.
 #include "common/testmain.h"
 #include "media/webhosttable.h"
@@ -242,6 +242,28 @@ private slots:
         QCOMPARE(found.contentType, QByteArray("text/plain"));
         QCOMPARE(seenPath, QStringLiteral("/a b.txt"));
         QVERIFY(!web::answerVirtualHost({}, QStringLiteral("/x")).found);
+    }
+
+    void pagesSharingAProfileKeepTheirVirtualHost()
+    {
+        web::VirtualHostHandler handler;
+        int first = 1;
+        int second = 2;
+        const auto answering = [&](const QString &host) {
+            const platform::WebHostResourceHandler found = handler.handlerFor(host);
+            return found ? QString::fromUtf8(found(QStringLiteral("/"), nullptr)) : QStringLiteral("none");
+        };
+        handler.setHost(QStringLiteral("call.test"), &first, [](const QString &, QString *) { return QByteArray("1"); });
+        handler.setHost(QStringLiteral("CALL.test"), &second, [](const QString &, QString *) { return QByteArray("2"); });
+        QCOMPARE(answering(QStringLiteral("call.test")), QStringLiteral("2"));
+        // The first page goes: the second one still serves its host.
+        handler.removeHost(QStringLiteral("call.test"), &first);
+        QCOMPARE(answering(QStringLiteral("call.test")), QStringLiteral("2"));
+        handler.setHost(QStringLiteral("call.test"), &first, [](const QString &, QString *) { return QByteArray("1"); });
+        handler.removeHost(QStringLiteral("call.test"), &first);
+        QCOMPARE(answering(QStringLiteral("call.test")), QStringLiteral("2"));
+        handler.removeHost(QStringLiteral("call.test"), &second);
+        QCOMPARE(answering(QStringLiteral("call.test")), QStringLiteral("none"));
     }
 
     void styleScriptIsLeftOutForBlankCss()

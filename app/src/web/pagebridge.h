@@ -1,6 +1,7 @@
 // The one object the page sees over its web channel. The channel publishes every public method
-// and signal of an object, so this one has only postMessage of its own, and refuses the
-// deferred deletion that the channel would otherwise offer the page.
+// and signal of an object, so this one has only postMessage of its own. QObject's deleteLater
+// comes with it: the channel refuses it for registered objects, and the object refuses any
+// deferred deletion itself as well, so no page can take the bridge away.
 #pragma once
 
 #include <QObject>

@@ -69,8 +69,8 @@ QtWebHost::~QtWebHost()
     delete m_grabber;
     m_view.reset();
     m_page.reset();
-    if (m_profile && !m_virtualHost.isEmpty() && m_resourceHandler)
-        m_profile->virtualHosts->removeHost(m_virtualHost);
+    if (m_profile && !m_servedHost.isEmpty())
+        m_profile->virtualHosts->removeHost(m_servedHost, this);
     m_profile.reset();
 }
 
@@ -128,8 +128,9 @@ bool QtWebHost::makePage()
     m_page->setAudioMuted(m_options.muted);
     m_page->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
     if (!m_virtualHost.isEmpty() && m_resourceHandler) {
-        m_profile->virtualHosts->setHost(m_virtualHost, m_resourceHandler);
-        m_redirect = new VirtualHostRedirect(m_virtualHost, m_page.get());
+        m_servedHost = m_virtualHost;
+        m_profile->virtualHosts->setHost(m_servedHost, this, m_resourceHandler);
+        m_redirect = new VirtualHostRedirect(m_servedHost, m_page.get());
         m_page->setUrlRequestInterceptor(m_redirect);
     }
 
@@ -155,6 +156,8 @@ bool QtWebHost::makePage()
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     // Visible to Qt and the page engine (so the page renders and runs unthrottled), never on screen.
     m_view->setAttribute(Qt::WA_DontShowOnScreen);
+    // Nor does it keep the program running once the operator has closed the last real window.
+    m_view->setAttribute(Qt::WA_QuitOnClose, false);
     m_view->resize(m_size);
     m_view->show();
     m_grabber = new FrameGrabber(m_view.get(), [this](const QImage &frame) { deliverFrame(frame); }, nullptr);
@@ -175,7 +178,7 @@ void QtWebHost::installScripts()
 
 void QtWebHost::open(const QString &url)
 {
-    m_page->load(virtualHostUrl(QUrl(url), m_virtualHost));
+    m_page->load(virtualHostUrl(QUrl(url), m_servedHost));
 }
 
 void QtWebHost::onLoadingChanged(const QWebEngineLoadingInfo &info)

@@ -62,6 +62,7 @@ private:
     platform::WebHostOptions m_options;
     QString m_virtualHost;
     platform::WebHostResourceHandler m_resourceHandler;
+    QString m_servedHost; // what the page was made with; later setVirtualHost calls do not change it
     QSize m_size;
     QString m_url;
     QString m_css;

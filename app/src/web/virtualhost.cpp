@@ -38,25 +38,38 @@ VirtualHostReply answerVirtualHost(const platform::WebHostResourceHandler &handl
     return reply;
 }
 
-void VirtualHostHandler::setHost(const QString &hostName, const platform::WebHostResourceHandler &handler)
+void VirtualHostHandler::setHost(const QString &hostName, const void *owner,
+                                 const platform::WebHostResourceHandler &handler)
 {
-    m_hosts.insert(hostName.toLower(), handler);
+    removeHost(hostName, owner);
+    m_hosts[hostName.toLower()].append(Entry{owner, handler});
 }
 
-void VirtualHostHandler::removeHost(const QString &hostName)
+void VirtualHostHandler::removeHost(const QString &hostName, const void *owner)
 {
-    m_hosts.remove(hostName.toLower());
+    const auto host = m_hosts.find(hostName.toLower());
+    if (host == m_hosts.end())
+        return;
+    host->removeIf([owner](const Entry &entry) { return entry.owner == owner; });
+    if (host->isEmpty())
+        m_hosts.erase(host);
+}
+
+platform::WebHostResourceHandler VirtualHostHandler::handlerFor(const QString &hostName) const
+{
+    const auto host = m_hosts.constFind(hostName.toLower());
+    return host == m_hosts.constEnd() ? platform::WebHostResourceHandler() : host->last().handler;
 }
 
 void VirtualHostHandler::requestStarted(QWebEngineUrlRequestJob *job)
 {
     const QUrl url = job->requestUrl();
-    const auto host = m_hosts.constFind(url.host().toLower());
-    if (host == m_hosts.constEnd()) {
+    const platform::WebHostResourceHandler handler = handlerFor(url.host());
+    if (!handler) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
-    const VirtualHostReply reply = answerVirtualHost(*host, url.path(QUrl::FullyDecoded));
+    const VirtualHostReply reply = answerVirtualHost(handler, url.path(QUrl::FullyDecoded));
     if (!reply.found) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;

@@ -31,18 +31,26 @@ struct VirtualHostReply
 VirtualHostReply answerVirtualHost(const platform::WebHostResourceHandler &handler, const QString &path);
 
 // One per page profile (the engine allows one handler per scheme and profile); the pages of the
-// profile enter their host names and remove them when they go.
+// profile enter their host names and remove them when they go. Pages of one profile may serve the
+// same host name: the one that entered it last answers, until it goes.
 class VirtualHostHandler : public QWebEngineUrlSchemeHandler
 {
     Q_OBJECT
 public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
-    void setHost(const QString &hostName, const platform::WebHostResourceHandler &handler);
-    void removeHost(const QString &hostName);
+    void setHost(const QString &hostName, const void *owner, const platform::WebHostResourceHandler &handler);
+    void removeHost(const QString &hostName, const void *owner);
+    // The handler that answers hostName now; empty when none.
+    platform::WebHostResourceHandler handlerFor(const QString &hostName) const;
     void requestStarted(QWebEngineUrlRequestJob *job) override;
 
 private:
-    QHash<QString, platform::WebHostResourceHandler> m_hosts;
+    struct Entry
+    {
+        const void *owner;
+        platform::WebHostResourceHandler handler;
+    };
+    QHash<QString, QList<Entry>> m_hosts;
 };
 
 // Sends every request of one page for "https://<hostName>/..." to the virtual-host scheme.
