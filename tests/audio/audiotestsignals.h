@@ -103,4 +103,20 @@ inline kelm::audio::BusParamArray openBuses()
     return buses;
 }
 
+// A ring without priming or drift that hands out exactly what was written, 2 s deep.
+inline std::shared_ptr<kelm::audio::AudioRing> plainRing()
+{
+    return std::make_shared<kelm::audio::AudioRing>(96000, 0, 96000);
+}
+
+// Everything the ring holds, as interleaved stereo.
+inline std::vector<float> drainAll(kelm::audio::AudioRing &ring)
+{
+    const int fill = ring.stats().fill;
+    std::vector<float> out(size_t(fill) * 2);
+    if (fill > 0)
+        ring.read(out.data(), fill);
+    return out;
+}
+
 } // namespace vasktest

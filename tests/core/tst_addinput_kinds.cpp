@@ -272,6 +272,12 @@ private Q_SLOTS:
         QTest::addRow("browser empty") << "Browser|" << "Browser URL is required.";
         QTest::addRow("browser file from api") << "Browser|file:///etc/passwd"
                                                << "A web page added through the API must be http or https: file:///etc/passwd";
+        QTest::addRow("browser data from api") << "Browser|data:text/html,hello"
+                                               << "A web page added through the API must be http or https: data:text/html,hello";
+        QTest::addRow("browser script from api") << "Browser|javascript:alert(1)"
+                                                 << "A web page added through the API must be http or https: javascript:alert(1)";
+        QTest::addRow("browser local path from api") << "Browser|/etc/passwd"
+                                                     << "A web page added through the API must be http or https: file:///etc/passwd";
         QTest::addRow("title not built") << "Title" << "Input type not supported yet: Title";
         QTest::addRow("color bars is no type name") << "Color Bars" << "Input type not supported yet: Color Bars";
         QTest::addRow("youtube not built") << "YouTube|https://youtu.be/x" << "Input type not supported yet: YouTube";

@@ -6,6 +6,7 @@
 #include "sourcefixture.h"
 
 #include "audio/audioring.h"
+#include "audio/audiotestsignals.h"
 #include "media/capturehub.h"
 #include "media/capturehubsource.h"
 #include "media/devicelookup.h"
@@ -26,20 +27,8 @@ namespace {
 
 constexpr int kChannels = 8;
 
-std::shared_ptr<audio::AudioRing> newRing()
-{
-    return std::make_shared<audio::AudioRing>(96000, 0, 96000);
-}
-
-// Everything the ring holds, as interleaved stereo.
-std::vector<float> drain(audio::AudioRing &ring)
-{
-    const int fill = ring.stats().fill;
-    std::vector<float> out(size_t(fill) * 2);
-    if (fill > 0)
-        ring.read(out.data(), fill);
-    return out;
-}
+using vasktest::drainAll;
+using vasktest::plainRing;
 
 QAudioFormat formatOf(QAudioFormat::SampleFormat sample, int channels, int rate)
 {
@@ -60,7 +49,7 @@ float levelOf(int channel)
 // leave gaps of silence, which hold no wrong channel); -1 when fewer than 20 ms carried any.
 QPair<double, double> meanLevels(audio::AudioRing &ring)
 {
-    const std::vector<float> s = drain(ring);
+    const std::vector<float> s = drainAll(ring);
     double left = 0, right = 0;
     size_t n = 0;
     for (size_t k = 0; k + 1 < s.size(); k += 2) {
@@ -210,13 +199,13 @@ private slots:
         QFETCH(float, second);
         AudioCaptureHub::Shared shared(QStringLiteral("test"), nullptr);
         shared.setFormat(formatOf(QAudioFormat::SampleFormat(sample), 2, 48000));
-        auto ring = newRing();
+        auto ring = plainRing();
         shared.addTap(ring, audio::ChannelSpec{0, false});
         // A partial frame at the end is left out, and a block shorter than a frame gives nothing.
         const QByteArray padded = bytes + QByteArray(1, '\0');
         shared.deliver(padded.constData(), padded.size());
         shared.deliver(bytes.constData(), bytes.size() / 2);
-        const std::vector<float> out = drain(*ring);
+        const std::vector<float> out = drainAll(*ring);
         QCOMPARE(out.size(), size_t(2));
         QCOMPARE(out[0], first);
         QCOMPARE(out[1], second);
@@ -245,14 +234,14 @@ private slots:
         QFETCH(QString, warning);
         AudioCaptureHub::Shared shared(QStringLiteral("test"), nullptr);
         shared.setFormat(formatOf(QAudioFormat::Float, kChannels, 48000));
-        auto ring = newRing();
+        auto ring = plainRing();
         const int id = shared.addTap(ring, audio::ChannelSpec{});
         QCOMPARE(shared.setPick(id, pick), warning);
         std::vector<float> block(size_t(kChannels) * 480);
         for (size_t i = 0; i < block.size(); ++i)
             block[i] = levelOf(int(i % kChannels));
         shared.deliver(reinterpret_cast<const char *>(block.data()), qint64(block.size() * sizeof(float)));
-        const std::vector<float> out = drain(*ring);
+        const std::vector<float> out = drainAll(*ring);
         QCOMPARE(out.size(), size_t(960));
         QCOMPARE(out[958], left);
         QCOMPARE(out[959], right);
@@ -268,7 +257,7 @@ private slots:
     {
         AudioCaptureHub::Shared shared(QStringLiteral("test"), nullptr);
         shared.setFormat(formatOf(QAudioFormat::Float, 1, 44100));
-        auto ring = newRing();
+        auto ring = plainRing();
         shared.addTap(ring, audio::ChannelSpec{0, true});
         std::vector<float> ramp(44100);
         for (size_t i = 0; i < ramp.size(); ++i)
@@ -278,7 +267,7 @@ private slots:
             shared.deliver(reinterpret_cast<const char *>(ramp.data() + at), qint64(size * sizeof(float)));
             at += size;
         }
-        const std::vector<float> out = drain(*ring);
+        const std::vector<float> out = drainAll(*ring);
         const size_t frames = out.size() / 2;
         // at input frames reach (at - 1) x 48000 / 44100 output frames, give or take one.
         QVERIFY2(std::abs(double(frames) - double(at - 1) * 48000.0 / 44100.0) <= 1.0, qPrintable(QString::number(frames)));
@@ -294,7 +283,7 @@ private slots:
         if (!m_skip.isEmpty())
             QSKIP(qPrintable(QStringLiteral("no private PulseAudio daemon: %1").arg(m_skip)));
         QString text;
-        auto lease = AudioCaptureHub::instance().acquire(QStringLiteral("vask_unplugged"), newRing(), {}, &text);
+        auto lease = AudioCaptureHub::instance().acquire(QStringLiteral("vask_unplugged"), plainRing(), {}, &text);
         QVERIFY(!lease);
         QCOMPARE(text, QStringLiteral("오디오 장치를 찾을 수 없습니다"));
         QVERIFY(!AudioCaptureHub::instance().isOpen(QStringLiteral("vask_unplugged")));
@@ -310,7 +299,7 @@ private slots:
         if (!m_skip.isEmpty())
             QSKIP(qPrintable(QStringLiteral("no private PulseAudio daemon: %1").arg(m_skip)));
         AudioCaptureHub &hub = AudioCaptureHub::instance();
-        QList<std::shared_ptr<audio::AudioRing>> rings{newRing(), newRing(), newRing()};
+        QList<std::shared_ptr<audio::AudioRing>> rings{plainRing(), plainRing(), plainRing()};
         const int streamsBefore = m_pulse.sourceOutputCount(); // the remapping source's own
         QString text;
         auto a = hub.acquire(eightInput(), rings[0], audio::ChannelSpec{0, false}, &text);
@@ -333,7 +322,7 @@ private slots:
                  qPrintable(QStringLiteral("%1 %2").arg(pairA.first).arg(pairA.second)));
         QVERIFY2(std::abs(pairB.first - 0.3) < 1e-3 && std::abs(pairB.second - 0.4) < 1e-3,
                  qPrintable(QStringLiteral("%1 %2").arg(pairB.first).arg(pairB.second)));
-        const std::vector<float> silent = drain(*rings[2]);
+        const std::vector<float> silent = drainAll(*rings[2]);
         QVERIFY(!silent.empty());
         QVERIFY(std::all_of(silent.begin(), silent.end(), [](float v) { return v == 0.0f; }));
 
@@ -407,12 +396,12 @@ private slots:
         QTRY_COMPARE(audioInputChannelCount(QStringLiteral("vask_sine")), 1);
         // A mono device is asked for two channels first.
         QCOMPARE(chooseCaptureFormat(findAudioInput(QStringLiteral("vask_sine"))).channelCount(), 2);
-        auto ring = newRing();
+        auto ring = plainRing();
         QString text;
         auto lease = AudioCaptureHub::instance().acquire(QStringLiteral("vask_sine"), ring, audio::ChannelSpec{0, true}, &text);
         QVERIFY2(lease, qPrintable(text));
         refill({ring});
-        const std::vector<float> s = drain(*ring);
+        const std::vector<float> s = drainAll(*ring);
         const size_t frames = s.size() / 2;
         int crossings = 0;
         double peak = 0;

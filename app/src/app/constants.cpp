@@ -66,11 +66,6 @@ const SmoothingCoefficients &smoothing()
 }
 } // namespace kelm::audio
 
-namespace kelm::youtubeconsent {
-const QString consentAtKey = QStringLiteral("youtube/consentAt");
-const QString consentVersionKey = QStringLiteral("youtube/consentVersion");
-} // namespace kelm::youtubeconsent
-
 namespace kelm::quotes {
 const QChar ellipsis = QChar(0x2026);
 }

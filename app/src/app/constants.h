@@ -68,11 +68,6 @@ struct SmoothingCoefficients
 const SmoothingCoefficients &smoothing();
 } // namespace kelm::audio
 
-namespace kelm::youtubeconsent {
-extern const QString consentAtKey;      // "youtube/consentAt"
-extern const QString consentVersionKey; // "youtube/consentVersion"
-} // namespace kelm::youtubeconsent
-
 namespace kelm::quotes {
 extern const QChar ellipsis; // U+2026
 }

@@ -18,6 +18,7 @@
 #include "media/titlesource.h"
 #include "media/videodelaysource.h"
 #include "media/virtualsetsource.h"
+#include "media/webpagesource.h"
 
 namespace kelm::media {
 
@@ -50,6 +51,8 @@ SourceKinds extraSourceKinds()
         {InputKind::Quote, &createNewsGfxSource},
         {InputKind::NewsBar, &createNewsGfxSource},
         {InputKind::Stream, &createStreamSource},
+        {InputKind::Browser, &createBrowserSource},
+        {InputKind::YouTube, &createBrowserSource},
     };
 }
 
