@@ -2,6 +2,7 @@
 // and its controls, and the OMT receiver settings. GUI thread.
 #include "core/engine.h"
 #include "core/kinds/inputtypesmodule.h"
+#include "core/kinds/switchvalue.h"
 
 #include <QUrl>
 #include <array>
@@ -39,21 +40,6 @@ FunctionResult withKindInput(Engine &engine, const FunctionCall &call, const Kin
         *stored = std::move(copy);
     engine.markChanged(true);
     return result;
-}
-
-// Empty toggles; On/True and Off/False in any case.
-bool readOnOff(const QString &value, bool current, bool *out)
-{
-    const QString v = value.trimmed();
-    if (v.isEmpty())
-        *out = !current;
-    else if (v.compare(QLatin1String("On"), Qt::CaseInsensitive) == 0 || v.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        *out = true;
-    else if (v.compare(QLatin1String("Off"), Qt::CaseInsensitive) == 0 || v.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        *out = false;
-    else
-        return false;
-    return true;
 }
 
 struct SwitchForm
@@ -178,7 +164,7 @@ void registerDeviceKindFunctions(Engine &engine, FunctionRegistry &registry)
         registry.add(QLatin1String(form.name), [e, form](const FunctionCall &call) {
             return withKindInput(*e, call, kOmt, [&](InputItem &input) {
                 bool &flag = input.media.*form.member;
-                if (!readOnOff(call.value, flag, &flag))
+                if (!readSwitchValue(call.value, flag, &flag))
                     return functionFailed(QStringLiteral("Value must be On or Off."));
                 return functionSucceeded();
             });

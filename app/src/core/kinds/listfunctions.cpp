@@ -224,6 +224,16 @@ FunctionResult playOut(Engine &engine, const FunctionCall &call)
     return engine.cutDirect(key);
 }
 
+FunctionResult setEntryFlag(const QString &value, InputItem &input, bool enabled)
+{
+    const int n = entryIndex(value, input);
+    if (n < 0)
+        return itemNumberMessage(input);
+    fillListItemFlags(input);
+    input.listItemEnabled[n] = enabled;
+    return functionSucceeded();
+}
+
 struct ListForm
 {
     const char *name;
@@ -272,24 +282,8 @@ const std::array<ListForm, 19> kListForms{{
     {"ListItemDisableHighlighted", [](Engine &, const FunctionCall &, InputItem &i) { return setHighlightedFlags(i, 0); }},
     {"ListItemToggleHighlighted", [](Engine &, const FunctionCall &, InputItem &i) { return setHighlightedFlags(i, -1); }},
     {"SetListProperty", [](Engine &, const FunctionCall &c, InputItem &i) { return setListProperty(c.value, i); }},
-    {"ListItemEnable",
-     [](Engine &, const FunctionCall &c, InputItem &i) {
-         const int n = entryIndex(c.value, i);
-         if (n < 0)
-             return itemNumberMessage(i);
-         fillListItemFlags(i);
-         i.listItemEnabled[n] = true;
-         return functionSucceeded();
-     }},
-    {"ListItemDisable",
-     [](Engine &, const FunctionCall &c, InputItem &i) {
-         const int n = entryIndex(c.value, i);
-         if (n < 0)
-             return itemNumberMessage(i);
-         fillListItemFlags(i);
-         i.listItemEnabled[n] = false;
-         return functionSucceeded();
-     }},
+    {"ListItemEnable", [](Engine &, const FunctionCall &c, InputItem &i) { return setEntryFlag(c.value, i, true); }},
+    {"ListItemDisable", [](Engine &, const FunctionCall &c, InputItem &i) { return setEntryFlag(c.value, i, false); }},
 }};
 
 FunctionResult selectIndex(Engine &engine, const FunctionCall &call)
