@@ -178,6 +178,25 @@ private Q_SLOTS:
         QCOMPARE(later.deadline(), qint64(1028000 + 1500));
     }
 
+    // With clearOverlays the start takes every overlay off before the first entry goes on air.
+    void clearOverlaysAtStart_data()
+    {
+        QTest::addColumn<bool>("clear");
+        QTest::addRow("kept") << false;
+        QTest::addRow("cleared") << true;
+    }
+
+    void clearOverlaysAtStart()
+    {
+        QFETCH(bool, clear);
+        PlayListRig rig;
+        QVERIFY(rig.call("OverlayInput4In", "Logo").ok);
+        QVERIFY(rig.call("PlayListSetOption", {}, clear ? "clearOverlays,1" : "clearOverlays,0").ok);
+        QVERIFY(rig.call("StartPlayList").ok);
+        const OverlayChannel &channel = rig.state().overlays[3];
+        QCOMPARE(channel.state == 1 && channel.phase != 2, !clear);
+    }
+
     void manualListsMoveOnlyOnRequest()
     {
         PlayListRig rig;
