@@ -312,10 +312,12 @@ private slots:
         QVERIFY(fromUser.ok);
         QCOMPARE(rig.f("Logo.Source").text, QFileInfo(outside).absoluteFilePath());
 
-        // The API may show no file outside the media folders, also not through "..".
+        // The API may show no file outside the media folders, also not through ".." or a link.
         const ProductionBefore before(rig);
         const QString dotted = m_media.path() + "/../" + QFileInfo(elsewhere.path()).fileName() + "/secret.png";
-        for (const QString &path : QStringList{outside, dotted}) {
+        const QString link = m_media.filePath("link.png");
+        QVERIFY(QFile::link(outside, link));
+        for (const QString &path : QStringList{outside, dotted, link}) {
             const FunctionResult r = rig.run("SetImage", path);
             QVERIFY(!r.ok);
             QVERIFY2(r.message.contains("outside the media folders"), qPrintable(r.message));

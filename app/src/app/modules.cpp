@@ -4,7 +4,10 @@
 #include "core/aiaudio/aiaudiomodule.h"
 #include "core/clock.h"
 #include "core/engine.h"
+#include "core/kinds/inputtypesmodule.h"
 #include "core/kinds/sourcefunctionsmodule.h"
+#include "core/playlists/playlistmodule.h"
+#include "core/quotes/quotelibrarymodule.h"
 #include "core/titles/titlefunctionsmodule.h"
 #include "core/video/videofunctionsmodule.h"
 #include "layouts/layoutsmodule.h"
@@ -21,6 +24,9 @@ void installModules(Engine &engine)
     engine.addModule(std::make_unique<VideoFunctionsModule>(engine));
     engine.addModule(std::make_unique<SourceFunctionsModule>(engine));
     engine.addModule(std::make_unique<TitleFunctionsModule>(engine));
+    engine.addModule(std::make_unique<InputTypeFunctionsModule>(engine));
+    engine.addModule(std::make_unique<PlayListModule>(engine));
+    engine.addModule(std::make_unique<QuoteLibraryModule>(engine));
     engine.addModule(std::make_unique<AiAudioModule>(engine));
     engine.addModule(std::make_unique<replay::ReplayModule>(engine));
     engine.addModule(std::make_unique<news::NewsModule>(engine));

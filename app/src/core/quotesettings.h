@@ -1,6 +1,9 @@
 // The quote state of a Quote input and the settings of a News Bar input.
 #pragma once
 
+#include "core/quotes/quoterows.h"
+
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,6 +15,12 @@ struct QuoteContent
     QString text;
     QStringList speakers; // people-library ids of who is quoted
     QString outlet;       // outlet-library id, empty for none
+    // The row-based cards.
+    QuoteTemplate quoteTemplate = QuoteTemplate::Speech;
+    QList<QuoteRow> rows;   // at most 24 through the functions
+    int verdict = 0;        // 0 true .. 5 unproven
+    QByteArray postPicture; // JPEG bytes, empty for none
+    int rowSteps = -1;      // 1 on, 0 off, -1 automatic
 
     friend bool operator==(const QuoteContent &, const QuoteContent &) = default;
 };

@@ -1,5 +1,6 @@
 // The Ndi group: which NDI source an NDI input receives, and its receive options.
 #include "core/engine.h"
+#include "core/kinds/switchvalue.h"
 #include "core/kinds/ndisource.h"
 #include "core/kinds/sourcefunctionsmodule.h"
 
@@ -35,21 +36,6 @@ FunctionResult selectSourceByName(InputItem &input, const QString &text)
     if (input.title == before)
         input.title = ndiSourceLabel(input.media);
     return functionSucceeded();
-}
-
-// Empty toggles; On/True and Off/False in any case.
-bool readSwitch(const QString &value, bool current, bool *result)
-{
-    const QString v = value.trimmed();
-    if (v.isEmpty())
-        *result = !current;
-    else if (v.compare(QLatin1String("On"), Qt::CaseInsensitive) == 0 || v.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        *result = true;
-    else if (v.compare(QLatin1String("Off"), Qt::CaseInsensitive) == 0 || v.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        *result = false;
-    else
-        return false;
-    return true;
 }
 
 struct NdiSwitch
@@ -91,7 +77,7 @@ void registerNdiFunctions(Engine &engine, FunctionRegistry &registry)
             return withNdiInput(engine, call, [&call, entry](InputItem &input) {
                 InputStreamSettings &media = input.media;
                 bool on = false;
-                if (!readSwitch(call.value, media.*entry.field, &on))
+                if (!readSwitchValue(call.value, media.*entry.field, &on))
                     return functionFailed(QStringLiteral("Value must be On or Off."));
                 media.*entry.field = on;
                 // Sound only implies sound; no sound ends sound only.

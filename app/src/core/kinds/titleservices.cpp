@@ -55,6 +55,16 @@ QList<TitleField> defaultFields(const TitleTemplate &titleTemplate)
     return installed().defaultFields ? installed().defaultFields(titleTemplate) : QList<TitleField>();
 }
 
+int animationLengthMs(const TitleTemplate &titleTemplate, int kind)
+{
+    return installed().animationLengthMs ? installed().animationLengthMs(titleTemplate, kind) : 0;
+}
+
+bool hasTicker(const TitleTemplate &titleTemplate)
+{
+    return installed().hasTicker && installed().hasTicker(titleTemplate);
+}
+
 QList<QPair<QString, QString>> guestFields(const TitleTemplate &titleTemplate)
 {
     const QList<TitleField> fields = defaultFields(titleTemplate);

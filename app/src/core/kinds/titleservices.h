@@ -37,6 +37,11 @@ struct Renderer
     std::function<qint64()> pictureRevision;
     // One field per field element of the template, holding the template's values.
     std::function<QList<TitleField>(const TitleTemplate &)> defaultFields;
+    // The largest delay + duration in ms of any element's entrance (kind 1) or exit (kind 2)
+    // animation; 0 when there is none.
+    std::function<int(const TitleTemplate &, int)> animationLengthMs;
+    // The template has a ticker element.
+    std::function<bool(const TitleTemplate &)> hasTicker;
 };
 
 // An empty renderer uninstalls.
@@ -50,6 +55,9 @@ qint64 redrawPeriodMs(const TitleTemplate &titleTemplate, const InputItem &title
 qint64 pictureRevision();
 // Empty until a renderer that knows the template's elements is installed.
 QList<TitleField> defaultFields(const TitleTemplate &titleTemplate);
+// 0 until a renderer that knows the template's animations is installed. kind: 1 entrance, 2 exit.
+int animationLengthMs(const TitleTemplate &titleTemplate, int kind);
+bool hasTicker(const TitleTemplate &titleTemplate);
 // The (field name, role) pairs a guest fills: ("Name.Text", "name"), then ("Affiliation.Text",
 // "affiliation") when the template has it, then ("Title.Text", "title"), or "role" without an
 // Affiliation.Text. Empty without a Name.Text text field. Names match ignoring case.

@@ -44,6 +44,11 @@ qint64 countdownElapsedMs(const CountdownState &countdown, qint64 nowMs)
     return std::clamp<qint64>(elapsed, 0, countdown.duration);
 }
 
+bool countdownFinished(const CountdownState &countdown, qint64 nowMs)
+{
+    return countdown.duration >= 1 && countdownElapsedMs(countdown, nowMs) >= countdown.duration;
+}
+
 QString formatCountdownText(const CountdownState &countdown, qint64 nowMs)
 {
     qint64 shown = 0;

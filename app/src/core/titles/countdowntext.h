@@ -10,6 +10,8 @@ namespace kelm {
 // Stored elapsed ms plus the running stretch up to nowMs, clamped to 0..duration; 0 when the
 // duration is below 1 ms.
 qint64 countdownElapsedMs(const CountdownState &countdown, qint64 nowMs);
+// The duration is at least 1 ms and the elapsed time reached it.
+bool countdownFinished(const CountdownState &countdown, qint64 nowMs);
 // The shown time written with the countdown's format ("HH:mm:ss", "mm:ss", "ss", "HH", "mm").
 // Whole seconds are rounded up unless the format shows fractions ("f").
 QString formatCountdownText(const CountdownState &countdown, qint64 nowMs);

@@ -2,7 +2,7 @@
 // text properties. GUI thread.
 #include "core/engine.h"
 #include "core/functionregistry.h"
-#include "core/resolvedpath.h"
+#include "core/kinds/mediafolders.h"
 #include "core/settings.h"
 #include "core/titles/titlecall.h"
 #include "core/titles/titleproperties.h"
@@ -64,20 +64,6 @@ FunctionResult setText(Engine &engine, const FunctionCall &call)
     });
 }
 
-// Calls from the API may show only pictures from the recording folder or the production's own
-// folder, so that no caller can put any local file of this machine on air.
-bool imageAllowedFromApi(const Engine &engine, const QString &path)
-{
-    QStringList roots{engine.settings().effectiveRecordingFolder()};
-    if (!engine.presetPath.isEmpty())
-        roots << QFileInfo(engine.presetPath).absolutePath();
-    for (const QString &root : roots) {
-        if (!root.trimmed().isEmpty() && resolvedPathIsInside(path, root))
-            return true;
-    }
-    return false;
-}
-
 FunctionResult setImage(Engine &engine, const FunctionCall &call)
 {
     const QString value = call.value.trimmed();
@@ -90,7 +76,8 @@ FunctionResult setImage(Engine &engine, const FunctionCall &call)
         if (!file.isFile())
             return functionFailed(QStringLiteral("Image file not found: %1").arg(value));
         source = file.absoluteFilePath();
-        if (call.origin == OriginApi && !imageAllowedFromApi(engine, source))
+        // So that no caller can put any local file of this machine on air.
+        if (engine.callChainFromApi(call) && !isInsideMediaFolders(engine, source))
             return functionFailed(
                 QStringLiteral("Image file %1 is outside the media folders (the recording folder or the "
                                "production's folder).").arg(value));

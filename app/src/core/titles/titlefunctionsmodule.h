@@ -1,5 +1,6 @@
-// The Title function group: what the fields of a title input show, its preset rows and its
-// drawing switches. GUI thread.
+// The Title function group: what the fields of a title input show, its preset rows, its drawing
+// switches and countdowns; and the per-frame step of titles and lists, with the entrance and exit
+// animations the overlay channels start. GUI thread.
 #pragma once
 
 #include "core/enginemodule.h"
@@ -13,6 +14,9 @@ public:
 
     QString name() const override { return QStringLiteral("titles"); }
     void registerFunctions(FunctionRegistry &registry) override;
+    void tick(TickStage stage, qint64 nowMs, bool &changed) override;
+    void overlayStarted(const QUuid &key) override;
+    bool overlayEnding(int channel) override;
 };
 
 } // namespace kelm

@@ -13,5 +13,8 @@ void registerTitleFieldFunctions(Engine &engine, FunctionRegistry &registry);
 void registerTitlePresetFunctions(Engine &engine, FunctionRegistry &registry);
 // TitleGuestSelect, TitleGuestNext, TitleGuestPrevious and TitleReload, through the template seam.
 void registerTitleGuestFunctions(Engine &engine, FunctionRegistry &registry);
+// SetCountdown, StartCountdown, StopCountdown, PauseCountdown, SuspendCountdown, AdjustCountdown,
+// ChangeCountdown and TitleBeginAnimation.
+void registerCountdownFunctions(Engine &engine, FunctionRegistry &registry);
 
 } // namespace kelm

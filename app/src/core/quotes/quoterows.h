@@ -1,0 +1,44 @@
+// The row-based quote cards: the template of a quote's content, its item rows and how a row
+// line, a verdict word and a post picture are read. Any thread.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace kelm::news {
+
+// Speech is the plain quote; number to notice carry rows.
+enum class QuoteTemplate : int { Speech = 0, Number, Bars, Timeline, Chat, Comments, Notice, FactCheck, Post };
+
+struct QuoteRow
+{
+    QString label;
+    QString value;
+    QString unit;
+    QString text;
+    QString note;
+    int side = 0; // 0 left, 1 right
+
+    // "label", "value", "unit", "text" or "note"; null for any other key.
+    QString *fieldByKey(const QString &key);
+
+    friend bool operator==(const QuoteRow &, const QuoteRow &) = default;
+};
+
+// The row keys the template uses, in order; empty for templates without rows.
+QStringList quoteRowKeys(QuoteTemplate quoteTemplate);
+// rowSteps 0 or 1 as set; otherwise on for the comments, chat and fact-check cards.
+bool revealsRowsInSteps(QuoteTemplate quoteTemplate, int rowSteps);
+// The "|"-separated parts of the line, trimmed, stored into the template's row keys in order
+// over a copy of `base`.
+QuoteRow parseQuoteRow(QuoteTemplate quoteTemplate, const QString &line, const QuoteRow &base);
+// "side": 1 for "1", "r", "right", "me", "나" or "오른쪽" in any case, else 0.
+int parseQuoteSide(const QString &text);
+// 0 true ... 5 unproven, from the words or the Korean labels; case, blanks, "-" and "_" ignored.
+bool parseQuoteVerdict(const QString &text, int *verdict);
+// JPEG of quality 88 over white, at most 1600 pixels on the longer side; empty when the bytes
+// are no picture.
+QByteArray compressQuotePhoto(const QByteArray &bytes);
+
+} // namespace kelm::news
