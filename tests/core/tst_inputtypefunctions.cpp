@@ -452,7 +452,7 @@ private Q_SLOTS:
         QVERIFY(rig.call("BrowserNavigate", "4", "example.org/page").ok);
         QCOMPARE(rig.input(4).media.url, QStringLiteral("http://example.org/page"));
         QVERIFY(rig.call("BrowserReload", "4").ok && rig.call("BrowserReload", "4").ok);
-        QCOMPARE(rig.input(4).media.pageReserved3, 2);
+        QCOMPARE(rig.input(4).media.browserReloadCount, 2);
     }
 };
 

@@ -218,6 +218,26 @@ private slots:
         QCOMPARE(r.host().starts, 1);
     }
 
+    // The navigation counters act once per change, however far they rose; a new source takes
+    // them as they are.
+    void navigationCountersActOnce()
+    {
+        PageRig r;
+        const QUuid key = r.addPage(QStringLiteral("http://127.0.0.1:9/one"));
+        r.rig.item(key).media.browserReloadCount = 4;
+        BrowserSource &source = r.make(key);
+        source.applyItem(r.rig.item(key));
+        QVERIFY(r.host().calls.isEmpty());
+        kelm::InputStreamSettings &media = r.rig.item(key).media;
+        media.browserReloadCount += 1;
+        media.browserBackCount += 2;
+        source.applyItem(r.rig.item(key));
+        media.browserForwardCount += 1;
+        source.applyItem(r.rig.item(key));
+        source.applyItem(r.rig.item(key));
+        QCOMPARE(r.host().calls, (QStringList{"back", "reload", "forward"}));
+    }
+
     // Page sound reaches the input's ring; other page messages are logged, cut to 200 characters;
     // failures and loads show and clear the input's status text.
     void messagesAndLoads()

@@ -95,9 +95,9 @@ struct InputStreamSettings
     QString css;
     bool keyboard = false;
     bool mouse = true;
-    int pageReserved1 = 0;
-    int pageReserved2 = 0;
-    int pageReserved3 = 0;
+    int browserBackCount = 0;
+    int browserForwardCount = 0;
+    int browserReloadCount = 0;
     bool captureAudio = false;
 
     // Virtual set (kind 21).

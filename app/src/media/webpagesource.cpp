@@ -30,6 +30,9 @@ constexpr int kMessageChars = 200;
 
 BrowserSource::BrowserSource(const InputItem &item, const MediaContext &context, QObject *parent)
     : ExtraSource(item, context, parent)
+    , m_backCount(item.media.browserBackCount)
+    , m_forwardCount(item.media.browserForwardCount)
+    , m_reloadCount(item.media.browserReloadCount)
 {
     m_host = platform::createWebHost(this);
     if (!m_host) {
@@ -118,6 +121,19 @@ void BrowserSource::applyItem(const InputItem &item)
     if (item.media.url != m_currentUrl) {
         m_currentUrl = item.media.url;
         m_host->navigate(m_currentUrl);
+    }
+    // A counter that rose by several steps since the last record acts once.
+    if (item.media.browserBackCount != m_backCount) {
+        m_backCount = item.media.browserBackCount;
+        m_host->goBack();
+    }
+    if (item.media.browserForwardCount != m_forwardCount) {
+        m_forwardCount = item.media.browserForwardCount;
+        m_host->goForward();
+    }
+    if (item.media.browserReloadCount != m_reloadCount) {
+        m_reloadCount = item.media.browserReloadCount;
+        m_host->reload();
     }
 }
 

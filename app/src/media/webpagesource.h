@@ -52,6 +52,10 @@ private:
     QSet<QString> m_requestedTitles;
     bool m_waitingForConsent = false;
     QString m_currentUrl;
+    // The navigation counters of the record last acted on.
+    int m_backCount = 0;
+    int m_forwardCount = 0;
+    int m_reloadCount = 0;
     QTimer *m_statsTimer = nullptr;
     // Page lines that no handler took: a page can post without end, the log takes a few a minute.
     platform::LogRateLimit m_messageLimit{20, 60000};

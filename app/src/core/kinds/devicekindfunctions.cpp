@@ -68,9 +68,9 @@ struct CounterForm
 };
 
 const std::array<CounterForm, 3> kCounterForms{{
-    {"BrowserBack", &InputStreamSettings::pageReserved1},
-    {"BrowserForward", &InputStreamSettings::pageReserved2},
-    {"BrowserReload", &InputStreamSettings::pageReserved3},
+    {"BrowserBack", &InputStreamSettings::browserBackCount},
+    {"BrowserForward", &InputStreamSettings::browserForwardCount},
+    {"BrowserReload", &InputStreamSettings::browserReloadCount},
 }};
 
 struct OmtSwitchForm
