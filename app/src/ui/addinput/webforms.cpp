@@ -3,6 +3,7 @@
 #include "ui/addinput/addinputforms.h"
 #include "ui/addinput/addinputproviders.h"
 #include "ui/addinput/inputform.h"
+#include "ui/settings/settingsstorage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +28,7 @@ class VideoDelayForm : public InputForm
 public:
     explicit VideoDelayForm(QWidget *parent) : InputForm(parent)
     {
-        const Settings settings = Settings::load();
+        const Settings settings = loadStoredSettings();
         m_frameRate = settings.displayFrameRate;
         auto *grid = new QGridLayout(this);
         grid->setContentsMargins(30, 14, 20, 20);
