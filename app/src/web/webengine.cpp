@@ -4,6 +4,8 @@
 #include "web/qtwebhost.h"
 #include "web/virtualhost.h"
 
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 #include <unistd.h>
 
@@ -27,6 +29,11 @@ void prepareWebEngine()
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     registerVirtualHostScheme();
+    // The page views are never shown: only their pictures are taken. Drawn with the OpenGL scene
+    // graph they stopped the main window's updates reaching the screen on an X server with
+    // software GL; the software scene graph serves off-screen pages on every machine.
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
 void installWebHost()
