@@ -202,7 +202,8 @@ private Q_SLOTS:
         QVERIFY(b.stop(2));
         const QStringList parts = b.savedFiles();
         QCOMPARE(parts.size(), 2);
-        QCOMPARE(mp4Files(dir.path()).size(), 2); // a third part prepared ahead is removed
+        // A third part prepared ahead is removed once its own writer has finished.
+        QTRY_COMPARE_WITH_TIMEOUT(mp4Files(dir.path()).size(), 2, 20000);
         QVERIFY(b.messages.contains(QStringLiteral("새 녹화 파일로 이어서 녹화합니다: %1").arg(parts[1])));
 
         const QString joins = toneRunsOn(parts, {150, 150});
