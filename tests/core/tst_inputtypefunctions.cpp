@@ -181,7 +181,7 @@ private Q_SLOTS:
         QCOMPARE(rig.input(1).selected, 2);
     }
 
-    // Edits of the entries keep the current file current where the spec of each says so.
+    // Edits of the entries keep the current file current where each edit says it should.
     void edits_data()
     {
         QTest::addColumn<QString>("function");

@@ -1,6 +1,7 @@
 // The thirteen play-list functions. All act on the selected list; a refusal changes nothing.
 // GUI thread.
 #include "core/engine.h"
+#include "core/mediakinds.h"
 #include "core/functionregistry.h"
 #include "core/playlists/playlistmodule.h"
 #include "core/playlists/playlistruntime.h"
@@ -137,7 +138,7 @@ FunctionResult addPlayListItem(Engine &engine, const FunctionCall &call)
         return functionFailed(error);
     PlayListItem item;
     item.input = key;
-    if (!isPlayListMediaInput(*input))
+    if (!isTimedMediaKind(input->type))
         item.duration = 5000;
     PlayList &list = selectedPlayList(engine);
     int at = int(list.items.size());

@@ -1,6 +1,7 @@
 #include "core/playlists/playlistruntime.h"
 
 #include "core/engine.h"
+#include "core/mediakinds.h"
 #include "core/vocabulary.h"
 
 namespace kelm {
@@ -33,21 +34,6 @@ qint64 remainingDeadline(qint64 nowMs, qint64 length, qint64 from)
 }
 
 } // namespace
-
-bool isPlayListMediaInput(const InputItem &input)
-{
-    switch (input.type) {
-    case InputKind::Video:
-    case InputKind::VideoList:
-    case InputKind::Photos:
-    case InputKind::ImageSequence:
-    case InputKind::PowerPoint:
-    case InputKind::YouTube:
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool isPlayListDisplay(const QString &display)
 {
@@ -86,7 +72,7 @@ FunctionResult playListGoTo(Engine &engine, int n)
         engine.markChanged(true);
         return functionFailed(QStringLiteral("The input of play list item %1 was closed.").arg(n + 1));
     }
-    const bool media = isPlayListMediaInput(*input);
+    const bool media = isTimedMediaKind(input->type);
     if (item.startEnabled && media)
         engine.seekInput(*input, item.start);
     const qint64 startOffset = item.startEnabled ? item.start : input->position;
@@ -110,7 +96,7 @@ FunctionResult playListGoTo(Engine &engine, int n)
         deadline = kNoDeadline;
     else if (item.duration > 0)
         deadline = now + item.duration;
-    else if (after && isPlayListMediaInput(*after))
+    else if (after && isTimedMediaKind(after->type))
         deadline = after->duration > 0 ? remainingDeadline(now, after->duration, startOffset) : kAwaitLength;
     else
         deadline = now + kOtherInputMs;

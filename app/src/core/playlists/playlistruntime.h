@@ -12,8 +12,6 @@ class Engine;
 struct InputItem;
 struct PlayList;
 
-// Video, VideoList, Photos, ImageSequence, PowerPoint and YouTube: inputs with a length.
-bool isPlayListMediaInput(const InputItem &input);
 // "Normal", or "Overlay" and a channel 1-16, in exactly that case.
 bool isPlayListDisplay(const QString &display);
 // The selected list; the engine always holds at least one.

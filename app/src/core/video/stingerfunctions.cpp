@@ -2,6 +2,7 @@
 // input plays on its overlay channel (9 to 16) for its own length. Transition buttons whose
 // effect is a stinger run it. GUI thread; times are engine clock ms.
 #include "core/engine.h"
+#include "core/mediakinds.h"
 #include "core/video/videoregistrars.h"
 #include "core/vocabulary.h"
 
@@ -14,28 +15,13 @@ namespace {
 constexpr int kStingers = 8;
 constexpr int kFirstStingerChannel = 8; // overlay channel 9, index 8
 
-bool isStingerMediaKind(int type)
-{
-    switch (type) {
-    case InputKind::Video:
-    case InputKind::VideoList:
-    case InputKind::Photos:
-    case InputKind::ImageSequence:
-    case InputKind::PowerPoint:
-    case InputKind::YouTube:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // How long the stinger stays on its channel: the auto off time, else a media input's own
 // length, else twice the cut point and at least a second.
 qint64 stingerLengthMs(const OverlaySettings &s, const InputItem &stinger)
 {
     if (s.autoOff > 0)
         return s.autoOff;
-    if (isStingerMediaKind(stinger.type) && stinger.duration > 0)
+    if (isTimedMediaKind(stinger.type) && stinger.duration > 0)
         return stinger.duration;
     return std::max<qint64>(2 * qint64(std::max(0, s.stingerCutPoint)), 1000);
 }
@@ -68,7 +54,7 @@ FunctionResult runStinger(Engine &engine, const FunctionCall &call, int n)
     ch.onAirSince = now;
 
     InputItem &stinger = *engine.findInputForWrite(stingerKey);
-    if (isStingerMediaKind(stinger.type)) {
+    if (isTimedMediaKind(stinger.type)) {
         engine.seekInput(stinger, 0);
         engine.playInput(stinger);
     }
