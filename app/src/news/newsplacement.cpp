@@ -61,11 +61,16 @@ NewsBarLayout sceneNewsBarLayout(const Engine &engine, const Scene &scene, int s
     NewsLayoutInput input;
     input.safeProfile = engine.state().newsGraphics.safeProfile;
     for (const InputItem &item : engine.state().inputs) {
-        if (item.type != InputKind::NewsBar)
-            continue;
         const FrameBox box = placementIn(scene, item.key, sceneFlag);
-        if (box.found)
-            applyNewsBarInput(item, box, input);
+        if (!box.found)
+            continue;
+        OccupancyPlacement placement;
+        placement.visibility = box.opacity;
+        placement.fillsFrame = box.fullFrame;
+        placement.rect = box.rect;
+        placement.onProgram = sceneFlag == 1;
+        placement.boxCount = engine.layoutBoxCount(item.key);
+        addInputOccupancy(item, placement, input);
     }
     return layoutNewsBar(input);
 }
