@@ -63,9 +63,8 @@ struct ProgramRun
 };
 
 inline ProgramRun runProgram(const ProgramHome &home, const QStringList &args, const QString &program = VASK_BINARY,
-                             const QHash<QString, QString> &extraEnvironment = {})
+                             const QHash<QString, QString> &extraEnvironment = {}, int timeoutMs = 30000)
 {
-    constexpr int timeoutMs = 30000;
     QProcess p;
     p.setProcessEnvironment(home.environment(extraEnvironment));
     p.setWorkingDirectory(home.dir.path());

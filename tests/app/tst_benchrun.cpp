@@ -62,6 +62,54 @@ private Q_SLOTS:
         for (int i = 1; i <= 4; ++i)
             QVERIFY(!QImage(temp + QStringLiteral("/kelm-bench/bench%1.png").arg(i)).isNull());
     }
+
+    // One load-test stage of one looping clip, without recording or streams: the report head, the
+    // column header and one row of 22 columns with a verdict, then the end line and a clean quit.
+    void loadTestWritesItsRows()
+    {
+        ProgramHome home;
+        QVERIFY(home.dir.isValid());
+        const QString clip = home.dir.filePath("clip.mp4");
+        QProcess ffmpeg;
+        ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=30:duration=2",
+                                "-pix_fmt", "yuv420p", clip});
+        QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+        const QString out = home.dir.filePath("r.tsv");
+        QFile stale(out);
+        QVERIFY(stale.open(QIODevice::WriteOnly) && stale.write("old run\n") > 0);
+        stale.close();
+        const ProgramRun run = runProgram(home, {"--bench", "3", "--stress", "0,1,x", "--stress-no-record",
+                                                 "--stress-video", clip, "--bench-out", out, "--renderer", "cpu",
+                                                 "--audio-device", "none"},
+                                          VASK_BINARY, {}, 90000); // 1.5 s start, 8 s settling, 5 s, 2 s end
+        QVERIFY2(run.finished, run.err.constData());
+        QCOMPARE(run.exitCode, 0);
+
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(lines.size() == 6, qPrintable(lines.join('\n'))); // the old run's line is gone
+        QVERIFY2(lines.at(0).startsWith("# VASK "), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(1).startsWith("# machine: ") && lines.at(1).endsWith("| renderer CPU (QPainter)"),
+                 qPrintable(lines.at(1)));
+        QVERIFY2(lines.at(2).contains("| video " + clip + " | record off | streams 0 (1080p H.264 6 Mbps) | stage 5 s after 8 s"),
+                 qPrintable(lines.at(2)));
+        const QStringList header = lines.at(3).split('\t');
+        QCOMPARE(header.size(), 22);
+        QCOMPARE(header.first(), QStringLiteral("stage"));
+        const QStringList row = lines.at(4).split('\t');
+        QCOMPARE(row.size(), 22);
+        QCOMPARE(row.at(0), QStringLiteral("1"));
+        QCOMPARE(row.at(1), QStringLiteral("1"));
+        QVERIFY2(row.at(2).toDouble() > 0, qPrintable(lines.at(4)));
+        QCOMPARE(row.mid(15, 3), (QStringList{"-", "-", "-"})); // no recording
+        QCOMPARE(row.at(18), QStringLiteral("-"));               // no streams
+        QVERIFY2(QStringList({"OK", "STRAINED", "FAIL"}).contains(row.at(19)), qPrintable(lines.at(4)));
+        QVERIFY2(lines.at(5) == "# end: all stages done" || lines.at(5).startsWith("# end: frame clock under 85 % of "),
+                 qPrintable(lines.at(5)));
+        const QByteArray logged = QByteArray("STRESS ").append(lines.at(4).toUtf8());
+        QVERIFY2(QByteArray(run.err + home.logText()).contains(logged), run.err.constData());
+    }
 };
 
 VASK_TEST_CLASS(BenchRunTest)

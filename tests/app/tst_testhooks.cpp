@@ -46,16 +46,16 @@ private Q_SLOTS:
         QVERIFY(parseHookArgs(parser, {"--bench", "3", "--stress", "2", "--stress-stream", "rtmp://127.0.0.1/a/k1",
                                        "--stress-stream", "rtmp://127.0.0.1/a/k2", "--stress-no-record",
                                        "--stress-soak", "7", "--bench-out", "r.json", "--stress-video", "c.mp4"}));
-        const kelm::startup::LoadTestConfig config = kelm::startup::loadTestConfig(parser);
-        QCOMPARE(config.secondsPerStage, 5);
-        QCOMPARE(config.stages, QList<int>{2});
-        QCOMPARE(config.streamUrls.size(), 2);
+        const kelm::media::StressRun::Options config = kelm::startup::loadTestConfig(parser);
+        QCOMPARE(config.stageSeconds, 5);
+        QCOMPARE(config.steps, QList<int>{2});
+        QCOMPARE(config.streams.size(), 2);
         QVERIFY(!config.record);
         QCOMPARE(config.soakMinutes, 7);
-        QCOMPARE(config.resultFile, QStringLiteral("r.json"));
-        QCOMPARE(config.clip, QStringLiteral("c.mp4"));
+        QCOMPARE(config.reportFile, QStringLiteral("r.json"));
+        QCOMPARE(config.video, QStringLiteral("c.mp4"));
         QCOMPARE(config.settleSeconds, 8);
-        QCOMPARE(config.ratio, 0.85);
+        QCOMPARE(config.strainRatio, 0.85);
     }
 
     void benchConfig()
@@ -125,8 +125,7 @@ private Q_SLOTS:
         QTest::addRow("render benchmark runs") << QStringList{"--bench", "2"} << QStringList{};
         QTest::addRow("bench with grab-settings") << QStringList{"--bench", "2", "--grab-settings", "/tmp"}
                                                   << QStringList{};
-        QTest::addRow("load test") << QStringList{"--bench", "2", "--stress", "1"}
-                                   << QStringList{"--bench with --stress:"};
+        QTest::addRow("load test runs") << QStringList{"--bench", "2", "--stress", "1"} << QStringList{};
     }
 
     void unavailableHooksNamed()

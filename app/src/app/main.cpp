@@ -349,9 +349,12 @@ int main(int argc, char **argv)
                                window->grabDocumentationScreens(folder);
                            });
     kelm::startup::BenchRun renderBench;
-    if (unavailable.isEmpty())
+    std::unique_ptr<kelm::media::StressRun> loadTest;
+    if (unavailable.isEmpty()) {
         renderBench = kelm::startup::armBench(parser, app, *engine, *renderEngine, mediaCache.get(),
                                               settings.displayOutputSize);
+        loadTest = kelm::startup::armStress(parser, app, *engine, *renderEngine, recorder.get(), outputManager.get());
+    }
     const int exitCode = app.exec();
 
     // --- teardown ---
@@ -361,6 +364,7 @@ int main(int argc, char **argv)
     // recordings stopped (recorder, then the recording router); load test deleted
     if (recordingRouter->isRecording() || engine->state().recording)
         recordingRouter->stopRecording();
+    loadTest.reset();
     renderBench.reset();
     mainWindow.reset();
     // replay recording stopped

@@ -47,19 +47,19 @@ QList<int> parseStressStages(const QString &text)
         if (ok && stage > 0)
             stages.append(stage);
     }
-    return stages.isEmpty() ? LoadTestConfig().stages : stages;
+    return stages.isEmpty() ? media::StressRun::Options().steps : stages;
 }
 
-LoadTestConfig loadTestConfig(const QCommandLineParser &parser)
+media::StressRun::Options loadTestConfig(const QCommandLineParser &parser)
 {
-    LoadTestConfig config;
-    config.secondsPerStage = std::max(5, parser.value(QStringLiteral("bench")).toInt());
-    config.resultFile = parser.value(QStringLiteral("bench-out"));
-    config.clip = parser.value(QStringLiteral("stress-video"));
-    config.streamUrls = parser.values(QStringLiteral("stress-stream"));
+    media::StressRun::Options config;
+    config.stageSeconds = std::max(5, parser.value(QStringLiteral("bench")).toInt());
+    config.reportFile = parser.value(QStringLiteral("bench-out"));
+    config.video = parser.value(QStringLiteral("stress-video"));
+    config.streams = parser.values(QStringLiteral("stress-stream"));
     config.record = !parser.isSet(QStringLiteral("stress-no-record"));
     config.soakMinutes = parser.value(QStringLiteral("stress-soak")).toInt();
-    config.stages = parseStressStages(parser.value(QStringLiteral("stress")));
+    config.steps = parseStressStages(parser.value(QStringLiteral("stress")));
     return config;
 }
 
@@ -124,8 +124,6 @@ QString maskJoinPassword(const QString &address)
 QStringList unavailableHooks(const QCommandLineParser &parser)
 {
     QStringList missing;
-    if (parser.isSet(QStringLiteral("bench")) && parser.isSet(QStringLiteral("stress")))
-        missing << QStringLiteral("--bench with --stress: the load test is not available in this build");
     if (!qEnvironmentVariable("KELM_GRAB_NETWORK").isEmpty())
         missing << QStringLiteral("KELM_GRAB_NETWORK: the network window is not available in this build");
     if (!qEnvironmentVariable("KELM_CALL_TEST_GUEST").isEmpty())
@@ -175,6 +173,19 @@ BenchRun armBench(const QCommandLineParser &parser, QCoreApplication &app, Engin
     run.bench->addCompositor(run.otherCompositor.get());
     QObject::connect(run.bench.get(), &Bench::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QTimer::singleShot(500, run.bench.get(), &Bench::start);
+    return run;
+}
+
+std::unique_ptr<media::StressRun> armStress(const QCommandLineParser &parser, QCoreApplication &app,
+                                            Engine &engine, RenderEngine &renderEngine, media::Recorder *recorder,
+                                            media::OutputManager *outputManager)
+{
+    if (!parser.isSet(QStringLiteral("bench")) || !parser.isSet(QStringLiteral("stress")))
+        return nullptr;
+    auto run = std::make_unique<media::StressRun>(engine, renderEngine, recorder, outputManager,
+                                                  loadTestConfig(parser));
+    QObject::connect(run.get(), &media::StressRun::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QTimer::singleShot(1500, run.get(), &media::StressRun::start);
     return run;
 }
 

@@ -2,6 +2,7 @@
 // shown: timed quit, screenshots, the render benchmark and the load test. GUI thread.
 #pragma once
 
+#include "media/stressrun.h"
 #include "render/bench.h"
 #include "render/compositor.h"
 #include "render/framesource.h"
@@ -18,22 +19,9 @@ class QWidget;
 
 namespace kelm::startup {
 
-struct LoadTestConfig
-{
-    QString clip;
-    QList<int> stages{1, 2, 4, 6, 8, 10, 12, 16, 20, 24}; // video inputs per stage
-    int secondsPerStage = 30;
-    int settleSeconds = 8;
-    QStringList streamUrls;
-    bool record = true;
-    int soakMinutes = 0;
-    double ratio = 0.85;
-    QString resultFile;
-};
-
 // "0,abc,,3" gives {3}; no stage above 0 gives the default stages.
 QList<int> parseStressStages(const QString &text);
-LoadTestConfig loadTestConfig(const QCommandLineParser &parser); // stages of at least 5 s
+media::StressRun::Options loadTestConfig(const QCommandLineParser &parser); // stages of at least 5 s
 Bench::Options benchConfig(const QCommandLineParser &parser);    // at least 1 s
 
 // Screenshots of the main window from KELM_GRAB_MAIN, KELM_GRAB_SIZE, KELM_GRAB_DELAY, KELM_GRAB_REPEAT.
@@ -84,5 +72,10 @@ std::unique_ptr<Compositor> otherBenchCompositor(const Compositor *active, Frame
 // the teardown.
 BenchRun armBench(const QCommandLineParser &parser, QCoreApplication &app, Engine &engine,
                   RenderEngine &renderEngine, FrameSource *source, QSize outputSize);
+// With "bench" and "stress": the load test, started 1500 ms into the event loop; its end quits
+// the application. Null otherwise. main owns it until the teardown.
+std::unique_ptr<media::StressRun> armStress(const QCommandLineParser &parser, QCoreApplication &app,
+                                            Engine &engine, RenderEngine &renderEngine, media::Recorder *recorder,
+                                            media::OutputManager *outputManager);
 
 } // namespace kelm::startup
