@@ -11,12 +11,15 @@
 #include "netvideo/ndireceiver.h"
 
 #include <QMutex>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <thread>
 
 using namespace kelm;
 using namespace kelm::media;
@@ -701,6 +704,30 @@ private Q_SLOTS:
         page.reset();
         QCoreApplication::processEvents();
         QCOMPARE(arrived.size(), 2);
+    }
+
+    // A page closed while its sender keeps posting: nothing reaches it, nothing touches it.
+    void thumbnailsOfAPageClosedMidStream()
+    {
+        const QImage small(64, 36, QImage::Format_RGB32);
+        auto page = std::make_unique<QObject>();
+        const QPointer<QObject> target(page.get());
+        std::atomic<int> delivered{0};
+        std::atomic<bool> closed{false};
+        std::thread sender([&] {
+            for (int i = 0; i < 3000; ++i)
+                ndi::postThumbnail(target, small, QSize(32, 18), [&](const QImage &) {
+                    QVERIFY(!closed);
+                    ++delivered;
+                });
+        });
+        while (delivered.load() == 0)
+            QCoreApplication::processEvents();
+        page.reset();
+        closed = true;
+        sender.join();
+        QCoreApplication::processEvents();
+        QVERIFY(delivered.load() > 0);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "netvideo/ndipicture.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace kelm::ndi {
@@ -153,11 +155,13 @@ QImage thumbnailPicture(const QImage &picture, QSize bound)
 void postThumbnail(const QPointer<QObject> &target, const QImage &picture, QSize bound,
                    std::function<void(const QImage &)> deliver)
 {
-    QObject *context = target.data();
-    if (!context)
+    // The target may be destroyed on its own thread at any moment: it is only looked at there.
+    // Posted through the application object, which outlives every page.
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application || target.isNull())
         return;
     QMetaObject::invokeMethod(
-        context,
+        application,
         [target, small = thumbnailPicture(picture, bound), deliver = std::move(deliver)] {
             if (target)
                 deliver(small);

@@ -26,7 +26,7 @@ constexpr quint32 fourcc(char a, char b, char c, char d)
 // network sources: made on the receiving thread so that only the small copy crosses threads.
 QImage thumbnailPicture(const QImage &picture, QSize bound);
 // From a receiving thread: the picture cut down to bound there, then handed to deliver on the
-// target's thread while the target still exists. For the previews of the source pages.
+// GUI thread while the target (a GUI-thread object) still exists. For the previews of the source pages.
 void postThumbnail(const QPointer<QObject> &target, const QImage &picture, QSize bound,
                    std::function<void(const QImage &)> deliver);
 
