@@ -24,6 +24,11 @@ constexpr std::array<PtzTypeRow, 10> kPtzTypeRows{{
     {"PTZ Optics ZCAM", ""},
 }};
 
+// By direction index.
+const char *const kPtzMoveNames[9] = {"PTZMoveUp",       "PTZMoveDown",    "PTZMoveLeft",
+                                      "PTZMoveRight",    "PTZMoveUpLeft",  "PTZMoveUpRight",
+                                      "PTZMoveDownLeft", "PTZMoveDownRight", "PTZMoveStop"};
+
 } // namespace
 
 const QStringList &ptzDeviceTypes()
@@ -48,16 +53,25 @@ QString ptzDeviceKind(const QString &deviceType)
 
 bool ptzMoveDirection(const QString &command, int *direction)
 {
-    static const char *const names[] = {"ptzmoveup",       "ptzmovedown",    "ptzmoveleft",
-                                        "ptzmoveright",    "ptzmoveupleft",  "ptzmoveupright",
-                                        "ptzmovedownleft", "ptzmovedownright", "ptzmovestop"};
     for (int i = 0; i < 9; ++i) {
-        if (command.compare(QLatin1String(names[i]), Qt::CaseInsensitive) == 0) {
+        if (command.compare(QLatin1String(kPtzMoveNames[i]), Qt::CaseInsensitive) == 0) {
             *direction = i;
             return true;
         }
     }
     return false;
+}
+
+QString ptzMoveName(int direction)
+{
+    return QLatin1String(kPtzMoveNames[direction >= 0 && direction < 9 ? direction : 8]);
+}
+
+PtzSenses ptzDirectionSenses(int direction)
+{
+    static constexpr PtzSenses table[9] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}, {-1, 1},
+                                           {1, 1}, {-1, -1}, {1, -1}, {0, 0}};
+    return direction >= 0 && direction < 9 ? table[direction] : table[8];
 }
 
 } // namespace kelm::control

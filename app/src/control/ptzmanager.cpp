@@ -45,14 +45,6 @@ int directionOfSenses(int pan, int tilt)
     return table[pan + 1][tilt + 1];
 }
 
-QString moveNameOfDirection(int direction)
-{
-    static const char *const names[] = {"PTZMoveUp",       "PTZMoveDown",    "PTZMoveLeft",
-                                        "PTZMoveRight",    "PTZMoveUpLeft",  "PTZMoveUpRight",
-                                        "PTZMoveDownLeft", "PTZMoveDownRight", "PTZMoveStop"};
-    return QLatin1String(names[qBound(0, direction, 8)]);
-}
-
 FunctionResult unknownPtzFunction(const QString &name)
 {
     return functionFailed(QStringLiteral("Unknown PTZ function: %1").arg(name));
@@ -223,11 +215,10 @@ FunctionResult PtzManager::simulate(PtzConnection &connection, const QString &lo
 {
     ControlDevices::PtzPosition &p = connection.position;
     if (direction >= 0) {
-        static constexpr int pans[9] = {0, 0, -1, 1, -1, 1, -1, 1, 0};
-        static constexpr int tilts[9] = {1, -1, 0, 0, 1, 1, -1, -1, 0};
+        const PtzSenses senses = ptzDirectionSenses(direction);
         p.valid = true;
-        p.pan += pans[direction] * std::lround(value * 100);
-        p.tilt += tilts[direction] * std::lround(value * 100);
+        p.pan += senses.pan * std::lround(value * 100);
+        p.tilt += senses.tilt * std::lround(value * 100);
     } else if (lower == QLatin1String("ptzzoomin") || lower == QLatin1String("ptzzoomout")) {
         const int sense = lower == QLatin1String("ptzzoomin") ? 1 : -1;
         p.valid = true;
@@ -309,7 +300,7 @@ FunctionResult PtzManager::moveVelocity(const QUuid &key, double pan, double til
     const QString protocol = ptzProtocol(connection->type);
 
     if (connection->uvc) {
-        const FunctionResult moved = connection->uvc->execute(moveNameOfDirection(deadZoned), m);
+        const FunctionResult moved = connection->uvc->execute(ptzMoveName(deadZoned), m);
         if (!moved.ok)
             return moved;
         const QString zoomName = zoomSense > 0   ? QStringLiteral("PTZZoomIn")

@@ -1,5 +1,7 @@
 #include "control/ptzwire.h"
 
+#include "control/ptzdevicetypes.h"
+
 #include <QtEndian>
 #include <cmath>
 
@@ -19,20 +21,6 @@ int wireRound(double x)
 int wireSign(double x)
 {
     return x > 0.0 ? 1 : x < 0.0 ? -1 : 0;
-}
-
-// Pan sense (+1 right) and tilt sense (+1 up) of a direction index.
-struct WireDirection
-{
-    int pan;
-    int tilt;
-};
-
-WireDirection wireDirection(int direction)
-{
-    static constexpr WireDirection table[9] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}, {-1, 1},
-                                               {1, 1}, {-1, -1}, {1, -1}, {0, 0}};
-    return direction >= 0 && direction < 9 ? table[direction] : table[8];
 }
 
 char viscaPanByte(int sense)
@@ -119,7 +107,7 @@ QByteArray viscaOverIpPacket(const QByteArray &payload, quint32 sequence, quint1
 
 QByteArray viscaPanTiltDrive(int direction, double speed)
 {
-    const WireDirection d = wireDirection(direction);
+    const PtzSenses d = ptzDirectionSenses(direction);
     QByteArray out = viscaBytes({0x81, 0x01, 0x06, 0x01});
     out += viscaPanSpeed(speed);
     out += viscaTiltSpeed(speed);
@@ -233,7 +221,7 @@ QString panasonicValue(int n)
 
 QString panasonicPanTiltCommand(int direction, double speed)
 {
-    const WireDirection d = wireDirection(direction);
+    const PtzSenses d = ptzDirectionSenses(direction);
     const int step = panasonicSpeedStep(speed);
     return QStringLiteral("#PTS") + wireTwoDigits(50 + d.pan * step) + wireTwoDigits(50 + d.tilt * step);
 }

@@ -7,15 +7,6 @@
 namespace kelm::control {
 namespace {
 
-// Pan sense (+1 right) and tilt sense (+1 up) of a direction index 0..8.
-void uvcDirectionSigns(int direction, int *pan, int *tilt)
-{
-    static constexpr int pans[9] = {0, 0, -1, 1, -1, 1, -1, 1, 0};
-    static constexpr int tilts[9] = {1, -1, 0, 0, 1, 1, -1, -1, 0};
-    *pan = pans[qBound(0, direction, 8)];
-    *tilt = tilts[qBound(0, direction, 8)];
-}
-
 FunctionResult uvcUnavailable()
 {
     return functionFailed(QStringLiteral("UVC PTZ is not available on this system."));
@@ -102,11 +93,9 @@ void UvcPtzDriver::tick()
         return;
     }
     if (m_moveDirection != 8) {
-        int pan = 0;
-        int tilt = 0;
-        uvcDirectionSigns(m_moveDirection, &pan, &tilt);
-        stepAxis(UvcDevice::Pan, m_ranges.pan, pan, m_moveSpeed);
-        stepAxis(UvcDevice::Tilt, m_ranges.tilt, tilt, m_moveSpeed);
+        const PtzSenses senses = ptzDirectionSenses(m_moveDirection);
+        stepAxis(UvcDevice::Pan, m_ranges.pan, senses.pan, m_moveSpeed);
+        stepAxis(UvcDevice::Tilt, m_ranges.tilt, senses.tilt, m_moveSpeed);
     }
     stepAxis(UvcDevice::Zoom, m_ranges.zoom, m_zoomDirection, m_zoomSpeed);
     stepAxis(UvcDevice::Focus, m_ranges.focus, m_focusDirection, m_focusSpeed);
