@@ -227,6 +227,7 @@ private Q_SLOTS:
         QTest::addRow("focus loss") << "focus";
         QTest::addRow("window deactivated") << "deactivate";
         QTest::addRow("close") << "close";
+        QTest::addRow("page hidden") << "page";
         QTest::addRow("destroy") << "destroy";
     }
     void heldMoveEndsInStop()
@@ -239,12 +240,19 @@ private Q_SLOTS:
         rig.input(1).ptzAddress = camera.address();
         kelm::control::ControlHub hub(*rig.engine, rig.engine->settings());
         rig.engine->controlDevices = &hub;
+        // The tab as a page of a window, as the settings dialog holds it.
+        QWidget window;
         auto tab = std::make_unique<PtzTab>(rig.engine.get(), key);
-        tab->show();
-        tab->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(tab.get()));
+        tab->setParent(&window);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
 
         QPushButton *up = padButton(*tab, QStringLiteral("↑"));
+        // A button that holds the focus is let go by Qt itself when the focus leaves; one that
+        // does not (pressed in a window without focus) gets no such help, so the tab owes the stop.
+        if (ending == QLatin1String("close") || ending == QLatin1String("destroy") || ending == QLatin1String("page"))
+            up->setFocusPolicy(Qt::NoFocus);
         QTest::mousePress(up, Qt::LeftButton);
         QTRY_COMPARE(camera.received.size(), 2); // sequence reset, then tilt up at speed 0.5
         QCOMPARE(camera.hexAt(1), QStringLiteral("01 00 00 09 00 00 00 01 81 01 06 01 0d 0b 03 01 ff"));
@@ -258,7 +266,9 @@ private Q_SLOTS:
             QEvent deactivate(QEvent::WindowDeactivate);
             QCoreApplication::sendEvent(tab.get(), &deactivate);
         } else if (ending == QLatin1String("close")) {
-            tab->close();
+            window.close();
+        } else if (ending == QLatin1String("page")) {
+            tab->hide();
         } else {
             tab.reset();
         }
