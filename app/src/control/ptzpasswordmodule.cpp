@@ -49,6 +49,8 @@ void PtzPasswordModule::attached()
 void PtzPasswordModule::cleanStoredAddresses()
 {
     for (InputItem &input : engine().mutableState().inputs) {
+        if (!input.ptzAddress.contains(QLatin1Char('@')))
+            continue; // a password comes only with user information before an "@"
         const PtzAddressParts parts = splitPtzPassword(input.ptzAddress);
         if (parts.password.isEmpty())
             continue;
