@@ -1,6 +1,7 @@
 // The module list: a subsystem joins the engine with one line here. Order matters: a module's
 // functions may replace or wrap those of the modules before it, and every hook runs in this order.
 #include "app/modules.h"
+#include "control/ptzpasswordmodule.h"
 #include "core/aiaudio/aiaudiomodule.h"
 #include "core/clock.h"
 #include "core/engine.h"
@@ -32,6 +33,7 @@ void installModules(Engine &engine)
     engine.addModule(std::make_unique<news::NewsModule>(engine));
     engine.addModule(std::make_unique<news::LayoutsModule>(engine));
     engine.addModule(std::make_unique<livepen::LivePenModule>(engine));
+    engine.addModule(std::make_unique<control::PtzPasswordModule>(engine));
 }
 
 QStringList functionNames()
