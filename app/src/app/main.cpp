@@ -1,6 +1,7 @@
 // The program entry: the composition root that owns every central object for the run.
 #include "api/apiserver.h"
 #include "api/tcpapiserver.h"
+#include "control/controlhub.h"
 #include "app/addinputlists.h"
 #include "app/applog.h"
 #include "app/commandline.h"
@@ -261,6 +262,11 @@ int main(int argc, char **argv)
     //     route; live-pen pages. The APIs do not listen yet: see after the blank production.
     auto apiServer = std::make_unique<kelm::ApiServer>(*engine);
     auto tcpApiServer = std::make_unique<kelm::TcpApiServer>(*engine);
+    // PTZ cameras and tally lamps, as the engine's control devices.
+    auto controlHub = std::make_unique<kelm::control::ControlHub>(*engine, settings);
+    engine->controlDevices = controlHub.get();
+    QObject::connect(engine.get(), &kelm::Engine::settingsChanged, controlHub.get(),
+                     [hub = controlHub.get(), e = engine.get()] { hub->applySettings(e->settings()); });
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::Window);
     // 13. main window; the blank production; geometry, outputs and replay manager
@@ -373,6 +379,7 @@ int main(int argc, char **argv)
     // scripts stopped, waited for up to 3000 ms
     engine->scriptRunner = nullptr;
     engine->controlDevices = nullptr;
+    controlHub.reset();
     engine->replayControl = nullptr;
     kelm::update::installPrepared();
     kelm::media::ffmpegExitGuard(exitCode);
