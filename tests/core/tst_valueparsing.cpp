@@ -132,6 +132,37 @@ private Q_SLOTS:
         QCOMPARE(isTrueText(text), ok && value);
     }
 
+    // The truth words every function value shares; the digits only exactly, no other words.
+    void truthWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("value");
+        QTest::addRow("True") << "True" << true << true;
+        QTest::addRow("on between blanks") << " on " << true << true;
+        QTest::addRow("ON") << "ON" << true << true;
+        QTest::addRow("one") << "1" << true << true;
+        QTest::addRow("false") << "false" << true << false;
+        QTest::addRow("Off") << "\tOff" << true << false;
+        QTest::addRow("zero") << "0" << true << false;
+        QTest::addRow("yes") << "yes" << false << false;
+        QTest::addRow("01") << "01" << false << false;
+        QTest::addRow("+1") << "+1" << false << false;
+        QTest::addRow("empty") << "" << false << false;
+        QTest::addRow("blank") << "  " << false << false;
+    }
+    void truthWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(bool, value);
+        for (bool start : {false, true}) {
+            bool read = start;
+            QCOMPARE(parseBoolValue(text, &read), ok);
+            QCOMPARE(read, ok ? value : start); // a refusal leaves the target alone
+        }
+    }
+
     void colourText_data()
     {
         QTest::addColumn<QString>("text");

@@ -5,6 +5,7 @@
 #include "core/aiaudio/aiaudiomodule.h"
 #include "core/clock.h"
 #include "core/engine.h"
+#include "core/formats/formatsmodule.h"
 #include "core/kinds/inputtypesmodule.h"
 #include "core/kinds/sourcefunctionsmodule.h"
 #include "core/playlists/playlistmodule.h"
@@ -34,6 +35,7 @@ void installModules(Engine &engine)
     engine.addModule(std::make_unique<news::LayoutsModule>(engine));
     engine.addModule(std::make_unique<livepen::LivePenModule>(engine));
     engine.addModule(std::make_unique<control::PtzPasswordModule>(engine));
+    engine.addModule(std::make_unique<FormatsModule>(engine));
 }
 
 QStringList functionNames()

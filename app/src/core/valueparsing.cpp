@@ -65,6 +65,20 @@ bool parseBoolean(const QString &text, bool *value, BooleanDigits digits)
     return false;
 }
 
+bool parseBoolValue(const QString &text, bool *value)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("On"), Qt::CaseInsensitive) == 0) {
+        *value = true;
+        return true;
+    }
+    if (t.compare(QLatin1String("Off"), Qt::CaseInsensitive) == 0) {
+        *value = false;
+        return true;
+    }
+    return parseBoolean(t, value, BooleanDigits::Accepted);
+}
+
 bool isTrueText(const QString &text)
 {
     bool value = false;

@@ -22,6 +22,9 @@ bool parseOptionalMilliseconds(const QString &text, int *ms);
 enum class BooleanDigits { Refused, Accepted };
 // "True" or "False" in any case.
 bool parseBoolean(const QString &text, bool *value, BooleanDigits digits = BooleanDigits::Refused);
+// "True" or "On" in any case, or "1", and "False" or "Off" in any case, or "0": the truth words of
+// function values. Any other text, also an empty one, leaves *value alone.
+bool parseBoolValue(const QString &text, bool *value);
 // "True" in any case; every other text, valid or not, reads as false.
 bool isTrueText(const QString &text);
 

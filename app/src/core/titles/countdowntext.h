@@ -13,7 +13,8 @@ qint64 countdownElapsedMs(const CountdownState &countdown, qint64 nowMs);
 // The duration is at least 1 ms and the elapsed time reached it.
 bool countdownFinished(const CountdownState &countdown, qint64 nowMs);
 // The shown time written with the countdown's format ("HH:mm:ss", "mm:ss", "ss", "HH", "mm").
-// Whole seconds are rounded up unless the format shows fractions ("f").
+// A forward countdown raises to whole seconds unless the format shows fractions ("f"); a
+// reverse one shows the whole seconds passed.
 QString formatCountdownText(const CountdownState &countdown, qint64 nowMs);
 
 } // namespace kelm

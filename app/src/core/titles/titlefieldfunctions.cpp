@@ -53,7 +53,7 @@ FunctionResult setText(Engine &engine, const FunctionCall &call)
     return withTitleField(engine, call, TitleFieldText, [&](InputItem &, TitleField &field) {
         QString text = call.value;
         QString stepped, error;
-        if (applyNumericStep(field.text, call.value, &stepped, &error)) {
+        if (applyNumberAdjustment(field.text, call.value, &stepped, &error)) {
             if (!error.isEmpty())
                 return functionFailed(error);
             text = stepped;

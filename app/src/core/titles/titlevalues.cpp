@@ -18,7 +18,7 @@ QString titleFieldKindName(int kind)
     return QString();
 }
 
-bool applyNumericStep(const QString &fieldText, const QString &value, QString *result, QString *error)
+bool applyNumberAdjustment(const QString &fieldText, const QString &value, QString *result, QString *error)
 {
     const QString t = value.trimmed();
     const bool up = t.startsWith(QLatin1String("+="));
@@ -26,13 +26,15 @@ bool applyNumericStep(const QString &fieldText, const QString &value, QString *r
         return false;
     double step = 0;
     if (!parseNumber(t.mid(2).trimmed(), &step)) {
-        *error = QStringLiteral("Value must be +=<number> or -=<number>.");
+        if (error)
+            *error = QStringLiteral("Value must be +=<number> or -=<number>.");
         return true;
     }
     const QString current = fieldText.trimmed();
     double number = 0;
     if (!current.isEmpty() && !parseNumber(current, &number)) {
-        *error = QStringLiteral("The field text \"%1\" is not a number.").arg(fieldText);
+        if (error)
+            *error = QStringLiteral("The field text \"%1\" is not a number.").arg(fieldText);
         return true;
     }
     *result = QString::number(up ? number + step : number - step, 'g', 15);
@@ -44,21 +46,24 @@ bool parseTimeToMs(const QString &text, qint64 *ms)
     const QStringList parts = text.trimmed().split(QLatin1Char(':'));
     if (parts.size() > 3)
         return false;
-    double total = 0;
+    qint64 total = 0; // whole seconds
+    double fraction = 0;
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const QString part = parts[i].trimmed();
-        const bool last = i == parts.size() - 1;
         if (part.isEmpty() || part.startsWith(QLatin1Char('-')) || part.startsWith(QLatin1Char('+')))
             return false;
         double v = 0;
-        int whole = 0;
-        if (last ? !parseNumber(part, &v) : !parseInteger(part, &whole))
+        // 1e12 s is past any show and keeps the sum far from overflow.
+        if (!parseNumber(part, &v) || v > 1e12)
             return false;
-        total = total * 60 + (last ? v : whole);
+        const double whole = std::floor(v);
+        total = total * 60 + qint64(whole);
+        if (total > qint64(1e12))
+            return false;
+        if (i == parts.size() - 1)
+            fraction = v - whole; // fractions of the parts before the last are dropped
     }
-    if (!std::isfinite(total) || total > 1e12)
-        return false;
-    *ms = qRound64(total * 1000.0);
+    *ms = total * 1000 + qRound64(fraction * 1000.0);
     return true;
 }
 

@@ -13,8 +13,8 @@ namespace kelm {
 QString titleFieldKindName(int kind);
 
 // When the trimmed Value begins with "+=" or "-=": *stepped is true and *result the field's
-// number moved by the step, or *error says why not. False when the Value is no step.
-bool applyNumericStep(const QString &fieldText, const QString &value, QString *result, QString *error);
+// number moved by the step, or *error (when given) says why not. False when the Value is no step.
+bool applyNumberAdjustment(const QString &fieldText, const QString &value, QString *result, QString *error);
 
 // "h:m:s", "m:s" or "s"; only the last part may hold a fraction. Milliseconds, rounded.
 bool parseTimeToMs(const QString &text, qint64 *ms);

@@ -37,21 +37,6 @@ QString rangeMessage(const QString &name, double lo, double hi)
     return QStringLiteral("%1 must be %2 to %3.").arg(name, QString::number(lo, 'g', 6), QString::number(hi, 'g', 6));
 }
 
-bool parseBoolValue(const QString &text, bool *value)
-{
-    const QString t = text.trimmed();
-    const auto is = [&t](const char *word) { return t.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; };
-    if (is("True") || is("On") || t == QLatin1String("1")) {
-        *value = true;
-        return true;
-    }
-    if (is("False") || is("Off") || t == QLatin1String("0")) {
-        *value = false;
-        return true;
-    }
-    return false;
-}
-
 bool parseIntInRange(const QString &text, int lo, int hi, int *value)
 {
     int v = 0;

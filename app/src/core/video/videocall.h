@@ -4,6 +4,7 @@
 
 #include "core/functioncall.h"
 #include "core/functionresult.h"
+#include "core/valueparsing.h" // parseBoolValue, the truth words of every function value
 
 #include <QString>
 #include <functional>
@@ -24,8 +25,6 @@ FunctionResult applyToInput(Engine &engine, const FunctionCall &call, const Vide
 bool valueInRange(const QString &value, double lo, double hi, double *out);
 // "<name> must be <lo> to <hi>." with the bounds in plain figures.
 QString rangeMessage(const QString &name, double lo, double hi);
-// True, On or 1, and False, Off or 0, in any case.
-bool parseBoolValue(const QString &text, bool *value);
 // A trimmed base-10 integer in lo..hi inclusive.
 bool parseIntInRange(const QString &text, int lo, int hi, int *value);
 
