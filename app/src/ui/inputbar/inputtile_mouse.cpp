@@ -12,8 +12,8 @@
 #include "ui/operatorlock.h"
 
 #include <QApplication>
-#include <QDrag>
 #include <QCursor>
+#include <QDrag>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -165,8 +165,8 @@ void InputTile::mouseDoubleClickEvent(QMouseEvent *event)
         Q_EMIT settingsRequested(m_key);
 }
 
-// A menu entry may rebuild the bar and delete this tile while the menu runs; the menu is a child
-// of the tile then and goes with it.
+// A menu entry may rebuild the bar and delete this tile while the menu runs; the menu, a child
+// of the tile, then goes with it, hence the guarded delete.
 void InputTile::buildTypeMenu()
 {
     const InputItem *item = input();
