@@ -264,7 +264,7 @@ private Q_SLOTS:
         fillMenuFixture(rig.rig.input(1), kelm::InputKind::Browser, false);
         QMenu *menu = typeMenu(rig, 1);
         QString prefilled;
-        inputmenustest::whenModalOpens([&](QWidget *modal) {
+        commandstest::whenModalOpens([&](QWidget *modal) {
             auto *dialog = qobject_cast<QInputDialog *>(modal);
             if (!dialog) {
                 modal->close();
@@ -314,7 +314,7 @@ private Q_SLOTS:
         rig.rig.addModule<kelm::InputTypeFunctionsModule>();
         fillMenuFixture(rig.rig.input(1), kelm::InputKind::Browser, false);
         QMenu *menu = typeMenu(rig, 1);
-        inputmenustest::whenModalOpens([](QWidget *modal) {
+        commandstest::whenModalOpens([](QWidget *modal) {
             if (auto *dialog = qobject_cast<QInputDialog *>(modal)) {
                 dialog->setTextValue(QStringLiteral("example.com/news"));
                 dialog->accept();
@@ -522,7 +522,7 @@ private Q_SLOTS:
         rig.host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&rig.host));
         QStringList shown;
-        inputmenustest::whenModalOpens([&](QWidget *popup) {
+        commandstest::whenModalOpens([&](QWidget *popup) {
             shown = menuEntries(qobject_cast<QMenu *>(popup));
             popup->close();
         });

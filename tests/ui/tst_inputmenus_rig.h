@@ -1,14 +1,12 @@
 // Helpers of the input menu and per-input window tests: menus as lists of entry texts, entries
-// by label, stand-in engine functions, and a watcher that answers the next modal dialog.
-// Test thread only.
+// by label, and stand-in engine functions. Test thread only.
 #pragma once
 
 #include "core/engine.h"
+#include "tst_mainwindow_commands_rig.h" // whenModalOpens
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
-#include <QTimer>
 #include <functional>
 
 namespace inputmenustest {
@@ -58,25 +56,6 @@ inline void standIn(kelm::Engine &engine, const QString &name, kelm::FunctionReg
 {
     if (!engine.functions().replace(name, handler, false))
         engine.functions().add(name, std::move(handler));
-}
-
-// Runs answer on the next modal widget that opens (polled every 10 ms, given up after 5 s).
-inline void whenModalOpens(std::function<void(QWidget *)> answer)
-{
-    auto *timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, answer = std::move(answer)] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            modal = QApplication::activePopupWidget();
-        if (modal || ++*tries > 500) {
-            timer->stop();
-            timer->deleteLater();
-            if (modal)
-                answer(modal);
-        }
-    });
-    timer->start(10);
 }
 
 } // namespace inputmenustest

@@ -233,7 +233,7 @@ private Q_SLOTS:
         QString title;
         QString text;
         int boxes = 0;
-        inputmenustest::whenModalOpens([&](QWidget *modal) {
+        commandstest::whenModalOpens([&](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             if (!box)
                 return;
