@@ -81,6 +81,10 @@ public:
     // always, for pictures the compositor makes). Called at most once a frame by the bar.
     void refreshPicture(bool compositorPictures);
 
+    // The menus of a right press, built, executed at the cursor and deleted (inputtile_mouse.cpp).
+    void buildTypeMenu();
+    void buildTileMenu();
+
 Q_SIGNALS:
     void settingsRequested(const QUuid &key);
     void notImplemented(const QString &feature);

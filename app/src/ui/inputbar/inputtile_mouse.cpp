@@ -8,11 +8,14 @@
 #include "core/vocabulary.h"
 #include "ui/callenginefunction.h"
 #include "ui/inputbar/categories.h"
+#include "ui/inputmenus/tilemenus.h"
 #include "ui/operatorlock.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDrag>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -64,7 +67,7 @@ void InputTile::mousePressEvent(QMouseEvent *event)
             else if (point.x() < m_s)
                 callEngineFunction(m_engine, QStringLiteral("SetInputCollapsed"), keyText(), QStringLiteral("True"));
             else
-                Q_EMIT notImplemented(tr("입력 메뉴"));
+                buildTypeMenu();
             return;
         }
         // The action may rebuild the bar and delete this tile.
@@ -108,7 +111,7 @@ void InputTile::pressStrip(const Hit &hit, Qt::MouseButton button, const QPoint 
         if (left)
             Q_EMIT settingsRequested(m_key);
         else
-            Q_EMIT notImplemented(tr("입력 메뉴"));
+            buildTileMenu();
         return;
     default:
         break;
@@ -160,6 +163,29 @@ void InputTile::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && !m_collapsed
         && hitTest(event->position().toPoint()).area == TileArea::Picture)
         Q_EMIT settingsRequested(m_key);
+}
+
+// A menu entry may rebuild the bar and delete this tile while the menu runs; the menu, a child
+// of the tile, then goes with it, hence the guarded delete.
+void InputTile::buildTypeMenu()
+{
+    const InputItem *item = input();
+    if (!item)
+        return;
+    QPointer<QMenu> menu = buildPictureMenu(this, m_engine, *item, playsMedia());
+    if (!menu)
+        return;
+    menu->exec(QCursor::pos());
+    delete menu.data();
+}
+
+void InputTile::buildTileMenu()
+{
+    QPointer<QMenu> menu = kelm::ui::buildTileMenu(this, m_engine, m_key);
+    if (!menu)
+        return;
+    menu->exec(QCursor::pos());
+    delete menu.data();
 }
 
 QPixmap InputTile::dragPixmap()
