@@ -2,6 +2,7 @@
 // functions may replace or wrap those of the modules before it, and every hook runs in this order.
 #include "app/modules.h"
 #include "core/aiaudio/aiaudiomodule.h"
+#include "core/audiofn/audiofunctionsmodule.h"
 #include "core/clock.h"
 #include "core/engine.h"
 #include "core/kinds/inputtypesmodule.h"
@@ -20,6 +21,7 @@ namespace kelm::app {
 
 void installModules(Engine &engine)
 {
+    engine.addModule(std::make_unique<AudioFunctionsModule>(engine));
     engine.addModule(std::make_unique<preset::PresetModule>(engine));
     engine.addModule(std::make_unique<VideoFunctionsModule>(engine));
     engine.addModule(std::make_unique<SourceFunctionsModule>(engine));
