@@ -3,6 +3,7 @@
 #include "app/modules.h"
 #include "control/ptzpasswordmodule.h"
 #include "core/aiaudio/aiaudiomodule.h"
+#include "core/audiofn/audiofunctionsmodule.h"
 #include "core/clock.h"
 #include "core/engine.h"
 #include "core/formats/formatsmodule.h"
@@ -22,6 +23,7 @@ namespace kelm::app {
 
 void installModules(Engine &engine)
 {
+    engine.addModule(std::make_unique<AudioFunctionsModule>(engine));
     engine.addModule(std::make_unique<preset::PresetModule>(engine));
     engine.addModule(std::make_unique<VideoFunctionsModule>(engine));
     engine.addModule(std::make_unique<SourceFunctionsModule>(engine));

@@ -1,6 +1,7 @@
 #include "core/busnames.h"
 
 #include "core/settings.h"
+#include "core/valueparsing.h"
 
 namespace kelm::audio {
 namespace {
@@ -109,6 +110,49 @@ bool isBusDeviceAssigned(const Settings &settings, int bus)
 } // namespace kelm::audio
 
 namespace kelm {
+
+QStringList audioBusRoutingNames()
+{
+    QStringList names;
+    audioBusRoutingNamesInto(names);
+    return names;
+}
+
+void audioBusRoutingNamesInto(QStringList &names)
+{
+    static const QStringList routingNames{
+        QStringLiteral("Master"), QStringLiteral("BusA"), QStringLiteral("BusB"),     QStringLiteral("BusC"),
+        QStringLiteral("BusD"),   QStringLiteral("BusE"), QStringLiteral("BusF"),     QStringLiteral("BusG"),
+        QStringLiteral("MA"),     QStringLiteral("MAB"),  QStringLiteral("MABC"),     QStringLiteral("MABCDEFG"),
+        QStringLiteral("AB"),     QStringLiteral("CD"),   QStringLiteral("ABCD"),     QStringLiteral("DE"),
+        QStringLiteral("FG"),     QStringLiteral("DEFG")};
+    names = routingNames;
+}
+
+QStringList audioSourceChoiceNames()
+{
+    QStringList names{QStringLiteral("Input"), QStringLiteral("Master"), QStringLiteral("None")};
+    for (const QString &name : audioBusRoutingNames()) {
+        if (name != QLatin1String("Master"))
+            names << name;
+    }
+    return names;
+}
+
+QStringList audioRoutingChoiceNames()
+{
+    QStringList names = audioBusRoutingNames();
+    names.removeAll(QStringLiteral("MABC"));
+    names.removeAll(QStringLiteral("MABCDEFG"));
+    return names;
+}
+
+QString matchNameInList(const QStringList &list, const QString &text)
+{
+    QString found;
+    findNameIgnoringCase(text.trimmed(), list, &found);
+    return found;
+}
 
 QString Settings::busDevice(int bus) const
 {

@@ -21,3 +21,21 @@ QStringList channelPairChoices();                  // "1 + 2".."31 + 32", then "
 bool isBusDeviceAssigned(const Settings &settings, int bus);
 
 } // namespace kelm::audio
+
+namespace kelm {
+
+// The sound an output, a stream or a recording takes, by name: "Master", "BusA".."BusG", then the
+// combinations, each letter one stereo pair in order (M the Master, A-G the buses).
+QStringList audioBusRoutingNames();
+void audioBusRoutingNamesInto(QStringList &names);
+// "Input", "Master", "None", then the routing names but "Master": the multi-corder's choices.
+QStringList audioSourceChoiceNames();
+// The routing names without "MABC" and "MABCDEFG": the streams' choices.
+QStringList audioRoutingChoiceNames();
+// The list's own spelling of the entry equal to the trimmed text in any letter case; empty when none.
+QString matchNameInList(const QStringList &list, const QString &text);
+
+// The furthest a recording's or an external output's sound may be moved against its picture.
+inline constexpr int audioOffsetLimitMs = 2000;
+
+} // namespace kelm

@@ -33,6 +33,16 @@ struct ChannelProcessing
     std::array<double, 8> busVolume = filledArray<8>(100.0); // send level per bus, in bus order
 };
 
+// A timed change of a volume, moved on by the engine tick; runtime only.
+struct VolumeFade
+{
+    bool active = false;
+    qint64 startMs = 0;  // engine clock ms
+    int durationMs = 0;
+    double fromVolume = 0.0;
+    double toVolume = 0.0;
+};
+
 struct BusState
 {
     double volume = 100.0;
@@ -43,6 +53,7 @@ struct BusState
     std::array<qint64, 2> reserved{}; // carried and copied; nothing reads them
     float meterF1 = 0.0f;             // left and right readings of the last meter report
     float meterF2 = 0.0f;
+    VolumeFade volumeFade;
 };
 
 struct MixerState

@@ -1,0 +1,46 @@
+#include "core/audiofn/audiovalues.h"
+
+#include "core/busnames.h"
+#include "core/valueparsing.h"
+#include "core/video/videocall.h"
+
+namespace kelm {
+
+bool parseNumberInRange(const QString &text, double minimum, double maximum, double *value)
+{
+    double v = 0;
+    if (!parseNumber(text, &v) || v < minimum || v > maximum)
+        return false;
+    *value = v;
+    return true;
+}
+
+bool parseBoolText(const QString &text, bool *value)
+{
+    return parseBoolValue(text, value);
+}
+
+int parseNumberedTarget(const QString &target, const QString &prefix, int maximum)
+{
+    if (!target.startsWith(prefix, Qt::CaseInsensitive))
+        return 0;
+    const QString rest = target.mid(prefix.size());
+    // Digits only: "Stream+3" or "Stream 3" name no slot.
+    for (QChar c : rest) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+    }
+    int n = 0;
+    return parseInteger(rest, &n) && n >= 1 && n <= maximum ? n : 0;
+}
+
+} // namespace kelm
+
+namespace kelm::audiofn {
+
+QString busNotEnabledText(int bus)
+{
+    return QString::fromLatin1(kBusNotEnabled).arg(audio::busLetter(bus));
+}
+
+} // namespace kelm::audiofn
