@@ -412,19 +412,16 @@ private Q_SLOTS:
         QTest::addRow("nan") << "nan" << -1 << false;
     }
 
-    // The truth words of the property functions and of the output switches are one set.
+    // The truth words every function reads, and numbers in a range.
     void value_readers()
     {
         QFETCH(QString, text);
         QFETCH(int, truth);
         QFETCH(bool, inRange);
-        bool a = false, b = false;
+        bool a = false;
         QCOMPARE(parseBoolValue(text, &a), truth >= 0);
-        QCOMPARE(parseBoolText(text, &b), truth >= 0);
-        if (truth >= 0) {
+        if (truth >= 0)
             QCOMPARE(int(a), truth);
-            QCOMPARE(int(b), truth);
-        }
         double v = 99.0;
         QCOMPARE(parseNumberInRange(text, -12.0, 12.0, &v), inRange);
         if (!inRange)

@@ -104,7 +104,7 @@ int applyAudioProcessingProperty(const AudioProcessingFields &fields, const QStr
         if (!isProcessingName(name, row.name))
             continue;
         bool on = false;
-        if (!parseBoolText(value, &on)) {
+        if (!parseBoolValue(value, &on)) {
             *error = QStringLiteral("Unknown audio property or value: %1,%2").arg(name, value);
             return -1;
         }

@@ -1,4 +1,5 @@
 #include "core/audiofn/audioinput.h"
+#include "core/valueparsing.h"
 #include "core/audiofn/audioprocessing.h"
 #include "core/audiofn/audioregistrars.h"
 #include "core/audiofn/audiovalues.h"
@@ -59,7 +60,7 @@ QString applyInputOnlyProperty(InputItem &input, const AudioPropertyValue &p, co
         return QString();
     }
     bool on = false;
-    if (!parseBoolText(p.value, &on))
+    if (!parseBoolValue(p.value, &on))
         return QStringLiteral("Unknown audio property or value: %1").arg(wholeValue);
     if (isAudioPropertyName(p.name, "VisibleInMixer"))
         input.stripVisible = on;
@@ -103,7 +104,7 @@ FunctionResult setMasterAudioProperty(Engine &engine, const FunctionCall &call)
     if (applied == 0) {
         if (!isAudioPropertyName(p.name, "HeadphonesPostMasterFader"))
             return functionFailed(QStringLiteral("Unknown master audio property: %1").arg(p.name));
-        if (!parseBoolText(p.value, &mixer.headphonesPostMaster))
+        if (!parseBoolValue(p.value, &mixer.headphonesPostMaster))
             return functionFailed(QStringLiteral("Value must be \"HeadphonesPostMasterFader,True|False\"."));
     }
     engine.mutableState().mixer = mixer;

@@ -2,7 +2,6 @@
 
 #include "core/busnames.h"
 #include "core/valueparsing.h"
-#include "core/video/videocall.h"
 
 namespace kelm {
 
@@ -13,11 +12,6 @@ bool parseNumberInRange(const QString &text, double minimum, double maximum, dou
         return false;
     *value = v;
     return true;
-}
-
-bool parseBoolText(const QString &text, bool *value)
-{
-    return parseBoolValue(text, value);
 }
 
 int parseNumberedTarget(const QString &target, const QString &prefix, int maximum)

@@ -96,7 +96,7 @@ QString applyOutputAudioValue(const OutputAudioFields &f, const QString &propert
     bool *flag = property == QLatin1String("enabled") ? f.enabled : property == QLatin1String("wavrecord") ? f.wav : nullptr;
     if (!flag)
         return unknown;
-    if (!parseBoolText(value, flag))
+    if (!parseBoolValue(value, flag))
         return f.multiCorder ? QStringLiteral("WavRecord must be True or False.")
                              : QStringLiteral("%1 must be True or False.").arg(typedProperty);
     return QString();
