@@ -6,6 +6,7 @@
 #include "core/engine.h"
 #include "core/kinds/inputtypesmodule.h"
 #include "core/kinds/sourcefunctionsmodule.h"
+#include "core/mediafn/mediafunctionsmodule.h"
 #include "core/playlists/playlistmodule.h"
 #include "core/quotes/quotelibrarymodule.h"
 #include "core/titles/titlefunctionsmodule.h"
@@ -20,6 +21,7 @@ namespace kelm::app {
 
 void installModules(Engine &engine)
 {
+    engine.addModule(std::make_unique<MediaFunctionsModule>(engine));
     engine.addModule(std::make_unique<preset::PresetModule>(engine));
     engine.addModule(std::make_unique<VideoFunctionsModule>(engine));
     engine.addModule(std::make_unique<SourceFunctionsModule>(engine));

@@ -303,6 +303,14 @@ public:
     // when a volume moved. Emits nothing.
     void tickVolumeFades(qint64 nowMs, bool &changed);
 
+    // What an output shows: builds the route a call names (Value a source word, Mix, Input)
+    // into `route`, a copy of the current one; `route` is valid only when the result succeeded.
+    FunctionResult applyOutputSource(const FunctionCall &call, OutputRoute &route) const;
+    // Stream login fields of the outputs configuration ("url", "key", "username", "password"
+    // member of stream slot 0-4); emits outputsChanged when the configuration changed.
+    enum class StreamSlotField { Url, Key, Username, Password };
+    FunctionResult setStreamSlotField(const FunctionCall &call, StreamSlotField field);
+
     QList<ScriptDef> scripts;
     QList<ActivatorDef> activators;
     QUuid lastAddedInput;

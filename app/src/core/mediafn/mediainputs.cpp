@@ -1,6 +1,7 @@
 // The engine services of the media group: which input a media or audio call acts on, the
 // replay channel redirect, and the per-tick step of volume fades. GUI thread.
 #include "core/engine.h"
+#include "core/mediafn/soundinputs.h"
 #include "core/mediafn/volumefade.h"
 #include "core/mediakinds.h"
 #include "core/valueparsing.h"
@@ -26,15 +27,40 @@ FunctionResult Engine::withMediaInput(const FunctionCall &call, const MediaEdit 
     return functionSucceeded();
 }
 
-FunctionResult Engine::withAudioInput(const FunctionCall &call, const InputEdit &edit)
+InputItem *soundInputOfCall(Engine &engine, const FunctionCall &call, FunctionResult *failure)
 {
     QString error;
-    const QUuid key = resolveInputOrPreview(call.input, &error);
-    const InputItem *input = key.isNull() ? nullptr : findInput(key);
+    const QUuid key = engine.resolveInputOrPreview(call.input, &error);
+    InputItem *input = key.isNull() ? nullptr : engine.findInputForWrite(key);
+    if (!input) {
+        *failure = functionFailed(error);
+        return nullptr;
+    }
+    if (!input->hasAudio) {
+        *failure = functionFailed(QStringLiteral("Input %1 has no audio.").arg(engine.inputNumber(key)));
+        return nullptr;
+    }
+    return input;
+}
+
+FunctionResult editSoundInput(Engine &engine, const FunctionCall &call, const std::function<void(InputItem &)> &edit)
+{
+    FunctionResult failure;
+    InputItem *input = soundInputOfCall(engine, call, &failure);
     if (!input)
-        return functionFailed(error);
-    if (!input->hasAudio)
-        return functionFailed(QStringLiteral("Input %1 has no audio.").arg(inputNumber(key)));
+        return failure;
+    edit(*input);
+    engine.markChanged(true);
+    return functionSucceeded();
+}
+
+FunctionResult Engine::withAudioInput(const FunctionCall &call, const InputEdit &edit)
+{
+    FunctionResult failure;
+    const InputItem *input = soundInputOfCall(*this, call, &failure);
+    if (!input)
+        return failure;
+    const QUuid key = input->key;
     InputItem edited = *input;
     const FunctionResult result = edit(edited);
     if (!result.ok)
