@@ -9,6 +9,7 @@
 #include "core/formats/formatsmodule.h"
 #include "core/kinds/inputtypesmodule.h"
 #include "core/kinds/sourcefunctionsmodule.h"
+#include "core/mediafn/mediafunctionsmodule.h"
 #include "core/playlists/playlistmodule.h"
 #include "core/quotes/quotelibrarymodule.h"
 #include "core/titles/titlefunctionsmodule.h"
@@ -23,6 +24,7 @@ namespace kelm::app {
 
 void installModules(Engine &engine)
 {
+    engine.addModule(std::make_unique<MediaFunctionsModule>(engine));
     engine.addModule(std::make_unique<AudioFunctionsModule>(engine));
     engine.addModule(std::make_unique<preset::PresetModule>(engine));
     engine.addModule(std::make_unique<VideoFunctionsModule>(engine));

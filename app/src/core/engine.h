@@ -288,6 +288,29 @@ public:
     void applyPtzProgramRule(const QUuid &program);
     QUuid ptzPreviewKey; // the preview input the last PTZ preview check saw
 
+    // Media and audio inputs of a call (empty Input: the preview input). withMediaInput runs
+    // `edit` on a media input (Video, lists, photos, sequences, slides, YouTube) and marks the
+    // change; a replay channel input passes the call to forwardMediaCallToReplay instead.
+    // withAudioInput runs `edit` on a copy of an input that carries sound; the copy replaces the
+    // input, with markChanged, only when the edit succeeds. Failures change nothing.
+    using MediaEdit = std::function<void(InputItem &)>;
+    FunctionResult withMediaInput(const FunctionCall &call, const MediaEdit &edit);
+    FunctionResult withAudioInput(const FunctionCall &call, const InputEdit &edit);
+    // Play, Pause, PlayPause, Restart and SetPosition on the Replay (channel A) or ReplayPreview
+    // (channel B) input; other media functions fail there.
+    FunctionResult forwardMediaCallToReplay(const FunctionCall &call, const InputItem &channelInput);
+    // Moves every running input and master volume fade to `nowMs` (engine clock); sets changed
+    // when a volume moved. Emits nothing.
+    void tickVolumeFades(qint64 nowMs, bool &changed);
+
+    // What an output shows: builds the route a call names (Value a source word, Mix, Input)
+    // into `route`, a copy of the current one; `route` is valid only when the result succeeded.
+    FunctionResult applyOutputSource(const FunctionCall &call, OutputRoute &route) const;
+    // Stream login fields of the outputs configuration ("url", "key", "username", "password"
+    // member of stream slot 0-4); emits outputsChanged when the configuration changed.
+    enum class StreamSlotField { Url, Key, Username, Password };
+    FunctionResult setStreamSlotField(const FunctionCall &call, StreamSlotField field);
+
     QList<ScriptDef> scripts;
     QList<ActivatorDef> activators;
     QUuid lastAddedInput;

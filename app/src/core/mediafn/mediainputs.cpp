@@ -1,0 +1,139 @@
+// The engine services of the media group: which input a media or audio call acts on, the
+// replay channel redirect, and the per-tick step of volume fades. GUI thread.
+#include "core/engine.h"
+#include "core/mediafn/soundinputs.h"
+#include "core/mediafn/volumefade.h"
+#include "core/mediakinds.h"
+#include "core/valueparsing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kelm {
+
+FunctionResult Engine::withMediaInput(const FunctionCall &call, const MediaEdit &edit)
+{
+    QString error;
+    const QUuid key = resolveInputOrPreview(call.input, &error);
+    InputItem *input = key.isNull() ? nullptr : findInputForWrite(key);
+    if (!input)
+        return functionFailed(error);
+    if (input->type == InputKind::Replay || input->type == InputKind::ReplayPreview)
+        return forwardMediaCallToReplay(call, *input);
+    if (!isTimedMediaKind(input->type))
+        return functionFailed(QStringLiteral("Input %1 is not a media file input.").arg(inputNumber(key)));
+    edit(*input);
+    markChanged(true);
+    return functionSucceeded();
+}
+
+InputItem *soundInputOfCall(Engine &engine, const FunctionCall &call, FunctionResult *failure)
+{
+    QString error;
+    const QUuid key = engine.resolveInputOrPreview(call.input, &error);
+    InputItem *input = key.isNull() ? nullptr : engine.findInputForWrite(key);
+    if (!input) {
+        *failure = functionFailed(error);
+        return nullptr;
+    }
+    if (!input->hasAudio) {
+        *failure = functionFailed(QStringLiteral("Input %1 has no audio.").arg(engine.inputNumber(key)));
+        return nullptr;
+    }
+    return input;
+}
+
+FunctionResult editSoundInput(Engine &engine, const FunctionCall &call, const std::function<void(InputItem &)> &edit)
+{
+    FunctionResult failure;
+    InputItem *input = soundInputOfCall(engine, call, &failure);
+    if (!input)
+        return failure;
+    edit(*input);
+    engine.markChanged(true);
+    return functionSucceeded();
+}
+
+FunctionResult Engine::withAudioInput(const FunctionCall &call, const InputEdit &edit)
+{
+    FunctionResult failure;
+    const InputItem *input = soundInputOfCall(*this, call, &failure);
+    if (!input)
+        return failure;
+    const QUuid key = input->key;
+    InputItem edited = *input;
+    const FunctionResult result = edit(edited);
+    if (!result.ok)
+        return result;
+    // Looked up again: the edit may have run calls that changed the list.
+    if (InputItem *target = findInputForWrite(key))
+        *target = std::move(edited);
+    markChanged(true);
+    return result;
+}
+
+FunctionResult Engine::forwardMediaCallToReplay(const FunctionCall &call, const InputItem &channelInput)
+{
+    ReplayState &replay = m_state.replay;
+    if (!replay.hasInput)
+        return functionFailed(QStringLiteral("There is no Instant Replay input."));
+    const bool channelB = channelInput.type == InputKind::ReplayPreview;
+    const QString command = call.function.trimmed().toLower();
+
+    static const struct
+    {
+        const char *command;
+        const char *replayFunction;
+    } forwarded[] = {{"play", "ReplayPlay"}, {"pause", "ReplayPause"}, {"playpause", "ReplayPlayPause"}};
+    for (const auto &entry : forwarded) {
+        if (command == QLatin1String(entry.command)) {
+            FunctionCall replayCall = call;
+            replayCall.function = QLatin1String(entry.replayFunction);
+            replayCall.channel = channelB ? QStringLiteral("B") : QStringLiteral("A");
+            return dispatchCall(replayCall);
+        }
+    }
+
+    if (command == QLatin1String("restart") || command == QLatin1String("setposition")) {
+        double offset = 0.0;
+        if (command == QLatin1String("setposition")
+            && (!parseNumber(call.value, &offset) || offset < 0.0 || offset >= 9.0e18))
+            return functionFailed(QStringLiteral("Value must be a position in milliseconds."));
+        if (replay.recordedEndMs <= 0)
+            return functionFailed(QStringLiteral("Nothing has been recorded yet."));
+        const qint64 start = replay.sessionStartMs;
+        const qint64 newest = std::max(start, replay.recordedEndMs);
+        const qint64 wanted = start + qint64(std::llround(std::min(offset, double(newest - start))));
+        replay.channels[channelB ? 1 : 0].positionMs = std::clamp(wanted, start, newest);
+        replay.live = false;
+        markChanged(true);
+        return functionSucceeded();
+    }
+    return functionFailed(QStringLiteral("Input %1 is a replay channel: use the Replay functions.")
+                              .arg(inputNumber(channelInput.key)));
+}
+
+void Engine::tickVolumeFades(qint64 nowMs, bool &changed)
+{
+    // Read-only scan first: writing detaches an input list that a snapshot may share.
+    const QList<InputItem> &inputs = m_state.inputs;
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        if (!inputs.at(i).volumeFading)
+            continue;
+        InputItem &input = m_state.inputs[i];
+        const VolumeFadeStep step =
+            volumeFadeAt(input.volumeFadeStart, input.volumeFadeMs, input.volumeFadeFrom, input.volumeFadeTo, nowMs);
+        input.volume = step.volume;
+        input.volumeFading = !step.finished;
+        changed = true;
+    }
+    SwitcherState &s = m_state;
+    if (s.masterFading) {
+        const VolumeFadeStep step = volumeFadeAt(s.masterFadeStart, s.masterFadeMs, s.masterFadeFrom, s.masterFadeTo, nowMs);
+        s.masterVolume = step.volume;
+        s.masterFading = !step.finished;
+        changed = true;
+    }
+}
+
+} // namespace kelm
