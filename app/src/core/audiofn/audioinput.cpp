@@ -4,7 +4,6 @@
 #include "core/busnames.h"
 #include "core/engine.h"
 #include "core/settings.h"
-#include "core/video/videocall.h"
 
 #include <algorithm>
 
@@ -13,9 +12,7 @@ namespace audiofn {
 
 FunctionResult withAudioInput(Engine &engine, const FunctionCall &call, const AudioInputEdit &edit)
 {
-    return applyToInput(engine, call, [&engine, &edit](InputItem &input) {
-        if (!input.hasAudio)
-            return functionFailed(QStringLiteral("Input %1 has no audio.").arg(engine.inputNumber(input.key)));
+    return engine.withAudioInput(call, [&edit](InputItem &input) {
         const QString error = edit(input);
         return error.isEmpty() ? functionSucceeded() : functionFailed(error);
     });

@@ -20,8 +20,7 @@ namespace audiofn {
 // Changes one input; a non-empty text refuses the change.
 using AudioInputEdit = std::function<QString(InputItem &)>;
 
-// Resolves the call's Input (empty: the preview input), which must carry sound, edits a copy and
-// stores it only when the edit succeeds, then marks the engine changed. A failure changes nothing.
+// The engine's withAudioInput for edits that answer with a refusal text (empty: done).
 FunctionResult withAudioInput(Engine &engine, const FunctionCall &call, const AudioInputEdit &edit);
 
 } // namespace audiofn
