@@ -192,9 +192,10 @@ private Q_SLOTS:
         SettingsRig rig;
         InputSettingsDialog *dialog = rig.open(3);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Input: 3 Camera 3"));
-        QVERIFY(rig.rig.call("MoveInput", rig.keyText(3), "1").ok);
+        const QString key = rig.keyText(3);
+        QVERIFY(rig.rig.call("MoveInput", key, "1").ok);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Input: 1 Camera 3"));
-        QVERIFY(rig.rig.call("SetInputName", rig.keyText(3), "Wide").ok);
+        QVERIFY(rig.rig.call("SetInputName", key, "Wide").ok);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Input: 1 Wide"));
         QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("inputSettingsName"))->text(), QStringLiteral("Wide"));
     }
@@ -235,7 +236,7 @@ private Q_SLOTS:
         QTest::addRow("deinterlace blend on") << "inputSettingsDeinterlaceBlend" << "" << "DeinterlaceBlend,True";
         QTest::addRow("flatten layers on") << "inputSettingsFlattenLayers" << "" << "FlattenLayers,True";
         QTest::addRow("audio auto off") << "inputSettingsAudioAuto" << "" << "AudioAuto,False";
-        QTest::addRow("auto play on") << "inputSettingsAutoPlay" << "" << "AutoPlay,True";
+        QTest::addRow("auto play off") << "inputSettingsAutoPlay" << "" << "AutoPlay,False";
         QTest::addRow("auto restart on") << "inputSettingsAutoRestart" << "" << "AutoRestart,True";
         QTest::addRow("auto pause off") << "inputSettingsAutoPause" << "" << "AutoPause,False";
     }
@@ -356,8 +357,12 @@ private Q_SLOTS:
         dialog->findChild<QCheckBox *>(QStringLiteral("inputSettingsMirror"))->click();
         QCOMPARE(name->text(), typed);
         QVERIFY(rig.calls.filter(QStringLiteral("SetInputName")).isEmpty());
-        dialog->reject(); // Escape: done(), then the close
-        dialog->close();
+        QPointer<InputSettingsDialog> guard(dialog);
+        dialog->reject(); // Escape: done(), which may close the window as well
+        if (guard)
+            dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!guard);
         QStringList expected;
         if (!sent.isEmpty())
             expected << rig.call("SetInputName", 1, sent);

@@ -63,7 +63,7 @@ bool parseTriggerDefinition(const QString &text, InputTrigger &trigger, QString 
 
 QString triggerDefinition(const InputTrigger &trigger)
 {
-    const auto pair = [](const char *key, const QString &value) {
+    const auto pair = [](const char *key, const QString &value) -> QString {
         return QString::fromLatin1(key) + QLatin1Char('=') + QString::fromLatin1(value.toUtf8().toPercentEncoding());
     };
     QStringList pairs = {

@@ -214,22 +214,31 @@ void TriggersTab::refresh()
     selectData(m_input, chosenInput);
 
     const QString note = tr("이 이벤트는 해당 기능(타이틀 카운트다운·영상 통화·Zoom·리플레이)이 생기면 동작합니다.");
+    // Cells are rewritten in place: a check box edit reloads the table from inside its own item's signal.
+    const auto cell = [this](int row, int column) {
+        QTableWidgetItem *item = m_table->item(row, column);
+        if (!item) {
+            item = new QTableWidgetItem;
+            item->setFlags(column == 0 ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
+                                       : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            m_table->setItem(row, column, item);
+        }
+        return item;
+    };
     m_table->setRowCount(int(input->triggers.size()));
     for (int i = 0; i < input->triggers.size(); ++i) {
         const InputTrigger &trigger = input->triggers.at(i);
-        auto *event = new QTableWidgetItem(control::isTimedTriggerEvent(trigger.event)
-                                               ? QStringLiteral("%1 (%2 ms)").arg(trigger.event).arg(trigger.time)
-                                               : trigger.event);
-        event->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        QTableWidgetItem *event = cell(i, 0);
+        event->setText(control::isTimedTriggerEvent(trigger.event)
+                           ? QStringLiteral("%1 (%2 ms)").arg(trigger.event).arg(trigger.time)
+                           : trigger.event);
         event->setCheckState(trigger.enabled ? Qt::Checked : Qt::Unchecked);
-        if (!control::isImplementedTriggerEvent(trigger.event))
-            event->setToolTip(note);
-        m_table->setItem(i, 0, event);
+        event->setToolTip(control::isImplementedTriggerEvent(trigger.event) ? QString() : note);
         const QString cells[] = {trigger.function, triggerInputText(m_engine, trigger.input),
                                  QString::number(trigger.duration), QString::number(trigger.delay), trigger.value,
                                  QString::number(trigger.mix)};
         for (int c = 0; c < 6; ++c)
-            m_table->setItem(i, c + 1, new QTableWidgetItem(cells[c]));
+            cell(i, c + 1)->setText(cells[c]);
     }
     if (row >= 0 && row < m_table->rowCount())
         m_table->setCurrentCell(row, 0);
