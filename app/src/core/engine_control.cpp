@@ -204,6 +204,7 @@ void Engine::registerControlFunctions()
             if (!control::parseTriggerDefinition(call.value, trigger, error))
                 return functionFailed(error);
         }
+        control::bindTriggerTarget(*this, trigger);
         trigger.creatorOrigin = callChainFromApi(call) ? OriginApi : OriginUser;
         return editCallInput(call, [&trigger](InputItem &input) {
             input.triggers.append(trigger);
@@ -219,6 +220,7 @@ void Engine::registerControlFunctions()
         QString error;
         if (!control::parseTriggerDefinition(call.value.mid(bar + 1), trigger, error))
             return functionFailed(error);
+        control::bindTriggerTarget(*this, trigger);
         trigger.creatorOrigin = callChainFromApi(call) ? OriginApi : OriginUser;
         return editCallInput(call, [&trigger, row](InputItem &input) {
             if (row < 0 || row >= input.triggers.size())

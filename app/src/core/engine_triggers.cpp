@@ -1,6 +1,7 @@
 // Per-input triggers: raising events, the queue of due calls, and the per-tick playback and
 // meter checks. GUI thread; times are engine clock ms.
 #include "core/engine.h"
+#include "core/valueparsing.h"
 
 #include <algorithm>
 
@@ -219,4 +220,22 @@ void Engine::resetTriggerQueue()
     triggerWatches.clear();
 }
 
+namespace control {
+
+void bindTriggerTarget(const Engine &engine, InputTrigger &trigger)
+{
+    int n = 0;
+    if (!parseInteger(trigger.input, &n) || n < 1)
+        return;
+    if (const QUuid *key = engine.inputKeyAt(n))
+        trigger.input = key->toString(QUuid::WithoutBraces);
+}
+
+int triggerTargetNumber(const Engine &engine, const QString &target)
+{
+    const QUuid key = QUuid::fromString(target.trimmed());
+    return key.isNull() ? 0 : engine.inputNumber(key);
+}
+
+} // namespace control
 } // namespace kelm

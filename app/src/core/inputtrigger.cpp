@@ -61,3 +61,21 @@ int audioMeterTriggerDb(const QString &event)
 }
 
 } // namespace kelm::control
+
+namespace kelm::control {
+
+bool isImplementedTriggerEvent(const QString &event)
+{
+    static const QStringList implemented = {
+        QStringLiteral("OnCompletion"),        QStringLiteral("OnTransitionIn"),
+        QStringLiteral("OnTransitionOut"),     QStringLiteral("OnOverlayIn"),
+        QStringLiteral("OnOverlayOut"),        QStringLiteral("OnAudioMeterDB6"),
+        QStringLiteral("OnAudioMeterDB12"),    QStringLiteral("OnAudioMeterDB18"),
+        QStringLiteral("OnPlaybackTime"),      QStringLiteral("OnPlaybackRemaining"),
+        QStringLiteral("OnCountdownCompleted"), QStringLiteral("OnCountdownTime"),
+        QStringLiteral("OnCountdownRemaining"),
+    };
+    return implemented.contains(event);
+}
+
+} // namespace kelm::control

@@ -8,6 +8,8 @@
 
 namespace kelm {
 
+class Engine;
+
 struct InputTrigger
 {
     QString event = QStringLiteral("OnCompletion"); // canonical name, control::triggerEventNames()
@@ -58,6 +60,21 @@ int audioMeterTriggerDb(const QString &event); // -6, -12, -18, else 0
 // Reads "key=value&..." (percent escapes decoded) onto `trigger`, which holds the defaults.
 // Only a successful parse writes it; otherwise `error` says why.
 bool parseTriggerDefinition(const QString &text, InputTrigger &trigger, QString &error);
+
+// The definition text parseTriggerDefinition reads back: "Trigger=..&Function=..&..", every
+// value percent-encoded from UTF-8; "Time" only when it is above 0.
+QString triggerDefinition(const InputTrigger &trigger);
+
+// True for the events the engine raises today; the call, Zoom and replay events wait for their features.
+bool isImplementedTriggerEvent(const QString &event);
+
+// A target named by the number of an existing input becomes that input's key (text without
+// braces), so moving or removing other inputs leaves the trigger on the same input. The preview,
+// numbers without an input, names and keys stay as written.
+void bindTriggerTarget(const Engine &engine, InputTrigger &trigger);
+
+// The 1-based number of the input a trigger target names by key, else 0.
+int triggerTargetNumber(const Engine &engine, const QString &target);
 
 } // namespace control
 } // namespace kelm

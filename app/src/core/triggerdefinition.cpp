@@ -61,4 +61,24 @@ bool parseTriggerDefinition(const QString &text, InputTrigger &trigger, QString 
     return true;
 }
 
+QString triggerDefinition(const InputTrigger &trigger)
+{
+    const auto pair = [](const char *key, const QString &value) -> QString {
+        return QString::fromLatin1(key) + QLatin1Char('=') + QString::fromLatin1(value.toUtf8().toPercentEncoding());
+    };
+    QStringList pairs = {
+        pair("Trigger", trigger.event),
+        pair("Function", trigger.function),
+        pair("Input", trigger.input),
+        pair("Duration", QString::number(trigger.duration)),
+        pair("Delay", QString::number(trigger.delay)),
+        pair("Value", trigger.value),
+        pair("Mix", QString::number(trigger.mix)),
+        pair("Enabled", trigger.enabled ? QStringLiteral("True") : QStringLiteral("False")),
+    };
+    if (trigger.time > 0)
+        pairs << pair("Time", QString::number(trigger.time));
+    return pairs.join(QLatin1Char('&'));
+}
+
 } // namespace kelm::control

@@ -1,0 +1,62 @@
+#include "ui/inputsettings/inputpreviewview.h"
+
+#include "core/engine.h"
+#include "render/mediacache.h"
+#include "render/video/cpupictures.h"
+#include "ui/theme/theme.h"
+
+#include <QPainter>
+
+namespace kelm::ui {
+
+InputPreviewView::InputPreviewView(Engine &engine, MediaCache *cache, const QUuid &key, QWidget *parent)
+    : QWidget(parent), m_engine(engine), m_cache(cache), m_key(key)
+{
+    setMinimumHeight(240);
+    m_timer.setInterval(200);
+    connect(&m_timer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    m_timer.start();
+}
+
+InputPreviewView::~InputPreviewView() = default;
+
+QRect InputPreviewView::pictureRect(QSize size, QSize output)
+{
+    if (output.isEmpty())
+        output = QSize(16, 9);
+    const QSize fitted = output.scaled(QSize(size.width() - 8, size.height() - 8).expandedTo(QSize(0, 0)),
+                                       Qt::KeepAspectRatio);
+    return QRect(QPoint((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2), fitted);
+}
+
+void InputPreviewView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), themeColours()[1]);
+    const QSize output = m_cache ? m_cache->outputSize() : QSize();
+    const QRect picture = pictureRect(size(), output);
+    painter.save();
+    painter.setClipRect(picture);
+    constexpr int square = 12;
+    for (int j = 0; picture.top() + j * square <= picture.bottom(); ++j) {
+        for (int i = 0; picture.left() + i * square <= picture.right(); ++i) {
+            const int grey = (i + j) % 2 == 0 ? 244 : 200;
+            painter.fillRect(picture.left() + i * square, picture.top() + j * square, square, square,
+                             QColor(grey, grey, grey));
+        }
+    }
+    painter.restore();
+    if (!m_cache || picture.isEmpty())
+        return;
+    if (!m_renderer)
+        m_renderer = std::make_unique<video::CpuPictures>(*m_cache);
+    m_renderer->setTargetSize(output);
+    const Scene scene = m_engine.previewScene();
+    const QImage image = m_renderer->inputPicture(m_key, scene.inputs, scene.mirroredInputs, picture.size());
+    if (!image.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(picture, image);
+    }
+}
+
+} // namespace kelm::ui

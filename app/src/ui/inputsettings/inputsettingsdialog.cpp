@@ -1,0 +1,375 @@
+#include "ui/inputsettings/inputsettingsdialog.h"
+
+#include "core/engine.h"
+#include "ui/addinput/sourcepicker.h"
+#include "ui/inputsettings/inputpreviewview.h"
+#include "ui/inputsettings/inputsettingshooks.h"
+#include "ui/inputsettings/triggerstab.h"
+#include "ui/theme/lightpane.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace kelm::ui {
+namespace {
+
+constexpr int kSettingsPageHeight = 310;
+const QColor kSettingsAccent(113, 50, 245);
+
+QList<QPointer<InputSettingsDialog>> &settingsDialogList()
+{
+    static QList<QPointer<InputSettingsDialog>> dialogs;
+    return dialogs;
+}
+
+} // namespace
+
+int InputSettingsDialog::lastPage = 0;
+
+InputSettingsHooks &inputSettingsHooks()
+{
+    static InputSettingsHooks hooks;
+    return hooks;
+}
+
+QList<QString> InputSettingsDialog::pageNames()
+{
+    return {tr("일반"),   tr("컬러 조정"), tr("컬러 키"),  tr("색상 보정"), tr("효과"),
+            tr("위치"),   tr("레이어"),    tr("트리거"),   tr("탈리 조명"), QStringLiteral("PTZ"),
+            tr("고급"),   tr("AI 카메라"), tr("출처·가림")};
+}
+
+InputSettingsDialog::InputSettingsDialog(Engine &engine, MediaCache *cache, const QUuid &key, QWidget *parent)
+    : QDialog(parent), m_engine(engine), m_cache(cache), m_key(key)
+{
+    setModal(false);
+    resize(1123, 674);
+
+    m_preview = new InputPreviewView(engine, cache, key, this);
+    const InputSettingsPageContext context{engine, cache, key, m_preview};
+    const InputSettingsHooks &hooks = inputSettingsHooks();
+
+    // Left panel: the content button, the page list and the copy button.
+    auto *left = new QWidget(this);
+    left->setStyleSheet(QStringLiteral("background: #0e1013;"));
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    QString contentText;
+    m_contentPage = makeContentPage(&contentText);
+    if (m_contentPage) {
+        m_contentButton = new QPushButton(contentText, left);
+        m_contentButton->setObjectName(QStringLiteral("inputSettingsContent"));
+        m_contentButton->setCheckable(true);
+        m_contentButton->setFlat(true);
+        m_contentButton->setMinimumHeight(30);
+        m_contentButton->setStyleSheet(
+            QStringLiteral("QPushButton { text-align: left; padding-left: 8px; color: #e8eaed; font-size: 13px; "
+                           "border: none; }QPushButton:checked { background: %1; color: white; }")
+                .arg(kSettingsAccent.name()));
+        leftLayout->addWidget(m_contentButton);
+    }
+    m_pageList = new QListWidget(left);
+    m_pageList->setObjectName(QStringLiteral("inputSettingsTabs"));
+    m_pageList->setStyleSheet(
+        QStringLiteral("QListWidget { background: #0e1013; border: none; color: #e8eaed; font-size: 13px; "
+                       "}QListWidget::item { height: 30px; padding-left: 8px; }QListWidget::item:selected { "
+                       "background: %1; color: white; }")
+            .arg(kSettingsAccent.name()));
+    m_pageList->addItems(pageNames());
+    leftLayout->addWidget(m_pageList, 1);
+    auto *copy = new QPushButton(tr("다른 입력에서 복사..."), left);
+    copy->setObjectName(QStringLiteral("inputSettingsCopy"));
+    copy->setMinimumHeight(34);
+    copy->setAutoDefault(false);
+    leftLayout->addWidget(copy);
+    QFont listFont = m_pageList->font();
+    listFont.setPixelSize(13);
+    const QFontMetrics metrics(listFont);
+    int panelWidth = std::max(160, copy->sizeHint().width() + 8);
+    for (const QString &name : pageNames())
+        panelWidth = std::max(panelWidth, metrics.horizontalAdvance(name) + 24);
+    left->setFixedWidth(panelWidth);
+
+    // Right column: the name band, then the page stack above the preview.
+    auto *band = new QWidget(this);
+    band->setObjectName(QStringLiteral("inputNameBand"));
+    band->setFixedHeight(36);
+    band->setStyleSheet(QStringLiteral("background: #1d2126;"));
+    auto *bandLayout = new QHBoxLayout(band);
+    bandLayout->setContentsMargins(12, 0, 0, 0);
+    m_nameLabel = new QLabel(band);
+    m_nameLabel->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    bandLayout->addWidget(m_nameLabel, 1);
+    auto *change = new QPushButton(tr("변경"), band);
+    change->setObjectName(QStringLiteral("inputSettingsChangeSource"));
+    change->setFixedSize(138, 36);
+    change->setToolTip(tr("설정을 유지한 채 소스 바꾸기"));
+    bandLayout->addWidget(change);
+
+    m_pageStack = new QStackedWidget(this);
+    m_pageStack->setFixedHeight(kSettingsPageHeight);
+    applyLightPane(m_pageStack);
+    for (int row = 0; row < pageCount; ++row) {
+        QWidget *page = nullptr;
+        if (row == generalRow)
+            page = pageGeneral();
+        else if (row == triggersRow)
+            page = new TriggersTab(engine, key);
+        else if (row == advancedRow)
+            page = messagePage(tr("고급 탭(입력별 프레임 지연·오디오 지연 등)은 2단계에서 구현합니다."));
+        else if (hooks.pages[size_t(row)])
+            page = hooks.pages[size_t(row)](context);
+        if (!page)
+            page = messagePage(QString());
+        if (row >= 1 && row <= 5)
+            page->setFixedHeight(kSettingsPageHeight);
+        if (row == layersRow) {
+            page->setMinimumHeight(kSettingsPageHeight);
+            m_layersTab = page;
+        }
+        m_pageStack->addWidget(page);
+    }
+    if (m_contentPage)
+        m_pageStack->addWidget(m_contentPage);
+
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    m_splitter->setObjectName(QStringLiteral("inputSettingsSplit"));
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->setHandleWidth(0);
+    m_splitter->setStyleSheet(QStringLiteral(
+        "QSplitter#inputSettingsSplit::handle { background: #1d2126; border-top: 1px solid #30363d; "
+        "}QSplitter#inputSettingsSplit::handle:hover { background: #2b3138; }"));
+    m_splitter->addWidget(m_pageStack);
+    m_splitter->addWidget(m_preview);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+
+    auto *right = new QVBoxLayout;
+    right->setSpacing(0);
+    right->addWidget(band);
+    right->addWidget(m_splitter, 1);
+    auto *top = new QHBoxLayout(this);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    top->addWidget(left, 0);
+    top->addLayout(right, 1);
+
+    if (m_contentButton)
+        connect(m_contentButton, &QPushButton::clicked, this, &InputSettingsDialog::showContentPage);
+    connect(copy, &QPushButton::clicked, this, [this] {
+        if (inputSettingsHooks().copyFrom)
+            inputSettingsHooks().copyFrom(m_engine, m_key, this);
+    });
+    connect(change, &QPushButton::clicked, this, [this] { changeInputSource(m_engine, m_key, this); });
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
+        if (m_pageList->currentRow() != layersRow)
+            return;
+        const QList<int> sizes = m_splitter->sizes();
+        QSettings().setValue(QStringLiteral("inputSettings/layersHeight"), sizes.isEmpty() ? 0 : sizes.first());
+    });
+    connect(m_pageList, &QListWidget::currentRowChanged, this, &InputSettingsDialog::rowChanged);
+
+    m_pageList->setCurrentRow(std::clamp(lastPage, 0, pageCount - 1));
+    if (m_contentPage)
+        showContentPage();
+    connect(&m_engine, &Engine::inputsChanged, this, [this] {
+        if (m_engine.findInput(m_key))
+            refresh();
+        else
+            close();
+    });
+    refresh();
+}
+
+InputSettingsDialog::~InputSettingsDialog() = default;
+
+QWidget *InputSettingsDialog::messagePage(const QString &text)
+{
+    auto *page = new QWidget;
+    page->setFixedHeight(kSettingsPageHeight);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(24, 18, 24, 18);
+    auto *label = new QLabel(text, page);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: #8d959e;"));
+    layout->addWidget(label);
+    layout->addStretch();
+    return page;
+}
+
+// The graphic, call or news page of inputs that have one, with its button text; null otherwise.
+QWidget *InputSettingsDialog::makeContentPage(QString *buttonText)
+{
+    const InputItem *input = m_engine.findInput(m_key);
+    if (!input)
+        return nullptr;
+    const InputSettingsHooks &hooks = inputSettingsHooks();
+    const InputSettingsPageContext context{m_engine, m_cache, m_key, m_preview};
+    QWidget *page = nullptr;
+    if (input->type == InputKind::Graphic) {
+        *buttonText = tr("그래픽");
+        page = hooks.graphicPage ? hooks.graphicPage(context) : nullptr;
+    } else if (input->type == InputKind::VideoCall) {
+        *buttonText = tr("연결", "Input Settings page (a noun): the QR code, the join code and the link");
+        page = hooks.connectionPage ? hooks.connectionPage(context) : nullptr;
+    } else if (input->type == InputKind::Quote || input->type == InputKind::NewsBar) {
+        *buttonText = tr("내용");
+        page = new QWidget;
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(24, 18, 24, 18);
+        auto *note = new QLabel(
+            input->type == InputKind::NewsBar
+                ? tr("뉴스 바의 헤드라인·티커·상단 띠는 뉴스 바 편집 창에서 고칩니다. 이 창의 다른 탭은 모든 입력에 "
+                     "공통인 설정입니다.")
+                : tr("인용의 글·형광·뽑아낸 상자·언론사·게시자·배경·크기는 인용 편집 창에서 고칩니다. 이 창의 다른 탭은 "
+                     "모든 입력에 공통인 설정입니다."),
+            page);
+        note->setWordWrap(true);
+        layout->addWidget(note);
+        auto *edit = new QPushButton(tr("내용 편집..."), page);
+        edit->setObjectName(QStringLiteral("inputSettingsContentEdit"));
+        edit->setMinimumSize(220, 48);
+        QFont bold = edit->font();
+        bold.setWeight(QFont::Bold);
+        edit->setFont(bold);
+        layout->addWidget(edit, 0, Qt::AlignLeft);
+        layout->addStretch();
+        connect(edit, &QPushButton::clicked, this, [this] {
+            if (inputSettingsHooks().openNewsEditor)
+                inputSettingsHooks().openNewsEditor(m_engine, m_key, this);
+        });
+    }
+    if (page)
+        page->setFixedHeight(kSettingsPageHeight);
+    return page;
+}
+
+void InputSettingsDialog::rowChanged(int row)
+{
+    if (row < 0)
+        return;
+    if (m_contentButton)
+        m_contentButton->setChecked(false);
+    m_pageStack->setCurrentIndex(row);
+    lastPage = row;
+    findChild<QWidget *>(QStringLiteral("inputNameBand"))->setVisible(row == generalRow);
+    m_preview->setVisible(row != triggersRow && row != tallyRow);
+    updateSplitter();
+}
+
+void InputSettingsDialog::showContentPage()
+{
+    if (!m_contentPage)
+        return;
+    m_contentButton->setFocus(Qt::OtherFocusReason);
+    m_contentButton->setChecked(true);
+    const bool blocked = m_pageList->blockSignals(true);
+    m_pageList->setCurrentRow(-1);
+    m_pageList->blockSignals(blocked);
+    m_pageStack->setCurrentWidget(m_contentPage);
+    findChild<QWidget *>(QStringLiteral("inputNameBand"))->hide();
+    m_preview->show();
+    updateSplitter();
+}
+
+void InputSettingsDialog::updateSplitter()
+{
+    if (m_pageList->currentRow() != layersRow) {
+        m_splitter->setHandleWidth(0);
+        m_pageStack->setFixedHeight(kSettingsPageHeight);
+        return;
+    }
+    m_splitter->setHandleWidth(6);
+    m_pageStack->setMinimumHeight(0);
+    m_pageStack->setMaximumHeight(QWIDGETSIZE_MAX);
+    int height = QSettings().value(QStringLiteral("inputSettings/layersHeight"), 0).toInt();
+    if (height < 1)
+        height = std::max(m_layersTab->sizeHint().height(), m_layersTab->minimumSizeHint().height());
+    const int topSize = std::max(height, m_layersTab->minimumSizeHint().height());
+    const int available = m_splitter->height() - m_splitter->handleWidth();
+    if (available <= 0)
+        return;
+    m_splitter->setSizes({topSize, std::max(available - topSize, 1)});
+}
+
+void InputSettingsDialog::refresh()
+{
+    const InputItem *input = m_engine.findInput(m_key);
+    if (!input)
+        return;
+    m_loading = true;
+    setWindowTitle(QStringLiteral("Input: %1 %2").arg(m_engine.inputNumber(m_key)).arg(input->title));
+    m_nameLabel->setText(input->title);
+    refreshGeneral();
+    m_loading = false;
+}
+
+void InputSettingsDialog::done(int result)
+{
+    applyName();
+    QDialog::done(result);
+}
+
+void InputSettingsDialog::closeEvent(QCloseEvent *event)
+{
+    applyName();
+    QDialog::closeEvent(event);
+}
+
+void InputSettingsDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    updateSplitter();
+}
+
+void openInputSettingsDialog(Engine &engine, MediaCache *cache, const QUuid &key, QWidget *parent)
+{
+    if (!engine.findInput(key))
+        return;
+    QList<QPointer<InputSettingsDialog>> &dialogs = settingsDialogList();
+    for (const QPointer<InputSettingsDialog> &dialog : dialogs) {
+        if (dialog && dialog->inputKey() == key) {
+            dialog->show();
+            dialog->raise();
+            dialog->activateWindow();
+            return;
+        }
+    }
+    auto *dialog = new InputSettingsDialog(engine, cache, key, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialogs.removeAll(QPointer<InputSettingsDialog>());
+    dialogs.append(dialog);
+    dialog->show();
+}
+
+void openInputSettingsDialogAt(Engine &engine, MediaCache *cache, const QUuid &key, int page, QWidget *parent)
+{
+    InputSettingsDialog::lastPage = page;
+    openInputSettingsDialog(engine, cache, key, parent);
+    for (InputSettingsDialog *dialog : openInputSettingsDialogs()) {
+        if (dialog->inputKey() == key)
+            dialog->findChild<QListWidget *>(QStringLiteral("inputSettingsTabs"))->setCurrentRow(page);
+    }
+}
+
+QList<InputSettingsDialog *> openInputSettingsDialogs()
+{
+    QList<InputSettingsDialog *> open;
+    for (const QPointer<InputSettingsDialog> &dialog : settingsDialogList()) {
+        if (dialog)
+            open << dialog.data();
+    }
+    return open;
+}
+
+} // namespace kelm::ui
