@@ -160,6 +160,7 @@ private:
     QPointer<QWidget> m_recordingInfoDialog;
     QPointer<QWidget> m_statisticsDialog;
     QPointer<QWidget> m_shortcutPad;
+    QPointer<QWidget> m_triggersManager;
     QPointer<QWidget> m_audioEngineDialog;
     media::AudioEngine *m_audioEngine = nullptr;
     OutputUi *m_outputUi = nullptr;
@@ -248,6 +249,7 @@ public:
     void showSettingsPageMenu();
     void showToolsMenu();
     void showShortcutPad();
+    void showTriggersManager();
     void showDiagnostics();
     void togglePlayList();
     void takeSnapshot();

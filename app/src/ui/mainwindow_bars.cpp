@@ -10,6 +10,7 @@
 #include "ui/main/panelbutton.h"
 #include "ui/main/shortcutpad.h"
 #include "ui/main/topbar.h"
+#include "ui/inputsettings/triggersmanager.h"
 #include "ui/settings/diagnosticsdialog.h"
 #include "ui/settings/settingspages.h"
 
@@ -64,12 +65,25 @@ void MainWindow::showShortcutPad()
 void MainWindow::showToolsMenu()
 {
     QMenu menu(this);
+    QAction *triggers = menu.addAction(tr("트리거 관리자"));
+    triggers->setObjectName(QStringLiteral("toolsTriggers"));
+    connect(triggers, &QAction::triggered, this, &MainWindow::showTriggersManager);
     QAction *diagnostics = menu.addAction(tr("진단"));
     diagnostics->setObjectName(QStringLiteral("toolsDiagnostics"));
     connect(diagnostics, &QAction::triggered, this, &MainWindow::showDiagnostics);
     // Above the tools button.
     const QWidget *button = m_footerBar->toolsButton;
     menu.exec(button->mapToGlobal(QPoint(0, 0)) - QPoint(0, menu.sizeHint().height()));
+}
+
+void MainWindow::showTriggersManager()
+{
+    if (!m_triggersManager) {
+        m_triggersManager = new TriggersManagerDialog(m_engine, this);
+        m_triggersManager->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_triggersManager->show();
+    m_triggersManager->raise();
 }
 
 void MainWindow::showDiagnostics()

@@ -10,6 +10,8 @@
 #include "ui/inputbar/categorybar.h"
 #include "ui/inputbar/inputbar.h"
 #include "ui/inputbar/inputtile.h"
+#include "ui/inputsettings/inputsettingsdialog.h"
+#include "ui/inputsettings/inputsettingstabs.h"
 #include "ui/main/topbar.h"
 #include "ui/monitor/monitorview.h"
 #include "ui/statusbar/statusbarview.h"
@@ -57,9 +59,9 @@ void MainWindow::connectPanelSignals()
     connect(m_categoryBar, &CategoryBar::inputDroppedOnCategory, this, &MainWindow::moveInputToCategory);
     connect(m_categoryBar, &CategoryBar::categoryNamesChanged, this, &MainWindow::storeCategoryNames);
     connect(m_inputBar, &InputBar::notImplemented, this, &MainWindow::notImplemented);
-    connect(m_inputBar, &InputBar::inputSettingsRequested, this, [this](const QUuid &key) {
-        notImplemented(tr("입력 설정 (%1)").arg(m_engine.inputNumber(key)));
-    });
+    installInputSettingsTabs(m_engine, m_mediaCache, this);
+    connect(m_inputBar, &InputBar::inputSettingsRequested, this,
+            [this](const QUuid &key) { openInputSettingsDialog(m_engine, m_mediaCache, key, this); });
     connect(m_inputBar, &InputBar::statusMessage, this, [this](const QString &text) { showStatusMessage(text, 6000); });
     connect(m_mixerPanel, &AudioMixerPanel::notImplemented, this, &MainWindow::notImplemented);
     connect(m_mixerPanel, &AudioMixerPanel::audioEngineRequested, this, &MainWindow::showAudioEngineDialog);
@@ -132,6 +134,8 @@ void MainWindow::storeCategoryNames(const QStringList &names)
         store.remove(QStringLiteral("ui/categoryNames"));
     for (InputTile *tile : m_inputBar->tiles())
         tile->update();
+    for (InputSettingsDialog *dialog : openInputSettingsDialogs())
+        dialog->refreshCategoryNames();
 }
 
 void MainWindow::onMonitorHeaderIcon(MonitorView *monitor, const QString &which)

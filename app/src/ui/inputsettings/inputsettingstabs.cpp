@@ -1,0 +1,26 @@
+#include "ui/inputsettings/inputsettingstabs.h"
+
+#include "ui/inputsettings/inputsettingsdialog.h"
+#include "ui/inputsettings/inputsettingshooks.h"
+#include "ui/inputsettings/ptztab.h"
+#include "ui/inputsettings/tallytab.h"
+#include "ui/inputsettings/triggersmanager.h"
+
+namespace kelm::ui {
+
+void installInputSettingsTabs(Engine &engine, MediaCache *cache, QWidget *parent)
+{
+    InputSettingsHooks &hooks = inputSettingsHooks();
+    hooks.pages[8] = [](const InputSettingsPageContext &context) -> QWidget * {
+        return new TallyTab(&context.engine, context.key);
+    };
+    hooks.pages[9] = [](const InputSettingsPageContext &context) -> QWidget * {
+        return new PtzTab(&context.engine, context.key);
+    };
+    // A row of the triggers manager leads to that input's triggers page.
+    TriggersManagerDialog::setOpenInputHandler([&engine, cache, parent](const QUuid &key) {
+        openInputSettingsDialogAt(engine, cache, key, 7, parent);
+    });
+}
+
+} // namespace kelm::ui
