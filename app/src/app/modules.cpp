@@ -4,6 +4,7 @@
 #include "core/aiaudio/aiaudiomodule.h"
 #include "core/clock.h"
 #include "core/engine.h"
+#include "core/extras/extrasmodule.h"
 #include "core/kinds/inputtypesmodule.h"
 #include "core/kinds/sourcefunctionsmodule.h"
 #include "core/playlists/playlistmodule.h"
@@ -25,6 +26,7 @@ void installModules(Engine &engine)
     engine.addModule(std::make_unique<SourceFunctionsModule>(engine));
     engine.addModule(std::make_unique<TitleFunctionsModule>(engine));
     engine.addModule(std::make_unique<InputTypeFunctionsModule>(engine));
+    engine.addModule(std::make_unique<ExtrasModule>(engine));
     engine.addModule(std::make_unique<PlayListModule>(engine));
     engine.addModule(std::make_unique<QuoteLibraryModule>(engine));
     engine.addModule(std::make_unique<AiAudioModule>(engine));
