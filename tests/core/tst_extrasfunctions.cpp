@@ -40,11 +40,8 @@ class ExtrasFunctionsTest : public QObject
 private Q_SLOTS:
     void refusals_data()
     {
-        extrastest::addRefusalColumns();
-        const auto row = [](const char *name, const char *function, const char *input, const char *value,
-                            const char *message) {
-            QTest::addRow("%s", name) << QString(function) << QString(input) << QString(value) << QString(message);
-        };
+        videotest::addRefusalColumns();
+        const auto row = extrastest::addRefusalRow;
         row("stream on a colour", "SetStreamProperty", "Bars", "Url,rtsp://x", "Input 2 is not a Stream / SRT input.");
         row("stream unknown input", "SetStreamProperty", "Nobody", "Url,x", "Input not found: Nobody");
         row("url without address", "SetStreamProperty", "Cam", "Url,", "Value must be \"Url,<address>\".");

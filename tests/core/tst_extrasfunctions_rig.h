@@ -7,7 +7,7 @@
 #include "core/kinds/inputtypesmodule.h"
 #include "core/kinds/titleservices.h"
 #include "core/video/videofunctionsmodule.h"
-#include "videotestrig.h"
+#include "tst_video_rig.h"
 
 #include <QTest>
 
@@ -50,16 +50,15 @@ struct ExtrasRig : kelm::testing::EngineRig
     const kelm::ExtrasState &extras() const { return engine->module<kelm::ExtrasModule>()->state(); }
 };
 
-inline void addRefusalColumns()
+// A row of a refusal table (columns from videotest::addRefusalColumns).
+inline void addRefusalRow(const char *name, const char *function, const char *input, const char *value,
+                          const char *message)
 {
-    QTest::addColumn<QString>("function");
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("message");
+    QTest::addRow("%s", name) << QString(function) << QString(input) << QString(value) << QString(message);
 }
 
 // The current row must fail with its message and leave every input and the revision as they were.
-inline void checkRefusal(ExtrasRig &rig)
+inline void checkRefusal(kelm::testing::EngineRig &rig)
 {
     QFETCH(QString, function);
     QFETCH(QString, input);

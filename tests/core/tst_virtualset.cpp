@@ -72,11 +72,8 @@ private Q_SLOTS:
 
     void refusals_data()
     {
-        extrastest::addRefusalColumns();
-        const auto row = [](const char *name, const char *function, const char *input, const char *value,
-                            const char *message) {
-            QTest::addRow("%s", name) << QString(function) << QString(input) << QString(value) << QString(message);
-        };
+        videotest::addRefusalColumns();
+        const auto row = extrastest::addRefusalRow;
         row("unknown set", "AddInput", "", "VirtualSet|kelm.moon", "Virtual set not found: kelm.moon");
         row("shot 0", "SelectIndex", "Studio", "0", "Value must be a camera shot 1-4.");
         row("shot 5", "SelectIndex", "Studio", "5", "Value must be a camera shot 1-4.");
