@@ -87,10 +87,11 @@ void playStingerOnChannel(Engine &engine, ExtrasState &state, int n, qint64 cut)
     qint64 stay = settings.autoOff;
     InputItem *input = engine.findInputForWrite(key);
     if (isTimedMediaKind(input->type)) {
+        // Receivers of the seek may change the input list: look the input up after each step.
         engine.seekInput(*input, 0);
-        engine.playInput(*input);
-        input = engine.findInputForWrite(key);
-        if (input && stay < 1)
+        if ((input = engine.findInputForWrite(key)))
+            engine.playInput(*input);
+        if ((input = engine.findInputForWrite(key)) && stay < 1)
             stay = input->duration;
     } else if (QString ignored; input->type == InputKind::Title && titles::findTemplate(*input, &ignored)) {
         startTitleAnimation(*input, 1, now);
