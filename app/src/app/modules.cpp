@@ -6,6 +6,7 @@
 #include "core/audiofn/audiofunctionsmodule.h"
 #include "core/clock.h"
 #include "core/engine.h"
+#include "core/extras/extrasmodule.h"
 #include "core/formats/formatsmodule.h"
 #include "core/kinds/inputtypesmodule.h"
 #include "core/kinds/sourcefunctionsmodule.h"
@@ -31,6 +32,7 @@ void installModules(Engine &engine)
     engine.addModule(std::make_unique<SourceFunctionsModule>(engine));
     engine.addModule(std::make_unique<TitleFunctionsModule>(engine));
     engine.addModule(std::make_unique<InputTypeFunctionsModule>(engine));
+    engine.addModule(std::make_unique<ExtrasModule>(engine));
     engine.addModule(std::make_unique<PlayListModule>(engine));
     engine.addModule(std::make_unique<QuoteLibraryModule>(engine));
     engine.addModule(std::make_unique<AiAudioModule>(engine));
