@@ -1,6 +1,11 @@
 // Floating windows: the input preview toggle, the mixer window's close and the placement memory.
 #include "common/testmain.h"
 #include "mainwindowrig.h"
+#include "ui/inputbar/inputbar.h"
+#include "ui/inputsettings/inputsettingsdialog.h"
+#include "ui/inputsettings/ptztab.h"
+#include "ui/inputsettings/tallytab.h"
+#include "ui/inputsettings/triggersmanager.h"
 #include "ui/output/displays.h"
 #include "ui/window/inputpreviewwindow.h"
 #include "ui/window/mixerwindow.h"
@@ -96,6 +101,29 @@ private Q_SLOTS:
         flushDeletes();
         QCOMPARE(window.isNull(), closes);
         delete window.data();
+    }
+
+    // A tile's settings button opens the input's settings window with the tally and PTZ tabs in
+    // it; a triggers manager row leads to the same window on its triggers page.
+    void inputSettingsOpenFromTheMainWindow()
+    {
+        MainWindowRig main;
+        kelm::ui::MainWindow &window = main.make();
+        auto *bar = window.findChild<kelm::ui::InputBar *>();
+        QVERIFY(bar);
+        const QUuid key = main.rig.keys.at(1);
+        emit bar->inputSettingsRequested(key);
+        QList<kelm::ui::InputSettingsDialog *> open = kelm::ui::openInputSettingsDialogs();
+        QCOMPARE(open.size(), 1);
+        QPointer<kelm::ui::InputSettingsDialog> dialog = open.first();
+        QCOMPARE(dialog->inputKey(), key);
+        QVERIFY(dialog->findChild<kelm::ui::TallyTab *>());
+        QVERIFY(dialog->findChild<kelm::ui::PtzTab *>());
+
+        kelm::ui::TriggersManagerDialog::openInputHandler()(key);
+        QCOMPARE(kelm::ui::openInputSettingsDialogs().size(), 1);
+        QCOMPARE(kelm::ui::InputSettingsDialog::lastPage, int(kelm::ui::InputSettingsDialog::triggersRow));
+        delete dialog.data();
     }
 
     void mixerWindowCloseAsksToDock()
