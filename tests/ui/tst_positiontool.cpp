@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -21,6 +22,15 @@ const QPoint kTitleCentre(2 + 192, 26 + 405);
 QPoint inPicture(double x, double y)
 {
     return QPoint(2 + int(std::lround(x * 960)), 26 + int(std::lround(y * 540)));
+}
+
+// A move without a button, delivered to the monitor itself: QTest moves the system cursor for
+// those, and where that lands depends on the windows earlier tests left on the screens.
+void hoverAt(QWidget *widget, QPoint point)
+{
+    QMouseEvent move(QEvent::MouseMove, point, widget->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
 }
 
 bool isReddish(QRgb pixel)
@@ -96,7 +106,9 @@ private Q_SLOTS:
         QFETCH(QPointF, pan);
         ToolRig rig;
         QVERIFY(rig.switchOn());
-        QTest::mouseMove(rig.view, kTitleCentre);
+        hoverAt(rig.view, inPicture(0.6, 0.2)); // from empty picture onto the title
+        QCOMPARE(rig.view->cursor().shape(), Qt::ArrowCursor);
+        hoverAt(rig.view, kTitleCentre);
         QCOMPARE(rig.view->cursor().shape(), Qt::OpenHandCursor);
         QTest::mousePress(rig.view, Qt::LeftButton, {}, kTitleCentre);
         QCOMPARE(rig.view->cursor().shape(), Qt::ClosedHandCursor);
@@ -128,7 +140,8 @@ private Q_SLOTS:
         ToolRig rig;
         rig.engine->mutableState().output = rig.title;
         QVERIFY(rig.switchOn());
-        QTest::mouseMove(rig.view, kTitleCentre);
+        hoverAt(rig.view, inPicture(0.6, 0.2));
+        hoverAt(rig.view, kTitleCentre);
         QCOMPARE(rig.view->cursor().shape(), Qt::ForbiddenCursor);
         QTest::mousePress(rig.view, Qt::LeftButton, {}, kTitleCentre);
         QTest::mouseMove(rig.view, kTitleCentre + QPoint(96, 27));

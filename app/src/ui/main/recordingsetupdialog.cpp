@@ -63,6 +63,7 @@ RecordingSetupDialog::RecordingSetupDialog(const Settings &settings, const QStri
 {
     setWindowTitle(tr("녹화 설정"));
     const OutputsConfig &outputs = settings.outputs;
+    m_stem = settings.recordingStem;
     m_formats = new QListWidget;
     m_formats->addItems({tr("AVI"), tr("WMV"), tr("WMV 스트리밍"), tr("MP4"), tr("FFMPEG"), tr("고화질 AVI"),
                          tr("MP3 (소리만)")});
@@ -71,6 +72,17 @@ RecordingSetupDialog::RecordingSetupDialog(const Settings &settings, const QStri
     m_formats->setMaximumWidth(150);
 
     m_form = new QFormLayout;
+    m_folder = new QLineEdit(settings.effectiveRecordingFolder());
+    auto *browseFolder = new QPushButton(tr("찾아보기..."));
+    connect(browseFolder, &QPushButton::clicked, this, [this] {
+        const QString folder = QFileDialog::getExistingDirectory(this, tr("녹화 폴더"), m_folder->text());
+        if (!folder.isEmpty())
+            m_folder->setText(folder);
+    });
+    auto *folderRow = new QHBoxLayout;
+    folderRow->addWidget(m_folder, 1);
+    folderRow->addWidget(browseFolder);
+    m_form->addRow(tr("폴더"), folderRow);
     m_file = new QLineEdit;
     m_file->setObjectName(QStringLiteral("recFile"));
     auto *browse = new QPushButton(tr("찾아보기..."));
@@ -182,7 +194,20 @@ RecordingSetupDialog::RecordingSetupDialog(const Settings &settings, const QStri
     column->addWidget(buttons);
 
     // The file of the last setup, named by the stored folder and stem.
-    m_file->setText(QDir::toNativeSeparators(QDir(settings.effectiveRecordingFolder()).filePath(settings.recordingStem)));
+    m_file->setText(QDir::toNativeSeparators(QDir(m_folder->text()).filePath(settings.recordingStem)));
+    // The file lies in the folder: a new folder moves it, a file chosen elsewhere moves the folder.
+    connect(m_folder, &QLineEdit::textChanged, this, [this](const QString &folder) {
+        const QFileInfo file(QDir::fromNativeSeparators(m_file->text().trimmed()));
+        const QSignalBlocker block(m_file);
+        m_file->setText(QDir::toNativeSeparators(QDir(folder.trimmed()).filePath(file.fileName())));
+    });
+    connect(m_file, &QLineEdit::textChanged, this, [this](const QString &path) {
+        const QFileInfo file(QDir::fromNativeSeparators(path.trimmed()));
+        if (file.fileName().isEmpty())
+            return;
+        const QSignalBlocker block(m_folder);
+        m_folder->setText(file.path());
+    });
     m_formats->setCurrentRow(recordingRowOfFormat(outputs.recordingFormat));
     connect(m_formats, &QListWidget::currentRowChanged, this, &RecordingSetupDialog::updateFormatRows);
     connect(m_codec, &QComboBox::currentIndexChanged, this, &RecordingSetupDialog::updateFormatRows);
@@ -260,8 +285,8 @@ RecordingSetup RecordingSetupDialog::result() const
 {
     const QFileInfo file(QDir::fromNativeSeparators(m_file->text().trimmed()));
     RecordingSetup setup;
-    setup.folder = file.absolutePath();
-    setup.stem = file.completeBaseName();
+    setup.folder = m_folder->text().trimmed();
+    setup.stem = file.completeBaseName().isEmpty() ? m_stem : file.completeBaseName();
     setup.bitrateMbps = m_bitrate->value();
     setup.audioKbps = m_audio->value();
     setup.profile = m_profile->currentText();

@@ -57,7 +57,9 @@ private:
 
     QFormLayout *m_form = nullptr;
     QListWidget *m_formats = nullptr;
-    QLineEdit *m_file = nullptr;
+    QLineEdit *m_folder = nullptr;
+    QLineEdit *m_file = nullptr; // the recording's file, inside m_folder
+    QString m_stem;              // the stored stem, kept while the file has no name
     QComboBox *m_aviFile = nullptr;
     QComboBox *m_codec = nullptr;
     QSpinBox *m_bitrate = nullptr;
