@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,14 +22,16 @@ using namespace kelm::ui;
 
 namespace {
 
-// Runs answer on the next modal window that opens.
-void answerNextModal(std::function<void(QWidget *)> answer)
+// Runs answer on the next modal window of kind T that opens; one of another kind (a dialog
+// still closing) is left alone.
+template <class T>
+void answerNext(std::function<void(T *)> answer)
 {
     auto *poll = new QTimer;
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
+        auto *modal = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!modal || !modal->isVisible())
             return;
         poll->stop();
         poll->deleteLater();
@@ -37,12 +40,12 @@ void answerNextModal(std::function<void(QWidget *)> answer)
     poll->start();
 }
 
-void chooseInFileDialog(QWidget *modal, const QString &path)
+void chooseInFileDialog(QFileDialog *dialog, const QString &path)
 {
-    auto *dialog = qobject_cast<QFileDialog *>(modal);
-    QVERIFY(dialog);
     if (!path.isEmpty()) {
-        dialog->selectFile(path);
+        dialog->selectNameFilter(dialog->nameFilters().constLast()); // any file, as for another name
+        dialog->setDirectory(QFileInfo(path).path());
+        dialog->selectFile(QFileInfo(path).fileName());
         static_cast<QDialog *>(dialog)->accept();
     } else {
         dialog->reject();
@@ -114,7 +117,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.findChild<QTableWidget *>()->item(0, 0)->foreground().color(), QColor(224, 80, 80));
         // No current row: "파일 찾기..." works on the first entry.
         QString caption;
-        answerNextModal([&p, &caption](QWidget *modal) {
+        answerNext<QFileDialog>([&p, &caption](QFileDialog *modal) {
             caption = modal->windowTitle();
             chooseInFileDialog(modal, p.moved(QStringLiteral("logo.png")));
         });
@@ -131,21 +134,14 @@ private Q_SLOTS:
         MovedProduction p;
         MissingFilesDialog dialog(&p.files);
         // The second entry gets a file of another name, by a double click on its row.
-        answerNextModal([&p](QWidget *modal) {
+        answerNext<QFileDialog>([&p](QFileDialog *modal) {
             chooseInFileDialog(modal, p.dir.filePath(QStringLiteral("elsewhere/other.png")));
         });
         auto *table = dialog.findChild<QTableWidget *>();
         emit table->cellDoubleClicked(1, 2);
         QCOMPARE(column(dialog, 2), (QStringList{"없음", "찾음", "없음"}));
         // The folder holds a bug.png too, but the chosen replacement stays.
-        answerNextModal([&p](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            QVERIFY(dialog);
-            QVERIFY(dialog->testOption(QFileDialog::ShowDirsOnly));
-            dialog->selectFile(p.dir.filePath(QStringLiteral("moved")));
-            static_cast<QDialog *>(dialog)->accept();
-        });
-        button(dialog, QStringLiteral("폴더에서 모두 찾기..."))->click();
+        QCOMPARE(dialog.searchFolder(p.dir.filePath(QStringLiteral("moved"))), 2);
         QCOMPARE(column(dialog, 2), (QStringList{"찾음", "찾음", "찾음"}));
         QCOMPARE(p.files.at(1).replacementPath, p.dir.filePath(QStringLiteral("elsewhere/other.png")));
         QCOMPARE(p.files.at(0).replacementPath, p.moved(QStringLiteral("logo.png")));
@@ -156,13 +152,9 @@ private Q_SLOTS:
         MovedProduction p;
         MissingFilesDialog dialog(&p.files);
         QString told;
-        answerNextModal([&p, &told](QWidget *modal) {
-            auto *folder = qobject_cast<QFileDialog *>(modal);
-            QVERIFY(folder);
-            folder->selectFile(p.dir.filePath(QStringLiteral("elsewhere")));
-            answerNextModal([&told](QWidget *box) {
-                auto *message = qobject_cast<QMessageBox *>(box);
-                QVERIFY(message);
+        answerNext<QFileDialog>([&p, &told](QFileDialog *folder) {
+            folder->setDirectory(p.dir.filePath(QStringLiteral("elsewhere")));
+            answerNext<QMessageBox>([&told](QMessageBox *message) {
                 told = message->text();
                 message->accept();
             });
@@ -172,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(told, QStringLiteral("이 폴더에서 같은 이름의 파일을 찾지 못했습니다."));
         QCOMPARE(column(dialog, 2), (QStringList{"없음", "없음", "없음"}));
 
-        answerNextModal([](QWidget *modal) { chooseInFileDialog(modal, QString()); });
+        answerNext<QFileDialog>([](QFileDialog *modal) { chooseInFileDialog(modal, QString()); });
         dialog.findFile(2);
         QCOMPARE(column(dialog, 2), (QStringList{"없음", "없음", "없음"}));
         dialog.findFile(3); // beyond the list: nothing asked
@@ -216,9 +208,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, answer);
         QString shown, title;
-        answerNextModal([&shown, &title, key](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            QVERIFY(box);
+        answerNext<QMessageBox>([&shown, &title, key](QMessageBox *box) {
             shown = box->text();
             title = box->windowTitle();
             if (key)

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QHelpEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QTest>
 #include <cmath>
 
@@ -238,6 +240,34 @@ private Q_SLOTS:
         field->setFocus();
         QTest::keyClick(field, Qt::Key_Escape);
         QVERIFY(rig.tool->isOn());
+    }
+
+    void headerIconExplainsItself()
+    {
+        ToolRig rig;
+        const QPoint icon = rig.view->headerIconRect(QStringLiteral("position")).center();
+        QHelpEvent off(QEvent::ToolTip, icon, rig.view->mapToGlobal(icon));
+        QVERIFY(QApplication::sendEvent(rig.view, &off));
+        QCOMPARE(QToolTip::text(), QStringLiteral("위치 조정: 켜면 PVW 화면의 자막·레이어·입력을 끌어 옮깁니다 (송출 중인 것은 잠김)."));
+        QVERIFY(rig.switchOn());
+        QHelpEvent on(QEvent::ToolTip, icon, rig.view->mapToGlobal(icon));
+        QVERIFY(QApplication::sendEvent(rig.view, &on));
+        QVERIFY(QToolTip::text().startsWith(QStringLiteral("위치 조정 켜짐:")));
+        QToolTip::hideText();
+    }
+
+    void destroyedWhileOnGivesTheMonitorBack()
+    {
+        ToolRig rig;
+        const bool tracking = rig.view->hasMouseTracking();
+        QVERIFY(rig.switchOn());
+        QVERIFY(rig.view->hasMouseTracking());
+        hoverAt(rig.view, kTitleCentre);
+        QCOMPARE(rig.view->cursor().shape(), Qt::OpenHandCursor);
+        delete rig.tool;
+        QCOMPARE(rig.view->hasMouseTracking(), tracking);
+        QVERIFY(!rig.view->activeIcons().contains(QStringLiteral("position")));
+        QCOMPARE(rig.view->cursor().shape(), Qt::ArrowCursor);
     }
 
     void overlayOnPreviewIsDraggedBeforeTheLayerBelow()
