@@ -19,7 +19,7 @@ QList<MissingFile> collectMissingFiles(const PresetDocument &document)
     return missing;
 }
 
-int findMissingFilesInFolder(QList<MissingFile> &files, const QString &folder)
+int relinkFromFolder(QList<MissingFile> &files, const QString &folder)
 {
     int found = 0;
     const QDir dir(folder);

@@ -24,8 +24,13 @@ inline QList<MissingFile> missingFiles(const PresetDocument &document)
     return collectMissingFiles(document);
 }
 
-// Gives every entry without a replacement the file of the same name in `folder`, when there
-// is one; returns how many entries it gave a replacement.
-int findMissingFilesInFolder(QList<MissingFile> &files, const QString &folder);
+// Gives every entry without a replacement the file of the same name directly in `folder` (no
+// sub-folders), when there is one; returns how many entries it gave a replacement. Entries
+// that already have a replacement never change.
+int relinkFromFolder(QList<MissingFile> &files, const QString &folder);
+inline int findMissingFilesInFolder(QList<MissingFile> &files, const QString &folder)
+{
+    return relinkFromFolder(files, folder);
+}
 
 } // namespace kelm::preset

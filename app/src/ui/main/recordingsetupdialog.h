@@ -1,5 +1,6 @@
-// The recording setup: folder, file name stem, video and audio bitrates, profile and encoder of
-// the main recording. Modal; the caller takes the result into its settings copies. GUI thread.
+// The recording setup: format, file, video and audio settings of the main recording, the sound
+// it records and a WAV copy of it. The rows shown follow the format; an MP3 recording keeps its
+// sound on. Modal; the caller takes the result into its settings copies. GUI thread.
 #pragma once
 
 #include "core/settings.h"
@@ -8,7 +9,11 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
+class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPushButton;
 class QSpinBox;
 
 namespace kelm::ui {
@@ -21,8 +26,15 @@ struct RecordingSetup
     int audioKbps = 384;
     QString profile;
     bool hardwareEncoder = true;
+    QString format = QStringLiteral("MP4");
+    QString codec;
+    bool audioOn = true; // the operator's choice, also while MP3 forces the sound on
+    QString audio = QStringLiteral("Master");
+    bool wav = false;
+    int mp3Kbps = 192;
 
-    // The six recording fields, and the recording marked as set up.
+    // The recording fields and the main recording's format and sound, and the recording
+    // marked as set up.
     void applyTo(Settings &settings) const;
 };
 
@@ -35,13 +47,33 @@ public:
     RecordingSetupDialog(const Settings &settings, const QString &lastEncoder, QWidget *parent = nullptr);
     RecordingSetup result() const;
 
+    QString formatName() const;
+    void updateFormatRows();
+    void browseFile();
+
 private:
+    QWidget *addRow(const QString &label, QWidget *field, const QString &objectName);
+    void setWavLook(bool on);
+
+    QFormLayout *m_form = nullptr;
+    QListWidget *m_formats = nullptr;
     QLineEdit *m_folder = nullptr;
-    QLineEdit *m_stem = nullptr;
+    QLineEdit *m_file = nullptr; // the recording's file, inside m_folder
+    QString m_stem;              // the stored stem, kept while the file has no name
+    QComboBox *m_aviFile = nullptr;
+    QComboBox *m_codec = nullptr;
     QSpinBox *m_bitrate = nullptr;
     QSpinBox *m_audio = nullptr;
     QComboBox *m_profile = nullptr;
     QCheckBox *m_hardware = nullptr;
+    QComboBox *m_mp3Bitrate = nullptr;
+    QCheckBox *m_audioOn = nullptr;
+    QComboBox *m_audioChoice = nullptr;
+    QPushButton *m_wav = nullptr;
+    QWidget *m_source = nullptr;
+    int m_shownRecording = 1;
+    bool m_mp3Lock = false;
+    bool m_savedAudioOn = true;
 };
 
 } // namespace kelm::ui

@@ -45,6 +45,7 @@ public:
     QRect videoArea() const;
     QRect pictureRect() const;      // 16:9 fitted into the video area, centred
     QRect bottomStripArea() const;  // the bottom rows of the video area (at most 28)
+    bool hasPlayableInput() const { return m_playbackBar.hasPlayableInput(); } // the strip is in use
     QWindow *renderWindow() const;  // the compositor's window while it exists
     QStringList headerIconNames() const; // from the right
     QRect headerIconRect(const QString &name) const; // empty for a name this monitor does not show

@@ -33,6 +33,8 @@ public:
     // Changes with anything the strip shows; empty without an input.
     QString stateKey(const QRect &strip) const;
     QString toolTip(const QPoint &point, const QRect &strip) const;
+    // The strip has an input it controls (the preview's, when that is playable).
+    bool hasPlayableInput() const { return stripInput() != nullptr; }
 
 private:
     const InputItem *stripInput() const;
