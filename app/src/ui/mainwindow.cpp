@@ -22,6 +22,7 @@
 #include "ui/statusbar/streamalerts.h"
 #include "ui/statusbar/streammonitor.h"
 #include "ui/window/windowmemory.h"
+#include "ui/position/positiontool.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -113,6 +114,7 @@ void MainWindow::buildWidgets()
     if (m_renderEngine) {
         m_previewMonitor = new MonitorView(MonitorView::Preview, m_engine, *m_renderEngine, central);
         m_previewMonitor->setObjectName(QStringLiteral("previewMonitor"));
+        positiontool::attach(m_previewMonitor, &m_engine);
         m_programMonitor = new MonitorView(MonitorView::Program, m_engine, *m_renderEngine, central);
         m_programMonitor->setObjectName(QStringLiteral("programMonitor"));
     }

@@ -7,6 +7,7 @@
 #include "ui/main/missingfilesdialog.h"
 #include "ui/main/panelbutton.h"
 #include "ui/main/topbar.h"
+#include "ui/overlaysettings/overlaysettingsdialog.h"
 
 #include <QAction>
 #include <QMenu>
@@ -44,6 +45,10 @@ void MainWindow::wireCommands()
     connect(footer->shortcutsButton, &PanelButton::clicked, this, &MainWindow::showShortcutPad);
     connect(footer->snapshotButton, &PanelButton::clicked, this, &MainWindow::takeSnapshot);
     connect(footer->lockButton, &PanelButton::clicked, this, &MainWindow::toggleOperatorLock);
+    connect(footer->overlayButton, &PanelButton::clicked, this, [this] {
+        OverlaySettingsDialog dialog(&m_engine, this);
+        dialog.exec();
+    });
 
     // The engine asks only for the operator's own opens; API opens take missing files offline.
     if (auto *presets = m_engine.module<preset::PresetModule>()) {
