@@ -4,7 +4,7 @@
 #include "common/testmain.h"
 #include "core/vocabulary.h"
 #include "inputbarrig.h"
-#include "ui/inputmenus/effectlabel.h"
+#include "ui/main/transitionlabel.h"
 #include "ui/inputmenus/mixcontrolsdialog.h"
 
 #include <QAbstractItemView>

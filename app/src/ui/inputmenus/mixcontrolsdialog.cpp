@@ -3,7 +3,7 @@
 #include "core/engine.h"
 #include "core/inputitem.h"
 #include "core/vocabulary.h"
-#include "ui/inputmenus/effectlabel.h"
+#include "ui/main/transitionlabel.h"
 #include "ui/theme/theme.h"
 
 #include <QAbstractItemView>

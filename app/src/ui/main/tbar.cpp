@@ -97,7 +97,7 @@ QString TBar::labelText() const
 {
     const SwitcherState &state = m_engine->state();
     if (automaticTransition()) {
-        return QStringLiteral("%1 %2%").arg(transitionEffectLabel(state.transition.effect))
+        return QStringLiteral("%1 %2%").arg(effectLabel(state.transition.effect))
             .arg(std::lround(state.transition.position * 100.0));
     }
     if (state.fader < 1 && !m_dragging)

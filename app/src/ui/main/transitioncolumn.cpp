@@ -115,7 +115,7 @@ void TransitionColumn::refresh()
     for (int n = 1; n <= 4; ++n) {
         const TransitionButton &slot = state.transitionButtons[n - 1];
         PanelButton *button = transitionButtons[n - 1];
-        const QString label = transitionEffectLabel(slot.effect);
+        const QString label = effectLabel(slot.effect);
         if (button->text() != label)
             button->setText(label);
         button->setToolTip(columnText("전환 %1: %2, %3ms (▾ 효과·시간 변경)").arg(n).arg(label).arg(slot.duration));
@@ -226,7 +226,7 @@ QMenu *TransitionColumn::createTransitionMenu(int slot)
     auto *group = new QActionGroup(menu);
     group->setExclusive(true);
     const auto addEffect = [&](const QString &name) {
-        QAction *action = menu->addAction(transitionEffectLabel(name));
+        QAction *action = menu->addAction(effectLabel(name));
         action->setCheckable(true);
         action->setData(name);
         action->setChecked(name == current.effect);

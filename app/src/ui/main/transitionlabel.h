@@ -6,8 +6,9 @@
 
 namespace kelm::ui {
 
-// The translated label of an effect name; a stinger reads "스팅어 %1"; other names unchanged.
-inline QString transitionEffectLabel(const QString &name)
+// The translated label of an effect name, for every chooser of a transition effect (which keeps
+// the name as the item's data); a stinger reads "스팅어 %1"; other names unchanged.
+inline QString effectLabel(const QString &name)
 {
     return replay::transitionEffectLabel(name);
 }

@@ -158,7 +158,7 @@ void OverlaySettingsDialog::buildMainForm(QWidget *host)
 
     m_effect = new QComboBox;
     for (const QString &name : transitionEffectNames())
-        m_effect->addItem(transitionEffectLabel(name), name);
+        m_effect->addItem(effectLabel(name), name);
     form->addRow(tr("효과"), m_effect);
 
     m_duration = new QSpinBox;
