@@ -64,13 +64,8 @@ struct OutputApiRig
         settings.recordingBitrateMbps = 1;
         settings.outputs.recordingFormat = QStringLiteral("FFMPEG");
         settings.outputs.recordingCodec = QStringLiteral("MPEG-2");
-        for (OutputsConfig::StreamSlot &slot : settings.outputs.streaming.streamSlots) {
-            slot.useStream1Quality = false;
-            slot.quality.width = 320;
-            slot.quality.height = 180;
-            slot.quality.videoKbps = 600;
-            slot.quality.hardwareEncoder = false;
-        }
+        for (OutputsConfig::StreamSlot &slot : settings.outputs.streaming.streamSlots)
+            streamtest::useSmallQuality(slot);
         engine().applySettings(settings);
     }
     ~OutputApiRig()

@@ -57,18 +57,6 @@ inline void addRefusalRow(const char *name, const char *function, const char *in
     QTest::addRow("%s", name) << QString(function) << QString(input) << QString(value) << QString(message);
 }
 
-// The current row must fail with its message and leave every input and the revision as they were.
-inline void checkRefusal(kelm::testing::EngineRig &rig)
-{
-    QFETCH(QString, function);
-    QFETCH(QString, input);
-    QFETCH(QString, value);
-    QFETCH(QString, message);
-    const kelm::testing::ProductionBefore before(rig);
-    const kelm::FunctionResult r = rig.call(function, input, value);
-    QVERIFY(!r.ok);
-    QCOMPARE(r.message, message);
-    QVERIFY(before.unchanged(rig));
-}
+using videotest::checkRefusal;
 
 } // namespace extrastest

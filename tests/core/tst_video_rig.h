@@ -42,7 +42,7 @@ inline void addRefusalColumns()
 
 // The current row of such a table must fail with its answer and leave every input and the
 // engine's revision as they were.
-inline void checkRefusal(VideoRig &rig)
+inline void checkRefusal(kelm::testing::EngineRig &rig)
 {
     QFETCH(QString, function);
     QFETCH(QString, input);

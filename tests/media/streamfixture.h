@@ -7,6 +7,7 @@
 
 #include "audio/audioengine.h"
 #include "common/endwithtest.h"
+#include "core/outputsconfig.h"
 #include "render/cpucompositor.h"
 #include "render/outputframes.h"
 #include "render/renderengine.h"
@@ -193,5 +194,16 @@ private:
     bool m_tls = false;
     bool m_hls = false;
 };
+
+// A stream slot with its own quality, small and cheap enough for the tests' live productions:
+// 320 x 180 at 600 kbps on the software encoder.
+inline void useSmallQuality(kelm::OutputsConfig::StreamSlot &slot)
+{
+    slot.useStream1Quality = false;
+    slot.quality.width = 320;
+    slot.quality.height = 180;
+    slot.quality.videoKbps = 600;
+    slot.quality.hardwareEncoder = false;
+}
 
 } // namespace streamtest

@@ -39,11 +39,7 @@ struct ManagerRig
         slot.destination = QStringLiteral("Custom RTMP Server");
         slot.url = url;
         slot.key = key;
-        slot.useStream1Quality = false;
-        slot.quality.width = 320;
-        slot.quality.height = 180;
-        slot.quality.videoKbps = 600;
-        slot.quality.hardwareEncoder = false;
+        streamtest::useSmallQuality(slot);
         engine().applySettings(settings);
     }
 

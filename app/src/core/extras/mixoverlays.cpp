@@ -9,6 +9,7 @@
 #include "core/mediakinds.h"
 #include "core/scene.h"
 #include "core/titles/titletick.h"
+#include "core/video/videoregistrars.h"
 
 #include <QRegularExpression>
 
@@ -73,16 +74,7 @@ void playStingerOnChannel(Engine &engine, ExtrasState &state, int n, qint64 cut)
     const OverlaySettings settings = engine.state().overlaySettings[size_t(channel)];
     const QUuid key = settings.stingerInput;
     const qint64 now = engine.nowMs();
-    OverlayChannel &ch = engine.mutableState().overlays[size_t(channel)];
-    ch.input = key;
-    ch.lastInput = key;
-    ch.state = 1;
-    ch.phase = 0;
-    ch.phaseStart = now;
-    ch.phaseFromLevel = 1.0;
-    ch.level = 1.0;
-    ch.zoomed = false;
-    ch.onAirSince = now;
+    putStingerOnChannel(engine, channel, key, now);
 
     qint64 stay = settings.autoOff;
     InputItem *input = engine.findInputForWrite(key);

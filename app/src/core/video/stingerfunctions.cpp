@@ -42,16 +42,7 @@ FunctionResult runStinger(Engine &engine, const FunctionCall &call, int n)
         return result;
 
     const qint64 now = engine.nowMs();
-    OverlayChannel &ch = engine.mutableState().overlays[size_t(channel)];
-    ch.input = stingerKey;
-    ch.lastInput = stingerKey;
-    ch.state = 1;
-    ch.phase = 0;
-    ch.phaseStart = now;
-    ch.phaseFromLevel = 1.0;
-    ch.level = 1.0;
-    ch.zoomed = false;
-    ch.onAirSince = now;
+    putStingerOnChannel(engine, channel, stingerKey, now);
 
     InputItem &stinger = *engine.findInputForWrite(stingerKey);
     if (isTimedMediaKind(stinger.type)) {
@@ -68,6 +59,20 @@ FunctionResult runStinger(Engine &engine, const FunctionCall &call, int n)
 }
 
 } // namespace
+
+void putStingerOnChannel(Engine &engine, int channel, const QUuid &key, qint64 now)
+{
+    OverlayChannel &ch = engine.mutableState().overlays[size_t(channel)];
+    ch.input = key;
+    ch.lastInput = key;
+    ch.state = 1;
+    ch.phase = 0;
+    ch.phaseStart = now;
+    ch.phaseFromLevel = 1.0;
+    ch.level = 1.0;
+    ch.zoomed = false;
+    ch.onAirSince = now;
+}
 
 void registerStingerFunctions(Engine &engine, FunctionRegistry &registry)
 {

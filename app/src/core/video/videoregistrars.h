@@ -2,6 +2,10 @@
 // calls them in order. Each handler keeps only the engine and the fixed data chosen here.
 #pragma once
 
+#include <QtGlobal>
+
+class QUuid;
+
 namespace kelm {
 
 class Engine;
@@ -23,5 +27,8 @@ void registerEffectFunctions(Engine &engine, FunctionRegistry &registry);
 void registerMixFunctions(Engine &engine, FunctionRegistry &registry);
 // Stinger1-8, and Transition1-4 run the stinger their button names; after Transition1-4 exist.
 void registerStingerFunctions(Engine &engine, FunctionRegistry &registry);
+// Puts the stinger input `key` on overlay channel index `channel`, fully on air from `now`
+// (engine clock ms); starting its media and timing its end are the caller's. GUI thread.
+void putStingerOnChannel(Engine &engine, int channel, const QUuid &key, qint64 now);
 
 } // namespace kelm

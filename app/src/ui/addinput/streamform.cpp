@@ -3,6 +3,9 @@
 // description, which the production keeps.
 #include "ui/addinput/addinputforms.h"
 #include "ui/addinput/inputform.h"
+#include "ui/addinput/streamfields.h"
+
+#include "core/inputstreamsettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,40 +33,28 @@ public:
         auto *outer = new QVBoxLayout(this);
         outer->setContentsMargins(40, 6, 10, 10);
         m_form = new QFormLayout;
-        m_kind = named<QComboBox>("streamKind");
-        m_kind->addItems({QStringLiteral("RTSP over UDP"), QStringLiteral("RTSP over TCP"),
-                          QStringLiteral("Transport Stream over UDP"), QStringLiteral("Transport Stream over TCP"),
-                          QStringLiteral("Transport Stream over TCP Pull"), QStringLiteral("URL (HTTP / HLS / RTMP)"),
-                          QStringLiteral("SRT (Caller)"), QStringLiteral("SRT (Listener)"),
-                          QStringLiteral("SRT (Rendezvous)")});
+        m_kind = namedStreamWidget<QComboBox>(this, "streamKind");
+        m_kind->addItems(streamKindNames(QStringLiteral("URL (HTTP / HLS / RTMP)")));
         m_kind->setFixedWidth(500);
-        m_url = named<QLineEdit>("streamUrl");
+        m_url = namedStreamWidget<QLineEdit>(this, "streamUrl");
         m_url->setPlaceholderText(QStringLiteral("rtsp://0.0.0.0/stream1"));
         m_bufferSlider = new QSlider(Qt::Horizontal, this);
         m_bufferSlider->setRange(0, 5000);
         m_bufferSlider->setFixedWidth(150);
-        m_buffer = named<QSpinBox>("streamBuffer");
+        m_buffer = namedStreamWidget<QSpinBox>(this, "streamBuffer");
         m_buffer->setRange(0, 5000);
         m_bufferSlider->setValue(300);
         m_buffer->setValue(300);
-        m_lowLatency = named<QCheckBox>("streamLowLatency");
+        m_lowLatency = namedStreamWidget<QCheckBox>(this, "streamLowLatency");
         m_lowLatency->setText(tr("저지연 모드"));
-        m_host = named<QLineEdit>("srtHost");
-        m_port = spin("srtPort", 1, 65535, 5000);
-        m_latency = spin("srtLatency", 0, 10000, 200);
-        m_decoderDelay = spin("srtDecoderDelay", 0, 10000, 0);
-        m_streamId = named<QLineEdit>("srtStreamId");
-        m_passphrase = named<QLineEdit>("srtPassphrase");
-        m_passphrase->setEchoMode(QLineEdit::Password);
-        m_keyLength = named<QComboBox>("srtKeyLength");
-        m_keyLength->addItems({QStringLiteral("16"), QStringLiteral("24"), QStringLiteral("32")});
-        m_keyLength->setCurrentIndex(2);
-        m_audioTrack = named<QComboBox>("srtAudioTrack");
+        // The defaults of a new input: port 5000, 200 ms latency, 32-byte key.
+        m_srt = makeSrtFields(this, InputStreamSettings());
+        m_audioTrack = namedStreamWidget<QComboBox>(this, "srtAudioTrack");
         m_audioTrack->addItems({tr("전체"), QStringLiteral("1"), QStringLiteral("2")});
-        m_hardware = named<QCheckBox>("srtHardwareDecoder");
+        m_hardware = namedStreamWidget<QCheckBox>(this, "srtHardwareDecoder");
         m_hardware->setText(tr("하드웨어 디코더 사용"));
         m_hardware->setChecked(true);
-        m_listen = named<QLineEdit>("streamListenAddress");
+        m_listen = namedStreamWidget<QLineEdit>(this, "streamListenAddress");
         m_listen->setPlaceholderText(tr("모든 어댑터"));
 
         m_form->addRow(tr("스트림 유형"), m_kind);
@@ -76,13 +67,7 @@ public:
         bufferRow->addWidget(m_lowLatency);
         bufferRow->addStretch(1);
         m_form->addRow(tr("버퍼"), bufferRow);
-        m_form->addRow(tr("호스트"), m_host);
-        m_form->addRow(tr("포트"), m_port);
-        m_form->addRow(tr("지연 시간 (ms)"), m_latency);
-        m_form->addRow(tr("디코더 지연 (ms)"), m_decoderDelay);
-        m_form->addRow(tr("스트림 ID"), m_streamId);
-        m_form->addRow(tr("암호"), m_passphrase);
-        m_form->addRow(tr("키 길이"), m_keyLength);
+        addSrtRows(m_form, m_srt);
         m_form->addRow(tr("오디오 트랙"), m_audioTrack);
         m_form->addRow(QString(), m_hardware);
         m_form->addRow(tr("수신 주소"), m_listen);
@@ -106,12 +91,12 @@ public:
             updateRows();
             edited();
         });
-        for (QLineEdit *field : {m_url, m_host, m_listen})
+        for (QLineEdit *field : {m_url, m_srt.host, m_listen})
             connect(field, &QLineEdit::textChanged, this, &StreamForm::edited);
         connect(m_bufferSlider, &QSlider::valueChanged, m_buffer, &QSpinBox::setValue);
         connect(m_buffer, &QSpinBox::valueChanged, m_bufferSlider, &QSlider::setValue);
         connect(clear, &QPushButton::clicked, this, [this] {
-            for (QLineEdit *field : {m_url, m_host, m_streamId, m_passphrase})
+            for (QLineEdit *field : {m_url, m_srt.host, m_srt.streamId, m_srt.passphrase})
                 field->clear();
         });
         updateRows();
@@ -125,14 +110,14 @@ public:
         if (!refusalText().isEmpty())
             return QString();
         const QString kind = m_kind->currentText();
-        const QString flags = QString::number(m_buffer->value()) + QLatin1Char('|') + boolText(m_lowLatency->isChecked());
+        const QString flags = QString::number(m_buffer->value()) + QLatin1Char('|') + streamBoolText(m_lowLatency->isChecked());
         if (srtMode()) {
-            const QString host = m_host->text().trimmed();
+            const QString host = m_srt.host->text().trimmed();
             if (host.isEmpty() && !kind.contains(QLatin1String("Listener")))
                 return QString();
             return QStringLiteral("Stream|") + srtUrl().toString() + QLatin1Char('|') + kind + QLatin1Char('|') + flags
-                   + QLatin1Char('|') + QString::number(m_decoderDelay->value()) + QLatin1Char('|')
-                   + boolText(m_hardware->isChecked()) + QLatin1Char('|') + QString::number(m_audioTrack->currentIndex())
+                   + QLatin1Char('|') + QString::number(m_srt.decoderDelay->value()) + QLatin1Char('|')
+                   + streamBoolText(m_hardware->isChecked()) + QLatin1Char('|') + QString::number(m_audioTrack->currentIndex())
                    + listenAddressSuffix();
         }
         const QUrl url = typedUrl();
@@ -150,39 +135,21 @@ public:
     QString refusalText() const override
     {
         if (srtMode())
-            return barRefusal({{tr("호스트"), m_host->text()}, {tr("수신 주소"), listenAddressSuffix().mid(1)}});
+            return barRefusal({{tr("호스트"), m_srt.host->text()}, {tr("수신 주소"), listenAddressSuffix().mid(1)}});
         return barRefusal({{QStringLiteral("URL"), m_url->text().trimmed()}, {tr("수신 주소"), listenAddressSuffix().mid(1)}});
     }
 
     InputSecrets secrets() const override
     {
         if (srtMode())
-            return {m_passphrase->text()};
+            return {m_srt.passphrase->text()};
         return {typedUrl().password(QUrl::FullyDecoded)};
     }
 
     void preset(const QString &value) override { m_url->setText(value); }
 
 private:
-    template <class W>
-    W *named(const char *name)
-    {
-        auto *widget = new W(this);
-        widget->setObjectName(QLatin1String(name));
-        return widget;
-    }
-
-    QSpinBox *spin(const char *name, int low, int high, int value)
-    {
-        auto *box = named<QSpinBox>(name);
-        box->setRange(low, high);
-        box->setValue(value);
-        return box;
-    }
-
-    static QString boolText(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }
-
-    bool srtMode() const { return m_kind->currentText().startsWith(QLatin1String("SRT")); }
+    bool srtMode() const { return isSrtStreamKind(m_kind->currentText()); }
 
     QUrl typedUrl() const { return QUrl(m_url->text().trimmed(), QUrl::TolerantMode); }
 
@@ -190,22 +157,22 @@ private:
     QUrl srtUrl() const
     {
         const QString kind = m_kind->currentText();
-        const QString host = m_host->text().trimmed();
+        const QString host = m_srt.host->text().trimmed();
         QUrl url;
         url.setScheme(QStringLiteral("srt"));
         url.setHost(host.isEmpty() ? QStringLiteral("0.0.0.0") : host);
-        url.setPort(m_port->value());
+        url.setPort(m_srt.port->value());
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("mode"), kind.contains(QLatin1String("Listener"))     ? QStringLiteral("listener")
                                                    : kind.contains(QLatin1String("Rendezvous")) ? QStringLiteral("rendezvous")
                                                                                                 : QStringLiteral("caller"));
         // The protocol takes microseconds.
-        query.addQueryItem(QStringLiteral("latency"), QString::number(qint64(m_latency->value()) * 1000));
-        if (!m_passphrase->text().isEmpty())
-            query.addQueryItem(QStringLiteral("pbkeylen"), m_keyLength->currentText());
+        query.addQueryItem(QStringLiteral("latency"), QString::number(qint64(m_srt.latency->value()) * 1000));
+        if (!m_srt.passphrase->text().isEmpty())
+            query.addQueryItem(QStringLiteral("pbkeylen"), m_srt.keyLength->currentText());
         // Encoded whole, so "|", "&" and "%" in the id reach the engine, which decodes them, intact.
-        if (!m_streamId->text().isEmpty())
-            query.addQueryItem(QStringLiteral("streamid"), QString::fromLatin1(QUrl::toPercentEncoding(m_streamId->text())));
+        if (!m_srt.streamId->text().isEmpty())
+            query.addQueryItem(QStringLiteral("streamid"), QString::fromLatin1(QUrl::toPercentEncoding(m_srt.streamId->text())));
         url.setQuery(query);
         return url;
     }
@@ -218,16 +185,14 @@ private:
 
     bool listenRowShown() const
     {
-        const QString kind = m_kind->currentText();
-        return kind == QLatin1String("SRT (Listener)") || kind == QLatin1String("Transport Stream over UDP")
-               || kind == QLatin1String("Transport Stream over TCP");
+        return streamKindListens(m_kind->currentText());
     }
 
     void updateRows()
     {
         const bool srt = srtMode();
-        for (QWidget *w : std::initializer_list<QWidget *>{m_host, m_port, m_latency, m_decoderDelay, m_streamId, m_passphrase,
-                                                           m_keyLength, m_audioTrack, m_hardware})
+        setSrtRowsVisible(m_form, m_srt, srt);
+        for (QWidget *w : std::initializer_list<QWidget *>{m_audioTrack, m_hardware})
             m_form->setRowVisible(w, srt);
         m_form->setRowVisible(m_url, !srt);
         m_form->setRowVisible(m_listen, listenRowShown());
@@ -245,13 +210,7 @@ private:
     QSlider *m_bufferSlider = nullptr;
     QSpinBox *m_buffer = nullptr;
     QCheckBox *m_lowLatency = nullptr;
-    QLineEdit *m_host = nullptr;
-    QSpinBox *m_port = nullptr;
-    QSpinBox *m_latency = nullptr;
-    QSpinBox *m_decoderDelay = nullptr;
-    QLineEdit *m_streamId = nullptr;
-    QLineEdit *m_passphrase = nullptr;
-    QComboBox *m_keyLength = nullptr;
+    SrtFields m_srt;
     QComboBox *m_audioTrack = nullptr;
     QCheckBox *m_hardware = nullptr;
     QLineEdit *m_listen = nullptr;

@@ -4,6 +4,8 @@
 // Modal, GUI thread.
 #pragma once
 
+#include "ui/addinput/streamfields.h"
+
 #include <QDialog>
 #include <QUuid>
 
@@ -41,13 +43,7 @@ private:
     QLineEdit *m_url = nullptr;
     QSpinBox *m_buffer = nullptr;
     QCheckBox *m_lowLatency = nullptr;
-    QLineEdit *m_host = nullptr;
-    QSpinBox *m_port = nullptr;
-    QSpinBox *m_latency = nullptr;
-    QSpinBox *m_decoderDelay = nullptr;
-    QLineEdit *m_streamId = nullptr;
-    QLineEdit *m_passphrase = nullptr;
-    QComboBox *m_keyLength = nullptr;
+    SrtFields m_srt;
     QComboBox *m_audioTrack = nullptr;
     QCheckBox *m_hardwareDecoder = nullptr;
     QLineEdit *m_bindAddress = nullptr;
