@@ -1,10 +1,11 @@
-// Times the extras duties of one engine tick that the formats module runs: countdown triggers
-// over 500 countdown fields (50 titles with ten running countdowns and four countdown triggers
-// each) and the on-air alert with all three conditions switched on, with 16 overlay channels on
-// air. The clock moves 20 ms a tick; the triggers lie beyond the countdowns, so none is queued
-// and the queue stays empty. Camera moves, stinger deadlines and delayed mix cuts are not here.
+// Times the extras duties of one engine tick: countdown triggers over 500 countdown fields (50
+// titles with ten running countdowns and four countdown triggers each) and the on-air alert with
+// all three conditions switched on (formats module), then camera moves, stinger deadlines and
+// delayed mix cuts (extras module), with 16 overlay channels on air. The clock moves 20 ms a
+// tick; the triggers lie beyond the countdowns, so none is queued and the queue stays empty.
 #include "core/clock.h"
 #include "core/engine.h"
+#include "core/extras/extrasmodule.h"
 #include "core/formats/formatsmodule.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,9 @@ int main(int argc, char **argv)
     settings.alertsNoRecording = true;
     kelm::Engine engine(clock, settings);
     engine.addModule(std::make_unique<kelm::FormatsModule>(engine));
+    engine.addModule(std::make_unique<kelm::ExtrasModule>(engine));
     auto *formats = engine.module<kelm::FormatsModule>();
+    auto *extras = engine.module<kelm::ExtrasModule>();
 
     kelm::SwitcherState &state = engine.mutableState();
     for (int i = 0; i < 50; ++i) {
@@ -64,6 +67,7 @@ int main(int argc, char **argv)
         bool changed = false;
         timer.start();
         formats->tick(kelm::EngineModule::TickStage::AfterFadeToBlack, now, changed);
+        extras->tick(kelm::EngineModule::TickStage::AfterFadeToBlack, now, changed);
         us << double(timer.nsecsElapsed()) / 1e3;
     }
     std::sort(us.begin(), us.end());
@@ -71,7 +75,7 @@ int main(int argc, char **argv)
     for (double v : us)
         sum += v;
     const double mean = sum / rounds;
-    std::printf("extras tick (countdown triggers over 500 fields, on-air alert; 16 overlays on air): mean %.2f us, "
+    std::printf("extras tick (countdown triggers over 500 fields, on-air alert, camera moves, stinger and mix deadlines; 16 overlays on air): mean %.2f us, "
                 "p50 %.2f us, p95 %.2f us, max %.2f us (goal mean < 50 us: %s); memory %lld entries, queue %lld\n",
                 mean, us.at(rounds / 2), us.at(qsizetype(0.95 * rounds)), us.last(), mean < 50 ? "met" : "missed",
                 static_cast<long long>(formats->countdownWatch().memorySize()),
