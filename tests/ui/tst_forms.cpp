@@ -1,5 +1,6 @@
 #include "common/settingssandbox.h"
 #include "common/testmain.h"
+#include "tst_mainwindow_commands_rig.h"
 #include "ui/addinput/addinputforms.h"
 #include "ui/addinput/addinputproviders.h"
 #include "ui/addinput/inputform.h"
@@ -393,6 +394,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QFETCH(QString, memory);
         SettingsSandbox sandbox;
+        commandstest::installSettingsStore(); // the form reads the store the program installs
         QSettings().setValue("display/frameRate", fps);
         auto form = makeForm(17);
         form->preset(preset);
