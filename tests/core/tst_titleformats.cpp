@@ -1,4 +1,4 @@
-// Title data formats: number specs and patterns, date-times, durations, the Auto type, the
+// Title data formats: number specifiers and patterns, date-times, durations, the Auto type, the
 // "+=" / "-=" arithmetic and SetTitleDataFormatType. Run in the C locale so the tables are exact.
 #include "common/enginerig.h"
 #include "common/testmain.h"
@@ -26,7 +26,7 @@ private Q_SLOTS:
 
     void numberSpecifiers_data()
     {
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("specifier");
         QTest::addColumn<double>("number");
         QTest::addColumn<QString>("expected");
         QTest::addRow("empty: 15 digits") << "" << 0.1 + 0.2 << "0.3";
@@ -51,9 +51,9 @@ private Q_SLOTS:
     }
     void numberSpecifiers()
     {
-        QFETCH(QString, spec);
+        QFETCH(QString, specifier);
         QFETCH(double, number);
-        QTEST(formatNumberSpecifier(spec, number), "expected");
+        QTEST(formatNumberSpecifier(specifier, number), "expected");
     }
 
     void numberPatterns_data()

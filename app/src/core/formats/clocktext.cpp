@@ -16,12 +16,12 @@ constexpr std::array<const char *, 6> kClockTimeForms{
     "h:mm AP", "h:mm:ss AP", "h:mmAP", "H:mm:ss", "H:mm", "h AP",
 };
 
-QString clockPiece(const QString &spec, const QDateTime &now)
+QString clockPiece(const QString &specifier, const QDateTime &now)
 {
-    const qsizetype bar = spec.indexOf(QLatin1Char('|'));
+    const qsizetype bar = specifier.indexOf(QLatin1Char('|'));
     if (bar >= 0) {
-        const QDateTime target = parseClockTarget(spec.left(bar), now);
-        const QString pattern = spec.mid(bar + 1);
+        const QDateTime target = parseClockTarget(specifier.left(bar), now);
+        const QString pattern = specifier.mid(bar + 1);
         qint64 left = target.isValid() ? now.msecsTo(target) : 0;
         if (left < 0)
             left = 0;
@@ -29,9 +29,9 @@ QString clockPiece(const QString &spec, const QDateTime &now)
             left = (left + 999) / 1000 * 1000;
         return formatDurationPattern(left, pattern);
     }
-    if (spec.isEmpty())
+    if (specifier.isEmpty())
         return now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return formatDateTimePattern(spec, now);
+    return formatDateTimePattern(specifier, now);
 }
 
 } // namespace
@@ -40,7 +40,7 @@ QString formatClockText(const QString &text, const QDateTime &now)
 {
     if (!text.contains(QLatin1String("{0")))
         return text;
-    return replaceValuePlaceholders(text, [&](const QString &spec) { return clockPiece(spec, now); });
+    return replaceValuePlaceholders(text, [&](const QString &specifier) { return clockPiece(specifier, now); });
 }
 
 QDateTime parseClockTarget(const QString &text, const QDateTime &now)
@@ -75,10 +75,10 @@ int placeholderRefreshIntervalMs(const QString &text)
     int interval = 60000;
     auto it = valuePlaceholderExpression().globalMatch(text);
     while (it.hasNext()) {
-        const QString spec = it.next().captured(1);
-        if (spec.contains(QLatin1Char('f')) || spec.contains(QLatin1Char('F')))
+        const QString specifier = it.next().captured(1);
+        if (specifier.contains(QLatin1Char('f')) || specifier.contains(QLatin1Char('F')))
             interval = qMin(interval, 100);
-        else if (spec.contains(QLatin1Char('s')) || spec.contains(QLatin1Char('|')) || spec.isEmpty())
+        else if (specifier.contains(QLatin1Char('s')) || specifier.contains(QLatin1Char('|')) || specifier.isEmpty())
             interval = qMin(interval, 1000);
     }
     return interval;

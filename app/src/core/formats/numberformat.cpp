@@ -95,14 +95,14 @@ QString zeroPadded(qint64 number, int width)
     return digits;
 }
 
-QString formatNumberSpecifier(const QString &spec, double number)
+QString formatNumberSpecifier(const QString &specifier, double number)
 {
-    if (spec.isEmpty())
+    if (specifier.isEmpty())
         return QString::number(number, 'g', 15);
     static const QRegularExpression standard(QStringLiteral("^([FfNnDdPpCcEeGgXx])(\\d{0,2})$"));
-    const QRegularExpressionMatch m = standard.match(spec);
+    const QRegularExpressionMatch m = standard.match(specifier);
     if (!m.hasMatch())
-        return formatNumberPattern(spec, number);
+        return formatNumberPattern(specifier, number);
     const QString digits = m.captured(2);
     return standardNumber(m.captured(1).at(0), digits.isEmpty() ? -1 : digits.toInt(), number);
 }

@@ -10,18 +10,18 @@
 namespace kelm {
 namespace {
 
-QString typedPiece(const QString &type, const QString &spec, const QString &value)
+QString typedPiece(const QString &type, const QString &specifier, const QString &value)
 {
     double number = 0;
     const bool isNumber = readDataNumber(value, &number);
     if (type.compare(QLatin1String("Number"), Qt::CaseInsensitive) == 0)
-        return isNumber ? formatNumberSpecifier(spec, number) : value;
+        return isNumber ? formatNumberSpecifier(specifier, number) : value;
     if (type.compare(QLatin1String("Milliseconds"), Qt::CaseInsensitive) == 0) {
         const double rounded = std::round(number);
         qint64 ms = 0;
         if (!isNumber || !wholeNumberTowardZero(rounded, &ms))
             return value;
-        QString pattern = spec.isEmpty() ? QStringLiteral("hh:mm:ss") : spec;
+        QString pattern = specifier.isEmpty() ? QStringLiteral("hh:mm:ss") : specifier;
         pattern.remove(QLatin1Char('\\'));
         return formatDurationPattern(ms, pattern);
     }
@@ -30,17 +30,17 @@ QString typedPiece(const QString &type, const QString &spec, const QString &valu
         if (!dt.isValid())
             return value;
         const QLocale locale;
-        if (spec.isEmpty() || spec == QLatin1String("G") || spec == QLatin1String("g"))
+        if (specifier.isEmpty() || specifier == QLatin1String("G") || specifier == QLatin1String("g"))
             return locale.toString(dt, QLocale::ShortFormat);
-        if (spec == QLatin1String("d"))
+        if (specifier == QLatin1String("d"))
             return locale.toString(dt.date(), QLocale::ShortFormat);
-        if (spec == QLatin1String("D"))
+        if (specifier == QLatin1String("D"))
             return locale.toString(dt.date(), QLocale::LongFormat);
-        if (spec == QLatin1String("t"))
+        if (specifier == QLatin1String("t"))
             return locale.toString(dt.time(), QLocale::ShortFormat);
-        if (spec == QLatin1String("T"))
+        if (specifier == QLatin1String("T"))
             return locale.toString(dt.time(), QLocale::LongFormat);
-        return formatDateTimePattern(spec, dt);
+        return formatDateTimePattern(specifier, dt);
     }
     return value;
 }
@@ -68,16 +68,16 @@ QString autoNumberPiece(QChar letter, int precision, double number, bool *served
     return QString();
 }
 
-QString autoPiece(const QString &spec, const QString &value)
+QString autoPiece(const QString &specifier, const QString &value)
 {
-    if (spec.isEmpty())
+    if (specifier.isEmpty())
         return value;
     const QString trimmed = value.trimmed();
     double number = 0;
     const bool isNumber = parseNumber(trimmed, &number);
-    const QChar letter = spec.at(0).toUpper();
+    const QChar letter = specifier.at(0).toUpper();
     int precision = -1;
-    if (spec.size() >= 2 && !parseInteger(spec.mid(1), &precision))
+    if (specifier.size() >= 2 && !parseInteger(specifier.mid(1), &precision))
         precision = 0;
     if (isNumber) {
         bool served = false;
@@ -89,11 +89,11 @@ QString autoPiece(const QString &spec, const QString &value)
     if (!dt.isValid())
         dt = QDateTime::fromString(trimmed, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (dt.isValid())
-        return formatDateTimePattern(spec, dt);
+        return formatDateTimePattern(specifier, dt);
     qint64 ms = 0;
-    if (isNumber && (spec.contains(QLatin1Char('m')) || spec.contains(QLatin1Char('s')))
+    if (isNumber && (specifier.contains(QLatin1Char('m')) || specifier.contains(QLatin1Char('s')))
         && wholeNumberTowardZero(number, &ms))
-        return formatDurationPattern(ms, spec);
+        return formatDurationPattern(ms, specifier);
     return value;
 }
 
@@ -118,13 +118,13 @@ QString formatTitleDataValue(const QString &pattern, const QString &formatType, 
     if (type.isEmpty() || type.compare(QLatin1String("Auto"), Qt::CaseInsensitive) == 0)
         return formatAutoValue(pattern, value);
     return replaceValuePlaceholders(pattern.isEmpty() ? QStringLiteral("{0}") : pattern,
-                                    [&](const QString &spec) { return typedPiece(type, spec, value); });
+                                    [&](const QString &specifier) { return typedPiece(type, specifier, value); });
 }
 
 QString formatAutoValue(const QString &pattern, const QString &value)
 {
     return replaceValuePlaceholders(pattern.isEmpty() ? QStringLiteral("{0}") : pattern,
-                                    [&](const QString &spec) { return autoPiece(spec, value); });
+                                    [&](const QString &specifier) { return autoPiece(specifier, value); });
 }
 
 } // namespace kelm

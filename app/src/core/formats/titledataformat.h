@@ -1,5 +1,5 @@
 // The text a title field shows for a bound data value: the field's pattern with "{0}" or
-// "{0:<spec>}" placeholders, read in the field's format type. Reentrant; formatting never fails,
+// "{0:<specifier>}" placeholders, read in the field's format type. Reentrant; formatting never fails,
 // a value that cannot be read in the type shows unchanged.
 #pragma once
 
@@ -11,9 +11,9 @@ namespace kelm {
 
 // "Text", "Number", "Milliseconds", "DateTime"; "Auto" is stored as an empty type.
 const QStringList &titleDataFormatTypes();
-// The placeholder "{0}" or "{0:<spec>}"; group 1 is the spec. Built once, shared read-only.
+// The placeholder "{0}" or "{0:<specifier>}"; group 1 is the specifier. Built once, shared read-only.
 const QRegularExpression &valuePlaceholderExpression();
-// Copies `text` with every placeholder replaced by piece(spec); the text around them unchanged.
+// Copies `text` with every placeholder replaced by piece(specifier); the text around them unchanged.
 template <class Piece>
 QString replaceValuePlaceholders(const QString &text, Piece piece)
 {
@@ -31,8 +31,8 @@ QString replaceValuePlaceholders(const QString &text, Piece piece)
 }
 
 QString formatTitleDataValue(const QString &pattern, const QString &formatType, const QString &value);
-// The Auto type: the spec's first letter chooses currency, digits, fixed, grouped or percent for
-// numbers; other specs read the value as a date-time, then as milliseconds.
+// The Auto type: the specifier's first letter chooses currency, digits, fixed, grouped or percent for
+// numbers; other specifiers read the value as a date-time, then as milliseconds.
 QString formatAutoValue(const QString &pattern, const QString &value);
 
 } // namespace kelm
