@@ -2,38 +2,171 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="ko">
 <context>
-    <name>main</name>
+    <name>Alerts</name>
     <message>
-        <source>업데이트 확인 중…</source>
-        <translation>アップデートを確認中…</translation>
+        <source>볼륨 낮음</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>렌더러 준비 중…</source>
-        <translation>レンダラーを準備中…</translation>
+        <source>페이드 투 블랙</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>오디오·미디어 준비 중…</source>
-        <translation>オーディオ・メディアを準備中…</translation>
+        <source>녹화 안 함</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Effects</name>
+    <message>
+        <source>페이드</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>녹화·송출 준비 중…</source>
-        <translation>録画・配信を準備中…</translation>
+        <source>줌</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>영상 통화·리플레이 준비 중…</source>
-        <translation>ビデオ通話・リプレイを準備中…</translation>
+        <source>와이프</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>API·제어 준비 중…</source>
-        <translation>API・コントロールを準備中…</translation>
+        <source>슬라이드</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>화면 여는 중…</source>
-        <translation>画面を開いています…</translation>
+        <source>플라이</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>VASK %1(으)로 업데이트했습니다 (이전 버전 %2)</source>
-        <translation>VASK を %1 に更新しました（以前のバージョン %2）</translation>
+        <source>크로스 줌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>플라이 회전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>큐브</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>큐브 줌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>세로 와이프</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>세로 슬라이드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>머지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>와이프 (역방향)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>슬라이드 (역방향)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>세로 와이프 (역방향)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>세로 슬라이드 (역방향)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>반도어</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>롤러 도어</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>알파 페이드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>컷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스팅어 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExternalOutput</name>
+    <message>
+        <source>가상 출력 장치 (공유 메모리)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileMenuButton</name>
+    <message>
+        <source>프리셋: 새로 만들기, 열기, 저장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VASK 메뉴</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FunctionCatalogue</name>
+    <message>
+        <source>이 효과로 전환</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Graphics</name>
+    <message>
+        <source>Studio Beams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Studio Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>News Waves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sports Stripes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LameRuntime</name>
+    <message>
+        <source>MP3 녹음에 필요한 LAME 라이브러리(%1)가 프로그램 폴더에 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3 녹음에 필요한 LAME 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LibavInput</name>
+    <message>
+        <source>SRT 입력에는 FFmpeg(LGPL) 라이브러리가 필요합니다: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -41,6 +174,2864 @@
     <message>
         <source>FFmpeg 라이브러리를 불러오다 시스템이 응답하지 않습니다. 송출·FFmpeg 형식을 쓸 수 없습니다</source>
         <translation>FFmpeg ライブラリの読み込み中にシステムが応答しなくなりました。配信と FFmpeg 形式は使用できません</translation>
+    </message>
+    <message>
+        <source>FFmpeg 라이브러리를 불러오는 중입니다. 잠시 뒤 다시 시도하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LivePen</name>
+    <message>
+        <source>라이브 펜</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PowerPoint</name>
+    <message>
+        <source>파워포인트 파일이 없습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microsoft PowerPoint가 설치되어 있지 않습니다. 슬라이드를 PNG로 내보낸 뒤 사진 입력을 쓰세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PowerPoint를 시작할 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파워포인트 파일을 열 수 없습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>슬라이드 %1을 내보내지 못했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내보낸 슬라이드가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProcessLoopback</name>
+    <message>
+        <source>응용 프로그램이 실행 중이 아닙니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>알 수 없는 오디오 장치: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 서버가 프로세스 루프백 캡처를 열지 않습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시스템·앱 오디오는 PulseAudio 또는 PipeWire 오디오 서버에서 됩니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 서버 연결이 끊어졌습니다 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 서버가 응답하지 않습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로세스 루프백을 시작할 수 없습니다 (%1, PulseAudio 또는 PipeWire 필요)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>캡처를 시작할 수 없습니다 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>확인</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished">キャンセル</translation>
+    </message>
+    <message>
+        <source>%1에 &quot;|&quot;를 쓸 수 없습니다: 입력 설명의 칸을 나누는 문자입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 프리셋</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프리셋</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1의 변경 내용을 저장할까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장 안 함</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 입력</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteSource</name>
+    <message>
+        <source>휴대폰 화면</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC 화면</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>마스터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앵글 따라가기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마스터 + 버스 A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>버스 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>버스 %1 + %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>라이브 방송 스위처</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시작하는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StreamStatusPanel</name>
+    <message>
+        <source>연결 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 연결 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오류</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBar</name>
+    <message>
+        <source>T-바: 첫 번째 전환 버튼의 효과로 수동 전환</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Theme</name>
+    <message>
+        <source>밝은 회색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>남색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적갈색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기본 (진회색)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TitleUi</name>
+    <message>
+        <source>기본</source>
+        <comment>OMT quality</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>낮음</source>
+        <comment>OMT quality</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>보통</source>
+        <comment>OMT quality</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>높음</source>
+        <comment>OMT quality</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolsMenu</name>
+    <message>
+        <source>데이터 소스 관리자</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>트리거 관리자</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 버스 관리자</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>웹 페이지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>진단</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VirtualSets</name>
+    <message>
+        <source>가상 세트를 찾을 수 없습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WebHost</name>
+    <message>
+        <source>WebView2 런타임 없음 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>웹 엔진 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YouTubeInput</name>
+    <message>
+        <source>YouTube 약관 동의가 필요합니다 (입력 추가 &gt; YouTube)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::AiAudio</name>
+    <message>
+        <source>배경음악</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>식전음악</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>개회음악</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입장음악</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시상음악</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>폐회음악</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::Engine</name>
+    <message>
+        <source>파일 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::OutputFrames</name>
+    <message>
+        <source>Preview / Output + 입력 8개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview / Output + 입력 14개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview / Output + 입력 2개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output 한 화면</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레거시 (+8, 제목·미터 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::AudioCaptureHub</name>
+    <message>
+        <source>이 장치에는 채널 %1이(가) 없습니다 (%2채널 장치). 그 채널은 소리가 나지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 장치를 찾을 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 장치를 열 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::AudioDeviceSource</name>
+    <message>
+        <source>마이크 사용 권한이 없습니다 (시스템 설정 &gt; 개인정보 보호 및 보안 &gt; 마이크에서 허용)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::FileSource</name>
+    <message>
+        <source>파일을 열 수 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::Mp3FileRecorder</name>
+    <message>
+        <source>녹음할 소리가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일을 쓸 수 없습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3 인코더를 시작할 수 없습니다 (%1 kb/s, %2채널)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3 인코더 오류 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일에 쓸 수 없습니다 (디스크가 가득 찼을 수 있습니다): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3 파일을 마무리하지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::OmtSource</name>
+    <message>
+        <source>OMT 소스에 연결하는 중: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::Recorder</name>
+    <message>
+        <source>A recording is already running: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording folder cannot be created: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더를 찾지 못해 소프트웨어 인코더로 녹화합니다 (이 PC에 하드웨어 H.264 인코더가 없음).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더를 열 수 없어 소프트웨어 인코더로 녹화합니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화를 시작할 수 없습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화 마무리 오류: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화 파일을 저장했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화 오류: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더를 열 수 없어 다음 파일은 소프트웨어 인코더로 녹화합니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다음 녹화 파일을 열 수 없어 지금 파일에 이어서 녹화합니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 녹화 파일로 이어서 녹화합니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::RecordingRouter</name>
+    <message>
+        <source>A recording is already running: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::StreamSource</name>
+    <message>
+        <source>스트림을 열 수 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::VideoDelaySource</name>
+    <message>
+        <source>렌더러가 없어 비디오 지연을 시작할 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지연 %1초는 메모리 한도(%2 MiB)를 넘어 쓸 수 없습니다. 약 %3초 이하로 줄이세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::platform::net::NetworkMonitor</name>
+    <message>
+        <source>네트워크 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네트워크: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::replay::ReplayPanel</name>
+    <message>
+        <source>인스턴트 리플레이</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화 대기</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui</name>
+    <message>
+        <source>입력 %1개를 추가했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (지원하지 않는 파일 %1개는 건너뜀)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — 실패: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioInputDialog</name>
+    <message>
+        <source>입력 추가 - 오디오 입력</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>응용 프로그램 오디오</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시스템 오디오 (이 프로그램 소리 제외)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새로 고침</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>여러 채널 장치(오디오 인터페이스)에서 이 입력이 받을 채널. 마이크 하나는 채널 하나(양쪽으로), 스테레오는 두 채널.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>헤드폰에서 음소거</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 장치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>애플리케이션</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 포맷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>채널</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(소리를 내는 응용 프로그램 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Hz %2채널 (엔진: 48000 Hz 32비트 부동소수 스테레오)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>채널 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioMixerPanel</name>
+    <message>
+        <source>오디오 엔진</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>믹서를 떼어 별도 창으로 띄우기 / 다시 붙이기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 믹서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::BrowserControlWindow</name>
+    <message>
+        <source>켜짐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>웹 브라우저 조작 - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>페이지를 기다리는 중...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 입력의 페이지가 아직 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마우스: %1   키보드: %2   (입력 우클릭 메뉴에서 바꿈)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::CameraInputDialog</name>
+    <message>
+        <source>입력 추가 - 카메라</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(카메라 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>해상도 / 프레임 속도</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 장치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 컴퓨터에서 카메라·캡처 장치를 찾지 못했습니다. 장치를 연결한 뒤 다시 여세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기본값</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::CategoryBar</name>
+    <message>
+        <source>인스턴트 리플레이</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — 오른쪽 클릭: 이름 바꾸기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (고정 카테고리)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 검색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름 바꾸기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기본 이름으로 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모든 카테고리 이름을 기본값으로</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고정 카테고리라 이름을 바꿀 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::DiagnosticsDialog</name>
+    <message>
+        <source>진단</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::DisplayCaptureForm</name>
+    <message>
+        <source>창 캡처 방법</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VASK는 운영체제 캡처(X11 화면 잡기)를 씁니다. 다른 방법은 저장만 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새로 고침</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 PC의 화면은 그 PC에 &apos;%1 da zar&apos;를 설치하면 &apos;NDI / OMT&apos;에 저절로 나타납니다. 설치 없이 브라우저 링크로 받으려면 &apos;%2&apos;를 쓰세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>창 제목</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디스플레이 %1
+%2x%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::FooterBar</name>
+    <message>
+        <source>입력 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화</source>
+        <translation type="unfinished">録画</translation>
+    </message>
+    <message>
+        <source>녹화 시작/정지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>외부 출력</source>
+        <translation type="unfinished">外部出力</translation>
+    </message>
+    <message>
+        <source>송출</source>
+        <translation type="unfinished">配信</translation>
+    </message>
+    <message>
+        <source>멀티코더</source>
+        <translation type="unfinished">マルチコーダー</translation>
+    </message>
+    <message>
+        <source>재생 목록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오버레이</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오버레이 설정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>도구</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>통계</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>단축키 패드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스냅샷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>잠금: 닫기·녹화 같은 버튼 잠금/해제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화 중 %1 · %2 fps · 드롭 프레임 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::FunctionPickerDialog</name>
+    <message>
+        <source>기능 선택</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ImageSequenceForm</name>
+    <message>
+        <source>이미지 (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.webp);;모든 파일 (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시퀀스의 첫 이미지 (예: image0001.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::InputPreviewWindow</name>
+    <message>
+        <source>클릭하면 닫힙니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 미리보기: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 미리보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::InputSelectDialog</name>
+    <message>
+        <source>입력 선택</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>준비 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>번호</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished">キャンセル</translation>
+    </message>
+    <message>
+        <source>%1: 준비 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 입력은 %2단계에서 구현합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비디오 알파 채널 포함</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인터레이스 비디오</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2단계에서 구현합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택한 항목을 목록에서 지웁니다. 선택이 없으면 목록 전체를 지웁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 파일 열기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>단색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>컬러 바</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>투명</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VASK가 그리는 방송용 배경: 아래에서 그림과 테마 색을 고릅니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>색 고르기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::InputSettingsDialog</name>
+    <message>
+        <source>카테고리 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디인터레이스 혼합</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선명하게</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>좌우 반전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 하나로 합치기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 자동 믹스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전환할 때 자동 재생</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전환할 때 처음부터 재생</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전환 뒤 자동 일시정지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>창을 닫을 때 적용됩니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마우스 클릭 동작</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GO 동작</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GO 동작 = 단축키일 때 단축키 지정 (3단계)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>화면 비율</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal = 4:3, Widescreen·Anamorphic = 16:9로 보여 줍니다. Source = 원본 비율</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>원본 화면 비율</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카테고리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장됩니다. 처리는 2단계</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>해상도</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프레임 속도</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디인터레이싱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 설정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 오디오 설정 창(게인·EQ·압축기·버스)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>가상 입력 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 입력의 소스와 설정(레이어·색·위치)을 그대로 가진 새 입력을 만듭니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>일반</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>컬러 조정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>컬러 키</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>색상 보정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>효과</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>트리거</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>탈리 조명</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고급</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI 카메라</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출처·가림</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 입력에서 복사...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>변경</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설정을 유지한 채 소스 바꾸기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고급 탭(입력별 프레임 지연·오디오 지연 등)은 2단계에서 구현합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결</source>
+        <comment>Input Settings page (a noun): the QR code, the join code and the link</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>뉴스 바의 헤드라인·티커·상단 띠는 뉴스 바 편집 창에서 고칩니다. 이 창의 다른 탭은 모든 입력에 공통인 설정입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인용의 글·형광·뽑아낸 상자·언론사·게시자·배경·크기는 인용 편집 창에서 고칩니다. 이 창의 다른 탭은 모든 입력에 공통인 설정입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내용 편집...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::InputTile</name>
+    <message>
+        <source>입력 닫기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 입력을 닫을까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PGM: 송출 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PVW: 미리보기에 있음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카테고리: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>클릭 = %1, 더블클릭 = 입력 설정, 끌어서 다른 입력 위에 놓기 = 순서 이동, 제목 오른쪽 클릭 = 접기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 닫기 (실행 취소 가능)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오버레이 %1: 클릭 = 켜기/끄기, 오른쪽 클릭 = Preview에서 먼저 확인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M (마스터)로 보내기: 클릭 = 켜기/끄기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>버스 %1로 보내기: 클릭 = 켜기/끄기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>버스 %1: 쓰지 않는 버스 (설정 &gt; 오디오 출력에서 켜면 보낼 수 있음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GO: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>컷: 이 입력을 즉시 송출</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>반복 재생 켜기/끄기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>재생/일시정지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 입력 오디오 켜기/끄기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 입력 오디오 켜기/끄기 (오디오가 없는 입력)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>큰 미리보기 창 열기/닫기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내용 편집 (입력 설정은 편집 창의 [입력 설정...])</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 설정 (카테고리: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 설정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일을 열 수 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>컷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ListForm</name>
+    <message>
+        <source>목록에는 비디오·오디오·재생목록(M3U) 파일을 넣을 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제거</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택한 비디오는 인터레이스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인터레이스 처리는 다음 단계에서 구현합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>섞기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>목록에 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>미디어 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts *.mp3 *.wav *.m4a *.aac *.flac *.png *.jpg *.m3u *.m3u8);;모든 파일 (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MainWindow</name>
+    <message>
+        <source>프리셋을 열었습니다. 찾지 못한 파일의 입력은 오프라인입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프리셋을 열었습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>준비 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력을 추가하지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 추가...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 입력...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비디오</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 파일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>단색...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>컬러 바</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빈 입력</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>믹스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출력</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;모든 파일 (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비디오 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;모든 파일 (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 입력 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비디오 입력 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미지 입력 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>단색 입력 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>트리거 관리자</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>진단</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스냅샷을 저장하지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스냅샷을 문서/VASK/Snapshots 폴더에 저장했습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>잠금 상태에서는 닫을 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끌어서 오디오 믹서 폭 조절</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>잠금 해제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>잠금: 닫기·입력 닫기·프리셋 열기/마지막·녹화 정지 잠금</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>잠금: 닫기·입력 닫기·프리셋 열기·녹화 정지를 막습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>잠금을 풀었습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>외부 출력을 시작하지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SRT 출력 %1을 시작하지 못했습니다: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디스플레이 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MultiView · Mix · 입력 (다음 단계)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디스플레이 설정...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>잠금 상태에서는 녹화를 멈출 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화</source>
+        <translation type="unfinished">録画</translation>
+    </message>
+    <message>
+        <source>녹화를 중지할까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아니요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화 설정...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화 정보...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화 중에는 녹화 설정을 바꿀 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화 중에는 새 프리셋을 만들 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>잠금 상태에서는 프리셋을 열 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프리셋 열기</source>
+        <translation type="unfinished">プリセットを開く</translation>
+    </message>
+    <message>
+        <source>VASK 프리셋 (*.vask *.kelm);;모든 파일 (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>잠금 상태에서는 마지막 프리셋을 열 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>자동 저장된 마지막 프리셋이 아직 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마지막으로 자동 저장된 프리셋을 열었습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프리셋을 저장했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 이름으로 저장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VASK 프리셋 (*.vask)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(최근 프리셋 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마지막 프리셋 자동 저장 실패: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용 중: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설정을 저장하지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>일부 설정(출력 형식·HTTP 포트)은 다시 시작하면 적용됩니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지금 다시 시작</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>나중에</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>언어는 다음에 시작할 때 바뀝니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>방송 중이라 프리셋을 열지 않았습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프리셋 %1개를 한꺼번에 열려고 해서 마지막 파일만 열었습니다: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 실패: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 설정을 열 수 없습니다 (송출 기능 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 아직 구현되지 않았습니다 (다음 마일스톤)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 검색</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제목에 포함된 글자:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파형/벡터스코프 모니터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 설정 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1 로그는 아직 볼 수 없습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MissingFilesDialog</name>
+    <message>
+        <source>없는 파일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프리셋의 일부 입력 파일을 찾을 수 없습니다. 파일을 찾아 지정하거나, 그대로 열면 해당 입력은 오프라인 입력으로 추가됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 찾기...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>폴더에서 모두 찾기...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>열기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished">キャンセル</translation>
+    </message>
+    <message>
+        <source>%1 찾기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1;;모든 파일 (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일이 있는 폴더</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 폴더에서 같은 이름의 파일을 찾지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>찾음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MixControlsDialog</name>
+    <message>
+        <source>컷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전환</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고른 효과와 시간으로 Preview와 Output을 맞바꿉니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>믹스는 자동 재생·오디오 자동 믹스·T-바를 쓰지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>믹스 제어 - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MixerWindow</name>
+    <message>
+        <source>오디오 믹서</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MonitorView</name>
+    <message>
+        <source>인용 배경이 꽉 차 있어 아래 화면을 가립니다. 영상 위에 얹으려면 인용 편집에서 배경을 &apos;투명&apos;으로 바꾸세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1은(는) 화면을 꽉 채워 아래 화면을 가립니다. 영상 위에 얹으려면 배경이 투명한 그림을 쓰세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::NdiSourcePage</name>
+    <message>
+        <source>같은 네트워크의 NDI® 카메라·변환기·프로그램이 여기 저절로 나타납니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI®: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 기술과 NDI 도구 안내 (웹 브라우저에서 열림)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름 또는 주소로 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STUDIO-PC (Camera 1) 또는 192.168.0.20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>목록에 나오지 않는 소스: 이름(&quot;컴퓨터 (소스)&quot;), 보내는 쪽 주소와 포트(192.168.0.20:5961), 또는 다른 서브넷 컴퓨터의 IP 주소(그 컴퓨터의 소스를 찾아 목록에 보여 줍니다).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 주소에서 찾기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새로 고침</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>낮은 대역폭 모드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>보내는 쪽의 낮은 해상도 스트림(프록시)을 받습니다. 대역폭이 크게 줄어듭니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오만</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>영상 없이 소리만 받습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>소리 받기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끄면 이 소스의 소리를 받지 않습니다(믹서에 채널이 생기지 않음).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>낮은 지연</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>소리 버퍼를 100 ms에서 40 ms로 줄입니다. 네트워크가 안정적일 때만 켜세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI®를 쓸 수 없습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 소스 %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 네트워크에서 NDI 소스를 찾는 중입니다...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(더 찾는 주소: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::NetworkSourceForm</name>
+    <message>
+        <source>NDI 지원 없이 빌드됨: 이 목록에는 OMT 소스만 나옵니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 프로그램에는 이 목록이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::OmtSourcePage</name>
+    <message>
+        <source>다른 PC 화면은 그 PC에 &apos;VASK da zar&apos;를 설치하면 여기 자동으로 보입니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>주소로 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>목록에 나오지 않을 때(멀티캐스트 DNS가 막힌 네트워크) 보내는 PC의 주소와 포트를 적습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새로 고침</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>낮은 대역폭 모드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OMT 미리보기(가로세로 1/8 크기)를 받습니다. 대역폭이 크게 줄어듭니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오만</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>버퍼 크기 늘리기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>불안정한 네트워크·무선에서 소리가 끊길 때: 지연이 100 ms 늘어납니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네트워크 검색을 쓸 수 없습니다: %1. 주소로 추가할 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OMT 소스 %1개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 네트워크에서 OMT 소스를 찾는 중입니다...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(다른 VASK용으로 지정된 소스 %1개는 숨김)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::OverlaySettingsDialog</name>
+    <message>
+        <source>프레임</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오버레이 설정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished">キャンセル</translation>
+    </message>
+    <message>
+        <source>스팅어 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>번호</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>유형</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>효과</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>효과 시간</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(0 = 사용 안 함)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>자동 종료 시간</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오버레이 아래에 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스팅어 입력</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스팅어 컷 지점</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스팅어 입력은 이 슬롯에서 처음부터 재생되고, 컷 지점에서 Preview와 Output이 바뀝니다. 소요 시간(0이면 클립 길이) 뒤에 내려갑니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>알파</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>화면 속 화면 위치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>초기화</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>줌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>줌 X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>줌 Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>팬 X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>팬 Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>회전 축 (Z → X → Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>회전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>왼쪽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오른쪽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아래</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>자르기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>둥근 모서리 (픽셀)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>색상</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>두께</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>반지름</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테두리</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::PathForm</name>
+    <message>
+        <source>찾아보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>선택한 항목을 목록에서 지웁니다. 선택이 없으면 목록 전체를 지웁니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>폴더 고르기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 열기</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::PhotosForm</name>
+    <message>
+        <source>폴더 하나의 사진을 슬라이드쇼로 보여 줍니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>썸네일 사용 안 함</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>폴더 이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::PipPreview</name>
+    <message>
+        <source>드래그 = 이동, Shift+드래그 = 크기</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::PowerPointForm</name>
+    <message>
+        <source>파일을 고르기 전에 열려 있는 PowerPoint 문서를 저장하고 닫으세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파워포인트 (*.pptx *.ppt *.pps *.ppsx);;모든 파일 (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LibreOffice(soffice)가 없어 슬라이드를 내보낼 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::PtzTab</name>
+    <message>
+        <source>장치 유형</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP 주소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>속도</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 위치에 입력 만들기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 미리보기에 항상 미리보기 이미지 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>줌:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>줌 속도</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>웹 주소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 %1 업데이트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ 가상 입력 (카메라: 입력 %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ 제어를 쓸 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::RecordingSetupDialog</name>
+    <message>
+        <source>녹화 설정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WMV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WMV 스트리밍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFMPEG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고화질 AVI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3 (소리만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>찾아보기...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화 폴더</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>폴더</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 형식</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>코덱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>화질</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>무손실에 가까운 화질</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로필</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비디오 비트레이트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출력과 같음 (%1x%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프레임 레이트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출력과 같음 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3 비트레이트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3는 영상 없이 소리만 녹음합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오류가 나도 녹화를 이어 갑니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 파일</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1분마다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용 안 함</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>소리 녹음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>소리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WAV 파일 녹음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화 소스: 출력 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished">キャンセル</translation>
+    </message>
+    <message>
+        <source>마지막 녹화의 인코더: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3는 소리만 녹음하므로 오디오가 늘 켜져 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화 파일 이름</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::SettingsDialog</name>
+    <message>
+        <source>설정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished">キャンセル</translation>
+    </message>
+    <message>
+        <source>렌더러</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시스템 언어</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 페이지에서 바꿀 수 있는 설정이 아직 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>키</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>함수</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>값</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시간 (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디스플레이</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출력 / NDI / OMT / SRT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>옵션</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>성능</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디코더</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화</source>
+        <translation type="unfinished">録画</translation>
+    </message>
+    <message>
+        <source>외부 출력</source>
+        <translation type="unfinished">外部出力</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 출력</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>웹 컨트롤러</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>탈리 조명</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>단축키</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>액티베이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크립팅</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>경고</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정보</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>영상 통화</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내 기기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ShortcutPadDialog</name>
+    <message>
+        <source>단축키</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>단축키 편집...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>등록된 단축키가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::SourcePage</name>
+    <message>
+        <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StatusBarView</name>
+    <message>
+        <source>연결 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 연결 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오류</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fps · 렌더 %2 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamAlertBand</name>
+    <message>
+        <source>비트레이트 낮추기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>자세히</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 중지</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamAlerts</name>
+    <message>
+        <source>송출 %1이(가) 다시 연결되었습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1 실패: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1 다시 연결 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamForm</name>
+    <message>
+        <source>저지연 모드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>하드웨어 디코더 사용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모든 어댑터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스트림 유형</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>밀리초</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>버퍼</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 트랙</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>수신 주소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFmpeg(LGPL) 라이브러리로 RTSP·Transport Stream(UDP·TCP)·HTTP·HLS·RTMP·SRT 스트림을 엽니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스트림 유형(전송 방식)·버퍼·저지연 모드·SRT 지연 시간·디코더 지연·암호·하드웨어 디코더를 적용합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFmpeg 라이브러리를 불러올 수 없으면 SRT 외의 스트림은 내장 플레이어로 엽니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>호스트</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamHealthWindow</name>
+    <message>
+        <source>송출 상태</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 설정...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>로그...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1: 상태 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · %1 kb/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamSettingsDialog</name>
+    <message>
+        <source>스트림 설정 - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 밀리초</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저지연 모드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>하드웨어 디코더 사용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모든 어댑터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>수신하는 유형(SRT Listener, Transport Stream UDP / TCP)이 묶을 이 컴퓨터의 주소. 비우면 모든 어댑터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스트림 유형</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>버퍼</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오디오 트랙</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>수신 주소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished">キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::TallyTab</name>
+    <message>
+        <source>아두이노 탈리 조명</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM 포트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>탈리 번호</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기타 탈리 조명</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>웹 탈리와 다른 탈리 조명 방식은 설정 &gt; 탈리 조명 탭을 보세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (연결 안 됨)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::TitleForm</name>
+    <message>
+        <source>타이틀</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>템플릿 찾기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>타이틀 템플릿 파일 (.kelmtitle)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최근</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>타이틀 템플릿 열기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>타이틀 템플릿 (*.kelmtitle *.json);;모든 파일 (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::TriggersManagerDialog</name>
+    <message>
+        <source>트리거 관리자</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>원본 입력</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>트리거</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기능</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시간</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지연</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>값</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>믹스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 설정으로 이동</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (꺼짐)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::TriggersTab</name>
+    <message>
+        <source>트리거</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기능</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시간</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지연</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>값</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>믹스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지연 (ms, 최대 30000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 = 주 출력. Mix 입력(2~16)은 아직 지원하지 않습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시간 (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 이벤트는 해당 기능(타이틀 카운트다운·영상 통화·Zoom·리플레이)이 생기면 동작합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::VideoDelayForm</name>
+    <message>
+        <source>출처:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라 입력을 출처로 쓰는 것은 다음 단계에서 구현합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>해상도:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장 방식:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG 메모리 버퍼</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 아직 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>초:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1프레임, %2초 @ %3 FPS (약 %4 MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::VirtualSetForm</name>
+    <message>
+        <source>가상 세트를 고르세요. 진행자(크로마 키 카메라)와 화면 입력은 추가한 뒤 입력 우클릭 &gt; 설정에서 정합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::WebBrowserForm</name>
+    <message>
+        <source>너비</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>높이</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>브라우저 버전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU 가속 끄기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>웹 엔진은 항상 GPU 합성을 씁니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>웹 주소에 암호를 넣을 수 없습니다: 암호가 제작 파일에 그대로 남습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>주소</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -171,6 +3162,72 @@ VASK を最新バージョンに更新してから開いてください。現在
         <source>전체 화면 출력</source>
         <comment>a running output, in a list</comment>
         <translation>全画面出力</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::netui::NetworkWindow</name>
+    <message>
+        <source>네트워크</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>어댑터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결됨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끊김</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>업데이트 확인 중…</source>
+        <translation>アップデートを確認中…</translation>
+    </message>
+    <message>
+        <source>렌더러 준비 중…</source>
+        <translation>レンダラーを準備中…</translation>
+    </message>
+    <message>
+        <source>오디오·미디어 준비 중…</source>
+        <translation>オーディオ・メディアを準備中…</translation>
+    </message>
+    <message>
+        <source>녹화·송출 준비 중…</source>
+        <translation>録画・配信を準備中…</translation>
+    </message>
+    <message>
+        <source>영상 통화·리플레이 준비 중…</source>
+        <translation>ビデオ通話・リプレイを準備中…</translation>
+    </message>
+    <message>
+        <source>API·제어 준비 중…</source>
+        <translation>API・コントロールを準備中…</translation>
+    </message>
+    <message>
+        <source>화면 여는 중…</source>
+        <translation>画面を開いています…</translation>
+    </message>
+    <message>
+        <source>VASK %1(으)로 업데이트했습니다 (이전 버전 %2)</source>
+        <translation>VASK を %1 に更新しました（以前のバージョン %2）</translation>
+    </message>
+    <message>
+        <source>GPU 렌더러를 시작할 수 없어 CPU 렌더러로 전환했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>API 포트 %1을 열 수 없습니다: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
