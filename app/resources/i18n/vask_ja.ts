@@ -5,168 +5,168 @@
     <name>Alerts</name>
     <message>
         <source>볼륨 낮음</source>
-        <translation type="unfinished"></translation>
+        <translation>音量低下</translation>
     </message>
     <message>
         <source>페이드 투 블랙</source>
-        <translation type="unfinished"></translation>
+        <translation>フェード・トゥ・ブラック</translation>
     </message>
     <message>
         <source>녹화 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>録画していません</translation>
     </message>
 </context>
 <context>
     <name>Effects</name>
     <message>
         <source>페이드</source>
-        <translation type="unfinished"></translation>
+        <translation>フェード</translation>
     </message>
     <message>
         <source>줌</source>
-        <translation type="unfinished"></translation>
+        <translation>ズーム</translation>
     </message>
     <message>
         <source>와이프</source>
-        <translation type="unfinished"></translation>
+        <translation>ワイプ</translation>
     </message>
     <message>
         <source>슬라이드</source>
-        <translation type="unfinished"></translation>
+        <translation>スライド</translation>
     </message>
     <message>
         <source>플라이</source>
-        <translation type="unfinished"></translation>
+        <translation>フライ</translation>
     </message>
     <message>
         <source>크로스 줌</source>
-        <translation type="unfinished"></translation>
+        <translation>クロスズーム</translation>
     </message>
     <message>
         <source>플라이 회전</source>
-        <translation type="unfinished"></translation>
+        <translation>フライ回転</translation>
     </message>
     <message>
         <source>큐브</source>
-        <translation type="unfinished"></translation>
+        <translation>キューブ</translation>
     </message>
     <message>
         <source>큐브 줌</source>
-        <translation type="unfinished"></translation>
+        <translation>キューブズーム</translation>
     </message>
     <message>
         <source>세로 와이프</source>
-        <translation type="unfinished"></translation>
+        <translation>縦ワイプ</translation>
     </message>
     <message>
         <source>세로 슬라이드</source>
-        <translation type="unfinished"></translation>
+        <translation>縦スライド</translation>
     </message>
     <message>
         <source>머지</source>
-        <translation type="unfinished"></translation>
+        <translation>マージ</translation>
     </message>
     <message>
         <source>와이프 (역방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>ワイプ（逆方向）</translation>
     </message>
     <message>
         <source>슬라이드 (역방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>スライド（逆方向）</translation>
     </message>
     <message>
         <source>세로 와이프 (역방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>縦ワイプ（逆方向）</translation>
     </message>
     <message>
         <source>세로 슬라이드 (역방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>縦スライド（逆方向）</translation>
     </message>
     <message>
         <source>반도어</source>
-        <translation type="unfinished"></translation>
+        <translation>バーンドア</translation>
     </message>
     <message>
         <source>롤러 도어</source>
-        <translation type="unfinished"></translation>
+        <translation>ローラードア</translation>
     </message>
     <message>
         <source>알파 페이드</source>
-        <translation type="unfinished"></translation>
+        <translation>アルファフェード</translation>
     </message>
     <message>
         <source>컷</source>
-        <translation type="unfinished"></translation>
+        <translation>カット</translation>
     </message>
     <message>
         <source>스팅어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スティンガー %1</translation>
     </message>
 </context>
 <context>
     <name>ExternalOutput</name>
     <message>
         <source>가상 출력 장치 (공유 메모리)</source>
-        <translation type="unfinished"></translation>
+        <translation>仮想出力デバイス（共有メモリ）</translation>
     </message>
 </context>
 <context>
     <name>FileMenuButton</name>
     <message>
         <source>프리셋: 새로 만들기, 열기, 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット: 新規作成、開く、保存</translation>
     </message>
     <message>
         <source>VASK 메뉴</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK メニュー</translation>
     </message>
 </context>
 <context>
     <name>FunctionCatalogue</name>
     <message>
         <source>이 효과로 전환</source>
-        <translation type="unfinished"></translation>
+        <translation>このエフェクトでトランジション</translation>
     </message>
 </context>
 <context>
     <name>Graphics</name>
     <message>
         <source>Studio Beams</source>
-        <translation type="unfinished"></translation>
+        <translation>スタジオビーム</translation>
     </message>
     <message>
         <source>Studio Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>スタジオグリッド</translation>
     </message>
     <message>
         <source>News Waves</source>
-        <translation type="unfinished"></translation>
+        <translation>ニュースウェーブ</translation>
     </message>
     <message>
         <source>Sports Stripes</source>
-        <translation type="unfinished"></translation>
+        <translation>スポーツストライプ</translation>
     </message>
     <message>
         <source>그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフィック</translation>
     </message>
 </context>
 <context>
     <name>LameRuntime</name>
     <message>
         <source>MP3 녹음에 필요한 LAME 라이브러리(%1)가 프로그램 폴더에 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 録音に必要な LAME ライブラリ（%1）がプログラムフォルダーにありません。</translation>
     </message>
     <message>
         <source>MP3 녹음에 필요한 LAME 라이브러리를 불러올 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 録音に必要な LAME ライブラリを読み込めません: %1</translation>
     </message>
 </context>
 <context>
     <name>LibavInput</name>
     <message>
         <source>SRT 입력에는 FFmpeg(LGPL) 라이브러리가 필요합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT 入力には FFmpeg (LGPL) ライブラリが必要です: %1</translation>
     </message>
 </context>
 <context>
@@ -177,217 +177,217 @@
     </message>
     <message>
         <source>FFmpeg 라이브러리를 불러오는 중입니다. 잠시 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg ライブラリを読み込み中です。しばらくしてからもう一度お試しください</translation>
     </message>
 </context>
 <context>
     <name>LivePen</name>
     <message>
         <source>라이브 펜</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブペン</translation>
     </message>
 </context>
 <context>
     <name>PowerPoint</name>
     <message>
         <source>파워포인트 파일이 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint ファイルがありません: %1</translation>
     </message>
     <message>
         <source>Microsoft PowerPoint가 설치되어 있지 않습니다. 슬라이드를 PNG로 내보낸 뒤 사진 입력을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft PowerPoint がインストールされていません。スライドを PNG に書き出してから写真入力を使ってください。</translation>
     </message>
     <message>
         <source>PowerPoint를 시작할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint を起動できません。</translation>
     </message>
     <message>
         <source>파워포인트 파일을 열 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint ファイルを開けません: %1</translation>
     </message>
     <message>
         <source>슬라이드 %1을 내보내지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>スライド %1 を書き出せませんでした</translation>
     </message>
     <message>
         <source>내보낸 슬라이드가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>書き出されたスライドがありません。</translation>
     </message>
 </context>
 <context>
     <name>ProcessLoopback</name>
     <message>
         <source>응용 프로그램이 실행 중이 아닙니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションが実行されていません: %1</translation>
     </message>
     <message>
         <source>알 수 없는 오디오 장치: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なオーディオデバイス: %1</translation>
     </message>
     <message>
         <source>오디오 서버가 프로세스 루프백 캡처를 열지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオサーバーがプロセスループバックキャプチャを開けません</translation>
     </message>
     <message>
         <source>시스템·앱 오디오는 PulseAudio 또는 PipeWire 오디오 서버에서 됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>システム・アプリのオーディオには PulseAudio または PipeWire オーディオサーバーが必要です</translation>
     </message>
     <message>
         <source>오디오 서버 연결이 끊어졌습니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオサーバーとの接続が切れました（%1）</translation>
     </message>
     <message>
         <source>오디오 서버가 응답하지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオサーバーが応答しません</translation>
     </message>
     <message>
         <source>프로세스 루프백을 시작할 수 없습니다 (%1, PulseAudio 또는 PipeWire 필요)</source>
-        <translation type="unfinished"></translation>
+        <translation>プロセスループバックを開始できません（%1、PulseAudio または PipeWire が必要）</translation>
     </message>
     <message>
         <source>캡처를 시작할 수 없습니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>キャプチャを開始できません（%1）</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>확인</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>%1에 &quot;|&quot;를 쓸 수 없습니다: 입력 설명의 칸을 나누는 문자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に「|」は使えません: 入力の記述でフィールドを区切る文字です。</translation>
     </message>
     <message>
         <source>새 프리셋</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいプリセット</translation>
     </message>
     <message>
         <source>프리셋</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット</translation>
     </message>
     <message>
         <source>%1의 변경 내용을 저장할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の変更を保存しますか？</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>저장 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>保存しない</translation>
     </message>
     <message>
         <source>미리보기</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>%1 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 入力</translation>
     </message>
 </context>
 <context>
     <name>RemoteSource</name>
     <message>
         <source>휴대폰 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>スマートフォンの画面</translation>
     </message>
     <message>
         <source>PC 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>PC の画面</translation>
     </message>
 </context>
 <context>
     <name>Replay</name>
     <message>
         <source>마스터</source>
-        <translation type="unfinished"></translation>
+        <translation>マスター</translation>
     </message>
     <message>
         <source>앵글 따라가기</source>
-        <translation type="unfinished"></translation>
+        <translation>アングルに追従</translation>
     </message>
     <message>
         <source>카메라 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ %1</translation>
     </message>
     <message>
         <source>마스터 + 버스 A</source>
-        <translation type="unfinished"></translation>
+        <translation>マスター + バス A</translation>
     </message>
     <message>
         <source>버스 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バス %1</translation>
     </message>
     <message>
         <source>버스 %1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>バス %1 + %2</translation>
     </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>라이브 방송 스위처</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブ配信スイッチャー</translation>
     </message>
     <message>
         <source>시작하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>起動中…</translation>
     </message>
 </context>
 <context>
     <name>StreamStatusPanel</name>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中</translation>
     </message>
     <message>
         <source>송출 중</source>
-        <translation type="unfinished"></translation>
+        <translation>配信中</translation>
     </message>
     <message>
         <source>다시 연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>再接続中</translation>
     </message>
     <message>
         <source>오류</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
 </context>
 <context>
     <name>TBar</name>
     <message>
         <source>T-바: 첫 번째 전환 버튼의 효과로 수동 전환</source>
-        <translation type="unfinished"></translation>
+        <translation>T バー: 1 つ目のトランジションボタンのエフェクトで手動トランジション</translation>
     </message>
 </context>
 <context>
     <name>Theme</name>
     <message>
         <source>밝은 회색</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトグレー</translation>
     </message>
     <message>
         <source>남색</source>
-        <translation type="unfinished"></translation>
+        <translation>ネイビー</translation>
     </message>
     <message>
         <source>적갈색</source>
-        <translation type="unfinished"></translation>
+        <translation>赤褐色</translation>
     </message>
     <message>
         <source>검정</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラック</translation>
     </message>
     <message>
         <source>기본 (진회색)</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルト（ダークグレー）</translation>
     </message>
 </context>
 <context>
@@ -395,2643 +395,2644 @@
     <message>
         <source>기본</source>
         <comment>OMT quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>デフォルト</translation>
     </message>
     <message>
         <source>낮음</source>
         <comment>OMT quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>보통</source>
         <comment>OMT quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>높음</source>
         <comment>OMT quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
 </context>
 <context>
     <name>ToolsMenu</name>
     <message>
         <source>데이터 소스 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>データソースマネージャー</translation>
     </message>
     <message>
         <source>트리거 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>トリガーマネージャー</translation>
     </message>
     <message>
         <source>오디오 버스 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオバスマネージャー</translation>
     </message>
     <message>
         <source>웹 페이지</source>
-        <translation type="unfinished"></translation>
+        <translation>Web ページ</translation>
     </message>
     <message>
         <source>진단</source>
-        <translation type="unfinished"></translation>
+        <translation>診断</translation>
     </message>
 </context>
 <context>
     <name>VirtualSets</name>
     <message>
         <source>가상 세트를 찾을 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バーチャルセットが見つかりません: %1</translation>
     </message>
 </context>
 <context>
     <name>WebHost</name>
     <message>
         <source>WebView2 런타임 없음 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>WebView2 ランタイムがありません（%1）</translation>
     </message>
     <message>
         <source>웹 엔진 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Web エンジンがありません</translation>
     </message>
 </context>
 <context>
     <name>YouTubeInput</name>
     <message>
         <source>YouTube 약관 동의가 필요합니다 (입력 추가 &gt; YouTube)</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube の規約への同意が必要です（入力の追加 &gt; YouTube）</translation>
     </message>
 </context>
 <context>
     <name>kelm::AiAudio</name>
     <message>
         <source>배경음악</source>
-        <translation type="unfinished"></translation>
+        <translation>BGM</translation>
     </message>
     <message>
         <source>식전음악</source>
-        <translation type="unfinished"></translation>
+        <translation>開演前音楽</translation>
     </message>
     <message>
         <source>개회음악</source>
-        <translation type="unfinished"></translation>
+        <translation>開会音楽</translation>
     </message>
     <message>
         <source>입장음악</source>
-        <translation type="unfinished"></translation>
+        <translation>入場音楽</translation>
     </message>
     <message>
         <source>시상음악</source>
-        <translation type="unfinished"></translation>
+        <translation>表彰音楽</translation>
     </message>
     <message>
         <source>폐회음악</source>
-        <translation type="unfinished"></translation>
+        <translation>閉会音楽</translation>
     </message>
 </context>
 <context>
     <name>kelm::Engine</name>
     <message>
         <source>파일 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルがありません</translation>
     </message>
 </context>
 <context>
     <name>kelm::OutputFrames</name>
     <message>
         <source>Preview / Output + 입력 8개</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー / 出力 + 入力 8 個</translation>
     </message>
     <message>
         <source>Preview / Output + 입력 14개</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー / 出力 + 入力 14 個</translation>
     </message>
     <message>
         <source>Preview / Output + 입력 2개</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー / 出力 + 入力 2 個</translation>
     </message>
     <message>
         <source>Output 한 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>出力のみ（1 画面）</translation>
     </message>
     <message>
         <source>레거시 (+8, 제목·미터 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>レガシー（+8、タイトル・メーターなし）</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::AudioCaptureHub</name>
     <message>
         <source>이 장치에는 채널 %1이(가) 없습니다 (%2채널 장치). 그 채널은 소리가 나지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスにはチャンネル %1 がありません（%2 チャンネルのデバイス）。そのチャンネルからは音が出ません。</translation>
     </message>
     <message>
         <source>오디오 장치를 찾을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオデバイスが見つかりません</translation>
     </message>
     <message>
         <source>오디오 장치를 열 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオデバイスを開けません</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::AudioDeviceSource</name>
     <message>
         <source>마이크 사용 권한이 없습니다 (시스템 설정 &gt; 개인정보 보호 및 보안 &gt; 마이크에서 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>マイクの使用が許可されていません（システム設定 &gt; プライバシーとセキュリティ &gt; マイク で許可してください）</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::FileSource</name>
     <message>
         <source>파일을 열 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けません</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::Mp3FileRecorder</name>
     <message>
         <source>녹음할 소리가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>録音する音声がありません。</translation>
     </message>
     <message>
         <source>파일을 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルに書き込めません: %1</translation>
     </message>
     <message>
         <source>MP3 인코더를 시작할 수 없습니다 (%1 kb/s, %2채널)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 エンコーダーを開始できません（%1 kb/s、%2 チャンネル）</translation>
     </message>
     <message>
         <source>MP3 인코더 오류 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 エンコーダーエラー %1</translation>
     </message>
     <message>
         <source>파일에 쓸 수 없습니다 (디스크가 가득 찼을 수 있습니다): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルに書き込めません（ディスクがいっぱいの可能性があります）: %1</translation>
     </message>
     <message>
         <source>MP3 파일을 마무리하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 ファイルの終了処理に失敗しました: %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::OmtSource</name>
     <message>
         <source>OMT 소스에 연결하는 중: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OMT ソースに接続中: %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::Recorder</name>
     <message>
         <source>A recording is already running: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>録画はすでに実行中です: %1</translation>
     </message>
     <message>
         <source>Recording folder cannot be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>録画フォルダーを作成できません: %1</translation>
     </message>
     <message>
         <source>하드웨어 인코더를 찾지 못해 소프트웨어 인코더로 녹화합니다 (이 PC에 하드웨어 H.264 인코더가 없음).</source>
-        <translation type="unfinished"></translation>
+        <translation>ハードウェアエンコーダーが見つからないため、ソフトウェアエンコーダーで録画します（この PC にはハードウェア H.264 エンコーダーがありません）。</translation>
     </message>
     <message>
         <source>하드웨어 인코더를 열 수 없어 소프트웨어 인코더로 녹화합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ハードウェアエンコーダーを開けないため、ソフトウェアエンコーダーで録画します: %1</translation>
     </message>
     <message>
         <source>녹화를 시작할 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>録画を開始できません: %1</translation>
     </message>
     <message>
         <source>녹화 마무리 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>録画の終了処理でエラーが発生しました: %1</translation>
     </message>
     <message>
         <source>녹화 파일을 저장했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>録画ファイルを保存しました: %1</translation>
     </message>
     <message>
         <source>녹화 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>録画エラー: %1</translation>
     </message>
     <message>
         <source>하드웨어 인코더를 열 수 없어 다음 파일은 소프트웨어 인코더로 녹화합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ハードウェアエンコーダーを開けないため、次のファイルはソフトウェアエンコーダーで録画します: %1</translation>
     </message>
     <message>
         <source>다음 녹화 파일을 열 수 없어 지금 파일에 이어서 녹화합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>次の録画ファイルを開けないため、現在のファイルに続けて録画します: %1</translation>
     </message>
     <message>
         <source>새 녹화 파일로 이어서 녹화합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい録画ファイルで録画を続けます: %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::RecordingRouter</name>
     <message>
         <source>A recording is already running: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>録画はすでに実行中です: %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::StreamSource</name>
     <message>
         <source>스트림을 열 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>ストリームを開けません</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::VideoDelaySource</name>
     <message>
         <source>렌더러가 없어 비디오 지연을 시작할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>レンダラーがないため、ビデオディレイを開始できません</translation>
     </message>
     <message>
         <source>지연 %1초는 메모리 한도(%2 MiB)를 넘어 쓸 수 없습니다. 약 %3초 이하로 줄이세요</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレイ %1 秒はメモリ上限（%2 MiB）を超えるため使用できません。約 %3 秒以下に減らしてください</translation>
     </message>
 </context>
 <context>
     <name>kelm::platform::net::NetworkMonitor</name>
     <message>
         <source>네트워크 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークなし</translation>
     </message>
     <message>
         <source>네트워크: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク: %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::replay::ReplayPanel</name>
     <message>
         <source>인스턴트 리플레이</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタントリプレイ</translation>
     </message>
     <message>
         <source>녹화 중</source>
-        <translation type="unfinished"></translation>
+        <translation>録画中</translation>
     </message>
     <message>
         <source>녹화 대기</source>
-        <translation type="unfinished"></translation>
+        <translation>録画待機</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui</name>
     <message>
         <source>입력 %1개를 추가했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個の入力を追加しました</translation>
     </message>
     <message>
         <source> (지원하지 않는 파일 %1개는 건너뜀)</source>
-        <translation type="unfinished"></translation>
+        <translation> （サポートされていないファイル %1 個はスキップ）</translation>
     </message>
     <message>
         <source> — 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation> — 失敗: %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::AudioInputDialog</name>
     <message>
         <source>입력 추가 - 오디오 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>入力の追加 - オーディオ入力</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>응용 프로그램 오디오</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションのオーディオ</translation>
     </message>
     <message>
         <source>시스템 오디오 (이 프로그램 소리 제외)</source>
-        <translation type="unfinished"></translation>
+        <translation>システムオーディオ（このプログラムの音を除く）</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>여러 채널 장치(오디오 인터페이스)에서 이 입력이 받을 채널. 마이크 하나는 채널 하나(양쪽으로), 스테레오는 두 채널.</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチチャンネルデバイス（オーディオインターフェース）から、この入力が受け取るチャンネル。マイク 1 本ならチャンネル 1 つ（左右両方へ）、ステレオなら 2 チャンネル。</translation>
     </message>
     <message>
         <source>헤드폰에서 음소거</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッドホンでミュート</translation>
     </message>
     <message>
         <source>오디오 장치</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオデバイス</translation>
     </message>
     <message>
         <source>애플리케이션</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーション</translation>
     </message>
     <message>
         <source>오디오 포맷</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオフォーマット</translation>
     </message>
     <message>
         <source>채널</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <source>(소리를 내는 응용 프로그램 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（音を出しているアプリケーションはありません）</translation>
     </message>
     <message>
         <source>%1 Hz %2채널 (엔진: 48000 Hz 32비트 부동소수 스테레오)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz %2 チャンネル（エンジン: 48000 Hz 32 ビット浮動小数点ステレオ）</translation>
     </message>
     <message>
         <source>채널 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::AudioMixerPanel</name>
     <message>
         <source>오디오 엔진</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオエンジン</translation>
     </message>
     <message>
         <source>믹서를 떼어 별도 창으로 띄우기 / 다시 붙이기</source>
-        <translation type="unfinished"></translation>
+        <translation>ミキサーを別ウィンドウに切り離す / 元に戻す</translation>
     </message>
     <message>
         <source>오디오 믹서</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオミキサー</translation>
     </message>
     <message>
         <source>마스터</source>
-        <translation type="unfinished"></translation>
+        <translation>マスター</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::BrowserControlWindow</name>
     <message>
         <source>켜짐</source>
-        <translation type="unfinished"></translation>
+        <translation>オン</translation>
     </message>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>웹 브라우저 조작 - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Web ブラウザー操作 - %1</translation>
     </message>
     <message>
         <source>페이지를 기다리는 중...</source>
-        <translation type="unfinished"></translation>
+        <translation>ページを待機中...</translation>
     </message>
     <message>
         <source>이 입력의 페이지가 아직 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>この入力のページはまだありません</translation>
     </message>
     <message>
         <source>마우스: %1   키보드: %2   (입력 우클릭 메뉴에서 바꿈)</source>
-        <translation type="unfinished"></translation>
+        <translation>マウス: %1   キーボード: %2   （入力の右クリックメニューで変更）</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::CameraInputDialog</name>
     <message>
         <source>입력 추가 - 카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>入力の追加 - カメラ</translation>
     </message>
     <message>
         <source>(카메라 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（カメラなし）</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ</translation>
     </message>
     <message>
         <source>해상도 / 프레임 속도</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度 / フレームレート</translation>
     </message>
     <message>
         <source>오디오 장치</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオデバイス</translation>
     </message>
     <message>
         <source>이 컴퓨터에서 카메라·캡처 장치를 찾지 못했습니다. 장치를 연결한 뒤 다시 여세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターにカメラやキャプチャデバイスが見つかりませんでした。デバイスを接続してから、もう一度開いてください。</translation>
     </message>
     <message>
         <source>기본값</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルト</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::CategoryBar</name>
     <message>
         <source>인스턴트 리플레이</source>
-        <translation type="unfinished"></translation>
+        <translation>インスタントリプレイ</translation>
     </message>
     <message>
         <source>%1 — 오른쪽 클릭: 이름 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — 右クリック: 名前の変更</translation>
     </message>
     <message>
         <source>%1 (고정 카테고리)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（固定カテゴリ）</translation>
     </message>
     <message>
         <source>입력 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>入力を検索</translation>
     </message>
     <message>
         <source>이름 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の変更</translation>
     </message>
     <message>
         <source>기본 이름으로 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトの名前に戻す（%1）</translation>
     </message>
     <message>
         <source>모든 카테고리 이름을 기본값으로</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのカテゴリ名をデフォルトに戻す</translation>
     </message>
     <message>
         <source>고정 카테고리라 이름을 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>固定カテゴリのため名前を変更できません</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::DiagnosticsDialog</name>
     <message>
         <source>진단</source>
-        <translation type="unfinished"></translation>
+        <translation>診断</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::DisplayCaptureForm</name>
     <message>
         <source>창 캡처 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウキャプチャ方式</translation>
     </message>
     <message>
         <source>VASK는 운영체제 캡처(X11 화면 잡기)를 씁니다. 다른 방법은 저장만 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK は OS のキャプチャ（X11 画面取得）を使用します。他の方式は設定が保存されるだけです。</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>다른 PC의 화면은 그 PC에 &apos;%1 da zar&apos;를 설치하면 &apos;NDI / OMT&apos;에 저절로 나타납니다. 설치 없이 브라우저 링크로 받으려면 &apos;%2&apos;를 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>他の PC の画面は、その PC に「%1 da zar」をインストールすると「NDI / OMT」に自動的に表示されます。インストールせずにブラウザーのリンクで受け取るには「%2」を使ってください。</translation>
     </message>
     <message>
         <source>창 제목</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウタイトル</translation>
     </message>
     <message>
         <source>디스플레이 %1
 %2x%3</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイ %1
+%2x%3</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::FooterBar</name>
     <message>
         <source>입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>入力を追加</translation>
     </message>
     <message>
         <source>녹화</source>
-        <translation type="unfinished">録画</translation>
+        <translation>録画</translation>
     </message>
     <message>
         <source>녹화 시작/정지</source>
-        <translation type="unfinished"></translation>
+        <translation>録画の開始/停止</translation>
     </message>
     <message>
         <source>외부 출력</source>
-        <translation type="unfinished">外部出力</translation>
+        <translation>外部出力</translation>
     </message>
     <message>
         <source>송출</source>
-        <translation type="unfinished">配信</translation>
+        <translation>配信</translation>
     </message>
     <message>
         <source>멀티코더</source>
-        <translation type="unfinished">マルチコーダー</translation>
+        <translation>マルチコーダー</translation>
     </message>
     <message>
         <source>재생 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリスト</translation>
     </message>
     <message>
         <source>오버레이</source>
-        <translation type="unfinished"></translation>
+        <translation>オーバーレイ</translation>
     </message>
     <message>
         <source>오버레이 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>オーバーレイ設定</translation>
     </message>
     <message>
         <source>도구</source>
-        <translation type="unfinished"></translation>
+        <translation>ツール</translation>
     </message>
     <message>
         <source>통계</source>
-        <translation type="unfinished"></translation>
+        <translation>統計</translation>
     </message>
     <message>
         <source>단축키 패드</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカットパッド</translation>
     </message>
     <message>
         <source>스냅샷</source>
-        <translation type="unfinished"></translation>
+        <translation>スナップショット</translation>
     </message>
     <message>
         <source>잠금: 닫기·녹화 같은 버튼 잠금/해제</source>
-        <translation type="unfinished"></translation>
+        <translation>ロック: 閉じる・録画などのボタンをロック/解除</translation>
     </message>
     <message>
         <source>녹화 중 %1 · %2 fps · 드롭 프레임 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>録画中 %1 · %2 fps · ドロップフレーム %3</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::FunctionPickerDialog</name>
     <message>
         <source>기능 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>機能の選択</translation>
     </message>
     <message>
         <source>검색</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::ImageSequenceForm</name>
     <message>
         <source>이미지 (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.webp);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>画像 (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.webp);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>시퀀스의 첫 이미지 (예: image0001.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>シーケンスの最初の画像（例: image0001.png）</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::InputPreviewWindow</name>
     <message>
         <source>클릭하면 닫힙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックすると閉じます</translation>
     </message>
     <message>
         <source>입력 미리보기: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>入力プレビュー: %1 %2</translation>
     </message>
     <message>
         <source>입력 미리보기</source>
-        <translation type="unfinished"></translation>
+        <translation>入力プレビュー</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::InputSelectDialog</name>
     <message>
         <source>입력 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>入力の選択</translation>
     </message>
     <message>
         <source>준비 중</source>
-        <translation type="unfinished"></translation>
+        <translation>準備中</translation>
     </message>
     <message>
         <source>번호</source>
-        <translation type="unfinished"></translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>%1: 준비 중</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 準備中</translation>
     </message>
     <message>
         <source>%1 입력은 %2단계에서 구현합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 入力はフェーズ %2 で実装されます。</translation>
     </message>
     <message>
         <source>찾아보기</source>
-        <translation type="unfinished"></translation>
+        <translation>参照</translation>
     </message>
     <message>
         <source>비디오 알파 채널 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオのアルファチャンネルを含む</translation>
     </message>
     <message>
         <source>인터레이스 비디오</source>
-        <translation type="unfinished"></translation>
+        <translation>インターレースビデオ</translation>
     </message>
     <message>
         <source>2단계에서 구현합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>フェーズ 2 で実装されます</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>선택한 항목을 목록에서 지웁니다. 선택이 없으면 목록 전체를 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した項目をリストから削除します。選択がない場合はリスト全体をクリアします。</translation>
     </message>
     <message>
         <source>%1 파일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ファイルを開く</translation>
     </message>
     <message>
         <source>단색</source>
-        <translation type="unfinished"></translation>
+        <translation>単色</translation>
     </message>
     <message>
         <source>컬러 바</source>
-        <translation type="unfinished"></translation>
+        <translation>カラーバー</translation>
     </message>
     <message>
         <source>투명</source>
-        <translation type="unfinished"></translation>
+        <translation>透明</translation>
     </message>
     <message>
         <source>그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフィック</translation>
     </message>
     <message>
         <source>VASK가 그리는 방송용 배경: 아래에서 그림과 테마 색을 고릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK が描画する放送用の背景: 下でデザインとテーマカラーを選びます。</translation>
     </message>
     <message>
         <source>색 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>色を選択</translation>
     </message>
     <message>
         <source>색</source>
-        <translation type="unfinished"></translation>
+        <translation>色</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::InputSettingsDialog</name>
     <message>
         <source>카테고리 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリなし</translation>
     </message>
     <message>
         <source>디인터레이스 혼합</source>
-        <translation type="unfinished"></translation>
+        <translation>デインターレース（ブレンド）</translation>
     </message>
     <message>
         <source>선명하게</source>
-        <translation type="unfinished"></translation>
+        <translation>シャープ</translation>
     </message>
     <message>
         <source>좌우 반전</source>
-        <translation type="unfinished"></translation>
+        <translation>左右反転</translation>
     </message>
     <message>
         <source>레이어 하나로 합치기</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤーを 1 つに統合</translation>
     </message>
     <message>
         <source>오디오 자동 믹스</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ自動ミックス</translation>
     </message>
     <message>
         <source>전환할 때 자동 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>トランジション時に自動再生</translation>
     </message>
     <message>
         <source>전환할 때 처음부터 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>トランジション時に最初から再生</translation>
     </message>
     <message>
         <source>전환 뒤 자동 일시정지</source>
-        <translation type="unfinished"></translation>
+        <translation>トランジション後に自動で一時停止</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>창을 닫을 때 적용됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを閉じると適用されます</translation>
     </message>
     <message>
         <source>마우스 클릭 동작</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスクリック時の動作</translation>
     </message>
     <message>
         <source>GO 동작</source>
-        <translation type="unfinished"></translation>
+        <translation>GO 動作</translation>
     </message>
     <message>
         <source>GO 동작 = 단축키일 때 단축키 지정 (3단계)</source>
-        <translation type="unfinished"></translation>
+        <translation>GO 動作がショートカットの場合のショートカット割り当て（フェーズ 3）</translation>
     </message>
     <message>
         <source>화면 비율</source>
-        <translation type="unfinished"></translation>
+        <translation>アスペクト比</translation>
     </message>
     <message>
         <source>Normal = 4:3, Widescreen·Anamorphic = 16:9로 보여 줍니다. Source = 원본 비율</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal = 4:3、Widescreen・Anamorphic = 16:9 で表示します。Source = 元の比率</translation>
     </message>
     <message>
         <source>원본 화면 비율</source>
-        <translation type="unfinished"></translation>
+        <translation>元のアスペクト比</translation>
     </message>
     <message>
         <source>카테고리</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ</translation>
     </message>
     <message>
         <source>저장됩니다. 처리는 2단계</source>
-        <translation type="unfinished"></translation>
+        <translation>保存されます。処理はフェーズ 2</translation>
     </message>
     <message>
         <source>해상도</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度</translation>
     </message>
     <message>
         <source>프레임 속도</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームレート</translation>
     </message>
     <message>
         <source>디인터레이싱</source>
-        <translation type="unfinished"></translation>
+        <translation>デインターレース</translation>
     </message>
     <message>
         <source>오디오 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ設定</translation>
     </message>
     <message>
         <source>입력 오디오 설정 창(게인·EQ·압축기·버스)</source>
-        <translation type="unfinished"></translation>
+        <translation>入力オーディオ設定ウィンドウ（ゲイン・EQ・コンプレッサー・バス）</translation>
     </message>
     <message>
         <source>가상 입력 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>仮想入力を作成</translation>
     </message>
     <message>
         <source>이 입력의 소스와 설정(레이어·색·위치)을 그대로 가진 새 입력을 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>この入力のソースと設定（レイヤー・色・位置）をそのまま引き継いだ新しい入力を作成します</translation>
     </message>
     <message>
         <source>일반</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>컬러 조정</source>
-        <translation type="unfinished"></translation>
+        <translation>カラー調整</translation>
     </message>
     <message>
         <source>컬러 키</source>
-        <translation type="unfinished"></translation>
+        <translation>カラーキー</translation>
     </message>
     <message>
         <source>색상 보정</source>
-        <translation type="unfinished"></translation>
+        <translation>カラーコレクション</translation>
     </message>
     <message>
         <source>효과</source>
-        <translation type="unfinished"></translation>
+        <translation>エフェクト</translation>
     </message>
     <message>
         <source>위치</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>레이어</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー</translation>
     </message>
     <message>
         <source>트리거</source>
-        <translation type="unfinished"></translation>
+        <translation>トリガー</translation>
     </message>
     <message>
         <source>탈리 조명</source>
-        <translation type="unfinished"></translation>
+        <translation>タリーライト</translation>
     </message>
     <message>
         <source>고급</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細</translation>
     </message>
     <message>
         <source>AI 카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>AI カメラ</translation>
     </message>
     <message>
         <source>출처·가림</source>
-        <translation type="unfinished"></translation>
+        <translation>出典・マスク</translation>
     </message>
     <message>
         <source>다른 입력에서 복사...</source>
-        <translation type="unfinished"></translation>
+        <translation>他の入力からコピー...</translation>
     </message>
     <message>
         <source>변경</source>
-        <translation type="unfinished"></translation>
+        <translation>変更</translation>
     </message>
     <message>
         <source>설정을 유지한 채 소스 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保持したままソースを変更</translation>
     </message>
     <message>
         <source>고급 탭(입력별 프레임 지연·오디오 지연 등)은 2단계에서 구현합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細タブ（入力ごとのフレームディレイ・オーディオディレイなど）はフェーズ 2 で実装されます。</translation>
     </message>
     <message>
         <source>그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフィック</translation>
     </message>
     <message>
         <source>연결</source>
         <comment>Input Settings page (a noun): the QR code, the join code and the link</comment>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message>
         <source>내용</source>
-        <translation type="unfinished"></translation>
+        <translation>内容</translation>
     </message>
     <message>
         <source>뉴스 바의 헤드라인·티커·상단 띠는 뉴스 바 편집 창에서 고칩니다. 이 창의 다른 탭은 모든 입력에 공통인 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ニュースバーのヘッドライン・ティッカー・上部の帯はニュースバー編集ウィンドウで編集します。このウィンドウの他のタブはすべての入力に共通の設定です。</translation>
     </message>
     <message>
         <source>인용의 글·형광·뽑아낸 상자·언론사·게시자·배경·크기는 인용 편집 창에서 고칩니다. 이 창의 다른 탭은 모든 입력에 공통인 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>引用のテキスト・ハイライト・抜き出しボックス・報道機関・投稿者・背景・サイズは引用編集ウィンドウで編集します。このウィンドウの他のタブはすべての入力に共通の設定です。</translation>
     </message>
     <message>
         <source>내용 편집...</source>
-        <translation type="unfinished"></translation>
+        <translation>内容を編集...</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::InputTile</name>
     <message>
         <source>입력 닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>入力を閉じる</translation>
     </message>
     <message>
         <source>%1 입력을 닫을까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>入力 %1 を閉じますか？</translation>
     </message>
     <message>
         <source>PGM: 송출 중</source>
-        <translation type="unfinished"></translation>
+        <translation>PGM: オンエア中</translation>
     </message>
     <message>
         <source>PVW: 미리보기에 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>PVW: プレビュー中</translation>
     </message>
     <message>
         <source>카테고리: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ: %1</translation>
     </message>
     <message>
         <source>클릭 = %1, 더블클릭 = 입력 설정, 끌어서 다른 입력 위에 놓기 = 순서 이동, 제목 오른쪽 클릭 = 접기</source>
-        <translation type="unfinished"></translation>
+        <translation>クリック = %1、ダブルクリック = 入力設定、他の入力の上へドラッグ = 順序の移動、タイトルを右クリック = 折りたたみ</translation>
     </message>
     <message>
         <source>입력 닫기 (실행 취소 가능)</source>
-        <translation type="unfinished"></translation>
+        <translation>入力を閉じる（元に戻せます）</translation>
     </message>
     <message>
         <source>오버레이 %1: 클릭 = 켜기/끄기, 오른쪽 클릭 = Preview에서 먼저 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>オーバーレイ %1: クリック = オン/オフ、右クリック = 先にプレビューで確認</translation>
     </message>
     <message>
         <source>M (마스터)로 보내기: 클릭 = 켜기/끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>M（マスター）へ送る: クリック = オン/オフ</translation>
     </message>
     <message>
         <source>버스 %1로 보내기: 클릭 = 켜기/끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>バス %1 へ送る: クリック = オン/オフ</translation>
     </message>
     <message>
         <source>버스 %1: 쓰지 않는 버스 (설정 &gt; 오디오 출력에서 켜면 보낼 수 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>バス %1: 未使用のバス（設定 &gt; オーディオ出力 で有効にすると送れます）</translation>
     </message>
     <message>
         <source>GO: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GO: %1</translation>
     </message>
     <message>
         <source>컷: 이 입력을 즉시 송출</source>
-        <translation type="unfinished"></translation>
+        <translation>カット: この入力をすぐにプログラムへ送出</translation>
     </message>
     <message>
         <source>반복 재생 켜기/끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>ループ再生のオン/オフ</translation>
     </message>
     <message>
         <source>재생/일시정지</source>
-        <translation type="unfinished"></translation>
+        <translation>再生/一時停止</translation>
     </message>
     <message>
         <source>이 입력 오디오 켜기/끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>この入力のオーディオをオン/オフ</translation>
     </message>
     <message>
         <source>이 입력 오디오 켜기/끄기 (오디오가 없는 입력)</source>
-        <translation type="unfinished"></translation>
+        <translation>この入力のオーディオをオン/オフ（オーディオのない入力）</translation>
     </message>
     <message>
         <source>큰 미리보기 창 열기/닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>大きなプレビューウィンドウを開く/閉じる</translation>
     </message>
     <message>
         <source>내용 편집 (입력 설정은 편집 창의 [입력 설정...])</source>
-        <translation type="unfinished"></translation>
+        <translation>内容を編集（入力設定は編集ウィンドウの [入力設定...]）</translation>
     </message>
     <message>
         <source>입력 설정 (카테고리: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>入力設定（カテゴリ: %1）</translation>
     </message>
     <message>
         <source>입력 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>入力設定</translation>
     </message>
     <message>
         <source>파일을 열 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けません</translation>
     </message>
     <message>
         <source>컷</source>
-        <translation type="unfinished"></translation>
+        <translation>カット</translation>
     </message>
     <message>
         <source>오디오</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::ListForm</name>
     <message>
         <source>목록에는 비디오·오디오·재생목록(M3U) 파일을 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>リストにはビデオ・オーディオ・プレイリスト（M3U）ファイルを追加できます。</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>제거</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>선택한 비디오는 인터레이스</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したビデオはインターレース</translation>
     </message>
     <message>
         <source>인터레이스 처리는 다음 단계에서 구현합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>インターレース処理は次のフェーズで実装されます。</translation>
     </message>
     <message>
         <source>섞기</source>
-        <translation type="unfinished"></translation>
+        <translation>シャッフル</translation>
     </message>
     <message>
         <source>파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>목록에 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>リストに追加</translation>
     </message>
     <message>
         <source>미디어 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts *.mp3 *.wav *.m4a *.aac *.flac *.png *.jpg *.m3u *.m3u8);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>メディア (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts *.mp3 *.wav *.m4a *.aac *.flac *.png *.jpg *.m3u *.m3u8);;すべてのファイル (*)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MainWindow</name>
     <message>
         <source>프리셋을 열었습니다. 찾지 못한 파일의 입력은 오프라인입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセットを開きました。見つからなかったファイルの入力はオフラインです。</translation>
     </message>
     <message>
         <source>프리셋을 열었습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセットを開きました: %1</translation>
     </message>
     <message>
         <source>녹화 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>録画 %1</translation>
     </message>
     <message>
         <source>준비 중</source>
-        <translation type="unfinished"></translation>
+        <translation>準備中</translation>
     </message>
     <message>
         <source>입력을 추가하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>入力を追加できませんでした: %1</translation>
     </message>
     <message>
         <source>입력 추가...</source>
-        <translation type="unfinished"></translation>
+        <translation>入力を追加...</translation>
     </message>
     <message>
         <source>카메라...</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ...</translation>
     </message>
     <message>
         <source>오디오 입력...</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ入力...</translation>
     </message>
     <message>
         <source>%1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
     <message>
         <source>비디오</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
     <message>
         <source>오디오 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオファイル</translation>
     </message>
     <message>
         <source>단색...</source>
-        <translation type="unfinished"></translation>
+        <translation>単色...</translation>
     </message>
     <message>
         <source>컬러 바</source>
-        <translation type="unfinished"></translation>
+        <translation>カラーバー</translation>
     </message>
     <message>
         <source>빈 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>空の入力</translation>
     </message>
     <message>
         <source>믹스</source>
-        <translation type="unfinished"></translation>
+        <translation>ミックス</translation>
     </message>
     <message>
         <source>출력</source>
-        <translation type="unfinished"></translation>
+        <translation>出力</translation>
     </message>
     <message>
         <source>미리보기</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>오디오 (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>비디오 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>오디오 입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ入力を追加</translation>
     </message>
     <message>
         <source>비디오 입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ入力を追加</translation>
     </message>
     <message>
         <source>이미지 입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>画像入力を追加</translation>
     </message>
     <message>
         <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>画像 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>단색 입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>単色入力を追加</translation>
     </message>
     <message>
         <source>트리거 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>トリガーマネージャー</translation>
     </message>
     <message>
         <source>진단</source>
-        <translation type="unfinished"></translation>
+        <translation>診断</translation>
     </message>
     <message>
         <source>스냅샷을 저장하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スナップショットを保存できませんでした: %1</translation>
     </message>
     <message>
         <source>스냅샷을 문서/VASK/Snapshots 폴더에 저장했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>スナップショットを「ドキュメント/VASK/Snapshots」フォルダーに保存しました</translation>
     </message>
     <message>
         <source>잠금 상태에서는 닫을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ロック中は閉じられません</translation>
     </message>
     <message>
         <source>끌어서 오디오 믹서 폭 조절</source>
-        <translation type="unfinished"></translation>
+        <translation>ドラッグしてオーディオミキサーの幅を調整</translation>
     </message>
     <message>
         <source>잠금 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>ロック解除</translation>
     </message>
     <message>
         <source>잠금: 닫기·입력 닫기·프리셋 열기/마지막·녹화 정지 잠금</source>
-        <translation type="unfinished"></translation>
+        <translation>ロック: 閉じる・入力を閉じる・プリセットを開く/前回のプリセット・録画停止をロック</translation>
     </message>
     <message>
         <source>잠금: 닫기·입력 닫기·프리셋 열기·녹화 정지를 막습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ロック: 閉じる・入力を閉じる・プリセットを開く・録画停止を禁止します</translation>
     </message>
     <message>
         <source>잠금을 풀었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックを解除しました</translation>
     </message>
     <message>
         <source>외부 출력을 시작하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>外部出力を開始できませんでした: %1</translation>
     </message>
     <message>
         <source>SRT 출력 %1을 시작하지 못했습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT 出力 %1 を開始できませんでした: %2</translation>
     </message>
     <message>
         <source>디스플레이 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイ %1</translation>
     </message>
     <message>
         <source>MultiView · Mix · 입력 (다음 단계)</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチビュー · ミックス · 入力（次のフェーズ）</translation>
     </message>
     <message>
         <source>디스플레이 설정...</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイ設定...</translation>
     </message>
     <message>
         <source>잠금 상태에서는 녹화를 멈출 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ロック中は録画を停止できません</translation>
     </message>
     <message>
         <source>녹화</source>
-        <translation type="unfinished">録画</translation>
+        <translation>録画</translation>
     </message>
     <message>
         <source>녹화를 중지할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>録画を停止しますか？</translation>
     </message>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>아니요</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>녹화 설정...</source>
-        <translation type="unfinished"></translation>
+        <translation>録画設定...</translation>
     </message>
     <message>
         <source>녹화 정보...</source>
-        <translation type="unfinished"></translation>
+        <translation>録画情報...</translation>
     </message>
     <message>
         <source>녹화 중에는 녹화 설정을 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>録画中は録画設定を変更できません</translation>
     </message>
     <message>
         <source>녹화 중에는 새 프리셋을 만들 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>録画中は新しいプリセットを作成できません</translation>
     </message>
     <message>
         <source>잠금 상태에서는 프리셋을 열 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ロック中はプリセットを開けません</translation>
     </message>
     <message>
         <source>프리셋 열기</source>
-        <translation type="unfinished">プリセットを開く</translation>
+        <translation>プリセットを開く</translation>
     </message>
     <message>
         <source>VASK 프리셋 (*.vask *.kelm);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK プリセット (*.vask *.kelm);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>잠금 상태에서는 마지막 프리셋을 열 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>ロック中は前回のプリセットを開けません</translation>
     </message>
     <message>
         <source>자동 저장된 마지막 프리셋이 아직 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>自動保存された前回のプリセットはまだありません</translation>
     </message>
     <message>
         <source>마지막으로 자동 저장된 프리셋을 열었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>最後に自動保存されたプリセットを開きました</translation>
     </message>
     <message>
         <source>프리셋을 저장했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセットを保存しました: %1</translation>
     </message>
     <message>
         <source>다른 이름으로 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <source>VASK 프리셋 (*.vask)</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK プリセット (*.vask)</translation>
     </message>
     <message>
         <source>(최근 프리셋 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（最近使ったプリセットはありません）</translation>
     </message>
     <message>
         <source>마지막 프리셋 자동 저장 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>前回のプリセットの自動保存に失敗しました: %1</translation>
     </message>
     <message>
         <source>사용 중: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中: %1</translation>
     </message>
     <message>
         <source>설정을 저장하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存できませんでした: %1</translation>
     </message>
     <message>
         <source>일부 설정(출력 형식·HTTP 포트)은 다시 시작하면 적용됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>一部の設定（出力フォーマット・HTTP ポート）は再起動後に適用されます</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>지금 다시 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ再起動</translation>
     </message>
     <message>
         <source>나중에</source>
-        <translation type="unfinished"></translation>
+        <translation>後で</translation>
     </message>
     <message>
         <source>언어는 다음에 시작할 때 바뀝니다</source>
-        <translation type="unfinished"></translation>
+        <translation>言語は次回の起動時に切り替わります</translation>
     </message>
     <message>
         <source>방송 중이라 프리셋을 열지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>放送中のため、プリセットを開きませんでした: %1</translation>
     </message>
     <message>
         <source>프리셋 %1개를 한꺼번에 열려고 해서 마지막 파일만 열었습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のプリセットを一度に開こうとしたため、最後のファイルだけを開きました: %2</translation>
     </message>
     <message>
         <source>%1 실패: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に失敗しました: %2</translation>
     </message>
     <message>
         <source>송출 설정을 열 수 없습니다 (송출 기능 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>配信設定を開けません（配信機能がありません）</translation>
     </message>
     <message>
         <source>%1: 아직 구현되지 않았습니다 (다음 마일스톤)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: まだ実装されていません（次のマイルストーン）</translation>
     </message>
     <message>
         <source>입력 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>入力を検索</translation>
     </message>
     <message>
         <source>제목에 포함된 글자:</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトルに含まれる文字:</translation>
     </message>
     <message>
         <source>파형/벡터스코프 모니터</source>
-        <translation type="unfinished"></translation>
+        <translation>波形/ベクトルスコープモニター</translation>
     </message>
     <message>
         <source>입력 설정 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>入力設定（%1）</translation>
     </message>
     <message>
         <source>송출 %1 로그는 아직 볼 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>配信 %1 のログはまだ表示できません</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MissingFilesDialog</name>
     <message>
         <source>없는 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>見つからないファイル</translation>
     </message>
     <message>
         <source>프리셋의 일부 입력 파일을 찾을 수 없습니다. 파일을 찾아 지정하거나, 그대로 열면 해당 입력은 오프라인 입력으로 추가됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセットの一部の入力ファイルが見つかりません。ファイルを探して指定してください。そのまま開くと、その入力はオフライン入力として追加されます。</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>入力</translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <source>파일 찾기...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを探す...</translation>
     </message>
     <message>
         <source>폴더에서 모두 찾기...</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーからすべて探す...</translation>
     </message>
     <message>
         <source>열기</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>%1 찾기</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を探す</translation>
     </message>
     <message>
         <source>%1;;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1;;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>파일이 있는 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのあるフォルダー</translation>
     </message>
     <message>
         <source>이 폴더에서 같은 이름의 파일을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダーに同じ名前のファイルは見つかりませんでした。</translation>
     </message>
     <message>
         <source>찾음</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかりました</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかりません</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MixControlsDialog</name>
     <message>
         <source>컷</source>
-        <translation type="unfinished"></translation>
+        <translation>カット</translation>
     </message>
     <message>
         <source>전환</source>
-        <translation type="unfinished"></translation>
+        <translation>トランジション</translation>
     </message>
     <message>
         <source>고른 효과와 시간으로 Preview와 Output을 맞바꿉니다</source>
-        <translation type="unfinished"></translation>
+        <translation>選んだエフェクトと時間でプレビューと出力を入れ替えます</translation>
     </message>
     <message>
         <source>믹스는 자동 재생·오디오 자동 믹스·T-바를 쓰지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ミックスでは自動再生・オーディオ自動ミックス・T バーは使用されません。</translation>
     </message>
     <message>
         <source>믹스 제어 - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ミックスコントロール - %1</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MixerWindow</name>
     <message>
         <source>오디오 믹서</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオミキサー</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MonitorView</name>
     <message>
         <source>인용 배경이 꽉 차 있어 아래 화면을 가립니다. 영상 위에 얹으려면 인용 편집에서 배경을 &apos;투명&apos;으로 바꾸세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>引用の背景が画面全体を覆っているため、下の映像が隠れます。映像の上に重ねるには、引用の編集で背景を「透明」に変更してください。</translation>
     </message>
     <message>
         <source>%1은(는) 화면을 꽉 채워 아래 화면을 가립니다. 영상 위에 얹으려면 배경이 투명한 그림을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は画面全体を覆うため、下の映像が隠れます。映像の上に重ねるには、背景が透明な画像を使ってください。</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::NdiSourcePage</name>
     <message>
         <source>같은 네트워크의 NDI® 카메라·변환기·프로그램이 여기 저절로 나타납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じネットワーク上の NDI® カメラ・コンバーター・プログラムがここに自動的に表示されます。</translation>
     </message>
     <message>
         <source>NDI®: </source>
-        <translation type="unfinished"></translation>
+        <translation>NDI®: </translation>
     </message>
     <message>
         <source>NDI 기술과 NDI 도구 안내 (웹 브라우저에서 열림)</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI テクノロジーと NDI ツールの案内（Web ブラウザーで開きます）</translation>
     </message>
     <message>
         <source>이름 또는 주소로 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>名前またはアドレスで追加</translation>
     </message>
     <message>
         <source>STUDIO-PC (Camera 1) 또는 192.168.0.20</source>
-        <translation type="unfinished"></translation>
+        <translation>STUDIO-PC (Camera 1) または 192.168.0.20</translation>
     </message>
     <message>
         <source>목록에 나오지 않는 소스: 이름(&quot;컴퓨터 (소스)&quot;), 보내는 쪽 주소와 포트(192.168.0.20:5961), 또는 다른 서브넷 컴퓨터의 IP 주소(그 컴퓨터의 소스를 찾아 목록에 보여 줍니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>リストに表示されないソース: 名前（&quot;コンピューター (ソース)&quot;）、送信側のアドレスとポート（192.168.0.20:5961）、または別のサブネットにあるコンピューターの IP アドレス（そのコンピューターのソースを探してリストに表示します）。</translation>
     </message>
     <message>
         <source>이 주소에서 찾기</source>
-        <translation type="unfinished"></translation>
+        <translation>このアドレスで探す</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>낮은 대역폭 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>低帯域幅モード</translation>
     </message>
     <message>
         <source>보내는 쪽의 낮은 해상도 스트림(프록시)을 받습니다. 대역폭이 크게 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>送信側の低解像度ストリーム（プロキシ）を受信します。帯域幅が大幅に減ります。</translation>
     </message>
     <message>
         <source>오디오만</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオのみ</translation>
     </message>
     <message>
         <source>영상 없이 소리만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>映像なしで音声のみを受信します。</translation>
     </message>
     <message>
         <source>소리 받기</source>
-        <translation type="unfinished"></translation>
+        <translation>音声を受信</translation>
     </message>
     <message>
         <source>끄면 이 소스의 소리를 받지 않습니다(믹서에 채널이 생기지 않음).</source>
-        <translation type="unfinished"></translation>
+        <translation>オフにすると、このソースの音声を受信しません（ミキサーにチャンネルが作られません）。</translation>
     </message>
     <message>
         <source>낮은 지연</source>
-        <translation type="unfinished"></translation>
+        <translation>低遅延</translation>
     </message>
     <message>
         <source>소리 버퍼를 100 ms에서 40 ms로 줄입니다. 네트워크가 안정적일 때만 켜세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>音声バッファーを 100 ms から 40 ms に減らします。ネットワークが安定しているときだけオンにしてください。</translation>
     </message>
     <message>
         <source>NDI®를 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI® を使用できません: %1</translation>
     </message>
     <message>
         <source>NDI 소스 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI ソース %1 個</translation>
     </message>
     <message>
         <source>같은 네트워크에서 NDI 소스를 찾는 중입니다...</source>
-        <translation type="unfinished"></translation>
+        <translation>同じネットワーク上の NDI ソースを検索しています...</translation>
     </message>
     <message>
         <source>(더 찾는 주소: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>（追加の検索アドレス: %1）</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::NetworkSourceForm</name>
     <message>
         <source>NDI 지원 없이 빌드됨: 이 목록에는 OMT 소스만 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI 非対応でビルドされています: このリストには OMT ソースのみが表示されます。</translation>
     </message>
     <message>
         <source>이 프로그램에는 이 목록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプログラムにはこのリストがありません。</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::OmtSourcePage</name>
     <message>
         <source>다른 PC 화면은 그 PC에 &apos;VASK da zar&apos;를 설치하면 여기 자동으로 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>他の PC の画面は、その PC に「VASK da zar」をインストールすると、ここに自動的に表示されます。</translation>
     </message>
     <message>
         <source>주소로 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレスで追加</translation>
     </message>
     <message>
         <source>목록에 나오지 않을 때(멀티캐스트 DNS가 막힌 네트워크) 보내는 PC의 주소와 포트를 적습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>リストに表示されない場合（マルチキャスト DNS がブロックされたネットワーク）は、送信側 PC のアドレスとポートを入力します。</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>낮은 대역폭 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>低帯域幅モード</translation>
     </message>
     <message>
         <source>OMT 미리보기(가로세로 1/8 크기)를 받습니다. 대역폭이 크게 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>OMT プレビュー（縦横 1/8 サイズ）を受信します。帯域幅が大幅に減ります。</translation>
     </message>
     <message>
         <source>오디오만</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオのみ</translation>
     </message>
     <message>
         <source>버퍼 크기 늘리기</source>
-        <translation type="unfinished"></translation>
+        <translation>バッファーサイズを増やす</translation>
     </message>
     <message>
         <source>불안정한 네트워크·무선에서 소리가 끊길 때: 지연이 100 ms 늘어납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不安定なネットワークや無線で音声が途切れる場合に: 遅延が 100 ms 増えます。</translation>
     </message>
     <message>
         <source>네트워크 검색을 쓸 수 없습니다: %1. 주소로 추가할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク検索を使用できません: %1。アドレスで追加できます。</translation>
     </message>
     <message>
         <source>OMT 소스 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>OMT ソース %1 個</translation>
     </message>
     <message>
         <source>같은 네트워크에서 OMT 소스를 찾는 중입니다...</source>
-        <translation type="unfinished"></translation>
+        <translation>同じネットワーク上の OMT ソースを検索しています...</translation>
     </message>
     <message>
         <source>(다른 VASK용으로 지정된 소스 %1개는 숨김)</source>
-        <translation type="unfinished"></translation>
+        <translation>（他の VASK 用に指定されたソース %1 個は非表示）</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::OverlaySettingsDialog</name>
     <message>
         <source>프레임</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム</translation>
     </message>
     <message>
         <source>오버레이 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>オーバーレイ設定</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>스팅어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スティンガー %1</translation>
     </message>
     <message>
         <source>번호</source>
-        <translation type="unfinished"></translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>유형</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>효과</source>
-        <translation type="unfinished"></translation>
+        <translation>エフェクト</translation>
     </message>
     <message>
         <source>효과 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>エフェクト時間</translation>
     </message>
     <message>
         <source>(0 = 사용 안 함)</source>
-        <translation type="unfinished"></translation>
+        <translation>（0 = 使用しない）</translation>
     </message>
     <message>
         <source>자동 종료 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>自動終了時間</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>오버레이 아래에 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>オーバーレイの下に表示</translation>
     </message>
     <message>
         <source>스팅어 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>スティンガー入力</translation>
     </message>
     <message>
         <source>스팅어 컷 지점</source>
-        <translation type="unfinished"></translation>
+        <translation>スティンガーのカットポイント</translation>
     </message>
     <message>
         <source>스팅어 입력은 이 슬롯에서 처음부터 재생되고, 컷 지점에서 Preview와 Output이 바뀝니다. 소요 시간(0이면 클립 길이) 뒤에 내려갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>スティンガー入力はこのスロットで最初から再生され、カットポイントでプレビューと出力が入れ替わります。所要時間（0 ならクリップの長さ）の後に消えます。</translation>
     </message>
     <message>
         <source>알파</source>
-        <translation type="unfinished"></translation>
+        <translation>アルファ</translation>
     </message>
     <message>
         <source>화면 속 화면 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>ピクチャーインピクチャーの位置</translation>
     </message>
     <message>
         <source>초기화</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>줌</source>
-        <translation type="unfinished"></translation>
+        <translation>ズーム</translation>
     </message>
     <message>
         <source>줌 X</source>
-        <translation type="unfinished"></translation>
+        <translation>ズーム X</translation>
     </message>
     <message>
         <source>줌 Y</source>
-        <translation type="unfinished"></translation>
+        <translation>ズーム Y</translation>
     </message>
     <message>
         <source>팬 X</source>
-        <translation type="unfinished"></translation>
+        <translation>パン X</translation>
     </message>
     <message>
         <source>팬 Y</source>
-        <translation type="unfinished"></translation>
+        <translation>パン Y</translation>
     </message>
     <message>
         <source>회전 축 (Z → X → Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>回転軸（Z → X → Y）</translation>
     </message>
     <message>
         <source>회전</source>
-        <translation type="unfinished"></translation>
+        <translation>回転</translation>
     </message>
     <message>
         <source>왼쪽</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>위</source>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
     </message>
     <message>
         <source>오른쪽</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>아래</source>
-        <translation type="unfinished"></translation>
+        <translation>下</translation>
     </message>
     <message>
         <source>자르기</source>
-        <translation type="unfinished"></translation>
+        <translation>クロップ</translation>
     </message>
     <message>
         <source>둥근 모서리 (픽셀)</source>
-        <translation type="unfinished"></translation>
+        <translation>角の丸み（ピクセル）</translation>
     </message>
     <message>
         <source>색상</source>
-        <translation type="unfinished"></translation>
+        <translation>色</translation>
     </message>
     <message>
         <source>두께</source>
-        <translation type="unfinished"></translation>
+        <translation>太さ</translation>
     </message>
     <message>
         <source>반지름</source>
-        <translation type="unfinished"></translation>
+        <translation>半径</translation>
     </message>
     <message>
         <source>테두리</source>
-        <translation type="unfinished"></translation>
+        <translation>枠線</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PathForm</name>
     <message>
         <source>찾아보기</source>
-        <translation type="unfinished"></translation>
+        <translation>参照</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>선택한 항목을 목록에서 지웁니다. 선택이 없으면 목록 전체를 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した項目をリストから削除します。選択がない場合はリスト全体をクリアします。</translation>
     </message>
     <message>
         <source>폴더 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを選択</translation>
     </message>
     <message>
         <source>파일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開く</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PhotosForm</name>
     <message>
         <source>폴더 하나의 사진을 슬라이드쇼로 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 つのフォルダー内の写真をスライドショーで表示します。</translation>
     </message>
     <message>
         <source>썸네일 사용 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>サムネイルを使用しない</translation>
     </message>
     <message>
         <source>폴더 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー名</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PipPreview</name>
     <message>
         <source>드래그 = 이동, Shift+드래그 = 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>ドラッグ = 移動、Shift+ドラッグ = サイズ変更</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PowerPointForm</name>
     <message>
         <source>파일을 고르기 전에 열려 있는 PowerPoint 문서를 저장하고 닫으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選ぶ前に、開いている PowerPoint 文書を保存して閉じてください。</translation>
     </message>
     <message>
         <source>파워포인트 (*.pptx *.ppt *.pps *.ppsx);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint (*.pptx *.ppt *.pps *.ppsx);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>LibreOffice(soffice)가 없어 슬라이드를 내보낼 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>LibreOffice (soffice) がないため、スライドを書き出せません。</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PtzTab</name>
     <message>
         <source>장치 유형</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの種類</translation>
     </message>
     <message>
         <source>IP 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>IP アドレス</translation>
     </message>
     <message>
         <source>연결</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message>
         <source>속도</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>이 위치에 입력 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>この位置で入力を作成</translation>
     </message>
     <message>
         <source>입력 미리보기에 항상 미리보기 이미지 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>入力プレビューに常にプレビュー画像を表示</translation>
     </message>
     <message>
         <source>줌:</source>
-        <translation type="unfinished"></translation>
+        <translation>ズーム:</translation>
     </message>
     <message>
         <source>줌 속도</source>
-        <translation type="unfinished"></translation>
+        <translation>ズーム速度</translation>
     </message>
     <message>
         <source>웹 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Web アドレス</translation>
     </message>
     <message>
         <source>입력 %1 업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>入力 %1 を更新</translation>
     </message>
     <message>
         <source>PTZ 가상 입력 (카메라: 입력 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ 仮想入力（カメラ: 入力 %1）</translation>
     </message>
     <message>
         <source>PTZ 제어를 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ 制御を使用できません。</translation>
     </message>
     <message>
         <source>연결됨</source>
-        <translation type="unfinished"></translation>
+        <translation>接続済み</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::RecordingSetupDialog</name>
     <message>
         <source>녹화 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>録画設定</translation>
     </message>
     <message>
         <source>AVI</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI</translation>
     </message>
     <message>
         <source>WMV</source>
-        <translation type="unfinished"></translation>
+        <translation>WMV</translation>
     </message>
     <message>
         <source>WMV 스트리밍</source>
-        <translation type="unfinished"></translation>
+        <translation>WMV ストリーミング</translation>
     </message>
     <message>
         <source>MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4</translation>
     </message>
     <message>
         <source>FFMPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>FFMPEG</translation>
     </message>
     <message>
         <source>고화질 AVI</source>
-        <translation type="unfinished"></translation>
+        <translation>高画質 AVI</translation>
     </message>
     <message>
         <source>MP3 (소리만)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3（音声のみ）</translation>
     </message>
     <message>
         <source>찾아보기...</source>
-        <translation type="unfinished"></translation>
+        <translation>参照...</translation>
     </message>
     <message>
         <source>녹화 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>録画フォルダー</translation>
     </message>
     <message>
         <source>폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>파일 형식</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル形式</translation>
     </message>
     <message>
         <source>코덱</source>
-        <translation type="unfinished"></translation>
+        <translation>コーデック</translation>
     </message>
     <message>
         <source>화질</source>
-        <translation type="unfinished"></translation>
+        <translation>画質</translation>
     </message>
     <message>
         <source>무손실에 가까운 화질</source>
-        <translation type="unfinished"></translation>
+        <translation>ロスレスに近い画質</translation>
     </message>
     <message>
         <source>프로필</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル</translation>
     </message>
     <message>
         <source>비디오 비트레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオビットレート</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>출력과 같음 (%1x%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>出力と同じ（%1x%2）</translation>
     </message>
     <message>
         <source>프레임 레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームレート</translation>
     </message>
     <message>
         <source>출력과 같음 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>出力と同じ（%1）</translation>
     </message>
     <message>
         <source>하드웨어 인코더</source>
-        <translation type="unfinished"></translation>
+        <translation>ハードウェアエンコーダー</translation>
     </message>
     <message>
         <source>오디오 비트레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオビットレート</translation>
     </message>
     <message>
         <source>MP3 비트레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 ビットレート</translation>
     </message>
     <message>
         <source>MP3는 영상 없이 소리만 녹음합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 は映像なしで音声のみを録音します。</translation>
     </message>
     <message>
         <source>오류가 나도 녹화를 이어 갑니다</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーが発生しても録画を続ける</translation>
     </message>
     <message>
         <source>새 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいファイル</translation>
     </message>
     <message>
         <source>%1분마다</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分ごと</translation>
     </message>
     <message>
         <source>사용 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>使用しない</translation>
     </message>
     <message>
         <source>소리 녹음</source>
-        <translation type="unfinished"></translation>
+        <translation>音声を録音</translation>
     </message>
     <message>
         <source>소리</source>
-        <translation type="unfinished"></translation>
+        <translation>音声</translation>
     </message>
     <message>
         <source>WAV 파일 녹음</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV ファイルに録音</translation>
     </message>
     <message>
         <source>녹화 소스: 출력 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>録画ソース: 出力 %1</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>마지막 녹화의 인코더: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>前回の録画のエンコーダー: %1</translation>
     </message>
     <message>
         <source>MP3는 소리만 녹음하므로 오디오가 늘 켜져 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 は音声のみを録音するため、オーディオは常にオンです</translation>
     </message>
     <message>
         <source>녹화 파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>録画ファイル名</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::SettingsDialog</name>
     <message>
         <source>설정</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>렌더러</source>
-        <translation type="unfinished"></translation>
+        <translation>レンダラー</translation>
     </message>
     <message>
         <source>시스템 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>システムの言語</translation>
     </message>
     <message>
         <source>이 페이지에서 바꿀 수 있는 설정이 아직 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このページで変更できる設定はまだありません。</translation>
     </message>
     <message>
         <source>키</source>
-        <translation type="unfinished"></translation>
+        <translation>キー</translation>
     </message>
     <message>
         <source>함수</source>
-        <translation type="unfinished"></translation>
+        <translation>ファンクション</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>入力</translation>
     </message>
     <message>
         <source>값</source>
-        <translation type="unfinished"></translation>
+        <translation>値</translation>
     </message>
     <message>
         <source>시간 (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>時間（ms）</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt %1</translation>
     </message>
     <message>
         <source>디스플레이</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイ</translation>
     </message>
     <message>
         <source>출력 / NDI / OMT / SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>出力 / NDI / OMT / SRT</translation>
     </message>
     <message>
         <source>옵션</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>성능</source>
-        <translation type="unfinished"></translation>
+        <translation>パフォーマンス</translation>
     </message>
     <message>
         <source>디코더</source>
-        <translation type="unfinished"></translation>
+        <translation>デコーダー</translation>
     </message>
     <message>
         <source>녹화</source>
-        <translation type="unfinished">録画</translation>
+        <translation>録画</translation>
     </message>
     <message>
         <source>외부 출력</source>
-        <translation type="unfinished">外部出力</translation>
+        <translation>外部出力</translation>
     </message>
     <message>
         <source>오디오</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ</translation>
     </message>
     <message>
         <source>오디오 출력</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ出力</translation>
     </message>
     <message>
         <source>웹 컨트롤러</source>
-        <translation type="unfinished"></translation>
+        <translation>Web コントローラー</translation>
     </message>
     <message>
         <source>탈리 조명</source>
-        <translation type="unfinished"></translation>
+        <translation>タリーライト</translation>
     </message>
     <message>
         <source>단축키</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカット</translation>
     </message>
     <message>
         <source>액티베이터</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティベーター</translation>
     </message>
     <message>
         <source>스크립팅</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリプト</translation>
     </message>
     <message>
         <source>경고</source>
-        <translation type="unfinished"></translation>
+        <translation>アラート</translation>
     </message>
     <message>
         <source>정보</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>영상 통화</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ通話</translation>
     </message>
     <message>
         <source>내 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>マイデバイス</translation>
     </message>
     <message>
         <source>AI 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 接続</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::ShortcutPadDialog</name>
     <message>
         <source>단축키</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカット</translation>
     </message>
     <message>
         <source>단축키 편집...</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカットを編集...</translation>
     </message>
     <message>
         <source>등록된 단축키가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>登録されたショートカットはありません。</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::SourcePage</name>
     <message>
         <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このソース名には「|」が含まれているため、入力として追加できません。</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StatusBarView</name>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中</translation>
     </message>
     <message>
         <source>송출 중</source>
-        <translation type="unfinished"></translation>
+        <translation>配信中</translation>
     </message>
     <message>
         <source>다시 연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>再接続中</translation>
     </message>
     <message>
         <source>오류</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>%1 fps · 렌더 %2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fps · レンダー %2 ms</translation>
     </message>
     <message>
         <source>송출 %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>配信 %1 %2</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamAlertBand</name>
     <message>
         <source>비트레이트 낮추기</source>
-        <translation type="unfinished"></translation>
+        <translation>ビットレートを下げる</translation>
     </message>
     <message>
         <source>자세히</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細</translation>
     </message>
     <message>
         <source>송출 중지</source>
-        <translation type="unfinished"></translation>
+        <translation>配信を停止</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamAlerts</name>
     <message>
         <source>송출 %1이(가) 다시 연결되었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>配信 %1 が再接続されました</translation>
     </message>
     <message>
         <source>송출 %1 실패: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>配信 %1 が失敗しました: %2</translation>
     </message>
     <message>
         <source>송출 %1 다시 연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>配信 %1 を再接続中</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamForm</name>
     <message>
         <source>저지연 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>低遅延モード</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>하드웨어 디코더 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>ハードウェアデコーダーを使用</translation>
     </message>
     <message>
         <source>모든 어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのアダプター</translation>
     </message>
     <message>
         <source>스트림 유형</source>
-        <translation type="unfinished"></translation>
+        <translation>ストリームの種類</translation>
     </message>
     <message>
         <source>밀리초</source>
-        <translation type="unfinished"></translation>
+        <translation>ミリ秒</translation>
     </message>
     <message>
         <source>버퍼</source>
-        <translation type="unfinished"></translation>
+        <translation>バッファー</translation>
     </message>
     <message>
         <source>오디오 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオトラック</translation>
     </message>
     <message>
         <source>수신 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>受信アドレス</translation>
     </message>
     <message>
         <source>FFmpeg(LGPL) 라이브러리로 RTSP·Transport Stream(UDP·TCP)·HTTP·HLS·RTMP·SRT 스트림을 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg (LGPL) ライブラリで RTSP・Transport Stream（UDP・TCP）・HTTP・HLS・RTMP・SRT ストリームを開きます。</translation>
     </message>
     <message>
         <source>스트림 유형(전송 방식)·버퍼·저지연 모드·SRT 지연 시간·디코더 지연·암호·하드웨어 디코더를 적용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>ストリームの種類（転送方式）・バッファー・低遅延モード・SRT レイテンシー・デコーダー遅延・パスワード・ハードウェアデコーダーを適用します。</translation>
     </message>
     <message>
         <source>FFmpeg 라이브러리를 불러올 수 없으면 SRT 외의 스트림은 내장 플레이어로 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg ライブラリを読み込めない場合、SRT 以外のストリームは内蔵プレーヤーで開きます。</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>호스트</source>
-        <translation type="unfinished"></translation>
+        <translation>ホスト</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamHealthWindow</name>
     <message>
         <source>송출 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>配信状態</translation>
     </message>
     <message>
         <source>송출 설정...</source>
-        <translation type="unfinished"></translation>
+        <translation>配信設定...</translation>
     </message>
     <message>
         <source>로그...</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ...</translation>
     </message>
     <message>
         <source>송출 %1: 상태 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>配信 %1: 状態 %2</translation>
     </message>
     <message>
         <source> · %1 kb/s</source>
-        <translation type="unfinished"></translation>
+        <translation> · %1 kb/s</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamSettingsDialog</name>
     <message>
         <source>스트림 설정 - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ストリーム設定 - %1</translation>
     </message>
     <message>
         <source> 밀리초</source>
-        <translation type="unfinished"></translation>
+        <translation> ミリ秒</translation>
     </message>
     <message>
         <source>저지연 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>低遅延モード</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>하드웨어 디코더 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>ハードウェアデコーダーを使用</translation>
     </message>
     <message>
         <source>모든 어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのアダプター</translation>
     </message>
     <message>
         <source>수신하는 유형(SRT Listener, Transport Stream UDP / TCP)이 묶을 이 컴퓨터의 주소. 비우면 모든 어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>受信する種類（SRT Listener、Transport Stream UDP / TCP）がバインドするこのコンピューターのアドレス。空欄にするとすべてのアダプター</translation>
     </message>
     <message>
         <source>스트림 유형</source>
-        <translation type="unfinished"></translation>
+        <translation>ストリームの種類</translation>
     </message>
     <message>
         <source>버퍼</source>
-        <translation type="unfinished"></translation>
+        <translation>バッファー</translation>
     </message>
     <message>
         <source>오디오 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオトラック</translation>
     </message>
     <message>
         <source>수신 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>受信アドレス</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::TallyTab</name>
     <message>
         <source>아두이노 탈리 조명</source>
-        <translation type="unfinished"></translation>
+        <translation>Arduino タリーライト</translation>
     </message>
     <message>
         <source>COM 포트</source>
-        <translation type="unfinished"></translation>
+        <translation>COM ポート</translation>
     </message>
     <message>
         <source>탈리 번호</source>
-        <translation type="unfinished"></translation>
+        <translation>タリー番号</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <source>기타 탈리 조명</source>
-        <translation type="unfinished"></translation>
+        <translation>その他のタリーライト</translation>
     </message>
     <message>
         <source>웹 탈리와 다른 탈리 조명 방식은 설정 &gt; 탈리 조명 탭을 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Web タリーやその他のタリーライト方式は、設定 &gt; タリーライト タブを参照してください。</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>%1 (연결 안 됨)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（未接続）</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::TitleForm</name>
     <message>
         <source>타이틀</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル</translation>
     </message>
     <message>
         <source>템플릿 찾기</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートを探す</translation>
     </message>
     <message>
         <source>타이틀 템플릿 파일 (.kelmtitle)</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトルテンプレートファイル (.kelmtitle)</translation>
     </message>
     <message>
         <source>찾아보기</source>
-        <translation type="unfinished"></translation>
+        <translation>参照</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>최근</source>
-        <translation type="unfinished"></translation>
+        <translation>最近</translation>
     </message>
     <message>
         <source>타이틀 템플릿 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトルテンプレートを開く</translation>
     </message>
     <message>
         <source>타이틀 템플릿 (*.kelmtitle *.json);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトルテンプレート (*.kelmtitle *.json);;すべてのファイル (*)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::TriggersManagerDialog</name>
     <message>
         <source>트리거 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>トリガーマネージャー</translation>
     </message>
     <message>
         <source>원본 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>元の入力</translation>
     </message>
     <message>
         <source>트리거</source>
-        <translation type="unfinished"></translation>
+        <translation>トリガー</translation>
     </message>
     <message>
         <source>기능</source>
-        <translation type="unfinished"></translation>
+        <translation>機能</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>入力</translation>
     </message>
     <message>
         <source>시간</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>지연</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレイ</translation>
     </message>
     <message>
         <source>값</source>
-        <translation type="unfinished"></translation>
+        <translation>値</translation>
     </message>
     <message>
         <source>믹스</source>
-        <translation type="unfinished"></translation>
+        <translation>ミックス</translation>
     </message>
     <message>
         <source>입력 설정으로 이동</source>
-        <translation type="unfinished"></translation>
+        <translation>入力設定へ移動</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>%1 (꺼짐)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（オフ）</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::TriggersTab</name>
     <message>
         <source>트리거</source>
-        <translation type="unfinished"></translation>
+        <translation>トリガー</translation>
     </message>
     <message>
         <source>기능</source>
-        <translation type="unfinished"></translation>
+        <translation>機能</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>入力</translation>
     </message>
     <message>
         <source>시간</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>지연</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレイ</translation>
     </message>
     <message>
         <source>값</source>
-        <translation type="unfinished"></translation>
+        <translation>値</translation>
     </message>
     <message>
         <source>믹스</source>
-        <translation type="unfinished"></translation>
+        <translation>ミックス</translation>
     </message>
     <message>
         <source>지연 (ms, 최대 30000)</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレイ（ms、最大 30000）</translation>
     </message>
     <message>
         <source>1 = 주 출력. Mix 입력(2~16)은 아직 지원하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 = メイン出力。ミックス入力（2～16）はまだサポートされていません。</translation>
     </message>
     <message>
         <source>시간 (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>時間（ms）</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>편집</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>이 이벤트는 해당 기능(타이틀 카운트다운·영상 통화·Zoom·리플레이)이 생기면 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このイベントは、該当する機能（タイトルのカウントダウン・ビデオ通話・Zoom・リプレイ）が追加されると動作します。</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::VideoDelayForm</name>
     <message>
         <source>출처:</source>
-        <translation type="unfinished"></translation>
+        <translation>ソース:</translation>
     </message>
     <message>
         <source>카메라 입력을 출처로 쓰는 것은 다음 단계에서 구현합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ入力をソースとして使う機能は次のフェーズで実装されます</translation>
     </message>
     <message>
         <source>해상도:</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度:</translation>
     </message>
     <message>
         <source>저장 방식:</source>
-        <translation type="unfinished"></translation>
+        <translation>保存方式:</translation>
     </message>
     <message>
         <source>JPEG 메모리 버퍼</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG メモリバッファー</translation>
     </message>
     <message>
         <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 아직 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存用コーデックの代わりに、メモリ内の JPEG フレームでディレイを作ります。クリップの保存はまだありません。</translation>
     </message>
     <message>
         <source>초:</source>
-        <translation type="unfinished"></translation>
+        <translation>秒:</translation>
     </message>
     <message>
         <source>%1프레임, %2초 @ %3 FPS (약 %4 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 フレーム、%2 秒 @ %3 FPS（約 %4 MB）</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::VirtualSetForm</name>
     <message>
         <source>가상 세트를 고르세요. 진행자(크로마 키 카메라)와 화면 입력은 추가한 뒤 입력 우클릭 &gt; 설정에서 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>バーチャルセットを選んでください。司会者（クロマキーカメラ）と画面の入力は、追加した後に入力の右クリック &gt; 設定 で指定します。</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::WebBrowserForm</name>
     <message>
         <source>너비</source>
-        <translation type="unfinished"></translation>
+        <translation>幅</translation>
     </message>
     <message>
         <source>높이</source>
-        <translation type="unfinished"></translation>
+        <translation>高さ</translation>
     </message>
     <message>
         <source>브라우저 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザーのバージョン</translation>
     </message>
     <message>
         <source>GPU 가속 끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU アクセラレーションをオフ</translation>
     </message>
     <message>
         <source>웹 엔진은 항상 GPU 합성을 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Web エンジンは常に GPU 合成を使用します</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>웹 주소에 암호를 넣을 수 없습니다: 암호가 제작 파일에 그대로 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Web アドレスにパスワードは含められません: パスワードがプロダクションファイルにそのまま残ります。</translation>
     </message>
     <message>
         <source>주소</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレス</translation>
     </message>
 </context>
 <context>
@@ -3168,23 +3169,23 @@ VASK を最新バージョンに更新してから開いてください。現在
     <name>kelm::ui::netui::NetworkWindow</name>
     <message>
         <source>네트워크</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク</translation>
     </message>
     <message>
         <source>어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>アダプター</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <source>연결됨</source>
-        <translation type="unfinished"></translation>
+        <translation>接続済み</translation>
     </message>
     <message>
         <source>끊김</source>
-        <translation type="unfinished"></translation>
+        <translation>切断</translation>
     </message>
 </context>
 <context>
@@ -3223,11 +3224,11 @@ VASK を最新バージョンに更新してから開いてください。現在
     </message>
     <message>
         <source>GPU 렌더러를 시작할 수 없어 CPU 렌더러로 전환했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU レンダラーを起動できないため、CPU レンダラーに切り替えました: %1</translation>
     </message>
     <message>
         <source>API 포트 %1을 열 수 없습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>API ポート %1 を開けません: %2</translation>
     </message>
 </context>
 </TS>
