@@ -5,168 +5,168 @@
     <name>Alerts</name>
     <message>
         <source>볼륨 낮음</source>
-        <translation type="unfinished"></translation>
+        <translation>音量过低</translation>
     </message>
     <message>
         <source>페이드 투 블랙</source>
-        <translation type="unfinished"></translation>
+        <translation>淡出到黑场</translation>
     </message>
     <message>
         <source>녹화 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>未在录制</translation>
     </message>
 </context>
 <context>
     <name>Effects</name>
     <message>
         <source>페이드</source>
-        <translation type="unfinished"></translation>
+        <translation>淡入淡出</translation>
     </message>
     <message>
         <source>줌</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>와이프</source>
-        <translation type="unfinished"></translation>
+        <translation>划像</translation>
     </message>
     <message>
         <source>슬라이드</source>
-        <translation type="unfinished"></translation>
+        <translation>滑动</translation>
     </message>
     <message>
         <source>플라이</source>
-        <translation type="unfinished"></translation>
+        <translation>飞入</translation>
     </message>
     <message>
         <source>크로스 줌</source>
-        <translation type="unfinished"></translation>
+        <translation>交叉缩放</translation>
     </message>
     <message>
         <source>플라이 회전</source>
-        <translation type="unfinished"></translation>
+        <translation>飞入旋转</translation>
     </message>
     <message>
         <source>큐브</source>
-        <translation type="unfinished"></translation>
+        <translation>立方体</translation>
     </message>
     <message>
         <source>큐브 줌</source>
-        <translation type="unfinished"></translation>
+        <translation>立方体缩放</translation>
     </message>
     <message>
         <source>세로 와이프</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直划像</translation>
     </message>
     <message>
         <source>세로 슬라이드</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直滑动</translation>
     </message>
     <message>
         <source>머지</source>
-        <translation type="unfinished"></translation>
+        <translation>融合</translation>
     </message>
     <message>
         <source>와이프 (역방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>划像（反向）</translation>
     </message>
     <message>
         <source>슬라이드 (역방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>滑动（反向）</translation>
     </message>
     <message>
         <source>세로 와이프 (역방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直划像（反向）</translation>
     </message>
     <message>
         <source>세로 슬라이드 (역방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直滑动（反向）</translation>
     </message>
     <message>
         <source>반도어</source>
-        <translation type="unfinished"></translation>
+        <translation>开门</translation>
     </message>
     <message>
         <source>롤러 도어</source>
-        <translation type="unfinished"></translation>
+        <translation>卷帘门</translation>
     </message>
     <message>
         <source>알파 페이드</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha 淡入淡出</translation>
     </message>
     <message>
         <source>컷</source>
-        <translation type="unfinished"></translation>
+        <translation>切换</translation>
     </message>
     <message>
         <source>스팅어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>过场动画 %1</translation>
     </message>
 </context>
 <context>
     <name>ExternalOutput</name>
     <message>
         <source>가상 출력 장치 (공유 메모리)</source>
-        <translation type="unfinished"></translation>
+        <translation>虚拟输出设备（共享内存）</translation>
     </message>
 </context>
 <context>
     <name>FileMenuButton</name>
     <message>
         <source>프리셋: 새로 만들기, 열기, 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>预设：新建、打开、保存</translation>
     </message>
     <message>
         <source>VASK 메뉴</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK 菜单</translation>
     </message>
 </context>
 <context>
     <name>FunctionCatalogue</name>
     <message>
         <source>이 효과로 전환</source>
-        <translation type="unfinished"></translation>
+        <translation>使用此效果转场</translation>
     </message>
 </context>
 <context>
     <name>Graphics</name>
     <message>
         <source>Studio Beams</source>
-        <translation type="unfinished"></translation>
+        <translation>演播室光束</translation>
     </message>
     <message>
         <source>Studio Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>演播室网格</translation>
     </message>
     <message>
         <source>News Waves</source>
-        <translation type="unfinished"></translation>
+        <translation>新闻波纹</translation>
     </message>
     <message>
         <source>Sports Stripes</source>
-        <translation type="unfinished"></translation>
+        <translation>体育条纹</translation>
     </message>
     <message>
         <source>그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>图形</translation>
     </message>
 </context>
 <context>
     <name>LameRuntime</name>
     <message>
         <source>MP3 녹음에 필요한 LAME 라이브러리(%1)가 프로그램 폴더에 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>程序文件夹中缺少 MP3 录音所需的 LAME 库（%1）。</translation>
     </message>
     <message>
         <source>MP3 녹음에 필요한 LAME 라이브러리를 불러올 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载 MP3 录音所需的 LAME 库：%1</translation>
     </message>
 </context>
 <context>
     <name>LibavInput</name>
     <message>
         <source>SRT 입력에는 FFmpeg(LGPL) 라이브러리가 필요합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT 输入需要 FFmpeg (LGPL) 库：%1</translation>
     </message>
 </context>
 <context>
@@ -177,217 +177,217 @@
     </message>
     <message>
         <source>FFmpeg 라이브러리를 불러오는 중입니다. 잠시 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载 FFmpeg 库，请稍后重试</translation>
     </message>
 </context>
 <context>
     <name>LivePen</name>
     <message>
         <source>라이브 펜</source>
-        <translation type="unfinished"></translation>
+        <translation>实时画笔</translation>
     </message>
 </context>
 <context>
     <name>PowerPoint</name>
     <message>
         <source>파워포인트 파일이 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint 文件不存在：%1</translation>
     </message>
     <message>
         <source>Microsoft PowerPoint가 설치되어 있지 않습니다. 슬라이드를 PNG로 내보낸 뒤 사진 입력을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装 Microsoft PowerPoint。请将幻灯片导出为 PNG，然后使用照片输入。</translation>
     </message>
     <message>
         <source>PowerPoint를 시작할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动 PowerPoint。</translation>
     </message>
     <message>
         <source>파워포인트 파일을 열 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 PowerPoint 文件：%1</translation>
     </message>
     <message>
         <source>슬라이드 %1을 내보내지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导出幻灯片 %1</translation>
     </message>
     <message>
         <source>내보낸 슬라이드가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有导出任何幻灯片。</translation>
     </message>
 </context>
 <context>
     <name>ProcessLoopback</name>
     <message>
         <source>응용 프로그램이 실행 중이 아닙니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序未运行：%1</translation>
     </message>
     <message>
         <source>알 수 없는 오디오 장치: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的音频设备：%1</translation>
     </message>
     <message>
         <source>오디오 서버가 프로세스 루프백 캡처를 열지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>音频服务器无法打开进程环回捕获</translation>
     </message>
     <message>
         <source>시스템·앱 오디오는 PulseAudio 또는 PipeWire 오디오 서버에서 됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>系统和应用音频需要 PulseAudio 或 PipeWire 音频服务器</translation>
     </message>
     <message>
         <source>오디오 서버 연결이 끊어졌습니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>与音频服务器的连接已断开（%1）</translation>
     </message>
     <message>
         <source>오디오 서버가 응답하지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>音频服务器无响应</translation>
     </message>
     <message>
         <source>프로세스 루프백을 시작할 수 없습니다 (%1, PulseAudio 또는 PipeWire 필요)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动进程环回（%1，需要 PulseAudio 或 PipeWire）</translation>
     </message>
     <message>
         <source>캡처를 시작할 수 없습니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法开始捕获（%1）</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>확인</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>%1에 &quot;|&quot;를 쓸 수 없습니다: 입력 설명의 칸을 나누는 문자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中不能使用“|”：它是输入描述中分隔字段的字符。</translation>
     </message>
     <message>
         <source>새 프리셋</source>
-        <translation type="unfinished"></translation>
+        <translation>新预设</translation>
     </message>
     <message>
         <source>프리셋</source>
-        <translation type="unfinished"></translation>
+        <translation>预设</translation>
     </message>
     <message>
         <source>%1의 변경 내용을 저장할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要保存对 %1 的更改吗？</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>저장 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>不保存</translation>
     </message>
     <message>
         <source>미리보기</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>%1 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 输入</translation>
     </message>
 </context>
 <context>
     <name>RemoteSource</name>
     <message>
         <source>휴대폰 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>手机画面</translation>
     </message>
     <message>
         <source>PC 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>电脑画面</translation>
     </message>
 </context>
 <context>
     <name>Replay</name>
     <message>
         <source>마스터</source>
-        <translation type="unfinished"></translation>
+        <translation>主输出</translation>
     </message>
     <message>
         <source>앵글 따라가기</source>
-        <translation type="unfinished"></translation>
+        <translation>跟随机位</translation>
     </message>
     <message>
         <source>카메라 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机 %1</translation>
     </message>
     <message>
         <source>마스터 + 버스 A</source>
-        <translation type="unfinished"></translation>
+        <translation>主输出 + 总线 A</translation>
     </message>
     <message>
         <source>버스 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>总线 %1</translation>
     </message>
     <message>
         <source>버스 %1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>总线 %1 + %2</translation>
     </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>라이브 방송 스위처</source>
-        <translation type="unfinished"></translation>
+        <translation>直播导播切换台</translation>
     </message>
     <message>
         <source>시작하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在启动…</translation>
     </message>
 </context>
 <context>
     <name>StreamStatusPanel</name>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接</translation>
     </message>
     <message>
         <source>송출 중</source>
-        <translation type="unfinished"></translation>
+        <translation>推流中</translation>
     </message>
     <message>
         <source>다시 연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新连接</translation>
     </message>
     <message>
         <source>오류</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
 </context>
 <context>
     <name>TBar</name>
     <message>
         <source>T-바: 첫 번째 전환 버튼의 효과로 수동 전환</source>
-        <translation type="unfinished"></translation>
+        <translation>T 型推杆：以第一个转场按钮的效果手动转场</translation>
     </message>
 </context>
 <context>
     <name>Theme</name>
     <message>
         <source>밝은 회색</source>
-        <translation type="unfinished"></translation>
+        <translation>浅灰色</translation>
     </message>
     <message>
         <source>남색</source>
-        <translation type="unfinished"></translation>
+        <translation>藏青色</translation>
     </message>
     <message>
         <source>적갈색</source>
-        <translation type="unfinished"></translation>
+        <translation>红褐色</translation>
     </message>
     <message>
         <source>검정</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <source>기본 (진회색)</source>
-        <translation type="unfinished"></translation>
+        <translation>默认（深灰色）</translation>
     </message>
 </context>
 <context>
@@ -395,2643 +395,2644 @@
     <message>
         <source>기본</source>
         <comment>OMT quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>낮음</source>
         <comment>OMT quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>보통</source>
         <comment>OMT quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>높음</source>
         <comment>OMT quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
 </context>
 <context>
     <name>ToolsMenu</name>
     <message>
         <source>데이터 소스 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>数据源管理器</translation>
     </message>
     <message>
         <source>트리거 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>触发器管理器</translation>
     </message>
     <message>
         <source>오디오 버스 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>音频总线管理器</translation>
     </message>
     <message>
         <source>웹 페이지</source>
-        <translation type="unfinished"></translation>
+        <translation>网页</translation>
     </message>
     <message>
         <source>진단</source>
-        <translation type="unfinished"></translation>
+        <translation>诊断</translation>
     </message>
 </context>
 <context>
     <name>VirtualSets</name>
     <message>
         <source>가상 세트를 찾을 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到虚拟演播室：%1</translation>
     </message>
 </context>
 <context>
     <name>WebHost</name>
     <message>
         <source>WebView2 런타임 없음 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少 WebView2 运行时（%1）</translation>
     </message>
     <message>
         <source>웹 엔진 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少网页引擎</translation>
     </message>
 </context>
 <context>
     <name>YouTubeInput</name>
     <message>
         <source>YouTube 약관 동의가 필요합니다 (입력 추가 &gt; YouTube)</source>
-        <translation type="unfinished"></translation>
+        <translation>需要同意 YouTube 条款（添加输入 &gt; YouTube）</translation>
     </message>
 </context>
 <context>
     <name>kelm::AiAudio</name>
     <message>
         <source>배경음악</source>
-        <translation type="unfinished"></translation>
+        <translation>背景音乐</translation>
     </message>
     <message>
         <source>식전음악</source>
-        <translation type="unfinished"></translation>
+        <translation>开场前音乐</translation>
     </message>
     <message>
         <source>개회음악</source>
-        <translation type="unfinished"></translation>
+        <translation>开幕音乐</translation>
     </message>
     <message>
         <source>입장음악</source>
-        <translation type="unfinished"></translation>
+        <translation>入场音乐</translation>
     </message>
     <message>
         <source>시상음악</source>
-        <translation type="unfinished"></translation>
+        <translation>颁奖音乐</translation>
     </message>
     <message>
         <source>폐회음악</source>
-        <translation type="unfinished"></translation>
+        <translation>闭幕音乐</translation>
     </message>
 </context>
 <context>
     <name>kelm::Engine</name>
     <message>
         <source>파일 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>文件缺失</translation>
     </message>
 </context>
 <context>
     <name>kelm::OutputFrames</name>
     <message>
         <source>Preview / Output + 입력 8개</source>
-        <translation type="unfinished"></translation>
+        <translation>预览 / 输出 + 8 个输入</translation>
     </message>
     <message>
         <source>Preview / Output + 입력 14개</source>
-        <translation type="unfinished"></translation>
+        <translation>预览 / 输出 + 14 个输入</translation>
     </message>
     <message>
         <source>Preview / Output + 입력 2개</source>
-        <translation type="unfinished"></translation>
+        <translation>预览 / 输出 + 2 个输入</translation>
     </message>
     <message>
         <source>Output 한 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>仅输出（单画面）</translation>
     </message>
     <message>
         <source>레거시 (+8, 제목·미터 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>旧版（+8，无标题和电平表）</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::AudioCaptureHub</name>
     <message>
         <source>이 장치에는 채널 %1이(가) 없습니다 (%2채널 장치). 그 채널은 소리가 나지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此设备没有通道 %1（%2 通道设备）。该通道将没有声音。</translation>
     </message>
     <message>
         <source>오디오 장치를 찾을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到音频设备</translation>
     </message>
     <message>
         <source>오디오 장치를 열 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开音频设备</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::AudioDeviceSource</name>
     <message>
         <source>마이크 사용 권한이 없습니다 (시스템 설정 &gt; 개인정보 보호 및 보안 &gt; 마이크에서 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>没有麦克风使用权限（请在“系统设置 &gt; 隐私与安全性 &gt; 麦克风”中允许）</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::FileSource</name>
     <message>
         <source>파일을 열 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::Mp3FileRecorder</name>
     <message>
         <source>녹음할 소리가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可录制的声音。</translation>
     </message>
     <message>
         <source>파일을 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件：%1</translation>
     </message>
     <message>
         <source>MP3 인코더를 시작할 수 없습니다 (%1 kb/s, %2채널)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动 MP3 编码器（%1 kb/s，%2 声道）</translation>
     </message>
     <message>
         <source>MP3 인코더 오류 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 编码器错误 %1</translation>
     </message>
     <message>
         <source>파일에 쓸 수 없습니다 (디스크가 가득 찼을 수 있습니다): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件（磁盘可能已满）：%1</translation>
     </message>
     <message>
         <source>MP3 파일을 마무리하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法完成 MP3 文件：%1</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::OmtSource</name>
     <message>
         <source>OMT 소스에 연결하는 중: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接 OMT 源：%1</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::Recorder</name>
     <message>
         <source>A recording is already running: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>录制已在进行中：%1</translation>
     </message>
     <message>
         <source>Recording folder cannot be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建录制文件夹：%1</translation>
     </message>
     <message>
         <source>하드웨어 인코더를 찾지 못해 소프트웨어 인코더로 녹화합니다 (이 PC에 하드웨어 H.264 인코더가 없음).</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到硬件编码器，将使用软件编码器录制（此电脑没有硬件 H.264 编码器）。</translation>
     </message>
     <message>
         <source>하드웨어 인코더를 열 수 없어 소프트웨어 인코더로 녹화합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开硬件编码器，将使用软件编码器录制：%1</translation>
     </message>
     <message>
         <source>녹화를 시작할 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法开始录制：%1</translation>
     </message>
     <message>
         <source>녹화 마무리 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>完成录制时出错：%1</translation>
     </message>
     <message>
         <source>녹화 파일을 저장했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存录制文件：%1</translation>
     </message>
     <message>
         <source>녹화 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>录制错误：%1</translation>
     </message>
     <message>
         <source>하드웨어 인코더를 열 수 없어 다음 파일은 소프트웨어 인코더로 녹화합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开硬件编码器，下一个文件将使用软件编码器录制：%1</translation>
     </message>
     <message>
         <source>다음 녹화 파일을 열 수 없어 지금 파일에 이어서 녹화합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开下一个录制文件，将继续录制到当前文件：%1</translation>
     </message>
     <message>
         <source>새 녹화 파일로 이어서 녹화합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>继续录制到新文件：%1</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::RecordingRouter</name>
     <message>
         <source>A recording is already running: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>录制已在进行中：%1</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::StreamSource</name>
     <message>
         <source>스트림을 열 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开流</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::VideoDelaySource</name>
     <message>
         <source>렌더러가 없어 비디오 지연을 시작할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>没有渲染器，无法启动视频延迟</translation>
     </message>
     <message>
         <source>지연 %1초는 메모리 한도(%2 MiB)를 넘어 쓸 수 없습니다. 약 %3초 이하로 줄이세요</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟 %1 秒超出内存上限（%2 MiB），无法使用。请减少到约 %3 秒以下</translation>
     </message>
 </context>
 <context>
     <name>kelm::platform::net::NetworkMonitor</name>
     <message>
         <source>네트워크 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无网络</translation>
     </message>
     <message>
         <source>네트워크: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>网络：%1</translation>
     </message>
 </context>
 <context>
     <name>kelm::replay::ReplayPanel</name>
     <message>
         <source>인스턴트 리플레이</source>
-        <translation type="unfinished"></translation>
+        <translation>即时回放</translation>
     </message>
     <message>
         <source>녹화 중</source>
-        <translation type="unfinished"></translation>
+        <translation>录制中</translation>
     </message>
     <message>
         <source>녹화 대기</source>
-        <translation type="unfinished"></translation>
+        <translation>录制待机</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui</name>
     <message>
         <source>입력 %1개를 추가했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加 %1 个输入</translation>
     </message>
     <message>
         <source> (지원하지 않는 파일 %1개는 건너뜀)</source>
-        <translation type="unfinished"></translation>
+        <translation> （已跳过 %1 个不支持的文件）</translation>
     </message>
     <message>
         <source> — 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation> — 失败：%1</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::AudioInputDialog</name>
     <message>
         <source>입력 추가 - 오디오 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>添加输入 - 音频输入</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>응용 프로그램 오디오</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序音频</translation>
     </message>
     <message>
         <source>시스템 오디오 (이 프로그램 소리 제외)</source>
-        <translation type="unfinished"></translation>
+        <translation>系统音频（不含本程序的声音）</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>여러 채널 장치(오디오 인터페이스)에서 이 입력이 받을 채널. 마이크 하나는 채널 하나(양쪽으로), 스테레오는 두 채널.</source>
-        <translation type="unfinished"></translation>
+        <translation>此输入从多通道设备（音频接口）接收的通道。一个麦克风用一个通道（送到左右两侧），立体声用两个通道。</translation>
     </message>
     <message>
         <source>헤드폰에서 음소거</source>
-        <translation type="unfinished"></translation>
+        <translation>在耳机中静音</translation>
     </message>
     <message>
         <source>오디오 장치</source>
-        <translation type="unfinished"></translation>
+        <translation>音频设备</translation>
     </message>
     <message>
         <source>애플리케이션</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序</translation>
     </message>
     <message>
         <source>오디오 포맷</source>
-        <translation type="unfinished"></translation>
+        <translation>音频格式</translation>
     </message>
     <message>
         <source>채널</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>(소리를 내는 응용 프로그램 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（没有正在发声的应用程序）</translation>
     </message>
     <message>
         <source>%1 Hz %2채널 (엔진: 48000 Hz 32비트 부동소수 스테레오)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz %2 通道（引擎：48000 Hz 32 位浮点立体声）</translation>
     </message>
     <message>
         <source>채널 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::AudioMixerPanel</name>
     <message>
         <source>오디오 엔진</source>
-        <translation type="unfinished"></translation>
+        <translation>音频引擎</translation>
     </message>
     <message>
         <source>믹서를 떼어 별도 창으로 띄우기 / 다시 붙이기</source>
-        <translation type="unfinished"></translation>
+        <translation>将混音器分离为独立窗口 / 重新停靠</translation>
     </message>
     <message>
         <source>오디오 믹서</source>
-        <translation type="unfinished"></translation>
+        <translation>音频混音器</translation>
     </message>
     <message>
         <source>마스터</source>
-        <translation type="unfinished"></translation>
+        <translation>主输出</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::BrowserControlWindow</name>
     <message>
         <source>켜짐</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>웹 브라우저 조작 - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>网页浏览器控制 - %1</translation>
     </message>
     <message>
         <source>페이지를 기다리는 중...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待页面...</translation>
     </message>
     <message>
         <source>이 입력의 페이지가 아직 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>此输入还没有页面</translation>
     </message>
     <message>
         <source>마우스: %1   키보드: %2   (입력 우클릭 메뉴에서 바꿈)</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标：%1   键盘：%2   （在输入的右键菜单中更改）</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::CameraInputDialog</name>
     <message>
         <source>입력 추가 - 카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>添加输入 - 摄像机</translation>
     </message>
     <message>
         <source>(카메라 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无摄像机）</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机</translation>
     </message>
     <message>
         <source>해상도 / 프레임 속도</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率 / 帧率</translation>
     </message>
     <message>
         <source>오디오 장치</source>
-        <translation type="unfinished"></translation>
+        <translation>音频设备</translation>
     </message>
     <message>
         <source>이 컴퓨터에서 카메라·캡처 장치를 찾지 못했습니다. 장치를 연결한 뒤 다시 여세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此电脑上找不到摄像机或采集设备。请连接设备后重新打开。</translation>
     </message>
     <message>
         <source>기본값</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::CategoryBar</name>
     <message>
         <source>인스턴트 리플레이</source>
-        <translation type="unfinished"></translation>
+        <translation>即时回放</translation>
     </message>
     <message>
         <source>%1 — 오른쪽 클릭: 이름 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — 右键：重命名</translation>
     </message>
     <message>
         <source>%1 (고정 카테고리)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（固定分类）</translation>
     </message>
     <message>
         <source>입력 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索输入</translation>
     </message>
     <message>
         <source>이름 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>기본 이름으로 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复默认名称（%1）</translation>
     </message>
     <message>
         <source>모든 카테고리 이름을 기본값으로</source>
-        <translation type="unfinished"></translation>
+        <translation>将所有分类名称恢复默认</translation>
     </message>
     <message>
         <source>고정 카테고리라 이름을 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>这是固定分类，无法重命名</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::DiagnosticsDialog</name>
     <message>
         <source>진단</source>
-        <translation type="unfinished"></translation>
+        <translation>诊断</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::DisplayCaptureForm</name>
     <message>
         <source>창 캡처 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口捕获方式</translation>
     </message>
     <message>
         <source>VASK는 운영체제 캡처(X11 화면 잡기)를 씁니다. 다른 방법은 저장만 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK 使用操作系统捕获（X11 屏幕抓取）。其他方式仅保存设置。</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>다른 PC의 화면은 그 PC에 &apos;%1 da zar&apos;를 설치하면 &apos;NDI / OMT&apos;에 저절로 나타납니다. 설치 없이 브라우저 링크로 받으려면 &apos;%2&apos;를 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>在其他电脑上安装“%1 da zar”后，该电脑的画面会自动出现在“NDI / OMT”中。如需免安装、通过浏览器链接接收，请使用“%2”。</translation>
     </message>
     <message>
         <source>창 제목</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口标题</translation>
     </message>
     <message>
         <source>디스플레이 %1
 %2x%3</source>
-        <translation type="unfinished"></translation>
+        <translation>显示器 %1
+%2x%3</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::FooterBar</name>
     <message>
         <source>입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>添加输入</translation>
     </message>
     <message>
         <source>녹화</source>
-        <translation type="unfinished">录制</translation>
+        <translation>录制</translation>
     </message>
     <message>
         <source>녹화 시작/정지</source>
-        <translation type="unfinished"></translation>
+        <translation>开始/停止录制</translation>
     </message>
     <message>
         <source>외부 출력</source>
-        <translation type="unfinished">外部输出</translation>
+        <translation>外部输出</translation>
     </message>
     <message>
         <source>송출</source>
-        <translation type="unfinished">推流</translation>
+        <translation>推流</translation>
     </message>
     <message>
         <source>멀티코더</source>
-        <translation type="unfinished">多路录制</translation>
+        <translation>多路录制</translation>
     </message>
     <message>
         <source>재생 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表</translation>
     </message>
     <message>
         <source>오버레이</source>
-        <translation type="unfinished"></translation>
+        <translation>叠加</translation>
     </message>
     <message>
         <source>오버레이 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>叠加设置</translation>
     </message>
     <message>
         <source>도구</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>통계</source>
-        <translation type="unfinished"></translation>
+        <translation>统计</translation>
     </message>
     <message>
         <source>단축키 패드</source>
-        <translation type="unfinished"></translation>
+        <translation>快捷键面板</translation>
     </message>
     <message>
         <source>스냅샷</source>
-        <translation type="unfinished"></translation>
+        <translation>快照</translation>
     </message>
     <message>
         <source>잠금: 닫기·녹화 같은 버튼 잠금/해제</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定：锁定/解锁关闭、录制等按钮</translation>
     </message>
     <message>
         <source>녹화 중 %1 · %2 fps · 드롭 프레임 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>录制中 %1 · %2 fps · 丢帧 %3</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::FunctionPickerDialog</name>
     <message>
         <source>기능 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>选择功能</translation>
     </message>
     <message>
         <source>검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::ImageSequenceForm</name>
     <message>
         <source>이미지 (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.webp);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>图像 (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.webp);;所有文件 (*)</translation>
     </message>
     <message>
         <source>시퀀스의 첫 이미지 (예: image0001.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>序列的第一张图像（例如：image0001.png）</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::InputPreviewWindow</name>
     <message>
         <source>클릭하면 닫힙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>单击即可关闭</translation>
     </message>
     <message>
         <source>입력 미리보기: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>输入预览：%1 %2</translation>
     </message>
     <message>
         <source>입력 미리보기</source>
-        <translation type="unfinished"></translation>
+        <translation>输入预览</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::InputSelectDialog</name>
     <message>
         <source>입력 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>选择输入</translation>
     </message>
     <message>
         <source>준비 중</source>
-        <translation type="unfinished"></translation>
+        <translation>准备中</translation>
     </message>
     <message>
         <source>번호</source>
-        <translation type="unfinished"></translation>
+        <translation>编号</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>%1: 준비 중</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：准备中</translation>
     </message>
     <message>
         <source>%1 입력은 %2단계에서 구현합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 输入将在第 %2 阶段实现。</translation>
     </message>
     <message>
         <source>찾아보기</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>비디오 알파 채널 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>视频包含 Alpha 通道</translation>
     </message>
     <message>
         <source>인터레이스 비디오</source>
-        <translation type="unfinished"></translation>
+        <translation>隔行扫描视频</translation>
     </message>
     <message>
         <source>2단계에서 구현합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>将在第 2 阶段实现</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>선택한 항목을 목록에서 지웁니다. 선택이 없으면 목록 전체를 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从列表中删除所选项目。如果未选择任何项目，则清空整个列表。</translation>
     </message>
     <message>
         <source>%1 파일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 %1 文件</translation>
     </message>
     <message>
         <source>단색</source>
-        <translation type="unfinished"></translation>
+        <translation>纯色</translation>
     </message>
     <message>
         <source>컬러 바</source>
-        <translation type="unfinished"></translation>
+        <translation>彩条</translation>
     </message>
     <message>
         <source>투명</source>
-        <translation type="unfinished"></translation>
+        <translation>透明</translation>
     </message>
     <message>
         <source>그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>图形</translation>
     </message>
     <message>
         <source>VASK가 그리는 방송용 배경: 아래에서 그림과 테마 색을 고릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 VASK 绘制的播出用背景：在下方选择图案和主题色。</translation>
     </message>
     <message>
         <source>색 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>选择颜色</translation>
     </message>
     <message>
         <source>색</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::InputSettingsDialog</name>
     <message>
         <source>카테고리 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无分类</translation>
     </message>
     <message>
         <source>디인터레이스 혼합</source>
-        <translation type="unfinished"></translation>
+        <translation>去隔行（混合）</translation>
     </message>
     <message>
         <source>선명하게</source>
-        <translation type="unfinished"></translation>
+        <translation>锐化</translation>
     </message>
     <message>
         <source>좌우 반전</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻转</translation>
     </message>
     <message>
         <source>레이어 하나로 합치기</source>
-        <translation type="unfinished"></translation>
+        <translation>合并为单个图层</translation>
     </message>
     <message>
         <source>오디오 자동 믹스</source>
-        <translation type="unfinished"></translation>
+        <translation>音频自动混音</translation>
     </message>
     <message>
         <source>전환할 때 자동 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>转场时自动播放</translation>
     </message>
     <message>
         <source>전환할 때 처음부터 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>转场时从头播放</translation>
     </message>
     <message>
         <source>전환 뒤 자동 일시정지</source>
-        <translation type="unfinished"></translation>
+        <translation>转场后自动暂停</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>창을 닫을 때 적용됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭窗口时生效</translation>
     </message>
     <message>
         <source>마우스 클릭 동작</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标单击动作</translation>
     </message>
     <message>
         <source>GO 동작</source>
-        <translation type="unfinished"></translation>
+        <translation>GO 动作</translation>
     </message>
     <message>
         <source>GO 동작 = 단축키일 때 단축키 지정 (3단계)</source>
-        <translation type="unfinished"></translation>
+        <translation>GO 动作为快捷键时指定快捷键（第 3 阶段）</translation>
     </message>
     <message>
         <source>화면 비율</source>
-        <translation type="unfinished"></translation>
+        <translation>宽高比</translation>
     </message>
     <message>
         <source>Normal = 4:3, Widescreen·Anamorphic = 16:9로 보여 줍니다. Source = 원본 비율</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal 显示为 4:3，Widescreen 和 Anamorphic 显示为 16:9。Source = 原始比例</translation>
     </message>
     <message>
         <source>원본 화면 비율</source>
-        <translation type="unfinished"></translation>
+        <translation>原始宽高比</translation>
     </message>
     <message>
         <source>카테고리</source>
-        <translation type="unfinished"></translation>
+        <translation>分类</translation>
     </message>
     <message>
         <source>저장됩니다. 처리는 2단계</source>
-        <translation type="unfinished"></translation>
+        <translation>会保存。处理将在第 2 阶段实现</translation>
     </message>
     <message>
         <source>해상도</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>프레임 속도</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率</translation>
     </message>
     <message>
         <source>디인터레이싱</source>
-        <translation type="unfinished"></translation>
+        <translation>去隔行</translation>
     </message>
     <message>
         <source>오디오 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>音频设置</translation>
     </message>
     <message>
         <source>입력 오디오 설정 창(게인·EQ·압축기·버스)</source>
-        <translation type="unfinished"></translation>
+        <translation>输入音频设置窗口（增益、EQ、压缩器、总线）</translation>
     </message>
     <message>
         <source>가상 입력 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>创建虚拟输入</translation>
     </message>
     <message>
         <source>이 입력의 소스와 설정(레이어·색·위치)을 그대로 가진 새 입력을 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>创建一个与此输入具有相同源和设置（图层、颜色、位置）的新输入</translation>
     </message>
     <message>
         <source>일반</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>컬러 조정</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色调整</translation>
     </message>
     <message>
         <source>컬러 키</source>
-        <translation type="unfinished"></translation>
+        <translation>色键</translation>
     </message>
     <message>
         <source>색상 보정</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩校正</translation>
     </message>
     <message>
         <source>효과</source>
-        <translation type="unfinished"></translation>
+        <translation>效果</translation>
     </message>
     <message>
         <source>위치</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>레이어</source>
-        <translation type="unfinished"></translation>
+        <translation>图层</translation>
     </message>
     <message>
         <source>트리거</source>
-        <translation type="unfinished"></translation>
+        <translation>触发器</translation>
     </message>
     <message>
         <source>탈리 조명</source>
-        <translation type="unfinished"></translation>
+        <translation>Tally 灯</translation>
     </message>
     <message>
         <source>고급</source>
-        <translation type="unfinished"></translation>
+        <translation>高级</translation>
     </message>
     <message>
         <source>AI 카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 摄像机</translation>
     </message>
     <message>
         <source>출처·가림</source>
-        <translation type="unfinished"></translation>
+        <translation>来源·遮挡</translation>
     </message>
     <message>
         <source>다른 입력에서 복사...</source>
-        <translation type="unfinished"></translation>
+        <translation>从其他输入复制...</translation>
     </message>
     <message>
         <source>변경</source>
-        <translation type="unfinished"></translation>
+        <translation>更改</translation>
     </message>
     <message>
         <source>설정을 유지한 채 소스 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>保留设置并更换源</translation>
     </message>
     <message>
         <source>고급 탭(입력별 프레임 지연·오디오 지연 등)은 2단계에서 구현합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>高级选项卡（每个输入的帧延迟、音频延迟等）将在第 2 阶段实现。</translation>
     </message>
     <message>
         <source>그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>图形</translation>
     </message>
     <message>
         <source>연결</source>
         <comment>Input Settings page (a noun): the QR code, the join code and the link</comment>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>내용</source>
-        <translation type="unfinished"></translation>
+        <translation>内容</translation>
     </message>
     <message>
         <source>뉴스 바의 헤드라인·티커·상단 띠는 뉴스 바 편집 창에서 고칩니다. 이 창의 다른 탭은 모든 입력에 공통인 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>新闻条的标题、滚动字幕和顶部横条在新闻条编辑窗口中修改。此窗口的其他选项卡是所有输入通用的设置。</translation>
     </message>
     <message>
         <source>인용의 글·형광·뽑아낸 상자·언론사·게시자·배경·크기는 인용 편집 창에서 고칩니다. 이 창의 다른 탭은 모든 입력에 공통인 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>引用的文字、高亮、摘录框、媒体、发布者、背景和大小在引用编辑窗口中修改。此窗口的其他选项卡是所有输入通用的设置。</translation>
     </message>
     <message>
         <source>내용 편집...</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑内容...</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::InputTile</name>
     <message>
         <source>입력 닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭输入</translation>
     </message>
     <message>
         <source>%1 입력을 닫을까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要关闭输入 %1 吗？</translation>
     </message>
     <message>
         <source>PGM: 송출 중</source>
-        <translation type="unfinished"></translation>
+        <translation>PGM：正在播出</translation>
     </message>
     <message>
         <source>PVW: 미리보기에 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>PVW：在预览中</translation>
     </message>
     <message>
         <source>카테고리: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>分类：%1</translation>
     </message>
     <message>
         <source>클릭 = %1, 더블클릭 = 입력 설정, 끌어서 다른 입력 위에 놓기 = 순서 이동, 제목 오른쪽 클릭 = 접기</source>
-        <translation type="unfinished"></translation>
+        <translation>单击 = %1，双击 = 输入设置，拖到其他输入上 = 调整顺序，右键单击标题 = 折叠</translation>
     </message>
     <message>
         <source>입력 닫기 (실행 취소 가능)</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭输入（可撤销）</translation>
     </message>
     <message>
         <source>오버레이 %1: 클릭 = 켜기/끄기, 오른쪽 클릭 = Preview에서 먼저 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>叠加 %1：单击 = 开/关，右键单击 = 先在预览中查看</translation>
     </message>
     <message>
         <source>M (마스터)로 보내기: 클릭 = 켜기/끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>发送到 M（主输出）：单击 = 开/关</translation>
     </message>
     <message>
         <source>버스 %1로 보내기: 클릭 = 켜기/끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>发送到总线 %1：单击 = 开/关</translation>
     </message>
     <message>
         <source>버스 %1: 쓰지 않는 버스 (설정 &gt; 오디오 출력에서 켜면 보낼 수 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>总线 %1：未使用的总线（在“设置 &gt; 音频输出”中启用后即可发送）</translation>
     </message>
     <message>
         <source>GO: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GO：%1</translation>
     </message>
     <message>
         <source>컷: 이 입력을 즉시 송출</source>
-        <translation type="unfinished"></translation>
+        <translation>切换：立即将此输入切到节目</translation>
     </message>
     <message>
         <source>반복 재생 켜기/끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>开/关循环播放</translation>
     </message>
     <message>
         <source>재생/일시정지</source>
-        <translation type="unfinished"></translation>
+        <translation>播放/暂停</translation>
     </message>
     <message>
         <source>이 입력 오디오 켜기/끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>开/关此输入的音频</translation>
     </message>
     <message>
         <source>이 입력 오디오 켜기/끄기 (오디오가 없는 입력)</source>
-        <translation type="unfinished"></translation>
+        <translation>开/关此输入的音频（此输入没有音频）</translation>
     </message>
     <message>
         <source>큰 미리보기 창 열기/닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开/关闭大预览窗口</translation>
     </message>
     <message>
         <source>내용 편집 (입력 설정은 편집 창의 [입력 설정...])</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑内容（输入设置请使用编辑窗口中的 [输入设置...]）</translation>
     </message>
     <message>
         <source>입력 설정 (카테고리: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>输入设置（分类：%1）</translation>
     </message>
     <message>
         <source>입력 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>输入设置</translation>
     </message>
     <message>
         <source>파일을 열 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件</translation>
     </message>
     <message>
         <source>컷</source>
-        <translation type="unfinished"></translation>
+        <translation>切换</translation>
     </message>
     <message>
         <source>오디오</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::ListForm</name>
     <message>
         <source>목록에는 비디오·오디오·재생목록(M3U) 파일을 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>列表中可以添加视频、音频和播放列表（M3U）文件。</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>제거</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>선택한 비디오는 인터레이스</source>
-        <translation type="unfinished"></translation>
+        <translation>所选视频为隔行扫描</translation>
     </message>
     <message>
         <source>인터레이스 처리는 다음 단계에서 구현합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>隔行处理将在下一阶段实现。</translation>
     </message>
     <message>
         <source>섞기</source>
-        <translation type="unfinished"></translation>
+        <translation>随机播放</translation>
     </message>
     <message>
         <source>파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
     <message>
         <source>목록에 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到列表</translation>
     </message>
     <message>
         <source>미디어 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts *.mp3 *.wav *.m4a *.aac *.flac *.png *.jpg *.m3u *.m3u8);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts *.mp3 *.wav *.m4a *.aac *.flac *.png *.jpg *.m3u *.m3u8);;所有文件 (*)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MainWindow</name>
     <message>
         <source>프리셋을 열었습니다. 찾지 못한 파일의 입력은 오프라인입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>已打开预设。找不到文件的输入处于离线状态。</translation>
     </message>
     <message>
         <source>프리셋을 열었습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已打开预设：%1</translation>
     </message>
     <message>
         <source>녹화 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>录制 %1</translation>
     </message>
     <message>
         <source>준비 중</source>
-        <translation type="unfinished"></translation>
+        <translation>准备中</translation>
     </message>
     <message>
         <source>입력을 추가하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法添加输入：%1</translation>
     </message>
     <message>
         <source>입력 추가...</source>
-        <translation type="unfinished"></translation>
+        <translation>添加输入...</translation>
     </message>
     <message>
         <source>카메라...</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机...</translation>
     </message>
     <message>
         <source>오디오 입력...</source>
-        <translation type="unfinished"></translation>
+        <translation>音频输入...</translation>
     </message>
     <message>
         <source>%1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
     <message>
         <source>비디오</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation type="unfinished"></translation>
+        <translation>图像</translation>
     </message>
     <message>
         <source>오디오 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>音频文件</translation>
     </message>
     <message>
         <source>단색...</source>
-        <translation type="unfinished"></translation>
+        <translation>纯色...</translation>
     </message>
     <message>
         <source>컬러 바</source>
-        <translation type="unfinished"></translation>
+        <translation>彩条</translation>
     </message>
     <message>
         <source>빈 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>空白输入</translation>
     </message>
     <message>
         <source>믹스</source>
-        <translation type="unfinished"></translation>
+        <translation>混合</translation>
     </message>
     <message>
         <source>출력</source>
-        <translation type="unfinished"></translation>
+        <translation>输出</translation>
     </message>
     <message>
         <source>미리보기</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>오디오 (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>音频 (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;所有文件 (*)</translation>
     </message>
     <message>
         <source>비디오 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>视频 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;所有文件 (*)</translation>
     </message>
     <message>
         <source>오디오 입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>添加音频输入</translation>
     </message>
     <message>
         <source>비디오 입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>添加视频输入</translation>
     </message>
     <message>
         <source>이미지 입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>添加图像输入</translation>
     </message>
     <message>
         <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>图像 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;所有文件 (*)</translation>
     </message>
     <message>
         <source>단색 입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>添加纯色输入</translation>
     </message>
     <message>
         <source>트리거 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>触发器管理器</translation>
     </message>
     <message>
         <source>진단</source>
-        <translation type="unfinished"></translation>
+        <translation>诊断</translation>
     </message>
     <message>
         <source>스냅샷을 저장하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存快照：%1</translation>
     </message>
     <message>
         <source>스냅샷을 문서/VASK/Snapshots 폴더에 저장했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>快照已保存到“文档/VASK/Snapshots”文件夹</translation>
     </message>
     <message>
         <source>잠금 상태에서는 닫을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定状态下无法关闭</translation>
     </message>
     <message>
         <source>끌어서 오디오 믹서 폭 조절</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动以调整音频混音器宽度</translation>
     </message>
     <message>
         <source>잠금 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>解锁</translation>
     </message>
     <message>
         <source>잠금: 닫기·입력 닫기·프리셋 열기/마지막·녹화 정지 잠금</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定：锁定关闭、关闭输入、打开预设/上次预设、停止录制</translation>
     </message>
     <message>
         <source>잠금: 닫기·입력 닫기·프리셋 열기·녹화 정지를 막습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定：禁止关闭、关闭输入、打开预设和停止录制</translation>
     </message>
     <message>
         <source>잠금을 풀었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已解锁</translation>
     </message>
     <message>
         <source>외부 출력을 시작하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动外部输出：%1</translation>
     </message>
     <message>
         <source>SRT 출력 %1을 시작하지 못했습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动 SRT 输出 %1：%2</translation>
     </message>
     <message>
         <source>디스플레이 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>显示器 %1</translation>
     </message>
     <message>
         <source>MultiView · Mix · 입력 (다음 단계)</source>
-        <translation type="unfinished"></translation>
+        <translation>多画面 · 混合 · 输入（下一阶段）</translation>
     </message>
     <message>
         <source>디스플레이 설정...</source>
-        <translation type="unfinished"></translation>
+        <translation>显示设置...</translation>
     </message>
     <message>
         <source>잠금 상태에서는 녹화를 멈출 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定状态下无法停止录制</translation>
     </message>
     <message>
         <source>녹화</source>
-        <translation type="unfinished">录制</translation>
+        <translation>录制</translation>
     </message>
     <message>
         <source>녹화를 중지할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>要停止录制吗？</translation>
     </message>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>아니요</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>녹화 설정...</source>
-        <translation type="unfinished"></translation>
+        <translation>录制设置...</translation>
     </message>
     <message>
         <source>녹화 정보...</source>
-        <translation type="unfinished"></translation>
+        <translation>录制信息...</translation>
     </message>
     <message>
         <source>녹화 중에는 녹화 설정을 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>录制期间无法更改录制设置</translation>
     </message>
     <message>
         <source>녹화 중에는 새 프리셋을 만들 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>录制期间无法新建预设</translation>
     </message>
     <message>
         <source>잠금 상태에서는 프리셋을 열 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定状态下无法打开预设</translation>
     </message>
     <message>
         <source>프리셋 열기</source>
-        <translation type="unfinished">打开预设</translation>
+        <translation>打开预设</translation>
     </message>
     <message>
         <source>VASK 프리셋 (*.vask *.kelm);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK 预设 (*.vask *.kelm);;所有文件 (*)</translation>
     </message>
     <message>
         <source>잠금 상태에서는 마지막 프리셋을 열 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定状态下无法打开上次的预设</translation>
     </message>
     <message>
         <source>자동 저장된 마지막 프리셋이 아직 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>尚无自动保存的上次预设</translation>
     </message>
     <message>
         <source>마지막으로 자동 저장된 프리셋을 열었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>已打开最后一次自动保存的预设</translation>
     </message>
     <message>
         <source>프리셋을 저장했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存预设：%1</translation>
     </message>
     <message>
         <source>다른 이름으로 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为</translation>
     </message>
     <message>
         <source>VASK 프리셋 (*.vask)</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK 预设 (*.vask)</translation>
     </message>
     <message>
         <source>(최근 프리셋 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无最近使用的预设）</translation>
     </message>
     <message>
         <source>마지막 프리셋 자동 저장 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>自动保存上次预设失败：%1</translation>
     </message>
     <message>
         <source>사용 중: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中：%1</translation>
     </message>
     <message>
         <source>설정을 저장하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存设置：%1</translation>
     </message>
     <message>
         <source>일부 설정(출력 형식·HTTP 포트)은 다시 시작하면 적용됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>部分设置（输出格式、HTTP 端口）将在重启后生效</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>지금 다시 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>立即重启</translation>
     </message>
     <message>
         <source>나중에</source>
-        <translation type="unfinished"></translation>
+        <translation>稍后</translation>
     </message>
     <message>
         <source>언어는 다음에 시작할 때 바뀝니다</source>
-        <translation type="unfinished"></translation>
+        <translation>语言将在下次启动时更改</translation>
     </message>
     <message>
         <source>방송 중이라 프리셋을 열지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在播出，未打开预设：%1</translation>
     </message>
     <message>
         <source>프리셋 %1개를 한꺼번에 열려고 해서 마지막 파일만 열었습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>试图同时打开 %1 个预设，因此只打开了最后一个文件：%2</translation>
     </message>
     <message>
         <source>%1 실패: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 失败：%2</translation>
     </message>
     <message>
         <source>송출 설정을 열 수 없습니다 (송출 기능 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开推流设置（无推流功能）</translation>
     </message>
     <message>
         <source>%1: 아직 구현되지 않았습니다 (다음 마일스톤)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：尚未实现（下一个里程碑）</translation>
     </message>
     <message>
         <source>입력 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索输入</translation>
     </message>
     <message>
         <source>제목에 포함된 글자:</source>
-        <translation type="unfinished"></translation>
+        <translation>标题包含的文字：</translation>
     </message>
     <message>
         <source>파형/벡터스코프 모니터</source>
-        <translation type="unfinished"></translation>
+        <translation>波形/矢量示波器监视器</translation>
     </message>
     <message>
         <source>입력 설정 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>输入设置（%1）</translation>
     </message>
     <message>
         <source>송출 %1 로그는 아직 볼 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>暂时无法查看推流 %1 的日志</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MissingFilesDialog</name>
     <message>
         <source>없는 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>缺失的文件</translation>
     </message>
     <message>
         <source>프리셋의 일부 입력 파일을 찾을 수 없습니다. 파일을 찾아 지정하거나, 그대로 열면 해당 입력은 오프라인 입력으로 추가됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到预设中的部分输入文件。请查找并指定文件；如果直接打开，这些输入将作为离线输入添加。</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>输入</translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>파일 찾기...</source>
-        <translation type="unfinished"></translation>
+        <translation>查找文件...</translation>
     </message>
     <message>
         <source>폴더에서 모두 찾기...</source>
-        <translation type="unfinished"></translation>
+        <translation>在文件夹中全部查找...</translation>
     </message>
     <message>
         <source>열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>%1 찾기</source>
-        <translation type="unfinished"></translation>
+        <translation>查找 %1</translation>
     </message>
     <message>
         <source>%1;;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1;;所有文件 (*)</translation>
     </message>
     <message>
         <source>파일이 있는 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>文件所在的文件夹</translation>
     </message>
     <message>
         <source>이 폴더에서 같은 이름의 파일을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此文件夹中找不到同名文件。</translation>
     </message>
     <message>
         <source>찾음</source>
-        <translation type="unfinished"></translation>
+        <translation>已找到</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MixControlsDialog</name>
     <message>
         <source>컷</source>
-        <translation type="unfinished"></translation>
+        <translation>切换</translation>
     </message>
     <message>
         <source>전환</source>
-        <translation type="unfinished"></translation>
+        <translation>转场</translation>
     </message>
     <message>
         <source>고른 효과와 시간으로 Preview와 Output을 맞바꿉니다</source>
-        <translation type="unfinished"></translation>
+        <translation>以所选效果和时长交换预览与输出</translation>
     </message>
     <message>
         <source>믹스는 자동 재생·오디오 자동 믹스·T-바를 쓰지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>混合不使用自动播放、音频自动混音和 T 型推杆。</translation>
     </message>
     <message>
         <source>믹스 제어 - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>混合控制 - %1</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MixerWindow</name>
     <message>
         <source>오디오 믹서</source>
-        <translation type="unfinished"></translation>
+        <translation>音频混音器</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MonitorView</name>
     <message>
         <source>인용 배경이 꽉 차 있어 아래 화면을 가립니다. 영상 위에 얹으려면 인용 편집에서 배경을 &apos;투명&apos;으로 바꾸세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>引用背景铺满整个画面，会遮住下方画面。如需叠加在视频上，请在引用编辑中将背景改为“透明”。</translation>
     </message>
     <message>
         <source>%1은(는) 화면을 꽉 채워 아래 화면을 가립니다. 영상 위에 얹으려면 배경이 투명한 그림을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 会铺满整个画面并遮住下方画面。如需叠加在视频上，请使用背景透明的图片。</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::NdiSourcePage</name>
     <message>
         <source>같은 네트워크의 NDI® 카메라·변환기·프로그램이 여기 저절로 나타납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>同一网络中的 NDI® 摄像机、转换器和程序会自动显示在这里。</translation>
     </message>
     <message>
         <source>NDI®: </source>
-        <translation type="unfinished"></translation>
+        <translation>NDI®: </translation>
     </message>
     <message>
         <source>NDI 기술과 NDI 도구 안내 (웹 브라우저에서 열림)</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI 技术和 NDI 工具介绍（在网页浏览器中打开）</translation>
     </message>
     <message>
         <source>이름 또는 주소로 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>按名称或地址添加</translation>
     </message>
     <message>
         <source>STUDIO-PC (Camera 1) 또는 192.168.0.20</source>
-        <translation type="unfinished"></translation>
+        <translation>STUDIO-PC (Camera 1) 或 192.168.0.20</translation>
     </message>
     <message>
         <source>목록에 나오지 않는 소스: 이름(&quot;컴퓨터 (소스)&quot;), 보내는 쪽 주소와 포트(192.168.0.20:5961), 또는 다른 서브넷 컴퓨터의 IP 주소(그 컴퓨터의 소스를 찾아 목록에 보여 줍니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>列表中未显示的源：名称（&quot;计算机 (源)&quot;）、发送端的地址和端口（192.168.0.20:5961），或其他子网中计算机的 IP 地址（将查找该计算机的源并显示在列表中）。</translation>
     </message>
     <message>
         <source>이 주소에서 찾기</source>
-        <translation type="unfinished"></translation>
+        <translation>在此地址查找</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>낮은 대역폭 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>低带宽模式</translation>
     </message>
     <message>
         <source>보내는 쪽의 낮은 해상도 스트림(프록시)을 받습니다. 대역폭이 크게 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>接收发送端的低分辨率流（代理）。可大幅降低带宽。</translation>
     </message>
     <message>
         <source>오디오만</source>
-        <translation type="unfinished"></translation>
+        <translation>仅音频</translation>
     </message>
     <message>
         <source>영상 없이 소리만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>只接收声音，不接收画面。</translation>
     </message>
     <message>
         <source>소리 받기</source>
-        <translation type="unfinished"></translation>
+        <translation>接收声音</translation>
     </message>
     <message>
         <source>끄면 이 소스의 소리를 받지 않습니다(믹서에 채널이 생기지 않음).</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭后不接收此源的声音（混音器中不会出现通道）。</translation>
     </message>
     <message>
         <source>낮은 지연</source>
-        <translation type="unfinished"></translation>
+        <translation>低延迟</translation>
     </message>
     <message>
         <source>소리 버퍼를 100 ms에서 40 ms로 줄입니다. 네트워크가 안정적일 때만 켜세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>将声音缓冲从 100 ms 减少到 40 ms。仅在网络稳定时开启。</translation>
     </message>
     <message>
         <source>NDI®를 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用 NDI®：%1</translation>
     </message>
     <message>
         <source>NDI 소스 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个 NDI 源</translation>
     </message>
     <message>
         <source>같은 네트워크에서 NDI 소스를 찾는 중입니다...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在同一网络中查找 NDI 源...</translation>
     </message>
     <message>
         <source>(더 찾는 주소: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>（额外查找的地址：%1）</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::NetworkSourceForm</name>
     <message>
         <source>NDI 지원 없이 빌드됨: 이 목록에는 OMT 소스만 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>构建时未包含 NDI 支持：此列表只显示 OMT 源。</translation>
     </message>
     <message>
         <source>이 프로그램에는 이 목록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此程序不提供此列表。</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::OmtSourcePage</name>
     <message>
         <source>다른 PC 화면은 그 PC에 &apos;VASK da zar&apos;를 설치하면 여기 자동으로 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在其他电脑上安装“VASK da zar”后，该电脑的画面会自动显示在这里。</translation>
     </message>
     <message>
         <source>주소로 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>按地址添加</translation>
     </message>
     <message>
         <source>목록에 나오지 않을 때(멀티캐스트 DNS가 막힌 네트워크) 보내는 PC의 주소와 포트를 적습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>列表中未显示时（多播 DNS 被阻止的网络），请输入发送端电脑的地址和端口。</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>낮은 대역폭 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>低带宽模式</translation>
     </message>
     <message>
         <source>OMT 미리보기(가로세로 1/8 크기)를 받습니다. 대역폭이 크게 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>接收 OMT 预览（宽高各为 1/8）。可大幅降低带宽。</translation>
     </message>
     <message>
         <source>오디오만</source>
-        <translation type="unfinished"></translation>
+        <translation>仅音频</translation>
     </message>
     <message>
         <source>버퍼 크기 늘리기</source>
-        <translation type="unfinished"></translation>
+        <translation>增大缓冲</translation>
     </message>
     <message>
         <source>불안정한 네트워크·무선에서 소리가 끊길 때: 지연이 100 ms 늘어납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>适用于不稳定网络或无线网络中声音断续时：延迟增加 100 ms。</translation>
     </message>
     <message>
         <source>네트워크 검색을 쓸 수 없습니다: %1. 주소로 추가할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用网络搜索：%1。可以按地址添加。</translation>
     </message>
     <message>
         <source>OMT 소스 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个 OMT 源</translation>
     </message>
     <message>
         <source>같은 네트워크에서 OMT 소스를 찾는 중입니다...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在同一网络中查找 OMT 源...</translation>
     </message>
     <message>
         <source>(다른 VASK용으로 지정된 소스 %1개는 숨김)</source>
-        <translation type="unfinished"></translation>
+        <translation>（已隐藏 %1 个指定给其他 VASK 的源）</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::OverlaySettingsDialog</name>
     <message>
         <source>프레임</source>
-        <translation type="unfinished"></translation>
+        <translation>帧</translation>
     </message>
     <message>
         <source>오버레이 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>叠加设置</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>스팅어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>过场动画 %1</translation>
     </message>
     <message>
         <source>번호</source>
-        <translation type="unfinished"></translation>
+        <translation>编号</translation>
     </message>
     <message>
         <source>유형</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>효과</source>
-        <translation type="unfinished"></translation>
+        <translation>效果</translation>
     </message>
     <message>
         <source>효과 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>效果时长</translation>
     </message>
     <message>
         <source>(0 = 사용 안 함)</source>
-        <translation type="unfinished"></translation>
+        <translation>（0 = 不使用）</translation>
     </message>
     <message>
         <source>자동 종료 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>自动结束时间</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>오버레이 아래에 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>显示在叠加下方</translation>
     </message>
     <message>
         <source>스팅어 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>过场动画输入</translation>
     </message>
     <message>
         <source>스팅어 컷 지점</source>
-        <translation type="unfinished"></translation>
+        <translation>过场动画切换点</translation>
     </message>
     <message>
         <source>스팅어 입력은 이 슬롯에서 처음부터 재생되고, 컷 지점에서 Preview와 Output이 바뀝니다. 소요 시간(0이면 클립 길이) 뒤에 내려갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>过场动画输入在此槽位从头播放，到切换点时交换预览与输出。持续时间（0 表示片段长度）结束后移除。</translation>
     </message>
     <message>
         <source>알파</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha</translation>
     </message>
     <message>
         <source>화면 속 화면 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>画中画位置</translation>
     </message>
     <message>
         <source>초기화</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>줌</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>줌 X</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放 X</translation>
     </message>
     <message>
         <source>줌 Y</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放 Y</translation>
     </message>
     <message>
         <source>팬 X</source>
-        <translation type="unfinished"></translation>
+        <translation>平移 X</translation>
     </message>
     <message>
         <source>팬 Y</source>
-        <translation type="unfinished"></translation>
+        <translation>平移 Y</translation>
     </message>
     <message>
         <source>회전 축 (Z → X → Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转轴（Z → X → Y）</translation>
     </message>
     <message>
         <source>회전</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转</translation>
     </message>
     <message>
         <source>왼쪽</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>위</source>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
     </message>
     <message>
         <source>오른쪽</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>아래</source>
-        <translation type="unfinished"></translation>
+        <translation>下</translation>
     </message>
     <message>
         <source>자르기</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪</translation>
     </message>
     <message>
         <source>둥근 모서리 (픽셀)</source>
-        <translation type="unfinished"></translation>
+        <translation>圆角（像素）</translation>
     </message>
     <message>
         <source>색상</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>두께</source>
-        <translation type="unfinished"></translation>
+        <translation>粗细</translation>
     </message>
     <message>
         <source>반지름</source>
-        <translation type="unfinished"></translation>
+        <translation>半径</translation>
     </message>
     <message>
         <source>테두리</source>
-        <translation type="unfinished"></translation>
+        <translation>边框</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PathForm</name>
     <message>
         <source>찾아보기</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>선택한 항목을 목록에서 지웁니다. 선택이 없으면 목록 전체를 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>从列表中删除所选项目。如果未选择任何项目，则清空整个列表。</translation>
     </message>
     <message>
         <source>폴더 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹</translation>
     </message>
     <message>
         <source>파일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PhotosForm</name>
     <message>
         <source>폴더 하나의 사진을 슬라이드쇼로 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>以幻灯片形式显示一个文件夹中的照片。</translation>
     </message>
     <message>
         <source>썸네일 사용 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>不使用缩略图</translation>
     </message>
     <message>
         <source>폴더 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹名称</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PipPreview</name>
     <message>
         <source>드래그 = 이동, Shift+드래그 = 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动 = 移动，Shift+拖动 = 调整大小</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PowerPointForm</name>
     <message>
         <source>파일을 고르기 전에 열려 있는 PowerPoint 문서를 저장하고 닫으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件前，请保存并关闭已打开的 PowerPoint 文档。</translation>
     </message>
     <message>
         <source>파워포인트 (*.pptx *.ppt *.pps *.ppsx);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint (*.pptx *.ppt *.pps *.ppsx);;所有文件 (*)</translation>
     </message>
     <message>
         <source>LibreOffice(soffice)가 없어 슬라이드를 내보낼 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到 LibreOffice (soffice)，无法导出幻灯片。</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PtzTab</name>
     <message>
         <source>장치 유형</source>
-        <translation type="unfinished"></translation>
+        <translation>设备类型</translation>
     </message>
     <message>
         <source>IP 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址</translation>
     </message>
     <message>
         <source>연결</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>속도</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>이 위치에 입력 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>在此位置创建输入</translation>
     </message>
     <message>
         <source>입력 미리보기에 항상 미리보기 이미지 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>在输入预览中始终显示预览图像</translation>
     </message>
     <message>
         <source>줌:</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放：</translation>
     </message>
     <message>
         <source>줌 속도</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放速度</translation>
     </message>
     <message>
         <source>웹 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>网址</translation>
     </message>
     <message>
         <source>입력 %1 업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>更新输入 %1</translation>
     </message>
     <message>
         <source>PTZ 가상 입력 (카메라: 입력 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ 虚拟输入（摄像机：输入 %1）</translation>
     </message>
     <message>
         <source>PTZ 제어를 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法使用 PTZ 控制。</translation>
     </message>
     <message>
         <source>연결됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已连接</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::RecordingSetupDialog</name>
     <message>
         <source>녹화 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>录制设置</translation>
     </message>
     <message>
         <source>AVI</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI</translation>
     </message>
     <message>
         <source>WMV</source>
-        <translation type="unfinished"></translation>
+        <translation>WMV</translation>
     </message>
     <message>
         <source>WMV 스트리밍</source>
-        <translation type="unfinished"></translation>
+        <translation>WMV 流式传输</translation>
     </message>
     <message>
         <source>MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4</translation>
     </message>
     <message>
         <source>FFMPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>FFMPEG</translation>
     </message>
     <message>
         <source>고화질 AVI</source>
-        <translation type="unfinished"></translation>
+        <translation>高画质 AVI</translation>
     </message>
     <message>
         <source>MP3 (소리만)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3（仅音频）</translation>
     </message>
     <message>
         <source>찾아보기...</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <source>녹화 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>录制文件夹</translation>
     </message>
     <message>
         <source>폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>파일 형식</source>
-        <translation type="unfinished"></translation>
+        <translation>文件格式</translation>
     </message>
     <message>
         <source>코덱</source>
-        <translation type="unfinished"></translation>
+        <translation>编解码器</translation>
     </message>
     <message>
         <source>화질</source>
-        <translation type="unfinished"></translation>
+        <translation>画质</translation>
     </message>
     <message>
         <source>무손실에 가까운 화질</source>
-        <translation type="unfinished"></translation>
+        <translation>接近无损的画质</translation>
     </message>
     <message>
         <source>프로필</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>비디오 비트레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>视频码率</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸</translation>
     </message>
     <message>
         <source>출력과 같음 (%1x%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>与输出相同（%1x%2）</translation>
     </message>
     <message>
         <source>프레임 레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率</translation>
     </message>
     <message>
         <source>출력과 같음 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>与输出相同（%1）</translation>
     </message>
     <message>
         <source>하드웨어 인코더</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件编码器</translation>
     </message>
     <message>
         <source>오디오 비트레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>音频码率</translation>
     </message>
     <message>
         <source>MP3 비트레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 码率</translation>
     </message>
     <message>
         <source>MP3는 영상 없이 소리만 녹음합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 只录制声音，不录制画面。</translation>
     </message>
     <message>
         <source>오류가 나도 녹화를 이어 갑니다</source>
-        <translation type="unfinished"></translation>
+        <translation>出错时继续录制</translation>
     </message>
     <message>
         <source>새 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>新文件</translation>
     </message>
     <message>
         <source>%1분마다</source>
-        <translation type="unfinished"></translation>
+        <translation>每 %1 分钟</translation>
     </message>
     <message>
         <source>사용 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>不使用</translation>
     </message>
     <message>
         <source>소리 녹음</source>
-        <translation type="unfinished"></translation>
+        <translation>录制声音</translation>
     </message>
     <message>
         <source>소리</source>
-        <translation type="unfinished"></translation>
+        <translation>声音</translation>
     </message>
     <message>
         <source>WAV 파일 녹음</source>
-        <translation type="unfinished"></translation>
+        <translation>录制 WAV 文件</translation>
     </message>
     <message>
         <source>녹화 소스: 출력 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>录制源：输出 %1</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>마지막 녹화의 인코더: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上次录制的编码器：%1</translation>
     </message>
     <message>
         <source>MP3는 소리만 녹음하므로 오디오가 늘 켜져 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 只录制声音，因此音频始终开启</translation>
     </message>
     <message>
         <source>녹화 파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>录制文件名</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::SettingsDialog</name>
     <message>
         <source>설정</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>렌더러</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染器</translation>
     </message>
     <message>
         <source>시스템 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>系统语言</translation>
     </message>
     <message>
         <source>이 페이지에서 바꿀 수 있는 설정이 아직 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此页面暂无可更改的设置。</translation>
     </message>
     <message>
         <source>키</source>
-        <translation type="unfinished"></translation>
+        <translation>按键</translation>
     </message>
     <message>
         <source>함수</source>
-        <translation type="unfinished"></translation>
+        <translation>函数</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>输入</translation>
     </message>
     <message>
         <source>값</source>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
     <message>
         <source>시간 (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>时间（ms）</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt %1</translation>
     </message>
     <message>
         <source>디스플레이</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <source>출력 / NDI / OMT / SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>输出 / NDI / OMT / SRT</translation>
     </message>
     <message>
         <source>옵션</source>
-        <translation type="unfinished"></translation>
+        <translation>选项</translation>
     </message>
     <message>
         <source>성능</source>
-        <translation type="unfinished"></translation>
+        <translation>性能</translation>
     </message>
     <message>
         <source>디코더</source>
-        <translation type="unfinished"></translation>
+        <translation>解码器</translation>
     </message>
     <message>
         <source>녹화</source>
-        <translation type="unfinished">录制</translation>
+        <translation>录制</translation>
     </message>
     <message>
         <source>외부 출력</source>
-        <translation type="unfinished">外部输出</translation>
+        <translation>外部输出</translation>
     </message>
     <message>
         <source>오디오</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>오디오 출력</source>
-        <translation type="unfinished"></translation>
+        <translation>音频输出</translation>
     </message>
     <message>
         <source>웹 컨트롤러</source>
-        <translation type="unfinished"></translation>
+        <translation>网页控制器</translation>
     </message>
     <message>
         <source>탈리 조명</source>
-        <translation type="unfinished"></translation>
+        <translation>Tally 灯</translation>
     </message>
     <message>
         <source>단축키</source>
-        <translation type="unfinished"></translation>
+        <translation>快捷键</translation>
     </message>
     <message>
         <source>액티베이터</source>
-        <translation type="unfinished"></translation>
+        <translation>激活器</translation>
     </message>
     <message>
         <source>스크립팅</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本</translation>
     </message>
     <message>
         <source>경고</source>
-        <translation type="unfinished"></translation>
+        <translation>警报</translation>
     </message>
     <message>
         <source>정보</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>영상 통화</source>
-        <translation type="unfinished"></translation>
+        <translation>视频通话</translation>
     </message>
     <message>
         <source>내 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>我的设备</translation>
     </message>
     <message>
         <source>AI 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 连接</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::ShortcutPadDialog</name>
     <message>
         <source>단축키</source>
-        <translation type="unfinished"></translation>
+        <translation>快捷键</translation>
     </message>
     <message>
         <source>단축키 편집...</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑快捷键...</translation>
     </message>
     <message>
         <source>등록된 단축키가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有已注册的快捷键。</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::SourcePage</name>
     <message>
         <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此源名称包含“|”，无法添加为输入。</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StatusBarView</name>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接</translation>
     </message>
     <message>
         <source>송출 중</source>
-        <translation type="unfinished"></translation>
+        <translation>推流中</translation>
     </message>
     <message>
         <source>다시 연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新连接</translation>
     </message>
     <message>
         <source>오류</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>%1 fps · 렌더 %2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fps · 渲染 %2 ms</translation>
     </message>
     <message>
         <source>송출 %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>推流 %1 %2</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamAlertBand</name>
     <message>
         <source>비트레이트 낮추기</source>
-        <translation type="unfinished"></translation>
+        <translation>降低码率</translation>
     </message>
     <message>
         <source>자세히</source>
-        <translation type="unfinished"></translation>
+        <translation>详细信息</translation>
     </message>
     <message>
         <source>송출 중지</source>
-        <translation type="unfinished"></translation>
+        <translation>停止推流</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamAlerts</name>
     <message>
         <source>송출 %1이(가) 다시 연결되었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>推流 %1 已重新连接</translation>
     </message>
     <message>
         <source>송출 %1 실패: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>推流 %1 失败：%2</translation>
     </message>
     <message>
         <source>송출 %1 다시 연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>推流 %1 正在重新连接</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamForm</name>
     <message>
         <source>저지연 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>低延迟模式</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>하드웨어 디코더 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>使用硬件解码器</translation>
     </message>
     <message>
         <source>모든 어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>所有适配器</translation>
     </message>
     <message>
         <source>스트림 유형</source>
-        <translation type="unfinished"></translation>
+        <translation>流类型</translation>
     </message>
     <message>
         <source>밀리초</source>
-        <translation type="unfinished"></translation>
+        <translation>毫秒</translation>
     </message>
     <message>
         <source>버퍼</source>
-        <translation type="unfinished"></translation>
+        <translation>缓冲</translation>
     </message>
     <message>
         <source>오디오 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>音轨</translation>
     </message>
     <message>
         <source>수신 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>接收地址</translation>
     </message>
     <message>
         <source>FFmpeg(LGPL) 라이브러리로 RTSP·Transport Stream(UDP·TCP)·HTTP·HLS·RTMP·SRT 스트림을 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 FFmpeg (LGPL) 库打开 RTSP、Transport Stream（UDP、TCP）、HTTP、HLS、RTMP 和 SRT 流。</translation>
     </message>
     <message>
         <source>스트림 유형(전송 방식)·버퍼·저지연 모드·SRT 지연 시간·디코더 지연·암호·하드웨어 디코더를 적용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用流类型（传输方式）、缓冲、低延迟模式、SRT 延迟、解码器延迟、密码和硬件解码器设置。</translation>
     </message>
     <message>
         <source>FFmpeg 라이브러리를 불러올 수 없으면 SRT 외의 스트림은 내장 플레이어로 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果无法加载 FFmpeg 库，SRT 以外的流将使用内置播放器打开。</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>호스트</source>
-        <translation type="unfinished"></translation>
+        <translation>主机</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamHealthWindow</name>
     <message>
         <source>송출 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>推流状态</translation>
     </message>
     <message>
         <source>송출 설정...</source>
-        <translation type="unfinished"></translation>
+        <translation>推流设置...</translation>
     </message>
     <message>
         <source>로그...</source>
-        <translation type="unfinished"></translation>
+        <translation>日志...</translation>
     </message>
     <message>
         <source>송출 %1: 상태 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>推流 %1：状态 %2</translation>
     </message>
     <message>
         <source> · %1 kb/s</source>
-        <translation type="unfinished"></translation>
+        <translation> · %1 kb/s</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamSettingsDialog</name>
     <message>
         <source>스트림 설정 - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>流设置 - %1</translation>
     </message>
     <message>
         <source> 밀리초</source>
-        <translation type="unfinished"></translation>
+        <translation> 毫秒</translation>
     </message>
     <message>
         <source>저지연 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>低延迟模式</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>하드웨어 디코더 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>使用硬件解码器</translation>
     </message>
     <message>
         <source>모든 어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>所有适配器</translation>
     </message>
     <message>
         <source>수신하는 유형(SRT Listener, Transport Stream UDP / TCP)이 묶을 이 컴퓨터의 주소. 비우면 모든 어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>接收类型（SRT Listener、Transport Stream UDP / TCP）要绑定的本机地址。留空则为所有适配器</translation>
     </message>
     <message>
         <source>스트림 유형</source>
-        <translation type="unfinished"></translation>
+        <translation>流类型</translation>
     </message>
     <message>
         <source>버퍼</source>
-        <translation type="unfinished"></translation>
+        <translation>缓冲</translation>
     </message>
     <message>
         <source>오디오 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>音轨</translation>
     </message>
     <message>
         <source>수신 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>接收地址</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::TallyTab</name>
     <message>
         <source>아두이노 탈리 조명</source>
-        <translation type="unfinished"></translation>
+        <translation>Arduino Tally 灯</translation>
     </message>
     <message>
         <source>COM 포트</source>
-        <translation type="unfinished"></translation>
+        <translation>COM 端口</translation>
     </message>
     <message>
         <source>탈리 번호</source>
-        <translation type="unfinished"></translation>
+        <translation>Tally 编号</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>기타 탈리 조명</source>
-        <translation type="unfinished"></translation>
+        <translation>其他 Tally 灯</translation>
     </message>
     <message>
         <source>웹 탈리와 다른 탈리 조명 방식은 설정 &gt; 탈리 조명 탭을 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>网页 Tally 及其他 Tally 灯方式，请参阅“设置 &gt; Tally 灯”选项卡。</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>%1 (연결 안 됨)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（未连接）</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::TitleForm</name>
     <message>
         <source>타이틀</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕</translation>
     </message>
     <message>
         <source>템플릿 찾기</source>
-        <translation type="unfinished"></translation>
+        <translation>查找模板</translation>
     </message>
     <message>
         <source>타이틀 템플릿 파일 (.kelmtitle)</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕模板文件 (.kelmtitle)</translation>
     </message>
     <message>
         <source>찾아보기</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>최근</source>
-        <translation type="unfinished"></translation>
+        <translation>最近</translation>
     </message>
     <message>
         <source>타이틀 템플릿 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开字幕模板</translation>
     </message>
     <message>
         <source>타이틀 템플릿 (*.kelmtitle *.json);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕模板 (*.kelmtitle *.json);;所有文件 (*)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::TriggersManagerDialog</name>
     <message>
         <source>트리거 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>触发器管理器</translation>
     </message>
     <message>
         <source>원본 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>源输入</translation>
     </message>
     <message>
         <source>트리거</source>
-        <translation type="unfinished"></translation>
+        <translation>触发器</translation>
     </message>
     <message>
         <source>기능</source>
-        <translation type="unfinished"></translation>
+        <translation>功能</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>输入</translation>
     </message>
     <message>
         <source>시간</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>지연</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟</translation>
     </message>
     <message>
         <source>값</source>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
     <message>
         <source>믹스</source>
-        <translation type="unfinished"></translation>
+        <translation>混合</translation>
     </message>
     <message>
         <source>입력 설정으로 이동</source>
-        <translation type="unfinished"></translation>
+        <translation>转到输入设置</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>%1 (꺼짐)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（关）</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::TriggersTab</name>
     <message>
         <source>트리거</source>
-        <translation type="unfinished"></translation>
+        <translation>触发器</translation>
     </message>
     <message>
         <source>기능</source>
-        <translation type="unfinished"></translation>
+        <translation>功能</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>输入</translation>
     </message>
     <message>
         <source>시간</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>지연</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟</translation>
     </message>
     <message>
         <source>값</source>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
     <message>
         <source>믹스</source>
-        <translation type="unfinished"></translation>
+        <translation>混合</translation>
     </message>
     <message>
         <source>지연 (ms, 최대 30000)</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟（ms，最大 30000）</translation>
     </message>
     <message>
         <source>1 = 주 출력. Mix 입력(2~16)은 아직 지원하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 = 主输出。尚不支持混合输入（2~16）。</translation>
     </message>
     <message>
         <source>시간 (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>时间（ms）</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>편집</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>이 이벤트는 해당 기능(타이틀 카운트다운·영상 통화·Zoom·리플레이)이 생기면 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此事件将在相应功能（字幕倒计时、视频通话、Zoom、回放）可用后生效。</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::VideoDelayForm</name>
     <message>
         <source>출처:</source>
-        <translation type="unfinished"></translation>
+        <translation>来源：</translation>
     </message>
     <message>
         <source>카메라 입력을 출처로 쓰는 것은 다음 단계에서 구현합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>将摄像机输入用作来源的功能将在下一阶段实现</translation>
     </message>
     <message>
         <source>해상도:</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率：</translation>
     </message>
     <message>
         <source>저장 방식:</source>
-        <translation type="unfinished"></translation>
+        <translation>存储方式：</translation>
     </message>
     <message>
         <source>JPEG 메모리 버퍼</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 内存缓冲</translation>
     </message>
     <message>
         <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 아직 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用内存中的 JPEG 帧而非存储编解码器来实现延迟。暂不支持保存片段。</translation>
     </message>
     <message>
         <source>초:</source>
-        <translation type="unfinished"></translation>
+        <translation>秒：</translation>
     </message>
     <message>
         <source>%1프레임, %2초 @ %3 FPS (약 %4 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 帧，%2 秒 @ %3 FPS（约 %4 MB）</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::VirtualSetForm</name>
     <message>
         <source>가상 세트를 고르세요. 진행자(크로마 키 카메라)와 화면 입력은 추가한 뒤 입력 우클릭 &gt; 설정에서 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择虚拟演播室。主持人（色度键摄像机）和屏幕输入在添加后通过右键单击输入 &gt; 设置来指定。</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::WebBrowserForm</name>
     <message>
         <source>너비</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <source>높이</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
     <message>
         <source>브라우저 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览器版本</translation>
     </message>
     <message>
         <source>GPU 가속 끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭 GPU 加速</translation>
     </message>
     <message>
         <source>웹 엔진은 항상 GPU 합성을 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>网页引擎始终使用 GPU 合成</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>웹 주소에 암호를 넣을 수 없습니다: 암호가 제작 파일에 그대로 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>网址中不能包含密码：密码会以明文保留在制作文件中。</translation>
     </message>
     <message>
         <source>주소</source>
-        <translation type="unfinished"></translation>
+        <translation>地址</translation>
     </message>
 </context>
 <context>
@@ -3168,23 +3169,23 @@ VASK를 최신 버전으로 업데이트한 뒤 여세요. 지금 프로덕션�
     <name>kelm::ui::netui::NetworkWindow</name>
     <message>
         <source>네트워크</source>
-        <translation type="unfinished"></translation>
+        <translation>网络</translation>
     </message>
     <message>
         <source>어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>适配器</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>연결됨</source>
-        <translation type="unfinished"></translation>
+        <translation>已连接</translation>
     </message>
     <message>
         <source>끊김</source>
-        <translation type="unfinished"></translation>
+        <translation>已断开</translation>
     </message>
 </context>
 <context>
@@ -3223,11 +3224,11 @@ VASK를 최신 버전으로 업데이트한 뒤 여세요. 지금 프로덕션�
     </message>
     <message>
         <source>GPU 렌더러를 시작할 수 없어 CPU 렌더러로 전환했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动 GPU 渲染器，已切换到 CPU 渲染器：%1</translation>
     </message>
     <message>
         <source>API 포트 %1을 열 수 없습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 API 端口 %1：%2</translation>
     </message>
 </context>
 </TS>
