@@ -3,6 +3,8 @@
 #include "app/i18n.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTest>
 
 // The choice of the UI language, the compiled-in catalogues and the page templates.
@@ -78,6 +80,60 @@ private Q_SLOTS:
     {
         QVERIFY(kelm::i18n::installTranslator(QStringLiteral("de")));
         QCOMPARE(QCoreApplication::translate("main", "없는 문장"), QStringLiteral("없는 문장"));
+    }
+
+    // Qt's own catalogue comes with the language, so Qt's dialogs speak it too.
+    void qtCatalogueTranslatesQtDialogs_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("cancel");
+        QTest::addRow("de") << "de" << QStringLiteral("Abbrechen");
+        QTest::addRow("fr") << "fr" << QStringLiteral("Annuler");
+        QTest::addRow("es") << "es" << QStringLiteral("Cancelar");
+        QTest::addRow("ja") << "ja" << QStringLiteral("キャンセル");
+        QTest::addRow("zh_CN") << "zh_CN" << QStringLiteral("取消");
+    }
+
+    void qtCatalogueTranslatesQtDialogs()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, cancel);
+        QVERIFY(kelm::i18n::installTranslator(code));
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), cancel);
+        // Another language replaces Qt's catalogue as well.
+        QVERIFY(kelm::i18n::installTranslator(QStringLiteral("en")));
+        QDialogButtonBox english(QDialogButtonBox::Cancel);
+        QCOMPARE(english.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Cancel"));
+    }
+
+    // Texts of the main window, the add-input dialog, the input settings window and the settings
+    // dialog come out in the language installed.
+    void screensTranslate_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("translated");
+        QTest::addRow("en top bar") << "en" << "TopBar" << QStringLiteral("입력 일시정지") << QStringLiteral("Pause inputs");
+        QTest::addRow("de top bar") << "de" << "TopBar" << QStringLiteral("입력 일시정지") << QStringLiteral("Eingänge anhalten");
+        QTest::addRow("en add input") << "en" << "kelm::ui::InputSelectDialog" << QStringLiteral("카메라")
+                                      << QStringLiteral("Camera");
+        QTest::addRow("de add input") << "de" << "kelm::ui::InputSelectDialog" << QStringLiteral("카메라")
+                                      << QStringLiteral("Kamera");
+        QTest::addRow("de engine message") << "de" << "kelm::media::FfmpegRecordings"
+                                           << QStringLiteral("녹화 폴더를 만들 수 없습니다: %1")
+                                           << QStringLiteral("Aufnahmeordner kann nicht angelegt werden: %1");
+    }
+
+    void screensTranslate()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, translated);
+        QVERIFY(kelm::i18n::installTranslator(code));
+        QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData()), translated);
     }
 
     void translateForLeavesInstalledAlone()

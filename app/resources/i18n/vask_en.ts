@@ -5,168 +5,220 @@
     <name>Alerts</name>
     <message>
         <source>볼륨 낮음</source>
-        <translation type="unfinished"></translation>
+        <translation>Low volume</translation>
     </message>
     <message>
         <source>페이드 투 블랙</source>
-        <translation type="unfinished"></translation>
+        <translation>Fade to black</translation>
     </message>
     <message>
         <source>녹화 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>Not recording</translation>
     </message>
 </context>
 <context>
     <name>Effects</name>
     <message>
         <source>페이드</source>
-        <translation type="unfinished"></translation>
+        <translation>Fade</translation>
     </message>
     <message>
         <source>줌</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>와이프</source>
-        <translation type="unfinished"></translation>
+        <translation>Wipe</translation>
     </message>
     <message>
         <source>슬라이드</source>
-        <translation type="unfinished"></translation>
+        <translation>Slide</translation>
     </message>
     <message>
         <source>플라이</source>
-        <translation type="unfinished"></translation>
+        <translation>Fly</translation>
     </message>
     <message>
         <source>크로스 줌</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross zoom</translation>
     </message>
     <message>
         <source>플라이 회전</source>
-        <translation type="unfinished"></translation>
+        <translation>Fly rotate</translation>
     </message>
     <message>
         <source>큐브</source>
-        <translation type="unfinished"></translation>
+        <translation>Cube</translation>
     </message>
     <message>
         <source>큐브 줌</source>
-        <translation type="unfinished"></translation>
+        <translation>Cube zoom</translation>
     </message>
     <message>
         <source>세로 와이프</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical wipe</translation>
     </message>
     <message>
         <source>세로 슬라이드</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical slide</translation>
     </message>
     <message>
         <source>머지</source>
-        <translation type="unfinished"></translation>
+        <translation>Merge</translation>
     </message>
     <message>
         <source>와이프 (역방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wipe (reverse)</translation>
     </message>
     <message>
         <source>슬라이드 (역방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slide (reverse)</translation>
     </message>
     <message>
         <source>세로 와이프 (역방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical wipe (reverse)</translation>
     </message>
     <message>
         <source>세로 슬라이드 (역방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical slide (reverse)</translation>
     </message>
     <message>
         <source>반도어</source>
-        <translation type="unfinished"></translation>
+        <translation>Barn door</translation>
     </message>
     <message>
         <source>롤러 도어</source>
-        <translation type="unfinished"></translation>
+        <translation>Roller door</translation>
     </message>
     <message>
         <source>알파 페이드</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha fade</translation>
     </message>
     <message>
         <source>컷</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut</translation>
     </message>
     <message>
         <source>스팅어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stinger %1</translation>
     </message>
 </context>
 <context>
     <name>ExternalOutput</name>
     <message>
         <source>가상 출력 장치 (공유 메모리)</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtual output device (shared memory)</translation>
     </message>
 </context>
 <context>
     <name>FileMenuButton</name>
     <message>
         <source>프리셋: 새로 만들기, 열기, 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets: new, open, save</translation>
     </message>
     <message>
         <source>VASK 메뉴</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK menu</translation>
     </message>
 </context>
 <context>
     <name>FunctionCatalogue</name>
     <message>
         <source>이 효과로 전환</source>
-        <translation type="unfinished"></translation>
+        <translation>Transition with this effect</translation>
     </message>
 </context>
 <context>
     <name>Graphics</name>
     <message>
         <source>Studio Beams</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio Beams</translation>
     </message>
     <message>
         <source>Studio Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio Grid</translation>
     </message>
     <message>
         <source>News Waves</source>
-        <translation type="unfinished"></translation>
+        <translation>News Waves</translation>
     </message>
     <message>
         <source>Sports Stripes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sports Stripes</translation>
     </message>
     <message>
         <source>그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphic</translation>
     </message>
 </context>
 <context>
     <name>LameRuntime</name>
     <message>
         <source>MP3 녹음에 필요한 LAME 라이브러리(%1)가 프로그램 폴더에 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The LAME library needed for MP3 recording (%1) is not in the program folder.</translation>
     </message>
     <message>
         <source>MP3 녹음에 필요한 LAME 라이브러리를 불러올 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot load the LAME library needed for MP3 recording: %1</translation>
     </message>
 </context>
 <context>
     <name>LibavInput</name>
     <message>
         <source>SRT 입력에는 FFmpeg(LGPL) 라이브러리가 필요합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT inputs need the FFmpeg (LGPL) libraries: %1</translation>
+    </message>
+    <message>
+        <source>SRT 호스트 이름이 필요합니다</source>
+        <translation>An SRT host name is required</translation>
+    </message>
+    <message>
+        <source>SRT 포트가 올바르지 않습니다</source>
+        <translation>The SRT port is not valid</translation>
+    </message>
+    <message>
+        <source>RTSP 주소는 rtsp:// 또는 rtsps://로 시작해야 합니다</source>
+        <translation>An RTSP address must start with rtsp:// or rtsps://</translation>
+    </message>
+    <message>
+        <source>UDP 포트 번호가 필요합니다</source>
+        <translation>A UDP port number is required</translation>
+    </message>
+    <message>
+        <source>TCP 수신 포트 번호가 필요합니다</source>
+        <translation>A TCP listening port number is required</translation>
+    </message>
+    <message>
+        <source>호스트:포트가 필요합니다 (예: 192.168.1.10:9000)</source>
+        <translation>Host:port is required (e.g. 192.168.1.10:9000)</translation>
+    </message>
+    <message>
+        <source>주소에 프로토콜이 없습니다 (rtsp://, http://, rtmp:// ...)</source>
+        <translation>The address has no protocol (rtsp://, http://, rtmp:// ...)</translation>
+    </message>
+    <message>
+        <source>이 주소의 프로토콜은 스트림 입력에 쓸 수 없습니다: %1</source>
+        <translation>This address&apos;s protocol cannot be used for a stream input: %1</translation>
+    </message>
+    <message>
+        <source>스트림 주소가 없습니다</source>
+        <translation>No stream address</translation>
+    </message>
+    <message>
+        <source>스트림 정보를 읽을 수 없음: %1</source>
+        <translation>Cannot read the stream information: %1</translation>
+    </message>
+    <message>
+        <source>스트림을 열 수 없음: %1</source>
+        <translation>Cannot open the stream: %1</translation>
+    </message>
+    <message>
+        <source>스트림에 영상·소리가 없습니다</source>
+        <translation>The stream has no video or sound</translation>
+    </message>
+    <message>
+        <source>영상 디코더를 열 수 없음: %1</source>
+        <translation>Cannot open the video decoder: %1</translation>
     </message>
 </context>
 <context>
@@ -177,217 +229,268 @@
     </message>
     <message>
         <source>FFmpeg 라이브러리를 불러오는 중입니다. 잠시 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading the FFmpeg libraries. Try again in a moment</translation>
     </message>
 </context>
 <context>
     <name>LivePen</name>
     <message>
         <source>라이브 펜</source>
-        <translation type="unfinished"></translation>
+        <translation>Live pen</translation>
     </message>
 </context>
 <context>
     <name>PowerPoint</name>
     <message>
         <source>파워포인트 파일이 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint file not found: %1</translation>
     </message>
     <message>
         <source>Microsoft PowerPoint가 설치되어 있지 않습니다. 슬라이드를 PNG로 내보낸 뒤 사진 입력을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft PowerPoint is not installed. Export the slides as PNG and use a photos input.</translation>
     </message>
     <message>
         <source>PowerPoint를 시작할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot start PowerPoint.</translation>
     </message>
     <message>
         <source>파워포인트 파일을 열 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the PowerPoint file: %1</translation>
     </message>
     <message>
         <source>슬라이드 %1을 내보내지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not export slide %1</translation>
     </message>
     <message>
         <source>내보낸 슬라이드가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No slides were exported.</translation>
     </message>
 </context>
 <context>
     <name>ProcessLoopback</name>
     <message>
         <source>응용 프로그램이 실행 중이 아닙니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The application is not running: %1</translation>
     </message>
     <message>
         <source>알 수 없는 오디오 장치: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown audio device: %1</translation>
     </message>
     <message>
         <source>오디오 서버가 프로세스 루프백 캡처를 열지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The audio server does not open process loopback capture</translation>
     </message>
     <message>
         <source>시스템·앱 오디오는 PulseAudio 또는 PipeWire 오디오 서버에서 됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>System and application sound needs a PulseAudio or PipeWire audio server</translation>
     </message>
     <message>
         <source>오디오 서버 연결이 끊어졌습니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lost the connection to the audio server (%1)</translation>
     </message>
     <message>
         <source>오디오 서버가 응답하지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The audio server is not responding</translation>
     </message>
     <message>
         <source>프로세스 루프백을 시작할 수 없습니다 (%1, PulseAudio 또는 PipeWire 필요)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot start process loopback (%1, needs PulseAudio or PipeWire)</translation>
     </message>
     <message>
         <source>캡처를 시작할 수 없습니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot start capture (%1)</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>확인</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>%1에 &quot;|&quot;를 쓸 수 없습니다: 입력 설명의 칸을 나누는 문자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cannot contain &quot;|&quot;: it separates the fields of an input description.</translation>
     </message>
     <message>
         <source>새 프리셋</source>
-        <translation type="unfinished"></translation>
+        <translation>New preset</translation>
     </message>
     <message>
         <source>프리셋</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>%1의 변경 내용을 저장할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the changes to %1?</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>저장 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>Don&apos;t save</translation>
     </message>
     <message>
         <source>미리보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>%1 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Input %1</translation>
+    </message>
+    <message>
+        <source>소스 바꾸기</source>
+        <translation>Change source</translation>
+    </message>
+    <message>
+        <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;All files (*)</translation>
+    </message>
+    <message>
+        <source>비디오·오디오 (*.mp4 *.mov *.mkv *.avi *.mxf *.wmv *.mpg *.ts *.mp3 *.wav *.m4a);;모든 파일 (*)</source>
+        <translation>Video and audio (*.mp4 *.mov *.mkv *.avi *.mxf *.wmv *.mpg *.ts *.mp3 *.wav *.m4a);;All files (*)</translation>
+    </message>
+    <message>
+        <source>새 소스 (입력 추가 값, 예: Video|C:\clip.mp4)</source>
+        <translation>New source (add-input value, e.g. Video|C:\clip.mp4)</translation>
     </message>
 </context>
 <context>
     <name>RemoteSource</name>
     <message>
         <source>휴대폰 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone screen</translation>
     </message>
     <message>
         <source>PC 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>PC screen</translation>
     </message>
 </context>
 <context>
     <name>Replay</name>
     <message>
         <source>마스터</source>
-        <translation type="unfinished"></translation>
+        <translation>Master</translation>
     </message>
     <message>
         <source>앵글 따라가기</source>
-        <translation type="unfinished"></translation>
+        <translation>Follow angle</translation>
     </message>
     <message>
         <source>카메라 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera %1</translation>
     </message>
     <message>
         <source>마스터 + 버스 A</source>
-        <translation type="unfinished"></translation>
+        <translation>Master + bus A</translation>
     </message>
     <message>
         <source>버스 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus %1</translation>
     </message>
     <message>
         <source>버스 %1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus %1 + %2</translation>
     </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>라이브 방송 스위처</source>
-        <translation type="unfinished"></translation>
+        <translation>Live production switcher</translation>
     </message>
     <message>
         <source>시작하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting…</translation>
     </message>
 </context>
 <context>
     <name>StreamStatusPanel</name>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecting</translation>
     </message>
     <message>
         <source>송출 중</source>
-        <translation type="unfinished"></translation>
+        <translation>On air</translation>
     </message>
     <message>
         <source>다시 연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnecting</translation>
     </message>
     <message>
         <source>오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>TBar</name>
     <message>
         <source>T-바: 첫 번째 전환 버튼의 효과로 수동 전환</source>
-        <translation type="unfinished"></translation>
+        <translation>T-bar: manual transition with the effect of the first transition button</translation>
     </message>
 </context>
 <context>
     <name>Theme</name>
     <message>
         <source>밝은 회색</source>
-        <translation type="unfinished"></translation>
+        <translation>Light grey</translation>
     </message>
     <message>
         <source>남색</source>
-        <translation type="unfinished"></translation>
+        <translation>Navy</translation>
     </message>
     <message>
         <source>적갈색</source>
-        <translation type="unfinished"></translation>
+        <translation>Maroon</translation>
     </message>
     <message>
         <source>검정</source>
-        <translation type="unfinished"></translation>
+        <translation>Black</translation>
     </message>
     <message>
         <source>기본 (진회색)</source>
-        <translation type="unfinished"></translation>
+        <translation>Default (dark grey)</translation>
+    </message>
+</context>
+<context>
+    <name>TitleFamilies</name>
+    <message>
+        <source>뉴스</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>토크</source>
+        <translation>Talk</translation>
+    </message>
+    <message>
+        <source>행사</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>교회</source>
+        <translation>Church</translation>
+    </message>
+    <message>
+        <source>스포츠</source>
+        <translation>Sports</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>음악</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>Basic</translation>
     </message>
 </context>
 <context>
@@ -395,2643 +498,3637 @@
     <message>
         <source>기본</source>
         <comment>OMT quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>Default</translation>
     </message>
     <message>
         <source>낮음</source>
         <comment>OMT quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>Low</translation>
     </message>
     <message>
         <source>보통</source>
         <comment>OMT quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>높음</source>
         <comment>OMT quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>타이틀 편집기</source>
+        <translation>Title editor</translation>
+    </message>
+    <message>
+        <source>다시 읽기</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>스트림 설정...</source>
+        <translation>Stream settings...</translation>
+    </message>
+    <message>
+        <source>새로 고침</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>뒤로</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>앞으로</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>주소 바꾸기...</source>
+        <translation>Change address...</translation>
+    </message>
+    <message>
+        <source>웹 브라우저</source>
+        <translation>Web browser</translation>
+    </message>
+    <message>
+        <source>조작 창...</source>
+        <translation>Control window...</translation>
+    </message>
+    <message>
+        <source>키보드 사용</source>
+        <translation>Use keyboard</translation>
+    </message>
+    <message>
+        <source>마우스 사용</source>
+        <translation>Use mouse</translation>
+    </message>
+    <message>
+        <source>소리를 프로세스 루프백으로 잡기 (기본 재생 장치에도 나감)</source>
+        <translation>Capture sound by process loopback (also plays on the default output device)</translation>
+    </message>
+    <message>
+        <source>페이지 안에서 잡을 수 없는 소리(CORS 없는 다른 출처의 미디어, 음성 합성, 플러그인)가 있을 때만 켜세요.</source>
+        <translation>Turn on only when the page has sound that cannot be captured inside it (media from other origins without CORS, speech synthesis, plug-ins).</translation>
+    </message>
+    <message>
+        <source>미리보기 모드 (낮은 대역폭)</source>
+        <translation>Preview mode (low bandwidth)</translation>
+    </message>
+    <message>
+        <source>오디오만</source>
+        <translation>Audio only</translation>
+    </message>
+    <message>
+        <source>제안 화질 (OMT)</source>
+        <translation>Suggested quality (OMT)</translation>
+    </message>
+    <message>
+        <source>보내는 쪽 화질이 &apos;기본&apos;일 때만 반영됩니다 (받는 쪽 제안 중 가장 높은 값).</source>
+        <comment>OMT quality</comment>
+        <translation>Applies only when the sender&apos;s quality is &apos;Default&apos; (the highest of the receivers&apos; suggestions).</translation>
+    </message>
+    <message>
+        <source>PC 다시 부르기 (내 기기)</source>
+        <translation>Call the PC again (my device)</translation>
+    </message>
+    <message>
+        <source>항목 편집...</source>
+        <translation>Edit items...</translation>
+    </message>
+    <message>
+        <source>슬라이드쇼 설정...</source>
+        <translation>Slideshow settings...</translation>
+    </message>
+    <message>
+        <source>버퍼 기록 (REC)</source>
+        <translation>Record buffer (REC)</translation>
     </message>
 </context>
 <context>
     <name>ToolsMenu</name>
     <message>
         <source>데이터 소스 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>Data source manager</translation>
     </message>
     <message>
         <source>트리거 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger manager</translation>
     </message>
     <message>
         <source>오디오 버스 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio bus manager</translation>
     </message>
     <message>
         <source>웹 페이지</source>
-        <translation type="unfinished"></translation>
+        <translation>Web page</translation>
     </message>
     <message>
         <source>진단</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostics</translation>
+    </message>
+</context>
+<context>
+    <name>TopBar</name>
+    <message>
+        <source>실행 취소: 방금 닫은 입력 되살리기</source>
+        <translation>Undo: bring back the input just closed</translation>
+    </message>
+    <message>
+        <source>디스플레이</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력 켜기/끄기</source>
+        <translation>Full-screen output on/off</translation>
+    </message>
+    <message>
+        <source>입력 일시정지</source>
+        <translation>Pause inputs</translation>
+    </message>
+    <message>
+        <source>재생 중인 모든 입력 일시정지</source>
+        <translation>Pause every playing input</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>기본 모드(간단한 화면)로 전환</source>
+        <translation>Switch to basic mode (simple layout)</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>도움말</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>새로 만들기</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>새 프리셋</source>
+        <translation>New preset</translation>
+    </message>
+    <message>
+        <source>열기...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>프리셋 열기</source>
+        <translation>Open a preset</translation>
+    </message>
+    <message>
+        <source>최근에 연 것</source>
+        <translation>Recently opened</translation>
+    </message>
+    <message>
+        <source>마지막 자동 저장본 열기</source>
+        <translation>Open last autosave</translation>
+    </message>
+    <message>
+        <source>마지막으로 자동 저장된 프리셋 열기</source>
+        <translation>Open the last automatically saved preset</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>현재 프리셋 저장</source>
+        <translation>Save the current preset</translation>
+    </message>
+    <message>
+        <source>다른 이름으로 저장...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>다른 이름으로 저장</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>번들로 저장</source>
+        <translation>Save as bundle</translation>
+    </message>
+    <message>
+        <source>준비 중</source>
+        <translation>In preparation</translation>
+    </message>
+    <message>
+        <source>새 프로젝트</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>저장 안 됨</source>
+        <translation>Not saved</translation>
+    </message>
+    <message>
+        <source>저장됨 · 방금</source>
+        <translation>Saved · just now</translation>
+    </message>
+    <message>
+        <source>저장됨 · %1분 전</source>
+        <translation>Saved · %1 min ago</translation>
+    </message>
+    <message>
+        <source>저장됨 · %1시간 전</source>
+        <translation>Saved · %1 h ago</translation>
+    </message>
+    <message>
+        <source>아직 파일로 저장하지 않았습니다</source>
+        <translation>Not saved to a file yet</translation>
+    </message>
+    <message>
+        <source>고급</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>고급 모드(전체 화면 구성)로 전환</source>
+        <translation>Switch to advanced mode (full layout)</translation>
+    </message>
+</context>
+<context>
+    <name>TransitionColumn</name>
+    <message>
+        <source>빠른 재생</source>
+        <translation>Quick play</translation>
+    </message>
+    <message>
+        <source>빠른 재생: Preview를 Output으로 자동 전환 (효과·시간은 설정 &gt; 옵션)</source>
+        <translation>Quick play: automatic transition from Preview to Output (effect and time in Settings &gt; Options)</translation>
+    </message>
+    <message>
+        <source>컷</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>컷: Preview와 Output을 즉시 교체</source>
+        <translation>Cut: swap Preview and Output at once</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙: 송출·녹화·외부 출력을 검은색으로</source>
+        <translation>Fade to black: program, recording and external outputs go black</translation>
+    </message>
+    <message>
+        <source>전환 %1: %2, %3ms (▾ 효과·시간 변경)</source>
+        <translation>Transition %1: %2, %3 ms (▾ change effect and time)</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: 이 채널에서 마지막으로 쓴 입력을 켜거나 끕니다</source>
+        <translation>Overlay %1: turns the input last used on this channel on or off</translation>
+    </message>
+    <message>
+        <source>지속 시간 (ms)</source>
+        <translation>Duration (ms)</translation>
+    </message>
+</context>
+<context>
+    <name>UvcPtz</name>
+    <message>
+        <source>이 카메라에는 UVC 카메라 제어(팬·틸트·줌)가 없습니다</source>
+        <translation>This camera has no UVC camera control (pan, tilt, zoom)</translation>
+    </message>
+    <message>
+        <source>이 카메라는 팬·틸트·줌을 지원하지 않습니다</source>
+        <translation>This camera does not support pan, tilt and zoom</translation>
     </message>
 </context>
 <context>
     <name>VirtualSets</name>
     <message>
         <source>가상 세트를 찾을 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtual set not found: %1</translation>
     </message>
 </context>
 <context>
     <name>WebHost</name>
     <message>
         <source>WebView2 런타임 없음 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>No web engine runtime (%1)</translation>
     </message>
     <message>
         <source>웹 엔진 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No web engine</translation>
     </message>
 </context>
 <context>
     <name>YouTubeInput</name>
     <message>
         <source>YouTube 약관 동의가 필요합니다 (입력 추가 &gt; YouTube)</source>
-        <translation type="unfinished"></translation>
+        <translation>You need to accept the YouTube terms (Add input &gt; YouTube)</translation>
+    </message>
+</context>
+<context>
+    <name>YouTubeUi</name>
+    <message>
+        <source>YouTube 위에는 오버레이가 나가지 않습니다 (YouTube 정책)</source>
+        <translation>Overlays do not go out over YouTube (YouTube policy)</translation>
+    </message>
+    <message>
+        <source>오버레이 안 나감 · YouTube 정책</source>
+        <translation>Overlay not output · YouTube policy</translation>
+    </message>
+    <message>
+        <source>YouTube 정책에 따라 YouTube 플레이어 앞에는 아무것도 그릴 수 없어, 플레이어와 겹치는 오버레이는 나가지 않습니다. 오버레이를 함께 쓰려면 &apos;그래픽과 함께 쓰기&apos;로 플레이어 옆에 자리를 만드세요.</source>
+        <translation>YouTube&apos;s policy forbids drawing anything in front of the YouTube player, so overlays that overlap the player do not go out. To use overlays as well, make room beside the player with &apos;Use with graphics&apos;.</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: 켜져 있지만 %2에 나가지 않습니다. YouTube 플레이어 앞이기 때문입니다.</source>
+        <translation>Overlay %1: on, but not output to %2 because it is in front of the YouTube player.</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: YouTube 플레이어 앞이라 나가지 않습니다.</source>
+        <translation>Overlay %1: not output because it is in front of the YouTube player.</translation>
     </message>
 </context>
 <context>
     <name>kelm::AiAudio</name>
     <message>
         <source>배경음악</source>
-        <translation type="unfinished"></translation>
+        <translation>Background music</translation>
     </message>
     <message>
         <source>식전음악</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre-show music</translation>
     </message>
     <message>
         <source>개회음악</source>
-        <translation type="unfinished"></translation>
+        <translation>Opening music</translation>
     </message>
     <message>
         <source>입장음악</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrance music</translation>
     </message>
     <message>
         <source>시상음악</source>
-        <translation type="unfinished"></translation>
+        <translation>Awards music</translation>
     </message>
     <message>
         <source>폐회음악</source>
-        <translation type="unfinished"></translation>
+        <translation>Closing music</translation>
     </message>
 </context>
 <context>
     <name>kelm::Engine</name>
     <message>
         <source>파일 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>File missing</translation>
     </message>
 </context>
 <context>
     <name>kelm::OutputFrames</name>
     <message>
         <source>Preview / Output + 입력 8개</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview / Output + 8 inputs</translation>
     </message>
     <message>
         <source>Preview / Output + 입력 14개</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview / Output + 14 inputs</translation>
     </message>
     <message>
         <source>Preview / Output + 입력 2개</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview / Output + 2 inputs</translation>
     </message>
     <message>
         <source>Output 한 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>Output only</translation>
     </message>
     <message>
         <source>레거시 (+8, 제목·미터 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Legacy (+8, no titles or meters)</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::AudioCaptureHub</name>
     <message>
         <source>이 장치에는 채널 %1이(가) 없습니다 (%2채널 장치). 그 채널은 소리가 나지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This device has no channel %1 (a %2-channel device). That channel stays silent.</translation>
     </message>
     <message>
         <source>오디오 장치를 찾을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio device not found</translation>
     </message>
     <message>
         <source>오디오 장치를 열 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the audio device</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::AudioDeviceSource</name>
     <message>
         <source>마이크 사용 권한이 없습니다 (시스템 설정 &gt; 개인정보 보호 및 보안 &gt; 마이크에서 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>No permission to use the microphone (allow it in System Settings &gt; Privacy &amp; Security &gt; Microphone)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::CameraSource</name>
+    <message>
+        <source>다른 프로그램이 이 캡처 장치를 쓰고 있습니다</source>
+        <translation>Another program is using this capture device</translation>
+    </message>
+    <message>
+        <source>캡처 장치 연결이 끊겼습니다</source>
+        <translation>The capture device was disconnected</translation>
+    </message>
+    <message>
+        <source>카메라 사용 권한이 없습니다 (사용자를 video 그룹에 넣거나 /dev/video 장치 권한을 확인하세요)</source>
+        <translation>No permission to use the camera (add the user to the video group or check the permissions of the /dev/video device)</translation>
+    </message>
+    <message>
+        <source>캡처 장치를 시작할 수 없습니다</source>
+        <translation>Cannot start the capture device</translation>
+    </message>
+    <message>
+        <source>캡처 장치가 준비되지 않았습니다</source>
+        <translation>The capture device is not ready</translation>
+    </message>
+    <message>
+        <source>카메라를 찾을 수 없습니다</source>
+        <translation>Camera not found</translation>
+    </message>
+    <message>
+        <source>카메라 오류</source>
+        <translation>Camera error</translation>
+    </message>
+    <message>
+        <source>영상이 멈췄습니다</source>
+        <translation>The picture has frozen</translation>
+    </message>
+    <message>
+        <source>영상이 들어오지 않습니다</source>
+        <translation>No picture is coming in</translation>
+    </message>
+    <message>
+        <source>다른 프로그램이 이 캡처 장치를 쓰고 있습니다: %1</source>
+        <translation>Another program is using this capture device: %1</translation>
+    </message>
+    <message>
+        <source>그 프로그램을 닫으면 다시 연결합니다</source>
+        <translation>Closing that program reconnects</translation>
+    </message>
+    <message>
+        <source>다시 연결하는 중…</source>
+        <translation>Reconnecting…</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::DesktopCaptureSource</name>
+    <message>
+        <source>캡처하던 창이 닫혔습니다</source>
+        <translation>The captured window was closed</translation>
+    </message>
+    <message>
+        <source>화면을 읽을 수 없습니다 (창이 최소화되었거나 화면 밖에 있습니다)</source>
+        <translation>Cannot read the screen (the window is minimised or off screen)</translation>
+    </message>
+    <message>
+        <source>이 화면의 픽셀 형식은 캡처할 수 없습니다</source>
+        <translation>This screen&apos;s pixel format cannot be captured</translation>
+    </message>
+    <message>
+        <source>창을 찾을 수 없습니다: %1</source>
+        <translation>Window not found: %1</translation>
+    </message>
+    <message>
+        <source>디스플레이를 찾을 수 없습니다: %1</source>
+        <translation>Display not found: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::ExternalOutputs</name>
+    <message>
+        <source>외부 %1: 외부 렌더러 장치가 없습니다 (캡처 카드 백엔드 미설치)</source>
+        <translation>External %1: no external renderer device (capture card back end not installed)</translation>
+    </message>
+    <message>
+        <source>외부 %1: %2</source>
+        <translation>External %1: %2</translation>
+    </message>
+    <message>
+        <source>외부 출력 장치가 설정되지 않았습니다 (설정 &gt; 외부 출력)</source>
+        <translation>No external output device is set up (Settings &gt; External outputs)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::FfmpegRecordings</name>
+    <message>
+        <source>녹화 폴더를 만들 수 없습니다: %1</source>
+        <translation>Cannot create the recording folder: %1</translation>
+    </message>
+    <message>
+        <source>녹화 %1이(가) 이미 진행 중입니다</source>
+        <translation>Recording %1 is already running</translation>
+    </message>
+    <message>
+        <source>이 녹화 형식에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>Cannot load the FFmpeg (LGPL) libraries this recording format needs: %1</translation>
+    </message>
+    <message>
+        <source>녹화 %1을(를) 시작할 수 없습니다: %2</source>
+        <translation>Cannot start recording %1: %2</translation>
+    </message>
+    <message>
+        <source>녹화 %1 오류: %2</source>
+        <translation>Recording %1 error: %2</translation>
+    </message>
+    <message>
+        <source>WAV 파일 녹음을 시작할 수 없습니다: %1</source>
+        <translation>Cannot start the WAV file recording: %1</translation>
+    </message>
+    <message>
+        <source>WAV 파일 녹음 오류: %1</source>
+        <translation>WAV file recording error: %1</translation>
+    </message>
+    <message>
+        <source>녹화 파일을 저장했습니다: %1</source>
+        <translation>Recording saved: %1</translation>
+    </message>
+    <message>
+        <source>녹화 마무리 오류: %1</source>
+        <translation>Error finishing the recording: %1</translation>
+    </message>
+    <message>
+        <source>파일을 열기 전에 녹화가 멈췄습니다: %1</source>
+        <translation>The recording stopped before the file was opened: %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::FileSource</name>
     <message>
         <source>파일을 열 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the file</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::Mp3FileRecorder</name>
     <message>
         <source>녹음할 소리가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no sound to record.</translation>
     </message>
     <message>
         <source>파일을 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the file: %1</translation>
     </message>
     <message>
         <source>MP3 인코더를 시작할 수 없습니다 (%1 kb/s, %2채널)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot start the MP3 encoder (%1 kb/s, %2 channels)</translation>
     </message>
     <message>
         <source>MP3 인코더 오류 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 encoder error %1</translation>
     </message>
     <message>
         <source>파일에 쓸 수 없습니다 (디스크가 가득 찼을 수 있습니다): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write to the file (the disk may be full): %1</translation>
     </message>
     <message>
         <source>MP3 파일을 마무리하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not finish the MP3 file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::MultiCorder</name>
+    <message>
+        <source>멀티코더가 이미 녹화 중입니다</source>
+        <translation>The MultiCorder is already recording</translation>
+    </message>
+    <message>
+        <source>멀티코더에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>Cannot load the FFmpeg (LGPL) libraries the MultiCorder needs: %1</translation>
+    </message>
+    <message>
+        <source>멀티코더에서 녹화할 소스를 고르세요</source>
+        <translation>Choose the sources to record in the MultiCorder</translation>
+    </message>
+    <message>
+        <source>녹화 폴더를 만들 수 없습니다: %1</source>
+        <translation>Cannot create the recording folder: %1</translation>
+    </message>
+    <message>
+        <source>멀티코더 %1을(를) 시작할 수 없습니다: %2</source>
+        <translation>Cannot start MultiCorder %1: %2</translation>
+    </message>
+    <message>
+        <source>멀티코더 %1 오류: %2</source>
+        <translation>MultiCorder %1 error: %2</translation>
+    </message>
+    <message>
+        <source>멀티코더에서 녹화할 소스가 없습니다</source>
+        <translation>The MultiCorder has no sources to record</translation>
+    </message>
+    <message>
+        <source>멀티코더 %1 마무리 오류: %2</source>
+        <translation>Error finishing MultiCorder %1: %2</translation>
+    </message>
+    <message>
+        <source>멀티코더 파일 %1개를 저장했습니다</source>
+        <translation>Saved %1 MultiCorder files</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::NdiSource</name>
+    <message>
+        <source>NDI 소스에 연결하는 중: %1</source>
+        <translation>Connecting to the NDI source: %1</translation>
+    </message>
+    <message>
+        <source>NDI 소스를 찾을 수 없습니다: %1</source>
+        <translation>NDI source not found: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::NdiTexts</name>
+    <message>
+        <source>이 VASK는 NDI 지원 없이 빌드되었습니다</source>
+        <translation>This VASK was built without NDI support</translation>
+    </message>
+    <message>
+        <source>이 프로그램에서는 NDI를 켜지 않았습니다</source>
+        <translation>NDI is not turned on in this program</translation>
+    </message>
+    <message>
+        <source>NDI 런타임 파일이 없습니다 (%1). VASK를 다시 설치하세요</source>
+        <translation>The NDI runtime file is missing (%1). Reinstall VASK</translation>
+    </message>
+    <message>
+        <source>NDI 런타임을 불러올 수 없습니다 (%1)</source>
+        <translation>Cannot load the NDI runtime (%1)</translation>
+    </message>
+    <message>
+        <source>이 컴퓨터의 CPU는 NDI를 지원하지 않습니다</source>
+        <translation>This computer&apos;s CPU does not support NDI</translation>
+    </message>
+    <message>
+        <source>NDI를 시작할 수 없습니다 (%1)</source>
+        <translation>Cannot start NDI (%1)</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::OmtSource</name>
     <message>
         <source>OMT 소스에 연결하는 중: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecting to the OMT source: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::OutputManager</name>
+    <message>
+        <source>스트림 번호가 잘못되었습니다</source>
+        <translation>Invalid stream number</translation>
+    </message>
+    <message>
+        <source>송출에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>Cannot load the FFmpeg (LGPL) libraries streaming needs: %1</translation>
+    </message>
+    <message>
+        <source>%1 (5초 뒤 다시 연결)</source>
+        <translation>%1 (reconnecting in 5 s)</translation>
+    </message>
+    <message>
+        <source>송출 %1 오류: %2</source>
+        <translation>Stream %1 error: %2</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::Recorder</name>
     <message>
         <source>A recording is already running: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A recording is already running: %1</translation>
     </message>
     <message>
         <source>Recording folder cannot be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording folder cannot be created: %1</translation>
     </message>
     <message>
         <source>하드웨어 인코더를 찾지 못해 소프트웨어 인코더로 녹화합니다 (이 PC에 하드웨어 H.264 인코더가 없음).</source>
-        <translation type="unfinished"></translation>
+        <translation>No hardware encoder found; recording with the software encoder (this PC has no hardware H.264 encoder).</translation>
     </message>
     <message>
         <source>하드웨어 인코더를 열 수 없어 소프트웨어 인코더로 녹화합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the hardware encoder; recording with the software encoder: %1</translation>
     </message>
     <message>
         <source>녹화를 시작할 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot start recording: %1</translation>
     </message>
     <message>
         <source>녹화 마무리 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error finishing the recording: %1</translation>
     </message>
     <message>
         <source>녹화 파일을 저장했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording saved: %1</translation>
     </message>
     <message>
         <source>녹화 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording error: %1</translation>
     </message>
     <message>
         <source>하드웨어 인코더를 열 수 없어 다음 파일은 소프트웨어 인코더로 녹화합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the hardware encoder; the next file is recorded with the software encoder: %1</translation>
     </message>
     <message>
         <source>다음 녹화 파일을 열 수 없어 지금 파일에 이어서 녹화합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the next recording file; recording continues in the current file: %1</translation>
     </message>
     <message>
         <source>새 녹화 파일로 이어서 녹화합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording continues in a new file: %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::RecordingRouter</name>
     <message>
         <source>A recording is already running: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A recording is already running: %1</translation>
+    </message>
+    <message>
+        <source>녹화 2를 시작할 수 없습니다: %1</source>
+        <translation>Cannot start recording 2: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::SrtOutput</name>
+    <message>
+        <source>SRT 호스트 이름이 비어 있습니다</source>
+        <translation>The SRT host name is empty</translation>
+    </message>
+    <message>
+        <source>SRT 암호 문구는 %1자에서 %2자 사이여야 합니다</source>
+        <translation>The SRT passphrase must be %1 to %2 characters long</translation>
+    </message>
+    <message>
+        <source>SRT 키 길이는 16, 24 또는 32여야 합니다</source>
+        <translation>The SRT key length must be 16, 24 or 32</translation>
+    </message>
+    <message>
+        <source>SRT 리스너가 암호 문구 없이 모든 네트워크 인터페이스의 포트 %1에서 프로그램을 내보냅니다</source>
+        <translation>The SRT listener sends the program without a passphrase on port %1 of every network interface</translation>
+    </message>
+    <message>
+        <source>SRT 랑데부 모드는 이 FFmpeg로 원격 상대에 연결할 수 없습니다. 호출자나 리스너 모드를 쓰세요: %1</source>
+        <translation>SRT rendezvous mode cannot reach a remote peer with this FFmpeg. Use caller or listener mode: %1</translation>
+    </message>
+    <message>
+        <source>상대가 연결을 거부했거나 응답하지 않습니다. 주소, 포트, 스트림 ID와 상대의 암호 문구 요구 여부를 확인하세요</source>
+        <translation>The peer refused the connection or does not answer. Check the address, port, stream ID and whether the peer requires a passphrase</translation>
+    </message>
+    <message>
+        <source>상대가 연결을 거부했거나 응답하지 않습니다. 암호 문구와 키 길이가 상대와 같은지, 주소와 포트를 확인하세요</source>
+        <translation>The peer refused the connection or does not answer. Check that the passphrase and key length match the peer&apos;s, and the address and port</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::SrtOutputs</name>
+    <message>
+        <source>출력 번호가 잘못되었습니다</source>
+        <translation>Invalid output number</translation>
+    </message>
+    <message>
+        <source>SRT 출력에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>Cannot load the FFmpeg (LGPL) libraries the SRT output needs: %1</translation>
+    </message>
+    <message>
+        <source>연결 중: %1</source>
+        <translation>Connecting: %1</translation>
+    </message>
+    <message>
+        <source>송출 중</source>
+        <translation>On air</translation>
+    </message>
+    <message>
+        <source>%1 (5초 뒤 다시 연결)</source>
+        <translation>%1 (reconnecting in 5 s)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::StreamDestination</name>
+    <message>
+        <source>SRT URL은 srt://로 시작해야 합니다</source>
+        <translation>An SRT URL must start with srt://</translation>
+    </message>
+    <message>
+        <source>URL은 rtmp:// 또는 rtmps://로 시작해야 합니다</source>
+        <translation>The URL must start with rtmp:// or rtmps://</translation>
+    </message>
+    <message>
+        <source>목적지가 없습니다 (None)</source>
+        <translation>No destination (None)</translation>
+    </message>
+    <message>
+        <source>%1은(는) 서비스 로그인이 필요해 아직 지원하지 않습니다. 서비스의 RTMP 주소와 스트림 키로 Custom RTMP Server를 쓰세요.</source>
+        <translation>%1 needs a login to the service and is not supported yet. Use Custom RTMP Server with the service&apos;s RTMP address and stream key.</translation>
+    </message>
+    <message>
+        <source>URL이 비어 있습니다</source>
+        <translation>The URL is empty</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::StreamSource</name>
     <message>
         <source>스트림을 열 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the stream</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::VideoDelaySource</name>
     <message>
         <source>렌더러가 없어 비디오 지연을 시작할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot start the video delay: no renderer</translation>
     </message>
     <message>
         <source>지연 %1초는 메모리 한도(%2 MiB)를 넘어 쓸 수 없습니다. 약 %3초 이하로 줄이세요</source>
-        <translation type="unfinished"></translation>
+        <translation>A delay of %1 s exceeds the memory limit (%2 MiB). Reduce it to about %3 s or less</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::YouTubePlayerLink</name>
+    <message>
+        <source>YouTube: 잘못된 주소나 설정입니다 (오류 2)</source>
+        <translation>YouTube: invalid address or setting (error 2)</translation>
+    </message>
+    <message>
+        <source>YouTube: 이 영상은 플레이어에서 재생할 수 없습니다 (오류 5)</source>
+        <translation>YouTube: this video cannot be played in the player (error 5)</translation>
+    </message>
+    <message>
+        <source>YouTube: 영상을 찾을 수 없습니다. 삭제되었거나 비공개입니다 (오류 100)</source>
+        <translation>YouTube: video not found. It was deleted or is private (error 100)</translation>
+    </message>
+    <message>
+        <source>YouTube: 퍼가기를 막았거나 볼 수 없는 영상입니다 (오류 %1)</source>
+        <translation>YouTube: embedding is blocked or the video cannot be viewed (error %1)</translation>
+    </message>
+    <message>
+        <source>YouTube: 플레이어 구성 오류입니다 (오류 153)</source>
+        <translation>YouTube: player configuration error (error 153)</translation>
+    </message>
+    <message>
+        <source>YouTube에 연결할 수 없습니다 (네트워크)</source>
+        <translation>Cannot connect to YouTube (network)</translation>
+    </message>
+    <message>
+        <source>YouTube 플레이어가 응답하지 않습니다 (네트워크 또는 플레이어 구성 오류)</source>
+        <translation>The YouTube player does not respond (network or player configuration error)</translation>
+    </message>
+    <message>
+        <source>YouTube 플레이어 오류 %1</source>
+        <translation>YouTube player error %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::news::FramingGuides</name>
+    <message>
+        <source>머리 %1 px</source>
+        <translation>Head %1 px</translation>
+    </message>
+    <message>
+        <source>눈높이 y %1</source>
+        <translation>Eye line y %1</translation>
+    </message>
+    <message>
+        <source>← 시선 여백 6%</source>
+        <translation>← Look room 6%</translation>
+    </message>
+    <message>
+        <source>시선 여백 6% →</source>
+        <translation>Look room 6% →</translation>
+    </message>
+    <message>
+        <source>정면</source>
+        <translation>Front</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::platform::WebView2Host</name>
+    <message>
+        <source>WebView2 환경을 만들 수 없습니다 (%1)</source>
+        <translation>Cannot create the web engine environment (%1)</translation>
+    </message>
+    <message>
+        <source>페이지를 열 수 없습니다: %1</source>
+        <translation>Cannot open the page: %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::platform::net::NetworkMonitor</name>
     <message>
         <source>네트워크 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No network</translation>
     </message>
     <message>
         <source>네트워크: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Network: %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::replay::ReplayPanel</name>
     <message>
         <source>인스턴트 리플레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Instant replay</translation>
     </message>
     <message>
         <source>녹화 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording</translation>
     </message>
     <message>
         <source>녹화 대기</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kelm::ui</name>
-    <message>
-        <source>입력 %1개를 추가했습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> (지원하지 않는 파일 %1개는 건너뜀)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> — 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording paused</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::AudioInputDialog</name>
     <message>
         <source>입력 추가 - 오디오 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Add input - Audio input</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>응용 프로그램 오디오</source>
-        <translation type="unfinished"></translation>
+        <translation>Application audio</translation>
     </message>
     <message>
         <source>시스템 오디오 (이 프로그램 소리 제외)</source>
-        <translation type="unfinished"></translation>
+        <translation>System audio (without this program&apos;s sound)</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>여러 채널 장치(오디오 인터페이스)에서 이 입력이 받을 채널. 마이크 하나는 채널 하나(양쪽으로), 스테레오는 두 채널.</source>
-        <translation type="unfinished"></translation>
+        <translation>The channels this input takes from a multichannel device (audio interface). One microphone is one channel (to both sides), stereo is two channels.</translation>
     </message>
     <message>
         <source>헤드폰에서 음소거</source>
-        <translation type="unfinished"></translation>
+        <translation>Mute in headphones</translation>
     </message>
     <message>
         <source>오디오 장치</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio device</translation>
     </message>
     <message>
         <source>애플리케이션</source>
-        <translation type="unfinished"></translation>
+        <translation>Application</translation>
     </message>
     <message>
         <source>오디오 포맷</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio format</translation>
     </message>
     <message>
         <source>채널</source>
-        <translation type="unfinished"></translation>
+        <translation>Channels</translation>
     </message>
     <message>
         <source>(소리를 내는 응용 프로그램 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no application is playing sound)</translation>
     </message>
     <message>
         <source>%1 Hz %2채널 (엔진: 48000 Hz 32비트 부동소수 스테레오)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz %2 channels (engine: 48000 Hz 32-bit float stereo)</translation>
     </message>
     <message>
         <source>채널 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::AudioMixerPanel</name>
     <message>
         <source>오디오 엔진</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio engine</translation>
     </message>
     <message>
         <source>믹서를 떼어 별도 창으로 띄우기 / 다시 붙이기</source>
-        <translation type="unfinished"></translation>
+        <translation>Detach the mixer into its own window / attach it again</translation>
     </message>
     <message>
         <source>오디오 믹서</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio mixer</translation>
     </message>
     <message>
         <source>마스터</source>
-        <translation type="unfinished"></translation>
+        <translation>Master</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::BrowserControlWindow</name>
     <message>
         <source>켜짐</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>웹 브라우저 조작 - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Web browser control - %1</translation>
     </message>
     <message>
         <source>페이지를 기다리는 중...</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting for the page...</translation>
     </message>
     <message>
         <source>이 입력의 페이지가 아직 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>This input has no page yet</translation>
     </message>
     <message>
         <source>마우스: %1   키보드: %2   (입력 우클릭 메뉴에서 바꿈)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouse: %1   Keyboard: %2   (change in the input&apos;s right-click menu)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::CameraInputDialog</name>
     <message>
         <source>입력 추가 - 카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>Add input - Camera</translation>
     </message>
     <message>
         <source>(카메라 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no camera)</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera</translation>
     </message>
     <message>
         <source>해상도 / 프레임 속도</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolution / frame rate</translation>
     </message>
     <message>
         <source>오디오 장치</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio device</translation>
     </message>
     <message>
         <source>이 컴퓨터에서 카메라·캡처 장치를 찾지 못했습니다. 장치를 연결한 뒤 다시 여세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No camera or capture device was found on this computer. Connect a device and open this again.</translation>
     </message>
     <message>
         <source>기본값</source>
-        <translation type="unfinished"></translation>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::Categories</name>
+    <message>
+        <source>전체</source>
+        <comment>category chip: every input</comment>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <comment>category chip default name</comment>
+        <translation>Cameras</translation>
+    </message>
+    <message>
+        <source>영상</source>
+        <comment>category chip default name: video clips</comment>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <comment>category chip default name: stills / logos / graphics</comment>
+        <translation>Graphics</translation>
+    </message>
+    <message>
+        <source>자막</source>
+        <comment>category chip default name: titles / lower thirds</comment>
+        <translation>Titles</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <comment>category chip default name</comment>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <comment>category chip default name: remote sources (calls, NDI, SRT)</comment>
+        <translation>Remote</translation>
+    </message>
+    <message>
+        <source>AI트랙</source>
+        <comment>fixed category chip for inputs made by the AI features</comment>
+        <translation>AI track</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::CategoryBar</name>
     <message>
         <source>인스턴트 리플레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Instant replay</translation>
     </message>
     <message>
         <source>%1 — 오른쪽 클릭: 이름 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — right-click: rename</translation>
     </message>
     <message>
         <source>%1 (고정 카테고리)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (fixed category)</translation>
     </message>
     <message>
         <source>입력 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Search inputs</translation>
     </message>
     <message>
         <source>이름 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename</translation>
     </message>
     <message>
         <source>기본 이름으로 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Default name (%1)</translation>
     </message>
     <message>
         <source>모든 카테고리 이름을 기본값으로</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset all category names to default</translation>
     </message>
     <message>
         <source>고정 카테고리라 이름을 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>A fixed category cannot be renamed</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::DiagnosticsDialog</name>
     <message>
         <source>진단</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostics</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::DisplayCaptureForm</name>
     <message>
         <source>창 캡처 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>Window capture method</translation>
     </message>
     <message>
         <source>VASK는 운영체제 캡처(X11 화면 잡기)를 씁니다. 다른 방법은 저장만 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK uses the system&apos;s capture (X11 screen grab). Other methods are only saved.</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>다른 PC의 화면은 그 PC에 &apos;%1 da zar&apos;를 설치하면 &apos;NDI / OMT&apos;에 저절로 나타납니다. 설치 없이 브라우저 링크로 받으려면 &apos;%2&apos;를 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Another PC&apos;s screen appears in &apos;NDI / OMT&apos; by itself once &apos;%1 da zar&apos; is installed on that PC. To receive it through a browser link without installing anything, use &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>창 제목</source>
-        <translation type="unfinished"></translation>
+        <translation>Window title</translation>
     </message>
     <message>
         <source>디스플레이 %1
 %2x%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Display %1
+%2x%3</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::FooterBar</name>
     <message>
         <source>입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add input</translation>
     </message>
     <message>
         <source>녹화</source>
-        <translation type="unfinished">Recording</translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>녹화 시작/정지</source>
-        <translation type="unfinished"></translation>
+        <translation>Start/stop recording</translation>
     </message>
     <message>
         <source>외부 출력</source>
-        <translation type="unfinished">External output</translation>
+        <translation>External</translation>
     </message>
     <message>
         <source>송출</source>
-        <translation type="unfinished">Streaming</translation>
+        <translation>Stream</translation>
     </message>
     <message>
         <source>멀티코더</source>
-        <translation type="unfinished">Multi-corder</translation>
+        <translation>MultiCorder</translation>
     </message>
     <message>
         <source>재생 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist</translation>
     </message>
     <message>
         <source>오버레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay</translation>
     </message>
     <message>
         <source>오버레이 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay settings</translation>
     </message>
     <message>
         <source>도구</source>
-        <translation type="unfinished"></translation>
+        <translation>Tools</translation>
     </message>
     <message>
         <source>통계</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>단축키 패드</source>
-        <translation type="unfinished"></translation>
+        <translation>Shortcut pad</translation>
     </message>
     <message>
         <source>스냅샷</source>
-        <translation type="unfinished"></translation>
+        <translation>Snapshot</translation>
     </message>
     <message>
         <source>잠금: 닫기·녹화 같은 버튼 잠금/해제</source>
-        <translation type="unfinished"></translation>
+        <translation>Lock: lock/unlock buttons such as close and record</translation>
     </message>
     <message>
         <source>녹화 중 %1 · %2 fps · 드롭 프레임 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording %1 · %2 fps · dropped frames %3</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::FunctionPickerDialog</name>
     <message>
         <source>기능 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a function</translation>
     </message>
     <message>
         <source>검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::ImageSequenceForm</name>
     <message>
         <source>이미지 (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.webp);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.webp);;All files (*)</translation>
     </message>
     <message>
         <source>시퀀스의 첫 이미지 (예: image0001.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>First image of the sequence (e.g. image0001.png)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::InputPreviewWindow</name>
     <message>
         <source>클릭하면 닫힙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Click to close</translation>
     </message>
     <message>
         <source>입력 미리보기: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Input preview: %1 %2</translation>
     </message>
     <message>
         <source>입력 미리보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Input preview</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::InputSelectDialog</name>
     <message>
         <source>입력 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose an input</translation>
     </message>
     <message>
         <source>준비 중</source>
-        <translation type="unfinished"></translation>
+        <translation>In preparation</translation>
     </message>
     <message>
         <source>번호</source>
-        <translation type="unfinished"></translation>
+        <translation>Number</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>%1: 준비 중</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: in preparation</translation>
     </message>
     <message>
         <source>%1 입력은 %2단계에서 구현합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 inputs are implemented in stage %2.</translation>
     </message>
     <message>
         <source>찾아보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse</translation>
     </message>
     <message>
         <source>비디오 알파 채널 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>Video has an alpha channel</translation>
     </message>
     <message>
         <source>인터레이스 비디오</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlaced video</translation>
     </message>
     <message>
         <source>2단계에서 구현합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Implemented in stage 2</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>선택한 항목을 목록에서 지웁니다. 선택이 없으면 목록 전체를 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes the selected items from the list. With nothing selected, clears the whole list.</translation>
     </message>
     <message>
         <source>%1 파일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open %1 file</translation>
     </message>
     <message>
         <source>단색</source>
-        <translation type="unfinished"></translation>
+        <translation>Solid colour</translation>
     </message>
     <message>
         <source>컬러 바</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour bars</translation>
     </message>
     <message>
         <source>투명</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphic</translation>
     </message>
     <message>
         <source>VASK가 그리는 방송용 배경: 아래에서 그림과 테마 색을 고릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Broadcast background drawn by VASK: choose the picture and theme colours below.</translation>
     </message>
     <message>
         <source>색 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose colour</translation>
     </message>
     <message>
         <source>색</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>비디오</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>목록</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>이미지 시퀀스 / 스팅어</source>
+        <translation>Image sequence / stinger</translation>
+    </message>
+    <message>
+        <source>웹 브라우저</source>
+        <translation>Web browser</translation>
+    </message>
+    <message>
+        <source>스트림 / SRT</source>
+        <translation>Stream / SRT</translation>
+    </message>
+    <message>
+        <source>파워포인트</source>
+        <translation>PowerPoint</translation>
+    </message>
+    <message>
+        <source>%1 영상 통화</source>
+        <translation>%1 video call</translation>
+    </message>
+    <message>
+        <source>%1 모바일 카메라</source>
+        <translation>%1 mobile camera</translation>
+    </message>
+    <message>
+        <source>오디오 파일</source>
+        <translation>Audio file</translation>
+    </message>
+    <message>
+        <source>오디오 장치</source>
+        <translation>Audio device</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이</source>
+        <translation>Instant replay</translation>
+    </message>
+    <message>
+        <source>비디오 지연</source>
+        <translation>Video delay</translation>
+    </message>
+    <message>
+        <source>타이틀</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>댓글</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>인용</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <source>뉴스 바</source>
+        <translation>News bar</translation>
+    </message>
+    <message>
+        <source>가상 세트</source>
+        <translation>Virtual set</translation>
+    </message>
+    <message>
+        <source>디스플레이 캡처</source>
+        <translation>Display capture</translation>
+    </message>
+    <message>
+        <source>YouTube 목록</source>
+        <translation>YouTube list</translation>
+    </message>
+    <message>
+        <source>%1 PC 캡처</source>
+        <translation>%1 PC capture</translation>
+    </message>
+    <message>
+        <source>%1 모바일 캡처</source>
+        <translation>%1 mobile capture</translation>
+    </message>
+    <message>
+        <source>단일 비디오</source>
+        <translation>Single video</translation>
+    </message>
+    <message>
+        <source>단일 이미지</source>
+        <translation>Single image</translation>
+    </message>
+    <message>
+        <source>폴더 (사진)</source>
+        <translation>Folder (photos)</translation>
+    </message>
+    <message>
+        <source>시퀀스 / 스팅어</source>
+        <translation>Sequence / stinger</translation>
+    </message>
+    <message>
+        <source>단일 동영상</source>
+        <translation>Single video</translation>
+    </message>
+    <message>
+        <source>비디오 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;모든 파일 (*)</source>
+        <translation>Video (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;All files (*)</translation>
+    </message>
+    <message>
+        <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;All files (*)</translation>
+    </message>
+    <message>
+        <source>오디오 (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;모든 파일 (*)</source>
+        <translation>Audio (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;All files (*)</translation>
+    </message>
+    <message>
+        <source>열 비디오 파일을 고르세요.</source>
+        <translation>Choose the video file to open.</translation>
+    </message>
+    <message>
+        <source>JPEG·PNG·BMP 같은 이미지 한 장을 입력으로 씁니다.</source>
+        <translation>Uses a single image such as JPEG, PNG or BMP as the input.</translation>
+    </message>
+    <message>
+        <source>MP3·WAV 같은 오디오 파일을 고르세요.</source>
+        <translation>Choose an audio file such as MP3 or WAV.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::InputSettingsDialog</name>
     <message>
         <source>카테고리 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No category</translation>
     </message>
     <message>
         <source>디인터레이스 혼합</source>
-        <translation type="unfinished"></translation>
+        <translation>Deinterlace blend</translation>
     </message>
     <message>
         <source>선명하게</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpen</translation>
     </message>
     <message>
         <source>좌우 반전</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirror horizontally</translation>
     </message>
     <message>
         <source>레이어 하나로 합치기</source>
-        <translation type="unfinished"></translation>
+        <translation>Merge into one layer</translation>
     </message>
     <message>
         <source>오디오 자동 믹스</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio auto mix</translation>
     </message>
     <message>
         <source>전환할 때 자동 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>Play automatically on transition</translation>
     </message>
     <message>
         <source>전환할 때 처음부터 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>Play from the start on transition</translation>
     </message>
     <message>
         <source>전환 뒤 자동 일시정지</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause automatically after transition</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>창을 닫을 때 적용됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Applied when the window closes</translation>
     </message>
     <message>
         <source>마우스 클릭 동작</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouse click action</translation>
     </message>
     <message>
         <source>GO 동작</source>
-        <translation type="unfinished"></translation>
+        <translation>GO action</translation>
     </message>
     <message>
         <source>GO 동작 = 단축키일 때 단축키 지정 (3단계)</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the shortcut when the GO action is Shortcut (stage 3)</translation>
     </message>
     <message>
         <source>화면 비율</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspect ratio</translation>
     </message>
     <message>
         <source>Normal = 4:3, Widescreen·Anamorphic = 16:9로 보여 줍니다. Source = 원본 비율</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal shows 4:3, Widescreen and Anamorphic show 16:9. Source = the original ratio</translation>
     </message>
     <message>
         <source>원본 화면 비율</source>
-        <translation type="unfinished"></translation>
+        <translation>Source aspect ratio</translation>
     </message>
     <message>
         <source>카테고리</source>
-        <translation type="unfinished"></translation>
+        <translation>Category</translation>
     </message>
     <message>
         <source>저장됩니다. 처리는 2단계</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved. Processing comes in stage 2</translation>
     </message>
     <message>
         <source>해상도</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolution</translation>
     </message>
     <message>
         <source>프레임 속도</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame rate</translation>
     </message>
     <message>
         <source>디인터레이싱</source>
-        <translation type="unfinished"></translation>
+        <translation>Deinterlacing</translation>
     </message>
     <message>
         <source>오디오 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio settings</translation>
     </message>
     <message>
         <source>입력 오디오 설정 창(게인·EQ·압축기·버스)</source>
-        <translation type="unfinished"></translation>
+        <translation>The input&apos;s audio settings window (gain, EQ, compressor, buses)</translation>
     </message>
     <message>
         <source>가상 입력 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create virtual input</translation>
     </message>
     <message>
         <source>이 입력의 소스와 설정(레이어·색·위치)을 그대로 가진 새 입력을 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Creates a new input with this input&apos;s source and settings (layers, colour, position)</translation>
     </message>
     <message>
         <source>일반</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>컬러 조정</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour adjust</translation>
     </message>
     <message>
         <source>컬러 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour key</translation>
     </message>
     <message>
         <source>색상 보정</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour correction</translation>
     </message>
     <message>
         <source>효과</source>
-        <translation type="unfinished"></translation>
+        <translation>Effects</translation>
     </message>
     <message>
         <source>위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>레이어</source>
-        <translation type="unfinished"></translation>
+        <translation>Layers</translation>
     </message>
     <message>
         <source>트리거</source>
-        <translation type="unfinished"></translation>
+        <translation>Triggers</translation>
     </message>
     <message>
         <source>탈리 조명</source>
-        <translation type="unfinished"></translation>
+        <translation>Tally light</translation>
     </message>
     <message>
         <source>고급</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced</translation>
     </message>
     <message>
         <source>AI 카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>AI camera</translation>
     </message>
     <message>
         <source>출처·가림</source>
-        <translation type="unfinished"></translation>
+        <translation>Credit &amp; masks</translation>
     </message>
     <message>
         <source>다른 입력에서 복사...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy from another input...</translation>
     </message>
     <message>
         <source>변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Change</translation>
     </message>
     <message>
         <source>설정을 유지한 채 소스 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the source and keep the settings</translation>
     </message>
     <message>
         <source>고급 탭(입력별 프레임 지연·오디오 지연 등)은 2단계에서 구현합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Advanced tab (per-input frame delay, audio delay and more) comes in stage 2.</translation>
     </message>
     <message>
         <source>그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphic</translation>
     </message>
     <message>
         <source>연결</source>
         <comment>Input Settings page (a noun): the QR code, the join code and the link</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connection</translation>
     </message>
     <message>
         <source>내용</source>
-        <translation type="unfinished"></translation>
+        <translation>Content</translation>
     </message>
     <message>
         <source>뉴스 바의 헤드라인·티커·상단 띠는 뉴스 바 편집 창에서 고칩니다. 이 창의 다른 탭은 모든 입력에 공통인 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit the news bar&apos;s headlines, ticker and top strip in the news bar editor. The other tabs of this window are settings shared by all inputs.</translation>
     </message>
     <message>
         <source>인용의 글·형광·뽑아낸 상자·언론사·게시자·배경·크기는 인용 편집 창에서 고칩니다. 이 창의 다른 탭은 모든 입력에 공통인 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit the quote&apos;s text, highlights, pulled-out box, outlet, author, background and size in the quote editor. The other tabs of this window are settings shared by all inputs.</translation>
     </message>
     <message>
         <source>내용 편집...</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit content...</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::InputTile</name>
     <message>
         <source>입력 닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Close input</translation>
     </message>
     <message>
         <source>%1 입력을 닫을까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Close input %1?</translation>
     </message>
     <message>
         <source>PGM: 송출 중</source>
-        <translation type="unfinished"></translation>
+        <translation>PGM: on air</translation>
     </message>
     <message>
         <source>PVW: 미리보기에 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>PVW: in preview</translation>
     </message>
     <message>
         <source>카테고리: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Category: %1</translation>
     </message>
     <message>
         <source>클릭 = %1, 더블클릭 = 입력 설정, 끌어서 다른 입력 위에 놓기 = 순서 이동, 제목 오른쪽 클릭 = 접기</source>
-        <translation type="unfinished"></translation>
+        <translation>Click = %1, double-click = input settings, drag onto another input = reorder, right-click the title = collapse</translation>
     </message>
     <message>
         <source>입력 닫기 (실행 취소 가능)</source>
-        <translation type="unfinished"></translation>
+        <translation>Close input (can be undone)</translation>
     </message>
     <message>
         <source>오버레이 %1: 클릭 = 켜기/끄기, 오른쪽 클릭 = Preview에서 먼저 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay %1: click = on/off, right-click = check in Preview first</translation>
     </message>
     <message>
         <source>M (마스터)로 보내기: 클릭 = 켜기/끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Send to M (master): click = on/off</translation>
     </message>
     <message>
         <source>버스 %1로 보내기: 클릭 = 켜기/끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Send to bus %1: click = on/off</translation>
     </message>
     <message>
         <source>버스 %1: 쓰지 않는 버스 (설정 &gt; 오디오 출력에서 켜면 보낼 수 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus %1: not in use (turn it on in Settings &gt; Audio outputs to send to it)</translation>
     </message>
     <message>
         <source>GO: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GO: %1</translation>
     </message>
     <message>
         <source>컷: 이 입력을 즉시 송출</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut: put this input on air at once</translation>
     </message>
     <message>
         <source>반복 재생 켜기/끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop on/off</translation>
     </message>
     <message>
         <source>재생/일시정지</source>
-        <translation type="unfinished"></translation>
+        <translation>Play/pause</translation>
     </message>
     <message>
         <source>이 입력 오디오 켜기/끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>This input&apos;s audio on/off</translation>
     </message>
     <message>
         <source>이 입력 오디오 켜기/끄기 (오디오가 없는 입력)</source>
-        <translation type="unfinished"></translation>
+        <translation>This input&apos;s audio on/off (input without audio)</translation>
     </message>
     <message>
         <source>큰 미리보기 창 열기/닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open/close the large preview window</translation>
     </message>
     <message>
         <source>내용 편집 (입력 설정은 편집 창의 [입력 설정...])</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit content (input settings: [Input settings...] in the editor)</translation>
     </message>
     <message>
         <source>입력 설정 (카테고리: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Input settings (category: %1)</translation>
     </message>
     <message>
         <source>입력 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Input settings</translation>
     </message>
     <message>
         <source>파일을 열 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the file</translation>
     </message>
     <message>
         <source>컷</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut</translation>
     </message>
     <message>
         <source>오디오</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>재생 속도</source>
+        <translation>Playback speed</translation>
+    </message>
+    <message>
+        <source>가상 입력 만들기</source>
+        <translation>Create virtual input</translation>
+    </message>
+    <message>
+        <source>믹스 제어...</source>
+        <translation>Mix control...</translation>
+    </message>
+    <message>
+        <source>스냅샷 만들기</source>
+        <translation>Take snapshot</translation>
+    </message>
+    <message>
+        <source>이동</source>
+        <translation>Move</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::ListForm</name>
     <message>
         <source>목록에는 비디오·오디오·재생목록(M3U) 파일을 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A list can hold video, audio and playlist (M3U) files.</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>제거</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>선택한 비디오는 인터레이스</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected videos are interlaced</translation>
     </message>
     <message>
         <source>인터레이스 처리는 다음 단계에서 구현합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlace handling comes in a later stage.</translation>
     </message>
     <message>
         <source>섞기</source>
-        <translation type="unfinished"></translation>
+        <translation>Shuffle</translation>
     </message>
     <message>
         <source>파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>File name</translation>
     </message>
     <message>
         <source>목록에 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add to list</translation>
     </message>
     <message>
         <source>미디어 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts *.mp3 *.wav *.m4a *.aac *.flac *.png *.jpg *.m3u *.m3u8);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Media (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts *.mp3 *.wav *.m4a *.aac *.flac *.png *.jpg *.m3u *.m3u8);;All files (*)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MainWindow</name>
     <message>
         <source>프리셋을 열었습니다. 찾지 못한 파일의 입력은 오프라인입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset opened. Inputs whose files were not found are offline.</translation>
     </message>
     <message>
         <source>프리셋을 열었습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset opened: %1</translation>
     </message>
     <message>
         <source>녹화 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording %1</translation>
     </message>
     <message>
         <source>준비 중</source>
-        <translation type="unfinished"></translation>
+        <translation>In preparation</translation>
     </message>
     <message>
         <source>입력을 추가하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not add the input: %1</translation>
     </message>
     <message>
         <source>입력 추가...</source>
-        <translation type="unfinished"></translation>
+        <translation>Add input...</translation>
     </message>
     <message>
         <source>카메라...</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera...</translation>
     </message>
     <message>
         <source>오디오 입력...</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio input...</translation>
     </message>
     <message>
         <source>%1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
     <message>
         <source>비디오</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>오디오 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio file</translation>
     </message>
     <message>
         <source>단색...</source>
-        <translation type="unfinished"></translation>
+        <translation>Solid colour...</translation>
     </message>
     <message>
         <source>컬러 바</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour bars</translation>
     </message>
     <message>
         <source>빈 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Blank input</translation>
     </message>
     <message>
         <source>믹스</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix</translation>
     </message>
     <message>
         <source>출력</source>
-        <translation type="unfinished"></translation>
+        <translation>Output</translation>
     </message>
     <message>
         <source>미리보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>오디오 (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;All files (*)</translation>
     </message>
     <message>
         <source>비디오 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Video (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;All files (*)</translation>
     </message>
     <message>
         <source>오디오 입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add audio input</translation>
     </message>
     <message>
         <source>비디오 입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add video input</translation>
     </message>
     <message>
         <source>이미지 입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add image input</translation>
     </message>
     <message>
         <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;All files (*)</translation>
     </message>
     <message>
         <source>단색 입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add solid colour input</translation>
     </message>
     <message>
         <source>트리거 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger manager</translation>
     </message>
     <message>
         <source>진단</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostics</translation>
     </message>
     <message>
         <source>스냅샷을 저장하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not save the snapshot: %1</translation>
     </message>
     <message>
         <source>스냅샷을 문서/VASK/Snapshots 폴더에 저장했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Snapshot saved to the Documents/VASK/Snapshots folder</translation>
     </message>
     <message>
         <source>잠금 상태에서는 닫을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot close while locked</translation>
     </message>
     <message>
         <source>끌어서 오디오 믹서 폭 조절</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag to resize the audio mixer</translation>
     </message>
     <message>
         <source>잠금 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>Unlock</translation>
     </message>
     <message>
         <source>잠금: 닫기·입력 닫기·프리셋 열기/마지막·녹화 정지 잠금</source>
-        <translation type="unfinished"></translation>
+        <translation>Lock: locks close, input close, preset open/last and recording stop</translation>
     </message>
     <message>
         <source>잠금: 닫기·입력 닫기·프리셋 열기·녹화 정지를 막습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Lock: prevents closing, closing inputs, opening presets and stopping the recording</translation>
     </message>
     <message>
         <source>잠금을 풀었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Unlocked</translation>
     </message>
     <message>
         <source>외부 출력을 시작하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not start the external output: %1</translation>
     </message>
     <message>
         <source>SRT 출력 %1을 시작하지 못했습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not start SRT output %1: %2</translation>
     </message>
     <message>
         <source>디스플레이 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Display %1</translation>
     </message>
     <message>
         <source>MultiView · Mix · 입력 (다음 단계)</source>
-        <translation type="unfinished"></translation>
+        <translation>MultiView · Mix · inputs (next stage)</translation>
     </message>
     <message>
         <source>디스플레이 설정...</source>
-        <translation type="unfinished"></translation>
+        <translation>Display settings...</translation>
     </message>
     <message>
         <source>잠금 상태에서는 녹화를 멈출 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot stop the recording while locked</translation>
     </message>
     <message>
         <source>녹화</source>
-        <translation type="unfinished">Recording</translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>녹화를 중지할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop the recording?</translation>
     </message>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>아니요</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>녹화 설정...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording settings...</translation>
     </message>
     <message>
         <source>녹화 정보...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording information...</translation>
     </message>
     <message>
         <source>녹화 중에는 녹화 설정을 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording settings cannot be changed while recording</translation>
     </message>
     <message>
         <source>녹화 중에는 새 프리셋을 만들 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create a new preset while recording</translation>
     </message>
     <message>
         <source>잠금 상태에서는 프리셋을 열 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open a preset while locked</translation>
     </message>
     <message>
         <source>프리셋 열기</source>
-        <translation type="unfinished">Open preset</translation>
+        <translation>Open preset</translation>
     </message>
     <message>
         <source>VASK 프리셋 (*.vask *.kelm);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK presets (*.vask *.kelm);;All files (*)</translation>
     </message>
     <message>
         <source>잠금 상태에서는 마지막 프리셋을 열 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the last preset while locked</translation>
     </message>
     <message>
         <source>자동 저장된 마지막 프리셋이 아직 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no automatically saved preset yet</translation>
     </message>
     <message>
         <source>마지막으로 자동 저장된 프리셋을 열었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Opened the last automatically saved preset</translation>
     </message>
     <message>
         <source>프리셋을 저장했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset saved: %1</translation>
     </message>
     <message>
         <source>다른 이름으로 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as</translation>
     </message>
     <message>
         <source>VASK 프리셋 (*.vask)</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK presets (*.vask)</translation>
     </message>
     <message>
         <source>(최근 프리셋 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no recent presets)</translation>
     </message>
     <message>
         <source>마지막 프리셋 자동 저장 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic save of the last preset failed: %1</translation>
     </message>
     <message>
         <source>사용 중: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In use: %1</translation>
     </message>
     <message>
         <source>설정을 저장하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not save the settings: %1</translation>
     </message>
     <message>
         <source>일부 설정(출력 형식·HTTP 포트)은 다시 시작하면 적용됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Some settings (output format, HTTP port) take effect after a restart</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>지금 다시 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart now</translation>
     </message>
     <message>
         <source>나중에</source>
-        <translation type="unfinished"></translation>
+        <translation>Later</translation>
     </message>
     <message>
         <source>언어는 다음에 시작할 때 바뀝니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The language changes at the next start</translation>
     </message>
     <message>
         <source>방송 중이라 프리셋을 열지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Did not open the preset because the production is on air: %1</translation>
     </message>
     <message>
         <source>프리셋 %1개를 한꺼번에 열려고 해서 마지막 파일만 열었습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tried to open %1 presets at once; opened only the last file: %2</translation>
     </message>
     <message>
         <source>%1 실패: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 failed: %2</translation>
     </message>
     <message>
         <source>송출 설정을 열 수 없습니다 (송출 기능 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the streaming settings (no streaming feature)</translation>
     </message>
     <message>
         <source>%1: 아직 구현되지 않았습니다 (다음 마일스톤)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: not implemented yet (next milestone)</translation>
     </message>
     <message>
         <source>입력 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Search inputs</translation>
     </message>
     <message>
         <source>제목에 포함된 글자:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text in the title:</translation>
     </message>
     <message>
         <source>파형/벡터스코프 모니터</source>
-        <translation type="unfinished"></translation>
+        <translation>Waveform/vectorscope monitor</translation>
     </message>
     <message>
         <source>입력 설정 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Input settings (%1)</translation>
     </message>
     <message>
         <source>송출 %1 로그는 아직 볼 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The log of stream %1 cannot be viewed yet</translation>
+    </message>
+    <message>
+        <source>입력 %1개를 추가했습니다</source>
+        <translation>Added %1 inputs</translation>
+    </message>
+    <message>
+        <source> (지원하지 않는 파일 %1개는 건너뜀)</source>
+        <translation> (skipped %1 unsupported files)</translation>
+    </message>
+    <message>
+        <source> — 실패: %1</source>
+        <translation> — failed: %1</translation>
+    </message>
+    <message>
+        <source>언어는 VASK를 다시 시작하면 바뀝니다. 지금 다시 시작할까요?</source>
+        <translation>The language changes when VASK restarts. Restart now?</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MissingFilesDialog</name>
     <message>
         <source>없는 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Missing files</translation>
     </message>
     <message>
         <source>프리셋의 일부 입력 파일을 찾을 수 없습니다. 파일을 찾아 지정하거나, 그대로 열면 해당 입력은 오프라인 입력으로 추가됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Some input files of the preset cannot be found. Locate the files, or open as is and those inputs are added as offline inputs.</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Input</translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>파일 찾기...</source>
-        <translation type="unfinished"></translation>
+        <translation>Locate file...</translation>
     </message>
     <message>
         <source>폴더에서 모두 찾기...</source>
-        <translation type="unfinished"></translation>
+        <translation>Find all in a folder...</translation>
     </message>
     <message>
         <source>열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>%1 찾기</source>
-        <translation type="unfinished"></translation>
+        <translation>Locate %1</translation>
     </message>
     <message>
         <source>%1;;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1;;All files (*)</translation>
     </message>
     <message>
         <source>파일이 있는 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder with the files</translation>
     </message>
     <message>
         <source>이 폴더에서 같은 이름의 파일을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No files with the same names were found in this folder.</translation>
     </message>
     <message>
         <source>찾음</source>
-        <translation type="unfinished"></translation>
+        <translation>Found</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Missing</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MixControlsDialog</name>
     <message>
         <source>컷</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut</translation>
     </message>
     <message>
         <source>전환</source>
-        <translation type="unfinished"></translation>
+        <translation>Transition</translation>
     </message>
     <message>
         <source>고른 효과와 시간으로 Preview와 Output을 맞바꿉니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Swaps Preview and Output with the chosen effect and time</translation>
     </message>
     <message>
         <source>믹스는 자동 재생·오디오 자동 믹스·T-바를 쓰지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The mix does not use auto play, audio auto mix or the T-bar.</translation>
     </message>
     <message>
         <source>믹스 제어 - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix control - %1</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MixerWindow</name>
     <message>
         <source>오디오 믹서</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio mixer</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MonitorView</name>
     <message>
         <source>인용 배경이 꽉 차 있어 아래 화면을 가립니다. 영상 위에 얹으려면 인용 편집에서 배경을 &apos;투명&apos;으로 바꾸세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>The quote&apos;s background is opaque and hides the picture below. To lay it over video, set the background to &apos;Transparent&apos; in the quote editor.</translation>
     </message>
     <message>
         <source>%1은(는) 화면을 꽉 채워 아래 화면을 가립니다. 영상 위에 얹으려면 배경이 투명한 그림을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fills the whole screen and hides the picture below. To lay it over video, use a picture with a transparent background.</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 끄기 (%2)</source>
+        <translation>Turn off overlay %1 (%2)</translation>
+    </message>
+    <message>
+        <source>이 화면의 오버레이 모두 끄기</source>
+        <translation>Turn off all overlays of this screen</translation>
+    </message>
+    <message>
+        <source>누르면: 그래픽과 함께 쓰기로 바꾸기</source>
+        <translation>Click: switch to &apos;Use with graphics&apos;</translation>
+    </message>
+    <message>
+        <source>송출 중인 오버레이:</source>
+        <translation>Overlays on air:</translation>
+    </message>
+    <message>
+        <source>미리보기에 올린 오버레이:</source>
+        <translation>Overlays in preview:</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: %2</source>
+        <translation>Overlay %1: %2</translation>
+    </message>
+    <message>
+        <source>(YouTube 플레이어 앞이라 나가지 않음)</source>
+        <translation>(not output: in front of the YouTube player)</translation>
+    </message>
+    <message>
+        <source>(화면 전체를 덮음)</source>
+        <translation>(covers the whole screen)</translation>
+    </message>
+    <message>
+        <source>누르면: 하나씩 또는 모두 끄기</source>
+        <translation>Click: turn off one or all</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 끄기</source>
+        <translation>Turn off overlay %1</translation>
+    </message>
+    <message>
+        <source>불투명한 화면 전체 크기의 입력이 오버레이에 있으면 그 아래(컷·미리보기로 고른 입력)는 보이지 않습니다.</source>
+        <translation>When an opaque full-screen input is in an overlay, what lies below it (the input chosen by cut or preview) is not visible.</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙 (FTB) — 송출 화면이 검은색입니다</source>
+        <translation>Fade to black (FTB) — the program is black</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 (%2)이(가) 화면 전체를 덮고 있습니다 — 아래 화면이 보이지 않습니다</source>
+        <translation>Overlay %1 (%2) covers the whole screen — the picture below is not visible</translation>
+    </message>
+    <message>
+        <source>송출 중인 %1의 수정본이 미리보기 전체를 덮고 있습니다 — 적용하거나 되돌리면 아래 화면이 보입니다</source>
+        <translation>The edited version of %1, which is on air, covers the whole preview — apply or revert it to see the picture below</translation>
+    </message>
+    <message>
+        <source>모두 끄기</source>
+        <translation>All off</translation>
+    </message>
+    <message>
+        <source>끄기</source>
+        <translation>Off</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::NdiSourcePage</name>
     <message>
         <source>같은 네트워크의 NDI® 카메라·변환기·프로그램이 여기 저절로 나타납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI® cameras, converters and programs on the same network appear here by themselves.</translation>
     </message>
     <message>
         <source>NDI®: </source>
-        <translation type="unfinished"></translation>
+        <translation>NDI®: </translation>
     </message>
     <message>
         <source>NDI 기술과 NDI 도구 안내 (웹 브라우저에서 열림)</source>
-        <translation type="unfinished"></translation>
+        <translation>About NDI technology and NDI tools (opens in a web browser)</translation>
     </message>
     <message>
         <source>이름 또는 주소로 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add by name or address</translation>
     </message>
     <message>
         <source>STUDIO-PC (Camera 1) 또는 192.168.0.20</source>
-        <translation type="unfinished"></translation>
+        <translation>STUDIO-PC (Camera 1) or 192.168.0.20</translation>
     </message>
     <message>
         <source>목록에 나오지 않는 소스: 이름(&quot;컴퓨터 (소스)&quot;), 보내는 쪽 주소와 포트(192.168.0.20:5961), 또는 다른 서브넷 컴퓨터의 IP 주소(그 컴퓨터의 소스를 찾아 목록에 보여 줍니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sources not in the list: the name (&quot;COMPUTER (SOURCE)&quot;), the sender&apos;s address and port (192.168.0.20:5961), or the IP address of a computer in another subnet (its sources are looked up and listed).</translation>
     </message>
     <message>
         <source>이 주소에서 찾기</source>
-        <translation type="unfinished"></translation>
+        <translation>Search this address</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>낮은 대역폭 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>Low bandwidth mode</translation>
     </message>
     <message>
         <source>보내는 쪽의 낮은 해상도 스트림(프록시)을 받습니다. 대역폭이 크게 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receives the sender&apos;s low-resolution stream (proxy). Greatly reduces bandwidth.</translation>
     </message>
     <message>
         <source>오디오만</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio only</translation>
     </message>
     <message>
         <source>영상 없이 소리만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receives only the sound, no video.</translation>
     </message>
     <message>
         <source>소리 받기</source>
-        <translation type="unfinished"></translation>
+        <translation>Receive sound</translation>
     </message>
     <message>
         <source>끄면 이 소스의 소리를 받지 않습니다(믹서에 채널이 생기지 않음).</source>
-        <translation type="unfinished"></translation>
+        <translation>When off, this source&apos;s sound is not received (no mixer channel is made).</translation>
     </message>
     <message>
         <source>낮은 지연</source>
-        <translation type="unfinished"></translation>
+        <translation>Low latency</translation>
     </message>
     <message>
         <source>소리 버퍼를 100 ms에서 40 ms로 줄입니다. 네트워크가 안정적일 때만 켜세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces the sound buffer from 100 ms to 40 ms. Turn on only on a stable network.</translation>
     </message>
     <message>
         <source>NDI®를 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI® is not available: %1</translation>
     </message>
     <message>
         <source>NDI 소스 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 NDI sources</translation>
     </message>
     <message>
         <source>같은 네트워크에서 NDI 소스를 찾는 중입니다...</source>
-        <translation type="unfinished"></translation>
+        <translation>Looking for NDI sources on the same network...</translation>
     </message>
     <message>
         <source>(더 찾는 주소: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(also searching: %1)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::NetworkSourceForm</name>
     <message>
         <source>NDI 지원 없이 빌드됨: 이 목록에는 OMT 소스만 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Built without NDI support: this list shows only OMT sources.</translation>
     </message>
     <message>
         <source>이 프로그램에는 이 목록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This program does not have this list.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::OmtSourcePage</name>
     <message>
         <source>다른 PC 화면은 그 PC에 &apos;VASK da zar&apos;를 설치하면 여기 자동으로 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Another PC&apos;s screen appears here by itself once &apos;VASK da zar&apos; is installed on that PC.</translation>
     </message>
     <message>
         <source>주소로 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add by address</translation>
     </message>
     <message>
         <source>목록에 나오지 않을 때(멀티캐스트 DNS가 막힌 네트워크) 보내는 PC의 주소와 포트를 적습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>When a source is not listed (a network that blocks multicast DNS), enter the sending PC&apos;s address and port.</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>낮은 대역폭 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>Low bandwidth mode</translation>
     </message>
     <message>
         <source>OMT 미리보기(가로세로 1/8 크기)를 받습니다. 대역폭이 크게 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receives the OMT preview (1/8 width and height). Greatly reduces bandwidth.</translation>
     </message>
     <message>
         <source>오디오만</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio only</translation>
     </message>
     <message>
         <source>버퍼 크기 늘리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Larger buffer</translation>
     </message>
     <message>
         <source>불안정한 네트워크·무선에서 소리가 끊길 때: 지연이 100 ms 늘어납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>When the sound breaks up on an unstable or wireless network: adds 100 ms of delay.</translation>
     </message>
     <message>
         <source>네트워크 검색을 쓸 수 없습니다: %1. 주소로 추가할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Network discovery is not available: %1. You can add by address.</translation>
     </message>
     <message>
         <source>OMT 소스 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 OMT sources</translation>
     </message>
     <message>
         <source>같은 네트워크에서 OMT 소스를 찾는 중입니다...</source>
-        <translation type="unfinished"></translation>
+        <translation>Looking for OMT sources on the same network...</translation>
     </message>
     <message>
         <source>(다른 VASK용으로 지정된 소스 %1개는 숨김)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 sources meant for another VASK hidden)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::OverlaySettingsDialog</name>
     <message>
         <source>프레임</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame</translation>
     </message>
     <message>
         <source>오버레이 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay settings</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>스팅어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stinger %1</translation>
     </message>
     <message>
         <source>번호</source>
-        <translation type="unfinished"></translation>
+        <translation>Number</translation>
     </message>
     <message>
         <source>유형</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>효과</source>
-        <translation type="unfinished"></translation>
+        <translation>Effect</translation>
     </message>
     <message>
         <source>효과 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>Effect duration</translation>
     </message>
     <message>
         <source>(0 = 사용 안 함)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0 = off)</translation>
     </message>
     <message>
         <source>자동 종료 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto off time</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>오버레이 아래에 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Show below the overlay</translation>
     </message>
     <message>
         <source>스팅어 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Stinger input</translation>
     </message>
     <message>
         <source>스팅어 컷 지점</source>
-        <translation type="unfinished"></translation>
+        <translation>Stinger cut point</translation>
     </message>
     <message>
         <source>스팅어 입력은 이 슬롯에서 처음부터 재생되고, 컷 지점에서 Preview와 Output이 바뀝니다. 소요 시간(0이면 클립 길이) 뒤에 내려갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>The stinger input plays from the start in this slot, and Preview and Output swap at the cut point. It goes off after the duration (0 = the clip&apos;s length).</translation>
     </message>
     <message>
         <source>알파</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha</translation>
     </message>
     <message>
         <source>화면 속 화면 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture-in-picture position</translation>
     </message>
     <message>
         <source>초기화</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>줌</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>줌 X</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom X</translation>
     </message>
     <message>
         <source>줌 Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom Y</translation>
     </message>
     <message>
         <source>팬 X</source>
-        <translation type="unfinished"></translation>
+        <translation>Pan X</translation>
     </message>
     <message>
         <source>팬 Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Pan Y</translation>
     </message>
     <message>
         <source>회전 축 (Z → X → Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation axes (Z → X → Y)</translation>
     </message>
     <message>
         <source>회전</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>왼쪽</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>위</source>
-        <translation type="unfinished"></translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>오른쪽</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>아래</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottom</translation>
     </message>
     <message>
         <source>자르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crop</translation>
     </message>
     <message>
         <source>둥근 모서리 (픽셀)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rounded corners (pixels)</translation>
     </message>
     <message>
         <source>색상</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>두께</source>
-        <translation type="unfinished"></translation>
+        <translation>Thickness</translation>
     </message>
     <message>
         <source>반지름</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>테두리</source>
-        <translation type="unfinished"></translation>
+        <translation>Border</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PathForm</name>
     <message>
         <source>찾아보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>선택한 항목을 목록에서 지웁니다. 선택이 없으면 목록 전체를 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes the selected items from the list. With nothing selected, clears the whole list.</translation>
     </message>
     <message>
         <source>폴더 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose folder</translation>
     </message>
     <message>
         <source>파일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open file</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PhotosForm</name>
     <message>
         <source>폴더 하나의 사진을 슬라이드쇼로 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the photos of one folder as a slideshow.</translation>
     </message>
     <message>
         <source>썸네일 사용 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not use thumbnails</translation>
     </message>
     <message>
         <source>폴더 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder name</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PipPreview</name>
     <message>
         <source>드래그 = 이동, Shift+드래그 = 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag = move, Shift+drag = size</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::PlaybackBar</name>
+    <message>
+        <source>재생 / 일시 정지</source>
+        <translation>Play / pause</translation>
+    </message>
+    <message>
+        <source>다시 시작</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>재생 위치: 끌어서 이동</source>
+        <translation>Playback position: drag to move</translation>
+    </message>
+    <message>
+        <source>위치 / 길이, 남은 시간</source>
+        <translation>Position / length, remaining time</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PowerPointForm</name>
     <message>
         <source>파일을 고르기 전에 열려 있는 PowerPoint 문서를 저장하고 닫으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Save and close any open PowerPoint document before choosing a file.</translation>
     </message>
     <message>
         <source>파워포인트 (*.pptx *.ppt *.pps *.ppsx);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint (*.pptx *.ppt *.pps *.ppsx);;All files (*)</translation>
     </message>
     <message>
         <source>LibreOffice(soffice)가 없어 슬라이드를 내보낼 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>LibreOffice (soffice) is missing, so the slides cannot be exported.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PtzTab</name>
     <message>
         <source>장치 유형</source>
-        <translation type="unfinished"></translation>
+        <translation>Device type</translation>
     </message>
     <message>
         <source>IP 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>IP address</translation>
     </message>
     <message>
         <source>연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect</translation>
     </message>
     <message>
         <source>속도</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>이 위치에 입력 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Create an input at this position</translation>
     </message>
     <message>
         <source>입력 미리보기에 항상 미리보기 이미지 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Always show a preview image in the input preview</translation>
     </message>
     <message>
         <source>줌:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>줌 속도</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom speed</translation>
     </message>
     <message>
         <source>웹 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Web address</translation>
     </message>
     <message>
         <source>입력 %1 업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Update input %1</translation>
     </message>
     <message>
         <source>PTZ 가상 입력 (카메라: 입력 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ virtual input (camera: input %1)</translation>
     </message>
     <message>
         <source>PTZ 제어를 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ control is not available.</translation>
     </message>
     <message>
         <source>연결됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::RecordingInfoDialog</name>
+    <message>
+        <source>모노(1채널)</source>
+        <translation>Mono (1 channel)</translation>
+    </message>
+    <message>
+        <source>스테레오(2채널)</source>
+        <translation>Stereo (2 channels)</translation>
+    </message>
+    <message>
+        <source>파일: %1
+형식: MP3 %2 kb/s %3 (소리만, 영상 없음)
+오디오: %4   오디오 지연: %5 밀리초
+경과: %6   파일 크기: %7 KB
+기록한 샘플: %8   버린 샘플: %9</source>
+        <translation>File: %1
+Format: MP3 %2 kb/s %3 (sound only, no video)
+Audio: %4   Audio delay: %5 ms
+Elapsed: %6   File size: %7 KB
+Samples written: %8   Samples dropped: %9</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::RecordingSetupDialog</name>
     <message>
         <source>녹화 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording settings</translation>
     </message>
     <message>
         <source>AVI</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI</translation>
     </message>
     <message>
         <source>WMV</source>
-        <translation type="unfinished"></translation>
+        <translation>WMV</translation>
     </message>
     <message>
         <source>WMV 스트리밍</source>
-        <translation type="unfinished"></translation>
+        <translation>WMV streaming</translation>
     </message>
     <message>
         <source>MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4</translation>
     </message>
     <message>
         <source>FFMPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>FFMPEG</translation>
     </message>
     <message>
         <source>고화질 AVI</source>
-        <translation type="unfinished"></translation>
+        <translation>High-quality AVI</translation>
     </message>
     <message>
         <source>MP3 (소리만)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 (sound only)</translation>
     </message>
     <message>
         <source>찾아보기...</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse...</translation>
     </message>
     <message>
         <source>녹화 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording folder</translation>
     </message>
     <message>
         <source>폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>파일 형식</source>
-        <translation type="unfinished"></translation>
+        <translation>File format</translation>
     </message>
     <message>
         <source>코덱</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec</translation>
     </message>
     <message>
         <source>화질</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality</translation>
     </message>
     <message>
         <source>무손실에 가까운 화질</source>
-        <translation type="unfinished"></translation>
+        <translation>Near-lossless quality</translation>
     </message>
     <message>
         <source>프로필</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>비디오 비트레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Video bitrate</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>출력과 같음 (%1x%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Same as output (%1x%2)</translation>
     </message>
     <message>
         <source>프레임 레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame rate</translation>
     </message>
     <message>
         <source>출력과 같음 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Same as output (%1)</translation>
     </message>
     <message>
         <source>하드웨어 인코더</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware encoder</translation>
     </message>
     <message>
         <source>오디오 비트레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio bitrate</translation>
     </message>
     <message>
         <source>MP3 비트레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 bitrate</translation>
     </message>
     <message>
         <source>MP3는 영상 없이 소리만 녹음합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 records only sound, no video.</translation>
     </message>
     <message>
         <source>오류가 나도 녹화를 이어 갑니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep recording after errors</translation>
     </message>
     <message>
         <source>새 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>New file</translation>
     </message>
     <message>
         <source>%1분마다</source>
-        <translation type="unfinished"></translation>
+        <translation>Every %1 min</translation>
     </message>
     <message>
         <source>사용 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>소리 녹음</source>
-        <translation type="unfinished"></translation>
+        <translation>Record sound</translation>
     </message>
     <message>
         <source>소리</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound</translation>
     </message>
     <message>
         <source>WAV 파일 녹음</source>
-        <translation type="unfinished"></translation>
+        <translation>Record a WAV file</translation>
     </message>
     <message>
         <source>녹화 소스: 출력 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording source: output %1</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>마지막 녹화의 인코더: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder of the last recording: %1</translation>
     </message>
     <message>
         <source>MP3는 소리만 녹음하므로 오디오가 늘 켜져 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 records only sound, so audio is always on</translation>
     </message>
     <message>
         <source>녹화 파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording file name</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::SettingsDialog</name>
     <message>
         <source>설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>렌더러</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderer</translation>
     </message>
     <message>
         <source>시스템 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>System language</translation>
     </message>
     <message>
         <source>이 페이지에서 바꿀 수 있는 설정이 아직 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This page has no settings to change yet.</translation>
     </message>
     <message>
         <source>키</source>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <source>함수</source>
-        <translation type="unfinished"></translation>
+        <translation>Function</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Input</translation>
     </message>
     <message>
         <source>값</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>시간 (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Time (ms)</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt %1</translation>
     </message>
     <message>
         <source>디스플레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Display</translation>
     </message>
     <message>
         <source>출력 / NDI / OMT / SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>Outputs / NDI / OMT / SRT</translation>
     </message>
     <message>
         <source>옵션</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>성능</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance</translation>
     </message>
     <message>
         <source>디코더</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoders</translation>
     </message>
     <message>
         <source>녹화</source>
-        <translation type="unfinished">Recording</translation>
+        <translation>Recording</translation>
     </message>
     <message>
         <source>외부 출력</source>
-        <translation type="unfinished">External output</translation>
+        <translation>External outputs</translation>
     </message>
     <message>
         <source>오디오</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>오디오 출력</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio outputs</translation>
     </message>
     <message>
         <source>웹 컨트롤러</source>
-        <translation type="unfinished"></translation>
+        <translation>Web controller</translation>
     </message>
     <message>
         <source>탈리 조명</source>
-        <translation type="unfinished"></translation>
+        <translation>Tally lights</translation>
     </message>
     <message>
         <source>단축키</source>
-        <translation type="unfinished"></translation>
+        <translation>Shortcuts</translation>
     </message>
     <message>
         <source>액티베이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Activators</translation>
     </message>
     <message>
         <source>스크립팅</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripting</translation>
     </message>
     <message>
         <source>경고</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerts</translation>
     </message>
     <message>
         <source>정보</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>영상 통화</source>
-        <translation type="unfinished"></translation>
+        <translation>Video calls</translation>
     </message>
     <message>
         <source>내 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>My devices</translation>
     </message>
     <message>
         <source>AI 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>AI connections</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::ShortcutPadDialog</name>
     <message>
         <source>단축키</source>
-        <translation type="unfinished"></translation>
+        <translation>Shortcuts</translation>
     </message>
     <message>
         <source>단축키 편집...</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit shortcuts...</translation>
     </message>
     <message>
         <source>등록된 단축키가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No shortcuts are set up.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::SourcePage</name>
     <message>
         <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This source&apos;s name contains &quot;|&quot;, so it cannot be added as an input.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StatusBarView</name>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecting</translation>
     </message>
     <message>
         <source>송출 중</source>
-        <translation type="unfinished"></translation>
+        <translation>On air</translation>
     </message>
     <message>
         <source>다시 연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnecting</translation>
     </message>
     <message>
         <source>오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>%1 fps · 렌더 %2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fps · render %2 ms</translation>
     </message>
     <message>
         <source>송출 %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream %1 %2</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamAlertBand</name>
     <message>
         <source>비트레이트 낮추기</source>
-        <translation type="unfinished"></translation>
+        <translation>Lower the bitrate</translation>
     </message>
     <message>
         <source>자세히</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>송출 중지</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop streaming</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamAlerts</name>
     <message>
         <source>송출 %1이(가) 다시 연결되었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream %1 reconnected</translation>
     </message>
     <message>
         <source>송출 %1 실패: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream %1 failed: %2</translation>
     </message>
     <message>
         <source>송출 %1 다시 연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream %1 reconnecting</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamForm</name>
     <message>
         <source>저지연 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>Low-latency mode</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>하드웨어 디코더 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Use hardware decoder</translation>
     </message>
     <message>
         <source>모든 어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>All adapters</translation>
     </message>
     <message>
         <source>스트림 유형</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream type</translation>
     </message>
     <message>
         <source>밀리초</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>버퍼</source>
-        <translation type="unfinished"></translation>
+        <translation>Buffer</translation>
     </message>
     <message>
         <source>오디오 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio track</translation>
     </message>
     <message>
         <source>수신 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen address</translation>
     </message>
     <message>
         <source>FFmpeg(LGPL) 라이브러리로 RTSP·Transport Stream(UDP·TCP)·HTTP·HLS·RTMP·SRT 스트림을 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opens RTSP, Transport Stream (UDP, TCP), HTTP, HLS, RTMP and SRT streams with the FFmpeg (LGPL) libraries.</translation>
     </message>
     <message>
         <source>스트림 유형(전송 방식)·버퍼·저지연 모드·SRT 지연 시간·디코더 지연·암호·하드웨어 디코더를 적용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applies the stream type (transport), buffer, low-latency mode, SRT latency, decoder delay, passphrase and hardware decoder.</translation>
     </message>
     <message>
         <source>FFmpeg 라이브러리를 불러올 수 없으면 SRT 외의 스트림은 내장 플레이어로 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>When the FFmpeg libraries cannot be loaded, streams other than SRT open in the built-in player.</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>호스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamHealthWindow</name>
     <message>
         <source>송출 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream status</translation>
     </message>
     <message>
         <source>송출 설정...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream settings...</translation>
     </message>
     <message>
         <source>로그...</source>
-        <translation type="unfinished"></translation>
+        <translation>Log...</translation>
     </message>
     <message>
         <source>송출 %1: 상태 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream %1: status %2</translation>
     </message>
     <message>
         <source> · %1 kb/s</source>
-        <translation type="unfinished"></translation>
+        <translation> · %1 kb/s</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamSettingsDialog</name>
     <message>
         <source>스트림 설정 - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream settings - %1</translation>
     </message>
     <message>
         <source> 밀리초</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>저지연 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>Low-latency mode</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>하드웨어 디코더 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Use hardware decoder</translation>
     </message>
     <message>
         <source>모든 어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>All adapters</translation>
     </message>
     <message>
         <source>수신하는 유형(SRT Listener, Transport Stream UDP / TCP)이 묶을 이 컴퓨터의 주소. 비우면 모든 어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>The address of this computer that listening types (SRT listener, Transport Stream UDP / TCP) bind to. Empty means all adapters</translation>
     </message>
     <message>
         <source>스트림 유형</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream type</translation>
     </message>
     <message>
         <source>버퍼</source>
-        <translation type="unfinished"></translation>
+        <translation>Buffer</translation>
     </message>
     <message>
         <source>오디오 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio track</translation>
     </message>
     <message>
         <source>수신 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen address</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::TallyTab</name>
     <message>
         <source>아두이노 탈리 조명</source>
-        <translation type="unfinished"></translation>
+        <translation>Arduino tally light</translation>
     </message>
     <message>
         <source>COM 포트</source>
-        <translation type="unfinished"></translation>
+        <translation>COM port</translation>
     </message>
     <message>
         <source>탈리 번호</source>
-        <translation type="unfinished"></translation>
+        <translation>Tally number</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>기타 탈리 조명</source>
-        <translation type="unfinished"></translation>
+        <translation>Other tally lights</translation>
     </message>
     <message>
         <source>웹 탈리와 다른 탈리 조명 방식은 설정 &gt; 탈리 조명 탭을 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>For web tally and other kinds of tally light see Settings &gt; Tally lights.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>%1 (연결 안 됨)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (not connected)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::TitleForm</name>
     <message>
         <source>타이틀</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>템플릿 찾기</source>
-        <translation type="unfinished"></translation>
+        <translation>Find template</translation>
     </message>
     <message>
         <source>타이틀 템플릿 파일 (.kelmtitle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Title template file (.kelmtitle)</translation>
     </message>
     <message>
         <source>찾아보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>최근</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent</translation>
     </message>
     <message>
         <source>타이틀 템플릿 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Open title template</translation>
     </message>
     <message>
         <source>타이틀 템플릿 (*.kelmtitle *.json);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Title templates (*.kelmtitle *.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>티커</source>
+        <translation>Ticker</translation>
+    </message>
+    <message>
+        <source>스코어보드</source>
+        <translation>Scoreboard</translation>
+    </message>
+    <message>
+        <source>소셜</source>
+        <translation>Social</translation>
+    </message>
+    <message>
+        <source>텍스트</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>시계</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>세로</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>스팅어</source>
+        <translation>Stinger</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::TriggersManagerDialog</name>
     <message>
         <source>트리거 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger manager</translation>
     </message>
     <message>
         <source>원본 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Source input</translation>
     </message>
     <message>
         <source>트리거</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger</translation>
     </message>
     <message>
         <source>기능</source>
-        <translation type="unfinished"></translation>
+        <translation>Function</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Input</translation>
     </message>
     <message>
         <source>시간</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>지연</source>
-        <translation type="unfinished"></translation>
+        <translation>Delay</translation>
     </message>
     <message>
         <source>값</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>믹스</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix</translation>
     </message>
     <message>
         <source>입력 설정으로 이동</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to the input settings</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>%1 (꺼짐)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (off)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::TriggersTab</name>
     <message>
         <source>트리거</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger</translation>
     </message>
     <message>
         <source>기능</source>
-        <translation type="unfinished"></translation>
+        <translation>Function</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Input</translation>
     </message>
     <message>
         <source>시간</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>지연</source>
-        <translation type="unfinished"></translation>
+        <translation>Delay</translation>
     </message>
     <message>
         <source>값</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>믹스</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix</translation>
     </message>
     <message>
         <source>지연 (ms, 최대 30000)</source>
-        <translation type="unfinished"></translation>
+        <translation>Delay (ms, at most 30000)</translation>
     </message>
     <message>
         <source>1 = 주 출력. Mix 입력(2~16)은 아직 지원하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 = main output. Mix inputs (2 to 16) are not supported yet.</translation>
     </message>
     <message>
         <source>시간 (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Time (ms)</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>편집</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>이 이벤트는 해당 기능(타이틀 카운트다운·영상 통화·Zoom·리플레이)이 생기면 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>This event acts once its feature (title countdown, video call, Zoom, replay) exists.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::VideoDelayForm</name>
     <message>
         <source>출처:</source>
-        <translation type="unfinished"></translation>
+        <translation>Source:</translation>
     </message>
     <message>
         <source>카메라 입력을 출처로 쓰는 것은 다음 단계에서 구현합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Using a camera input as the source comes in a later stage</translation>
     </message>
     <message>
         <source>해상도:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolution:</translation>
     </message>
     <message>
         <source>저장 방식:</source>
-        <translation type="unfinished"></translation>
+        <translation>Storage:</translation>
     </message>
     <message>
         <source>JPEG 메모리 버퍼</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG memory buffer</translation>
     </message>
     <message>
         <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 아직 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Builds the delay from JPEG frames in memory instead of a storage codec. Saving clips is not available yet.</translation>
     </message>
     <message>
         <source>초:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconds:</translation>
     </message>
     <message>
         <source>%1프레임, %2초 @ %3 FPS (약 %4 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 frames, %2 s @ %3 FPS (about %4 MB)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::VirtualSetForm</name>
     <message>
         <source>가상 세트를 고르세요. 진행자(크로마 키 카메라)와 화면 입력은 추가한 뒤 입력 우클릭 &gt; 설정에서 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a virtual set. Set the presenter (chroma key camera) and screen inputs after adding it, in the input&apos;s right-click menu &gt; Settings.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::WebBrowserForm</name>
     <message>
         <source>너비</source>
-        <translation type="unfinished"></translation>
+        <translation>Width</translation>
     </message>
     <message>
         <source>높이</source>
-        <translation type="unfinished"></translation>
+        <translation>Height</translation>
     </message>
     <message>
         <source>브라우저 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser version</translation>
     </message>
     <message>
         <source>GPU 가속 끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn off GPU acceleration</translation>
     </message>
     <message>
         <source>웹 엔진은 항상 GPU 합성을 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>The web engine always uses GPU compositing</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>웹 주소에 암호를 넣을 수 없습니다: 암호가 제작 파일에 그대로 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>A web address cannot contain a password: it would stay in the production file as it is.</translation>
     </message>
     <message>
         <source>주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Address</translation>
     </message>
 </context>
 <context>
@@ -3168,23 +4265,93 @@ Stop the recording, then open the file again.</translation>
     <name>kelm::ui::netui::NetworkWindow</name>
     <message>
         <source>네트워크</source>
-        <translation type="unfinished"></translation>
+        <translation>Network</translation>
     </message>
     <message>
         <source>어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapter</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>연결됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected</translation>
     </message>
     <message>
         <source>끊김</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnected</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::positiontool::Tool</name>
+    <message>
+        <source>송출 화면에도 나오고 있어 PVW에서는 옮기지 않습니다. 송출에서 내린 뒤 옮기거나, 입력 설정 &gt; 위치에서 옮기세요.</source>
+        <translation>It is also on the program, so it is not moved in PVW. Take it off air first, or move it in Input settings &gt; Position.</translation>
+    </message>
+    <message>
+        <source>위치 조정 켜짐: PVW 화면의 자막·레이어·입력을 끌어 옮깁니다. 송출 중인 것은 옮기지 않습니다. 누르거나 Esc로 끕니다.</source>
+        <translation>Positioning on: drag titles, layers and inputs in the PVW picture to move them. Anything on air is not moved. Click or press Esc to turn it off.</translation>
+    </message>
+    <message>
+        <source>위치 조정: 켜면 PVW 화면의 자막·레이어·입력을 끌어 옮깁니다 (송출 중인 것은 잠김).</source>
+        <translation>Positioning: when on, drag titles, layers and inputs in the PVW picture to move them (anything on air is locked).</translation>
+    </message>
+    <message>
+        <source>송출 화면에 나가기 시작해 옮기기를 멈췄습니다.</source>
+        <translation>It went on air, so moving stopped.</translation>
+    </message>
+    <message>
+        <source>위치 조정</source>
+        <translation>Positioning</translation>
+    </message>
+    <message>
+        <source>끌어서 옮기기 · Shift 한 방향 · %1 자석 끄기 · Esc 끄기</source>
+        <translation>Drag to move · Shift one direction · %1 snapping off · Esc off</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 · %2</source>
+        <translation>Overlay %1 · %2</translation>
+    </message>
+    <message>
+        <source>레이어 %1 · %2</source>
+        <translation>Layer %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · 송출 중이라 옮길 수 없음</source>
+        <translation>%1 · on air, cannot be moved</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::streamfields</name>
+    <message>
+        <source>호스트</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>포트</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>지연 시간 (ms)</source>
+        <translation>Latency (ms)</translation>
+    </message>
+    <message>
+        <source>디코더 지연 (ms)</source>
+        <translation>Decoder delay (ms)</translation>
+    </message>
+    <message>
+        <source>스트림 ID</source>
+        <translation>Stream ID</translation>
+    </message>
+    <message>
+        <source>암호</source>
+        <translation>Passphrase</translation>
+    </message>
+    <message>
+        <source>키 길이</source>
+        <translation>Key length</translation>
     </message>
 </context>
 <context>
@@ -3223,11 +4390,11 @@ Stop the recording, then open the file again.</translation>
     </message>
     <message>
         <source>GPU 렌더러를 시작할 수 없어 CPU 렌더러로 전환했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot start the GPU renderer; switched to the CPU renderer: %1</translation>
     </message>
     <message>
         <source>API 포트 %1을 열 수 없습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open API port %1: %2</translation>
     </message>
 </context>
 </TS>
