@@ -168,6 +168,58 @@
         <source>SRT 입력에는 FFmpeg(LGPL) 라이브러리가 필요합니다: %1</source>
         <translation>SRT 入力には FFmpeg (LGPL) ライブラリが必要です: %1</translation>
     </message>
+    <message>
+        <source>SRT 호스트 이름이 필요합니다</source>
+        <translation>SRT ホスト名が必要です</translation>
+    </message>
+    <message>
+        <source>SRT 포트가 올바르지 않습니다</source>
+        <translation>SRT ポートが正しくありません</translation>
+    </message>
+    <message>
+        <source>RTSP 주소는 rtsp:// 또는 rtsps://로 시작해야 합니다</source>
+        <translation>RTSP アドレスは rtsp:// または rtsps:// で始まる必要があります</translation>
+    </message>
+    <message>
+        <source>UDP 포트 번호가 필요합니다</source>
+        <translation>UDP ポート番号が必要です</translation>
+    </message>
+    <message>
+        <source>TCP 수신 포트 번호가 필요합니다</source>
+        <translation>TCP 受信ポート番号が必要です</translation>
+    </message>
+    <message>
+        <source>호스트:포트가 필요합니다 (예: 192.168.1.10:9000)</source>
+        <translation>ホスト:ポートが必要です（例: 192.168.1.10:9000）</translation>
+    </message>
+    <message>
+        <source>주소에 프로토콜이 없습니다 (rtsp://, http://, rtmp:// ...)</source>
+        <translation>アドレスにプロトコルがありません（rtsp://、http://、rtmp:// ...）</translation>
+    </message>
+    <message>
+        <source>이 주소의 프로토콜은 스트림 입력에 쓸 수 없습니다: %1</source>
+        <translation>このアドレスのプロトコルはストリーム入力に使用できません: %1</translation>
+    </message>
+    <message>
+        <source>스트림 주소가 없습니다</source>
+        <translation>ストリームのアドレスがありません</translation>
+    </message>
+    <message>
+        <source>스트림 정보를 읽을 수 없음: %1</source>
+        <translation>ストリーム情報を読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>스트림을 열 수 없음: %1</source>
+        <translation>ストリームを開けません: %1</translation>
+    </message>
+    <message>
+        <source>스트림에 영상·소리가 없습니다</source>
+        <translation>ストリームに映像も音声もありません</translation>
+    </message>
+    <message>
+        <source>영상 디코더를 열 수 없음: %1</source>
+        <translation>ビデオデコーダーを開けません: %1</translation>
+    </message>
 </context>
 <context>
     <name>LibavOutput</name>
@@ -291,6 +343,22 @@
         <source>%1 입력</source>
         <translation>%1 入力</translation>
     </message>
+    <message>
+        <source>소스 바꾸기</source>
+        <translation>ソースを変更</translation>
+    </message>
+    <message>
+        <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
+        <translation>画像 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>비디오·오디오 (*.mp4 *.mov *.mkv *.avi *.mxf *.wmv *.mpg *.ts *.mp3 *.wav *.m4a);;모든 파일 (*)</source>
+        <translation>ビデオ・オーディオ (*.mp4 *.mov *.mkv *.avi *.mxf *.wmv *.mpg *.ts *.mp3 *.wav *.m4a);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>새 소스 (입력 추가 값, 예: Video|C:\clip.mp4)</source>
+        <translation>新しいソース（入力追加の値。例: Video|C:\clip.mp4）</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSource</name>
@@ -391,6 +459,41 @@
     </message>
 </context>
 <context>
+    <name>TitleFamilies</name>
+    <message>
+        <source>뉴스</source>
+        <translation>ニュース</translation>
+    </message>
+    <message>
+        <source>토크</source>
+        <translation>トーク</translation>
+    </message>
+    <message>
+        <source>행사</source>
+        <translation>イベント</translation>
+    </message>
+    <message>
+        <source>교회</source>
+        <translation>教会</translation>
+    </message>
+    <message>
+        <source>스포츠</source>
+        <translation>スポーツ</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>ライブ</translation>
+    </message>
+    <message>
+        <source>음악</source>
+        <translation>音楽</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>ベーシック</translation>
+    </message>
+</context>
+<context>
     <name>TitleUi</name>
     <message>
         <source>기본</source>
@@ -411,6 +514,91 @@
         <source>높음</source>
         <comment>OMT quality</comment>
         <translation>高</translation>
+    </message>
+    <message>
+        <source>타이틀 편집기</source>
+        <translation>タイトルエディター</translation>
+    </message>
+    <message>
+        <source>다시 읽기</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>스트림 설정...</source>
+        <translation>ストリーム設定...</translation>
+    </message>
+    <message>
+        <source>새로 고침</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>뒤로</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>앞으로</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>주소 바꾸기...</source>
+        <translation>アドレスを変更...</translation>
+    </message>
+    <message>
+        <source>웹 브라우저</source>
+        <translation>Web ブラウザー</translation>
+    </message>
+    <message>
+        <source>조작 창...</source>
+        <translation>操作ウィンドウ...</translation>
+    </message>
+    <message>
+        <source>키보드 사용</source>
+        <translation>キーボードを使用</translation>
+    </message>
+    <message>
+        <source>마우스 사용</source>
+        <translation>マウスを使用</translation>
+    </message>
+    <message>
+        <source>소리를 프로세스 루프백으로 잡기 (기본 재생 장치에도 나감)</source>
+        <translation>音声をプロセスループバックで取り込む（既定の再生デバイスからも出力されます）</translation>
+    </message>
+    <message>
+        <source>페이지 안에서 잡을 수 없는 소리(CORS 없는 다른 출처의 미디어, 음성 합성, 플러그인)가 있을 때만 켜세요.</source>
+        <translation>ページ内で取り込めない音声（CORS のない別オリジンのメディア、音声合成、プラグイン）がある場合にのみオンにしてください。</translation>
+    </message>
+    <message>
+        <source>미리보기 모드 (낮은 대역폭)</source>
+        <translation>プレビューモード（低帯域幅）</translation>
+    </message>
+    <message>
+        <source>오디오만</source>
+        <translation>オーディオのみ</translation>
+    </message>
+    <message>
+        <source>제안 화질 (OMT)</source>
+        <translation>推奨画質（OMT）</translation>
+    </message>
+    <message>
+        <source>보내는 쪽 화질이 &apos;기본&apos;일 때만 반영됩니다 (받는 쪽 제안 중 가장 높은 값).</source>
+        <comment>OMT quality</comment>
+        <translation>送信側の画質が「デフォルト」の場合にのみ反映されます（受信側の推奨のうち最も高い値）。</translation>
+    </message>
+    <message>
+        <source>PC 다시 부르기 (내 기기)</source>
+        <translation>PC を再呼び出し（マイデバイス）</translation>
+    </message>
+    <message>
+        <source>항목 편집...</source>
+        <translation>項目を編集...</translation>
+    </message>
+    <message>
+        <source>슬라이드쇼 설정...</source>
+        <translation>スライドショー設定...</translation>
+    </message>
+    <message>
+        <source>버퍼 기록 (REC)</source>
+        <translation>バッファー録画（REC）</translation>
     </message>
 </context>
 <context>
@@ -437,6 +625,175 @@
     </message>
 </context>
 <context>
+    <name>TopBar</name>
+    <message>
+        <source>실행 취소: 방금 닫은 입력 되살리기</source>
+        <translation>元に戻す: 閉じた入力を復元</translation>
+    </message>
+    <message>
+        <source>디스플레이</source>
+        <translation>ディスプレイ</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력 켜기/끄기</source>
+        <translation>全画面出力のオン/オフ</translation>
+    </message>
+    <message>
+        <source>입력 일시정지</source>
+        <translation>入力を一時停止</translation>
+    </message>
+    <message>
+        <source>재생 중인 모든 입력 일시정지</source>
+        <translation>再生中のすべての入力を一時停止</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>ベーシック</translation>
+    </message>
+    <message>
+        <source>기본 모드(간단한 화면)로 전환</source>
+        <translation>ベーシックモード（シンプルな画面）に切り替え</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>도움말</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>새로 만들기</source>
+        <translation>新規作成</translation>
+    </message>
+    <message>
+        <source>새 프리셋</source>
+        <translation>新しいプリセット</translation>
+    </message>
+    <message>
+        <source>열기...</source>
+        <translation>開く...</translation>
+    </message>
+    <message>
+        <source>프리셋 열기</source>
+        <translation>プリセットを開く</translation>
+    </message>
+    <message>
+        <source>최근에 연 것</source>
+        <translation>最近開いたもの</translation>
+    </message>
+    <message>
+        <source>마지막 자동 저장본 열기</source>
+        <translation>前回の自動保存を開く</translation>
+    </message>
+    <message>
+        <source>마지막으로 자동 저장된 프리셋 열기</source>
+        <translation>最後に自動保存されたプリセットを開く</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>현재 프리셋 저장</source>
+        <translation>現在のプリセットを保存</translation>
+    </message>
+    <message>
+        <source>다른 이름으로 저장...</source>
+        <translation>名前を付けて保存...</translation>
+    </message>
+    <message>
+        <source>다른 이름으로 저장</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>번들로 저장</source>
+        <translation>バンドルとして保存</translation>
+    </message>
+    <message>
+        <source>준비 중</source>
+        <translation>準備中</translation>
+    </message>
+    <message>
+        <source>새 프로젝트</source>
+        <translation>新しいプロジェクト</translation>
+    </message>
+    <message>
+        <source>저장 안 됨</source>
+        <translation>未保存</translation>
+    </message>
+    <message>
+        <source>저장됨 · 방금</source>
+        <translation>保存済み · たった今</translation>
+    </message>
+    <message>
+        <source>저장됨 · %1분 전</source>
+        <translation>保存済み · %1 分前</translation>
+    </message>
+    <message>
+        <source>저장됨 · %1시간 전</source>
+        <translation>保存済み · %1 時間前</translation>
+    </message>
+    <message>
+        <source>아직 파일로 저장하지 않았습니다</source>
+        <translation>まだファイルに保存されていません</translation>
+    </message>
+    <message>
+        <source>고급</source>
+        <translation>アドバンスド</translation>
+    </message>
+    <message>
+        <source>고급 모드(전체 화면 구성)로 전환</source>
+        <translation>アドバンスドモード（全画面構成）に切り替え</translation>
+    </message>
+</context>
+<context>
+    <name>TransitionColumn</name>
+    <message>
+        <source>빠른 재생</source>
+        <translation>クイックプレイ</translation>
+    </message>
+    <message>
+        <source>빠른 재생: Preview를 Output으로 자동 전환 (효과·시간은 설정 &gt; 옵션)</source>
+        <translation>クイックプレイ: プレビューを出力へ自動トランジション（エフェクト・時間は 設定 &gt; オプション）</translation>
+    </message>
+    <message>
+        <source>컷</source>
+        <translation>カット</translation>
+    </message>
+    <message>
+        <source>컷: Preview와 Output을 즉시 교체</source>
+        <translation>カット: プレビューと出力を即座に入れ替え</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙: 송출·녹화·외부 출력을 검은색으로</source>
+        <translation>フェード・トゥ・ブラック: 配信・録画・外部出力を黒に</translation>
+    </message>
+    <message>
+        <source>전환 %1: %2, %3ms (▾ 효과·시간 변경)</source>
+        <translation>トランジション %1: %2、%3 ms（▾ エフェクト・時間を変更）</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: 이 채널에서 마지막으로 쓴 입력을 켜거나 끕니다</source>
+        <translation>オーバーレイ %1: このチャンネルで最後に使った入力をオン/オフします</translation>
+    </message>
+    <message>
+        <source>지속 시간 (ms)</source>
+        <translation>継続時間（ms）</translation>
+    </message>
+</context>
+<context>
+    <name>UvcPtz</name>
+    <message>
+        <source>이 카메라에는 UVC 카메라 제어(팬·틸트·줌)가 없습니다</source>
+        <translation>このカメラには UVC カメラ制御（パン・チルト・ズーム）がありません</translation>
+    </message>
+    <message>
+        <source>이 카메라는 팬·틸트·줌을 지원하지 않습니다</source>
+        <translation>このカメラはパン・チルト・ズームに対応していません</translation>
+    </message>
+</context>
+<context>
     <name>VirtualSets</name>
     <message>
         <source>가상 세트를 찾을 수 없습니다: %1</source>
@@ -459,6 +816,29 @@
     <message>
         <source>YouTube 약관 동의가 필요합니다 (입력 추가 &gt; YouTube)</source>
         <translation>YouTube の規約への同意が必要です（入力の追加 &gt; YouTube）</translation>
+    </message>
+</context>
+<context>
+    <name>YouTubeUi</name>
+    <message>
+        <source>YouTube 위에는 오버레이가 나가지 않습니다 (YouTube 정책)</source>
+        <translation>YouTube の上にはオーバーレイは出力されません（YouTube ポリシー）</translation>
+    </message>
+    <message>
+        <source>오버레이 안 나감 · YouTube 정책</source>
+        <translation>オーバーレイ非出力 · YouTube ポリシー</translation>
+    </message>
+    <message>
+        <source>YouTube 정책에 따라 YouTube 플레이어 앞에는 아무것도 그릴 수 없어, 플레이어와 겹치는 오버레이는 나가지 않습니다. 오버레이를 함께 쓰려면 &apos;그래픽과 함께 쓰기&apos;로 플레이어 옆에 자리를 만드세요.</source>
+        <translation>YouTube のポリシーにより YouTube プレーヤーの前面には何も描画できないため、プレーヤーと重なるオーバーレイは出力されません。オーバーレイも使うには、「グラフィックと併用」でプレーヤーの横にスペースを作ってください。</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: 켜져 있지만 %2에 나가지 않습니다. YouTube 플레이어 앞이기 때문입니다.</source>
+        <translation>オーバーレイ %1: オンですが、YouTube プレーヤーの前面にあるため %2 には出力されません。</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: YouTube 플레이어 앞이라 나가지 않습니다.</source>
+        <translation>オーバーレイ %1: YouTube プレーヤーの前面にあるため出力されません。</translation>
     </message>
 </context>
 <context>
@@ -541,6 +921,138 @@
     </message>
 </context>
 <context>
+    <name>kelm::media::CameraSource</name>
+    <message>
+        <source>다른 프로그램이 이 캡처 장치를 쓰고 있습니다</source>
+        <translation>他のプログラムがこのキャプチャデバイスを使用しています</translation>
+    </message>
+    <message>
+        <source>캡처 장치 연결이 끊겼습니다</source>
+        <translation>キャプチャデバイスの接続が切れました</translation>
+    </message>
+    <message>
+        <source>카메라 사용 권한이 없습니다 (사용자를 video 그룹에 넣거나 /dev/video 장치 권한을 확인하세요)</source>
+        <translation>カメラの使用権限がありません（ユーザーを video グループに追加するか、/dev/video デバイスの権限を確認してください）</translation>
+    </message>
+    <message>
+        <source>캡처 장치를 시작할 수 없습니다</source>
+        <translation>キャプチャデバイスを開始できません</translation>
+    </message>
+    <message>
+        <source>캡처 장치가 준비되지 않았습니다</source>
+        <translation>キャプチャデバイスの準備ができていません</translation>
+    </message>
+    <message>
+        <source>카메라를 찾을 수 없습니다</source>
+        <translation>カメラが見つかりません</translation>
+    </message>
+    <message>
+        <source>카메라 오류</source>
+        <translation>カメラエラー</translation>
+    </message>
+    <message>
+        <source>영상이 멈췄습니다</source>
+        <translation>映像が止まりました</translation>
+    </message>
+    <message>
+        <source>영상이 들어오지 않습니다</source>
+        <translation>映像が入力されていません</translation>
+    </message>
+    <message>
+        <source>다른 프로그램이 이 캡처 장치를 쓰고 있습니다: %1</source>
+        <translation>他のプログラムがこのキャプチャデバイスを使用しています: %1</translation>
+    </message>
+    <message>
+        <source>그 프로그램을 닫으면 다시 연결합니다</source>
+        <translation>そのプログラムを閉じると再接続します</translation>
+    </message>
+    <message>
+        <source>다시 연결하는 중…</source>
+        <translation>再接続中…</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::DesktopCaptureSource</name>
+    <message>
+        <source>캡처하던 창이 닫혔습니다</source>
+        <translation>キャプチャしていたウィンドウが閉じられました</translation>
+    </message>
+    <message>
+        <source>화면을 읽을 수 없습니다 (창이 최소화되었거나 화면 밖에 있습니다)</source>
+        <translation>画面を読み取れません（ウィンドウが最小化されているか、画面外にあります）</translation>
+    </message>
+    <message>
+        <source>이 화면의 픽셀 형식은 캡처할 수 없습니다</source>
+        <translation>この画面のピクセル形式はキャプチャできません</translation>
+    </message>
+    <message>
+        <source>창을 찾을 수 없습니다: %1</source>
+        <translation>ウィンドウが見つかりません: %1</translation>
+    </message>
+    <message>
+        <source>디스플레이를 찾을 수 없습니다: %1</source>
+        <translation>ディスプレイが見つかりません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::ExternalOutputs</name>
+    <message>
+        <source>외부 %1: 외부 렌더러 장치가 없습니다 (캡처 카드 백엔드 미설치)</source>
+        <translation>外部 %1: 外部レンダラーデバイスがありません（キャプチャカードのバックエンドが未インストール）</translation>
+    </message>
+    <message>
+        <source>외부 %1: %2</source>
+        <translation>外部 %1: %2</translation>
+    </message>
+    <message>
+        <source>외부 출력 장치가 설정되지 않았습니다 (설정 &gt; 외부 출력)</source>
+        <translation>外部出力デバイスが設定されていません（設定 &gt; 外部出力）</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::FfmpegRecordings</name>
+    <message>
+        <source>녹화 폴더를 만들 수 없습니다: %1</source>
+        <translation>録画フォルダーを作成できません: %1</translation>
+    </message>
+    <message>
+        <source>녹화 %1이(가) 이미 진행 중입니다</source>
+        <translation>録画 %1 はすでに実行中です</translation>
+    </message>
+    <message>
+        <source>이 녹화 형식에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>この録画形式に必要な FFmpeg (LGPL) ライブラリを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>녹화 %1을(를) 시작할 수 없습니다: %2</source>
+        <translation>録画 %1 を開始できません: %2</translation>
+    </message>
+    <message>
+        <source>녹화 %1 오류: %2</source>
+        <translation>録画 %1 のエラー: %2</translation>
+    </message>
+    <message>
+        <source>WAV 파일 녹음을 시작할 수 없습니다: %1</source>
+        <translation>WAV ファイルの録音を開始できません: %1</translation>
+    </message>
+    <message>
+        <source>WAV 파일 녹음 오류: %1</source>
+        <translation>WAV ファイルの録音エラー: %1</translation>
+    </message>
+    <message>
+        <source>녹화 파일을 저장했습니다: %1</source>
+        <translation>録画ファイルを保存しました: %1</translation>
+    </message>
+    <message>
+        <source>녹화 마무리 오류: %1</source>
+        <translation>録画の終了処理でエラーが発生しました: %1</translation>
+    </message>
+    <message>
+        <source>파일을 열기 전에 녹화가 멈췄습니다: %1</source>
+        <translation>ファイルを開く前に録画が停止しました: %1</translation>
+    </message>
+</context>
+<context>
     <name>kelm::media::FileSource</name>
     <message>
         <source>파일을 열 수 없음</source>
@@ -575,10 +1087,106 @@
     </message>
 </context>
 <context>
+    <name>kelm::media::MultiCorder</name>
+    <message>
+        <source>멀티코더가 이미 녹화 중입니다</source>
+        <translation>マルチコーダーはすでに録画中です</translation>
+    </message>
+    <message>
+        <source>멀티코더에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>マルチコーダーに必要な FFmpeg (LGPL) ライブラリを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>멀티코더에서 녹화할 소스를 고르세요</source>
+        <translation>マルチコーダーで録画するソースを選んでください</translation>
+    </message>
+    <message>
+        <source>녹화 폴더를 만들 수 없습니다: %1</source>
+        <translation>録画フォルダーを作成できません: %1</translation>
+    </message>
+    <message>
+        <source>멀티코더 %1을(를) 시작할 수 없습니다: %2</source>
+        <translation>マルチコーダー %1 を開始できません: %2</translation>
+    </message>
+    <message>
+        <source>멀티코더 %1 오류: %2</source>
+        <translation>マルチコーダー %1 のエラー: %2</translation>
+    </message>
+    <message>
+        <source>멀티코더에서 녹화할 소스가 없습니다</source>
+        <translation>マルチコーダーで録画するソースがありません</translation>
+    </message>
+    <message>
+        <source>멀티코더 %1 마무리 오류: %2</source>
+        <translation>マルチコーダー %1 の終了処理でエラーが発生しました: %2</translation>
+    </message>
+    <message>
+        <source>멀티코더 파일 %1개를 저장했습니다</source>
+        <translation>マルチコーダーのファイルを %1 個保存しました</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::NdiSource</name>
+    <message>
+        <source>NDI 소스에 연결하는 중: %1</source>
+        <translation>NDI ソースに接続中: %1</translation>
+    </message>
+    <message>
+        <source>NDI 소스를 찾을 수 없습니다: %1</source>
+        <translation>NDI ソースが見つかりません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::NdiTexts</name>
+    <message>
+        <source>이 VASK는 NDI 지원 없이 빌드되었습니다</source>
+        <translation>この VASK は NDI 非対応でビルドされています</translation>
+    </message>
+    <message>
+        <source>이 프로그램에서는 NDI를 켜지 않았습니다</source>
+        <translation>このプログラムでは NDI がオンになっていません</translation>
+    </message>
+    <message>
+        <source>NDI 런타임 파일이 없습니다 (%1). VASK를 다시 설치하세요</source>
+        <translation>NDI ランタイムファイルがありません（%1）。VASK を再インストールしてください</translation>
+    </message>
+    <message>
+        <source>NDI 런타임을 불러올 수 없습니다 (%1)</source>
+        <translation>NDI ランタイムを読み込めません（%1）</translation>
+    </message>
+    <message>
+        <source>이 컴퓨터의 CPU는 NDI를 지원하지 않습니다</source>
+        <translation>このコンピューターの CPU は NDI に対応していません</translation>
+    </message>
+    <message>
+        <source>NDI를 시작할 수 없습니다 (%1)</source>
+        <translation>NDI を開始できません（%1）</translation>
+    </message>
+</context>
+<context>
     <name>kelm::media::OmtSource</name>
     <message>
         <source>OMT 소스에 연결하는 중: %1</source>
         <translation>OMT ソースに接続中: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::OutputManager</name>
+    <message>
+        <source>스트림 번호가 잘못되었습니다</source>
+        <translation>ストリーム番号が正しくありません</translation>
+    </message>
+    <message>
+        <source>송출에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>配信に必要な FFmpeg (LGPL) ライブラリを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>%1 (5초 뒤 다시 연결)</source>
+        <translation>%1（5 秒後に再接続）</translation>
+    </message>
+    <message>
+        <source>송출 %1 오류: %2</source>
+        <translation>配信 %1 のエラー: %2</translation>
     </message>
 </context>
 <context>
@@ -634,6 +1242,87 @@
         <source>A recording is already running: %1</source>
         <translation>録画はすでに実行中です: %1</translation>
     </message>
+    <message>
+        <source>녹화 2를 시작할 수 없습니다: %1</source>
+        <translation>録画 2 を開始できません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::SrtOutput</name>
+    <message>
+        <source>SRT 호스트 이름이 비어 있습니다</source>
+        <translation>SRT ホスト名が空です</translation>
+    </message>
+    <message>
+        <source>SRT 암호 문구는 %1자에서 %2자 사이여야 합니다</source>
+        <translation>SRT パスフレーズは %1～%2 文字にしてください</translation>
+    </message>
+    <message>
+        <source>SRT 키 길이는 16, 24 또는 32여야 합니다</source>
+        <translation>SRT 鍵長は 16、24、32 のいずれかにしてください</translation>
+    </message>
+    <message>
+        <source>SRT 리스너가 암호 문구 없이 모든 네트워크 인터페이스의 포트 %1에서 프로그램을 내보냅니다</source>
+        <translation>SRT リスナーは、すべてのネットワークインターフェースのポート %1 でパスフレーズなしでプログラムを送出します</translation>
+    </message>
+    <message>
+        <source>SRT 랑데부 모드는 이 FFmpeg로 원격 상대에 연결할 수 없습니다. 호출자나 리스너 모드를 쓰세요: %1</source>
+        <translation>この FFmpeg では SRT ランデブーモードでリモートの相手に接続できません。コーラーまたはリスナーモードを使ってください: %1</translation>
+    </message>
+    <message>
+        <source>상대가 연결을 거부했거나 응답하지 않습니다. 주소, 포트, 스트림 ID와 상대의 암호 문구 요구 여부를 확인하세요</source>
+        <translation>相手が接続を拒否したか、応答しません。アドレス、ポート、ストリーム ID、相手がパスフレーズを必要としているかを確認してください</translation>
+    </message>
+    <message>
+        <source>상대가 연결을 거부했거나 응답하지 않습니다. 암호 문구와 키 길이가 상대와 같은지, 주소와 포트를 확인하세요</source>
+        <translation>相手が接続を拒否したか、応答しません。パスフレーズと鍵長が相手と一致しているか、アドレスとポートを確認してください</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::SrtOutputs</name>
+    <message>
+        <source>출력 번호가 잘못되었습니다</source>
+        <translation>出力番号が正しくありません</translation>
+    </message>
+    <message>
+        <source>SRT 출력에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>SRT 出力に必要な FFmpeg (LGPL) ライブラリを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>연결 중: %1</source>
+        <translation>接続中: %1</translation>
+    </message>
+    <message>
+        <source>송출 중</source>
+        <translation>送出中</translation>
+    </message>
+    <message>
+        <source>%1 (5초 뒤 다시 연결)</source>
+        <translation>%1（5 秒後に再接続）</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::StreamDestination</name>
+    <message>
+        <source>SRT URL은 srt://로 시작해야 합니다</source>
+        <translation>SRT URL は srt:// で始まる必要があります</translation>
+    </message>
+    <message>
+        <source>URL은 rtmp:// 또는 rtmps://로 시작해야 합니다</source>
+        <translation>URL は rtmp:// または rtmps:// で始まる必要があります</translation>
+    </message>
+    <message>
+        <source>목적지가 없습니다 (None)</source>
+        <translation>配信先がありません（None）</translation>
+    </message>
+    <message>
+        <source>%1은(는) 서비스 로그인이 필요해 아직 지원하지 않습니다. 서비스의 RTMP 주소와 스트림 키로 Custom RTMP Server를 쓰세요.</source>
+        <translation>%1 はサービスへのログインが必要なため、まだサポートされていません。サービスの RTMP アドレスとストリームキーで Custom RTMP Server を使ってください。</translation>
+    </message>
+    <message>
+        <source>URL이 비어 있습니다</source>
+        <translation>URL が空です</translation>
+    </message>
 </context>
 <context>
     <name>kelm::media::StreamSource</name>
@@ -651,6 +1340,75 @@
     <message>
         <source>지연 %1초는 메모리 한도(%2 MiB)를 넘어 쓸 수 없습니다. 약 %3초 이하로 줄이세요</source>
         <translation>ディレイ %1 秒はメモリ上限（%2 MiB）を超えるため使用できません。約 %3 秒以下に減らしてください</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::YouTubePlayerLink</name>
+    <message>
+        <source>YouTube: 잘못된 주소나 설정입니다 (오류 2)</source>
+        <translation>YouTube: アドレスまたは設定が正しくありません（エラー 2）</translation>
+    </message>
+    <message>
+        <source>YouTube: 이 영상은 플레이어에서 재생할 수 없습니다 (오류 5)</source>
+        <translation>YouTube: この動画はプレーヤーで再生できません（エラー 5）</translation>
+    </message>
+    <message>
+        <source>YouTube: 영상을 찾을 수 없습니다. 삭제되었거나 비공개입니다 (오류 100)</source>
+        <translation>YouTube: 動画が見つかりません。削除されたか非公開です（エラー 100）</translation>
+    </message>
+    <message>
+        <source>YouTube: 퍼가기를 막았거나 볼 수 없는 영상입니다 (오류 %1)</source>
+        <translation>YouTube: 埋め込みが禁止されているか、視聴できない動画です（エラー %1）</translation>
+    </message>
+    <message>
+        <source>YouTube: 플레이어 구성 오류입니다 (오류 153)</source>
+        <translation>YouTube: プレーヤーの構成エラーです（エラー 153）</translation>
+    </message>
+    <message>
+        <source>YouTube에 연결할 수 없습니다 (네트워크)</source>
+        <translation>YouTube に接続できません（ネットワーク）</translation>
+    </message>
+    <message>
+        <source>YouTube 플레이어가 응답하지 않습니다 (네트워크 또는 플레이어 구성 오류)</source>
+        <translation>YouTube プレーヤーが応答しません（ネットワークまたはプレーヤーの構成エラー）</translation>
+    </message>
+    <message>
+        <source>YouTube 플레이어 오류 %1</source>
+        <translation>YouTube プレーヤーエラー %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::news::FramingGuides</name>
+    <message>
+        <source>머리 %1 px</source>
+        <translation>頭 %1 px</translation>
+    </message>
+    <message>
+        <source>눈높이 y %1</source>
+        <translation>目線の高さ y %1</translation>
+    </message>
+    <message>
+        <source>← 시선 여백 6%</source>
+        <translation>← 視線方向の余白 6%</translation>
+    </message>
+    <message>
+        <source>시선 여백 6% →</source>
+        <translation>視線方向の余白 6% →</translation>
+    </message>
+    <message>
+        <source>정면</source>
+        <translation>正面</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::platform::WebView2Host</name>
+    <message>
+        <source>WebView2 환경을 만들 수 없습니다 (%1)</source>
+        <translation>WebView2 環境を作成できません（%1）</translation>
+    </message>
+    <message>
+        <source>페이지를 열 수 없습니다: %1</source>
+        <translation>ページを開けません: %1</translation>
     </message>
 </context>
 <context>
@@ -677,21 +1435,6 @@
     <message>
         <source>녹화 대기</source>
         <translation>録画待機</translation>
-    </message>
-</context>
-<context>
-    <name>kelm::ui</name>
-    <message>
-        <source>입력 %1개를 추가했습니다</source>
-        <translation>%1 個の入力を追加しました</translation>
-    </message>
-    <message>
-        <source> (지원하지 않는 파일 %1개는 건너뜀)</source>
-        <translation> （サポートされていないファイル %1 個はスキップ）</translation>
-    </message>
-    <message>
-        <source> — 실패: %1</source>
-        <translation> — 失敗: %1</translation>
     </message>
 </context>
 <context>
@@ -832,6 +1575,49 @@
     <message>
         <source>기본값</source>
         <translation>デフォルト</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::Categories</name>
+    <message>
+        <source>전체</source>
+        <comment>category chip: every input</comment>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <comment>category chip default name</comment>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>영상</source>
+        <comment>category chip default name: video clips</comment>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <comment>category chip default name: stills / logos / graphics</comment>
+        <translation>グラフィック</translation>
+    </message>
+    <message>
+        <source>자막</source>
+        <comment>category chip default name: titles / lower thirds</comment>
+        <translation>テロップ</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <comment>category chip default name</comment>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <comment>category chip default name: remote sources (calls, NDI, SRT)</comment>
+        <translation>リモート</translation>
+    </message>
+    <message>
+        <source>AI트랙</source>
+        <comment>fixed category chip for inputs made by the AI features</comment>
+        <translation>AI トラック</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1884,146 @@
     <message>
         <source>색</source>
         <translation>色</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>비디오</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>목록</source>
+        <translation>リスト</translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>이미지 시퀀스 / 스팅어</source>
+        <translation>画像シーケンス / スティンガー</translation>
+    </message>
+    <message>
+        <source>웹 브라우저</source>
+        <translation>Web ブラウザー</translation>
+    </message>
+    <message>
+        <source>스트림 / SRT</source>
+        <translation>ストリーム / SRT</translation>
+    </message>
+    <message>
+        <source>파워포인트</source>
+        <translation>PowerPoint</translation>
+    </message>
+    <message>
+        <source>%1 영상 통화</source>
+        <translation>%1 ビデオ通話</translation>
+    </message>
+    <message>
+        <source>%1 모바일 카메라</source>
+        <translation>%1 モバイルカメラ</translation>
+    </message>
+    <message>
+        <source>오디오 파일</source>
+        <translation>オーディオファイル</translation>
+    </message>
+    <message>
+        <source>오디오 장치</source>
+        <translation>オーディオデバイス</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이</source>
+        <translation>インスタントリプレイ</translation>
+    </message>
+    <message>
+        <source>비디오 지연</source>
+        <translation>ビデオディレイ</translation>
+    </message>
+    <message>
+        <source>타이틀</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>댓글</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>인용</source>
+        <translation>引用</translation>
+    </message>
+    <message>
+        <source>뉴스 바</source>
+        <translation>ニュースバー</translation>
+    </message>
+    <message>
+        <source>가상 세트</source>
+        <translation>バーチャルセット</translation>
+    </message>
+    <message>
+        <source>디스플레이 캡처</source>
+        <translation>ディスプレイキャプチャ</translation>
+    </message>
+    <message>
+        <source>YouTube 목록</source>
+        <translation>YouTube リスト</translation>
+    </message>
+    <message>
+        <source>%1 PC 캡처</source>
+        <translation>%1 PC キャプチャ</translation>
+    </message>
+    <message>
+        <source>%1 모바일 캡처</source>
+        <translation>%1 モバイルキャプチャ</translation>
+    </message>
+    <message>
+        <source>단일 비디오</source>
+        <translation>単一のビデオ</translation>
+    </message>
+    <message>
+        <source>단일 이미지</source>
+        <translation>単一の画像</translation>
+    </message>
+    <message>
+        <source>폴더 (사진)</source>
+        <translation>フォルダー（写真）</translation>
+    </message>
+    <message>
+        <source>시퀀스 / 스팅어</source>
+        <translation>シーケンス / スティンガー</translation>
+    </message>
+    <message>
+        <source>단일 동영상</source>
+        <translation>単一の動画</translation>
+    </message>
+    <message>
+        <source>비디오 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;모든 파일 (*)</source>
+        <translation>ビデオ (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
+        <translation>画像 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>오디오 (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;모든 파일 (*)</source>
+        <translation>オーディオ (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>열 비디오 파일을 고르세요.</source>
+        <translation>開くビデオファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>JPEG·PNG·BMP 같은 이미지 한 장을 입력으로 씁니다.</source>
+        <translation>JPEG・PNG・BMP などの画像 1 枚を入力として使います。</translation>
+    </message>
+    <message>
+        <source>MP3·WAV 같은 오디오 파일을 고르세요.</source>
+        <translation>MP3・WAV などのオーディオファイルを選んでください。</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +2319,26 @@
     <message>
         <source>오디오</source>
         <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>재생 속도</source>
+        <translation>再生速度</translation>
+    </message>
+    <message>
+        <source>가상 입력 만들기</source>
+        <translation>仮想入力を作成</translation>
+    </message>
+    <message>
+        <source>믹스 제어...</source>
+        <translation>ミックスコントロール...</translation>
+    </message>
+    <message>
+        <source>스냅샷 만들기</source>
+        <translation>スナップショットを撮る</translation>
+    </message>
+    <message>
+        <source>이동</source>
+        <translation>移動</translation>
     </message>
 </context>
 <context>
@@ -1748,6 +2694,22 @@
         <source>송출 %1 로그는 아직 볼 수 없습니다</source>
         <translation>配信 %1 のログはまだ表示できません</translation>
     </message>
+    <message>
+        <source>입력 %1개를 추가했습니다</source>
+        <translation>%1 個の入力を追加しました</translation>
+    </message>
+    <message>
+        <source> (지원하지 않는 파일 %1개는 건너뜀)</source>
+        <translation> （サポートされていないファイル %1 個はスキップ）</translation>
+    </message>
+    <message>
+        <source> — 실패: %1</source>
+        <translation> — 失敗: %1</translation>
+    </message>
+    <message>
+        <source>언어는 VASK를 다시 시작하면 바뀝니다. 지금 다시 시작할까요?</source>
+        <translation>言語は VASK を再起動すると切り替わります。今すぐ再起動しますか？</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::MissingFilesDialog</name>
@@ -1855,6 +2817,70 @@
     <message>
         <source>%1은(는) 화면을 꽉 채워 아래 화면을 가립니다. 영상 위에 얹으려면 배경이 투명한 그림을 쓰세요.</source>
         <translation>%1 は画面全体を覆うため、下の映像が隠れます。映像の上に重ねるには、背景が透明な画像を使ってください。</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 끄기 (%2)</source>
+        <translation>オーバーレイ %1 をオフ（%2）</translation>
+    </message>
+    <message>
+        <source>이 화면의 오버레이 모두 끄기</source>
+        <translation>この画面のオーバーレイをすべてオフ</translation>
+    </message>
+    <message>
+        <source>누르면: 그래픽과 함께 쓰기로 바꾸기</source>
+        <translation>クリック: 「グラフィックと併用」に切り替え</translation>
+    </message>
+    <message>
+        <source>송출 중인 오버레이:</source>
+        <translation>オンエア中のオーバーレイ:</translation>
+    </message>
+    <message>
+        <source>미리보기에 올린 오버레이:</source>
+        <translation>プレビューに載せたオーバーレイ:</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: %2</source>
+        <translation>オーバーレイ %1: %2</translation>
+    </message>
+    <message>
+        <source>(YouTube 플레이어 앞이라 나가지 않음)</source>
+        <translation>（YouTube プレーヤーの前面のため出力されません）</translation>
+    </message>
+    <message>
+        <source>(화면 전체를 덮음)</source>
+        <translation>（画面全体を覆っています）</translation>
+    </message>
+    <message>
+        <source>누르면: 하나씩 또는 모두 끄기</source>
+        <translation>クリック: 1 つずつ、またはすべてオフ</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 끄기</source>
+        <translation>オーバーレイ %1 をオフ</translation>
+    </message>
+    <message>
+        <source>불투명한 화면 전체 크기의 입력이 오버레이에 있으면 그 아래(컷·미리보기로 고른 입력)는 보이지 않습니다.</source>
+        <translation>不透明な全画面サイズの入力がオーバーレイにあると、その下（カットやプレビューで選んだ入力）は見えません。</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙 (FTB) — 송출 화면이 검은색입니다</source>
+        <translation>フェード・トゥ・ブラック（FTB）— プログラム映像が黒になっています</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 (%2)이(가) 화면 전체를 덮고 있습니다 — 아래 화면이 보이지 않습니다</source>
+        <translation>オーバーレイ %1（%2）が画面全体を覆っています — 下の映像は見えません</translation>
+    </message>
+    <message>
+        <source>송출 중인 %1의 수정본이 미리보기 전체를 덮고 있습니다 — 적용하거나 되돌리면 아래 화면이 보입니다</source>
+        <translation>オンエア中の %1 の編集版がプレビュー全体を覆っています — 適用するか元に戻すと下の映像が見えます</translation>
+    </message>
+    <message>
+        <source>모두 끄기</source>
+        <translation>すべてオフ</translation>
+    </message>
+    <message>
+        <source>끄기</source>
+        <translation>オフ</translation>
     </message>
 </context>
 <context>
@@ -2199,6 +3225,25 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::PlaybackBar</name>
+    <message>
+        <source>재생 / 일시 정지</source>
+        <translation>再生 / 一時停止</translation>
+    </message>
+    <message>
+        <source>다시 시작</source>
+        <translation>最初から再生</translation>
+    </message>
+    <message>
+        <source>재생 위치: 끌어서 이동</source>
+        <translation>再生位置: ドラッグして移動</translation>
+    </message>
+    <message>
+        <source>위치 / 길이, 남은 시간</source>
+        <translation>位置 / 長さ、残り時間</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::PowerPointForm</name>
     <message>
         <source>파일을 고르기 전에 열려 있는 PowerPoint 문서를 저장하고 닫으세요.</source>
@@ -2266,6 +3311,29 @@
     <message>
         <source>연결됨</source>
         <translation>接続済み</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::RecordingInfoDialog</name>
+    <message>
+        <source>모노(1채널)</source>
+        <translation>モノラル（1 チャンネル）</translation>
+    </message>
+    <message>
+        <source>스테레오(2채널)</source>
+        <translation>ステレオ（2 チャンネル）</translation>
+    </message>
+    <message>
+        <source>파일: %1
+형식: MP3 %2 kb/s %3 (소리만, 영상 없음)
+오디오: %4   오디오 지연: %5 밀리초
+경과: %6   파일 크기: %7 KB
+기록한 샘플: %8   버린 샘플: %9</source>
+        <translation>ファイル: %1
+形式: MP3 %2 kb/s %3（音声のみ、映像なし）
+オーディオ: %4   オーディオディレイ: %5 ミリ秒
+経過: %6   ファイルサイズ: %7 KB
+書き込んだサンプル: %8   破棄したサンプル: %9</translation>
     </message>
 </context>
 <context>
@@ -2847,6 +3915,34 @@
         <source>타이틀 템플릿 (*.kelmtitle *.json);;모든 파일 (*)</source>
         <translation>タイトルテンプレート (*.kelmtitle *.json);;すべてのファイル (*)</translation>
     </message>
+    <message>
+        <source>티커</source>
+        <translation>ティッカー</translation>
+    </message>
+    <message>
+        <source>스코어보드</source>
+        <translation>スコアボード</translation>
+    </message>
+    <message>
+        <source>소셜</source>
+        <translation>ソーシャル</translation>
+    </message>
+    <message>
+        <source>텍스트</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>시계</source>
+        <translation>時計</translation>
+    </message>
+    <message>
+        <source>세로</source>
+        <translation>縦型</translation>
+    </message>
+    <message>
+        <source>스팅어</source>
+        <translation>スティンガー</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::TriggersManagerDialog</name>
@@ -3186,6 +4282,76 @@ VASK を最新バージョンに更新してから開いてください。現在
     <message>
         <source>끊김</source>
         <translation>切断</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::positiontool::Tool</name>
+    <message>
+        <source>송출 화면에도 나오고 있어 PVW에서는 옮기지 않습니다. 송출에서 내린 뒤 옮기거나, 입력 설정 &gt; 위치에서 옮기세요.</source>
+        <translation>プログラムにも出ているため、PVW では移動しません。オンエアから外してから移動するか、入力設定 &gt; 位置 で移動してください。</translation>
+    </message>
+    <message>
+        <source>위치 조정 켜짐: PVW 화면의 자막·레이어·입력을 끌어 옮깁니다. 송출 중인 것은 옮기지 않습니다. 누르거나 Esc로 끕니다.</source>
+        <translation>位置調整オン: PVW 画面のテロップ・レイヤー・入力をドラッグして移動します。オンエア中のものは移動しません。クリックするか Esc でオフにします。</translation>
+    </message>
+    <message>
+        <source>위치 조정: 켜면 PVW 화면의 자막·레이어·입력을 끌어 옮깁니다 (송출 중인 것은 잠김).</source>
+        <translation>位置調整: オンにすると PVW 画面のテロップ・レイヤー・入力をドラッグして移動できます（オンエア中のものはロック）。</translation>
+    </message>
+    <message>
+        <source>송출 화면에 나가기 시작해 옮기기를 멈췄습니다.</source>
+        <translation>オンエアが始まったため、移動を停止しました。</translation>
+    </message>
+    <message>
+        <source>위치 조정</source>
+        <translation>位置調整</translation>
+    </message>
+    <message>
+        <source>끌어서 옮기기 · Shift 한 방향 · %1 자석 끄기 · Esc 끄기</source>
+        <translation>ドラッグで移動 · Shift で一方向 · %1 でスナップ解除 · Esc でオフ</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 · %2</source>
+        <translation>オーバーレイ %1 · %2</translation>
+    </message>
+    <message>
+        <source>레이어 %1 · %2</source>
+        <translation>レイヤー %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · 송출 중이라 옮길 수 없음</source>
+        <translation>%1 · オンエア中のため移動できません</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::streamfields</name>
+    <message>
+        <source>호스트</source>
+        <translation>ホスト</translation>
+    </message>
+    <message>
+        <source>포트</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>지연 시간 (ms)</source>
+        <translation>レイテンシー（ms）</translation>
+    </message>
+    <message>
+        <source>디코더 지연 (ms)</source>
+        <translation>デコーダー遅延（ms）</translation>
+    </message>
+    <message>
+        <source>스트림 ID</source>
+        <translation>ストリーム ID</translation>
+    </message>
+    <message>
+        <source>암호</source>
+        <translation>パスフレーズ</translation>
+    </message>
+    <message>
+        <source>키 길이</source>
+        <translation>鍵長</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,58 @@
         <source>SRT 입력에는 FFmpeg(LGPL) 라이브러리가 필요합니다: %1</source>
         <translation>SRT 输入需要 FFmpeg (LGPL) 库：%1</translation>
     </message>
+    <message>
+        <source>SRT 호스트 이름이 필요합니다</source>
+        <translation>需要 SRT 主机名</translation>
+    </message>
+    <message>
+        <source>SRT 포트가 올바르지 않습니다</source>
+        <translation>SRT 端口无效</translation>
+    </message>
+    <message>
+        <source>RTSP 주소는 rtsp:// 또는 rtsps://로 시작해야 합니다</source>
+        <translation>RTSP 地址必须以 rtsp:// 或 rtsps:// 开头</translation>
+    </message>
+    <message>
+        <source>UDP 포트 번호가 필요합니다</source>
+        <translation>需要 UDP 端口号</translation>
+    </message>
+    <message>
+        <source>TCP 수신 포트 번호가 필요합니다</source>
+        <translation>需要 TCP 监听端口号</translation>
+    </message>
+    <message>
+        <source>호스트:포트가 필요합니다 (예: 192.168.1.10:9000)</source>
+        <translation>需要 主机:端口（例如：192.168.1.10:9000）</translation>
+    </message>
+    <message>
+        <source>주소에 프로토콜이 없습니다 (rtsp://, http://, rtmp:// ...)</source>
+        <translation>地址中没有协议（rtsp://、http://、rtmp:// ...）</translation>
+    </message>
+    <message>
+        <source>이 주소의 프로토콜은 스트림 입력에 쓸 수 없습니다: %1</source>
+        <translation>此地址的协议不能用于流输入：%1</translation>
+    </message>
+    <message>
+        <source>스트림 주소가 없습니다</source>
+        <translation>没有流地址</translation>
+    </message>
+    <message>
+        <source>스트림 정보를 읽을 수 없음: %1</source>
+        <translation>无法读取流信息：%1</translation>
+    </message>
+    <message>
+        <source>스트림을 열 수 없음: %1</source>
+        <translation>无法打开流：%1</translation>
+    </message>
+    <message>
+        <source>스트림에 영상·소리가 없습니다</source>
+        <translation>流中没有视频或声音</translation>
+    </message>
+    <message>
+        <source>영상 디코더를 열 수 없음: %1</source>
+        <translation>无法打开视频解码器：%1</translation>
+    </message>
 </context>
 <context>
     <name>LibavOutput</name>
@@ -291,6 +343,22 @@
         <source>%1 입력</source>
         <translation>%1 输入</translation>
     </message>
+    <message>
+        <source>소스 바꾸기</source>
+        <translation>更换源</translation>
+    </message>
+    <message>
+        <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
+        <translation>图像 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>비디오·오디오 (*.mp4 *.mov *.mkv *.avi *.mxf *.wmv *.mpg *.ts *.mp3 *.wav *.m4a);;모든 파일 (*)</source>
+        <translation>视频和音频 (*.mp4 *.mov *.mkv *.avi *.mxf *.wmv *.mpg *.ts *.mp3 *.wav *.m4a);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>새 소스 (입력 추가 값, 예: Video|C:\clip.mp4)</source>
+        <translation>新源（添加输入的值，例如：Video|C:\clip.mp4）</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSource</name>
@@ -391,6 +459,41 @@
     </message>
 </context>
 <context>
+    <name>TitleFamilies</name>
+    <message>
+        <source>뉴스</source>
+        <translation>新闻</translation>
+    </message>
+    <message>
+        <source>토크</source>
+        <translation>访谈</translation>
+    </message>
+    <message>
+        <source>행사</source>
+        <translation>活动</translation>
+    </message>
+    <message>
+        <source>교회</source>
+        <translation>教会</translation>
+    </message>
+    <message>
+        <source>스포츠</source>
+        <translation>体育</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>음악</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>基础</translation>
+    </message>
+</context>
+<context>
     <name>TitleUi</name>
     <message>
         <source>기본</source>
@@ -411,6 +514,91 @@
         <source>높음</source>
         <comment>OMT quality</comment>
         <translation>高</translation>
+    </message>
+    <message>
+        <source>타이틀 편집기</source>
+        <translation>字幕编辑器</translation>
+    </message>
+    <message>
+        <source>다시 읽기</source>
+        <translation>重新读取</translation>
+    </message>
+    <message>
+        <source>스트림 설정...</source>
+        <translation>流设置...</translation>
+    </message>
+    <message>
+        <source>새로 고침</source>
+        <translation>重新加载</translation>
+    </message>
+    <message>
+        <source>뒤로</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>앞으로</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>주소 바꾸기...</source>
+        <translation>更改地址...</translation>
+    </message>
+    <message>
+        <source>웹 브라우저</source>
+        <translation>网页浏览器</translation>
+    </message>
+    <message>
+        <source>조작 창...</source>
+        <translation>控制窗口...</translation>
+    </message>
+    <message>
+        <source>키보드 사용</source>
+        <translation>使用键盘</translation>
+    </message>
+    <message>
+        <source>마우스 사용</source>
+        <translation>使用鼠标</translation>
+    </message>
+    <message>
+        <source>소리를 프로세스 루프백으로 잡기 (기본 재생 장치에도 나감)</source>
+        <translation>通过进程环回捕获声音（也会从默认播放设备输出）</translation>
+    </message>
+    <message>
+        <source>페이지 안에서 잡을 수 없는 소리(CORS 없는 다른 출처의 미디어, 음성 합성, 플러그인)가 있을 때만 켜세요.</source>
+        <translation>仅当页面中有无法在页面内捕获的声音（无 CORS 的其他来源媒体、语音合成、插件）时才开启。</translation>
+    </message>
+    <message>
+        <source>미리보기 모드 (낮은 대역폭)</source>
+        <translation>预览模式（低带宽）</translation>
+    </message>
+    <message>
+        <source>오디오만</source>
+        <translation>仅音频</translation>
+    </message>
+    <message>
+        <source>제안 화질 (OMT)</source>
+        <translation>建议画质（OMT）</translation>
+    </message>
+    <message>
+        <source>보내는 쪽 화질이 &apos;기본&apos;일 때만 반영됩니다 (받는 쪽 제안 중 가장 높은 값).</source>
+        <comment>OMT quality</comment>
+        <translation>仅当发送端画质为“默认”时生效（取接收端建议中的最高值）。</translation>
+    </message>
+    <message>
+        <source>PC 다시 부르기 (내 기기)</source>
+        <translation>重新呼叫电脑（我的设备）</translation>
+    </message>
+    <message>
+        <source>항목 편집...</source>
+        <translation>编辑项目...</translation>
+    </message>
+    <message>
+        <source>슬라이드쇼 설정...</source>
+        <translation>幻灯片设置...</translation>
+    </message>
+    <message>
+        <source>버퍼 기록 (REC)</source>
+        <translation>缓冲录制（REC）</translation>
     </message>
 </context>
 <context>
@@ -437,6 +625,175 @@
     </message>
 </context>
 <context>
+    <name>TopBar</name>
+    <message>
+        <source>실행 취소: 방금 닫은 입력 되살리기</source>
+        <translation>撤销：恢复刚关闭的输入</translation>
+    </message>
+    <message>
+        <source>디스플레이</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력 켜기/끄기</source>
+        <translation>开/关全屏输出</translation>
+    </message>
+    <message>
+        <source>입력 일시정지</source>
+        <translation>暂停输入</translation>
+    </message>
+    <message>
+        <source>재생 중인 모든 입력 일시정지</source>
+        <translation>暂停所有正在播放的输入</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>基础</translation>
+    </message>
+    <message>
+        <source>기본 모드(간단한 화면)로 전환</source>
+        <translation>切换到基础模式（简洁界面）</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>도움말</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>새로 만들기</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>새 프리셋</source>
+        <translation>新预设</translation>
+    </message>
+    <message>
+        <source>열기...</source>
+        <translation>打开...</translation>
+    </message>
+    <message>
+        <source>프리셋 열기</source>
+        <translation>打开预设</translation>
+    </message>
+    <message>
+        <source>최근에 연 것</source>
+        <translation>最近打开</translation>
+    </message>
+    <message>
+        <source>마지막 자동 저장본 열기</source>
+        <translation>打开上次自动保存</translation>
+    </message>
+    <message>
+        <source>마지막으로 자동 저장된 프리셋 열기</source>
+        <translation>打开最后一次自动保存的预设</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>현재 프리셋 저장</source>
+        <translation>保存当前预设</translation>
+    </message>
+    <message>
+        <source>다른 이름으로 저장...</source>
+        <translation>另存为...</translation>
+    </message>
+    <message>
+        <source>다른 이름으로 저장</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>번들로 저장</source>
+        <translation>保存为包</translation>
+    </message>
+    <message>
+        <source>준비 중</source>
+        <translation>准备中</translation>
+    </message>
+    <message>
+        <source>새 프로젝트</source>
+        <translation>新项目</translation>
+    </message>
+    <message>
+        <source>저장 안 됨</source>
+        <translation>未保存</translation>
+    </message>
+    <message>
+        <source>저장됨 · 방금</source>
+        <translation>已保存 · 刚刚</translation>
+    </message>
+    <message>
+        <source>저장됨 · %1분 전</source>
+        <translation>已保存 · %1 分钟前</translation>
+    </message>
+    <message>
+        <source>저장됨 · %1시간 전</source>
+        <translation>已保存 · %1 小时前</translation>
+    </message>
+    <message>
+        <source>아직 파일로 저장하지 않았습니다</source>
+        <translation>尚未保存到文件</translation>
+    </message>
+    <message>
+        <source>고급</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>고급 모드(전체 화면 구성)로 전환</source>
+        <translation>切换到高级模式（完整界面）</translation>
+    </message>
+</context>
+<context>
+    <name>TransitionColumn</name>
+    <message>
+        <source>빠른 재생</source>
+        <translation>快速播放</translation>
+    </message>
+    <message>
+        <source>빠른 재생: Preview를 Output으로 자동 전환 (효과·시간은 설정 &gt; 옵션)</source>
+        <translation>快速播放：将预览自动转场到输出（效果和时长在“设置 &gt; 选项”中设置）</translation>
+    </message>
+    <message>
+        <source>컷</source>
+        <translation>切换</translation>
+    </message>
+    <message>
+        <source>컷: Preview와 Output을 즉시 교체</source>
+        <translation>切换：立即交换预览与输出</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙: 송출·녹화·외부 출력을 검은색으로</source>
+        <translation>淡出到黑场：推流、录制和外部输出变为黑色</translation>
+    </message>
+    <message>
+        <source>전환 %1: %2, %3ms (▾ 효과·시간 변경)</source>
+        <translation>转场 %1：%2，%3 ms（▾ 更改效果和时长）</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: 이 채널에서 마지막으로 쓴 입력을 켜거나 끕니다</source>
+        <translation>叠加 %1：开启或关闭此通道上次使用的输入</translation>
+    </message>
+    <message>
+        <source>지속 시간 (ms)</source>
+        <translation>持续时间（ms）</translation>
+    </message>
+</context>
+<context>
+    <name>UvcPtz</name>
+    <message>
+        <source>이 카메라에는 UVC 카메라 제어(팬·틸트·줌)가 없습니다</source>
+        <translation>此摄像机没有 UVC 摄像机控制（平移、俯仰、变焦）</translation>
+    </message>
+    <message>
+        <source>이 카메라는 팬·틸트·줌을 지원하지 않습니다</source>
+        <translation>此摄像机不支持平移、俯仰和变焦</translation>
+    </message>
+</context>
+<context>
     <name>VirtualSets</name>
     <message>
         <source>가상 세트를 찾을 수 없습니다: %1</source>
@@ -459,6 +816,29 @@
     <message>
         <source>YouTube 약관 동의가 필요합니다 (입력 추가 &gt; YouTube)</source>
         <translation>需要同意 YouTube 条款（添加输入 &gt; YouTube）</translation>
+    </message>
+</context>
+<context>
+    <name>YouTubeUi</name>
+    <message>
+        <source>YouTube 위에는 오버레이가 나가지 않습니다 (YouTube 정책)</source>
+        <translation>YouTube 上方不会输出叠加（YouTube 政策）</translation>
+    </message>
+    <message>
+        <source>오버레이 안 나감 · YouTube 정책</source>
+        <translation>叠加不输出 · YouTube 政策</translation>
+    </message>
+    <message>
+        <source>YouTube 정책에 따라 YouTube 플레이어 앞에는 아무것도 그릴 수 없어, 플레이어와 겹치는 오버레이는 나가지 않습니다. 오버레이를 함께 쓰려면 &apos;그래픽과 함께 쓰기&apos;로 플레이어 옆에 자리를 만드세요.</source>
+        <translation>根据 YouTube 政策，YouTube 播放器前方不能绘制任何内容，因此与播放器重叠的叠加不会输出。如需同时使用叠加，请通过“与图形一起使用”在播放器旁边留出空间。</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: 켜져 있지만 %2에 나가지 않습니다. YouTube 플레이어 앞이기 때문입니다.</source>
+        <translation>叠加 %1：已开启，但由于位于 YouTube 播放器前方，不会输出到 %2。</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: YouTube 플레이어 앞이라 나가지 않습니다.</source>
+        <translation>叠加 %1：位于 YouTube 播放器前方，不会输出。</translation>
     </message>
 </context>
 <context>
@@ -541,6 +921,138 @@
     </message>
 </context>
 <context>
+    <name>kelm::media::CameraSource</name>
+    <message>
+        <source>다른 프로그램이 이 캡처 장치를 쓰고 있습니다</source>
+        <translation>其他程序正在使用此采集设备</translation>
+    </message>
+    <message>
+        <source>캡처 장치 연결이 끊겼습니다</source>
+        <translation>采集设备已断开连接</translation>
+    </message>
+    <message>
+        <source>카메라 사용 권한이 없습니다 (사용자를 video 그룹에 넣거나 /dev/video 장치 권한을 확인하세요)</source>
+        <translation>没有摄像机使用权限（请将用户加入 video 组，或检查 /dev/video 设备的权限）</translation>
+    </message>
+    <message>
+        <source>캡처 장치를 시작할 수 없습니다</source>
+        <translation>无法启动采集设备</translation>
+    </message>
+    <message>
+        <source>캡처 장치가 준비되지 않았습니다</source>
+        <translation>采集设备尚未就绪</translation>
+    </message>
+    <message>
+        <source>카메라를 찾을 수 없습니다</source>
+        <translation>找不到摄像机</translation>
+    </message>
+    <message>
+        <source>카메라 오류</source>
+        <translation>摄像机错误</translation>
+    </message>
+    <message>
+        <source>영상이 멈췄습니다</source>
+        <translation>画面已冻结</translation>
+    </message>
+    <message>
+        <source>영상이 들어오지 않습니다</source>
+        <translation>没有画面输入</translation>
+    </message>
+    <message>
+        <source>다른 프로그램이 이 캡처 장치를 쓰고 있습니다: %1</source>
+        <translation>其他程序正在使用此采集设备：%1</translation>
+    </message>
+    <message>
+        <source>그 프로그램을 닫으면 다시 연결합니다</source>
+        <translation>关闭该程序后将重新连接</translation>
+    </message>
+    <message>
+        <source>다시 연결하는 중…</source>
+        <translation>正在重新连接…</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::DesktopCaptureSource</name>
+    <message>
+        <source>캡처하던 창이 닫혔습니다</source>
+        <translation>正在捕获的窗口已关闭</translation>
+    </message>
+    <message>
+        <source>화면을 읽을 수 없습니다 (창이 최소화되었거나 화면 밖에 있습니다)</source>
+        <translation>无法读取屏幕（窗口已最小化或位于屏幕之外）</translation>
+    </message>
+    <message>
+        <source>이 화면의 픽셀 형식은 캡처할 수 없습니다</source>
+        <translation>无法捕获此屏幕的像素格式</translation>
+    </message>
+    <message>
+        <source>창을 찾을 수 없습니다: %1</source>
+        <translation>找不到窗口：%1</translation>
+    </message>
+    <message>
+        <source>디스플레이를 찾을 수 없습니다: %1</source>
+        <translation>找不到显示器：%1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::ExternalOutputs</name>
+    <message>
+        <source>외부 %1: 외부 렌더러 장치가 없습니다 (캡처 카드 백엔드 미설치)</source>
+        <translation>外部 %1：没有外部渲染设备（未安装采集卡后端）</translation>
+    </message>
+    <message>
+        <source>외부 %1: %2</source>
+        <translation>外部 %1：%2</translation>
+    </message>
+    <message>
+        <source>외부 출력 장치가 설정되지 않았습니다 (설정 &gt; 외부 출력)</source>
+        <translation>未设置外部输出设备（设置 &gt; 外部输出）</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::FfmpegRecordings</name>
+    <message>
+        <source>녹화 폴더를 만들 수 없습니다: %1</source>
+        <translation>无法创建录制文件夹：%1</translation>
+    </message>
+    <message>
+        <source>녹화 %1이(가) 이미 진행 중입니다</source>
+        <translation>录制 %1 已在进行中</translation>
+    </message>
+    <message>
+        <source>이 녹화 형식에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>无法加载此录制格式所需的 FFmpeg (LGPL) 库：%1</translation>
+    </message>
+    <message>
+        <source>녹화 %1을(를) 시작할 수 없습니다: %2</source>
+        <translation>无法开始录制 %1：%2</translation>
+    </message>
+    <message>
+        <source>녹화 %1 오류: %2</source>
+        <translation>录制 %1 错误：%2</translation>
+    </message>
+    <message>
+        <source>WAV 파일 녹음을 시작할 수 없습니다: %1</source>
+        <translation>无法开始录制 WAV 文件：%1</translation>
+    </message>
+    <message>
+        <source>WAV 파일 녹음 오류: %1</source>
+        <translation>WAV 文件录制错误：%1</translation>
+    </message>
+    <message>
+        <source>녹화 파일을 저장했습니다: %1</source>
+        <translation>已保存录制文件：%1</translation>
+    </message>
+    <message>
+        <source>녹화 마무리 오류: %1</source>
+        <translation>完成录制时出错：%1</translation>
+    </message>
+    <message>
+        <source>파일을 열기 전에 녹화가 멈췄습니다: %1</source>
+        <translation>录制在打开文件之前已停止：%1</translation>
+    </message>
+</context>
+<context>
     <name>kelm::media::FileSource</name>
     <message>
         <source>파일을 열 수 없음</source>
@@ -575,10 +1087,106 @@
     </message>
 </context>
 <context>
+    <name>kelm::media::MultiCorder</name>
+    <message>
+        <source>멀티코더가 이미 녹화 중입니다</source>
+        <translation>多路录制已在录制中</translation>
+    </message>
+    <message>
+        <source>멀티코더에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>无法加载多路录制所需的 FFmpeg (LGPL) 库：%1</translation>
+    </message>
+    <message>
+        <source>멀티코더에서 녹화할 소스를 고르세요</source>
+        <translation>请选择要在多路录制中录制的源</translation>
+    </message>
+    <message>
+        <source>녹화 폴더를 만들 수 없습니다: %1</source>
+        <translation>无法创建录制文件夹：%1</translation>
+    </message>
+    <message>
+        <source>멀티코더 %1을(를) 시작할 수 없습니다: %2</source>
+        <translation>无法启动多路录制 %1：%2</translation>
+    </message>
+    <message>
+        <source>멀티코더 %1 오류: %2</source>
+        <translation>多路录制 %1 错误：%2</translation>
+    </message>
+    <message>
+        <source>멀티코더에서 녹화할 소스가 없습니다</source>
+        <translation>多路录制没有可录制的源</translation>
+    </message>
+    <message>
+        <source>멀티코더 %1 마무리 오류: %2</source>
+        <translation>完成多路录制 %1 时出错：%2</translation>
+    </message>
+    <message>
+        <source>멀티코더 파일 %1개를 저장했습니다</source>
+        <translation>已保存 %1 个多路录制文件</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::NdiSource</name>
+    <message>
+        <source>NDI 소스에 연결하는 중: %1</source>
+        <translation>正在连接 NDI 源：%1</translation>
+    </message>
+    <message>
+        <source>NDI 소스를 찾을 수 없습니다: %1</source>
+        <translation>找不到 NDI 源：%1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::NdiTexts</name>
+    <message>
+        <source>이 VASK는 NDI 지원 없이 빌드되었습니다</source>
+        <translation>此 VASK 构建时未包含 NDI 支持</translation>
+    </message>
+    <message>
+        <source>이 프로그램에서는 NDI를 켜지 않았습니다</source>
+        <translation>此程序未开启 NDI</translation>
+    </message>
+    <message>
+        <source>NDI 런타임 파일이 없습니다 (%1). VASK를 다시 설치하세요</source>
+        <translation>缺少 NDI 运行时文件（%1）。请重新安装 VASK</translation>
+    </message>
+    <message>
+        <source>NDI 런타임을 불러올 수 없습니다 (%1)</source>
+        <translation>无法加载 NDI 运行时（%1）</translation>
+    </message>
+    <message>
+        <source>이 컴퓨터의 CPU는 NDI를 지원하지 않습니다</source>
+        <translation>此电脑的 CPU 不支持 NDI</translation>
+    </message>
+    <message>
+        <source>NDI를 시작할 수 없습니다 (%1)</source>
+        <translation>无法启动 NDI（%1）</translation>
+    </message>
+</context>
+<context>
     <name>kelm::media::OmtSource</name>
     <message>
         <source>OMT 소스에 연결하는 중: %1</source>
         <translation>正在连接 OMT 源：%1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::OutputManager</name>
+    <message>
+        <source>스트림 번호가 잘못되었습니다</source>
+        <translation>流编号无效</translation>
+    </message>
+    <message>
+        <source>송출에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>无法加载推流所需的 FFmpeg (LGPL) 库：%1</translation>
+    </message>
+    <message>
+        <source>%1 (5초 뒤 다시 연결)</source>
+        <translation>%1（5 秒后重新连接）</translation>
+    </message>
+    <message>
+        <source>송출 %1 오류: %2</source>
+        <translation>推流 %1 错误：%2</translation>
     </message>
 </context>
 <context>
@@ -634,6 +1242,87 @@
         <source>A recording is already running: %1</source>
         <translation>录制已在进行中：%1</translation>
     </message>
+    <message>
+        <source>녹화 2를 시작할 수 없습니다: %1</source>
+        <translation>无法开始录制 2：%1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::SrtOutput</name>
+    <message>
+        <source>SRT 호스트 이름이 비어 있습니다</source>
+        <translation>SRT 主机名为空</translation>
+    </message>
+    <message>
+        <source>SRT 암호 문구는 %1자에서 %2자 사이여야 합니다</source>
+        <translation>SRT 密码短语长度必须为 %1 到 %2 个字符</translation>
+    </message>
+    <message>
+        <source>SRT 키 길이는 16, 24 또는 32여야 합니다</source>
+        <translation>SRT 密钥长度必须为 16、24 或 32</translation>
+    </message>
+    <message>
+        <source>SRT 리스너가 암호 문구 없이 모든 네트워크 인터페이스의 포트 %1에서 프로그램을 내보냅니다</source>
+        <translation>SRT 监听端将在所有网络接口的端口 %1 上无密码短语地发送节目</translation>
+    </message>
+    <message>
+        <source>SRT 랑데부 모드는 이 FFmpeg로 원격 상대에 연결할 수 없습니다. 호출자나 리스너 모드를 쓰세요: %1</source>
+        <translation>使用此 FFmpeg 时，SRT 会合模式无法连接远程对端。请使用呼叫端或监听端模式：%1</translation>
+    </message>
+    <message>
+        <source>상대가 연결을 거부했거나 응답하지 않습니다. 주소, 포트, 스트림 ID와 상대의 암호 문구 요구 여부를 확인하세요</source>
+        <translation>对端拒绝连接或无响应。请检查地址、端口、流 ID，以及对端是否要求密码短语</translation>
+    </message>
+    <message>
+        <source>상대가 연결을 거부했거나 응답하지 않습니다. 암호 문구와 키 길이가 상대와 같은지, 주소와 포트를 확인하세요</source>
+        <translation>对端拒绝连接或无响应。请检查密码短语和密钥长度是否与对端一致，以及地址和端口</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::SrtOutputs</name>
+    <message>
+        <source>출력 번호가 잘못되었습니다</source>
+        <translation>输出编号无效</translation>
+    </message>
+    <message>
+        <source>SRT 출력에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>无法加载 SRT 输出所需的 FFmpeg (LGPL) 库：%1</translation>
+    </message>
+    <message>
+        <source>연결 중: %1</source>
+        <translation>正在连接：%1</translation>
+    </message>
+    <message>
+        <source>송출 중</source>
+        <translation>正在输出</translation>
+    </message>
+    <message>
+        <source>%1 (5초 뒤 다시 연결)</source>
+        <translation>%1（5 秒后重新连接）</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::StreamDestination</name>
+    <message>
+        <source>SRT URL은 srt://로 시작해야 합니다</source>
+        <translation>SRT URL 必须以 srt:// 开头</translation>
+    </message>
+    <message>
+        <source>URL은 rtmp:// 또는 rtmps://로 시작해야 합니다</source>
+        <translation>URL 必须以 rtmp:// 或 rtmps:// 开头</translation>
+    </message>
+    <message>
+        <source>목적지가 없습니다 (None)</source>
+        <translation>没有推流目标（None）</translation>
+    </message>
+    <message>
+        <source>%1은(는) 서비스 로그인이 필요해 아직 지원하지 않습니다. 서비스의 RTMP 주소와 스트림 키로 Custom RTMP Server를 쓰세요.</source>
+        <translation>%1 需要登录服务，目前尚不支持。请使用 Custom RTMP Server，并填写该服务的 RTMP 地址和串流密钥。</translation>
+    </message>
+    <message>
+        <source>URL이 비어 있습니다</source>
+        <translation>URL 为空</translation>
+    </message>
 </context>
 <context>
     <name>kelm::media::StreamSource</name>
@@ -651,6 +1340,75 @@
     <message>
         <source>지연 %1초는 메모리 한도(%2 MiB)를 넘어 쓸 수 없습니다. 약 %3초 이하로 줄이세요</source>
         <translation>延迟 %1 秒超出内存上限（%2 MiB），无法使用。请减少到约 %3 秒以下</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::YouTubePlayerLink</name>
+    <message>
+        <source>YouTube: 잘못된 주소나 설정입니다 (오류 2)</source>
+        <translation>YouTube：地址或设置无效（错误 2）</translation>
+    </message>
+    <message>
+        <source>YouTube: 이 영상은 플레이어에서 재생할 수 없습니다 (오류 5)</source>
+        <translation>YouTube：此视频无法在播放器中播放（错误 5）</translation>
+    </message>
+    <message>
+        <source>YouTube: 영상을 찾을 수 없습니다. 삭제되었거나 비공개입니다 (오류 100)</source>
+        <translation>YouTube：找不到视频。视频已被删除或为私享（错误 100）</translation>
+    </message>
+    <message>
+        <source>YouTube: 퍼가기를 막았거나 볼 수 없는 영상입니다 (오류 %1)</source>
+        <translation>YouTube：视频禁止嵌入或无法观看（错误 %1）</translation>
+    </message>
+    <message>
+        <source>YouTube: 플레이어 구성 오류입니다 (오류 153)</source>
+        <translation>YouTube：播放器配置错误（错误 153）</translation>
+    </message>
+    <message>
+        <source>YouTube에 연결할 수 없습니다 (네트워크)</source>
+        <translation>无法连接到 YouTube（网络）</translation>
+    </message>
+    <message>
+        <source>YouTube 플레이어가 응답하지 않습니다 (네트워크 또는 플레이어 구성 오류)</source>
+        <translation>YouTube 播放器无响应（网络或播放器配置错误）</translation>
+    </message>
+    <message>
+        <source>YouTube 플레이어 오류 %1</source>
+        <translation>YouTube 播放器错误 %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::news::FramingGuides</name>
+    <message>
+        <source>머리 %1 px</source>
+        <translation>头部 %1 px</translation>
+    </message>
+    <message>
+        <source>눈높이 y %1</source>
+        <translation>眼睛高度 y %1</translation>
+    </message>
+    <message>
+        <source>← 시선 여백 6%</source>
+        <translation>← 视线留白 6%</translation>
+    </message>
+    <message>
+        <source>시선 여백 6% →</source>
+        <translation>视线留白 6% →</translation>
+    </message>
+    <message>
+        <source>정면</source>
+        <translation>正面</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::platform::WebView2Host</name>
+    <message>
+        <source>WebView2 환경을 만들 수 없습니다 (%1)</source>
+        <translation>无法创建 WebView2 环境（%1）</translation>
+    </message>
+    <message>
+        <source>페이지를 열 수 없습니다: %1</source>
+        <translation>无法打开页面：%1</translation>
     </message>
 </context>
 <context>
@@ -677,21 +1435,6 @@
     <message>
         <source>녹화 대기</source>
         <translation>录制待机</translation>
-    </message>
-</context>
-<context>
-    <name>kelm::ui</name>
-    <message>
-        <source>입력 %1개를 추가했습니다</source>
-        <translation>已添加 %1 个输入</translation>
-    </message>
-    <message>
-        <source> (지원하지 않는 파일 %1개는 건너뜀)</source>
-        <translation> （已跳过 %1 个不支持的文件）</translation>
-    </message>
-    <message>
-        <source> — 실패: %1</source>
-        <translation> — 失败：%1</translation>
     </message>
 </context>
 <context>
@@ -832,6 +1575,49 @@
     <message>
         <source>기본값</source>
         <translation>默认</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::Categories</name>
+    <message>
+        <source>전체</source>
+        <comment>category chip: every input</comment>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <comment>category chip default name</comment>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>영상</source>
+        <comment>category chip default name: video clips</comment>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <comment>category chip default name: stills / logos / graphics</comment>
+        <translation>图形</translation>
+    </message>
+    <message>
+        <source>자막</source>
+        <comment>category chip default name: titles / lower thirds</comment>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <comment>category chip default name</comment>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <comment>category chip default name: remote sources (calls, NDI, SRT)</comment>
+        <translation>远程</translation>
+    </message>
+    <message>
+        <source>AI트랙</source>
+        <comment>fixed category chip for inputs made by the AI features</comment>
+        <translation>AI 轨道</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1884,146 @@
     <message>
         <source>색</source>
         <translation>颜色</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>비디오</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>목록</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>이미지 시퀀스 / 스팅어</source>
+        <translation>图像序列 / 过场动画</translation>
+    </message>
+    <message>
+        <source>웹 브라우저</source>
+        <translation>网页浏览器</translation>
+    </message>
+    <message>
+        <source>스트림 / SRT</source>
+        <translation>流 / SRT</translation>
+    </message>
+    <message>
+        <source>파워포인트</source>
+        <translation>PowerPoint</translation>
+    </message>
+    <message>
+        <source>%1 영상 통화</source>
+        <translation>%1 视频通话</translation>
+    </message>
+    <message>
+        <source>%1 모바일 카메라</source>
+        <translation>%1 移动摄像头</translation>
+    </message>
+    <message>
+        <source>오디오 파일</source>
+        <translation>音频文件</translation>
+    </message>
+    <message>
+        <source>오디오 장치</source>
+        <translation>音频设备</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이</source>
+        <translation>即时回放</translation>
+    </message>
+    <message>
+        <source>비디오 지연</source>
+        <translation>视频延迟</translation>
+    </message>
+    <message>
+        <source>타이틀</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>댓글</source>
+        <translation>评论</translation>
+    </message>
+    <message>
+        <source>인용</source>
+        <translation>引用</translation>
+    </message>
+    <message>
+        <source>뉴스 바</source>
+        <translation>新闻条</translation>
+    </message>
+    <message>
+        <source>가상 세트</source>
+        <translation>虚拟演播室</translation>
+    </message>
+    <message>
+        <source>디스플레이 캡처</source>
+        <translation>显示器捕获</translation>
+    </message>
+    <message>
+        <source>YouTube 목록</source>
+        <translation>YouTube 列表</translation>
+    </message>
+    <message>
+        <source>%1 PC 캡처</source>
+        <translation>%1 电脑捕获</translation>
+    </message>
+    <message>
+        <source>%1 모바일 캡처</source>
+        <translation>%1 手机捕获</translation>
+    </message>
+    <message>
+        <source>단일 비디오</source>
+        <translation>单个视频</translation>
+    </message>
+    <message>
+        <source>단일 이미지</source>
+        <translation>单张图像</translation>
+    </message>
+    <message>
+        <source>폴더 (사진)</source>
+        <translation>文件夹（照片）</translation>
+    </message>
+    <message>
+        <source>시퀀스 / 스팅어</source>
+        <translation>序列 / 过场动画</translation>
+    </message>
+    <message>
+        <source>단일 동영상</source>
+        <translation>单个视频</translation>
+    </message>
+    <message>
+        <source>비디오 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;모든 파일 (*)</source>
+        <translation>视频 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
+        <translation>图像 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>오디오 (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;모든 파일 (*)</source>
+        <translation>音频 (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>열 비디오 파일을 고르세요.</source>
+        <translation>请选择要打开的视频文件。</translation>
+    </message>
+    <message>
+        <source>JPEG·PNG·BMP 같은 이미지 한 장을 입력으로 씁니다.</source>
+        <translation>使用一张 JPEG、PNG 或 BMP 等图像作为输入。</translation>
+    </message>
+    <message>
+        <source>MP3·WAV 같은 오디오 파일을 고르세요.</source>
+        <translation>请选择 MP3 或 WAV 等音频文件。</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +2319,26 @@
     <message>
         <source>오디오</source>
         <translation>音频</translation>
+    </message>
+    <message>
+        <source>재생 속도</source>
+        <translation>播放速度</translation>
+    </message>
+    <message>
+        <source>가상 입력 만들기</source>
+        <translation>创建虚拟输入</translation>
+    </message>
+    <message>
+        <source>믹스 제어...</source>
+        <translation>混合控制...</translation>
+    </message>
+    <message>
+        <source>스냅샷 만들기</source>
+        <translation>拍摄快照</translation>
+    </message>
+    <message>
+        <source>이동</source>
+        <translation>移动</translation>
     </message>
 </context>
 <context>
@@ -1748,6 +2694,22 @@
         <source>송출 %1 로그는 아직 볼 수 없습니다</source>
         <translation>暂时无法查看推流 %1 的日志</translation>
     </message>
+    <message>
+        <source>입력 %1개를 추가했습니다</source>
+        <translation>已添加 %1 个输入</translation>
+    </message>
+    <message>
+        <source> (지원하지 않는 파일 %1개는 건너뜀)</source>
+        <translation> （已跳过 %1 个不支持的文件）</translation>
+    </message>
+    <message>
+        <source> — 실패: %1</source>
+        <translation> — 失败：%1</translation>
+    </message>
+    <message>
+        <source>언어는 VASK를 다시 시작하면 바뀝니다. 지금 다시 시작할까요?</source>
+        <translation>语言将在 VASK 重启后更改。要立即重启吗？</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::MissingFilesDialog</name>
@@ -1855,6 +2817,70 @@
     <message>
         <source>%1은(는) 화면을 꽉 채워 아래 화면을 가립니다. 영상 위에 얹으려면 배경이 투명한 그림을 쓰세요.</source>
         <translation>%1 会铺满整个画面并遮住下方画面。如需叠加在视频上，请使用背景透明的图片。</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 끄기 (%2)</source>
+        <translation>关闭叠加 %1（%2）</translation>
+    </message>
+    <message>
+        <source>이 화면의 오버레이 모두 끄기</source>
+        <translation>关闭此画面的所有叠加</translation>
+    </message>
+    <message>
+        <source>누르면: 그래픽과 함께 쓰기로 바꾸기</source>
+        <translation>单击：切换为“与图形一起使用”</translation>
+    </message>
+    <message>
+        <source>송출 중인 오버레이:</source>
+        <translation>正在播出的叠加：</translation>
+    </message>
+    <message>
+        <source>미리보기에 올린 오버레이:</source>
+        <translation>预览中的叠加：</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: %2</source>
+        <translation>叠加 %1：%2</translation>
+    </message>
+    <message>
+        <source>(YouTube 플레이어 앞이라 나가지 않음)</source>
+        <translation>（位于 YouTube 播放器前方，不会输出）</translation>
+    </message>
+    <message>
+        <source>(화면 전체를 덮음)</source>
+        <translation>（覆盖整个画面）</translation>
+    </message>
+    <message>
+        <source>누르면: 하나씩 또는 모두 끄기</source>
+        <translation>单击：逐个或全部关闭</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 끄기</source>
+        <translation>关闭叠加 %1</translation>
+    </message>
+    <message>
+        <source>불투명한 화면 전체 크기의 입력이 오버레이에 있으면 그 아래(컷·미리보기로 고른 입력)는 보이지 않습니다.</source>
+        <translation>如果叠加中有不透明的全屏尺寸输入，其下方的画面（通过切换或预览选择的输入）将不可见。</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙 (FTB) — 송출 화면이 검은색입니다</source>
+        <translation>淡出到黑场（FTB）— 节目画面为黑色</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 (%2)이(가) 화면 전체를 덮고 있습니다 — 아래 화면이 보이지 않습니다</source>
+        <translation>叠加 %1（%2）覆盖了整个画面 — 下方画面不可见</translation>
+    </message>
+    <message>
+        <source>송출 중인 %1의 수정본이 미리보기 전체를 덮고 있습니다 — 적용하거나 되돌리면 아래 화면이 보입니다</source>
+        <translation>正在播出的 %1 的修改版覆盖了整个预览 — 应用或还原后即可看到下方画面</translation>
+    </message>
+    <message>
+        <source>모두 끄기</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <source>끄기</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -2199,6 +3225,25 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::PlaybackBar</name>
+    <message>
+        <source>재생 / 일시 정지</source>
+        <translation>播放 / 暂停</translation>
+    </message>
+    <message>
+        <source>다시 시작</source>
+        <translation>从头播放</translation>
+    </message>
+    <message>
+        <source>재생 위치: 끌어서 이동</source>
+        <translation>播放位置：拖动以移动</translation>
+    </message>
+    <message>
+        <source>위치 / 길이, 남은 시간</source>
+        <translation>位置 / 时长，剩余时间</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::PowerPointForm</name>
     <message>
         <source>파일을 고르기 전에 열려 있는 PowerPoint 문서를 저장하고 닫으세요.</source>
@@ -2266,6 +3311,29 @@
     <message>
         <source>연결됨</source>
         <translation>已连接</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::RecordingInfoDialog</name>
+    <message>
+        <source>모노(1채널)</source>
+        <translation>单声道（1 声道）</translation>
+    </message>
+    <message>
+        <source>스테레오(2채널)</source>
+        <translation>立体声（2 声道）</translation>
+    </message>
+    <message>
+        <source>파일: %1
+형식: MP3 %2 kb/s %3 (소리만, 영상 없음)
+오디오: %4   오디오 지연: %5 밀리초
+경과: %6   파일 크기: %7 KB
+기록한 샘플: %8   버린 샘플: %9</source>
+        <translation>文件：%1
+格式：MP3 %2 kb/s %3（仅声音，无视频）
+音频：%4   音频延迟：%5 毫秒
+已用时间：%6   文件大小：%7 KB
+已写入采样：%8   已丢弃采样：%9</translation>
     </message>
 </context>
 <context>
@@ -2847,6 +3915,34 @@
         <source>타이틀 템플릿 (*.kelmtitle *.json);;모든 파일 (*)</source>
         <translation>字幕模板 (*.kelmtitle *.json);;所有文件 (*)</translation>
     </message>
+    <message>
+        <source>티커</source>
+        <translation>滚动字幕</translation>
+    </message>
+    <message>
+        <source>스코어보드</source>
+        <translation>记分牌</translation>
+    </message>
+    <message>
+        <source>소셜</source>
+        <translation>社交</translation>
+    </message>
+    <message>
+        <source>텍스트</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>시계</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>세로</source>
+        <translation>竖屏</translation>
+    </message>
+    <message>
+        <source>스팅어</source>
+        <translation>过场动画</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::TriggersManagerDialog</name>
@@ -3186,6 +4282,76 @@ VASK를 최신 버전으로 업데이트한 뒤 여세요. 지금 프로덕션�
     <message>
         <source>끊김</source>
         <translation>已断开</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::positiontool::Tool</name>
+    <message>
+        <source>송출 화면에도 나오고 있어 PVW에서는 옮기지 않습니다. 송출에서 내린 뒤 옮기거나, 입력 설정 &gt; 위치에서 옮기세요.</source>
+        <translation>该内容也在节目画面中，因此不会在 PVW 中移动。请先将其撤下播出再移动，或在“输入设置 &gt; 位置”中移动。</translation>
+    </message>
+    <message>
+        <source>위치 조정 켜짐: PVW 화면의 자막·레이어·입력을 끌어 옮깁니다. 송출 중인 것은 옮기지 않습니다. 누르거나 Esc로 끕니다.</source>
+        <translation>位置调整已开启：在 PVW 画面中拖动字幕、图层和输入即可移动。正在播出的内容不会移动。单击或按 Esc 关闭。</translation>
+    </message>
+    <message>
+        <source>위치 조정: 켜면 PVW 화면의 자막·레이어·입력을 끌어 옮깁니다 (송출 중인 것은 잠김).</source>
+        <translation>位置调整：开启后可在 PVW 画面中拖动字幕、图层和输入进行移动（正在播出的内容已锁定）。</translation>
+    </message>
+    <message>
+        <source>송출 화면에 나가기 시작해 옮기기를 멈췄습니다.</source>
+        <translation>已开始播出，移动已停止。</translation>
+    </message>
+    <message>
+        <source>위치 조정</source>
+        <translation>位置调整</translation>
+    </message>
+    <message>
+        <source>끌어서 옮기기 · Shift 한 방향 · %1 자석 끄기 · Esc 끄기</source>
+        <translation>拖动移动 · Shift 单向 · %1 关闭吸附 · Esc 关闭</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 · %2</source>
+        <translation>叠加 %1 · %2</translation>
+    </message>
+    <message>
+        <source>레이어 %1 · %2</source>
+        <translation>图层 %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · 송출 중이라 옮길 수 없음</source>
+        <translation>%1 · 正在播出，无法移动</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::streamfields</name>
+    <message>
+        <source>호스트</source>
+        <translation>主机</translation>
+    </message>
+    <message>
+        <source>포트</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>지연 시간 (ms)</source>
+        <translation>延迟（ms）</translation>
+    </message>
+    <message>
+        <source>디코더 지연 (ms)</source>
+        <translation>解码器延迟（ms）</translation>
+    </message>
+    <message>
+        <source>스트림 ID</source>
+        <translation>流 ID</translation>
+    </message>
+    <message>
+        <source>암호</source>
+        <translation>密码短语</translation>
+    </message>
+    <message>
+        <source>키 길이</source>
+        <translation>密钥长度</translation>
     </message>
 </context>
 <context>
