@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>머지</source>
-        <translation>Verschmelzen</translation>
+        <translation>Fusion</translation>
     </message>
     <message>
         <source>와이프 (역방향)</source>
@@ -1831,7 +1831,7 @@
     </message>
     <message>
         <source>찾아보기</source>
-        <translation>Durchsuchen</translation>
+        <translation>Wählen</translation>
     </message>
     <message>
         <source>비디오 알파 채널 포함</source>
@@ -3183,7 +3183,7 @@
     <name>kelm::ui::PathForm</name>
     <message>
         <source>찾아보기</source>
-        <translation>Durchsuchen</translation>
+        <translation>Wählen</translation>
     </message>
     <message>
         <source>지우기</source>
@@ -3897,7 +3897,7 @@ Geschriebene Samples: %8   Verworfene Samples: %9</translation>
     </message>
     <message>
         <source>찾아보기</source>
-        <translation>Durchsuchen</translation>
+        <translation>Wählen</translation>
     </message>
     <message>
         <source>전체</source>

@@ -44,6 +44,8 @@ QPushButton *makeFixedButton(const QString &text, QWidget *parent, int minimumWi
 {
     auto *button = new QPushButton(text, parent);
     button->setFixedHeight(30);
+    // The style sheet's padding and font first, so a longer translation is not cut.
+    button->ensurePolished();
     button->setFixedWidth(std::max(button->sizeHint().width(), minimumWidth));
     return button;
 }

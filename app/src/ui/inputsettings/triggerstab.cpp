@@ -160,7 +160,9 @@ TriggersTab::TriggersTab(Engine &engine, const QUuid &key, QWidget *parent)
     editButton->setObjectName(QStringLiteral("triggerEdit"));
     removeButton->setObjectName(QStringLiteral("triggerRemove"));
     for (QPushButton *button : {addButton, editButton, removeButton}) {
-        button->setFixedSize(58, 28);
+        // At least 58 wide, wider when a translation needs it; the column gives all three one width.
+        button->setMinimumWidth(58);
+        button->setFixedHeight(28);
         actions->addWidget(button);
     }
     actions->addStretch();
