@@ -55,7 +55,7 @@ public:
         if (fd < 0 && !friendlyName.isEmpty())
             fd = openByName(friendlyName);
         if (fd < 0) {
-            fail(error, "이 카메라에는 UVC 카메라 제어(팬·틸트·줌)가 없습니다");
+            fail(error, QT_TRANSLATE_NOOP("UvcPtz", "이 카메라에는 UVC 카메라 제어(팬·틸트·줌)가 없습니다"));
             return false;
         }
         m_fd = fd;
@@ -68,7 +68,7 @@ public:
         m_ranges.focus.autoSupported = v4l2Ioctl(m_fd, VIDIOC_QUERYCTRL, &autoFocus) == 0
                                        && !(autoFocus.flags & V4L2_CTRL_FLAG_DISABLED);
         if (!m_ranges.pan.usable() && !m_ranges.tilt.usable() && !m_ranges.zoom.usable()) {
-            fail(error, "이 카메라는 팬·틸트·줌을 지원하지 않습니다");
+            fail(error, QT_TRANSLATE_NOOP("UvcPtz", "이 카메라는 팬·틸트·줌을 지원하지 않습니다"));
             closeDevice();
             return false;
         }

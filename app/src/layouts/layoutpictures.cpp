@@ -1,6 +1,7 @@
 #include "layouts/layoutpictures.h"
 #include "news/newspictures.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -109,9 +110,9 @@ void paintFramingGuide(QPainter &painter, const FramingGuide &g, int guideCount)
 
     painter.setFont(newsFont(22, 700));
     painter.setPen(guideWhite);
-    painter.drawText(QPointF(cx + h / 2 + 34, top + h - 6), QStringLiteral("머리 %1 px").arg(std::lround(h)));
+    painter.drawText(QPointF(cx + h / 2 + 34, top + h - 6), QCoreApplication::translate("kelm::news::FramingGuides", "머리 %1 px").arg(std::lround(h)));
     painter.setPen(amber);
-    painter.drawText(QPointF(R.left() + 16, g.eyeLine - 12), QStringLiteral("눈높이 y %1").arg(std::lround(g.eyeLine)));
+    painter.drawText(QPointF(R.left() + 16, g.eyeLine - 12), QCoreApplication::translate("kelm::news::FramingGuides", "눈높이 y %1").arg(std::lround(g.eyeLine)));
 
     const double y = std::min(top + h + 64, R.bottom() - 40);
     painter.setPen(QPen(guideWhite, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
@@ -122,9 +123,9 @@ void paintFramingGuide(QPainter &painter, const FramingGuide &g, int guideCount)
         painter.drawLine(QLineF(cx, y, gx, y));
         painter.drawLine(QLineF(gx, y, gx + e, y - 7));
         painter.drawLine(QLineF(gx, y, gx + e, y + 7));
-        label = g.lookSide < 1 ? QStringLiteral("← 시선 여백 6%") : QStringLiteral("시선 여백 6% →");
+        label = g.lookSide < 1 ? QCoreApplication::translate("kelm::news::FramingGuides", "← 시선 여백 6%") : QCoreApplication::translate("kelm::news::FramingGuides", "시선 여백 6% →");
     } else if (guideCount > 1) {
-        label = QStringLiteral("정면");
+        label = QCoreApplication::translate("kelm::news::FramingGuides", "정면");
     }
     if (!label.isEmpty()) {
         painter.setPen(guideWhite);

@@ -30,14 +30,14 @@ struct KnownCameraError
 };
 
 const KnownCameraError kKnownErrors[] = {
-    {EBUSY, "다른 프로그램이 이 캡처 장치를 쓰고 있습니다"},
-    {ENODEV, "캡처 장치 연결이 끊겼습니다"},
-    {ENXIO, "캡처 장치 연결이 끊겼습니다"},
-    {ENOENT, "캡처 장치 연결이 끊겼습니다"},
-    {EACCES, "카메라 사용 권한이 없습니다 (사용자를 video 그룹에 넣거나 /dev/video 장치 권한을 확인하세요)"},
-    {EPERM, "카메라 사용 권한이 없습니다 (사용자를 video 그룹에 넣거나 /dev/video 장치 권한을 확인하세요)"},
-    {EIO, "캡처 장치를 시작할 수 없습니다"},
-    {EAGAIN, "캡처 장치가 준비되지 않았습니다"},
+    {EBUSY, QT_TRANSLATE_NOOP("kelm::media::CameraSource", "다른 프로그램이 이 캡처 장치를 쓰고 있습니다")},
+    {ENODEV, QT_TRANSLATE_NOOP("kelm::media::CameraSource", "캡처 장치 연결이 끊겼습니다")},
+    {ENXIO, QT_TRANSLATE_NOOP("kelm::media::CameraSource", "캡처 장치 연결이 끊겼습니다")},
+    {ENOENT, QT_TRANSLATE_NOOP("kelm::media::CameraSource", "캡처 장치 연결이 끊겼습니다")},
+    {EACCES, QT_TRANSLATE_NOOP("kelm::media::CameraSource", "카메라 사용 권한이 없습니다 (사용자를 video 그룹에 넣거나 /dev/video 장치 권한을 확인하세요)")},
+    {EPERM, QT_TRANSLATE_NOOP("kelm::media::CameraSource", "카메라 사용 권한이 없습니다 (사용자를 video 그룹에 넣거나 /dev/video 장치 권한을 확인하세요)")},
+    {EIO, QT_TRANSLATE_NOOP("kelm::media::CameraSource", "캡처 장치를 시작할 수 없습니다")},
+    {EAGAIN, QT_TRANSLATE_NOOP("kelm::media::CameraSource", "캡처 장치가 준비되지 않았습니다")},
 };
 
 QString knownErrorText(int code)
@@ -92,7 +92,7 @@ void CameraSource::setUpCamera(const InputItem &item)
 {
     const CameraInfo info = m_backend->find(item.deviceId);
     if (info.isNull() || !(m_camera = m_backend->open(info))) {
-        setStatusText(cameraText("카메라를 찾을 수 없습니다"));
+        setStatusText(cameraText(QT_TRANSLATE_NOOP("kelm::media::CameraSource", "카메라를 찾을 수 없습니다")));
         return;
     }
     const QList<CameraFormat> formats = m_camera->formats();
@@ -161,7 +161,7 @@ void CameraSource::onError(const QString &errorString)
         } else {
             const QString trimmed = errorString.trimmed();
             const bool unreadable = errorString.contains(QChar(0xFFFD));
-            m_errorText = trimmed.isEmpty() || unreadable ? cameraText("카메라 오류") : trimmed;
+            m_errorText = trimmed.isEmpty() || unreadable ? cameraText(QT_TRANSLATE_NOOP("kelm::media::CameraSource", "카메라 오류")) : trimmed;
             if (unreadable) {
                 qCWarning(lcMedia, "Camera %s: an error in unreadable text, looking up its code", qUtf8Printable(name));
                 QThreadPool::globalInstance()->start([self = QPointer<CameraSource>(this), errorString] {

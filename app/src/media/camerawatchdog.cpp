@@ -98,18 +98,18 @@ QString cameraStatusText(CameraWatchdog::State state, const QString &errorText, 
         main = errorText;
         break;
     case CameraWatchdog::PictureStopped:
-        main = cameraText("영상이 멈췄습니다");
+        main = cameraText(QT_TRANSLATE_NOOP("kelm::media::CameraSource", "영상이 멈췄습니다"));
         break;
     case CameraWatchdog::NoPicture:
-        main = cameraText("영상이 들어오지 않습니다");
+        main = cameraText(QT_TRANSLATE_NOOP("kelm::media::CameraSource", "영상이 들어오지 않습니다"));
         break;
     }
     QString hint;
     if (!otherUsers.isEmpty()) {
-        main = cameraText("다른 프로그램이 이 캡처 장치를 쓰고 있습니다: %1").arg(otherUsers.join(QStringLiteral(", ")));
-        hint = cameraText("그 프로그램을 닫으면 다시 연결합니다");
+        main = cameraText(QT_TRANSLATE_NOOP("kelm::media::CameraSource", "다른 프로그램이 이 캡처 장치를 쓰고 있습니다: %1")).arg(otherUsers.join(QStringLiteral(", ")));
+        hint = cameraText(QT_TRANSLATE_NOOP("kelm::media::CameraSource", "그 프로그램을 닫으면 다시 연결합니다"));
     } else if (restartPlanned) {
-        hint = cameraText("다시 연결하는 중…");
+        hint = cameraText(QT_TRANSLATE_NOOP("kelm::media::CameraSource", "다시 연결하는 중…"));
     }
     return hint.isEmpty() ? main : main + QLatin1Char('\n') + hint;
 }

@@ -23,11 +23,11 @@ QString grabErrorText(platform::GrabError error)
     case platform::GrabError::None:
         return QString();
     case platform::GrabError::WindowGone:
-        return captureText("캡처하던 창이 닫혔습니다");
+        return captureText(QT_TRANSLATE_NOOP("kelm::media::DesktopCaptureSource", "캡처하던 창이 닫혔습니다"));
     case platform::GrabError::Unreadable:
-        return captureText("화면을 읽을 수 없습니다 (창이 최소화되었거나 화면 밖에 있습니다)");
+        return captureText(QT_TRANSLATE_NOOP("kelm::media::DesktopCaptureSource", "화면을 읽을 수 없습니다 (창이 최소화되었거나 화면 밖에 있습니다)"));
     case platform::GrabError::Unsupported:
-        return captureText("이 화면의 픽셀 형식은 캡처할 수 없습니다");
+        return captureText(QT_TRANSLATE_NOOP("kelm::media::DesktopCaptureSource", "이 화면의 픽셀 형식은 캡처할 수 없습니다"));
     }
     return QString();
 }
@@ -79,14 +79,14 @@ DesktopCaptureSource::DesktopCaptureSource(const InputItem &item, const MediaCon
             return w.title == target.windowTitle;
         });
         if (found == windows.cend()) {
-            setStatusText(captureText("창을 찾을 수 없습니다: %1").arg(target.windowTitle));
+            setStatusText(captureText(QT_TRANSLATE_NOOP("kelm::media::DesktopCaptureSource", "창을 찾을 수 없습니다: %1")).arg(target.windowTitle));
             return;
         }
         grab.window = found->id;
     } else {
         grab.area = displayArea(target.display);
         if (!capture || grab.area.isEmpty()) {
-            setStatusText(captureText("디스플레이를 찾을 수 없습니다: %1").arg(targetText));
+            setStatusText(captureText(QT_TRANSLATE_NOOP("kelm::media::DesktopCaptureSource", "디스플레이를 찾을 수 없습니다: %1")).arg(targetText));
             return;
         }
     }

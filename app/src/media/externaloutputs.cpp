@@ -6,6 +6,7 @@
 #include "media/externaldelays.h"
 #include "media/sharedmemoryoutput.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <vector>
@@ -75,13 +76,13 @@ bool ExternalOutputs::start(const OutputsConfig &config, QSize programSize, doub
     for (int slot = 1; slot <= int(config.external.size()); ++slot) {
         const OutputsConfig::ExternalOutput &settings = config.external.at(size_t(slot - 1));
         if (settings.renderer)
-            issues << QStringLiteral("외부 %1: 외부 렌더러 장치가 없습니다 (캡처 카드 백엔드 미설치)").arg(slot);
+            issues << QCoreApplication::translate("kelm::media::ExternalOutputs", "외부 %1: 외부 렌더러 장치가 없습니다 (캡처 카드 백엔드 미설치)").arg(slot);
         if (!settings.virtualDevice)
             continue;
         QString deviceError;
         Entry entry = startDevice(slot, settings, pictureSize(config, slot, programSize), fps, &deviceError);
         if (!entry.device) {
-            issues << QStringLiteral("외부 %1: %2").arg(slot).arg(deviceError);
+            issues << QCoreApplication::translate("kelm::media::ExternalOutputs", "외부 %1: %2").arg(slot).arg(deviceError);
             continue;
         }
         m_entries << entry;
@@ -94,7 +95,7 @@ bool ExternalOutputs::start(const OutputsConfig &config, QSize programSize, doub
         return true;
     }
     if (error)
-        *error = issues.isEmpty() ? QStringLiteral("외부 출력 장치가 설정되지 않았습니다 (설정 > 외부 출력)")
+        *error = issues.isEmpty() ? QCoreApplication::translate("kelm::media::ExternalOutputs", "외부 출력 장치가 설정되지 않았습니다 (설정 > 외부 출력)")
                                   : issues.join(QStringLiteral("; "));
     return false;
 }

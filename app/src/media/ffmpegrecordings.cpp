@@ -13,6 +13,7 @@
 #include "platform/lameruntime.h"
 #include "render/renderengine.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -77,7 +78,7 @@ bool FfmpegRecordings::makeFolder(const QString &folder, QString *error) const
     if (QDir().mkpath(folder))
         return true;
     if (error)
-        *error = QStringLiteral("녹화 폴더를 만들 수 없습니다: %1").arg(folder);
+        *error = QCoreApplication::translate("kelm::media::FfmpegRecordings", "녹화 폴더를 만들 수 없습니다: %1").arg(folder);
     return false;
 }
 
@@ -115,7 +116,7 @@ bool FfmpegRecordings::startFfmpegRecording(int n, QString *error)
     if (isRunning(n)) {
         // Two jobs must never share a slot: the older one could no longer be finished.
         if (error)
-            *error = QStringLiteral("녹화 %1이(가) 이미 진행 중입니다").arg(n);
+            *error = QCoreApplication::translate("kelm::media::FfmpegRecordings", "녹화 %1이(가) 이미 진행 중입니다").arg(n);
         return false;
     }
     if (isMp3Format(s.format))
@@ -123,7 +124,7 @@ bool FfmpegRecordings::startFfmpegRecording(int n, QString *error)
     QString reason;
     if (!libavAvailable(&reason)) {
         if (error)
-            *error = QStringLiteral("이 녹화 형식에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1").arg(reason);
+            *error = QCoreApplication::translate("kelm::media::FfmpegRecordings", "이 녹화 형식에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1").arg(reason);
         return false;
     }
     const QString folder = settings.effectiveRecordingFolder();
@@ -146,7 +147,7 @@ bool FfmpegRecordings::startFfmpegRecording(int n, QString *error)
     connect(session, &EncodeSession::opened, this, [this, n, job](bool ok, const QString &text) {
         if (ok)
             return;
-        Q_EMIT message(QStringLiteral("녹화 %1을(를) 시작할 수 없습니다: %2").arg(n).arg(text));
+        Q_EMIT message(QCoreApplication::translate("kelm::media::FfmpegRecordings", "녹화 %1을(를) 시작할 수 없습니다: %2").arg(n).arg(text));
         Slot *current = m_slots[size_t(n - 1)].get();
         if (job && current && current->session == job) {
             m_slots[size_t(n - 1)].reset();
@@ -155,7 +156,7 @@ bool FfmpegRecordings::startFfmpegRecording(int n, QString *error)
         }
     });
     connect(session, &EncodeSession::failed, this, [this, n, job](const QString &text) {
-        Q_EMIT message(QStringLiteral("녹화 %1 오류: %2").arg(n).arg(text));
+        Q_EMIT message(QCoreApplication::translate("kelm::media::FfmpegRecordings", "녹화 %1 오류: %2").arg(n).arg(text));
         Slot *current = m_slots[size_t(n - 1)].get();
         if (job && current && current->session == job)
             finishRecording(n);
@@ -198,7 +199,7 @@ bool FfmpegRecordings::startMp3Recording(int n, QString *error)
     connect(
         recorder, &Mp3FileRecorder::failed, this,
         [this, n, recorder](const QString &failure) {
-            Q_EMIT message(QStringLiteral("녹화 %1 오류: %2").arg(n).arg(failure));
+            Q_EMIT message(QCoreApplication::translate("kelm::media::FfmpegRecordings", "녹화 %1 오류: %2").arg(n).arg(failure));
             Slot *current = m_slots[size_t(n - 1)].get();
             if (current && current->mp3.get() == recorder)
                 finishRecording(n);
@@ -222,11 +223,11 @@ void FfmpegRecordings::startSideWav(int n, const QString &recordingFile)
     auto recorder = std::make_unique<WavFileRecorder>(m_audioEngine);
     QString error;
     if (!recorder->start(wavPathFor(recordingFile), audio::parseAudioRoute(s.audio, 16), &error)) {
-        Q_EMIT message(QStringLiteral("WAV 파일 녹음을 시작할 수 없습니다: %1").arg(error));
+        Q_EMIT message(QCoreApplication::translate("kelm::media::FfmpegRecordings", "WAV 파일 녹음을 시작할 수 없습니다: %1").arg(error));
         return;
     }
     connect(recorder.get(), &WavFileRecorder::failed, this,
-            [this](const QString &failure) { Q_EMIT message(QStringLiteral("WAV 파일 녹음 오류: %1").arg(failure)); });
+            [this](const QString &failure) { Q_EMIT message(QCoreApplication::translate("kelm::media::FfmpegRecordings", "WAV 파일 녹음 오류: %1").arg(failure)); });
     m_sideWavs[size_t(index)] = std::move(recorder);
 }
 
@@ -249,9 +250,9 @@ void FfmpegRecordings::finishRecording(int n)
         std::unique_ptr<Mp3FileRecorder> recorder = std::move(slot->mp3);
         recorder->stop();
         if (recorder->errorText().isEmpty())
-            Q_EMIT message(QStringLiteral("녹화 파일을 저장했습니다: %1").arg(recorder->files().join(QStringLiteral(", "))));
+            Q_EMIT message(QCoreApplication::translate("kelm::media::FfmpegRecordings", "녹화 파일을 저장했습니다: %1").arg(recorder->files().join(QStringLiteral(", "))));
         else
-            Q_EMIT message(QStringLiteral("녹화 마무리 오류: %1").arg(recorder->errorText()));
+            Q_EMIT message(QCoreApplication::translate("kelm::media::FfmpegRecordings", "녹화 마무리 오류: %1").arg(recorder->errorText()));
         reportOn(n, false, QString());
         // It may be the sender of the failure being handled.
         recorder.release()->deleteLater();
@@ -263,12 +264,12 @@ void FfmpegRecordings::finishRecording(int n)
         connect(session, &EncodeSession::finished, this, [this, session, file](bool ok, const QString &error) {
             // A job stopped before it opened ends "ok" without ever making its file.
             if (ok && !QFileInfo::exists(file))
-                Q_EMIT message(QStringLiteral("녹화 마무리 오류: %1")
-                                   .arg(QStringLiteral("파일을 열기 전에 녹화가 멈췄습니다: %1").arg(file)));
+                Q_EMIT message(QCoreApplication::translate("kelm::media::FfmpegRecordings", "녹화 마무리 오류: %1")
+                                   .arg(QCoreApplication::translate("kelm::media::FfmpegRecordings", "파일을 열기 전에 녹화가 멈췄습니다: %1").arg(file)));
             else if (ok)
-                Q_EMIT message(QStringLiteral("녹화 파일을 저장했습니다: %1").arg(file));
+                Q_EMIT message(QCoreApplication::translate("kelm::media::FfmpegRecordings", "녹화 파일을 저장했습니다: %1").arg(file));
             else
-                Q_EMIT message(QStringLiteral("녹화 마무리 오류: %1").arg(error));
+                Q_EMIT message(QCoreApplication::translate("kelm::media::FfmpegRecordings", "녹화 마무리 오류: %1").arg(error));
             session->deleteLater();
         });
         keepFinishing(session);

@@ -12,6 +12,7 @@
 #include "platform/atomicfile.h"
 #include "render/renderengine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -123,20 +124,20 @@ bool MultiCorder::startMultiCorder(QString *error)
     };
     if (m_running)
         // A second start would lose the running jobs: they could never be stopped.
-        return refuse(QStringLiteral("멀티코더가 이미 녹화 중입니다"));
+        return refuse(QCoreApplication::translate("kelm::media::MultiCorder", "멀티코더가 이미 녹화 중입니다"));
     QString reason;
     if (!libavAvailable(&reason))
-        return refuse(QStringLiteral("멀티코더에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1").arg(reason));
+        return refuse(QCoreApplication::translate("kelm::media::MultiCorder", "멀티코더에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1").arg(reason));
     const Settings &settings = m_engine.settings();
     const OutputsConfig &outputs = settings.outputs;
     const OutputsConfig::MultiCorder &mc = outputs.multiCorder;
     if (mc.sources.isEmpty())
-        return refuse(QStringLiteral("멀티코더에서 녹화할 소스를 고르세요"));
+        return refuse(QCoreApplication::translate("kelm::media::MultiCorder", "멀티코더에서 녹화할 소스를 고르세요"));
     QString folder = mc.folder.trimmed();
     if (folder.isEmpty())
         folder = settings.effectiveRecordingFolder();
     if (!QDir().mkpath(folder))
-        return refuse(QStringLiteral("녹화 폴더를 만들 수 없습니다: %1").arg(folder));
+        return refuse(QCoreApplication::translate("kelm::media::MultiCorder", "녹화 폴더를 만들 수 없습니다: %1").arg(folder));
 
     auto run = std::make_unique<Run>();
     run->start = QDateTime::currentDateTime();
@@ -178,14 +179,14 @@ bool MultiCorder::startMultiCorder(QString *error)
                 s->finished = true;
                 if (s->session)
                     s->session->deleteLater();
-                Q_EMIT message(QStringLiteral("멀티코더 %1을(를) 시작할 수 없습니다: %2").arg(s->name, text));
+                Q_EMIT message(QCoreApplication::translate("kelm::media::MultiCorder", "멀티코더 %1을(를) 시작할 수 없습니다: %2").arg(s->name, text));
                 finishMultiCorder();
             }
             Q_EMIT multiCorderChanged();
         });
         connect(session, &EncodeSession::failed, this, [this, weak](const QString &text) {
             if (const std::shared_ptr<Source> s = weak.lock())
-                Q_EMIT message(QStringLiteral("멀티코더 %1 오류: %2").arg(s->name, text));
+                Q_EMIT message(QCoreApplication::translate("kelm::media::MultiCorder", "멀티코더 %1 오류: %2").arg(s->name, text));
         });
         session->start(config, k, input);
         if (mc.wav)
@@ -193,7 +194,7 @@ bool MultiCorder::startMultiCorder(QString *error)
         run->sources.push_back(std::move(source));
     }
     if (run->sources.empty())
-        return refuse(QStringLiteral("멀티코더에서 녹화할 소스가 없습니다"));
+        return refuse(QCoreApplication::translate("kelm::media::MultiCorder", "멀티코더에서 녹화할 소스가 없습니다"));
     m_running = std::move(run);
     m_engine.setMultiCorderActive(true);
     m_statusTimer.start();
@@ -257,7 +258,7 @@ void MultiCorder::completeSource(const std::shared_ptr<Source> &source, bool ok,
     }
     source->finished = true;
     if (!ok)
-        Q_EMIT message(QStringLiteral("멀티코더 %1 마무리 오류: %2").arg(source->name, error));
+        Q_EMIT message(QCoreApplication::translate("kelm::media::MultiCorder", "멀티코더 %1 마무리 오류: %2").arg(source->name, error));
     finishMultiCorder();
 }
 
@@ -284,7 +285,7 @@ void MultiCorder::finishMultiCorder()
             const QString sequence = QStringLiteral("MultiCorder - Timeline - %1").arg(dateText(run.start));
             const QString path = QFileInfo(files.first()).dir().filePath(sequence + QStringLiteral(".xml"));
             platform::writeFileAtomically(path, multiCorderTimelineXml(sequence, files, longest, run.frameRate));
-            Q_EMIT message(QStringLiteral("멀티코더 파일 %1개를 저장했습니다").arg(files.size()));
+            Q_EMIT message(QCoreApplication::translate("kelm::media::MultiCorder", "멀티코더 파일 %1개를 저장했습니다").arg(files.size()));
         }
         it = m_finishing.erase(it);
         changed = true;

@@ -17,20 +17,19 @@ namespace kelm::media {
 
 QString ndiStatusText(int code, const QString &detail)
 {
-    const char *const context = "kelm::media::NdiTexts";
     switch (code) {
     case 1:
-        return QCoreApplication::translate(context, "이 VASK는 NDI 지원 없이 빌드되었습니다");
+        return QCoreApplication::translate("kelm::media::NdiTexts", "이 VASK는 NDI 지원 없이 빌드되었습니다");
     case 2:
-        return QCoreApplication::translate(context, "이 프로그램에서는 NDI를 켜지 않았습니다");
+        return QCoreApplication::translate("kelm::media::NdiTexts", "이 프로그램에서는 NDI를 켜지 않았습니다");
     case 3:
-        return QCoreApplication::translate(context, "NDI 런타임 파일이 없습니다 (%1). VASK를 다시 설치하세요").arg(detail);
+        return QCoreApplication::translate("kelm::media::NdiTexts", "NDI 런타임 파일이 없습니다 (%1). VASK를 다시 설치하세요").arg(detail);
     case 4:
-        return QCoreApplication::translate(context, "NDI 런타임을 불러올 수 없습니다 (%1)").arg(detail);
+        return QCoreApplication::translate("kelm::media::NdiTexts", "NDI 런타임을 불러올 수 없습니다 (%1)").arg(detail);
     case 5:
-        return QCoreApplication::translate(context, "이 컴퓨터의 CPU는 NDI를 지원하지 않습니다");
+        return QCoreApplication::translate("kelm::media::NdiTexts", "이 컴퓨터의 CPU는 NDI를 지원하지 않습니다");
     case 6:
-        return QCoreApplication::translate(context, "NDI를 시작할 수 없습니다 (%1)").arg(detail);
+        return QCoreApplication::translate("kelm::media::NdiTexts", "NDI를 시작할 수 없습니다 (%1)").arg(detail);
     default:
         return {};
     }
@@ -90,7 +89,7 @@ public:
         options.resolveAddress = [address = item.media.ndiUrl](const QString &name) {
             return address.isEmpty() ? ndi::Discovery::instance().addressOf(name) : address;
         };
-        setStatusText(sourceText("NDI 소스에 연결하는 중: %1").arg(m_displayName));
+        setStatusText(sourceText(QT_TRANSLATE_NOOP("kelm::media::NdiSource", "NDI 소스에 연결하는 중: %1")).arg(m_displayName));
         m_receiver.start(options);
 
         m_statusTimer.setInterval(kNdiStatusIntervalMs);
@@ -139,10 +138,10 @@ private:
             break;
         }
         case ndi::ReceiverState::Connecting:
-            setStatusText(sourceText("NDI 소스에 연결하는 중: %1").arg(m_displayName));
+            setStatusText(sourceText(QT_TRANSLATE_NOOP("kelm::media::NdiSource", "NDI 소스에 연결하는 중: %1")).arg(m_displayName));
             break;
         case ndi::ReceiverState::NoSource:
-            setStatusText(sourceText("NDI 소스를 찾을 수 없습니다: %1").arg(m_displayName));
+            setStatusText(sourceText(QT_TRANSLATE_NOOP("kelm::media::NdiSource", "NDI 소스를 찾을 수 없습니다: %1")).arg(m_displayName));
             break;
         case ndi::ReceiverState::Receiving:
             setStatusText(QString());

@@ -28,12 +28,12 @@ bool validStream(int n)
 bool OutputManager::startStreaming(int n, QString *error)
 {
     if (!validStream(n)) {
-        *error = QStringLiteral("스트림 번호가 잘못되었습니다");
+        *error = QCoreApplication::translate("kelm::media::OutputManager", "스트림 번호가 잘못되었습니다");
         return false;
     }
     QString reason;
     if (!libavAvailable(&reason)) {
-        *error = QStringLiteral("송출에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1").arg(reason);
+        *error = QCoreApplication::translate("kelm::media::OutputManager", "송출에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1").arg(reason);
         return false;
     }
     const Settings &settings = m_engine.settings();
@@ -149,13 +149,13 @@ void OutputManager::onStreamFailure(int n, const QString &error, bool reconnect)
     appendStreamLog(n, QStringLiteral("Error: %1").arg(error));
     if (reconnect && channel.wanted) {
         ++channel.retries;
-        reportStream(n, 3, QStringLiteral("%1 (5초 뒤 다시 연결)").arg(error));
+        reportStream(n, 3, QCoreApplication::translate("kelm::media::OutputManager", "%1 (5초 뒤 다시 연결)").arg(error));
         channel.reconnectTimer.start(reconnectDelayMs);
         return;
     }
     channel.wanted = false;
     reportStream(n, 4, error);
-    Q_EMIT message(scrubLibavLine(QStringLiteral("송출 %1 오류: %2").arg(n + 1).arg(error), channel.secrets));
+    Q_EMIT message(scrubLibavLine(QCoreApplication::translate("kelm::media::OutputManager", "송출 %1 오류: %2").arg(n + 1).arg(error), channel.secrets));
 }
 
 void OutputManager::stopStreaming(int n)

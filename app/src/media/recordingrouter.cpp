@@ -37,7 +37,7 @@ bool RecordingRouter::startRecording(QString *error)
         if (m_recordings.startFfmpegRecording(2, &text))
             m_recordings.startSideWav(2, m_engine.state().secondRecordingFile);
         else
-            Q_EMIT m_recordings.message(QStringLiteral("녹화 2를 시작할 수 없습니다: %1").arg(text));
+            Q_EMIT m_recordings.message(QCoreApplication::translate("kelm::media::RecordingRouter", "녹화 2를 시작할 수 없습니다: %1").arg(text));
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "audio/audioroute.h"
 #include "media/streamdestination.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <cmath>
@@ -47,16 +48,16 @@ EncodeConfig srtOutputEncodeConfig(const OutputsConfig::NetOutput &entry, QSize 
     const QString mode = entry.srtType.toLower();
     const QString host = entry.srtHost.trimmed();
     if (mode != QLatin1String("listener") && host.isEmpty()) {
-        why = QStringLiteral("SRT 호스트 이름이 비어 있습니다");
+        why = QCoreApplication::translate("kelm::media::SrtOutput", "SRT 호스트 이름이 비어 있습니다");
         return EncodeConfig();
     }
     if (!entry.srtPassphrase.isEmpty()) {
         if (entry.srtPassphrase.size() < kMinPassphrase || entry.srtPassphrase.size() > kMaxPassphrase) {
-            why = QStringLiteral("SRT 암호 문구는 %1자에서 %2자 사이여야 합니다").arg(kMinPassphrase).arg(kMaxPassphrase);
+            why = QCoreApplication::translate("kelm::media::SrtOutput", "SRT 암호 문구는 %1자에서 %2자 사이여야 합니다").arg(kMinPassphrase).arg(kMaxPassphrase);
             return EncodeConfig();
         }
         if (std::find(std::begin(kKeyLengths), std::end(kKeyLengths), entry.srtKeyLength) == std::end(kKeyLengths)) {
-            why = QStringLiteral("SRT 키 길이는 16, 24 또는 32여야 합니다");
+            why = QCoreApplication::translate("kelm::media::SrtOutput", "SRT 키 길이는 16, 24 또는 32여야 합니다");
             return EncodeConfig();
         }
     }
@@ -102,7 +103,7 @@ QString srtExposureWarning(const OutputsConfig::NetOutput &entry)
 {
     if (entry.srtType.compare(QLatin1String("listener"), Qt::CaseInsensitive) != 0 || !entry.srtPassphrase.isEmpty())
         return QString();
-    return QStringLiteral("SRT 리스너가 암호 문구 없이 모든 네트워크 인터페이스의 포트 %1에서 프로그램을 내보냅니다")
+    return QCoreApplication::translate("kelm::media::SrtOutput", "SRT 리스너가 암호 문구 없이 모든 네트워크 인터페이스의 포트 %1에서 프로그램을 내보냅니다")
         .arg(entry.srtPort);
 }
 
@@ -112,15 +113,15 @@ QString srtFailureText(const OutputsConfig::NetOutput &entry, const QString &err
     // local address allows.
     if (entry.srtType.compare(QLatin1String("rendezvous"), Qt::CaseInsensitive) == 0
         && error.contains(QLatin1String("Cannot assign requested address")))
-        return QStringLiteral("SRT 랑데부 모드는 이 FFmpeg로 원격 상대에 연결할 수 없습니다. 호출자나 리스너 모드를 쓰세요: %1")
+        return QCoreApplication::translate("kelm::media::SrtOutput", "SRT 랑데부 모드는 이 FFmpeg로 원격 상대에 연결할 수 없습니다. 호출자나 리스너 모드를 쓰세요: %1")
             .arg(error);
     // libsrt reports a refused pass phrase, a refused stream id and a silent peer alike as an
     // I/O error of the connection.
     if (!error.contains(QLatin1String("Input/output error")))
         return error;
     const QString hint = entry.srtPassphrase.isEmpty()
-                             ? QStringLiteral("상대가 연결을 거부했거나 응답하지 않습니다. 주소, 포트, 스트림 ID와 상대의 암호 문구 요구 여부를 확인하세요")
-                             : QStringLiteral("상대가 연결을 거부했거나 응답하지 않습니다. 암호 문구와 키 길이가 상대와 같은지, 주소와 포트를 확인하세요");
+                             ? QCoreApplication::translate("kelm::media::SrtOutput", "상대가 연결을 거부했거나 응답하지 않습니다. 주소, 포트, 스트림 ID와 상대의 암호 문구 요구 여부를 확인하세요")
+                             : QCoreApplication::translate("kelm::media::SrtOutput", "상대가 연결을 거부했거나 응답하지 않습니다. 암호 문구와 키 길이가 상대와 같은지, 주소와 포트를 확인하세요");
     return QStringLiteral("%1: %2").arg(hint, error);
 }
 

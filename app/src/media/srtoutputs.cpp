@@ -1,5 +1,7 @@
 #include "media/srtoutputs.h"
 
+#include <QCoreApplication>
+
 #include "core/engine.h"
 #include "media/encodesession.h"
 #include "media/ffmpegloader.h"
@@ -49,12 +51,12 @@ bool SrtOutputs::start(int n, QString *error)
     QString ignored;
     QString &why = error ? *error : ignored;
     if (n < 0 || n >= kCount) {
-        why = QStringLiteral("출력 번호가 잘못되었습니다");
+        why = QCoreApplication::translate("kelm::media::SrtOutputs", "출력 번호가 잘못되었습니다");
         return false;
     }
     QString reason;
     if (!libavAvailable(&reason)) {
-        why = QStringLiteral("SRT 출력에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1").arg(reason);
+        why = QCoreApplication::translate("kelm::media::SrtOutputs", "SRT 출력에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1").arg(reason);
         return false;
     }
     const Settings &settings = m_engine.settings();
@@ -85,11 +87,11 @@ void SrtOutputs::connectOutput(int n)
         dropSession(channel);
     auto *session = new EncodeSession(m_renderEngine, m_audioEngine, m_outputFrames, this);
     channel.session = session;
-    m_engine.setSrtOutputState(n, true, QStringLiteral("연결 중: %1").arg(displayUrl(config.target)));
+    m_engine.setSrtOutputState(n, true, QCoreApplication::translate("kelm::media::SrtOutputs", "연결 중: %1").arg(displayUrl(config.target)));
     connect(session, &EncodeSession::opened, this, [this, n, session](bool ok, const QString &error) {
         if (ok) {
             if (m_channels[size_t(n)]->session == session)
-                m_engine.setSrtOutputState(n, true, QStringLiteral("송출 중"));
+                m_engine.setSrtOutputState(n, true, QCoreApplication::translate("kelm::media::SrtOutputs", "송출 중"));
             return;
         }
         onFailure(n, session, error);
@@ -108,7 +110,7 @@ void SrtOutputs::onFailure(int n, EncodeSession *sender, const QString &error)
     dropSession(channel);
     const QString text = srtFailureText(m_engine.settings().outputs.net[size_t(n)], error);
     if (channel.wanted) {
-        m_engine.setSrtOutputState(n, true, QStringLiteral("%1 (5초 뒤 다시 연결)").arg(text));
+        m_engine.setSrtOutputState(n, true, QCoreApplication::translate("kelm::media::SrtOutputs", "%1 (5초 뒤 다시 연결)").arg(text));
         channel.reconnect.start(kReconnectMs);
     } else {
         m_engine.setSrtOutputState(n, false, text);

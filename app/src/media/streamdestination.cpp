@@ -3,6 +3,7 @@
 #include "audio/audioroute.h"
 #include "core/streamservices.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStandardPaths>
 #include <QUrl>
@@ -38,7 +39,7 @@ StreamDestination srtDestination(const OutputsConfig::StreamSlot &slot, const QS
 {
     StreamDestination out;
     if (!url.startsWith(QLatin1String("srt://"), Qt::CaseInsensitive)) {
-        out.error = QStringLiteral("SRT URL은 srt://로 시작해야 합니다");
+        out.error = QCoreApplication::translate("kelm::media::StreamDestination", "SRT URL은 srt://로 시작해야 합니다");
         return out;
     }
     QUrl address(url);
@@ -78,7 +79,7 @@ StreamDestination rtmpDestination(const OutputsConfig::StreamSlot &slot, QString
     StreamDestination out;
     const bool tls = url.startsWith(QLatin1String("rtmps://"), Qt::CaseInsensitive);
     if (!tls && !url.startsWith(QLatin1String("rtmp://"), Qt::CaseInsensitive)) {
-        out.error = QStringLiteral("URL은 rtmp:// 또는 rtmps://로 시작해야 합니다");
+        out.error = QCoreApplication::translate("kelm::media::StreamDestination", "URL은 rtmp:// 또는 rtmps://로 시작해야 합니다");
         return out;
     }
     const QString key = slot.key.trimmed();
@@ -120,11 +121,11 @@ StreamDestination resolveStreamDestination(const OutputsConfig::StreamSlot &slot
     StreamDestination out;
     const QString &destination = slot.destination;
     if (destination.isEmpty() || destination == QLatin1String("None")) {
-        out.error = QStringLiteral("목적지가 없습니다 (None)");
+        out.error = QCoreApplication::translate("kelm::media::StreamDestination", "목적지가 없습니다 (None)");
         return out;
     }
     if (streamServiceNeedsLogin(destination)) {
-        out.error = QStringLiteral("%1은(는) 서비스 로그인이 필요해 아직 지원하지 않습니다. 서비스의 RTMP 주소와 "
+        out.error = QCoreApplication::translate("kelm::media::StreamDestination", "%1은(는) 서비스 로그인이 필요해 아직 지원하지 않습니다. 서비스의 RTMP 주소와 "
                                    "스트림 키로 Custom RTMP Server를 쓰세요.")
                         .arg(destination);
         return out;
@@ -133,7 +134,7 @@ StreamDestination resolveStreamDestination(const OutputsConfig::StreamSlot &slot
     if (url.isEmpty())
         url = streamServiceIngestUrl(destination);
     if (url.isEmpty()) {
-        out.error = QStringLiteral("URL이 비어 있습니다");
+        out.error = QCoreApplication::translate("kelm::media::StreamDestination", "URL이 비어 있습니다");
         return out;
     }
     if (destination == QLatin1String("Custom SRT Server") || url.startsWith(QLatin1String("srt://"), Qt::CaseInsensitive))

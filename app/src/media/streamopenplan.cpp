@@ -97,12 +97,12 @@ void makeSrtPlan(StreamPlan &plan, const InputStreamSettings &settings, const QS
         if (host.isEmpty())
             host = address.host(QUrl::FullyDecoded);
         if (host.isEmpty() || host == QLatin1String("0.0.0.0")) {
-            plan.error = planText("SRT 호스트 이름이 필요합니다");
+            plan.error = planText(QT_TRANSLATE_NOOP("LibavInput", "SRT 호스트 이름이 필요합니다"));
             return;
         }
     }
     if (port < 1 || port > 65535) {
-        plan.error = planText("SRT 포트가 올바르지 않습니다");
+        plan.error = planText(QT_TRANSLATE_NOOP("LibavInput", "SRT 포트가 올바르지 않습니다"));
         return;
     }
     QList<QPair<QString, QString>> query{
@@ -147,7 +147,7 @@ bool makeOtherPlan(StreamPlan &plan, const QString &type, const QString &address
     const int port = parseStreamPort(address);
     if (type.startsWith(QLatin1String("RTSP"), Qt::CaseInsensitive)) {
         if (scheme != QLatin1String("rtsp") && scheme != QLatin1String("rtsps")) {
-            plan.error = planText("RTSP 주소는 rtsp:// 또는 rtsps://로 시작해야 합니다");
+            plan.error = planText(QT_TRANSLATE_NOOP("LibavInput", "RTSP 주소는 rtsp:// 또는 rtsps://로 시작해야 합니다"));
             return false;
         }
         plan.url = address;
@@ -160,7 +160,7 @@ bool makeOtherPlan(StreamPlan &plan, const QString &type, const QString &address
     }
     if (type.compare(QLatin1String("Transport Stream over UDP"), Qt::CaseInsensitive) == 0) {
         if (port < 1) {
-            plan.error = planText("UDP 포트 번호가 필요합니다");
+            plan.error = planText(QT_TRANSLATE_NOOP("LibavInput", "UDP 포트 번호가 필요합니다"));
             return false;
         }
         receiveTransportStream(plan, bind.isEmpty()
@@ -171,7 +171,7 @@ bool makeOtherPlan(StreamPlan &plan, const QString &type, const QString &address
     }
     if (type.compare(QLatin1String("Transport Stream over TCP"), Qt::CaseInsensitive) == 0) {
         if (port < 1) {
-            plan.error = planText("TCP 수신 포트 번호가 필요합니다");
+            plan.error = planText(QT_TRANSLATE_NOOP("LibavInput", "TCP 수신 포트 번호가 필요합니다"));
             return false;
         }
         receiveTransportStream(
@@ -182,7 +182,7 @@ bool makeOtherPlan(StreamPlan &plan, const QString &type, const QString &address
     if (type.compare(QLatin1String("Transport Stream over TCP Pull"), Qt::CaseInsensitive) == 0) {
         const QString host = streamHostOf(address);
         if (host.isEmpty() || port < 1) {
-            plan.error = planText("호스트:포트가 필요합니다 (예: 192.168.1.10:9000)");
+            plan.error = planText(QT_TRANSLATE_NOOP("LibavInput", "호스트:포트가 필요합니다 (예: 192.168.1.10:9000)"));
             return false;
         }
         plan.url = QStringLiteral("tcp://%1:%2").arg(host).arg(port);
@@ -192,13 +192,13 @@ bool makeOtherPlan(StreamPlan &plan, const QString &type, const QString &address
         return true;
     }
     if (scheme.isEmpty()) {
-        plan.error = planText("주소에 프로토콜이 없습니다 (rtsp://, http://, rtmp:// ...)");
+        plan.error = planText(QT_TRANSLATE_NOOP("LibavInput", "주소에 프로토콜이 없습니다 (rtsp://, http://, rtmp:// ...)"));
         return false;
     }
     const SchemeRule *rule = schemeRule(scheme);
     if (!rule) {
         // file:, pipe:, concat: and the like would read local files or run through other protocols.
-        plan.error = planText("이 주소의 프로토콜은 스트림 입력에 쓸 수 없습니다: %1").arg(scheme);
+        plan.error = planText(QT_TRANSLATE_NOOP("LibavInput", "이 주소의 프로토콜은 스트림 입력에 쓸 수 없습니다: %1")).arg(scheme);
         return false;
     }
     plan.url = address;
@@ -229,7 +229,7 @@ StreamPlan makeStreamPlan(const InputStreamSettings &settings)
         return plan;
     }
     if (address.isEmpty()) {
-        plan.error = planText("스트림 주소가 없습니다");
+        plan.error = planText(QT_TRANSLATE_NOOP("LibavInput", "스트림 주소가 없습니다"));
         return plan;
     }
     QLatin1String whitelist;

@@ -123,17 +123,17 @@ void runStreamConnection(StreamShared &shared)
         if (shared.stop)
             return;
         if (infoFailed) {
-            postStreamStatus(shared, statusText("스트림 정보를 읽을 수 없음: %1").arg(error));
+            postStreamStatus(shared, statusText(QT_TRANSLATE_NOOP("LibavInput", "스트림 정보를 읽을 수 없음: %1")).arg(error));
         } else {
             qCInfo(lcStreamIn).noquote() << shared.title << "open failed:" << error;
-            postStreamStatus(shared, statusText("스트림을 열 수 없음: %1").arg(error));
+            postStreamStatus(shared, statusText(QT_TRANSLATE_NOOP("LibavInput", "스트림을 열 수 없음: %1")).arg(error));
         }
         return;
     }
     const int videoIndex = av.av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     const int soundIndex = pickSoundStream(format.get(), plan.audioTrack, videoIndex);
     if (videoIndex < 0 && soundIndex < 0) {
-        postUnlessStopped(shared, statusText("스트림에 영상·소리가 없습니다"));
+        postUnlessStopped(shared, statusText(QT_TRANSLATE_NOOP("LibavInput", "스트림에 영상·소리가 없습니다")));
         return;
     }
     const AVStream *videoStream = videoIndex >= 0 ? format->streams[videoIndex] : nullptr;
@@ -142,7 +142,7 @@ void runStreamConnection(StreamShared &shared)
     if (videoStream) {
         video = openVideo(shared, videoStream, &error);
         if (!video) {
-            postUnlessStopped(shared, statusText("영상 디코더를 열 수 없음: %1").arg(error));
+            postUnlessStopped(shared, statusText(QT_TRANSLATE_NOOP("LibavInput", "영상 디코더를 열 수 없음: %1")).arg(error));
             return;
         }
     }

@@ -177,27 +177,26 @@ void YouTubePlayerLink::showError(int code)
 
 QString YouTubePlayerLink::errorText(int code)
 {
-    const char *context = "kelm::media::YouTubePlayerLink";
     switch (code) {
     case 0:
         return QString();
     case 2:
-        return QCoreApplication::translate(context, "YouTube: 잘못된 주소나 설정입니다 (오류 2)");
+        return QCoreApplication::translate("kelm::media::YouTubePlayerLink", "YouTube: 잘못된 주소나 설정입니다 (오류 2)");
     case 5:
-        return QCoreApplication::translate(context, "YouTube: 이 영상은 플레이어에서 재생할 수 없습니다 (오류 5)");
+        return QCoreApplication::translate("kelm::media::YouTubePlayerLink", "YouTube: 이 영상은 플레이어에서 재생할 수 없습니다 (오류 5)");
     case 100:
-        return QCoreApplication::translate(context, "YouTube: 영상을 찾을 수 없습니다. 삭제되었거나 비공개입니다 (오류 100)");
+        return QCoreApplication::translate("kelm::media::YouTubePlayerLink", "YouTube: 영상을 찾을 수 없습니다. 삭제되었거나 비공개입니다 (오류 100)");
     case 101:
     case 150:
-        return QCoreApplication::translate(context, "YouTube: 퍼가기를 막았거나 볼 수 없는 영상입니다 (오류 %1)").arg(code);
+        return QCoreApplication::translate("kelm::media::YouTubePlayerLink", "YouTube: 퍼가기를 막았거나 볼 수 없는 영상입니다 (오류 %1)").arg(code);
     case 153:
-        return QCoreApplication::translate(context, "YouTube: 플레이어 구성 오류입니다 (오류 153)");
+        return QCoreApplication::translate("kelm::media::YouTubePlayerLink", "YouTube: 플레이어 구성 오류입니다 (오류 153)");
     case -1:
-        return QCoreApplication::translate(context, "YouTube에 연결할 수 없습니다 (네트워크)");
+        return QCoreApplication::translate("kelm::media::YouTubePlayerLink", "YouTube에 연결할 수 없습니다 (네트워크)");
     case -2:
-        return QCoreApplication::translate(context, "YouTube 플레이어가 응답하지 않습니다 (네트워크 또는 플레이어 구성 오류)");
+        return QCoreApplication::translate("kelm::media::YouTubePlayerLink", "YouTube 플레이어가 응답하지 않습니다 (네트워크 또는 플레이어 구성 오류)");
     default:
-        return QCoreApplication::translate(context, "YouTube 플레이어 오류 %1").arg(code);
+        return QCoreApplication::translate("kelm::media::YouTubePlayerLink", "YouTube 플레이어 오류 %1").arg(code);
     }
 }
 

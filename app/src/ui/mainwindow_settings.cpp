@@ -23,7 +23,7 @@ namespace kelm::ui {
 
 namespace {
 
-constexpr char restartQuestion[] = "언어는 VASK를 다시 시작하면 바뀝니다. 지금 다시 시작할까요?";
+constexpr char restartQuestion[] = QT_TRANSLATE_NOOP("kelm::ui::MainWindow", "언어는 VASK를 다시 시작하면 바뀝니다. 지금 다시 시작할까요?");
 
 QString rendererDescription(RenderEngine *renderEngine)
 {

@@ -116,7 +116,7 @@ bool QtWebHost::makePage()
     QString error;
     m_profile = pageProfile(folder, &error);
     if (!m_profile) {
-        emit failed(hostText("WebView2 환경을 만들 수 없습니다 (%1)").arg(error));
+        emit failed(hostText(QT_TRANSLATE_NOOP("kelm::platform::WebView2Host", "WebView2 환경을 만들 수 없습니다 (%1)")).arg(error));
         return false;
     }
     if (!m_options.browserArguments.isEmpty() || !m_options.disabledFeatures.isEmpty())
@@ -190,7 +190,7 @@ void QtWebHost::onLoadingChanged(const QWebEngineLoadingInfo &info)
     const QString url = info.url().toString();
     emit loadFinished(ok, url);
     if (!ok) {
-        emit failed(hostText("페이지를 열 수 없습니다: %1").arg(url));
+        emit failed(hostText(QT_TRANSLATE_NOOP("kelm::platform::WebView2Host", "페이지를 열 수 없습니다: %1")).arg(url));
         return;
     }
     if (!m_grabber->snapshotMode() && qEnvironmentVariableIntValue("KELM_WEBVIEW_PREVIEW") == 1)

@@ -49,35 +49,35 @@ QString inputTypeName(AddInputType type)
 {
     const QString app = QCoreApplication::applicationName();
     switch (type) {
-    case 0: return dialogText("카메라");
-    case 1: return dialogText("비디오");
-    case 2: return dialogText("목록");
-    case 3: return dialogText("이미지");
-    case 4: return dialogText("사진");
-    case 5: return dialogText("이미지 시퀀스 / 스팅어");
+    case 0: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "카메라"));
+    case 1: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "비디오"));
+    case 2: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "목록"));
+    case 3: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "이미지"));
+    case 4: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "사진"));
+    case 5: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "이미지 시퀀스 / 스팅어"));
     case 6: return QStringLiteral("NDI / OMT");
-    case 7: return dialogText("웹 브라우저");
+    case 7: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "웹 브라우저"));
     case 8: return QStringLiteral("YouTube");
-    case 9: return dialogText("스트림 / SRT");
-    case 10: return dialogText("파워포인트");
-    case 11: return dialogText("%1 영상 통화").arg(app);
-    case 12: return dialogText("%1 모바일 카메라").arg(app);
+    case 9: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "스트림 / SRT"));
+    case 10: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "파워포인트"));
+    case 11: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "%1 영상 통화")).arg(app);
+    case 12: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "%1 모바일 카메라")).arg(app);
     case 13: return QStringLiteral("Zoom");
-    case 14: return dialogText("오디오 파일");
-    case 15: return dialogText("오디오 장치");
-    case 16: return dialogText("인스턴트 리플레이");
-    case 17: return dialogText("비디오 지연");
+    case 14: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "오디오 파일"));
+    case 15: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "오디오 장치"));
+    case 16: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "인스턴트 리플레이"));
+    case 17: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "비디오 지연"));
     case 18: return QCoreApplication::translate("LivePen", "라이브 펜");
-    case 19: return dialogText("타이틀");
-    case 20: return dialogText("댓글");
-    case 21: return dialogText("인용");
-    case 22: return dialogText("뉴스 바");
-    case 23: return dialogText("색");
-    case 24: return dialogText("가상 세트");
-    case 25: return dialogText("디스플레이 캡처");
-    case 26: return dialogText("YouTube 목록");
-    case 27: return dialogText("%1 PC 캡처").arg(app);
-    case 28: return dialogText("%1 모바일 캡처").arg(app);
+    case 19: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "타이틀"));
+    case 20: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "댓글"));
+    case 21: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "인용"));
+    case 22: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "뉴스 바"));
+    case 23: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "색"));
+    case 24: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "가상 세트"));
+    case 25: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "디스플레이 캡처"));
+    case 26: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "YouTube 목록"));
+    case 27: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "%1 PC 캡처")).arg(app);
+    case 28: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "%1 모바일 캡처")).arg(app);
     default: return QString();
     }
 }
@@ -95,13 +95,13 @@ const QList<QList<AddInputType>> &inputTypeGroups()
 QString inputTypeChoiceLabel(AddInputType type)
 {
     switch (type) {
-    case 1: return dialogText("단일 비디오");
-    case 2: return dialogText("목록");
-    case 3: return dialogText("단일 이미지");
-    case 4: return dialogText("폴더 (사진)");
-    case 5: return dialogText("시퀀스 / 스팅어");
-    case 8: return dialogText("단일 동영상");
-    case 26: return dialogText("목록");
+    case 1: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "단일 비디오"));
+    case 2: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "목록"));
+    case 3: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "단일 이미지"));
+    case 4: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "폴더 (사진)"));
+    case 5: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "시퀀스 / 스팅어"));
+    case 8: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "단일 동영상"));
+    case 26: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "목록"));
     default: return inputTypeName(type);
     }
 }
@@ -118,9 +118,9 @@ const QStringList &fileKindExtensions(AddInputType type)
 QString fileKindFilter(AddInputType type)
 {
     switch (type) {
-    case 1: return dialogText("비디오 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;모든 파일 (*)");
-    case 3: return dialogText("이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)");
-    case 14: return dialogText("오디오 (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;모든 파일 (*)");
+    case 1: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "비디오 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;모든 파일 (*)"));
+    case 3: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)"));
+    case 14: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "오디오 (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;모든 파일 (*)"));
     default: return QString();
     }
 }
@@ -128,9 +128,9 @@ QString fileKindFilter(AddInputType type)
 QString fileKindHint(AddInputType type)
 {
     switch (type) {
-    case 1: return dialogText("열 비디오 파일을 고르세요.");
-    case 3: return dialogText("JPEG·PNG·BMP 같은 이미지 한 장을 입력으로 씁니다.");
-    case 14: return dialogText("MP3·WAV 같은 오디오 파일을 고르세요.");
+    case 1: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "열 비디오 파일을 고르세요."));
+    case 3: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "JPEG·PNG·BMP 같은 이미지 한 장을 입력으로 씁니다."));
+    case 14: return dialogText(QT_TRANSLATE_NOOP("kelm::ui::InputSelectDialog", "MP3·WAV 같은 오디오 파일을 고르세요."));
     default: return QString();
     }
 }

@@ -21,7 +21,7 @@ QString pickerText(const char *text)
 
 QString pickFile(QWidget *parent, const InputItem &input, const char *filter, const char *prefix)
 {
-    const QString file = QFileDialog::getOpenFileName(parent, pickerText("소스 바꾸기"),
+    const QString file = QFileDialog::getOpenFileName(parent, pickerText(QT_TRANSLATE_NOOP("QObject", "소스 바꾸기")),
                                                       QFileInfo(input.file).absolutePath(), pickerText(filter));
     return file.isEmpty() ? QString() : QLatin1String(prefix) + file;
 }
@@ -29,7 +29,7 @@ QString pickFile(QWidget *parent, const InputItem &input, const char *filter, co
 QString pickWithDialog(Engine &engine, QWidget *parent, AddInputType type, const InputItem &input)
 {
     InputSelectDialog dialog(int(engine.state().inputs.size()), parent, &engine);
-    dialog.setWindowTitle(pickerText("소스 바꾸기"));
+    dialog.setWindowTitle(pickerText(QT_TRANSLATE_NOOP("QObject", "소스 바꾸기")));
     dialog.selectType(type);
     if (type == 19) {
         dialog.presetPage(19, input.titleTemplate);
@@ -43,10 +43,10 @@ QString pickDescription(Engine &engine, QWidget *parent, const InputItem &input)
 {
     switch (input.type) {
     case InputKind::Image:
-        return pickFile(parent, input, "이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)", "Image|");
+        return pickFile(parent, input, QT_TRANSLATE_NOOP("QObject", "이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)"), "Image|");
     case InputKind::Video:
         return pickFile(parent, input,
-                        "비디오·오디오 (*.mp4 *.mov *.mkv *.avi *.mxf *.wmv *.mpg *.ts *.mp3 *.wav *.m4a);;모든 파일 (*)",
+                        QT_TRANSLATE_NOOP("QObject", "비디오·오디오 (*.mp4 *.mov *.mkv *.avi *.mxf *.wmv *.mpg *.ts *.mp3 *.wav *.m4a);;모든 파일 (*)"),
                         "Video|");
     case InputKind::Capture: {
         CameraInputDialog dialog(parent, false);
@@ -62,8 +62,8 @@ QString pickDescription(Engine &engine, QWidget *parent, const InputItem &input)
         return pickWithDialog(engine, parent, 23, input);
     default: {
         bool ok = false;
-        const QString text = QInputDialog::getText(parent, pickerText("소스 바꾸기"),
-                                                   pickerText("새 소스 (입력 추가 값, 예: Video|C:\\clip.mp4)"),
+        const QString text = QInputDialog::getText(parent, pickerText(QT_TRANSLATE_NOOP("QObject", "소스 바꾸기")),
+                                                   pickerText(QT_TRANSLATE_NOOP("QObject", "새 소스 (입력 추가 값, 예: Video|C:\\clip.mp4)")),
                                                    QLineEdit::Normal, QString(), &ok);
         return ok && !text.trimmed().isEmpty() ? text : QString();
     }
@@ -86,7 +86,7 @@ bool changeInputSource(Engine &engine, const QUuid &key, QWidget *parent)
                                                          QString(), QString(), OriginUser);
     if (result.ok)
         return true;
-    QMessageBox::warning(parent, pickerText("소스 바꾸기"), result.message, QMessageBox::Ok);
+    QMessageBox::warning(parent, pickerText(QT_TRANSLATE_NOOP("QObject", "소스 바꾸기")), result.message, QMessageBox::Ok);
     return false;
 }
 

@@ -78,13 +78,13 @@ SrtFields makeSrtFields(QWidget *parent, const InputStreamSettings &values)
 
 void addSrtRows(QFormLayout *form, const SrtFields &fields)
 {
-    form->addRow(trStream("호스트"), fields.host);
-    form->addRow(trStream("포트"), fields.port);
-    form->addRow(trStream("지연 시간 (ms)"), fields.latency);
-    form->addRow(trStream("디코더 지연 (ms)"), fields.decoderDelay);
-    form->addRow(trStream("스트림 ID"), fields.streamId);
-    form->addRow(trStream("암호"), fields.passphrase);
-    form->addRow(trStream("키 길이"), fields.keyLength);
+    form->addRow(trStream(QT_TRANSLATE_NOOP("kelm::ui::streamfields", "호스트")), fields.host);
+    form->addRow(trStream(QT_TRANSLATE_NOOP("kelm::ui::streamfields", "포트")), fields.port);
+    form->addRow(trStream(QT_TRANSLATE_NOOP("kelm::ui::streamfields", "지연 시간 (ms)")), fields.latency);
+    form->addRow(trStream(QT_TRANSLATE_NOOP("kelm::ui::streamfields", "디코더 지연 (ms)")), fields.decoderDelay);
+    form->addRow(trStream(QT_TRANSLATE_NOOP("kelm::ui::streamfields", "스트림 ID")), fields.streamId);
+    form->addRow(trStream(QT_TRANSLATE_NOOP("kelm::ui::streamfields", "암호")), fields.passphrase);
+    form->addRow(trStream(QT_TRANSLATE_NOOP("kelm::ui::streamfields", "키 길이")), fields.keyLength);
 }
 
 void setSrtRowsVisible(QFormLayout *form, const SrtFields &fields, bool visible)

@@ -54,7 +54,11 @@ const QStringList &titleFamilyKeys()
 
 QString titleFamilyLabel(const QString &key)
 {
-    static const char *const labels[] = {"뉴스", "토크", "행사", "교회", "스포츠", "라이브", "음악", "기본"};
+    static const char *const labels[] = {
+        QT_TRANSLATE_NOOP("TitleFamilies", "뉴스"),   QT_TRANSLATE_NOOP("TitleFamilies", "토크"),
+        QT_TRANSLATE_NOOP("TitleFamilies", "행사"),   QT_TRANSLATE_NOOP("TitleFamilies", "교회"),
+        QT_TRANSLATE_NOOP("TitleFamilies", "스포츠"), QT_TRANSLATE_NOOP("TitleFamilies", "라이브"),
+        QT_TRANSLATE_NOOP("TitleFamilies", "음악"),   QT_TRANSLATE_NOOP("TitleFamilies", "기본")};
     const qsizetype index = titleFamilyKeys().indexOf(key);
     return QCoreApplication::translate("TitleFamilies", labels[index < 0 ? 7 : index]);
 }

@@ -69,8 +69,13 @@ QString normalizeSearchText(const QString &text)
 QString titleCategoryLabel(const QString &category)
 {
     static const std::pair<const char *, const char *> labels[] = {
-        {"ticker", "티커"}, {"scoreboard", "스코어보드"}, {"social", "소셜"}, {"text", "텍스트"},
-        {"clock", "시계"},  {"vertical", "세로"},        {"stinger", "스팅어"},
+        {"ticker", QT_TRANSLATE_NOOP("kelm::ui::TitleForm", "티커")},
+        {"scoreboard", QT_TRANSLATE_NOOP("kelm::ui::TitleForm", "스코어보드")},
+        {"social", QT_TRANSLATE_NOOP("kelm::ui::TitleForm", "소셜")},
+        {"text", QT_TRANSLATE_NOOP("kelm::ui::TitleForm", "텍스트")},
+        {"clock", QT_TRANSLATE_NOOP("kelm::ui::TitleForm", "시계")},
+        {"vertical", QT_TRANSLATE_NOOP("kelm::ui::TitleForm", "세로")},
+        {"stinger", QT_TRANSLATE_NOOP("kelm::ui::TitleForm", "스팅어")},
     };
     for (const auto &[key, label] : labels) {
         if (category == QLatin1String(key))

@@ -54,16 +54,15 @@ double contrast(double a, double b)
 
 QString Categories::defaultName(int n)
 {
-    const char *context = "kelm::ui::Categories";
     switch (n) {
-    case 0: return QCoreApplication::translate(context, "전체", "category chip: every input");
-    case 1: return QCoreApplication::translate(context, "카메라", "category chip default name");
-    case 2: return QCoreApplication::translate(context, "영상", "category chip default name: video clips");
-    case 3: return QCoreApplication::translate(context, "그래픽", "category chip default name: stills / logos / graphics");
-    case 4: return QCoreApplication::translate(context, "자막", "category chip default name: titles / lower thirds");
-    case 5: return QCoreApplication::translate(context, "오디오", "category chip default name");
-    case 6: return QCoreApplication::translate(context, "원격", "category chip default name: remote sources (calls, NDI, SRT)");
-    case 7: return QCoreApplication::translate(context, "AI트랙", "fixed category chip for inputs made by the AI features");
+    case 0: return QCoreApplication::translate("kelm::ui::Categories", "전체", "category chip: every input");
+    case 1: return QCoreApplication::translate("kelm::ui::Categories", "카메라", "category chip default name");
+    case 2: return QCoreApplication::translate("kelm::ui::Categories", "영상", "category chip default name: video clips");
+    case 3: return QCoreApplication::translate("kelm::ui::Categories", "그래픽", "category chip default name: stills / logos / graphics");
+    case 4: return QCoreApplication::translate("kelm::ui::Categories", "자막", "category chip default name: titles / lower thirds");
+    case 5: return QCoreApplication::translate("kelm::ui::Categories", "오디오", "category chip default name");
+    case 6: return QCoreApplication::translate("kelm::ui::Categories", "원격", "category chip default name: remote sources (calls, NDI, SRT)");
+    case 7: return QCoreApplication::translate("kelm::ui::Categories", "AI트랙", "fixed category chip for inputs made by the AI features");
     default: return QString();
     }
 }

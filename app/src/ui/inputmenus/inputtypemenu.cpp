@@ -72,8 +72,8 @@ struct TypeMenuContext
 
 void addTitleEntries(const TypeMenuContext &c)
 {
-    c.open(titleUi("타이틀 편집기"), inputMenuServices().openTitleEditor);
-    c.send(titleUi("다시 읽기"), QStringLiteral("TitleReload"));
+    c.open(titleUi(QT_TRANSLATE_NOOP("TitleUi", "타이틀 편집기")), inputMenuServices().openTitleEditor);
+    c.send(titleUi(QT_TRANSLATE_NOOP("TitleUi", "다시 읽기")), QStringLiteral("TitleReload"));
     c.menu->addSeparator();
     c.send(QStringLiteral("TransitionIn"), QStringLiteral("TitleBeginAnimation"), QStringLiteral("TransitionIn"));
     c.send(QStringLiteral("TransitionOut"), QStringLiteral("TitleBeginAnimation"), QStringLiteral("TransitionOut"));
@@ -97,7 +97,7 @@ void addListItemEntries(const TypeMenuContext &c)
 
 void addStreamEntries(const TypeMenuContext &c)
 {
-    QAction *action = c.menu->addAction(titleUi("스트림 설정..."));
+    QAction *action = c.menu->addAction(titleUi(QT_TRANSLATE_NOOP("TitleUi", "스트림 설정...")));
     Engine *target = &c.engine;
     QObject::connect(action, &QAction::triggered, c.parent,
                      [target, key = c.input.key, window = QPointer<QWidget>(c.window())] {
@@ -108,35 +108,35 @@ void addStreamEntries(const TypeMenuContext &c)
 
 void addBrowserEntries(const TypeMenuContext &c)
 {
-    c.send(titleUi("새로 고침"), QStringLiteral("BrowserReload"));
-    c.send(titleUi("뒤로"), QStringLiteral("BrowserBack"));
-    c.send(titleUi("앞으로"), QStringLiteral("BrowserForward"));
+    c.send(titleUi(QT_TRANSLATE_NOOP("TitleUi", "새로 고침")), QStringLiteral("BrowserReload"));
+    c.send(titleUi(QT_TRANSLATE_NOOP("TitleUi", "뒤로")), QStringLiteral("BrowserBack"));
+    c.send(titleUi(QT_TRANSLATE_NOOP("TitleUi", "앞으로")), QStringLiteral("BrowserForward"));
     Engine *target = &c.engine;
-    QAction *address = c.menu->addAction(titleUi("주소 바꾸기..."));
+    QAction *address = c.menu->addAction(titleUi(QT_TRANSLATE_NOOP("TitleUi", "주소 바꾸기...")));
     QObject::connect(address, &QAction::triggered, c.parent,
                      [target, key = c.key(), shown = c.input.media.url, window = QPointer<QWidget>(c.window())] {
                          bool ok = false;
-                         const QString text = QInputDialog::getText(window, titleUi("웹 브라우저"),
+                         const QString text = QInputDialog::getText(window, titleUi(QT_TRANSLATE_NOOP("TitleUi", "웹 브라우저")),
                                                                     QStringLiteral("URL"), QLineEdit::Normal, shown, &ok)
                                                   .trimmed();
                          if (ok && !text.isEmpty())
                              callEngineFunction(*target, QStringLiteral("BrowserNavigate"), key, text);
                      });
     c.menu->addSeparator();
-    QAction *control = c.menu->addAction(titleUi("조작 창..."));
+    QAction *control = c.menu->addAction(titleUi(QT_TRANSLATE_NOOP("TitleUi", "조작 창...")));
     QObject::connect(control, &QAction::triggered, c.parent,
                      [target, key = c.input.key, window = QPointer<QWidget>(c.window())] {
                          openBrowserControlWindow(*target, key, window);
                      });
     const InputStreamSettings &m = c.input.media;
-    c.sendChecked(titleUi("키보드 사용"), m.keyboard,
+    c.sendChecked(titleUi(QT_TRANSLATE_NOOP("TitleUi", "키보드 사용")), m.keyboard,
                   m.keyboard ? QStringLiteral("BrowserKeyboardDisabled") : QStringLiteral("BrowserKeyboardEnabled"));
-    c.sendChecked(titleUi("마우스 사용"), m.mouse,
+    c.sendChecked(titleUi(QT_TRANSLATE_NOOP("TitleUi", "마우스 사용")), m.mouse,
                   m.mouse ? QStringLiteral("BrowserMouseDisabled") : QStringLiteral("BrowserMouseEnabled"));
-    QAction *loopback = c.sendChecked(titleUi("소리를 프로세스 루프백으로 잡기 (기본 재생 장치에도 나감)"), m.captureAudio,
+    QAction *loopback = c.sendChecked(titleUi(QT_TRANSLATE_NOOP("TitleUi", "소리를 프로세스 루프백으로 잡기 (기본 재생 장치에도 나감)")), m.captureAudio,
                                       QStringLiteral("SetBrowserAudioCapture"),
                                       m.captureAudio ? QStringLiteral("Page") : QStringLiteral("Loopback"));
-    loopback->setToolTip(titleUi("페이지 안에서 잡을 수 없는 소리(CORS 없는 다른 출처의 미디어, 음성 합성, 플러그인)가 있을 때만 켜세요."));
+    loopback->setToolTip(titleUi(QT_TRANSLATE_NOOP("TitleUi", "페이지 안에서 잡을 수 없는 소리(CORS 없는 다른 출처의 미디어, 음성 합성, 플러그인)가 있을 때만 켜세요.")));
 }
 
 struct OmtQualityRow
@@ -159,12 +159,12 @@ constexpr std::array<OmtQualityRow, 4> kOmtQualities{{
 void addOmtEntries(const TypeMenuContext &c)
 {
     const InputStreamSettings &m = c.input.media;
-    c.sendChecked(titleUi("미리보기 모드 (낮은 대역폭)"), m.omtLowBandwidth, QStringLiteral("SetOMTLowBandwidth"));
-    c.sendChecked(titleUi("오디오만"), m.omtAudioOnly, QStringLiteral("SetOMTAudioOnly"));
-    QMenu *quality = c.menu->addMenu(titleUi("제안 화질 (OMT)"));
+    c.sendChecked(titleUi(QT_TRANSLATE_NOOP("TitleUi", "미리보기 모드 (낮은 대역폭)")), m.omtLowBandwidth, QStringLiteral("SetOMTLowBandwidth"));
+    c.sendChecked(titleUi(QT_TRANSLATE_NOOP("TitleUi", "오디오만")), m.omtAudioOnly, QStringLiteral("SetOMTAudioOnly"));
+    QMenu *quality = c.menu->addMenu(titleUi(QT_TRANSLATE_NOOP("TitleUi", "제안 화질 (OMT)")));
     quality->setToolTipsVisible(true);
     quality->menuAction()->setToolTip(
-        titleUi("보내는 쪽 화질이 '기본'일 때만 반영됩니다 (받는 쪽 제안 중 가장 높은 값).", "OMT quality"));
+        QCoreApplication::translate("TitleUi", "보내는 쪽 화질이 '기본'일 때만 반영됩니다 (받는 쪽 제안 중 가장 높은 값).", "OMT quality"));
     const TypeMenuContext sub{c.parent, c.engine, c.input, quality};
     for (const OmtQualityRow &row : kOmtQualities) {
         const QString value = QLatin1String(row.value);
@@ -174,7 +174,7 @@ void addOmtEntries(const TypeMenuContext &c)
     if (m.omtDevice.isEmpty())
         return;
     c.menu->addSeparator();
-    c.send(titleUi("PC 다시 부르기 (내 기기)"), QStringLiteral("VideoCallReconnect"));
+    c.send(titleUi(QT_TRANSLATE_NOOP("TitleUi", "PC 다시 부르기 (내 기기)")), QStringLiteral("VideoCallReconnect"));
 }
 
 bool buildKindMenu(QWidget *parent, Engine &engine, const InputItem &input, QMenu *&menu)
@@ -221,19 +221,19 @@ bool buildInputTypeMenu(QWidget *parent, Engine &engine, const InputItem &input,
         addTitleEntries(c);
         break;
     case VideoList:
-        c.open(titleUi("항목 편집..."), inputMenuServices().openListEditor);
+        c.open(titleUi(QT_TRANSLATE_NOOP("TitleUi", "항목 편집...")), inputMenuServices().openListEditor);
         addListItemEntries(c);
         break;
     case Photos:
     case PowerPoint:
-        c.open(titleUi("슬라이드쇼 설정..."), inputMenuServices().runSlideshowDialog);
+        c.open(titleUi(QT_TRANSLATE_NOOP("TitleUi", "슬라이드쇼 설정...")), inputMenuServices().runSlideshowDialog);
         addListItemEntries(c);
         break;
     case Stream:
         addStreamEntries(c);
         break;
     case VideoDelay:
-        c.sendChecked(titleUi("버퍼 기록 (REC)"), input.media.delayRecording,
+        c.sendChecked(titleUi(QT_TRANSLATE_NOOP("TitleUi", "버퍼 기록 (REC)")), input.media.delayRecording,
                       QStringLiteral("VideoDelayStartStopRecording"));
         break;
     case Browser:

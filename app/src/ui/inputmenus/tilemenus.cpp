@@ -57,7 +57,7 @@ QMenu *buildPlaybackRateMenu(QWidget *parent, Engine &engine, const InputItem &i
     auto *row = new QWidget(menu);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(18, 4, 10, 4);
-    layout->addWidget(new QLabel(tileText("재생 속도"), row));
+    layout->addWidget(new QLabel(tileText(QT_TRANSLATE_NOOP("kelm::ui::InputTile", "재생 속도")), row));
     auto *rate = new QDoubleSpinBox(row);
     rate->setObjectName(QStringLiteral("playbackRate"));
     rate->setRange(0.1, 4.0);
@@ -118,15 +118,15 @@ QMenu *buildTileMenu(QWidget *tile, Engine &engine, const QUuid &key)
         });
         return action;
     };
-    send(menu, tileText("가상 입력 만들기"), QStringLiteral("CreateVirtualInput"), QString());
+    send(menu, tileText(QT_TRANSLATE_NOOP("kelm::ui::InputTile", "가상 입력 만들기")), QStringLiteral("CreateVirtualInput"), QString());
     if (input->type == InputKind::Mix) {
-        QAction *mix = menu->addAction(tileText("믹스 제어..."));
+        QAction *mix = menu->addAction(tileText(QT_TRANSLATE_NOOP("kelm::ui::InputTile", "믹스 제어...")));
         QObject::connect(mix, &QAction::triggered, tile, [target, key, window = QPointer<QWidget>(tile->window())] {
             showMixControls(*target, key, window);
         });
     }
-    send(menu, tileText("스냅샷 만들기"), QStringLiteral("SnapshotInput"), QString());
-    QMenu *move = menu->addMenu(tileText("이동"));
+    send(menu, tileText(QT_TRANSLATE_NOOP("kelm::ui::InputTile", "스냅샷 만들기")), QStringLiteral("SnapshotInput"), QString());
+    QMenu *move = menu->addMenu(tileText(QT_TRANSLATE_NOOP("kelm::ui::InputTile", "이동")));
     const int own = engine.inputNumber(key);
     const int count = int(engine.state().inputs.size());
     for (int i = 1; i <= count; ++i) {

@@ -26,7 +26,7 @@ const QList<ExtensionKind> &extensionKinds()
     return kinds;
 }
 
-QString tr(const char *text)
+QString dropText(const char *text)
 {
     return QCoreApplication::translate("kelm::ui::MainWindow", text);
 }
@@ -77,11 +77,11 @@ QList<InputFields> inputFieldsFromMime(const QMimeData *mime, int *skipped)
 
 QString dropReport(int added, int skipped, const QString &firstFailure)
 {
-    QString report = tr("입력 %1개를 추가했습니다").arg(added);
+    QString report = dropText(QT_TRANSLATE_NOOP("kelm::ui::MainWindow", "입력 %1개를 추가했습니다")).arg(added);
     if (skipped > 0)
-        report += tr(" (지원하지 않는 파일 %1개는 건너뜀)").arg(skipped);
+        report += dropText(QT_TRANSLATE_NOOP("kelm::ui::MainWindow", " (지원하지 않는 파일 %1개는 건너뜀)")).arg(skipped);
     if (!firstFailure.isEmpty())
-        report += tr(" — 실패: %1").arg(firstFailure);
+        report += dropText(QT_TRANSLATE_NOOP("kelm::ui::MainWindow", " — 실패: %1")).arg(firstFailure);
     return report;
 }
 

@@ -75,11 +75,10 @@ QString withRecordingExtension(const QString &path, const QString &extension)
 
 QString mp3InfoText(const Mp3RecordingStatus &status)
 {
-    const char *context = "kelm::ui::RecordingInfoDialog";
-    const QString channels = status.channels == 1 ? QCoreApplication::translate(context, "모노(1채널)")
-                                                  : QCoreApplication::translate(context, "스테레오(2채널)");
+    const QString channels = status.channels == 1 ? QCoreApplication::translate("kelm::ui::RecordingInfoDialog", "모노(1채널)")
+                                                  : QCoreApplication::translate("kelm::ui::RecordingInfoDialog", "스테레오(2채널)");
     // One argument list: a file or source name holding "%n" must not be filled in again.
-    return QCoreApplication::translate(context, "파일: %1\n형식: MP3 %2 kb/s %3 (소리만, 영상 없음)\n오디오: %4   "
+    return QCoreApplication::translate("kelm::ui::RecordingInfoDialog", "파일: %1\n형식: MP3 %2 kb/s %3 (소리만, 영상 없음)\n오디오: %4   "
                                                 "오디오 지연: %5 밀리초\n경과: %6   파일 크기: %7 KB\n"
                                                 "기록한 샘플: %8   버린 샘플: %9")
         .arg(status.fileName, QString::number(status.bitrateKbps), channels, status.audioSource,

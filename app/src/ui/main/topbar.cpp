@@ -94,19 +94,19 @@ TopBar::TopBar(QWidget *parent)
 
     undoButton = new PanelButton(QString(), this);
     undoButton->glyph = int(GlyphKind::Refresh);
-    undoButton->setToolTip(barText("실행 취소: 방금 닫은 입력 되살리기"));
+    undoButton->setToolTip(barText(QT_TRANSLATE_NOOP("TopBar", "실행 취소: 방금 닫은 입력 되살리기")));
     undoButton->hide();
-    displayButton = new PanelButton(barText("디스플레이"), this);
+    displayButton = new PanelButton(barText(QT_TRANSLATE_NOOP("TopBar", "디스플레이")), this);
     displayButton->arrowStyle = 1;
-    displayButton->setToolTip(barText("전체 화면 출력 켜기/끄기"));
-    pauseInputsButton = new PanelButton(barText("입력 일시정지"), this);
-    pauseInputsButton->setToolTip(barText("재생 중인 모든 입력 일시정지"));
-    modeButton = new PanelButton(barText("기본"), this);
-    modeButton->setToolTip(barText("기본 모드(간단한 화면)로 전환"));
-    settingsButton = new PanelButton(barText("설정"), this);
+    displayButton->setToolTip(barText(QT_TRANSLATE_NOOP("TopBar", "전체 화면 출력 켜기/끄기")));
+    pauseInputsButton = new PanelButton(barText(QT_TRANSLATE_NOOP("TopBar", "입력 일시정지")), this);
+    pauseInputsButton->setToolTip(barText(QT_TRANSLATE_NOOP("TopBar", "재생 중인 모든 입력 일시정지")));
+    modeButton = new PanelButton(barText(QT_TRANSLATE_NOOP("TopBar", "기본")), this);
+    modeButton->setToolTip(barText(QT_TRANSLATE_NOOP("TopBar", "기본 모드(간단한 화면)로 전환")));
+    settingsButton = new PanelButton(barText(QT_TRANSLATE_NOOP("TopBar", "설정")), this);
     settingsButton->arrowStyle = 1;
     helpButton = new PanelButton(QStringLiteral("?"), this);
-    helpButton->setToolTip(barText("도움말"));
+    helpButton->setToolTip(barText(QT_TRANSLATE_NOOP("TopBar", "도움말")));
 
     setFixedHeight(kBarHeight);
     setSavedState(QString(), false, QDateTime());
@@ -124,16 +124,16 @@ void TopBar::buildFileMenu()
             action->setToolTip(tooltip);
         return action;
     };
-    newAction = add(barText("새로 만들기"), QKeySequence(QStringLiteral("Ctrl+N")), barText("새 프리셋"));
-    openAction = add(barText("열기..."), QKeySequence(QStringLiteral("Ctrl+O")), barText("프리셋 열기"));
-    recentMenu = new QMenu(barText("최근에 연 것"), fileMenu);
+    newAction = add(barText(QT_TRANSLATE_NOOP("TopBar", "새로 만들기")), QKeySequence(QStringLiteral("Ctrl+N")), barText(QT_TRANSLATE_NOOP("TopBar", "새 프리셋")));
+    openAction = add(barText(QT_TRANSLATE_NOOP("TopBar", "열기...")), QKeySequence(QStringLiteral("Ctrl+O")), barText(QT_TRANSLATE_NOOP("TopBar", "프리셋 열기")));
+    recentMenu = new QMenu(barText(QT_TRANSLATE_NOOP("TopBar", "최근에 연 것")), fileMenu);
     recentMenu->setToolTipsVisible(true);
     recentAction = fileMenu->addMenu(recentMenu);
-    openLastAutosaveAction = add(barText("마지막 자동 저장본 열기"), QKeySequence(), barText("마지막으로 자동 저장된 프리셋 열기"));
+    openLastAutosaveAction = add(barText(QT_TRANSLATE_NOOP("TopBar", "마지막 자동 저장본 열기")), QKeySequence(), barText(QT_TRANSLATE_NOOP("TopBar", "마지막으로 자동 저장된 프리셋 열기")));
     fileMenu->addSeparator();
-    saveAction = add(barText("저장"), QKeySequence(QStringLiteral("Ctrl+S")), barText("현재 프리셋 저장"));
-    saveAsAction = add(barText("다른 이름으로 저장..."), QKeySequence(QStringLiteral("Ctrl+Shift+S")), barText("다른 이름으로 저장"));
-    saveBundleAction = add(barText("번들로 저장"), QKeySequence(), barText("준비 중"));
+    saveAction = add(barText(QT_TRANSLATE_NOOP("TopBar", "저장")), QKeySequence(QStringLiteral("Ctrl+S")), barText(QT_TRANSLATE_NOOP("TopBar", "현재 프리셋 저장")));
+    saveAsAction = add(barText(QT_TRANSLATE_NOOP("TopBar", "다른 이름으로 저장...")), QKeySequence(QStringLiteral("Ctrl+Shift+S")), barText(QT_TRANSLATE_NOOP("TopBar", "다른 이름으로 저장")));
+    saveBundleAction = add(barText(QT_TRANSLATE_NOOP("TopBar", "번들로 저장")), QKeySequence(), barText(QT_TRANSLATE_NOOP("TopBar", "준비 중")));
     saveBundleAction->setEnabled(false);
     // On the bar too, so the shortcuts work while the menu is closed.
     addActions({newAction, openAction, saveAction, saveAsAction});
@@ -191,23 +191,23 @@ void TopBar::refreshSavedState()
 
 void TopBar::setSavedState(const QString &path, bool unsaved, const QDateTime &savedTime)
 {
-    const QString name = path.isEmpty() ? barText("새 프로젝트") : QFileInfo(path).completeBaseName();
+    const QString name = path.isEmpty() ? barText(QT_TRANSLATE_NOOP("TopBar", "새 프로젝트")) : QFileInfo(path).completeBaseName();
     QString status;
     QColor colour;
     if (unsaved) {
-        status = barText("저장 안 됨");
+        status = barText(QT_TRANSLATE_NOOP("TopBar", "저장 안 됨"));
         colour = kUnsavedColour;
     } else if (!path.isEmpty()) {
         const qint64 s = savedTime.isValid() ? std::max<qint64>(0, savedTime.secsTo(QDateTime::currentDateTime())) : 0;
         if (s < 60)
-            status = barText("저장됨 · 방금");
+            status = barText(QT_TRANSLATE_NOOP("TopBar", "저장됨 · 방금"));
         else if (s < 3600)
-            status = barText("저장됨 · %1분 전").arg(s / 60);
+            status = barText(QT_TRANSLATE_NOOP("TopBar", "저장됨 · %1분 전")).arg(s / 60);
         else
-            status = barText("저장됨 · %1시간 전").arg(s / 3600);
+            status = barText(QT_TRANSLATE_NOOP("TopBar", "저장됨 · %1시간 전")).arg(s / 3600);
         colour = kSavedColour;
     }
-    const QString toolTip = path.isEmpty() ? barText("아직 파일로 저장하지 않았습니다") : QDir::toNativeSeparators(path);
+    const QString toolTip = path.isEmpty() ? barText(QT_TRANSLATE_NOOP("TopBar", "아직 파일로 저장하지 않았습니다")) : QDir::toNativeSeparators(path);
     if (name == m_name && status == m_status && colour == m_statusColour && toolTip == m_toolTip)
         return;
     m_name = name;
@@ -222,8 +222,8 @@ void TopBar::setSavedState(const QString &path, bool unsaved, const QDateTime &s
 void TopBar::setBasicMode(bool basic)
 {
     m_basic = basic;
-    modeButton->setText(basic ? barText("고급") : barText("기본"));
-    modeButton->setToolTip(basic ? barText("고급 모드(전체 화면 구성)로 전환") : barText("기본 모드(간단한 화면)로 전환"));
+    modeButton->setText(basic ? barText(QT_TRANSLATE_NOOP("TopBar", "고급")) : barText(QT_TRANSLATE_NOOP("TopBar", "기본")));
+    modeButton->setToolTip(basic ? barText(QT_TRANSLATE_NOOP("TopBar", "고급 모드(전체 화면 구성)로 전환")) : barText(QT_TRANSLATE_NOOP("TopBar", "기본 모드(간단한 화면)로 전환")));
     newAction->setVisible(!basic);
     openLastAutosaveAction->setVisible(!basic);
     displayButton->setVisible(!basic);

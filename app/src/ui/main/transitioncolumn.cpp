@@ -41,9 +41,9 @@ TransitionColumn::TransitionColumn(Engine &engine, QWidget *parent)
     : QWidget(parent)
     , m_engine(engine)
 {
-    quickPlayButton = addButton(columnText("빠른 재생"), columnText("빠른 재생: Preview를 Output으로 자동 전환 (효과·시간은 설정 > 옵션)"),
+    quickPlayButton = addButton(columnText(QT_TRANSLATE_NOOP("TransitionColumn", "빠른 재생")), columnText(QT_TRANSLATE_NOOP("TransitionColumn", "빠른 재생: Preview를 Output으로 자동 전환 (효과·시간은 설정 > 옵션)")),
                                 QStringLiteral("QuickPlay"));
-    cutButton = addButton(columnText("컷"), columnText("컷: Preview와 Output을 즉시 교체"), QStringLiteral("Cut"));
+    cutButton = addButton(columnText(QT_TRANSLATE_NOOP("TransitionColumn", "컷")), columnText(QT_TRANSLATE_NOOP("TransitionColumn", "컷: Preview와 Output을 즉시 교체")), QStringLiteral("Cut"));
     cutButton->fontPixelSize = 14;
     cutButton->baseColour = QColor(29, 111, 196);
     for (int n = 1; n <= 4; ++n) {
@@ -52,7 +52,7 @@ TransitionColumn::TransitionColumn(Engine &engine, QWidget *parent)
         connect(button, &PanelButton::arrowClicked, this, [this, n] { showTransitionMenu(n); });
         transitionButtons[n - 1] = button;
     }
-    ftbButton = addButton(QStringLiteral("FTB"), columnText("페이드 투 블랙: 송출·녹화·외부 출력을 검은색으로"),
+    ftbButton = addButton(QStringLiteral("FTB"), columnText(QT_TRANSLATE_NOOP("TransitionColumn", "페이드 투 블랙: 송출·녹화·외부 출력을 검은색으로")),
                           QStringLiteral("FadeToBlack"));
     for (int n = 1; n <= 8; ++n)
         overlayButtons[n - 1] = addButton(QString::number(n), QString(), QStringLiteral("OverlayInput%1Last").arg(n));
@@ -118,7 +118,7 @@ void TransitionColumn::refresh()
         const QString label = effectLabel(slot.effect);
         if (button->text() != label)
             button->setText(label);
-        button->setToolTip(columnText("전환 %1: %2, %3ms (▾ 효과·시간 변경)").arg(n).arg(label).arg(slot.duration));
+        button->setToolTip(columnText(QT_TRANSLATE_NOOP("TransitionColumn", "전환 %1: %2, %3ms (▾ 효과·시간 변경)")).arg(n).arg(label).arg(slot.duration));
         button->setBackgroundColour(t.running && t.index == n ? kRunning : QColor());
     }
     ftbButton->setBackgroundColour(state.fadeToBlack ? kRunning : QColor());
@@ -129,7 +129,7 @@ void TransitionColumn::refresh()
         const bool held = m_engine.overlayHeldBack(n);
         button->setWarning(held);
         button->setToolTip(held ? youTubeOverlayBlockedText(m_engine, n)
-                                : columnText("오버레이 %1: 이 채널에서 마지막으로 쓴 입력을 켜거나 끕니다").arg(n));
+                                : columnText(QT_TRANSLATE_NOOP("TransitionColumn", "오버레이 %1: 이 채널에서 마지막으로 쓴 입력을 켜거나 끕니다")).arg(n));
     }
 }
 
@@ -242,7 +242,7 @@ QMenu *TransitionColumn::createTransitionMenu(int slot)
     auto *row = new QWidget(menu);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(18, 4, 8, 4);
-    layout->addWidget(new QLabel(columnText("지속 시간 (ms)"), row));
+    layout->addWidget(new QLabel(columnText(QT_TRANSLATE_NOOP("TransitionColumn", "지속 시간 (ms)")), row));
     auto *duration = new QSpinBox(row);
     duration->setRange(0, 60000);
     duration->setSingleStep(100);

@@ -221,11 +221,11 @@ QMenu *MonitorView::createOverlayMenu(QWidget *parent)
     auto *menu = new QMenu(parent);
     for (int n : on) {
         const QUuid key = n >= 1 && n <= 8 ? m_engine.state().overlays[n - 1].input : QUuid();
-        QAction *action = menu->addAction(headerText("오버레이 %1 끄기 (%2)").arg(n).arg(inputLabel(key)));
+        QAction *action = menu->addAction(headerText(QT_TRANSLATE_NOOP("kelm::ui::MonitorView", "오버레이 %1 끄기 (%2)")).arg(n).arg(inputLabel(key)));
         connect(action, &QAction::triggered, this, [this, n] { runFunction(QStringLiteral("OverlayInput%1Off").arg(n)); });
     }
     menu->addSeparator();
-    QAction *all = menu->addAction(headerText("이 화면의 오버레이 모두 끄기"));
+    QAction *all = menu->addAction(headerText(QT_TRANSLATE_NOOP("kelm::ui::MonitorView", "이 화면의 오버레이 모두 끄기")));
     connect(all, &QAction::triggered, this, [this, on] { turnOverlaysOff(on); });
     return menu;
 }
@@ -244,30 +244,30 @@ QString MonitorView::toolTipText(const QPoint &point) const
     const ScreenCoverage &cover = coverage();
     if (m_youTubeBadgeRect.contains(point)) {
         return youTubeOverlayHeldNotice() + QLatin1Char('\n') + youTubeOverlayPolicyNotice() + QLatin1Char('\n')
-               + headerText("누르면: 그래픽과 함께 쓰기로 바꾸기");
+               + headerText(QT_TRANSLATE_NOOP("kelm::ui::MonitorView", "누르면: 그래픽과 함께 쓰기로 바꾸기"));
     }
     if (m_overlayBadgeRect.contains(point)) {
-        QStringList lines{isProgram() ? headerText("송출 중인 오버레이:") : headerText("미리보기에 올린 오버레이:")};
+        QStringList lines{isProgram() ? headerText(QT_TRANSLATE_NOOP("kelm::ui::MonitorView", "송출 중인 오버레이:")) : headerText(QT_TRANSLATE_NOOP("kelm::ui::MonitorView", "미리보기에 올린 오버레이:"))};
         for (int n : cover.overlaysOn) {
             const QUuid key = n >= 1 && n <= 8 ? m_engine.state().overlays[n - 1].input : QUuid();
-            QString line = headerText("오버레이 %1: %2").arg(n).arg(inputLabel(key));
+            QString line = headerText(QT_TRANSLATE_NOOP("kelm::ui::MonitorView", "오버레이 %1: %2")).arg(n).arg(inputLabel(key));
             if (cover.overlaysHeldByYouTube.contains(n))
-                line += QLatin1Char(' ') + headerText("(YouTube 플레이어 앞이라 나가지 않음)");
+                line += QLatin1Char(' ') + headerText(QT_TRANSLATE_NOOP("kelm::ui::MonitorView", "(YouTube 플레이어 앞이라 나가지 않음)"));
             if (n == cover.topCover)
-                line += QLatin1Char(' ') + headerText("(화면 전체를 덮음)");
+                line += QLatin1Char(' ') + headerText(QT_TRANSLATE_NOOP("kelm::ui::MonitorView", "(화면 전체를 덮음)"));
             lines << line;
         }
-        lines << headerText("누르면: 하나씩 또는 모두 끄기");
+        lines << headerText(QT_TRANSLATE_NOOP("kelm::ui::MonitorView", "누르면: 하나씩 또는 모두 끄기"));
         return lines.join(QLatin1Char('\n'));
     }
     const QRect r = pictureRect();
     if (offButtonRect(r, 0).contains(point))
-        return headerText("오버레이 %1 끄기").arg(cover.topCover);
+        return headerText(QT_TRANSLATE_NOOP("kelm::ui::MonitorView", "오버레이 %1 끄기")).arg(cover.topCover);
     if (offButtonRect(r, 1).contains(point))
-        return headerText("이 화면의 오버레이 모두 끄기");
+        return headerText(QT_TRANSLATE_NOOP("kelm::ui::MonitorView", "이 화면의 오버레이 모두 끄기"));
     if (coverNoticeRect(r).contains(point)) {
         return coverMessage() + QLatin1Char('\n')
-               + headerText("불투명한 화면 전체 크기의 입력이 오버레이에 있으면 그 아래(컷·미리보기로 고른 입력)는 보이지 않습니다.");
+               + headerText(QT_TRANSLATE_NOOP("kelm::ui::MonitorView", "불투명한 화면 전체 크기의 입력이 오버레이에 있으면 그 아래(컷·미리보기로 고른 입력)는 보이지 않습니다."));
     }
     return QString();
 }

@@ -52,7 +52,7 @@ void MonitorView::paintFadeToBlackBanner(QPainter &p, const QRect &r) const
     p.fillRect(band, QColor(0, 0, 0, 170));
     p.setFont(uiFont(18, true));
     p.setPen(red.lighter(130));
-    p.drawText(band, Qt::AlignCenter, layerText("페이드 투 블랙 (FTB) — 송출 화면이 검은색입니다"));
+    p.drawText(band, Qt::AlignCenter, layerText(QT_TRANSLATE_NOOP("kelm::ui::MonitorView", "페이드 투 블랙 (FTB) — 송출 화면이 검은색입니다")));
     p.restore();
 }
 
@@ -145,13 +145,13 @@ QString MonitorView::coverMessage() const
         return QString();
     const QString label = inputLabel(cover.topCoverKey);
     if (cover.topCover > 0) {
-        return layerText("오버레이 %1 (%2)이(가) 화면 전체를 덮고 있습니다 — 아래 화면이 보이지 않습니다")
+        return layerText(QT_TRANSLATE_NOOP("kelm::ui::MonitorView", "오버레이 %1 (%2)이(가) 화면 전체를 덮고 있습니다 — 아래 화면이 보이지 않습니다"))
             .arg(cover.topCover)
             .arg(label);
     }
     if (isProgram())
         return QString();
-    return layerText("송출 중인 %1의 수정본이 미리보기 전체를 덮고 있습니다 — 적용하거나 되돌리면 아래 화면이 보입니다").arg(label);
+    return layerText(QT_TRANSLATE_NOOP("kelm::ui::MonitorView", "송출 중인 %1의 수정본이 미리보기 전체를 덮고 있습니다 — 적용하거나 되돌리면 아래 화면이 보입니다")).arg(label);
 }
 
 QRect MonitorView::coverNoticeRect(const QRect &r) const
@@ -175,8 +175,8 @@ QRect MonitorView::offButtonRect(const QRect &r, int which) const
     if (strip.isEmpty() || cover.topCover <= 0 || (which == 1 && !several))
         return QRect();
     const QFontMetrics metrics(uiFont(12, true));
-    const int allWidth = several ? metrics.horizontalAdvance(layerText("모두 끄기")) + 20 : 0;
-    const int offWidth = metrics.horizontalAdvance(layerText("끄기")) + 20;
+    const int allWidth = several ? metrics.horizontalAdvance(layerText(QT_TRANSLATE_NOOP("kelm::ui::MonitorView", "모두 끄기"))) + 20 : 0;
+    const int offWidth = metrics.horizontalAdvance(layerText(QT_TRANSLATE_NOOP("kelm::ui::MonitorView", "끄기"))) + 20;
     const int h = strip.height() - 8;
     const int y = strip.top() + 4;
     const int last = strip.right();
@@ -205,7 +205,7 @@ void MonitorView::paintCoverNotice(QPainter &p, const QRect &r) const
         p.setBrush(which == 0 ? red : darkGrey);
         p.drawRoundedRect(QRectF(button).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
         p.setPen(Qt::white);
-        p.drawText(button, Qt::AlignCenter, which == 0 ? layerText("끄기") : layerText("모두 끄기"));
+        p.drawText(button, Qt::AlignCenter, which == 0 ? layerText(QT_TRANSLATE_NOOP("kelm::ui::MonitorView", "끄기")) : layerText(QT_TRANSLATE_NOOP("kelm::ui::MonitorView", "모두 끄기")));
         textRight = std::min(textRight, button.left() - 10);
     }
     p.setPen(orange);

@@ -182,13 +182,13 @@ QString PlaybackBar::toolTip(const QPoint &point, const QRect &strip) const
     if (!stripInput() || !strip.contains(point))
         return QString();
     if (playRect(strip).contains(point))
-        return stripText("재생 / 일시 정지");
+        return stripText(QT_TRANSLATE_NOOP("kelm::ui::PlaybackBar", "재생 / 일시 정지"));
     if (restartRect(strip).contains(point))
-        return stripText("다시 시작");
+        return stripText(QT_TRANSLATE_NOOP("kelm::ui::PlaybackBar", "다시 시작"));
     if (seekRect(strip).adjusted(-8, -10, 8, 10).contains(point))
-        return stripText("재생 위치: 끌어서 이동");
+        return stripText(QT_TRANSLATE_NOOP("kelm::ui::PlaybackBar", "재생 위치: 끌어서 이동"));
     if (timeRect(strip).contains(point))
-        return stripText("위치 / 길이, 남은 시간");
+        return stripText(QT_TRANSLATE_NOOP("kelm::ui::PlaybackBar", "위치 / 길이, 남은 시간"));
     return QString();
 }
 

@@ -214,8 +214,8 @@ bool Tool::handleMouse(QMouseEvent *event, QPointF point)
         if (m_hover.isEmpty())
             return false;
         if (m_hover.locked) {
-            showMessage(positionToolText("송출 화면에도 나오고 있어 PVW에서는 옮기지 않습니다. 송출에서 내린 뒤 옮기거나, "
-                                 "입력 설정 > 위치에서 옮기세요."));
+            showMessage(positionToolText(QT_TRANSLATE_NOOP("kelm::ui::positiontool::Tool", "송출 화면에도 나오고 있어 PVW에서는 옮기지 않습니다. 송출에서 내린 뒤 옮기거나, "
+                                 "입력 설정 > 위치에서 옮기세요.")));
             return true;
         }
         const std::optional<InputPosition> start = positionOf(*m_engine, m_hover);
@@ -338,10 +338,10 @@ bool Tool::eventFilter(QObject *watched, QEvent *event)
         const QRect icon = monitor()->headerIconRect(QStringLiteral("position")).adjusted(-3, -3, 3, 3);
         const auto *help = static_cast<QHelpEvent *>(event);
         if (!icon.isEmpty() && icon.contains(help->pos())) {
-            const QString text = m_on ? positionToolText("위치 조정 켜짐: PVW 화면의 자막·레이어·입력을 끌어 옮깁니다. 송출 중인 "
-                                                 "것은 옮기지 않습니다. 누르거나 Esc로 끕니다.")
-                                      : positionToolText("위치 조정: 켜면 PVW 화면의 자막·레이어·입력을 끌어 옮깁니다 (송출 중인 "
-                                                 "것은 잠김).");
+            const QString text = m_on ? positionToolText(QT_TRANSLATE_NOOP("kelm::ui::positiontool::Tool", "위치 조정 켜짐: PVW 화면의 자막·레이어·입력을 끌어 옮깁니다. 송출 중인 "
+                                                 "것은 옮기지 않습니다. 누르거나 Esc로 끕니다."))
+                                      : positionToolText(QT_TRANSLATE_NOOP("kelm::ui::positiontool::Tool", "위치 조정: 켜면 PVW 화면의 자막·레이어·입력을 끌어 옮깁니다 (송출 중인 "
+                                                 "것은 잠김)."));
             QToolTip::showText(help->globalPos(), text, monitor(), icon);
             return true;
         }
@@ -403,7 +403,7 @@ void Tool::refresh()
     }
     if (m_dragging && isOnProgram(*m_engine, m_dragTarget.ownerKey)) {
         endDrag(false);
-        showMessage(positionToolText("송출 화면에 나가기 시작해 옮기기를 멈췄습니다."));
+        showMessage(positionToolText(QT_TRANSLATE_NOOP("kelm::ui::positiontool::Tool", "송출 화면에 나가기 시작해 옮기기를 멈췄습니다.")));
         return; // both ran a refresh of their own
     }
     Target current;
@@ -421,20 +421,20 @@ void Tool::refresh()
         current = m_hover;
     }
     OverlayState state;
-    state.header = positionToolText("위치 조정") + QLatin1Char('\n')
-                   + positionToolText("끌어서 옮기기 · Shift 한 방향 · %1 자석 끄기 · Esc 끄기").arg(positionCtrlText());
+    state.header = positionToolText(QT_TRANSLATE_NOOP("kelm::ui::positiontool::Tool", "위치 조정")) + QLatin1Char('\n')
+                   + positionToolText(QT_TRANSLATE_NOOP("kelm::ui::positiontool::Tool", "끌어서 옮기기 · Shift 한 방향 · %1 자석 끄기 · Esc 끄기")).arg(positionCtrlText());
     if (!current.isEmpty()) {
         const InputItem *shown = m_engine->findInput(current.shownKey);
         const QString name = QStringLiteral("%1 %2").arg(m_engine->inputNumber(current.shownKey))
                                  .arg(shown ? inputDisplayTitle(*shown) : QString());
         if (current.overlayChannel > 0)
-            state.label = positionToolText("오버레이 %1 · %2").arg(current.overlayChannel).arg(name);
+            state.label = positionToolText(QT_TRANSLATE_NOOP("kelm::ui::positiontool::Tool", "오버레이 %1 · %2")).arg(current.overlayChannel).arg(name);
         else if (current.index > 0)
-            state.label = positionToolText("레이어 %1 · %2").arg(current.index).arg(name);
+            state.label = positionToolText(QT_TRANSLATE_NOOP("kelm::ui::positiontool::Tool", "레이어 %1 · %2")).arg(current.index).arg(name);
         else
             state.label = name;
         if (current.locked)
-            state.label = positionToolText("%1 · 송출 중이라 옮길 수 없음").arg(state.label);
+            state.label = positionToolText(QT_TRANSLATE_NOOP("kelm::ui::positiontool::Tool", "%1 · 송출 중이라 옮길 수 없음")).arg(state.label);
     }
     state.target = current.content;
     state.dragging = m_dragging;
