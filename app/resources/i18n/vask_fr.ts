@@ -168,6 +168,58 @@
         <source>SRT 입력에는 FFmpeg(LGPL) 라이브러리가 필요합니다: %1</source>
         <translation>L&apos;entrée SRT nécessite les bibliothèques FFmpeg (LGPL) : %1</translation>
     </message>
+    <message>
+        <source>SRT 호스트 이름이 필요합니다</source>
+        <translation>Nom d&apos;hôte SRT requis</translation>
+    </message>
+    <message>
+        <source>SRT 포트가 올바르지 않습니다</source>
+        <translation>Port SRT incorrect</translation>
+    </message>
+    <message>
+        <source>RTSP 주소는 rtsp:// 또는 rtsps://로 시작해야 합니다</source>
+        <translation>L&apos;adresse RTSP doit commencer par rtsp:// ou rtsps://</translation>
+    </message>
+    <message>
+        <source>UDP 포트 번호가 필요합니다</source>
+        <translation>Numéro de port UDP requis</translation>
+    </message>
+    <message>
+        <source>TCP 수신 포트 번호가 필요합니다</source>
+        <translation>Numéro de port d&apos;écoute TCP requis</translation>
+    </message>
+    <message>
+        <source>호스트:포트가 필요합니다 (예: 192.168.1.10:9000)</source>
+        <translation>hôte:port requis (ex. : 192.168.1.10:9000)</translation>
+    </message>
+    <message>
+        <source>주소에 프로토콜이 없습니다 (rtsp://, http://, rtmp:// ...)</source>
+        <translation>L&apos;adresse n&apos;indique pas de protocole (rtsp://, http://, rtmp:// ...)</translation>
+    </message>
+    <message>
+        <source>이 주소의 프로토콜은 스트림 입력에 쓸 수 없습니다: %1</source>
+        <translation>Le protocole de cette adresse ne peut pas servir pour une entrée flux : %1</translation>
+    </message>
+    <message>
+        <source>스트림 주소가 없습니다</source>
+        <translation>Aucune adresse de flux</translation>
+    </message>
+    <message>
+        <source>스트림 정보를 읽을 수 없음: %1</source>
+        <translation>Impossible de lire les informations du flux : %1</translation>
+    </message>
+    <message>
+        <source>스트림을 열 수 없음: %1</source>
+        <translation>Impossible d&apos;ouvrir le flux : %1</translation>
+    </message>
+    <message>
+        <source>스트림에 영상·소리가 없습니다</source>
+        <translation>Le flux ne contient ni image ni son</translation>
+    </message>
+    <message>
+        <source>영상 디코더를 열 수 없음: %1</source>
+        <translation>Impossible d&apos;ouvrir le décodeur vidéo : %1</translation>
+    </message>
 </context>
 <context>
     <name>LibavOutput</name>
@@ -291,6 +343,22 @@
         <source>%1 입력</source>
         <translation>Entrée %1</translation>
     </message>
+    <message>
+        <source>소스 바꾸기</source>
+        <translation>Changer de source</translation>
+    </message>
+    <message>
+        <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>비디오·오디오 (*.mp4 *.mov *.mkv *.avi *.mxf *.wmv *.mpg *.ts *.mp3 *.wav *.m4a);;모든 파일 (*)</source>
+        <translation>Vidéo et audio (*.mp4 *.mov *.mkv *.avi *.mxf *.wmv *.mpg *.ts *.mp3 *.wav *.m4a);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>새 소스 (입력 추가 값, 예: Video|C:\clip.mp4)</source>
+        <translation>Nouvelle source (valeur d&apos;ajout d&apos;entrée, ex. : Video|C:\clip.mp4)</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSource</name>
@@ -391,6 +459,41 @@
     </message>
 </context>
 <context>
+    <name>TitleFamilies</name>
+    <message>
+        <source>뉴스</source>
+        <translation>Actualités</translation>
+    </message>
+    <message>
+        <source>토크</source>
+        <translation>Talk-show</translation>
+    </message>
+    <message>
+        <source>행사</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>교회</source>
+        <translation>Église</translation>
+    </message>
+    <message>
+        <source>스포츠</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <source>음악</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>Basique</translation>
+    </message>
+</context>
+<context>
     <name>TitleUi</name>
     <message>
         <source>기본</source>
@@ -411,6 +514,91 @@
         <source>높음</source>
         <comment>OMT quality</comment>
         <translation>Haute</translation>
+    </message>
+    <message>
+        <source>타이틀 편집기</source>
+        <translation>Éditeur de titres</translation>
+    </message>
+    <message>
+        <source>다시 읽기</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>스트림 설정...</source>
+        <translation>Paramètres du flux...</translation>
+    </message>
+    <message>
+        <source>새로 고침</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>뒤로</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>앞으로</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>주소 바꾸기...</source>
+        <translation>Changer l&apos;adresse...</translation>
+    </message>
+    <message>
+        <source>웹 브라우저</source>
+        <translation>Navigateur web</translation>
+    </message>
+    <message>
+        <source>조작 창...</source>
+        <translation>Fenêtre de contrôle...</translation>
+    </message>
+    <message>
+        <source>키보드 사용</source>
+        <translation>Utiliser le clavier</translation>
+    </message>
+    <message>
+        <source>마우스 사용</source>
+        <translation>Utiliser la souris</translation>
+    </message>
+    <message>
+        <source>소리를 프로세스 루프백으로 잡기 (기본 재생 장치에도 나감)</source>
+        <translation>Capturer le son par loopback de processus (il sort aussi sur le périphérique de lecture par défaut)</translation>
+    </message>
+    <message>
+        <source>페이지 안에서 잡을 수 없는 소리(CORS 없는 다른 출처의 미디어, 음성 합성, 플러그인)가 있을 때만 켜세요.</source>
+        <translation>À activer seulement si la page a du son impossible à capturer en interne (médias d&apos;une autre origine sans CORS, synthèse vocale, plug-ins).</translation>
+    </message>
+    <message>
+        <source>미리보기 모드 (낮은 대역폭)</source>
+        <translation>Mode aperçu (faible bande passante)</translation>
+    </message>
+    <message>
+        <source>오디오만</source>
+        <translation>Audio seul</translation>
+    </message>
+    <message>
+        <source>제안 화질 (OMT)</source>
+        <translation>Qualité suggérée (OMT)</translation>
+    </message>
+    <message>
+        <source>보내는 쪽 화질이 &apos;기본&apos;일 때만 반영됩니다 (받는 쪽 제안 중 가장 높은 값).</source>
+        <comment>OMT quality</comment>
+        <translation>Pris en compte seulement si la qualité de l&apos;émetteur est &apos;Par défaut&apos; (la plus haute des valeurs suggérées par les récepteurs).</translation>
+    </message>
+    <message>
+        <source>PC 다시 부르기 (내 기기)</source>
+        <translation>Rappeler le PC (Mes appareils)</translation>
+    </message>
+    <message>
+        <source>항목 편집...</source>
+        <translation>Modifier les éléments...</translation>
+    </message>
+    <message>
+        <source>슬라이드쇼 설정...</source>
+        <translation>Réglages du diaporama...</translation>
+    </message>
+    <message>
+        <source>버퍼 기록 (REC)</source>
+        <translation>Enregistrement du tampon (REC)</translation>
     </message>
 </context>
 <context>
@@ -437,6 +625,175 @@
     </message>
 </context>
 <context>
+    <name>TopBar</name>
+    <message>
+        <source>실행 취소: 방금 닫은 입력 되살리기</source>
+        <translation>Annuler : rouvrir l&apos;entrée qui vient d&apos;être fermée</translation>
+    </message>
+    <message>
+        <source>디스플레이</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력 켜기/끄기</source>
+        <translation>Activer/désactiver la sortie plein écran</translation>
+    </message>
+    <message>
+        <source>입력 일시정지</source>
+        <translation>Pause des entrées</translation>
+    </message>
+    <message>
+        <source>재생 중인 모든 입력 일시정지</source>
+        <translation>Mettre en pause toutes les entrées en lecture</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>Basique</translation>
+    </message>
+    <message>
+        <source>기본 모드(간단한 화면)로 전환</source>
+        <translation>Passer en mode Basique (écran simplifié)</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>도움말</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>새로 만들기</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>새 프리셋</source>
+        <translation>Nouveau préréglage</translation>
+    </message>
+    <message>
+        <source>열기...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>프리셋 열기</source>
+        <translation>Ouvrir un préréglage</translation>
+    </message>
+    <message>
+        <source>최근에 연 것</source>
+        <translation>Récemment ouverts</translation>
+    </message>
+    <message>
+        <source>마지막 자동 저장본 열기</source>
+        <translation>Ouvrir le dernier enregistrement automatique</translation>
+    </message>
+    <message>
+        <source>마지막으로 자동 저장된 프리셋 열기</source>
+        <translation>Ouvrir le dernier préréglage enregistré automatiquement</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>현재 프리셋 저장</source>
+        <translation>Enregistrer le préréglage actuel</translation>
+    </message>
+    <message>
+        <source>다른 이름으로 저장...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>다른 이름으로 저장</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>번들로 저장</source>
+        <translation>Enregistrer en paquet</translation>
+    </message>
+    <message>
+        <source>준비 중</source>
+        <translation>En préparation</translation>
+    </message>
+    <message>
+        <source>새 프로젝트</source>
+        <translation>Nouveau projet</translation>
+    </message>
+    <message>
+        <source>저장 안 됨</source>
+        <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <source>저장됨 · 방금</source>
+        <translation>Enregistré · à l&apos;instant</translation>
+    </message>
+    <message>
+        <source>저장됨 · %1분 전</source>
+        <translation>Enregistré · il y a %1 min</translation>
+    </message>
+    <message>
+        <source>저장됨 · %1시간 전</source>
+        <translation>Enregistré · il y a %1 h</translation>
+    </message>
+    <message>
+        <source>아직 파일로 저장하지 않았습니다</source>
+        <translation>Pas encore enregistré dans un fichier</translation>
+    </message>
+    <message>
+        <source>고급</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>고급 모드(전체 화면 구성)로 전환</source>
+        <translation>Passer en mode Avancé (interface complète)</translation>
+    </message>
+</context>
+<context>
+    <name>TransitionColumn</name>
+    <message>
+        <source>빠른 재생</source>
+        <translation>Lecture rapide</translation>
+    </message>
+    <message>
+        <source>빠른 재생: Preview를 Output으로 자동 전환 (효과·시간은 설정 &gt; 옵션)</source>
+        <translation>Lecture rapide : transition automatique de Preview vers Output (effet et durée dans Paramètres &gt; Options)</translation>
+    </message>
+    <message>
+        <source>컷</source>
+        <translation>Coupe</translation>
+    </message>
+    <message>
+        <source>컷: Preview와 Output을 즉시 교체</source>
+        <translation>Coupe : échange immédiat de Preview et Output</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙: 송출·녹화·외부 출력을 검은색으로</source>
+        <translation>Fondu au noir : diffusion, enregistrement et sortie externe passent au noir</translation>
+    </message>
+    <message>
+        <source>전환 %1: %2, %3ms (▾ 효과·시간 변경)</source>
+        <translation>Transition %1 : %2, %3 ms (▾ changer l&apos;effet et la durée)</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: 이 채널에서 마지막으로 쓴 입력을 켜거나 끕니다</source>
+        <translation>Incrustation %1 : active ou désactive la dernière entrée utilisée sur ce canal</translation>
+    </message>
+    <message>
+        <source>지속 시간 (ms)</source>
+        <translation>Durée (ms)</translation>
+    </message>
+</context>
+<context>
+    <name>UvcPtz</name>
+    <message>
+        <source>이 카메라에는 UVC 카메라 제어(팬·틸트·줌)가 없습니다</source>
+        <translation>Cette caméra n&apos;a pas de commande de caméra UVC (panoramique, inclinaison, zoom)</translation>
+    </message>
+    <message>
+        <source>이 카메라는 팬·틸트·줌을 지원하지 않습니다</source>
+        <translation>Cette caméra ne prend pas en charge le panoramique, l&apos;inclinaison et le zoom</translation>
+    </message>
+</context>
+<context>
     <name>VirtualSets</name>
     <message>
         <source>가상 세트를 찾을 수 없습니다: %1</source>
@@ -459,6 +816,29 @@
     <message>
         <source>YouTube 약관 동의가 필요합니다 (입력 추가 &gt; YouTube)</source>
         <translation>Vous devez accepter les conditions de YouTube (Ajouter une entrée &gt; YouTube)</translation>
+    </message>
+</context>
+<context>
+    <name>YouTubeUi</name>
+    <message>
+        <source>YouTube 위에는 오버레이가 나가지 않습니다 (YouTube 정책)</source>
+        <translation>Les incrustations ne sont pas diffusées par-dessus YouTube (règles de YouTube)</translation>
+    </message>
+    <message>
+        <source>오버레이 안 나감 · YouTube 정책</source>
+        <translation>Incrustations non diffusées · règles YouTube</translation>
+    </message>
+    <message>
+        <source>YouTube 정책에 따라 YouTube 플레이어 앞에는 아무것도 그릴 수 없어, 플레이어와 겹치는 오버레이는 나가지 않습니다. 오버레이를 함께 쓰려면 &apos;그래픽과 함께 쓰기&apos;로 플레이어 옆에 자리를 만드세요.</source>
+        <translation>Les règles de YouTube interdisent de dessiner quoi que ce soit devant le lecteur YouTube : les incrustations qui chevauchent le lecteur ne sont donc pas diffusées. Pour utiliser des incrustations, faites-leur de la place à côté du lecteur avec &apos;Avec graphismes&apos;.</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: 켜져 있지만 %2에 나가지 않습니다. YouTube 플레이어 앞이기 때문입니다.</source>
+        <translation>Incrustation %1 : activée mais non diffusée sur %2, car elle est devant le lecteur YouTube.</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: YouTube 플레이어 앞이라 나가지 않습니다.</source>
+        <translation>Incrustation %1 : non diffusée, car elle est devant le lecteur YouTube.</translation>
     </message>
 </context>
 <context>
@@ -541,6 +921,138 @@
     </message>
 </context>
 <context>
+    <name>kelm::media::CameraSource</name>
+    <message>
+        <source>다른 프로그램이 이 캡처 장치를 쓰고 있습니다</source>
+        <translation>Un autre programme utilise ce périphérique de capture</translation>
+    </message>
+    <message>
+        <source>캡처 장치 연결이 끊겼습니다</source>
+        <translation>Périphérique de capture déconnecté</translation>
+    </message>
+    <message>
+        <source>카메라 사용 권한이 없습니다 (사용자를 video 그룹에 넣거나 /dev/video 장치 권한을 확인하세요)</source>
+        <translation>Accès à la caméra refusé (ajoutez l&apos;utilisateur au groupe video ou vérifiez les droits du périphérique /dev/video)</translation>
+    </message>
+    <message>
+        <source>캡처 장치를 시작할 수 없습니다</source>
+        <translation>Impossible de démarrer le périphérique de capture</translation>
+    </message>
+    <message>
+        <source>캡처 장치가 준비되지 않았습니다</source>
+        <translation>Le périphérique de capture n&apos;est pas prêt</translation>
+    </message>
+    <message>
+        <source>카메라를 찾을 수 없습니다</source>
+        <translation>Caméra introuvable</translation>
+    </message>
+    <message>
+        <source>카메라 오류</source>
+        <translation>Erreur de caméra</translation>
+    </message>
+    <message>
+        <source>영상이 멈췄습니다</source>
+        <translation>L&apos;image est figée</translation>
+    </message>
+    <message>
+        <source>영상이 들어오지 않습니다</source>
+        <translation>Aucune image reçue</translation>
+    </message>
+    <message>
+        <source>다른 프로그램이 이 캡처 장치를 쓰고 있습니다: %1</source>
+        <translation>Un autre programme utilise ce périphérique de capture : %1</translation>
+    </message>
+    <message>
+        <source>그 프로그램을 닫으면 다시 연결합니다</source>
+        <translation>Reconnexion dès la fermeture de ce programme</translation>
+    </message>
+    <message>
+        <source>다시 연결하는 중…</source>
+        <translation>Reconnexion…</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::DesktopCaptureSource</name>
+    <message>
+        <source>캡처하던 창이 닫혔습니다</source>
+        <translation>La fenêtre capturée a été fermée</translation>
+    </message>
+    <message>
+        <source>화면을 읽을 수 없습니다 (창이 최소화되었거나 화면 밖에 있습니다)</source>
+        <translation>Impossible de lire l&apos;écran (la fenêtre est réduite ou hors de l&apos;écran)</translation>
+    </message>
+    <message>
+        <source>이 화면의 픽셀 형식은 캡처할 수 없습니다</source>
+        <translation>Le format de pixel de cet écran ne peut pas être capturé</translation>
+    </message>
+    <message>
+        <source>창을 찾을 수 없습니다: %1</source>
+        <translation>Fenêtre introuvable : %1</translation>
+    </message>
+    <message>
+        <source>디스플레이를 찾을 수 없습니다: %1</source>
+        <translation>Écran introuvable : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::ExternalOutputs</name>
+    <message>
+        <source>외부 %1: 외부 렌더러 장치가 없습니다 (캡처 카드 백엔드 미설치)</source>
+        <translation>Externe %1 : aucun périphérique de rendu externe (module de carte de capture non installé)</translation>
+    </message>
+    <message>
+        <source>외부 %1: %2</source>
+        <translation>Externe %1 : %2</translation>
+    </message>
+    <message>
+        <source>외부 출력 장치가 설정되지 않았습니다 (설정 &gt; 외부 출력)</source>
+        <translation>Aucun périphérique de sortie externe configuré (Paramètres &gt; Sortie externe)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::FfmpegRecordings</name>
+    <message>
+        <source>녹화 폴더를 만들 수 없습니다: %1</source>
+        <translation>Impossible de créer le dossier d&apos;enregistrement : %1</translation>
+    </message>
+    <message>
+        <source>녹화 %1이(가) 이미 진행 중입니다</source>
+        <translation>L&apos;enregistrement %1 est déjà en cours</translation>
+    </message>
+    <message>
+        <source>이 녹화 형식에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>Impossible de charger les bibliothèques FFmpeg (LGPL) nécessaires à ce format d&apos;enregistrement : %1</translation>
+    </message>
+    <message>
+        <source>녹화 %1을(를) 시작할 수 없습니다: %2</source>
+        <translation>Impossible de démarrer l&apos;enregistrement %1 : %2</translation>
+    </message>
+    <message>
+        <source>녹화 %1 오류: %2</source>
+        <translation>Erreur de l&apos;enregistrement %1 : %2</translation>
+    </message>
+    <message>
+        <source>WAV 파일 녹음을 시작할 수 없습니다: %1</source>
+        <translation>Impossible de démarrer l&apos;enregistrement du fichier WAV : %1</translation>
+    </message>
+    <message>
+        <source>WAV 파일 녹음 오류: %1</source>
+        <translation>Erreur d&apos;enregistrement du fichier WAV : %1</translation>
+    </message>
+    <message>
+        <source>녹화 파일을 저장했습니다: %1</source>
+        <translation>Fichier d&apos;enregistrement sauvegardé : %1</translation>
+    </message>
+    <message>
+        <source>녹화 마무리 오류: %1</source>
+        <translation>Erreur à la finalisation de l&apos;enregistrement : %1</translation>
+    </message>
+    <message>
+        <source>파일을 열기 전에 녹화가 멈췄습니다: %1</source>
+        <translation>L&apos;enregistrement s&apos;est arrêté avant l&apos;ouverture du fichier : %1</translation>
+    </message>
+</context>
+<context>
     <name>kelm::media::FileSource</name>
     <message>
         <source>파일을 열 수 없음</source>
@@ -575,10 +1087,106 @@
     </message>
 </context>
 <context>
+    <name>kelm::media::MultiCorder</name>
+    <message>
+        <source>멀티코더가 이미 녹화 중입니다</source>
+        <translation>Le Multicorder enregistre déjà</translation>
+    </message>
+    <message>
+        <source>멀티코더에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>Impossible de charger les bibliothèques FFmpeg (LGPL) nécessaires au Multicorder : %1</translation>
+    </message>
+    <message>
+        <source>멀티코더에서 녹화할 소스를 고르세요</source>
+        <translation>Choisissez les sources à enregistrer dans le Multicorder</translation>
+    </message>
+    <message>
+        <source>녹화 폴더를 만들 수 없습니다: %1</source>
+        <translation>Impossible de créer le dossier d&apos;enregistrement : %1</translation>
+    </message>
+    <message>
+        <source>멀티코더 %1을(를) 시작할 수 없습니다: %2</source>
+        <translation>Impossible de démarrer le Multicorder %1 : %2</translation>
+    </message>
+    <message>
+        <source>멀티코더 %1 오류: %2</source>
+        <translation>Erreur du Multicorder %1 : %2</translation>
+    </message>
+    <message>
+        <source>멀티코더에서 녹화할 소스가 없습니다</source>
+        <translation>Aucune source à enregistrer dans le Multicorder</translation>
+    </message>
+    <message>
+        <source>멀티코더 %1 마무리 오류: %2</source>
+        <translation>Erreur à la finalisation du Multicorder %1 : %2</translation>
+    </message>
+    <message>
+        <source>멀티코더 파일 %1개를 저장했습니다</source>
+        <translation>Fichiers Multicorder enregistrés : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::NdiSource</name>
+    <message>
+        <source>NDI 소스에 연결하는 중: %1</source>
+        <translation>Connexion à la source NDI : %1</translation>
+    </message>
+    <message>
+        <source>NDI 소스를 찾을 수 없습니다: %1</source>
+        <translation>Source NDI introuvable : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::NdiTexts</name>
+    <message>
+        <source>이 VASK는 NDI 지원 없이 빌드되었습니다</source>
+        <translation>Ce VASK a été compilé sans NDI</translation>
+    </message>
+    <message>
+        <source>이 프로그램에서는 NDI를 켜지 않았습니다</source>
+        <translation>NDI n&apos;est pas activé dans ce programme</translation>
+    </message>
+    <message>
+        <source>NDI 런타임 파일이 없습니다 (%1). VASK를 다시 설치하세요</source>
+        <translation>Fichier du runtime NDI absent (%1). Réinstallez VASK</translation>
+    </message>
+    <message>
+        <source>NDI 런타임을 불러올 수 없습니다 (%1)</source>
+        <translation>Impossible de charger le runtime NDI (%1)</translation>
+    </message>
+    <message>
+        <source>이 컴퓨터의 CPU는 NDI를 지원하지 않습니다</source>
+        <translation>Le processeur de cet ordinateur ne prend pas en charge NDI</translation>
+    </message>
+    <message>
+        <source>NDI를 시작할 수 없습니다 (%1)</source>
+        <translation>Impossible de démarrer NDI (%1)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::media::OmtSource</name>
     <message>
         <source>OMT 소스에 연결하는 중: %1</source>
         <translation>Connexion à la source OMT : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::OutputManager</name>
+    <message>
+        <source>스트림 번호가 잘못되었습니다</source>
+        <translation>Numéro de flux incorrect</translation>
+    </message>
+    <message>
+        <source>송출에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>Impossible de charger les bibliothèques FFmpeg (LGPL) nécessaires à la diffusion : %1</translation>
+    </message>
+    <message>
+        <source>%1 (5초 뒤 다시 연결)</source>
+        <translation>%1 (reconnexion dans 5 s)</translation>
+    </message>
+    <message>
+        <source>송출 %1 오류: %2</source>
+        <translation>Erreur de la diffusion %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -634,6 +1242,87 @@
         <source>A recording is already running: %1</source>
         <translation>Un enregistrement est déjà en cours : %1</translation>
     </message>
+    <message>
+        <source>녹화 2를 시작할 수 없습니다: %1</source>
+        <translation>Impossible de démarrer l&apos;enregistrement 2 : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::SrtOutput</name>
+    <message>
+        <source>SRT 호스트 이름이 비어 있습니다</source>
+        <translation>Le nom d&apos;hôte SRT est vide</translation>
+    </message>
+    <message>
+        <source>SRT 암호 문구는 %1자에서 %2자 사이여야 합니다</source>
+        <translation>La phrase secrète SRT doit compter entre %1 et %2 caractères</translation>
+    </message>
+    <message>
+        <source>SRT 키 길이는 16, 24 또는 32여야 합니다</source>
+        <translation>La longueur de clé SRT doit être 16, 24 ou 32</translation>
+    </message>
+    <message>
+        <source>SRT 리스너가 암호 문구 없이 모든 네트워크 인터페이스의 포트 %1에서 프로그램을 내보냅니다</source>
+        <translation>Le listener SRT diffuse le programme sans phrase secrète sur le port %1 de toutes les interfaces réseau</translation>
+    </message>
+    <message>
+        <source>SRT 랑데부 모드는 이 FFmpeg로 원격 상대에 연결할 수 없습니다. 호출자나 리스너 모드를 쓰세요: %1</source>
+        <translation>Avec ce FFmpeg, le mode rendezvous SRT ne peut pas se connecter à un pair distant. Utilisez le mode caller ou listener : %1</translation>
+    </message>
+    <message>
+        <source>상대가 연결을 거부했거나 응답하지 않습니다. 주소, 포트, 스트림 ID와 상대의 암호 문구 요구 여부를 확인하세요</source>
+        <translation>Le pair a refusé la connexion ou ne répond pas. Vérifiez l&apos;adresse, le port, le Stream ID et si le pair exige une phrase secrète</translation>
+    </message>
+    <message>
+        <source>상대가 연결을 거부했거나 응답하지 않습니다. 암호 문구와 키 길이가 상대와 같은지, 주소와 포트를 확인하세요</source>
+        <translation>Le pair a refusé la connexion ou ne répond pas. Vérifiez que la phrase secrète et la longueur de clé sont celles du pair, ainsi que l&apos;adresse et le port</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::SrtOutputs</name>
+    <message>
+        <source>출력 번호가 잘못되었습니다</source>
+        <translation>Numéro de sortie incorrect</translation>
+    </message>
+    <message>
+        <source>SRT 출력에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>Impossible de charger les bibliothèques FFmpeg (LGPL) nécessaires à la sortie SRT : %1</translation>
+    </message>
+    <message>
+        <source>연결 중: %1</source>
+        <translation>Connexion : %1</translation>
+    </message>
+    <message>
+        <source>송출 중</source>
+        <translation>En diffusion</translation>
+    </message>
+    <message>
+        <source>%1 (5초 뒤 다시 연결)</source>
+        <translation>%1 (reconnexion dans 5 s)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::StreamDestination</name>
+    <message>
+        <source>SRT URL은 srt://로 시작해야 합니다</source>
+        <translation>L&apos;URL SRT doit commencer par srt://</translation>
+    </message>
+    <message>
+        <source>URL은 rtmp:// 또는 rtmps://로 시작해야 합니다</source>
+        <translation>L&apos;URL doit commencer par rtmp:// ou rtmps://</translation>
+    </message>
+    <message>
+        <source>목적지가 없습니다 (None)</source>
+        <translation>Aucune destination (None)</translation>
+    </message>
+    <message>
+        <source>%1은(는) 서비스 로그인이 필요해 아직 지원하지 않습니다. 서비스의 RTMP 주소와 스트림 키로 Custom RTMP Server를 쓰세요.</source>
+        <translation>%1 nécessite une connexion au service et n&apos;est pas encore pris en charge. Utilisez Custom RTMP Server avec l&apos;adresse RTMP et la clé de stream du service.</translation>
+    </message>
+    <message>
+        <source>URL이 비어 있습니다</source>
+        <translation>L&apos;URL est vide</translation>
+    </message>
 </context>
 <context>
     <name>kelm::media::StreamSource</name>
@@ -651,6 +1340,75 @@
     <message>
         <source>지연 %1초는 메모리 한도(%2 MiB)를 넘어 쓸 수 없습니다. 약 %3초 이하로 줄이세요</source>
         <translation>Un retard de %1 s dépasse la limite de mémoire (%2 Mio). Réduisez-le à environ %3 s ou moins</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::YouTubePlayerLink</name>
+    <message>
+        <source>YouTube: 잘못된 주소나 설정입니다 (오류 2)</source>
+        <translation>YouTube : adresse ou paramètres incorrects (erreur 2)</translation>
+    </message>
+    <message>
+        <source>YouTube: 이 영상은 플레이어에서 재생할 수 없습니다 (오류 5)</source>
+        <translation>YouTube : cette vidéo ne peut pas être lue dans le lecteur (erreur 5)</translation>
+    </message>
+    <message>
+        <source>YouTube: 영상을 찾을 수 없습니다. 삭제되었거나 비공개입니다 (오류 100)</source>
+        <translation>YouTube : vidéo introuvable, supprimée ou privée (erreur 100)</translation>
+    </message>
+    <message>
+        <source>YouTube: 퍼가기를 막았거나 볼 수 없는 영상입니다 (오류 %1)</source>
+        <translation>YouTube : intégration bloquée ou vidéo non visible (erreur %1)</translation>
+    </message>
+    <message>
+        <source>YouTube: 플레이어 구성 오류입니다 (오류 153)</source>
+        <translation>YouTube : erreur de configuration du lecteur (erreur 153)</translation>
+    </message>
+    <message>
+        <source>YouTube에 연결할 수 없습니다 (네트워크)</source>
+        <translation>Impossible de se connecter à YouTube (réseau)</translation>
+    </message>
+    <message>
+        <source>YouTube 플레이어가 응답하지 않습니다 (네트워크 또는 플레이어 구성 오류)</source>
+        <translation>Le lecteur YouTube ne répond pas (réseau ou erreur de configuration du lecteur)</translation>
+    </message>
+    <message>
+        <source>YouTube 플레이어 오류 %1</source>
+        <translation>Erreur du lecteur YouTube %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::news::FramingGuides</name>
+    <message>
+        <source>머리 %1 px</source>
+        <translation>Tête %1 px</translation>
+    </message>
+    <message>
+        <source>눈높이 y %1</source>
+        <translation>Niveau des yeux y %1</translation>
+    </message>
+    <message>
+        <source>← 시선 여백 6%</source>
+        <translation>← espace de regard 6%</translation>
+    </message>
+    <message>
+        <source>시선 여백 6% →</source>
+        <translation>espace de regard 6% →</translation>
+    </message>
+    <message>
+        <source>정면</source>
+        <translation>Face</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::platform::WebView2Host</name>
+    <message>
+        <source>WebView2 환경을 만들 수 없습니다 (%1)</source>
+        <translation>Impossible de créer l&apos;environnement WebView2 (%1)</translation>
+    </message>
+    <message>
+        <source>페이지를 열 수 없습니다: %1</source>
+        <translation>Impossible d&apos;ouvrir la page : %1</translation>
     </message>
 </context>
 <context>
@@ -677,21 +1435,6 @@
     <message>
         <source>녹화 대기</source>
         <translation>Enregistrement en attente</translation>
-    </message>
-</context>
-<context>
-    <name>kelm::ui</name>
-    <message>
-        <source>입력 %1개를 추가했습니다</source>
-        <translation>Entrées ajoutées : %1</translation>
-    </message>
-    <message>
-        <source> (지원하지 않는 파일 %1개는 건너뜀)</source>
-        <translation> (fichiers non pris en charge ignorés : %1)</translation>
-    </message>
-    <message>
-        <source> — 실패: %1</source>
-        <translation> — échec : %1</translation>
     </message>
 </context>
 <context>
@@ -832,6 +1575,49 @@
     <message>
         <source>기본값</source>
         <translation>Par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::Categories</name>
+    <message>
+        <source>전체</source>
+        <comment>category chip: every input</comment>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <comment>category chip default name</comment>
+        <translation>Caméras</translation>
+    </message>
+    <message>
+        <source>영상</source>
+        <comment>category chip default name: video clips</comment>
+        <translation>Vidéos</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <comment>category chip default name: stills / logos / graphics</comment>
+        <translation>Graphismes</translation>
+    </message>
+    <message>
+        <source>자막</source>
+        <comment>category chip default name: titles / lower thirds</comment>
+        <translation>Titres</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <comment>category chip default name</comment>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <comment>category chip default name: remote sources (calls, NDI, SRT)</comment>
+        <translation>À distance</translation>
+    </message>
+    <message>
+        <source>AI트랙</source>
+        <comment>fixed category chip for inputs made by the AI features</comment>
+        <translation>Pistes IA</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1884,146 @@
     <message>
         <source>색</source>
         <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>비디오</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>목록</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>이미지 시퀀스 / 스팅어</source>
+        <translation>Séquence d&apos;images / stinger</translation>
+    </message>
+    <message>
+        <source>웹 브라우저</source>
+        <translation>Navigateur web</translation>
+    </message>
+    <message>
+        <source>스트림 / SRT</source>
+        <translation>Flux / SRT</translation>
+    </message>
+    <message>
+        <source>파워포인트</source>
+        <translation>PowerPoint</translation>
+    </message>
+    <message>
+        <source>%1 영상 통화</source>
+        <translation>Appel vidéo %1</translation>
+    </message>
+    <message>
+        <source>%1 모바일 카메라</source>
+        <translation>Caméra mobile %1</translation>
+    </message>
+    <message>
+        <source>오디오 파일</source>
+        <translation>Fichier audio</translation>
+    </message>
+    <message>
+        <source>오디오 장치</source>
+        <translation>Périphérique audio</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이</source>
+        <translation>Replay instantané</translation>
+    </message>
+    <message>
+        <source>비디오 지연</source>
+        <translation>Retard vidéo</translation>
+    </message>
+    <message>
+        <source>타이틀</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>댓글</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>인용</source>
+        <translation>Citation</translation>
+    </message>
+    <message>
+        <source>뉴스 바</source>
+        <translation>Barre d&apos;actualités</translation>
+    </message>
+    <message>
+        <source>가상 세트</source>
+        <translation>Plateau virtuel</translation>
+    </message>
+    <message>
+        <source>디스플레이 캡처</source>
+        <translation>Capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>YouTube 목록</source>
+        <translation>Liste YouTube</translation>
+    </message>
+    <message>
+        <source>%1 PC 캡처</source>
+        <translation>Capture PC %1</translation>
+    </message>
+    <message>
+        <source>%1 모바일 캡처</source>
+        <translation>Capture mobile %1</translation>
+    </message>
+    <message>
+        <source>단일 비디오</source>
+        <translation>Vidéo unique</translation>
+    </message>
+    <message>
+        <source>단일 이미지</source>
+        <translation>Image unique</translation>
+    </message>
+    <message>
+        <source>폴더 (사진)</source>
+        <translation>Dossier (photos)</translation>
+    </message>
+    <message>
+        <source>시퀀스 / 스팅어</source>
+        <translation>Séquence / stinger</translation>
+    </message>
+    <message>
+        <source>단일 동영상</source>
+        <translation>Vidéo unique</translation>
+    </message>
+    <message>
+        <source>비디오 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;모든 파일 (*)</source>
+        <translation>Vidéo (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>오디오 (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;모든 파일 (*)</source>
+        <translation>Audio (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>열 비디오 파일을 고르세요.</source>
+        <translation>Choisissez le fichier vidéo à ouvrir.</translation>
+    </message>
+    <message>
+        <source>JPEG·PNG·BMP 같은 이미지 한 장을 입력으로 씁니다.</source>
+        <translation>Utilise une seule image (JPEG, PNG, BMP, etc.) comme entrée.</translation>
+    </message>
+    <message>
+        <source>MP3·WAV 같은 오디오 파일을 고르세요.</source>
+        <translation>Choisissez un fichier audio (MP3, WAV, etc.).</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +2319,26 @@
     <message>
         <source>오디오</source>
         <translation>Audio</translation>
+    </message>
+    <message>
+        <source>재생 속도</source>
+        <translation>Vitesse de lecture</translation>
+    </message>
+    <message>
+        <source>가상 입력 만들기</source>
+        <translation>Créer une entrée virtuelle</translation>
+    </message>
+    <message>
+        <source>믹스 제어...</source>
+        <translation>Contrôle du mix...</translation>
+    </message>
+    <message>
+        <source>스냅샷 만들기</source>
+        <translation>Prendre un instantané</translation>
+    </message>
+    <message>
+        <source>이동</source>
+        <translation>Déplacer</translation>
     </message>
 </context>
 <context>
@@ -1748,6 +2694,22 @@
         <source>송출 %1 로그는 아직 볼 수 없습니다</source>
         <translation>Le journal de la diffusion %1 n&apos;est pas encore consultable</translation>
     </message>
+    <message>
+        <source>입력 %1개를 추가했습니다</source>
+        <translation>Entrées ajoutées : %1</translation>
+    </message>
+    <message>
+        <source> (지원하지 않는 파일 %1개는 건너뜀)</source>
+        <translation> (fichiers non pris en charge ignorés : %1)</translation>
+    </message>
+    <message>
+        <source> — 실패: %1</source>
+        <translation> — échec : %1</translation>
+    </message>
+    <message>
+        <source>언어는 VASK를 다시 시작하면 바뀝니다. 지금 다시 시작할까요?</source>
+        <translation>La langue changera au redémarrage de VASK. Redémarrer maintenant ?</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::MissingFilesDialog</name>
@@ -1855,6 +2817,70 @@
     <message>
         <source>%1은(는) 화면을 꽉 채워 아래 화면을 가립니다. 영상 위에 얹으려면 배경이 투명한 그림을 쓰세요.</source>
         <translation>%1 remplit tout l&apos;écran et masque l&apos;image en dessous. Pour la superposer à la vidéo, utilisez une image à fond transparent.</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 끄기 (%2)</source>
+        <translation>Désactiver l&apos;incrustation %1 (%2)</translation>
+    </message>
+    <message>
+        <source>이 화면의 오버레이 모두 끄기</source>
+        <translation>Désactiver toutes les incrustations de cet écran</translation>
+    </message>
+    <message>
+        <source>누르면: 그래픽과 함께 쓰기로 바꾸기</source>
+        <translation>Cliquer : passer en mode &apos;Avec graphismes&apos;</translation>
+    </message>
+    <message>
+        <source>송출 중인 오버레이:</source>
+        <translation>Incrustations à l&apos;antenne :</translation>
+    </message>
+    <message>
+        <source>미리보기에 올린 오버레이:</source>
+        <translation>Incrustations en aperçu :</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: %2</source>
+        <translation>Incrustation %1 : %2</translation>
+    </message>
+    <message>
+        <source>(YouTube 플레이어 앞이라 나가지 않음)</source>
+        <translation>(non diffusée : devant le lecteur YouTube)</translation>
+    </message>
+    <message>
+        <source>(화면 전체를 덮음)</source>
+        <translation>(couvre tout l&apos;écran)</translation>
+    </message>
+    <message>
+        <source>누르면: 하나씩 또는 모두 끄기</source>
+        <translation>Cliquer : désactiver une à une ou toutes</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 끄기</source>
+        <translation>Désactiver l&apos;incrustation %1</translation>
+    </message>
+    <message>
+        <source>불투명한 화면 전체 크기의 입력이 오버레이에 있으면 그 아래(컷·미리보기로 고른 입력)는 보이지 않습니다.</source>
+        <translation>Si une entrée opaque plein écran est en incrustation, ce qui est en dessous (l&apos;entrée choisie par coupe ou en aperçu) n&apos;est pas visible.</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙 (FTB) — 송출 화면이 검은색입니다</source>
+        <translation>Fondu au noir (FTB) — l&apos;image diffusée est noire</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 (%2)이(가) 화면 전체를 덮고 있습니다 — 아래 화면이 보이지 않습니다</source>
+        <translation>L&apos;incrustation %1 (%2) couvre tout l&apos;écran — l&apos;image en dessous n&apos;est pas visible</translation>
+    </message>
+    <message>
+        <source>송출 중인 %1의 수정본이 미리보기 전체를 덮고 있습니다 — 적용하거나 되돌리면 아래 화면이 보입니다</source>
+        <translation>La version modifiée de %1, à l&apos;antenne, couvre tout l&apos;aperçu — appliquez-la ou annulez-la pour voir l&apos;image en dessous</translation>
+    </message>
+    <message>
+        <source>모두 끄기</source>
+        <translation>Tout désactiver</translation>
+    </message>
+    <message>
+        <source>끄기</source>
+        <translation>Désactiver</translation>
     </message>
 </context>
 <context>
@@ -2199,6 +3225,25 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::PlaybackBar</name>
+    <message>
+        <source>재생 / 일시 정지</source>
+        <translation>Lecture / pause</translation>
+    </message>
+    <message>
+        <source>다시 시작</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>재생 위치: 끌어서 이동</source>
+        <translation>Position de lecture : faire glisser pour se déplacer</translation>
+    </message>
+    <message>
+        <source>위치 / 길이, 남은 시간</source>
+        <translation>Position / durée, temps restant</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::PowerPointForm</name>
     <message>
         <source>파일을 고르기 전에 열려 있는 PowerPoint 문서를 저장하고 닫으세요.</source>
@@ -2266,6 +3311,29 @@
     <message>
         <source>연결됨</source>
         <translation>Connecté</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::RecordingInfoDialog</name>
+    <message>
+        <source>모노(1채널)</source>
+        <translation>Mono (1 canal)</translation>
+    </message>
+    <message>
+        <source>스테레오(2채널)</source>
+        <translation>Stéréo (2 canaux)</translation>
+    </message>
+    <message>
+        <source>파일: %1
+형식: MP3 %2 kb/s %3 (소리만, 영상 없음)
+오디오: %4   오디오 지연: %5 밀리초
+경과: %6   파일 크기: %7 KB
+기록한 샘플: %8   버린 샘플: %9</source>
+        <translation>Fichier : %1
+Format : MP3 %2 kb/s %3 (son seul, sans image)
+Audio : %4   Retard audio : %5 ms
+Écoulé : %6   Taille du fichier : %7 Ko
+Échantillons écrits : %8   Échantillons perdus : %9</translation>
     </message>
 </context>
 <context>
@@ -2847,6 +3915,34 @@
         <source>타이틀 템플릿 (*.kelmtitle *.json);;모든 파일 (*)</source>
         <translation>Modèles de titre (*.kelmtitle *.json);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>티커</source>
+        <translation>Bandeau défilant</translation>
+    </message>
+    <message>
+        <source>스코어보드</source>
+        <translation>Tableau des scores</translation>
+    </message>
+    <message>
+        <source>소셜</source>
+        <translation>Réseaux sociaux</translation>
+    </message>
+    <message>
+        <source>텍스트</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>시계</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>세로</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>스팅어</source>
+        <translation>Stinger</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::TriggersManagerDialog</name>
@@ -3186,6 +4282,76 @@ Arrêtez l&apos;enregistrement, puis rouvrez le fichier.</translation>
     <message>
         <source>끊김</source>
         <translation>Déconnecté</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::positiontool::Tool</name>
+    <message>
+        <source>송출 화면에도 나오고 있어 PVW에서는 옮기지 않습니다. 송출에서 내린 뒤 옮기거나, 입력 설정 &gt; 위치에서 옮기세요.</source>
+        <translation>Également à l&apos;antenne : pas de déplacement dans PVW. Retirez-le de l&apos;antenne avant de le déplacer, ou déplacez-le dans Réglages de l&apos;entrée &gt; Position.</translation>
+    </message>
+    <message>
+        <source>위치 조정 켜짐: PVW 화면의 자막·레이어·입력을 끌어 옮깁니다. 송출 중인 것은 옮기지 않습니다. 누르거나 Esc로 끕니다.</source>
+        <translation>Positionnement activé : faites glisser les titres, calques et entrées de l&apos;image PVW. Ce qui est à l&apos;antenne ne bouge pas. Cliquez ou appuyez sur Échap pour désactiver.</translation>
+    </message>
+    <message>
+        <source>위치 조정: 켜면 PVW 화면의 자막·레이어·입력을 끌어 옮깁니다 (송출 중인 것은 잠김).</source>
+        <translation>Positionnement : une fois activé, faites glisser les titres, calques et entrées de l&apos;image PVW (ce qui est à l&apos;antenne est verrouillé).</translation>
+    </message>
+    <message>
+        <source>송출 화면에 나가기 시작해 옮기기를 멈췄습니다.</source>
+        <translation>Passé à l&apos;antenne : déplacement arrêté.</translation>
+    </message>
+    <message>
+        <source>위치 조정</source>
+        <translation>Positionnement</translation>
+    </message>
+    <message>
+        <source>끌어서 옮기기 · Shift 한 방향 · %1 자석 끄기 · Esc 끄기</source>
+        <translation>Glisser pour déplacer · Maj une seule direction · %1 sans aimantation · Échap pour quitter</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 · %2</source>
+        <translation>Incrustation %1 · %2</translation>
+    </message>
+    <message>
+        <source>레이어 %1 · %2</source>
+        <translation>Calque %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · 송출 중이라 옮길 수 없음</source>
+        <translation>%1 · à l&apos;antenne, déplacement impossible</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::streamfields</name>
+    <message>
+        <source>호스트</source>
+        <translation>Hôte</translation>
+    </message>
+    <message>
+        <source>포트</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>지연 시간 (ms)</source>
+        <translation>Latence (ms)</translation>
+    </message>
+    <message>
+        <source>디코더 지연 (ms)</source>
+        <translation>Retard du décodeur (ms)</translation>
+    </message>
+    <message>
+        <source>스트림 ID</source>
+        <translation>Stream ID</translation>
+    </message>
+    <message>
+        <source>암호</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>키 길이</source>
+        <translation>Longueur de clé</translation>
     </message>
 </context>
 <context>
