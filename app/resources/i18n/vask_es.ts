@@ -168,6 +168,58 @@
         <source>SRT 입력에는 FFmpeg(LGPL) 라이브러리가 필요합니다: %1</source>
         <translation>La entrada SRT requiere las bibliotecas FFmpeg (LGPL): %1</translation>
     </message>
+    <message>
+        <source>SRT 호스트 이름이 필요합니다</source>
+        <translation>Se requiere el nombre de host SRT</translation>
+    </message>
+    <message>
+        <source>SRT 포트가 올바르지 않습니다</source>
+        <translation>El puerto SRT no es válido</translation>
+    </message>
+    <message>
+        <source>RTSP 주소는 rtsp:// 또는 rtsps://로 시작해야 합니다</source>
+        <translation>La dirección RTSP debe empezar por rtsp:// o rtsps://</translation>
+    </message>
+    <message>
+        <source>UDP 포트 번호가 필요합니다</source>
+        <translation>Se requiere el número de puerto UDP</translation>
+    </message>
+    <message>
+        <source>TCP 수신 포트 번호가 필요합니다</source>
+        <translation>Se requiere el número de puerto de escucha TCP</translation>
+    </message>
+    <message>
+        <source>호스트:포트가 필요합니다 (예: 192.168.1.10:9000)</source>
+        <translation>Se requiere host:puerto (p. ej., 192.168.1.10:9000)</translation>
+    </message>
+    <message>
+        <source>주소에 프로토콜이 없습니다 (rtsp://, http://, rtmp:// ...)</source>
+        <translation>La dirección no indica el protocolo (rtsp://, http://, rtmp:// ...)</translation>
+    </message>
+    <message>
+        <source>이 주소의 프로토콜은 스트림 입력에 쓸 수 없습니다: %1</source>
+        <translation>El protocolo de esta dirección no se puede usar en una entrada de flujo: %1</translation>
+    </message>
+    <message>
+        <source>스트림 주소가 없습니다</source>
+        <translation>No hay dirección de flujo</translation>
+    </message>
+    <message>
+        <source>스트림 정보를 읽을 수 없음: %1</source>
+        <translation>No se puede leer la información del flujo: %1</translation>
+    </message>
+    <message>
+        <source>스트림을 열 수 없음: %1</source>
+        <translation>No se puede abrir el flujo: %1</translation>
+    </message>
+    <message>
+        <source>스트림에 영상·소리가 없습니다</source>
+        <translation>El flujo no tiene imagen ni sonido</translation>
+    </message>
+    <message>
+        <source>영상 디코더를 열 수 없음: %1</source>
+        <translation>No se puede abrir el decodificador de vídeo: %1</translation>
+    </message>
 </context>
 <context>
     <name>LibavOutput</name>
@@ -291,6 +343,22 @@
         <source>%1 입력</source>
         <translation>Entrada %1</translation>
     </message>
+    <message>
+        <source>소스 바꾸기</source>
+        <translation>Cambiar fuente</translation>
+    </message>
+    <message>
+        <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>비디오·오디오 (*.mp4 *.mov *.mkv *.avi *.mxf *.wmv *.mpg *.ts *.mp3 *.wav *.m4a);;모든 파일 (*)</source>
+        <translation>Vídeo y audio (*.mp4 *.mov *.mkv *.avi *.mxf *.wmv *.mpg *.ts *.mp3 *.wav *.m4a);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>새 소스 (입력 추가 값, 예: Video|C:\clip.mp4)</source>
+        <translation>Nueva fuente (valor de añadir entrada, p. ej.: Video|C:\clip.mp4)</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSource</name>
@@ -391,6 +459,41 @@
     </message>
 </context>
 <context>
+    <name>TitleFamilies</name>
+    <message>
+        <source>뉴스</source>
+        <translation>Noticias</translation>
+    </message>
+    <message>
+        <source>토크</source>
+        <translation>Entrevista</translation>
+    </message>
+    <message>
+        <source>행사</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>교회</source>
+        <translation>Iglesia</translation>
+    </message>
+    <message>
+        <source>스포츠</source>
+        <translation>Deportes</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>Directo</translation>
+    </message>
+    <message>
+        <source>음악</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>Básico</translation>
+    </message>
+</context>
+<context>
     <name>TitleUi</name>
     <message>
         <source>기본</source>
@@ -411,6 +514,91 @@
         <source>높음</source>
         <comment>OMT quality</comment>
         <translation>Alta</translation>
+    </message>
+    <message>
+        <source>타이틀 편집기</source>
+        <translation>Editor de títulos</translation>
+    </message>
+    <message>
+        <source>다시 읽기</source>
+        <translation>Recargar</translation>
+    </message>
+    <message>
+        <source>스트림 설정...</source>
+        <translation>Configuración del flujo...</translation>
+    </message>
+    <message>
+        <source>새로 고침</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>뒤로</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>앞으로</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>주소 바꾸기...</source>
+        <translation>Cambiar dirección...</translation>
+    </message>
+    <message>
+        <source>웹 브라우저</source>
+        <translation>Navegador web</translation>
+    </message>
+    <message>
+        <source>조작 창...</source>
+        <translation>Ventana de control...</translation>
+    </message>
+    <message>
+        <source>키보드 사용</source>
+        <translation>Usar teclado</translation>
+    </message>
+    <message>
+        <source>마우스 사용</source>
+        <translation>Usar ratón</translation>
+    </message>
+    <message>
+        <source>소리를 프로세스 루프백으로 잡기 (기본 재생 장치에도 나감)</source>
+        <translation>Capturar el sonido por loopback del proceso (también sale por el dispositivo de reproducción predeterminado)</translation>
+    </message>
+    <message>
+        <source>페이지 안에서 잡을 수 없는 소리(CORS 없는 다른 출처의 미디어, 음성 합성, 플러그인)가 있을 때만 켜세요.</source>
+        <translation>Actívelo solo si la página tiene sonido que no se puede capturar dentro de ella (medios de otro origen sin CORS, síntesis de voz, complementos).</translation>
+    </message>
+    <message>
+        <source>미리보기 모드 (낮은 대역폭)</source>
+        <translation>Modo vista previa (bajo ancho de banda)</translation>
+    </message>
+    <message>
+        <source>오디오만</source>
+        <translation>Solo audio</translation>
+    </message>
+    <message>
+        <source>제안 화질 (OMT)</source>
+        <translation>Calidad sugerida (OMT)</translation>
+    </message>
+    <message>
+        <source>보내는 쪽 화질이 &apos;기본&apos;일 때만 반영됩니다 (받는 쪽 제안 중 가장 높은 값).</source>
+        <comment>OMT quality</comment>
+        <translation>Solo se aplica si la calidad del emisor es &apos;Predeterminada&apos; (el valor más alto de los que sugieren los receptores).</translation>
+    </message>
+    <message>
+        <source>PC 다시 부르기 (내 기기)</source>
+        <translation>Volver a llamar al PC (Mis dispositivos)</translation>
+    </message>
+    <message>
+        <source>항목 편집...</source>
+        <translation>Editar elementos...</translation>
+    </message>
+    <message>
+        <source>슬라이드쇼 설정...</source>
+        <translation>Configuración de la presentación...</translation>
+    </message>
+    <message>
+        <source>버퍼 기록 (REC)</source>
+        <translation>Grabación del búfer (REC)</translation>
     </message>
 </context>
 <context>
@@ -437,6 +625,175 @@
     </message>
 </context>
 <context>
+    <name>TopBar</name>
+    <message>
+        <source>실행 취소: 방금 닫은 입력 되살리기</source>
+        <translation>Deshacer: recuperar la entrada recién cerrada</translation>
+    </message>
+    <message>
+        <source>디스플레이</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력 켜기/끄기</source>
+        <translation>Activar/desactivar la salida a pantalla completa</translation>
+    </message>
+    <message>
+        <source>입력 일시정지</source>
+        <translation>Pausar entradas</translation>
+    </message>
+    <message>
+        <source>재생 중인 모든 입력 일시정지</source>
+        <translation>Pausar todas las entradas en reproducción</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>기본 모드(간단한 화면)로 전환</source>
+        <translation>Cambiar al modo Básico (pantalla simplificada)</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>도움말</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>새로 만들기</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>새 프리셋</source>
+        <translation>Nuevo preajuste</translation>
+    </message>
+    <message>
+        <source>열기...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>프리셋 열기</source>
+        <translation>Abrir preajuste</translation>
+    </message>
+    <message>
+        <source>최근에 연 것</source>
+        <translation>Abiertos recientemente</translation>
+    </message>
+    <message>
+        <source>마지막 자동 저장본 열기</source>
+        <translation>Abrir el último guardado automático</translation>
+    </message>
+    <message>
+        <source>마지막으로 자동 저장된 프리셋 열기</source>
+        <translation>Abrir el último preajuste guardado automáticamente</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>현재 프리셋 저장</source>
+        <translation>Guardar el preajuste actual</translation>
+    </message>
+    <message>
+        <source>다른 이름으로 저장...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>다른 이름으로 저장</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>번들로 저장</source>
+        <translation>Guardar como paquete</translation>
+    </message>
+    <message>
+        <source>준비 중</source>
+        <translation>En preparación</translation>
+    </message>
+    <message>
+        <source>새 프로젝트</source>
+        <translation>Proyecto nuevo</translation>
+    </message>
+    <message>
+        <source>저장 안 됨</source>
+        <translation>Sin guardar</translation>
+    </message>
+    <message>
+        <source>저장됨 · 방금</source>
+        <translation>Guardado · ahora mismo</translation>
+    </message>
+    <message>
+        <source>저장됨 · %1분 전</source>
+        <translation>Guardado · hace %1 min</translation>
+    </message>
+    <message>
+        <source>저장됨 · %1시간 전</source>
+        <translation>Guardado · hace %1 h</translation>
+    </message>
+    <message>
+        <source>아직 파일로 저장하지 않았습니다</source>
+        <translation>Aún no se ha guardado en un archivo</translation>
+    </message>
+    <message>
+        <source>고급</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>고급 모드(전체 화면 구성)로 전환</source>
+        <translation>Cambiar al modo Avanzado (interfaz completa)</translation>
+    </message>
+</context>
+<context>
+    <name>TransitionColumn</name>
+    <message>
+        <source>빠른 재생</source>
+        <translation>Reproducción rápida</translation>
+    </message>
+    <message>
+        <source>빠른 재생: Preview를 Output으로 자동 전환 (효과·시간은 설정 &gt; 옵션)</source>
+        <translation>Reproducción rápida: transición automática de Preview a Output (efecto y duración en Configuración &gt; Opciones)</translation>
+    </message>
+    <message>
+        <source>컷</source>
+        <translation>Corte</translation>
+    </message>
+    <message>
+        <source>컷: Preview와 Output을 즉시 교체</source>
+        <translation>Corte: intercambia Preview y Output de inmediato</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙: 송출·녹화·외부 출력을 검은색으로</source>
+        <translation>Fundido a negro: transmisión, grabación y salida externa pasan a negro</translation>
+    </message>
+    <message>
+        <source>전환 %1: %2, %3ms (▾ 효과·시간 변경)</source>
+        <translation>Transición %1: %2, %3 ms (▾ cambiar efecto y duración)</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: 이 채널에서 마지막으로 쓴 입력을 켜거나 끕니다</source>
+        <translation>Superposición %1: activa o desactiva la última entrada usada en este canal</translation>
+    </message>
+    <message>
+        <source>지속 시간 (ms)</source>
+        <translation>Duración (ms)</translation>
+    </message>
+</context>
+<context>
+    <name>UvcPtz</name>
+    <message>
+        <source>이 카메라에는 UVC 카메라 제어(팬·틸트·줌)가 없습니다</source>
+        <translation>Esta cámara no tiene control de cámara UVC (paneo, inclinación, zoom)</translation>
+    </message>
+    <message>
+        <source>이 카메라는 팬·틸트·줌을 지원하지 않습니다</source>
+        <translation>Esta cámara no admite paneo, inclinación ni zoom</translation>
+    </message>
+</context>
+<context>
     <name>VirtualSets</name>
     <message>
         <source>가상 세트를 찾을 수 없습니다: %1</source>
@@ -459,6 +816,29 @@
     <message>
         <source>YouTube 약관 동의가 필요합니다 (입력 추가 &gt; YouTube)</source>
         <translation>Debe aceptar las condiciones de YouTube (Añadir entrada &gt; YouTube)</translation>
+    </message>
+</context>
+<context>
+    <name>YouTubeUi</name>
+    <message>
+        <source>YouTube 위에는 오버레이가 나가지 않습니다 (YouTube 정책)</source>
+        <translation>Las superposiciones no salen sobre YouTube (política de YouTube)</translation>
+    </message>
+    <message>
+        <source>오버레이 안 나감 · YouTube 정책</source>
+        <translation>Superposiciones no emitidas · política de YouTube</translation>
+    </message>
+    <message>
+        <source>YouTube 정책에 따라 YouTube 플레이어 앞에는 아무것도 그릴 수 없어, 플레이어와 겹치는 오버레이는 나가지 않습니다. 오버레이를 함께 쓰려면 &apos;그래픽과 함께 쓰기&apos;로 플레이어 옆에 자리를 만드세요.</source>
+        <translation>Por la política de YouTube no se puede dibujar nada delante del reproductor de YouTube, así que las superposiciones que se solapan con él no salen. Para usar superposiciones, deje espacio junto al reproductor con &apos;Con gráficos&apos;.</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: 켜져 있지만 %2에 나가지 않습니다. YouTube 플레이어 앞이기 때문입니다.</source>
+        <translation>Superposición %1: activada, pero no sale en %2 porque está delante del reproductor de YouTube.</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: YouTube 플레이어 앞이라 나가지 않습니다.</source>
+        <translation>Superposición %1: no sale porque está delante del reproductor de YouTube.</translation>
     </message>
 </context>
 <context>
@@ -541,6 +921,138 @@
     </message>
 </context>
 <context>
+    <name>kelm::media::CameraSource</name>
+    <message>
+        <source>다른 프로그램이 이 캡처 장치를 쓰고 있습니다</source>
+        <translation>Otro programa está usando este dispositivo de captura</translation>
+    </message>
+    <message>
+        <source>캡처 장치 연결이 끊겼습니다</source>
+        <translation>Se desconectó el dispositivo de captura</translation>
+    </message>
+    <message>
+        <source>카메라 사용 권한이 없습니다 (사용자를 video 그룹에 넣거나 /dev/video 장치 권한을 확인하세요)</source>
+        <translation>Sin permiso para usar la cámara (añada el usuario al grupo video o compruebe los permisos del dispositivo /dev/video)</translation>
+    </message>
+    <message>
+        <source>캡처 장치를 시작할 수 없습니다</source>
+        <translation>No se puede iniciar el dispositivo de captura</translation>
+    </message>
+    <message>
+        <source>캡처 장치가 준비되지 않았습니다</source>
+        <translation>El dispositivo de captura no está listo</translation>
+    </message>
+    <message>
+        <source>카메라를 찾을 수 없습니다</source>
+        <translation>No se encuentra la cámara</translation>
+    </message>
+    <message>
+        <source>카메라 오류</source>
+        <translation>Error de la cámara</translation>
+    </message>
+    <message>
+        <source>영상이 멈췄습니다</source>
+        <translation>La imagen se ha congelado</translation>
+    </message>
+    <message>
+        <source>영상이 들어오지 않습니다</source>
+        <translation>No llega imagen</translation>
+    </message>
+    <message>
+        <source>다른 프로그램이 이 캡처 장치를 쓰고 있습니다: %1</source>
+        <translation>Otro programa está usando este dispositivo de captura: %1</translation>
+    </message>
+    <message>
+        <source>그 프로그램을 닫으면 다시 연결합니다</source>
+        <translation>Se volverá a conectar al cerrar ese programa</translation>
+    </message>
+    <message>
+        <source>다시 연결하는 중…</source>
+        <translation>Reconectando…</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::DesktopCaptureSource</name>
+    <message>
+        <source>캡처하던 창이 닫혔습니다</source>
+        <translation>Se cerró la ventana que se estaba capturando</translation>
+    </message>
+    <message>
+        <source>화면을 읽을 수 없습니다 (창이 최소화되었거나 화면 밖에 있습니다)</source>
+        <translation>No se puede leer la pantalla (la ventana está minimizada o fuera de la pantalla)</translation>
+    </message>
+    <message>
+        <source>이 화면의 픽셀 형식은 캡처할 수 없습니다</source>
+        <translation>No se puede capturar el formato de píxel de esta pantalla</translation>
+    </message>
+    <message>
+        <source>창을 찾을 수 없습니다: %1</source>
+        <translation>No se encuentra la ventana: %1</translation>
+    </message>
+    <message>
+        <source>디스플레이를 찾을 수 없습니다: %1</source>
+        <translation>No se encuentra la pantalla: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::ExternalOutputs</name>
+    <message>
+        <source>외부 %1: 외부 렌더러 장치가 없습니다 (캡처 카드 백엔드 미설치)</source>
+        <translation>Externa %1: no hay dispositivo de renderizado externo (no está instalado el backend de la tarjeta de captura)</translation>
+    </message>
+    <message>
+        <source>외부 %1: %2</source>
+        <translation>Externa %1: %2</translation>
+    </message>
+    <message>
+        <source>외부 출력 장치가 설정되지 않았습니다 (설정 &gt; 외부 출력)</source>
+        <translation>No hay dispositivo de salida externa configurado (Configuración &gt; Salida externa)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::FfmpegRecordings</name>
+    <message>
+        <source>녹화 폴더를 만들 수 없습니다: %1</source>
+        <translation>No se puede crear la carpeta de grabación: %1</translation>
+    </message>
+    <message>
+        <source>녹화 %1이(가) 이미 진행 중입니다</source>
+        <translation>La grabación %1 ya está en curso</translation>
+    </message>
+    <message>
+        <source>이 녹화 형식에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>No se pueden cargar las bibliotecas FFmpeg (LGPL) necesarias para este formato de grabación: %1</translation>
+    </message>
+    <message>
+        <source>녹화 %1을(를) 시작할 수 없습니다: %2</source>
+        <translation>No se puede iniciar la grabación %1: %2</translation>
+    </message>
+    <message>
+        <source>녹화 %1 오류: %2</source>
+        <translation>Error en la grabación %1: %2</translation>
+    </message>
+    <message>
+        <source>WAV 파일 녹음을 시작할 수 없습니다: %1</source>
+        <translation>No se puede iniciar la grabación del archivo WAV: %1</translation>
+    </message>
+    <message>
+        <source>WAV 파일 녹음 오류: %1</source>
+        <translation>Error en la grabación del archivo WAV: %1</translation>
+    </message>
+    <message>
+        <source>녹화 파일을 저장했습니다: %1</source>
+        <translation>Archivo de grabación guardado: %1</translation>
+    </message>
+    <message>
+        <source>녹화 마무리 오류: %1</source>
+        <translation>Error al finalizar la grabación: %1</translation>
+    </message>
+    <message>
+        <source>파일을 열기 전에 녹화가 멈췄습니다: %1</source>
+        <translation>La grabación se detuvo antes de abrir el archivo: %1</translation>
+    </message>
+</context>
+<context>
     <name>kelm::media::FileSource</name>
     <message>
         <source>파일을 열 수 없음</source>
@@ -575,10 +1087,106 @@
     </message>
 </context>
 <context>
+    <name>kelm::media::MultiCorder</name>
+    <message>
+        <source>멀티코더가 이미 녹화 중입니다</source>
+        <translation>El Multicorder ya está grabando</translation>
+    </message>
+    <message>
+        <source>멀티코더에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>No se pueden cargar las bibliotecas FFmpeg (LGPL) necesarias para el Multicorder: %1</translation>
+    </message>
+    <message>
+        <source>멀티코더에서 녹화할 소스를 고르세요</source>
+        <translation>Elija las fuentes que grabará el Multicorder</translation>
+    </message>
+    <message>
+        <source>녹화 폴더를 만들 수 없습니다: %1</source>
+        <translation>No se puede crear la carpeta de grabación: %1</translation>
+    </message>
+    <message>
+        <source>멀티코더 %1을(를) 시작할 수 없습니다: %2</source>
+        <translation>No se puede iniciar el Multicorder %1: %2</translation>
+    </message>
+    <message>
+        <source>멀티코더 %1 오류: %2</source>
+        <translation>Error del Multicorder %1: %2</translation>
+    </message>
+    <message>
+        <source>멀티코더에서 녹화할 소스가 없습니다</source>
+        <translation>No hay fuentes que grabar en el Multicorder</translation>
+    </message>
+    <message>
+        <source>멀티코더 %1 마무리 오류: %2</source>
+        <translation>Error al finalizar el Multicorder %1: %2</translation>
+    </message>
+    <message>
+        <source>멀티코더 파일 %1개를 저장했습니다</source>
+        <translation>Archivos del Multicorder guardados: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::NdiSource</name>
+    <message>
+        <source>NDI 소스에 연결하는 중: %1</source>
+        <translation>Conectando con la fuente NDI: %1</translation>
+    </message>
+    <message>
+        <source>NDI 소스를 찾을 수 없습니다: %1</source>
+        <translation>No se encuentra la fuente NDI: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::NdiTexts</name>
+    <message>
+        <source>이 VASK는 NDI 지원 없이 빌드되었습니다</source>
+        <translation>Este VASK se compiló sin compatibilidad con NDI</translation>
+    </message>
+    <message>
+        <source>이 프로그램에서는 NDI를 켜지 않았습니다</source>
+        <translation>NDI no está activado en este programa</translation>
+    </message>
+    <message>
+        <source>NDI 런타임 파일이 없습니다 (%1). VASK를 다시 설치하세요</source>
+        <translation>Falta el archivo del runtime de NDI (%1). Vuelva a instalar VASK</translation>
+    </message>
+    <message>
+        <source>NDI 런타임을 불러올 수 없습니다 (%1)</source>
+        <translation>No se puede cargar el runtime de NDI (%1)</translation>
+    </message>
+    <message>
+        <source>이 컴퓨터의 CPU는 NDI를 지원하지 않습니다</source>
+        <translation>La CPU de este equipo no admite NDI</translation>
+    </message>
+    <message>
+        <source>NDI를 시작할 수 없습니다 (%1)</source>
+        <translation>No se puede iniciar NDI (%1)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::media::OmtSource</name>
     <message>
         <source>OMT 소스에 연결하는 중: %1</source>
         <translation>Conectando con la fuente OMT: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::OutputManager</name>
+    <message>
+        <source>스트림 번호가 잘못되었습니다</source>
+        <translation>Número de flujo no válido</translation>
+    </message>
+    <message>
+        <source>송출에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>No se pueden cargar las bibliotecas FFmpeg (LGPL) necesarias para la transmisión: %1</translation>
+    </message>
+    <message>
+        <source>%1 (5초 뒤 다시 연결)</source>
+        <translation>%1 (reconexión en 5 s)</translation>
+    </message>
+    <message>
+        <source>송출 %1 오류: %2</source>
+        <translation>Error en la transmisión %1: %2</translation>
     </message>
 </context>
 <context>
@@ -634,6 +1242,87 @@
         <source>A recording is already running: %1</source>
         <translation>Ya hay una grabación en curso: %1</translation>
     </message>
+    <message>
+        <source>녹화 2를 시작할 수 없습니다: %1</source>
+        <translation>No se puede iniciar la grabación 2: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::SrtOutput</name>
+    <message>
+        <source>SRT 호스트 이름이 비어 있습니다</source>
+        <translation>El nombre de host SRT está vacío</translation>
+    </message>
+    <message>
+        <source>SRT 암호 문구는 %1자에서 %2자 사이여야 합니다</source>
+        <translation>La frase de contraseña SRT debe tener entre %1 y %2 caracteres</translation>
+    </message>
+    <message>
+        <source>SRT 키 길이는 16, 24 또는 32여야 합니다</source>
+        <translation>La longitud de clave SRT debe ser 16, 24 o 32</translation>
+    </message>
+    <message>
+        <source>SRT 리스너가 암호 문구 없이 모든 네트워크 인터페이스의 포트 %1에서 프로그램을 내보냅니다</source>
+        <translation>El listener SRT emite el programa sin frase de contraseña en el puerto %1 de todas las interfaces de red</translation>
+    </message>
+    <message>
+        <source>SRT 랑데부 모드는 이 FFmpeg로 원격 상대에 연결할 수 없습니다. 호출자나 리스너 모드를 쓰세요: %1</source>
+        <translation>Con este FFmpeg, el modo rendezvous de SRT no puede conectarse a un par remoto. Use el modo caller o listener: %1</translation>
+    </message>
+    <message>
+        <source>상대가 연결을 거부했거나 응답하지 않습니다. 주소, 포트, 스트림 ID와 상대의 암호 문구 요구 여부를 확인하세요</source>
+        <translation>El par rechazó la conexión o no responde. Compruebe la dirección, el puerto, el Stream ID y si el par exige frase de contraseña</translation>
+    </message>
+    <message>
+        <source>상대가 연결을 거부했거나 응답하지 않습니다. 암호 문구와 키 길이가 상대와 같은지, 주소와 포트를 확인하세요</source>
+        <translation>El par rechazó la conexión o no responde. Compruebe que la frase de contraseña y la longitud de clave coinciden con las del par, y también la dirección y el puerto</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::SrtOutputs</name>
+    <message>
+        <source>출력 번호가 잘못되었습니다</source>
+        <translation>Número de salida no válido</translation>
+    </message>
+    <message>
+        <source>SRT 출력에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>No se pueden cargar las bibliotecas FFmpeg (LGPL) necesarias para la salida SRT: %1</translation>
+    </message>
+    <message>
+        <source>연결 중: %1</source>
+        <translation>Conectando: %1</translation>
+    </message>
+    <message>
+        <source>송출 중</source>
+        <translation>Transmitiendo</translation>
+    </message>
+    <message>
+        <source>%1 (5초 뒤 다시 연결)</source>
+        <translation>%1 (reconexión en 5 s)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::StreamDestination</name>
+    <message>
+        <source>SRT URL은 srt://로 시작해야 합니다</source>
+        <translation>La URL SRT debe empezar por srt://</translation>
+    </message>
+    <message>
+        <source>URL은 rtmp:// 또는 rtmps://로 시작해야 합니다</source>
+        <translation>La URL debe empezar por rtmp:// o rtmps://</translation>
+    </message>
+    <message>
+        <source>목적지가 없습니다 (None)</source>
+        <translation>No hay destino (None)</translation>
+    </message>
+    <message>
+        <source>%1은(는) 서비스 로그인이 필요해 아직 지원하지 않습니다. 서비스의 RTMP 주소와 스트림 키로 Custom RTMP Server를 쓰세요.</source>
+        <translation>%1 requiere iniciar sesión en el servicio y aún no se admite. Use Custom RTMP Server con la dirección RTMP y la clave de transmisión del servicio.</translation>
+    </message>
+    <message>
+        <source>URL이 비어 있습니다</source>
+        <translation>La URL está vacía</translation>
+    </message>
 </context>
 <context>
     <name>kelm::media::StreamSource</name>
@@ -651,6 +1340,75 @@
     <message>
         <source>지연 %1초는 메모리 한도(%2 MiB)를 넘어 쓸 수 없습니다. 약 %3초 이하로 줄이세요</source>
         <translation>Un retardo de %1 s supera el límite de memoria (%2 MiB). Redúzcalo a unos %3 s o menos</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::YouTubePlayerLink</name>
+    <message>
+        <source>YouTube: 잘못된 주소나 설정입니다 (오류 2)</source>
+        <translation>YouTube: dirección o configuración incorrecta (error 2)</translation>
+    </message>
+    <message>
+        <source>YouTube: 이 영상은 플레이어에서 재생할 수 없습니다 (오류 5)</source>
+        <translation>YouTube: este vídeo no se puede reproducir en el reproductor (error 5)</translation>
+    </message>
+    <message>
+        <source>YouTube: 영상을 찾을 수 없습니다. 삭제되었거나 비공개입니다 (오류 100)</source>
+        <translation>YouTube: no se encuentra el vídeo; se eliminó o es privado (error 100)</translation>
+    </message>
+    <message>
+        <source>YouTube: 퍼가기를 막았거나 볼 수 없는 영상입니다 (오류 %1)</source>
+        <translation>YouTube: la inserción está bloqueada o el vídeo no se puede ver (error %1)</translation>
+    </message>
+    <message>
+        <source>YouTube: 플레이어 구성 오류입니다 (오류 153)</source>
+        <translation>YouTube: error de configuración del reproductor (error 153)</translation>
+    </message>
+    <message>
+        <source>YouTube에 연결할 수 없습니다 (네트워크)</source>
+        <translation>No se puede conectar con YouTube (red)</translation>
+    </message>
+    <message>
+        <source>YouTube 플레이어가 응답하지 않습니다 (네트워크 또는 플레이어 구성 오류)</source>
+        <translation>El reproductor de YouTube no responde (red o error de configuración del reproductor)</translation>
+    </message>
+    <message>
+        <source>YouTube 플레이어 오류 %1</source>
+        <translation>Error del reproductor de YouTube %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::news::FramingGuides</name>
+    <message>
+        <source>머리 %1 px</source>
+        <translation>Cabeza %1 px</translation>
+    </message>
+    <message>
+        <source>눈높이 y %1</source>
+        <translation>Altura de los ojos y %1</translation>
+    </message>
+    <message>
+        <source>← 시선 여백 6%</source>
+        <translation>← aire de mirada 6%</translation>
+    </message>
+    <message>
+        <source>시선 여백 6% →</source>
+        <translation>aire de mirada 6% →</translation>
+    </message>
+    <message>
+        <source>정면</source>
+        <translation>De frente</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::platform::WebView2Host</name>
+    <message>
+        <source>WebView2 환경을 만들 수 없습니다 (%1)</source>
+        <translation>No se puede crear el entorno de WebView2 (%1)</translation>
+    </message>
+    <message>
+        <source>페이지를 열 수 없습니다: %1</source>
+        <translation>No se puede abrir la página: %1</translation>
     </message>
 </context>
 <context>
@@ -677,21 +1435,6 @@
     <message>
         <source>녹화 대기</source>
         <translation>Grabación en espera</translation>
-    </message>
-</context>
-<context>
-    <name>kelm::ui</name>
-    <message>
-        <source>입력 %1개를 추가했습니다</source>
-        <translation>Entradas añadidas: %1</translation>
-    </message>
-    <message>
-        <source> (지원하지 않는 파일 %1개는 건너뜀)</source>
-        <translation> (archivos no compatibles omitidos: %1)</translation>
-    </message>
-    <message>
-        <source> — 실패: %1</source>
-        <translation> — error: %1</translation>
     </message>
 </context>
 <context>
@@ -832,6 +1575,49 @@
     <message>
         <source>기본값</source>
         <translation>Predeterminado</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::Categories</name>
+    <message>
+        <source>전체</source>
+        <comment>category chip: every input</comment>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <comment>category chip default name</comment>
+        <translation>Cámaras</translation>
+    </message>
+    <message>
+        <source>영상</source>
+        <comment>category chip default name: video clips</comment>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <comment>category chip default name: stills / logos / graphics</comment>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>자막</source>
+        <comment>category chip default name: titles / lower thirds</comment>
+        <translation>Rótulos</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <comment>category chip default name</comment>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <comment>category chip default name: remote sources (calls, NDI, SRT)</comment>
+        <translation>Remotas</translation>
+    </message>
+    <message>
+        <source>AI트랙</source>
+        <comment>fixed category chip for inputs made by the AI features</comment>
+        <translation>Pistas IA</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1884,146 @@
     <message>
         <source>색</source>
         <translation>Color</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>비디오</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>목록</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>이미지 시퀀스 / 스팅어</source>
+        <translation>Secuencia de imágenes / stinger</translation>
+    </message>
+    <message>
+        <source>웹 브라우저</source>
+        <translation>Navegador web</translation>
+    </message>
+    <message>
+        <source>스트림 / SRT</source>
+        <translation>Flujo / SRT</translation>
+    </message>
+    <message>
+        <source>파워포인트</source>
+        <translation>PowerPoint</translation>
+    </message>
+    <message>
+        <source>%1 영상 통화</source>
+        <translation>Videollamada %1</translation>
+    </message>
+    <message>
+        <source>%1 모바일 카메라</source>
+        <translation>Cámara móvil %1</translation>
+    </message>
+    <message>
+        <source>오디오 파일</source>
+        <translation>Archivo de audio</translation>
+    </message>
+    <message>
+        <source>오디오 장치</source>
+        <translation>Dispositivo de audio</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이</source>
+        <translation>Repetición instantánea</translation>
+    </message>
+    <message>
+        <source>비디오 지연</source>
+        <translation>Retardo de vídeo</translation>
+    </message>
+    <message>
+        <source>타이틀</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>댓글</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>인용</source>
+        <translation>Cita</translation>
+    </message>
+    <message>
+        <source>뉴스 바</source>
+        <translation>Barra de noticias</translation>
+    </message>
+    <message>
+        <source>가상 세트</source>
+        <translation>Set virtual</translation>
+    </message>
+    <message>
+        <source>디스플레이 캡처</source>
+        <translation>Captura de pantalla</translation>
+    </message>
+    <message>
+        <source>YouTube 목록</source>
+        <translation>Lista de YouTube</translation>
+    </message>
+    <message>
+        <source>%1 PC 캡처</source>
+        <translation>Captura de PC %1</translation>
+    </message>
+    <message>
+        <source>%1 모바일 캡처</source>
+        <translation>Captura móvil %1</translation>
+    </message>
+    <message>
+        <source>단일 비디오</source>
+        <translation>Vídeo único</translation>
+    </message>
+    <message>
+        <source>단일 이미지</source>
+        <translation>Imagen única</translation>
+    </message>
+    <message>
+        <source>폴더 (사진)</source>
+        <translation>Carpeta (fotos)</translation>
+    </message>
+    <message>
+        <source>시퀀스 / 스팅어</source>
+        <translation>Secuencia / stinger</translation>
+    </message>
+    <message>
+        <source>단일 동영상</source>
+        <translation>Vídeo único</translation>
+    </message>
+    <message>
+        <source>비디오 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;모든 파일 (*)</source>
+        <translation>Vídeo (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>오디오 (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;모든 파일 (*)</source>
+        <translation>Audio (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>열 비디오 파일을 고르세요.</source>
+        <translation>Elija el archivo de vídeo que desea abrir.</translation>
+    </message>
+    <message>
+        <source>JPEG·PNG·BMP 같은 이미지 한 장을 입력으로 씁니다.</source>
+        <translation>Usa una sola imagen (JPEG, PNG, BMP, etc.) como entrada.</translation>
+    </message>
+    <message>
+        <source>MP3·WAV 같은 오디오 파일을 고르세요.</source>
+        <translation>Elija un archivo de audio (MP3, WAV, etc.).</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +2319,26 @@
     <message>
         <source>오디오</source>
         <translation>Audio</translation>
+    </message>
+    <message>
+        <source>재생 속도</source>
+        <translation>Velocidad de reproducción</translation>
+    </message>
+    <message>
+        <source>가상 입력 만들기</source>
+        <translation>Crear entrada virtual</translation>
+    </message>
+    <message>
+        <source>믹스 제어...</source>
+        <translation>Control de mezcla...</translation>
+    </message>
+    <message>
+        <source>스냅샷 만들기</source>
+        <translation>Tomar instantánea</translation>
+    </message>
+    <message>
+        <source>이동</source>
+        <translation>Mover</translation>
     </message>
 </context>
 <context>
@@ -1748,6 +2694,22 @@
         <source>송출 %1 로그는 아직 볼 수 없습니다</source>
         <translation>Aún no se puede ver el registro de la transmisión %1</translation>
     </message>
+    <message>
+        <source>입력 %1개를 추가했습니다</source>
+        <translation>Entradas añadidas: %1</translation>
+    </message>
+    <message>
+        <source> (지원하지 않는 파일 %1개는 건너뜀)</source>
+        <translation> (archivos no compatibles omitidos: %1)</translation>
+    </message>
+    <message>
+        <source> — 실패: %1</source>
+        <translation> — error: %1</translation>
+    </message>
+    <message>
+        <source>언어는 VASK를 다시 시작하면 바뀝니다. 지금 다시 시작할까요?</source>
+        <translation>El idioma cambiará al reiniciar VASK. ¿Reiniciar ahora?</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::MissingFilesDialog</name>
@@ -1855,6 +2817,70 @@
     <message>
         <source>%1은(는) 화면을 꽉 채워 아래 화면을 가립니다. 영상 위에 얹으려면 배경이 투명한 그림을 쓰세요.</source>
         <translation>%1 ocupa toda la pantalla y tapa la imagen de debajo. Para ponerla sobre el vídeo, use una imagen con fondo transparente.</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 끄기 (%2)</source>
+        <translation>Desactivar la superposición %1 (%2)</translation>
+    </message>
+    <message>
+        <source>이 화면의 오버레이 모두 끄기</source>
+        <translation>Desactivar todas las superposiciones de esta pantalla</translation>
+    </message>
+    <message>
+        <source>누르면: 그래픽과 함께 쓰기로 바꾸기</source>
+        <translation>Pulse: cambiar a &apos;Con gráficos&apos;</translation>
+    </message>
+    <message>
+        <source>송출 중인 오버레이:</source>
+        <translation>Superposiciones al aire:</translation>
+    </message>
+    <message>
+        <source>미리보기에 올린 오버레이:</source>
+        <translation>Superposiciones en vista previa:</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: %2</source>
+        <translation>Superposición %1: %2</translation>
+    </message>
+    <message>
+        <source>(YouTube 플레이어 앞이라 나가지 않음)</source>
+        <translation>(no sale: está delante del reproductor de YouTube)</translation>
+    </message>
+    <message>
+        <source>(화면 전체를 덮음)</source>
+        <translation>(cubre toda la pantalla)</translation>
+    </message>
+    <message>
+        <source>누르면: 하나씩 또는 모두 끄기</source>
+        <translation>Pulse: desactivar una a una o todas</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 끄기</source>
+        <translation>Desactivar la superposición %1</translation>
+    </message>
+    <message>
+        <source>불투명한 화면 전체 크기의 입력이 오버레이에 있으면 그 아래(컷·미리보기로 고른 입력)는 보이지 않습니다.</source>
+        <translation>Si una superposición contiene una entrada opaca a pantalla completa, lo que está debajo (la entrada elegida con corte o en vista previa) no se ve.</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙 (FTB) — 송출 화면이 검은색입니다</source>
+        <translation>Fundido a negro (FTB) — la imagen emitida está en negro</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 (%2)이(가) 화면 전체를 덮고 있습니다 — 아래 화면이 보이지 않습니다</source>
+        <translation>La superposición %1 (%2) cubre toda la pantalla — la imagen de debajo no se ve</translation>
+    </message>
+    <message>
+        <source>송출 중인 %1의 수정본이 미리보기 전체를 덮고 있습니다 — 적용하거나 되돌리면 아래 화면이 보입니다</source>
+        <translation>La versión modificada de %1, que está al aire, cubre toda la vista previa — aplíquela o descártela para ver la imagen de debajo</translation>
+    </message>
+    <message>
+        <source>모두 끄기</source>
+        <translation>Desactivar todas</translation>
+    </message>
+    <message>
+        <source>끄기</source>
+        <translation>Desactivar</translation>
     </message>
 </context>
 <context>
@@ -2199,6 +3225,25 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::PlaybackBar</name>
+    <message>
+        <source>재생 / 일시 정지</source>
+        <translation>Reproducir / pausa</translation>
+    </message>
+    <message>
+        <source>다시 시작</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>재생 위치: 끌어서 이동</source>
+        <translation>Posición de reproducción: arrastre para moverse</translation>
+    </message>
+    <message>
+        <source>위치 / 길이, 남은 시간</source>
+        <translation>Posición / duración, tiempo restante</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::PowerPointForm</name>
     <message>
         <source>파일을 고르기 전에 열려 있는 PowerPoint 문서를 저장하고 닫으세요.</source>
@@ -2266,6 +3311,29 @@
     <message>
         <source>연결됨</source>
         <translation>Conectado</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::RecordingInfoDialog</name>
+    <message>
+        <source>모노(1채널)</source>
+        <translation>Mono (1 canal)</translation>
+    </message>
+    <message>
+        <source>스테레오(2채널)</source>
+        <translation>Estéreo (2 canales)</translation>
+    </message>
+    <message>
+        <source>파일: %1
+형식: MP3 %2 kb/s %3 (소리만, 영상 없음)
+오디오: %4   오디오 지연: %5 밀리초
+경과: %6   파일 크기: %7 KB
+기록한 샘플: %8   버린 샘플: %9</source>
+        <translation>Archivo: %1
+Formato: MP3 %2 kb/s %3 (solo sonido, sin imagen)
+Audio: %4   Retardo de audio: %5 ms
+Transcurrido: %6   Tamaño del archivo: %7 KB
+Muestras escritas: %8   Muestras descartadas: %9</translation>
     </message>
 </context>
 <context>
@@ -2847,6 +3915,34 @@
         <source>타이틀 템플릿 (*.kelmtitle *.json);;모든 파일 (*)</source>
         <translation>Plantillas de título (*.kelmtitle *.json);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>티커</source>
+        <translation>Ticker</translation>
+    </message>
+    <message>
+        <source>스코어보드</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>소셜</source>
+        <translation>Redes sociales</translation>
+    </message>
+    <message>
+        <source>텍스트</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>시계</source>
+        <translation>Reloj</translation>
+    </message>
+    <message>
+        <source>세로</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>스팅어</source>
+        <translation>Stinger</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::TriggersManagerDialog</name>
@@ -3186,6 +4282,76 @@ Detenga la grabación y vuelva a abrir el archivo.</translation>
     <message>
         <source>끊김</source>
         <translation>Desconectado</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::positiontool::Tool</name>
+    <message>
+        <source>송출 화면에도 나오고 있어 PVW에서는 옮기지 않습니다. 송출에서 내린 뒤 옮기거나, 입력 설정 &gt; 위치에서 옮기세요.</source>
+        <translation>También está al aire, así que no se mueve en PVW. Retírelo del aire antes de moverlo o muévalo en Configuración de entrada &gt; Posición.</translation>
+    </message>
+    <message>
+        <source>위치 조정 켜짐: PVW 화면의 자막·레이어·입력을 끌어 옮깁니다. 송출 중인 것은 옮기지 않습니다. 누르거나 Esc로 끕니다.</source>
+        <translation>Ajuste de posición activado: arrastre rótulos, capas y entradas en la imagen de PVW. Lo que está al aire no se mueve. Pulse aquí o Esc para desactivarlo.</translation>
+    </message>
+    <message>
+        <source>위치 조정: 켜면 PVW 화면의 자막·레이어·입력을 끌어 옮깁니다 (송출 중인 것은 잠김).</source>
+        <translation>Ajuste de posición: al activarlo, arrastre rótulos, capas y entradas en la imagen de PVW (lo que está al aire queda bloqueado).</translation>
+    </message>
+    <message>
+        <source>송출 화면에 나가기 시작해 옮기기를 멈췄습니다.</source>
+        <translation>Ha salido al aire: se detuvo el movimiento.</translation>
+    </message>
+    <message>
+        <source>위치 조정</source>
+        <translation>Ajuste de posición</translation>
+    </message>
+    <message>
+        <source>끌어서 옮기기 · Shift 한 방향 · %1 자석 끄기 · Esc 끄기</source>
+        <translation>Arrastrar para mover · Mayús una dirección · %1 sin imán · Esc para salir</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 · %2</source>
+        <translation>Superposición %1 · %2</translation>
+    </message>
+    <message>
+        <source>레이어 %1 · %2</source>
+        <translation>Capa %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · 송출 중이라 옮길 수 없음</source>
+        <translation>%1 · al aire, no se puede mover</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::streamfields</name>
+    <message>
+        <source>호스트</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>포트</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>지연 시간 (ms)</source>
+        <translation>Latencia (ms)</translation>
+    </message>
+    <message>
+        <source>디코더 지연 (ms)</source>
+        <translation>Retardo del decodificador (ms)</translation>
+    </message>
+    <message>
+        <source>스트림 ID</source>
+        <translation>Stream ID</translation>
+    </message>
+    <message>
+        <source>암호</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>키 길이</source>
+        <translation>Longitud de clave</translation>
     </message>
 </context>
 <context>
