@@ -1006,7 +1006,7 @@
     </message>
     <message>
         <source>외부 출력 장치가 설정되지 않았습니다 (설정 &gt; 외부 출력)</source>
-        <translation>Aucun périphérique de sortie externe configuré (Paramètres &gt; Sortie externe)</translation>
+        <translation>Aucun périphérique de sortie externe configuré (Paramètres &gt; Sorties externes)</translation>
     </message>
 </context>
 <context>
@@ -1481,7 +1481,7 @@
     </message>
     <message>
         <source>채널</source>
-        <translation>Canal</translation>
+        <translation>Canaux</translation>
     </message>
     <message>
         <source>(소리를 내는 응용 프로그램 없음)</source>
@@ -2266,7 +2266,7 @@
     </message>
     <message>
         <source>버스 %1: 쓰지 않는 버스 (설정 &gt; 오디오 출력에서 켜면 보낼 수 있음)</source>
-        <translation>Bus %1 : bus inutilisé (activez-le dans Paramètres &gt; Sortie audio pour pouvoir y envoyer)</translation>
+        <translation>Bus %1 : bus inutilisé (activez-le dans Paramètres &gt; Sorties audio pour pouvoir y envoyer)</translation>
     </message>
     <message>
         <source>GO: %1</source>
@@ -2361,7 +2361,7 @@
     </message>
     <message>
         <source>선택한 비디오는 인터레이스</source>
-        <translation>Vidéo sélectionnée entrelacée</translation>
+        <translation>Les vidéos sélectionnées sont entrelacées</translation>
     </message>
     <message>
         <source>인터레이스 처리는 다음 단계에서 구현합니다.</source>
@@ -3559,7 +3559,7 @@ Audio : %4   Retard audio : %5 ms
     </message>
     <message>
         <source>출력 / NDI / OMT / SRT</source>
-        <translation>Sortie / NDI / OMT / SRT</translation>
+        <translation>Sorties / NDI / OMT / SRT</translation>
     </message>
     <message>
         <source>옵션</source>
@@ -3571,7 +3571,7 @@ Audio : %4   Retard audio : %5 ms
     </message>
     <message>
         <source>디코더</source>
-        <translation>Décodeur</translation>
+        <translation>Décodeurs</translation>
     </message>
     <message>
         <source>녹화</source>
@@ -3579,7 +3579,7 @@ Audio : %4   Retard audio : %5 ms
     </message>
     <message>
         <source>외부 출력</source>
-        <translation>Sortie externe</translation>
+        <translation>Sorties externes</translation>
     </message>
     <message>
         <source>오디오</source>
@@ -3587,7 +3587,7 @@ Audio : %4   Retard audio : %5 ms
     </message>
     <message>
         <source>오디오 출력</source>
-        <translation>Sortie audio</translation>
+        <translation>Sorties audio</translation>
     </message>
     <message>
         <source>웹 컨트롤러</source>
@@ -3627,7 +3627,7 @@ Audio : %4   Retard audio : %5 ms
     </message>
     <message>
         <source>AI 연결</source>
-        <translation>Connexion IA</translation>
+        <translation>Connexions IA</translation>
     </message>
 </context>
 <context>
@@ -3733,7 +3733,7 @@ Audio : %4   Retard audio : %5 ms
     </message>
     <message>
         <source>밀리초</source>
-        <translation>millisecondes</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>버퍼</source>
@@ -4347,7 +4347,7 @@ Arrêtez l&apos;enregistrement, puis rouvrez le fichier.</translation>
     </message>
     <message>
         <source>암호</source>
-        <translation>Mot de passe</translation>
+        <translation>Phrase secrète</translation>
     </message>
     <message>
         <source>키 길이</source>
