@@ -1006,7 +1006,7 @@
     </message>
     <message>
         <source>외부 출력 장치가 설정되지 않았습니다 (설정 &gt; 외부 출력)</source>
-        <translation>No hay dispositivo de salida externa configurado (Configuración &gt; Salida externa)</translation>
+        <translation>No hay dispositivo de salida externa configurado (Configuración &gt; Salidas externas)</translation>
     </message>
 </context>
 <context>
@@ -1481,7 +1481,7 @@
     </message>
     <message>
         <source>채널</source>
-        <translation>Canal</translation>
+        <translation>Canales</translation>
     </message>
     <message>
         <source>(소리를 내는 응용 프로그램 없음)</source>
@@ -2266,7 +2266,7 @@
     </message>
     <message>
         <source>버스 %1: 쓰지 않는 버스 (설정 &gt; 오디오 출력에서 켜면 보낼 수 있음)</source>
-        <translation>Bus %1: bus sin usar (actívelo en Configuración &gt; Salida de audio para poder enviarle señal)</translation>
+        <translation>Bus %1: bus sin usar (actívelo en Configuración &gt; Salidas de audio para poder enviarle señal)</translation>
     </message>
     <message>
         <source>GO: %1</source>
@@ -2361,7 +2361,7 @@
     </message>
     <message>
         <source>선택한 비디오는 인터레이스</source>
-        <translation>El vídeo seleccionado es entrelazado</translation>
+        <translation>Los vídeos seleccionados son entrelazados</translation>
     </message>
     <message>
         <source>인터레이스 처리는 다음 단계에서 구현합니다.</source>
@@ -3559,7 +3559,7 @@ Muestras escritas: %8   Muestras descartadas: %9</translation>
     </message>
     <message>
         <source>출력 / NDI / OMT / SRT</source>
-        <translation>Salida / NDI / OMT / SRT</translation>
+        <translation>Salidas / NDI / OMT / SRT</translation>
     </message>
     <message>
         <source>옵션</source>
@@ -3571,7 +3571,7 @@ Muestras escritas: %8   Muestras descartadas: %9</translation>
     </message>
     <message>
         <source>디코더</source>
-        <translation>Decodificador</translation>
+        <translation>Decodificadores</translation>
     </message>
     <message>
         <source>녹화</source>
@@ -3579,7 +3579,7 @@ Muestras escritas: %8   Muestras descartadas: %9</translation>
     </message>
     <message>
         <source>외부 출력</source>
-        <translation>Salida externa</translation>
+        <translation>Salidas externas</translation>
     </message>
     <message>
         <source>오디오</source>
@@ -3587,7 +3587,7 @@ Muestras escritas: %8   Muestras descartadas: %9</translation>
     </message>
     <message>
         <source>오디오 출력</source>
-        <translation>Salida de audio</translation>
+        <translation>Salidas de audio</translation>
     </message>
     <message>
         <source>웹 컨트롤러</source>
@@ -3627,7 +3627,7 @@ Muestras escritas: %8   Muestras descartadas: %9</translation>
     </message>
     <message>
         <source>AI 연결</source>
-        <translation>Conexión IA</translation>
+        <translation>Conexiones IA</translation>
     </message>
 </context>
 <context>
@@ -3733,7 +3733,7 @@ Muestras escritas: %8   Muestras descartadas: %9</translation>
     </message>
     <message>
         <source>밀리초</source>
-        <translation>milisegundos</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>버퍼</source>
@@ -4347,7 +4347,7 @@ Detenga la grabación y vuelva a abrir el archivo.</translation>
     </message>
     <message>
         <source>암호</source>
-        <translation>Contraseña</translation>
+        <translation>Frase de contraseña</translation>
     </message>
     <message>
         <source>키 길이</source>
