@@ -5,168 +5,220 @@
     <name>Alerts</name>
     <message>
         <source>볼륨 낮음</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen bajo</translation>
     </message>
     <message>
         <source>페이드 투 블랙</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundido a negro</translation>
     </message>
     <message>
         <source>녹화 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin grabación</translation>
     </message>
 </context>
 <context>
     <name>Effects</name>
     <message>
         <source>페이드</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundido</translation>
     </message>
     <message>
         <source>줌</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>와이프</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortinilla</translation>
     </message>
     <message>
         <source>슬라이드</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizamiento</translation>
     </message>
     <message>
         <source>플라이</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelo</translation>
     </message>
     <message>
         <source>크로스 줌</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom cruzado</translation>
     </message>
     <message>
         <source>플라이 회전</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelo con giro</translation>
     </message>
     <message>
         <source>큐브</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubo</translation>
     </message>
     <message>
         <source>큐브 줌</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubo con zoom</translation>
     </message>
     <message>
         <source>세로 와이프</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortinilla vertical</translation>
     </message>
     <message>
         <source>세로 슬라이드</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizamiento vertical</translation>
     </message>
     <message>
         <source>머지</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusión</translation>
     </message>
     <message>
         <source>와이프 (역방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortinilla (inversa)</translation>
     </message>
     <message>
         <source>슬라이드 (역방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizamiento (inverso)</translation>
     </message>
     <message>
         <source>세로 와이프 (역방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortinilla vertical (inversa)</translation>
     </message>
     <message>
         <source>세로 슬라이드 (역방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizamiento vertical (inverso)</translation>
     </message>
     <message>
         <source>반도어</source>
-        <translation type="unfinished"></translation>
+        <translation>Puertas de granero</translation>
     </message>
     <message>
         <source>롤러 도어</source>
-        <translation type="unfinished"></translation>
+        <translation>Persiana enrollable</translation>
     </message>
     <message>
         <source>알파 페이드</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundido alfa</translation>
     </message>
     <message>
         <source>컷</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte</translation>
     </message>
     <message>
         <source>스팅어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stinger %1</translation>
     </message>
 </context>
 <context>
     <name>ExternalOutput</name>
     <message>
         <source>가상 출력 장치 (공유 메모리)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo de salida virtual (memoria compartida)</translation>
     </message>
 </context>
 <context>
     <name>FileMenuButton</name>
     <message>
         <source>프리셋: 새로 만들기, 열기, 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste: nuevo, abrir, guardar</translation>
     </message>
     <message>
         <source>VASK 메뉴</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú de VASK</translation>
     </message>
 </context>
 <context>
     <name>FunctionCatalogue</name>
     <message>
         <source>이 효과로 전환</source>
-        <translation type="unfinished"></translation>
+        <translation>Transición con este efecto</translation>
     </message>
 </context>
 <context>
     <name>Graphics</name>
     <message>
         <source>Studio Beams</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio Beams</translation>
     </message>
     <message>
         <source>Studio Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio Grid</translation>
     </message>
     <message>
         <source>News Waves</source>
-        <translation type="unfinished"></translation>
+        <translation>News Waves</translation>
     </message>
     <message>
         <source>Sports Stripes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sports Stripes</translation>
     </message>
     <message>
         <source>그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
 </context>
 <context>
     <name>LameRuntime</name>
     <message>
         <source>MP3 녹음에 필요한 LAME 라이브러리(%1)가 프로그램 폴더에 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La biblioteca LAME (%1) necesaria para grabar MP3 no está en la carpeta del programa.</translation>
     </message>
     <message>
         <source>MP3 녹음에 필요한 LAME 라이브러리를 불러올 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar la biblioteca LAME necesaria para grabar MP3: %1</translation>
     </message>
 </context>
 <context>
     <name>LibavInput</name>
     <message>
         <source>SRT 입력에는 FFmpeg(LGPL) 라이브러리가 필요합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada SRT requiere las bibliotecas FFmpeg (LGPL): %1</translation>
+    </message>
+    <message>
+        <source>SRT 호스트 이름이 필요합니다</source>
+        <translation>Se requiere el nombre de host SRT</translation>
+    </message>
+    <message>
+        <source>SRT 포트가 올바르지 않습니다</source>
+        <translation>El puerto SRT no es válido</translation>
+    </message>
+    <message>
+        <source>RTSP 주소는 rtsp:// 또는 rtsps://로 시작해야 합니다</source>
+        <translation>La dirección RTSP debe empezar por rtsp:// o rtsps://</translation>
+    </message>
+    <message>
+        <source>UDP 포트 번호가 필요합니다</source>
+        <translation>Se requiere el número de puerto UDP</translation>
+    </message>
+    <message>
+        <source>TCP 수신 포트 번호가 필요합니다</source>
+        <translation>Se requiere el número de puerto de escucha TCP</translation>
+    </message>
+    <message>
+        <source>호스트:포트가 필요합니다 (예: 192.168.1.10:9000)</source>
+        <translation>Se requiere host:puerto (p. ej., 192.168.1.10:9000)</translation>
+    </message>
+    <message>
+        <source>주소에 프로토콜이 없습니다 (rtsp://, http://, rtmp:// ...)</source>
+        <translation>La dirección no indica el protocolo (rtsp://, http://, rtmp:// ...)</translation>
+    </message>
+    <message>
+        <source>이 주소의 프로토콜은 스트림 입력에 쓸 수 없습니다: %1</source>
+        <translation>El protocolo de esta dirección no se puede usar en una entrada de flujo: %1</translation>
+    </message>
+    <message>
+        <source>스트림 주소가 없습니다</source>
+        <translation>No hay dirección de flujo</translation>
+    </message>
+    <message>
+        <source>스트림 정보를 읽을 수 없음: %1</source>
+        <translation>No se puede leer la información del flujo: %1</translation>
+    </message>
+    <message>
+        <source>스트림을 열 수 없음: %1</source>
+        <translation>No se puede abrir el flujo: %1</translation>
+    </message>
+    <message>
+        <source>스트림에 영상·소리가 없습니다</source>
+        <translation>El flujo no tiene imagen ni sonido</translation>
+    </message>
+    <message>
+        <source>영상 디코더를 열 수 없음: %1</source>
+        <translation>No se puede abrir el decodificador de vídeo: %1</translation>
     </message>
 </context>
 <context>
@@ -177,217 +229,268 @@
     </message>
     <message>
         <source>FFmpeg 라이브러리를 불러오는 중입니다. 잠시 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando las bibliotecas de FFmpeg. Vuelva a intentarlo en un momento</translation>
     </message>
 </context>
 <context>
     <name>LivePen</name>
     <message>
         <source>라이브 펜</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápiz en directo</translation>
     </message>
 </context>
 <context>
     <name>PowerPoint</name>
     <message>
         <source>파워포인트 파일이 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo de PowerPoint: %1</translation>
     </message>
     <message>
         <source>Microsoft PowerPoint가 설치되어 있지 않습니다. 슬라이드를 PNG로 내보낸 뒤 사진 입력을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft PowerPoint no está instalado. Exporte las diapositivas a PNG y use una entrada de fotos.</translation>
     </message>
     <message>
         <source>PowerPoint를 시작할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar PowerPoint.</translation>
     </message>
     <message>
         <source>파워포인트 파일을 열 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo de PowerPoint: %1</translation>
     </message>
     <message>
         <source>슬라이드 %1을 내보내지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar la diapositiva %1</translation>
     </message>
     <message>
         <source>내보낸 슬라이드가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se exportó ninguna diapositiva.</translation>
     </message>
 </context>
 <context>
     <name>ProcessLoopback</name>
     <message>
         <source>응용 프로그램이 실행 중이 아닙니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación no se está ejecutando: %1</translation>
     </message>
     <message>
         <source>알 수 없는 오디오 장치: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo de audio desconocido: %1</translation>
     </message>
     <message>
         <source>오디오 서버가 프로세스 루프백 캡처를 열지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de audio no abre la captura loopback del proceso</translation>
     </message>
     <message>
         <source>시스템·앱 오디오는 PulseAudio 또는 PipeWire 오디오 서버에서 됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>El audio del sistema y de las aplicaciones requiere un servidor de audio PulseAudio o PipeWire</translation>
     </message>
     <message>
         <source>오디오 서버 연결이 끊어졌습니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió la conexión con el servidor de audio (%1)</translation>
     </message>
     <message>
         <source>오디오 서버가 응답하지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de audio no responde</translation>
     </message>
     <message>
         <source>프로세스 루프백을 시작할 수 없습니다 (%1, PulseAudio 또는 PipeWire 필요)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar el loopback del proceso (%1, se requiere PulseAudio o PipeWire)</translation>
     </message>
     <message>
         <source>캡처를 시작할 수 없습니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar la captura (%1)</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>확인</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>%1에 &quot;|&quot;를 쓸 수 없습니다: 입력 설명의 칸을 나누는 문자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar &quot;|&quot; en %1: es el carácter que separa los campos de la descripción de la entrada.</translation>
     </message>
     <message>
         <source>새 프리셋</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo preajuste</translation>
     </message>
     <message>
         <source>프리셋</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste</translation>
     </message>
     <message>
         <source>%1의 변경 내용을 저장할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios de %1?</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>저장 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>No guardar</translation>
     </message>
     <message>
         <source>미리보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>%1 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada %1</translation>
+    </message>
+    <message>
+        <source>소스 바꾸기</source>
+        <translation>Cambiar fuente</translation>
+    </message>
+    <message>
+        <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>비디오·오디오 (*.mp4 *.mov *.mkv *.avi *.mxf *.wmv *.mpg *.ts *.mp3 *.wav *.m4a);;모든 파일 (*)</source>
+        <translation>Vídeo y audio (*.mp4 *.mov *.mkv *.avi *.mxf *.wmv *.mpg *.ts *.mp3 *.wav *.m4a);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>새 소스 (입력 추가 값, 예: Video|C:\clip.mp4)</source>
+        <translation>Nueva fuente (valor de añadir entrada, p. ej.: Video|C:\clip.mp4)</translation>
     </message>
 </context>
 <context>
     <name>RemoteSource</name>
     <message>
         <source>휴대폰 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla del teléfono</translation>
     </message>
     <message>
         <source>PC 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla del PC</translation>
     </message>
 </context>
 <context>
     <name>Replay</name>
     <message>
         <source>마스터</source>
-        <translation type="unfinished"></translation>
+        <translation>Máster</translation>
     </message>
     <message>
         <source>앵글 따라가기</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir el ángulo</translation>
     </message>
     <message>
         <source>카메라 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara %1</translation>
     </message>
     <message>
         <source>마스터 + 버스 A</source>
-        <translation type="unfinished"></translation>
+        <translation>Máster + bus A</translation>
     </message>
     <message>
         <source>버스 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus %1</translation>
     </message>
     <message>
         <source>버스 %1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus %1 + %2</translation>
     </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>라이브 방송 스위처</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezclador de producción en directo</translation>
     </message>
     <message>
         <source>시작하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando…</translation>
     </message>
 </context>
 <context>
     <name>StreamStatusPanel</name>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando</translation>
     </message>
     <message>
         <source>송출 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmitiendo</translation>
     </message>
     <message>
         <source>다시 연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectando</translation>
     </message>
     <message>
         <source>오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>TBar</name>
     <message>
         <source>T-바: 첫 번째 전환 버튼의 효과로 수동 전환</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra T: transición manual con el efecto del primer botón de transición</translation>
     </message>
 </context>
 <context>
     <name>Theme</name>
     <message>
         <source>밝은 회색</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris claro</translation>
     </message>
     <message>
         <source>남색</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul marino</translation>
     </message>
     <message>
         <source>적갈색</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrón rojizo</translation>
     </message>
     <message>
         <source>검정</source>
-        <translation type="unfinished"></translation>
+        <translation>Negro</translation>
     </message>
     <message>
         <source>기본 (진회색)</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado (gris oscuro)</translation>
+    </message>
+</context>
+<context>
+    <name>TitleFamilies</name>
+    <message>
+        <source>뉴스</source>
+        <translation>Noticias</translation>
+    </message>
+    <message>
+        <source>토크</source>
+        <translation>Entrevista</translation>
+    </message>
+    <message>
+        <source>행사</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>교회</source>
+        <translation>Iglesia</translation>
+    </message>
+    <message>
+        <source>스포츠</source>
+        <translation>Deportes</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>Directo</translation>
+    </message>
+    <message>
+        <source>음악</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>Básico</translation>
     </message>
 </context>
 <context>
@@ -395,2643 +498,3637 @@
     <message>
         <source>기본</source>
         <comment>OMT quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminada</translation>
     </message>
     <message>
         <source>낮음</source>
         <comment>OMT quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>보통</source>
         <comment>OMT quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>높음</source>
         <comment>OMT quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>타이틀 편집기</source>
+        <translation>Editor de títulos</translation>
+    </message>
+    <message>
+        <source>다시 읽기</source>
+        <translation>Recargar</translation>
+    </message>
+    <message>
+        <source>스트림 설정...</source>
+        <translation>Configuración del flujo...</translation>
+    </message>
+    <message>
+        <source>새로 고침</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>뒤로</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>앞으로</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>주소 바꾸기...</source>
+        <translation>Cambiar dirección...</translation>
+    </message>
+    <message>
+        <source>웹 브라우저</source>
+        <translation>Navegador web</translation>
+    </message>
+    <message>
+        <source>조작 창...</source>
+        <translation>Ventana de control...</translation>
+    </message>
+    <message>
+        <source>키보드 사용</source>
+        <translation>Usar teclado</translation>
+    </message>
+    <message>
+        <source>마우스 사용</source>
+        <translation>Usar ratón</translation>
+    </message>
+    <message>
+        <source>소리를 프로세스 루프백으로 잡기 (기본 재생 장치에도 나감)</source>
+        <translation>Capturar el sonido por loopback del proceso (también sale por el dispositivo de reproducción predeterminado)</translation>
+    </message>
+    <message>
+        <source>페이지 안에서 잡을 수 없는 소리(CORS 없는 다른 출처의 미디어, 음성 합성, 플러그인)가 있을 때만 켜세요.</source>
+        <translation>Actívelo solo si la página tiene sonido que no se puede capturar dentro de ella (medios de otro origen sin CORS, síntesis de voz, complementos).</translation>
+    </message>
+    <message>
+        <source>미리보기 모드 (낮은 대역폭)</source>
+        <translation>Modo vista previa (bajo ancho de banda)</translation>
+    </message>
+    <message>
+        <source>오디오만</source>
+        <translation>Solo audio</translation>
+    </message>
+    <message>
+        <source>제안 화질 (OMT)</source>
+        <translation>Calidad sugerida (OMT)</translation>
+    </message>
+    <message>
+        <source>보내는 쪽 화질이 &apos;기본&apos;일 때만 반영됩니다 (받는 쪽 제안 중 가장 높은 값).</source>
+        <comment>OMT quality</comment>
+        <translation>Solo se aplica si la calidad del emisor es &apos;Predeterminada&apos; (el valor más alto de los que sugieren los receptores).</translation>
+    </message>
+    <message>
+        <source>PC 다시 부르기 (내 기기)</source>
+        <translation>Volver a llamar al PC (Mis dispositivos)</translation>
+    </message>
+    <message>
+        <source>항목 편집...</source>
+        <translation>Editar elementos...</translation>
+    </message>
+    <message>
+        <source>슬라이드쇼 설정...</source>
+        <translation>Configuración de la presentación...</translation>
+    </message>
+    <message>
+        <source>버퍼 기록 (REC)</source>
+        <translation>Grabación del búfer (REC)</translation>
     </message>
 </context>
 <context>
     <name>ToolsMenu</name>
     <message>
         <source>데이터 소스 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador de fuentes de datos</translation>
     </message>
     <message>
         <source>트리거 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador de disparadores</translation>
     </message>
     <message>
         <source>오디오 버스 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador de buses de audio</translation>
     </message>
     <message>
         <source>웹 페이지</source>
-        <translation type="unfinished"></translation>
+        <translation>Página web</translation>
     </message>
     <message>
         <source>진단</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
+    </message>
+</context>
+<context>
+    <name>TopBar</name>
+    <message>
+        <source>실행 취소: 방금 닫은 입력 되살리기</source>
+        <translation>Deshacer: recuperar la entrada recién cerrada</translation>
+    </message>
+    <message>
+        <source>디스플레이</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력 켜기/끄기</source>
+        <translation>Activar/desactivar la salida a pantalla completa</translation>
+    </message>
+    <message>
+        <source>입력 일시정지</source>
+        <translation>Pausar entradas</translation>
+    </message>
+    <message>
+        <source>재생 중인 모든 입력 일시정지</source>
+        <translation>Pausar todas las entradas en reproducción</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>기본 모드(간단한 화면)로 전환</source>
+        <translation>Cambiar al modo Básico (pantalla simplificada)</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>도움말</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>새로 만들기</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>새 프리셋</source>
+        <translation>Nuevo preajuste</translation>
+    </message>
+    <message>
+        <source>열기...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>프리셋 열기</source>
+        <translation>Abrir preajuste</translation>
+    </message>
+    <message>
+        <source>최근에 연 것</source>
+        <translation>Abiertos recientemente</translation>
+    </message>
+    <message>
+        <source>마지막 자동 저장본 열기</source>
+        <translation>Abrir el último guardado automático</translation>
+    </message>
+    <message>
+        <source>마지막으로 자동 저장된 프리셋 열기</source>
+        <translation>Abrir el último preajuste guardado automáticamente</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>현재 프리셋 저장</source>
+        <translation>Guardar el preajuste actual</translation>
+    </message>
+    <message>
+        <source>다른 이름으로 저장...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>다른 이름으로 저장</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>번들로 저장</source>
+        <translation>Guardar como paquete</translation>
+    </message>
+    <message>
+        <source>준비 중</source>
+        <translation>En preparación</translation>
+    </message>
+    <message>
+        <source>새 프로젝트</source>
+        <translation>Proyecto nuevo</translation>
+    </message>
+    <message>
+        <source>저장 안 됨</source>
+        <translation>Sin guardar</translation>
+    </message>
+    <message>
+        <source>저장됨 · 방금</source>
+        <translation>Guardado · ahora mismo</translation>
+    </message>
+    <message>
+        <source>저장됨 · %1분 전</source>
+        <translation>Guardado · hace %1 min</translation>
+    </message>
+    <message>
+        <source>저장됨 · %1시간 전</source>
+        <translation>Guardado · hace %1 h</translation>
+    </message>
+    <message>
+        <source>아직 파일로 저장하지 않았습니다</source>
+        <translation>Aún no se ha guardado en un archivo</translation>
+    </message>
+    <message>
+        <source>고급</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>고급 모드(전체 화면 구성)로 전환</source>
+        <translation>Cambiar al modo Avanzado (interfaz completa)</translation>
+    </message>
+</context>
+<context>
+    <name>TransitionColumn</name>
+    <message>
+        <source>빠른 재생</source>
+        <translation>Reproducción rápida</translation>
+    </message>
+    <message>
+        <source>빠른 재생: Preview를 Output으로 자동 전환 (효과·시간은 설정 &gt; 옵션)</source>
+        <translation>Reproducción rápida: transición automática de Preview a Output (efecto y duración en Configuración &gt; Opciones)</translation>
+    </message>
+    <message>
+        <source>컷</source>
+        <translation>Corte</translation>
+    </message>
+    <message>
+        <source>컷: Preview와 Output을 즉시 교체</source>
+        <translation>Corte: intercambia Preview y Output de inmediato</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙: 송출·녹화·외부 출력을 검은색으로</source>
+        <translation>Fundido a negro: transmisión, grabación y salida externa pasan a negro</translation>
+    </message>
+    <message>
+        <source>전환 %1: %2, %3ms (▾ 효과·시간 변경)</source>
+        <translation>Transición %1: %2, %3 ms (▾ cambiar efecto y duración)</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: 이 채널에서 마지막으로 쓴 입력을 켜거나 끕니다</source>
+        <translation>Superposición %1: activa o desactiva la última entrada usada en este canal</translation>
+    </message>
+    <message>
+        <source>지속 시간 (ms)</source>
+        <translation>Duración (ms)</translation>
+    </message>
+</context>
+<context>
+    <name>UvcPtz</name>
+    <message>
+        <source>이 카메라에는 UVC 카메라 제어(팬·틸트·줌)가 없습니다</source>
+        <translation>Esta cámara no tiene control de cámara UVC (paneo, inclinación, zoom)</translation>
+    </message>
+    <message>
+        <source>이 카메라는 팬·틸트·줌을 지원하지 않습니다</source>
+        <translation>Esta cámara no admite paneo, inclinación ni zoom</translation>
     </message>
 </context>
 <context>
     <name>VirtualSets</name>
     <message>
         <source>가상 세트를 찾을 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el set virtual: %1</translation>
     </message>
 </context>
 <context>
     <name>WebHost</name>
     <message>
         <source>WebView2 런타임 없음 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el runtime de WebView2 (%1)</translation>
     </message>
     <message>
         <source>웹 엔진 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay motor web</translation>
     </message>
 </context>
 <context>
     <name>YouTubeInput</name>
     <message>
         <source>YouTube 약관 동의가 필요합니다 (입력 추가 &gt; YouTube)</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe aceptar las condiciones de YouTube (Añadir entrada &gt; YouTube)</translation>
+    </message>
+</context>
+<context>
+    <name>YouTubeUi</name>
+    <message>
+        <source>YouTube 위에는 오버레이가 나가지 않습니다 (YouTube 정책)</source>
+        <translation>Las superposiciones no salen sobre YouTube (política de YouTube)</translation>
+    </message>
+    <message>
+        <source>오버레이 안 나감 · YouTube 정책</source>
+        <translation>Superposiciones no emitidas · política de YouTube</translation>
+    </message>
+    <message>
+        <source>YouTube 정책에 따라 YouTube 플레이어 앞에는 아무것도 그릴 수 없어, 플레이어와 겹치는 오버레이는 나가지 않습니다. 오버레이를 함께 쓰려면 &apos;그래픽과 함께 쓰기&apos;로 플레이어 옆에 자리를 만드세요.</source>
+        <translation>Por la política de YouTube no se puede dibujar nada delante del reproductor de YouTube, así que las superposiciones que se solapan con él no salen. Para usar superposiciones, deje espacio junto al reproductor con &apos;Con gráficos&apos;.</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: 켜져 있지만 %2에 나가지 않습니다. YouTube 플레이어 앞이기 때문입니다.</source>
+        <translation>Superposición %1: activada, pero no sale en %2 porque está delante del reproductor de YouTube.</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: YouTube 플레이어 앞이라 나가지 않습니다.</source>
+        <translation>Superposición %1: no sale porque está delante del reproductor de YouTube.</translation>
     </message>
 </context>
 <context>
     <name>kelm::AiAudio</name>
     <message>
         <source>배경음악</source>
-        <translation type="unfinished"></translation>
+        <translation>Música de fondo</translation>
     </message>
     <message>
         <source>식전음악</source>
-        <translation type="unfinished"></translation>
+        <translation>Música previa</translation>
     </message>
     <message>
         <source>개회음악</source>
-        <translation type="unfinished"></translation>
+        <translation>Música de apertura</translation>
     </message>
     <message>
         <source>입장음악</source>
-        <translation type="unfinished"></translation>
+        <translation>Música de entrada</translation>
     </message>
     <message>
         <source>시상음악</source>
-        <translation type="unfinished"></translation>
+        <translation>Música de premiación</translation>
     </message>
     <message>
         <source>폐회음악</source>
-        <translation type="unfinished"></translation>
+        <translation>Música de clausura</translation>
     </message>
 </context>
 <context>
     <name>kelm::Engine</name>
     <message>
         <source>파일 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay archivo</translation>
     </message>
 </context>
 <context>
     <name>kelm::OutputFrames</name>
     <message>
         <source>Preview / Output + 입력 8개</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview / Output + 8 entradas</translation>
     </message>
     <message>
         <source>Preview / Output + 입력 14개</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview / Output + 14 entradas</translation>
     </message>
     <message>
         <source>Preview / Output + 입력 2개</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview / Output + 2 entradas</translation>
     </message>
     <message>
         <source>Output 한 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo Output</translation>
     </message>
     <message>
         <source>레거시 (+8, 제목·미터 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heredado (+8, sin títulos ni vúmetros)</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::AudioCaptureHub</name>
     <message>
         <source>이 장치에는 채널 %1이(가) 없습니다 (%2채널 장치). 그 채널은 소리가 나지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este dispositivo no tiene el canal %1 (dispositivo de %2 canales). Ese canal no sonará.</translation>
     </message>
     <message>
         <source>오디오 장치를 찾을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el dispositivo de audio</translation>
     </message>
     <message>
         <source>오디오 장치를 열 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el dispositivo de audio</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::AudioDeviceSource</name>
     <message>
         <source>마이크 사용 권한이 없습니다 (시스템 설정 &gt; 개인정보 보호 및 보안 &gt; 마이크에서 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin permiso para usar el micrófono (permítalo en Configuración del sistema &gt; Privacidad y seguridad &gt; Micrófono)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::CameraSource</name>
+    <message>
+        <source>다른 프로그램이 이 캡처 장치를 쓰고 있습니다</source>
+        <translation>Otro programa está usando este dispositivo de captura</translation>
+    </message>
+    <message>
+        <source>캡처 장치 연결이 끊겼습니다</source>
+        <translation>Se desconectó el dispositivo de captura</translation>
+    </message>
+    <message>
+        <source>카메라 사용 권한이 없습니다 (사용자를 video 그룹에 넣거나 /dev/video 장치 권한을 확인하세요)</source>
+        <translation>Sin permiso para usar la cámara (añada el usuario al grupo video o compruebe los permisos del dispositivo /dev/video)</translation>
+    </message>
+    <message>
+        <source>캡처 장치를 시작할 수 없습니다</source>
+        <translation>No se puede iniciar el dispositivo de captura</translation>
+    </message>
+    <message>
+        <source>캡처 장치가 준비되지 않았습니다</source>
+        <translation>El dispositivo de captura no está listo</translation>
+    </message>
+    <message>
+        <source>카메라를 찾을 수 없습니다</source>
+        <translation>No se encuentra la cámara</translation>
+    </message>
+    <message>
+        <source>카메라 오류</source>
+        <translation>Error de la cámara</translation>
+    </message>
+    <message>
+        <source>영상이 멈췄습니다</source>
+        <translation>La imagen se ha congelado</translation>
+    </message>
+    <message>
+        <source>영상이 들어오지 않습니다</source>
+        <translation>No llega imagen</translation>
+    </message>
+    <message>
+        <source>다른 프로그램이 이 캡처 장치를 쓰고 있습니다: %1</source>
+        <translation>Otro programa está usando este dispositivo de captura: %1</translation>
+    </message>
+    <message>
+        <source>그 프로그램을 닫으면 다시 연결합니다</source>
+        <translation>Se volverá a conectar al cerrar ese programa</translation>
+    </message>
+    <message>
+        <source>다시 연결하는 중…</source>
+        <translation>Reconectando…</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::DesktopCaptureSource</name>
+    <message>
+        <source>캡처하던 창이 닫혔습니다</source>
+        <translation>Se cerró la ventana que se estaba capturando</translation>
+    </message>
+    <message>
+        <source>화면을 읽을 수 없습니다 (창이 최소화되었거나 화면 밖에 있습니다)</source>
+        <translation>No se puede leer la pantalla (la ventana está minimizada o fuera de la pantalla)</translation>
+    </message>
+    <message>
+        <source>이 화면의 픽셀 형식은 캡처할 수 없습니다</source>
+        <translation>No se puede capturar el formato de píxel de esta pantalla</translation>
+    </message>
+    <message>
+        <source>창을 찾을 수 없습니다: %1</source>
+        <translation>No se encuentra la ventana: %1</translation>
+    </message>
+    <message>
+        <source>디스플레이를 찾을 수 없습니다: %1</source>
+        <translation>No se encuentra la pantalla: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::ExternalOutputs</name>
+    <message>
+        <source>외부 %1: 외부 렌더러 장치가 없습니다 (캡처 카드 백엔드 미설치)</source>
+        <translation>Externa %1: no hay dispositivo de renderizado externo (no está instalado el backend de la tarjeta de captura)</translation>
+    </message>
+    <message>
+        <source>외부 %1: %2</source>
+        <translation>Externa %1: %2</translation>
+    </message>
+    <message>
+        <source>외부 출력 장치가 설정되지 않았습니다 (설정 &gt; 외부 출력)</source>
+        <translation>No hay dispositivo de salida externa configurado (Configuración &gt; Salidas externas)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::FfmpegRecordings</name>
+    <message>
+        <source>녹화 폴더를 만들 수 없습니다: %1</source>
+        <translation>No se puede crear la carpeta de grabación: %1</translation>
+    </message>
+    <message>
+        <source>녹화 %1이(가) 이미 진행 중입니다</source>
+        <translation>La grabación %1 ya está en curso</translation>
+    </message>
+    <message>
+        <source>이 녹화 형식에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>No se pueden cargar las bibliotecas FFmpeg (LGPL) necesarias para este formato de grabación: %1</translation>
+    </message>
+    <message>
+        <source>녹화 %1을(를) 시작할 수 없습니다: %2</source>
+        <translation>No se puede iniciar la grabación %1: %2</translation>
+    </message>
+    <message>
+        <source>녹화 %1 오류: %2</source>
+        <translation>Error en la grabación %1: %2</translation>
+    </message>
+    <message>
+        <source>WAV 파일 녹음을 시작할 수 없습니다: %1</source>
+        <translation>No se puede iniciar la grabación del archivo WAV: %1</translation>
+    </message>
+    <message>
+        <source>WAV 파일 녹음 오류: %1</source>
+        <translation>Error en la grabación del archivo WAV: %1</translation>
+    </message>
+    <message>
+        <source>녹화 파일을 저장했습니다: %1</source>
+        <translation>Archivo de grabación guardado: %1</translation>
+    </message>
+    <message>
+        <source>녹화 마무리 오류: %1</source>
+        <translation>Error al finalizar la grabación: %1</translation>
+    </message>
+    <message>
+        <source>파일을 열기 전에 녹화가 멈췄습니다: %1</source>
+        <translation>La grabación se detuvo antes de abrir el archivo: %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::FileSource</name>
     <message>
         <source>파일을 열 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::Mp3FileRecorder</name>
     <message>
         <source>녹음할 소리가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay sonido que grabar.</translation>
     </message>
     <message>
         <source>파일을 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo: %1</translation>
     </message>
     <message>
         <source>MP3 인코더를 시작할 수 없습니다 (%1 kb/s, %2채널)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar el codificador MP3 (%1 kb/s, %2 canales)</translation>
     </message>
     <message>
         <source>MP3 인코더 오류 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del codificador MP3 %1</translation>
     </message>
     <message>
         <source>파일에 쓸 수 없습니다 (디스크가 가득 찼을 수 있습니다): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en el archivo (puede que el disco esté lleno): %1</translation>
     </message>
     <message>
         <source>MP3 파일을 마무리하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo finalizar el archivo MP3: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::MultiCorder</name>
+    <message>
+        <source>멀티코더가 이미 녹화 중입니다</source>
+        <translation>El Multicorder ya está grabando</translation>
+    </message>
+    <message>
+        <source>멀티코더에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>No se pueden cargar las bibliotecas FFmpeg (LGPL) necesarias para el Multicorder: %1</translation>
+    </message>
+    <message>
+        <source>멀티코더에서 녹화할 소스를 고르세요</source>
+        <translation>Elija las fuentes que grabará el Multicorder</translation>
+    </message>
+    <message>
+        <source>녹화 폴더를 만들 수 없습니다: %1</source>
+        <translation>No se puede crear la carpeta de grabación: %1</translation>
+    </message>
+    <message>
+        <source>멀티코더 %1을(를) 시작할 수 없습니다: %2</source>
+        <translation>No se puede iniciar el Multicorder %1: %2</translation>
+    </message>
+    <message>
+        <source>멀티코더 %1 오류: %2</source>
+        <translation>Error del Multicorder %1: %2</translation>
+    </message>
+    <message>
+        <source>멀티코더에서 녹화할 소스가 없습니다</source>
+        <translation>No hay fuentes que grabar en el Multicorder</translation>
+    </message>
+    <message>
+        <source>멀티코더 %1 마무리 오류: %2</source>
+        <translation>Error al finalizar el Multicorder %1: %2</translation>
+    </message>
+    <message>
+        <source>멀티코더 파일 %1개를 저장했습니다</source>
+        <translation>Archivos del Multicorder guardados: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::NdiSource</name>
+    <message>
+        <source>NDI 소스에 연결하는 중: %1</source>
+        <translation>Conectando con la fuente NDI: %1</translation>
+    </message>
+    <message>
+        <source>NDI 소스를 찾을 수 없습니다: %1</source>
+        <translation>No se encuentra la fuente NDI: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::NdiTexts</name>
+    <message>
+        <source>이 VASK는 NDI 지원 없이 빌드되었습니다</source>
+        <translation>Este VASK se compiló sin compatibilidad con NDI</translation>
+    </message>
+    <message>
+        <source>이 프로그램에서는 NDI를 켜지 않았습니다</source>
+        <translation>NDI no está activado en este programa</translation>
+    </message>
+    <message>
+        <source>NDI 런타임 파일이 없습니다 (%1). VASK를 다시 설치하세요</source>
+        <translation>Falta el archivo del runtime de NDI (%1). Vuelva a instalar VASK</translation>
+    </message>
+    <message>
+        <source>NDI 런타임을 불러올 수 없습니다 (%1)</source>
+        <translation>No se puede cargar el runtime de NDI (%1)</translation>
+    </message>
+    <message>
+        <source>이 컴퓨터의 CPU는 NDI를 지원하지 않습니다</source>
+        <translation>La CPU de este equipo no admite NDI</translation>
+    </message>
+    <message>
+        <source>NDI를 시작할 수 없습니다 (%1)</source>
+        <translation>No se puede iniciar NDI (%1)</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::OmtSource</name>
     <message>
         <source>OMT 소스에 연결하는 중: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con la fuente OMT: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::OutputManager</name>
+    <message>
+        <source>스트림 번호가 잘못되었습니다</source>
+        <translation>Número de flujo no válido</translation>
+    </message>
+    <message>
+        <source>송출에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>No se pueden cargar las bibliotecas FFmpeg (LGPL) necesarias para la transmisión: %1</translation>
+    </message>
+    <message>
+        <source>%1 (5초 뒤 다시 연결)</source>
+        <translation>%1 (reconexión en 5 s)</translation>
+    </message>
+    <message>
+        <source>송출 %1 오류: %2</source>
+        <translation>Error en la transmisión %1: %2</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::Recorder</name>
     <message>
         <source>A recording is already running: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay una grabación en curso: %1</translation>
     </message>
     <message>
         <source>Recording folder cannot be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de grabación: %1</translation>
     </message>
     <message>
         <source>하드웨어 인코더를 찾지 못해 소프트웨어 인코더로 녹화합니다 (이 PC에 하드웨어 H.264 인코더가 없음).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró un codificador por hardware; se graba con el codificador por software (este PC no tiene codificador H.264 por hardware).</translation>
     </message>
     <message>
         <source>하드웨어 인코더를 열 수 없어 소프트웨어 인코더로 녹화합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el codificador por hardware; se graba con el codificador por software: %1</translation>
     </message>
     <message>
         <source>녹화를 시작할 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar la grabación: %1</translation>
     </message>
     <message>
         <source>녹화 마무리 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al finalizar la grabación: %1</translation>
     </message>
     <message>
         <source>녹화 파일을 저장했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de grabación guardado: %1</translation>
     </message>
     <message>
         <source>녹화 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de grabación: %1</translation>
     </message>
     <message>
         <source>하드웨어 인코더를 열 수 없어 다음 파일은 소프트웨어 인코더로 녹화합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el codificador por hardware; el siguiente archivo se grabará con el codificador por software: %1</translation>
     </message>
     <message>
         <source>다음 녹화 파일을 열 수 없어 지금 파일에 이어서 녹화합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el siguiente archivo de grabación; se sigue grabando en el archivo actual: %1</translation>
     </message>
     <message>
         <source>새 녹화 파일로 이어서 녹화합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabación continúa en un archivo nuevo: %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::RecordingRouter</name>
     <message>
         <source>A recording is already running: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay una grabación en curso: %1</translation>
+    </message>
+    <message>
+        <source>녹화 2를 시작할 수 없습니다: %1</source>
+        <translation>No se puede iniciar la grabación 2: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::SrtOutput</name>
+    <message>
+        <source>SRT 호스트 이름이 비어 있습니다</source>
+        <translation>El nombre de host SRT está vacío</translation>
+    </message>
+    <message>
+        <source>SRT 암호 문구는 %1자에서 %2자 사이여야 합니다</source>
+        <translation>La frase de contraseña SRT debe tener entre %1 y %2 caracteres</translation>
+    </message>
+    <message>
+        <source>SRT 키 길이는 16, 24 또는 32여야 합니다</source>
+        <translation>La longitud de clave SRT debe ser 16, 24 o 32</translation>
+    </message>
+    <message>
+        <source>SRT 리스너가 암호 문구 없이 모든 네트워크 인터페이스의 포트 %1에서 프로그램을 내보냅니다</source>
+        <translation>El listener SRT emite el programa sin frase de contraseña en el puerto %1 de todas las interfaces de red</translation>
+    </message>
+    <message>
+        <source>SRT 랑데부 모드는 이 FFmpeg로 원격 상대에 연결할 수 없습니다. 호출자나 리스너 모드를 쓰세요: %1</source>
+        <translation>Con este FFmpeg, el modo rendezvous de SRT no puede conectarse a un par remoto. Use el modo caller o listener: %1</translation>
+    </message>
+    <message>
+        <source>상대가 연결을 거부했거나 응답하지 않습니다. 주소, 포트, 스트림 ID와 상대의 암호 문구 요구 여부를 확인하세요</source>
+        <translation>El par rechazó la conexión o no responde. Compruebe la dirección, el puerto, el Stream ID y si el par exige frase de contraseña</translation>
+    </message>
+    <message>
+        <source>상대가 연결을 거부했거나 응답하지 않습니다. 암호 문구와 키 길이가 상대와 같은지, 주소와 포트를 확인하세요</source>
+        <translation>El par rechazó la conexión o no responde. Compruebe que la frase de contraseña y la longitud de clave coinciden con las del par, y también la dirección y el puerto</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::SrtOutputs</name>
+    <message>
+        <source>출력 번호가 잘못되었습니다</source>
+        <translation>Número de salida no válido</translation>
+    </message>
+    <message>
+        <source>SRT 출력에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>No se pueden cargar las bibliotecas FFmpeg (LGPL) necesarias para la salida SRT: %1</translation>
+    </message>
+    <message>
+        <source>연결 중: %1</source>
+        <translation>Conectando: %1</translation>
+    </message>
+    <message>
+        <source>송출 중</source>
+        <translation>Transmitiendo</translation>
+    </message>
+    <message>
+        <source>%1 (5초 뒤 다시 연결)</source>
+        <translation>%1 (reconexión en 5 s)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::StreamDestination</name>
+    <message>
+        <source>SRT URL은 srt://로 시작해야 합니다</source>
+        <translation>La URL SRT debe empezar por srt://</translation>
+    </message>
+    <message>
+        <source>URL은 rtmp:// 또는 rtmps://로 시작해야 합니다</source>
+        <translation>La URL debe empezar por rtmp:// o rtmps://</translation>
+    </message>
+    <message>
+        <source>목적지가 없습니다 (None)</source>
+        <translation>No hay destino (None)</translation>
+    </message>
+    <message>
+        <source>%1은(는) 서비스 로그인이 필요해 아직 지원하지 않습니다. 서비스의 RTMP 주소와 스트림 키로 Custom RTMP Server를 쓰세요.</source>
+        <translation>%1 requiere iniciar sesión en el servicio y aún no se admite. Use Custom RTMP Server con la dirección RTMP y la clave de transmisión del servicio.</translation>
+    </message>
+    <message>
+        <source>URL이 비어 있습니다</source>
+        <translation>La URL está vacía</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::StreamSource</name>
     <message>
         <source>스트림을 열 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el flujo</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::VideoDelaySource</name>
     <message>
         <source>렌더러가 없어 비디오 지연을 시작할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay renderizador: no se puede iniciar el retardo de vídeo</translation>
     </message>
     <message>
         <source>지연 %1초는 메모리 한도(%2 MiB)를 넘어 쓸 수 없습니다. 약 %3초 이하로 줄이세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Un retardo de %1 s supera el límite de memoria (%2 MiB). Redúzcalo a unos %3 s o menos</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::YouTubePlayerLink</name>
+    <message>
+        <source>YouTube: 잘못된 주소나 설정입니다 (오류 2)</source>
+        <translation>YouTube: dirección o configuración incorrecta (error 2)</translation>
+    </message>
+    <message>
+        <source>YouTube: 이 영상은 플레이어에서 재생할 수 없습니다 (오류 5)</source>
+        <translation>YouTube: este vídeo no se puede reproducir en el reproductor (error 5)</translation>
+    </message>
+    <message>
+        <source>YouTube: 영상을 찾을 수 없습니다. 삭제되었거나 비공개입니다 (오류 100)</source>
+        <translation>YouTube: no se encuentra el vídeo; se eliminó o es privado (error 100)</translation>
+    </message>
+    <message>
+        <source>YouTube: 퍼가기를 막았거나 볼 수 없는 영상입니다 (오류 %1)</source>
+        <translation>YouTube: la inserción está bloqueada o el vídeo no se puede ver (error %1)</translation>
+    </message>
+    <message>
+        <source>YouTube: 플레이어 구성 오류입니다 (오류 153)</source>
+        <translation>YouTube: error de configuración del reproductor (error 153)</translation>
+    </message>
+    <message>
+        <source>YouTube에 연결할 수 없습니다 (네트워크)</source>
+        <translation>No se puede conectar con YouTube (red)</translation>
+    </message>
+    <message>
+        <source>YouTube 플레이어가 응답하지 않습니다 (네트워크 또는 플레이어 구성 오류)</source>
+        <translation>El reproductor de YouTube no responde (red o error de configuración del reproductor)</translation>
+    </message>
+    <message>
+        <source>YouTube 플레이어 오류 %1</source>
+        <translation>Error del reproductor de YouTube %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::news::FramingGuides</name>
+    <message>
+        <source>머리 %1 px</source>
+        <translation>Cabeza %1 px</translation>
+    </message>
+    <message>
+        <source>눈높이 y %1</source>
+        <translation>Altura de los ojos y %1</translation>
+    </message>
+    <message>
+        <source>← 시선 여백 6%</source>
+        <translation>← aire de mirada 6%</translation>
+    </message>
+    <message>
+        <source>시선 여백 6% →</source>
+        <translation>aire de mirada 6% →</translation>
+    </message>
+    <message>
+        <source>정면</source>
+        <translation>De frente</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::platform::WebView2Host</name>
+    <message>
+        <source>WebView2 환경을 만들 수 없습니다 (%1)</source>
+        <translation>No se puede crear el entorno de WebView2 (%1)</translation>
+    </message>
+    <message>
+        <source>페이지를 열 수 없습니다: %1</source>
+        <translation>No se puede abrir la página: %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::platform::net::NetworkMonitor</name>
     <message>
         <source>네트워크 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin red</translation>
     </message>
     <message>
         <source>네트워크: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Red: %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::replay::ReplayPanel</name>
     <message>
         <source>인스턴트 리플레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición instantánea</translation>
     </message>
     <message>
         <source>녹화 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabando</translation>
     </message>
     <message>
         <source>녹화 대기</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kelm::ui</name>
-    <message>
-        <source>입력 %1개를 추가했습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> (지원하지 않는 파일 %1개는 건너뜀)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> — 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación en espera</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::AudioInputDialog</name>
     <message>
         <source>입력 추가 - 오디오 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir entrada - Entrada de audio</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>응용 프로그램 오디오</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio de una aplicación</translation>
     </message>
     <message>
         <source>시스템 오디오 (이 프로그램 소리 제외)</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio del sistema (sin el sonido de este programa)</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>여러 채널 장치(오디오 인터페이스)에서 이 입력이 받을 채널. 마이크 하나는 채널 하나(양쪽으로), 스테레오는 두 채널.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales que recibe esta entrada de un dispositivo multicanal (interfaz de audio). Un micrófono = un canal (a ambos lados); estéreo = dos canales.</translation>
     </message>
     <message>
         <source>헤드폰에서 음소거</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar en los auriculares</translation>
     </message>
     <message>
         <source>오디오 장치</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo de audio</translation>
     </message>
     <message>
         <source>애플리케이션</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación</translation>
     </message>
     <message>
         <source>오디오 포맷</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de audio</translation>
     </message>
     <message>
         <source>채널</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales</translation>
     </message>
     <message>
         <source>(소리를 내는 응용 프로그램 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguna aplicación emite sonido)</translation>
     </message>
     <message>
         <source>%1 Hz %2채널 (엔진: 48000 Hz 32비트 부동소수 스테레오)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz, %2 canales (motor: 48000 Hz, coma flotante de 32 bits, estéreo)</translation>
     </message>
     <message>
         <source>채널 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::AudioMixerPanel</name>
     <message>
         <source>오디오 엔진</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor de audio</translation>
     </message>
     <message>
         <source>믹서를 떼어 별도 창으로 띄우기 / 다시 붙이기</source>
-        <translation type="unfinished"></translation>
+        <translation>Separar el mezclador en una ventana aparte / volver a acoplarlo</translation>
     </message>
     <message>
         <source>오디오 믹서</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezclador de audio</translation>
     </message>
     <message>
         <source>마스터</source>
-        <translation type="unfinished"></translation>
+        <translation>Máster</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::BrowserControlWindow</name>
     <message>
         <source>켜짐</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>웹 브라우저 조작 - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Control del navegador web - %1</translation>
     </message>
     <message>
         <source>페이지를 기다리는 중...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando la página...</translation>
     </message>
     <message>
         <source>이 입력의 페이지가 아직 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta entrada aún no tiene página</translation>
     </message>
     <message>
         <source>마우스: %1   키보드: %2   (입력 우클릭 메뉴에서 바꿈)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratón: %1   Teclado: %2   (se cambia en el menú contextual de la entrada)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::CameraInputDialog</name>
     <message>
         <source>입력 추가 - 카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir entrada - Cámara</translation>
     </message>
     <message>
         <source>(카메라 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin cámaras)</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>해상도 / 프레임 속도</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución / velocidad de fotogramas</translation>
     </message>
     <message>
         <source>오디오 장치</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo de audio</translation>
     </message>
     <message>
         <source>이 컴퓨터에서 카메라·캡처 장치를 찾지 못했습니다. 장치를 연결한 뒤 다시 여세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna cámara ni dispositivo de captura en este equipo. Conecte un dispositivo y vuelva a abrir esta ventana.</translation>
     </message>
     <message>
         <source>기본값</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::Categories</name>
+    <message>
+        <source>전체</source>
+        <comment>category chip: every input</comment>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <comment>category chip default name</comment>
+        <translation>Cámaras</translation>
+    </message>
+    <message>
+        <source>영상</source>
+        <comment>category chip default name: video clips</comment>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <comment>category chip default name: stills / logos / graphics</comment>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>자막</source>
+        <comment>category chip default name: titles / lower thirds</comment>
+        <translation>Rótulos</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <comment>category chip default name</comment>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <comment>category chip default name: remote sources (calls, NDI, SRT)</comment>
+        <translation>Remotas</translation>
+    </message>
+    <message>
+        <source>AI트랙</source>
+        <comment>fixed category chip for inputs made by the AI features</comment>
+        <translation>Pistas IA</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::CategoryBar</name>
     <message>
         <source>인스턴트 리플레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición instantánea</translation>
     </message>
     <message>
         <source>%1 — 오른쪽 클릭: 이름 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — clic derecho: cambiar nombre</translation>
     </message>
     <message>
         <source>%1 (고정 카테고리)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (categoría fija)</translation>
     </message>
     <message>
         <source>입력 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar entradas</translation>
     </message>
     <message>
         <source>이름 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>기본 이름으로 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre predeterminado (%1)</translation>
     </message>
     <message>
         <source>모든 카테고리 이름을 기본값으로</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer el nombre predeterminado de todas las categorías</translation>
     </message>
     <message>
         <source>고정 카테고리라 이름을 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una categoría fija: no se puede cambiar el nombre</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::DiagnosticsDialog</name>
     <message>
         <source>진단</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::DisplayCaptureForm</name>
     <message>
         <source>창 캡처 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de captura de ventana</translation>
     </message>
     <message>
         <source>VASK는 운영체제 캡처(X11 화면 잡기)를 씁니다. 다른 방법은 저장만 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK usa la captura del sistema operativo (captura de pantalla de X11). Los demás métodos solo se guardan.</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>다른 PC의 화면은 그 PC에 &apos;%1 da zar&apos;를 설치하면 &apos;NDI / OMT&apos;에 저절로 나타납니다. 설치 없이 브라우저 링크로 받으려면 &apos;%2&apos;를 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pantalla de otro PC aparece automáticamente en &apos;NDI / OMT&apos; si instala &apos;%1 da zar&apos; en ese PC. Para recibirla mediante un enlace del navegador sin instalar nada, use &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>창 제목</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de la ventana</translation>
     </message>
     <message>
         <source>디스플레이 %1
 %2x%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla %1
+%2x%3</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::FooterBar</name>
     <message>
         <source>입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir entrada</translation>
     </message>
     <message>
         <source>녹화</source>
-        <translation type="unfinished">Grabación</translation>
+        <translation>Grabación</translation>
     </message>
     <message>
         <source>녹화 시작/정지</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar/detener la grabación</translation>
     </message>
     <message>
         <source>외부 출력</source>
-        <translation type="unfinished">Salida externa</translation>
+        <translation>Salida externa</translation>
     </message>
     <message>
         <source>송출</source>
-        <translation type="unfinished">Transmisión</translation>
+        <translation>Transmisión</translation>
     </message>
     <message>
         <source>멀티코더</source>
-        <translation type="unfinished">Multicorder</translation>
+        <translation>Multicorder</translation>
     </message>
     <message>
         <source>재생 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de reproducción</translation>
     </message>
     <message>
         <source>오버레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposición</translation>
     </message>
     <message>
         <source>오버레이 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de superposiciones</translation>
     </message>
     <message>
         <source>도구</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>통계</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>단축키 패드</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel de atajos</translation>
     </message>
     <message>
         <source>스냅샷</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea</translation>
     </message>
     <message>
         <source>잠금: 닫기·녹화 같은 버튼 잠금/해제</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo: bloquear/desbloquear botones como Cerrar o Grabación</translation>
     </message>
     <message>
         <source>녹화 중 %1 · %2 fps · 드롭 프레임 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabando %1 · %2 fps · fotogramas perdidos %3</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::FunctionPickerDialog</name>
     <message>
         <source>기능 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir función</translation>
     </message>
     <message>
         <source>검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::ImageSequenceForm</name>
     <message>
         <source>이미지 (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.webp);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.webp);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>시퀀스의 첫 이미지 (예: image0001.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera imagen de la secuencia (p. ej., image0001.png)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::InputPreviewWindow</name>
     <message>
         <source>클릭하면 닫힙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para cerrar</translation>
     </message>
     <message>
         <source>입력 미리보기: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la entrada: %1 %2</translation>
     </message>
     <message>
         <source>입력 미리보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la entrada</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::InputSelectDialog</name>
     <message>
         <source>입력 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar entrada</translation>
     </message>
     <message>
         <source>준비 중</source>
-        <translation type="unfinished"></translation>
+        <translation>En preparación</translation>
     </message>
     <message>
         <source>번호</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>%1: 준비 중</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: en preparación</translation>
     </message>
     <message>
         <source>%1 입력은 %2단계에서 구현합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada %1 estará disponible en la fase %2.</translation>
     </message>
     <message>
         <source>찾아보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>비디오 알파 채널 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo con canal alfa</translation>
     </message>
     <message>
         <source>인터레이스 비디오</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo entrelazado</translation>
     </message>
     <message>
         <source>2단계에서 구현합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible en la fase 2</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>선택한 항목을 목록에서 지웁니다. 선택이 없으면 목록 전체를 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita de la lista los elementos seleccionados. Si no hay selección, vacía toda la lista.</translation>
     </message>
     <message>
         <source>%1 파일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo (%1)</translation>
     </message>
     <message>
         <source>단색</source>
-        <translation type="unfinished"></translation>
+        <translation>Color sólido</translation>
     </message>
     <message>
         <source>컬러 바</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras de color</translation>
     </message>
     <message>
         <source>투명</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparente</translation>
     </message>
     <message>
         <source>그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>VASK가 그리는 방송용 배경: 아래에서 그림과 테마 색을 고릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de emisión dibujado por VASK: elija abajo el diseño y los colores del tema.</translation>
     </message>
     <message>
         <source>색 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir color</translation>
     </message>
     <message>
         <source>색</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>비디오</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>목록</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>이미지 시퀀스 / 스팅어</source>
+        <translation>Secuencia de imágenes / stinger</translation>
+    </message>
+    <message>
+        <source>웹 브라우저</source>
+        <translation>Navegador web</translation>
+    </message>
+    <message>
+        <source>스트림 / SRT</source>
+        <translation>Flujo / SRT</translation>
+    </message>
+    <message>
+        <source>파워포인트</source>
+        <translation>PowerPoint</translation>
+    </message>
+    <message>
+        <source>%1 영상 통화</source>
+        <translation>Videollamada %1</translation>
+    </message>
+    <message>
+        <source>%1 모바일 카메라</source>
+        <translation>Cámara móvil %1</translation>
+    </message>
+    <message>
+        <source>오디오 파일</source>
+        <translation>Archivo de audio</translation>
+    </message>
+    <message>
+        <source>오디오 장치</source>
+        <translation>Dispositivo de audio</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이</source>
+        <translation>Repetición instantánea</translation>
+    </message>
+    <message>
+        <source>비디오 지연</source>
+        <translation>Retardo de vídeo</translation>
+    </message>
+    <message>
+        <source>타이틀</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>댓글</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>인용</source>
+        <translation>Cita</translation>
+    </message>
+    <message>
+        <source>뉴스 바</source>
+        <translation>Barra de noticias</translation>
+    </message>
+    <message>
+        <source>가상 세트</source>
+        <translation>Set virtual</translation>
+    </message>
+    <message>
+        <source>디스플레이 캡처</source>
+        <translation>Captura de pantalla</translation>
+    </message>
+    <message>
+        <source>YouTube 목록</source>
+        <translation>Lista de YouTube</translation>
+    </message>
+    <message>
+        <source>%1 PC 캡처</source>
+        <translation>Captura de PC %1</translation>
+    </message>
+    <message>
+        <source>%1 모바일 캡처</source>
+        <translation>Captura móvil %1</translation>
+    </message>
+    <message>
+        <source>단일 비디오</source>
+        <translation>Vídeo único</translation>
+    </message>
+    <message>
+        <source>단일 이미지</source>
+        <translation>Imagen única</translation>
+    </message>
+    <message>
+        <source>폴더 (사진)</source>
+        <translation>Carpeta (fotos)</translation>
+    </message>
+    <message>
+        <source>시퀀스 / 스팅어</source>
+        <translation>Secuencia / stinger</translation>
+    </message>
+    <message>
+        <source>단일 동영상</source>
+        <translation>Vídeo único</translation>
+    </message>
+    <message>
+        <source>비디오 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;모든 파일 (*)</source>
+        <translation>Vídeo (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>오디오 (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;모든 파일 (*)</source>
+        <translation>Audio (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>열 비디오 파일을 고르세요.</source>
+        <translation>Elija el archivo de vídeo que desea abrir.</translation>
+    </message>
+    <message>
+        <source>JPEG·PNG·BMP 같은 이미지 한 장을 입력으로 씁니다.</source>
+        <translation>Usa una sola imagen (JPEG, PNG, BMP, etc.) como entrada.</translation>
+    </message>
+    <message>
+        <source>MP3·WAV 같은 오디오 파일을 고르세요.</source>
+        <translation>Elija un archivo de audio (MP3, WAV, etc.).</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::InputSettingsDialog</name>
     <message>
         <source>카테고리 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin categoría</translation>
     </message>
     <message>
         <source>디인터레이스 혼합</source>
-        <translation type="unfinished"></translation>
+        <translation>Desentrelazado por mezcla</translation>
     </message>
     <message>
         <source>선명하게</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar la nitidez</translation>
     </message>
     <message>
         <source>좌우 반전</source>
-        <translation type="unfinished"></translation>
+        <translation>Espejo horizontal</translation>
     </message>
     <message>
         <source>레이어 하나로 합치기</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar en una sola capa</translation>
     </message>
     <message>
         <source>오디오 자동 믹스</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezcla de audio automática</translation>
     </message>
     <message>
         <source>전환할 때 자동 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducción automática al hacer la transición</translation>
     </message>
     <message>
         <source>전환할 때 처음부터 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir desde el inicio al hacer la transición</translation>
     </message>
     <message>
         <source>전환 뒤 자동 일시정지</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa automática tras la transición</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>창을 닫을 때 적용됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Se aplica al cerrar la ventana</translation>
     </message>
     <message>
         <source>마우스 클릭 동작</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción del clic</translation>
     </message>
     <message>
         <source>GO 동작</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción GO</translation>
     </message>
     <message>
         <source>GO 동작 = 단축키일 때 단축키 지정 (3단계)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajo que se asigna cuando Acción GO = Atajo (fase 3)</translation>
     </message>
     <message>
         <source>화면 비율</source>
-        <translation type="unfinished"></translation>
+        <translation>Relación de aspecto</translation>
     </message>
     <message>
         <source>Normal = 4:3, Widescreen·Anamorphic = 16:9로 보여 줍니다. Source = 원본 비율</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal = 4:3; Widescreen y Anamorphic se muestran en 16:9. Source = relación original</translation>
     </message>
     <message>
         <source>원본 화면 비율</source>
-        <translation type="unfinished"></translation>
+        <translation>Relación de aspecto original</translation>
     </message>
     <message>
         <source>카테고리</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <source>저장됩니다. 처리는 2단계</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guarda. El procesamiento llega en la fase 2</translation>
     </message>
     <message>
         <source>해상도</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución</translation>
     </message>
     <message>
         <source>프레임 속도</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de fotogramas</translation>
     </message>
     <message>
         <source>디인터레이싱</source>
-        <translation type="unfinished"></translation>
+        <translation>Desentrelazado</translation>
     </message>
     <message>
         <source>오디오 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de audio</translation>
     </message>
     <message>
         <source>입력 오디오 설정 창(게인·EQ·압축기·버스)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de configuración de audio de la entrada (ganancia, ecualizador, compresor, buses)</translation>
     </message>
     <message>
         <source>가상 입력 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear entrada virtual</translation>
     </message>
     <message>
         <source>이 입력의 소스와 설정(레이어·색·위치)을 그대로 가진 새 입력을 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea una entrada nueva con la misma fuente y configuración que esta (capas, color, posición)</translation>
     </message>
     <message>
         <source>일반</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>컬러 조정</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de color</translation>
     </message>
     <message>
         <source>컬러 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave de color</translation>
     </message>
     <message>
         <source>색상 보정</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección de color</translation>
     </message>
     <message>
         <source>효과</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectos</translation>
     </message>
     <message>
         <source>위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>레이어</source>
-        <translation type="unfinished"></translation>
+        <translation>Capas</translation>
     </message>
     <message>
         <source>트리거</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparadores</translation>
     </message>
     <message>
         <source>탈리 조명</source>
-        <translation type="unfinished"></translation>
+        <translation>Luces de tally</translation>
     </message>
     <message>
         <source>고급</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>AI 카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara IA</translation>
     </message>
     <message>
         <source>출처·가림</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédito y máscaras</translation>
     </message>
     <message>
         <source>다른 입력에서 복사...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar de otra entrada...</translation>
     </message>
     <message>
         <source>변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>설정을 유지한 채 소스 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la fuente conservando la configuración</translation>
     </message>
     <message>
         <source>고급 탭(입력별 프레임 지연·오디오 지연 등)은 2단계에서 구현합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pestaña Avanzado (retardo de fotogramas y de audio por entrada, etc.) llega en la fase 2.</translation>
     </message>
     <message>
         <source>그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>연결</source>
         <comment>Input Settings page (a noun): the QR code, the join code and the link</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conexión</translation>
     </message>
     <message>
         <source>내용</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>뉴스 바의 헤드라인·티커·상단 띠는 뉴스 바 편집 창에서 고칩니다. 이 창의 다른 탭은 모든 입력에 공통인 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El titular, el rótulo deslizante y la franja superior de la barra de noticias se editan en la ventana de edición de la barra de noticias. Las demás pestañas de esta ventana son ajustes comunes a todas las entradas.</translation>
     </message>
     <message>
         <source>인용의 글·형광·뽑아낸 상자·언론사·게시자·배경·크기는 인용 편집 창에서 고칩니다. 이 창의 다른 탭은 모든 입력에 공통인 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto, el resaltado, el recuadro extraído, el medio, el autor, el fondo y el tamaño de la cita se editan en la ventana de edición de la cita. Las demás pestañas de esta ventana son ajustes comunes a todas las entradas.</translation>
     </message>
     <message>
         <source>내용 편집...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar contenido...</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::InputTile</name>
     <message>
         <source>입력 닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar entrada</translation>
     </message>
     <message>
         <source>%1 입력을 닫을까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cerrar la entrada %1?</translation>
     </message>
     <message>
         <source>PGM: 송출 중</source>
-        <translation type="unfinished"></translation>
+        <translation>PGM: al aire</translation>
     </message>
     <message>
         <source>PVW: 미리보기에 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>PVW: en vista previa</translation>
     </message>
     <message>
         <source>카테고리: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría: %1</translation>
     </message>
     <message>
         <source>클릭 = %1, 더블클릭 = 입력 설정, 끌어서 다른 입력 위에 놓기 = 순서 이동, 제목 오른쪽 클릭 = 접기</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic = %1, doble clic = configuración de la entrada, arrastrar sobre otra entrada = mover, clic derecho en el título = contraer</translation>
     </message>
     <message>
         <source>입력 닫기 (실행 취소 가능)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar entrada (se puede deshacer)</translation>
     </message>
     <message>
         <source>오버레이 %1: 클릭 = 켜기/끄기, 오른쪽 클릭 = Preview에서 먼저 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposición %1: clic = activar/desactivar, clic derecho = comprobar primero en Preview</translation>
     </message>
     <message>
         <source>M (마스터)로 보내기: 클릭 = 켜기/끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a M (máster): clic = activar/desactivar</translation>
     </message>
     <message>
         <source>버스 %1로 보내기: 클릭 = 켜기/끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar al bus %1: clic = activar/desactivar</translation>
     </message>
     <message>
         <source>버스 %1: 쓰지 않는 버스 (설정 &gt; 오디오 출력에서 켜면 보낼 수 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus %1: bus sin usar (actívelo en Configuración &gt; Salidas de audio para poder enviarle señal)</translation>
     </message>
     <message>
         <source>GO: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GO: %1</translation>
     </message>
     <message>
         <source>컷: 이 입력을 즉시 송출</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte: poner esta entrada al aire de inmediato</translation>
     </message>
     <message>
         <source>반복 재생 켜기/끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar/desactivar la reproducción en bucle</translation>
     </message>
     <message>
         <source>재생/일시정지</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir/pausa</translation>
     </message>
     <message>
         <source>이 입력 오디오 켜기/끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar/silenciar el audio de esta entrada</translation>
     </message>
     <message>
         <source>이 입력 오디오 켜기/끄기 (오디오가 없는 입력)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar/silenciar el audio de esta entrada (entrada sin audio)</translation>
     </message>
     <message>
         <source>큰 미리보기 창 열기/닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir/cerrar la ventana grande de vista previa</translation>
     </message>
     <message>
         <source>내용 편집 (입력 설정은 편집 창의 [입력 설정...])</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar contenido (la configuración de la entrada está en [Configuración de entrada...] de la ventana de edición)</translation>
     </message>
     <message>
         <source>입력 설정 (카테고리: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de entrada (categoría: %1)</translation>
     </message>
     <message>
         <source>입력 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de entrada</translation>
     </message>
     <message>
         <source>파일을 열 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo</translation>
     </message>
     <message>
         <source>컷</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte</translation>
     </message>
     <message>
         <source>오디오</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>재생 속도</source>
+        <translation>Velocidad de reproducción</translation>
+    </message>
+    <message>
+        <source>가상 입력 만들기</source>
+        <translation>Crear entrada virtual</translation>
+    </message>
+    <message>
+        <source>믹스 제어...</source>
+        <translation>Control de mezcla...</translation>
+    </message>
+    <message>
+        <source>스냅샷 만들기</source>
+        <translation>Tomar instantánea</translation>
+    </message>
+    <message>
+        <source>이동</source>
+        <translation>Mover</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::ListForm</name>
     <message>
         <source>목록에는 비디오·오디오·재생목록(M3U) 파일을 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista admite archivos de vídeo, audio y listas de reproducción (M3U).</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>제거</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>선택한 비디오는 인터레이스</source>
-        <translation type="unfinished"></translation>
+        <translation>Los vídeos seleccionados son entrelazados</translation>
     </message>
     <message>
         <source>인터레이스 처리는 다음 단계에서 구현합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El procesamiento del entrelazado llegará en una fase posterior.</translation>
     </message>
     <message>
         <source>섞기</source>
-        <translation type="unfinished"></translation>
+        <translation>Aleatorio</translation>
     </message>
     <message>
         <source>파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>목록에 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la lista</translation>
     </message>
     <message>
         <source>미디어 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts *.mp3 *.wav *.m4a *.aac *.flac *.png *.jpg *.m3u *.m3u8);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimedia (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts *.mp3 *.wav *.m4a *.aac *.flac *.png *.jpg *.m3u *.m3u8);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MainWindow</name>
     <message>
         <source>프리셋을 열었습니다. 찾지 못한 파일의 입력은 오프라인입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste abierto. Las entradas cuyo archivo no se encontró están sin conexión.</translation>
     </message>
     <message>
         <source>프리셋을 열었습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste abierto: %1</translation>
     </message>
     <message>
         <source>녹화 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabando %1</translation>
     </message>
     <message>
         <source>준비 중</source>
-        <translation type="unfinished"></translation>
+        <translation>En preparación</translation>
     </message>
     <message>
         <source>입력을 추가하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo añadir la entrada: %1</translation>
     </message>
     <message>
         <source>입력 추가...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir entrada...</translation>
     </message>
     <message>
         <source>카메라...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara...</translation>
     </message>
     <message>
         <source>오디오 입력...</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de audio...</translation>
     </message>
     <message>
         <source>%1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
     <message>
         <source>비디오</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>오디오 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de audio</translation>
     </message>
     <message>
         <source>단색...</source>
-        <translation type="unfinished"></translation>
+        <translation>Color sólido...</translation>
     </message>
     <message>
         <source>컬러 바</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras de color</translation>
     </message>
     <message>
         <source>빈 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada vacía</translation>
     </message>
     <message>
         <source>믹스</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezcla</translation>
     </message>
     <message>
         <source>출력</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>미리보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>오디오 (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>비디오 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>오디오 입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir entrada de audio</translation>
     </message>
     <message>
         <source>비디오 입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir entrada de vídeo</translation>
     </message>
     <message>
         <source>이미지 입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir entrada de imagen</translation>
     </message>
     <message>
         <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>단색 입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir entrada de color sólido</translation>
     </message>
     <message>
         <source>트리거 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador de disparadores</translation>
     </message>
     <message>
         <source>진단</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico</translation>
     </message>
     <message>
         <source>스냅샷을 저장하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la instantánea: %1</translation>
     </message>
     <message>
         <source>스냅샷을 문서/VASK/Snapshots 폴더에 저장했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea guardada en la carpeta Documentos/VASK/Snapshots</translation>
     </message>
     <message>
         <source>잠금 상태에서는 닫을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cerrar con el bloqueo activado</translation>
     </message>
     <message>
         <source>끌어서 오디오 믹서 폭 조절</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre para ajustar el ancho del mezclador de audio</translation>
     </message>
     <message>
         <source>잠금 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear</translation>
     </message>
     <message>
         <source>잠금: 닫기·입력 닫기·프리셋 열기/마지막·녹화 정지 잠금</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo: bloquea Cerrar, Cerrar entrada, Abrir preajuste / el último y Detener grabación</translation>
     </message>
     <message>
         <source>잠금: 닫기·입력 닫기·프리셋 열기·녹화 정지를 막습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo: impide cerrar, cerrar entradas, abrir preajustes y detener la grabación</translation>
     </message>
     <message>
         <source>잠금을 풀었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo desactivado</translation>
     </message>
     <message>
         <source>외부 출력을 시작하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la salida externa: %1</translation>
     </message>
     <message>
         <source>SRT 출력 %1을 시작하지 못했습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la salida SRT %1: %2</translation>
     </message>
     <message>
         <source>디스플레이 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla %1</translation>
     </message>
     <message>
         <source>MultiView · Mix · 입력 (다음 단계)</source>
-        <translation type="unfinished"></translation>
+        <translation>MultiView · Mix · Entradas (próxima fase)</translation>
     </message>
     <message>
         <source>디스플레이 설정...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de pantalla...</translation>
     </message>
     <message>
         <source>잠금 상태에서는 녹화를 멈출 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede detener la grabación con el bloqueo activado</translation>
     </message>
     <message>
         <source>녹화</source>
-        <translation type="unfinished">Grabación</translation>
+        <translation>Grabación</translation>
     </message>
     <message>
         <source>녹화를 중지할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Detener la grabación?</translation>
     </message>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>아니요</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>녹화 설정...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de grabación...</translation>
     </message>
     <message>
         <source>녹화 정보...</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de grabación...</translation>
     </message>
     <message>
         <source>녹화 중에는 녹화 설정을 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cambiar la configuración de grabación mientras se graba</translation>
     </message>
     <message>
         <source>녹화 중에는 새 프리셋을 만들 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear un preajuste mientras se graba</translation>
     </message>
     <message>
         <source>잠금 상태에서는 프리셋을 열 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir un preajuste con el bloqueo activado</translation>
     </message>
     <message>
         <source>프리셋 열기</source>
-        <translation type="unfinished">Abrir preajuste</translation>
+        <translation>Abrir preajuste</translation>
     </message>
     <message>
         <source>VASK 프리셋 (*.vask *.kelm);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes de VASK (*.vask *.kelm);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>잠금 상태에서는 마지막 프리셋을 열 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el último preajuste con el bloqueo activado</translation>
     </message>
     <message>
         <source>자동 저장된 마지막 프리셋이 아직 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay un último preajuste guardado automáticamente</translation>
     </message>
     <message>
         <source>마지막으로 자동 저장된 프리셋을 열었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Se abrió el último preajuste guardado automáticamente</translation>
     </message>
     <message>
         <source>프리셋을 저장했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste guardado: %1</translation>
     </message>
     <message>
         <source>다른 이름으로 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>VASK 프리셋 (*.vask)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste de VASK (*.vask)</translation>
     </message>
     <message>
         <source>(최근 프리셋 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no hay preajustes recientes)</translation>
     </message>
     <message>
         <source>마지막 프리셋 자동 저장 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar automáticamente el último preajuste: %1</translation>
     </message>
     <message>
         <source>사용 중: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En uso: %1</translation>
     </message>
     <message>
         <source>설정을 저장하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la configuración: %1</translation>
     </message>
     <message>
         <source>일부 설정(출력 형식·HTTP 포트)은 다시 시작하면 적용됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos ajustes (formato de salida, puerto HTTP) se aplicarán al reiniciar</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>지금 다시 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar ahora</translation>
     </message>
     <message>
         <source>나중에</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <source>언어는 다음에 시작할 때 바뀝니다</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma cambiará en el próximo inicio</translation>
     </message>
     <message>
         <source>방송 중이라 프리셋을 열지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se abrió el preajuste porque está al aire: %1</translation>
     </message>
     <message>
         <source>프리셋 %1개를 한꺼번에 열려고 해서 마지막 파일만 열었습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se intentó abrir %1 preajustes a la vez; solo se abrió el último archivo: %2</translation>
     </message>
     <message>
         <source>%1 실패: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en %1: %2</translation>
     </message>
     <message>
         <source>송출 설정을 열 수 없습니다 (송출 기능 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la configuración de transmisión (no hay función de transmisión)</translation>
     </message>
     <message>
         <source>%1: 아직 구현되지 않았습니다 (다음 마일스톤)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: aún no disponible (próxima fase)</translation>
     </message>
     <message>
         <source>입력 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar entradas</translation>
     </message>
     <message>
         <source>제목에 포함된 글자:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto contenido en el título:</translation>
     </message>
     <message>
         <source>파형/벡터스코프 모니터</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor de forma de onda / vectorscopio</translation>
     </message>
     <message>
         <source>입력 설정 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de entrada (%1)</translation>
     </message>
     <message>
         <source>송출 %1 로그는 아직 볼 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se puede ver el registro de la transmisión %1</translation>
+    </message>
+    <message>
+        <source>입력 %1개를 추가했습니다</source>
+        <translation>Entradas añadidas: %1</translation>
+    </message>
+    <message>
+        <source> (지원하지 않는 파일 %1개는 건너뜀)</source>
+        <translation> (archivos no compatibles omitidos: %1)</translation>
+    </message>
+    <message>
+        <source> — 실패: %1</source>
+        <translation> — error: %1</translation>
+    </message>
+    <message>
+        <source>언어는 VASK를 다시 시작하면 바뀝니다. 지금 다시 시작할까요?</source>
+        <translation>El idioma cambiará al reiniciar VASK. ¿Reiniciar ahora?</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MissingFilesDialog</name>
     <message>
         <source>없는 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos que faltan</translation>
     </message>
     <message>
         <source>프리셋의 일부 입력 파일을 찾을 수 없습니다. 파일을 찾아 지정하거나, 그대로 열면 해당 입력은 오프라인 입력으로 추가됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentran algunos archivos de entrada del preajuste. Indique dónde están; si lo abre tal cual, esas entradas se añadirán sin conexión.</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>파일 찾기...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar archivo...</translation>
     </message>
     <message>
         <source>폴더에서 모두 찾기...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar todos en una carpeta...</translation>
     </message>
     <message>
         <source>열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>%1 찾기</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar %1</translation>
     </message>
     <message>
         <source>%1;;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1;;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>파일이 있는 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta que contiene los archivos</translation>
     </message>
     <message>
         <source>이 폴더에서 같은 이름의 파일을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún archivo con el mismo nombre en esta carpeta.</translation>
     </message>
     <message>
         <source>찾음</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrado</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MixControlsDialog</name>
     <message>
         <source>컷</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte</translation>
     </message>
     <message>
         <source>전환</source>
-        <translation type="unfinished"></translation>
+        <translation>Transición</translation>
     </message>
     <message>
         <source>고른 효과와 시간으로 Preview와 Output을 맞바꿉니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambia Preview y Output con el efecto y la duración elegidos</translation>
     </message>
     <message>
         <source>믹스는 자동 재생·오디오 자동 믹스·T-바를 쓰지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una mezcla no usa la reproducción automática, la mezcla de audio automática ni la barra T.</translation>
     </message>
     <message>
         <source>믹스 제어 - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de mezcla - %1</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MixerWindow</name>
     <message>
         <source>오디오 믹서</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezclador de audio</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MonitorView</name>
     <message>
         <source>인용 배경이 꽉 차 있어 아래 화면을 가립니다. 영상 위에 얹으려면 인용 편집에서 배경을 &apos;투명&apos;으로 바꾸세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El fondo de la cita es opaco y tapa la imagen de debajo. Para ponerla sobre el vídeo, cambie el fondo a &apos;Transparente&apos; en la edición de la cita.</translation>
     </message>
     <message>
         <source>%1은(는) 화면을 꽉 채워 아래 화면을 가립니다. 영상 위에 얹으려면 배경이 투명한 그림을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocupa toda la pantalla y tapa la imagen de debajo. Para ponerla sobre el vídeo, use una imagen con fondo transparente.</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 끄기 (%2)</source>
+        <translation>Desactivar la superposición %1 (%2)</translation>
+    </message>
+    <message>
+        <source>이 화면의 오버레이 모두 끄기</source>
+        <translation>Desactivar todas las superposiciones de esta pantalla</translation>
+    </message>
+    <message>
+        <source>누르면: 그래픽과 함께 쓰기로 바꾸기</source>
+        <translation>Pulse: cambiar a &apos;Con gráficos&apos;</translation>
+    </message>
+    <message>
+        <source>송출 중인 오버레이:</source>
+        <translation>Superposiciones al aire:</translation>
+    </message>
+    <message>
+        <source>미리보기에 올린 오버레이:</source>
+        <translation>Superposiciones en vista previa:</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: %2</source>
+        <translation>Superposición %1: %2</translation>
+    </message>
+    <message>
+        <source>(YouTube 플레이어 앞이라 나가지 않음)</source>
+        <translation>(no sale: está delante del reproductor de YouTube)</translation>
+    </message>
+    <message>
+        <source>(화면 전체를 덮음)</source>
+        <translation>(cubre toda la pantalla)</translation>
+    </message>
+    <message>
+        <source>누르면: 하나씩 또는 모두 끄기</source>
+        <translation>Pulse: desactivar una a una o todas</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 끄기</source>
+        <translation>Desactivar la superposición %1</translation>
+    </message>
+    <message>
+        <source>불투명한 화면 전체 크기의 입력이 오버레이에 있으면 그 아래(컷·미리보기로 고른 입력)는 보이지 않습니다.</source>
+        <translation>Si una superposición contiene una entrada opaca a pantalla completa, lo que está debajo (la entrada elegida con corte o en vista previa) no se ve.</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙 (FTB) — 송출 화면이 검은색입니다</source>
+        <translation>Fundido a negro (FTB) — la imagen emitida está en negro</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 (%2)이(가) 화면 전체를 덮고 있습니다 — 아래 화면이 보이지 않습니다</source>
+        <translation>La superposición %1 (%2) cubre toda la pantalla — la imagen de debajo no se ve</translation>
+    </message>
+    <message>
+        <source>송출 중인 %1의 수정본이 미리보기 전체를 덮고 있습니다 — 적용하거나 되돌리면 아래 화면이 보입니다</source>
+        <translation>La versión modificada de %1, que está al aire, cubre toda la vista previa — aplíquela o descártela para ver la imagen de debajo</translation>
+    </message>
+    <message>
+        <source>모두 끄기</source>
+        <translation>Desactivar todas</translation>
+    </message>
+    <message>
+        <source>끄기</source>
+        <translation>Desactivar</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::NdiSourcePage</name>
     <message>
         <source>같은 네트워크의 NDI® 카메라·변환기·프로그램이 여기 저절로 나타납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cámaras, conversores y programas NDI® de la misma red aparecen aquí automáticamente.</translation>
     </message>
     <message>
         <source>NDI®: </source>
-        <translation type="unfinished"></translation>
+        <translation>NDI®: </translation>
     </message>
     <message>
         <source>NDI 기술과 NDI 도구 안내 (웹 브라우저에서 열림)</source>
-        <translation type="unfinished"></translation>
+        <translation>Información sobre la tecnología y las herramientas NDI (se abre en el navegador web)</translation>
     </message>
     <message>
         <source>이름 또는 주소로 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir por nombre o dirección</translation>
     </message>
     <message>
         <source>STUDIO-PC (Camera 1) 또는 192.168.0.20</source>
-        <translation type="unfinished"></translation>
+        <translation>STUDIO-PC (Camera 1) o 192.168.0.20</translation>
     </message>
     <message>
         <source>목록에 나오지 않는 소스: 이름(&quot;컴퓨터 (소스)&quot;), 보내는 쪽 주소와 포트(192.168.0.20:5961), 또는 다른 서브넷 컴퓨터의 IP 주소(그 컴퓨터의 소스를 찾아 목록에 보여 줍니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes que no aparecen en la lista: nombre (&quot;Equipo (Fuente)&quot;), dirección y puerto del emisor (192.168.0.20:5961) o dirección IP de un equipo de otra subred (se buscan sus fuentes y se muestran en la lista).</translation>
     </message>
     <message>
         <source>이 주소에서 찾기</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en esta dirección</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>낮은 대역폭 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de bajo ancho de banda</translation>
     </message>
     <message>
         <source>보내는 쪽의 낮은 해상도 스트림(프록시)을 받습니다. 대역폭이 크게 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibe el flujo de baja resolución (proxy) del emisor. El ancho de banda se reduce mucho.</translation>
     </message>
     <message>
         <source>오디오만</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo audio</translation>
     </message>
     <message>
         <source>영상 없이 소리만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibe solo el sonido, sin imagen.</translation>
     </message>
     <message>
         <source>소리 받기</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibir sonido</translation>
     </message>
     <message>
         <source>끄면 이 소스의 소리를 받지 않습니다(믹서에 채널이 생기지 않음).</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se desactiva, no se recibe el sonido de esta fuente (no se crea ningún canal en el mezclador).</translation>
     </message>
     <message>
         <source>낮은 지연</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja latencia</translation>
     </message>
     <message>
         <source>소리 버퍼를 100 ms에서 40 ms로 줄입니다. 네트워크가 안정적일 때만 켜세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce el búfer de sonido de 100 ms a 40 ms. Actívelo solo si la red es estable.</translation>
     </message>
     <message>
         <source>NDI®를 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI® no está disponible: %1</translation>
     </message>
     <message>
         <source>NDI 소스 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes NDI: %1</translation>
     </message>
     <message>
         <source>같은 네트워크에서 NDI 소스를 찾는 중입니다...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando fuentes NDI en la misma red...</translation>
     </message>
     <message>
         <source>(더 찾는 주소: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(direcciones adicionales: %1)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::NetworkSourceForm</name>
     <message>
         <source>NDI 지원 없이 빌드됨: 이 목록에는 OMT 소스만 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilado sin compatibilidad con NDI: esta lista solo muestra fuentes OMT.</translation>
     </message>
     <message>
         <source>이 프로그램에는 이 목록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta lista no está disponible en este programa.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::OmtSourcePage</name>
     <message>
         <source>다른 PC 화면은 그 PC에 &apos;VASK da zar&apos;를 설치하면 여기 자동으로 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pantalla de otro PC aparece aquí automáticamente si instala &apos;VASK da zar&apos; en ese PC.</translation>
     </message>
     <message>
         <source>주소로 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir por dirección</translation>
     </message>
     <message>
         <source>목록에 나오지 않을 때(멀티캐스트 DNS가 막힌 네트워크) 보내는 PC의 주소와 포트를 적습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no aparece en la lista (red que bloquea el DNS multicast), escriba la dirección y el puerto del PC emisor.</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>낮은 대역폭 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de bajo ancho de banda</translation>
     </message>
     <message>
         <source>OMT 미리보기(가로세로 1/8 크기)를 받습니다. 대역폭이 크게 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibe la vista previa OMT (1/8 del ancho y del alto). El ancho de banda se reduce mucho.</translation>
     </message>
     <message>
         <source>오디오만</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo audio</translation>
     </message>
     <message>
         <source>버퍼 크기 늘리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar el búfer</translation>
     </message>
     <message>
         <source>불안정한 네트워크·무선에서 소리가 끊길 때: 지연이 100 ms 늘어납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el sonido se corta en redes inestables o inalámbricas: la latencia aumenta 100 ms.</translation>
     </message>
     <message>
         <source>네트워크 검색을 쓸 수 없습니다: %1. 주소로 추가할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda en red no está disponible: %1. Puede añadir por dirección.</translation>
     </message>
     <message>
         <source>OMT 소스 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes OMT: %1</translation>
     </message>
     <message>
         <source>같은 네트워크에서 OMT 소스를 찾는 중입니다...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando fuentes OMT en la misma red...</translation>
     </message>
     <message>
         <source>(다른 VASK용으로 지정된 소스 %1개는 숨김)</source>
-        <translation type="unfinished"></translation>
+        <translation>(fuentes asignadas a otro VASK ocultas: %1)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::OverlaySettingsDialog</name>
     <message>
         <source>프레임</source>
-        <translation type="unfinished"></translation>
+        <translation>fotogramas</translation>
     </message>
     <message>
         <source>오버레이 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de superposiciones</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>스팅어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stinger %1</translation>
     </message>
     <message>
         <source>번호</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>유형</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>효과</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto</translation>
     </message>
     <message>
         <source>효과 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del efecto</translation>
     </message>
     <message>
         <source>(0 = 사용 안 함)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0 = desactivado)</translation>
     </message>
     <message>
         <source>자동 종료 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre automático tras</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>오버레이 아래에 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar debajo de las superposiciones</translation>
     </message>
     <message>
         <source>스팅어 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada del stinger</translation>
     </message>
     <message>
         <source>스팅어 컷 지점</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de corte del stinger</translation>
     </message>
     <message>
         <source>스팅어 입력은 이 슬롯에서 처음부터 재생되고, 컷 지점에서 Preview와 Output이 바뀝니다. 소요 시간(0이면 클립 길이) 뒤에 내려갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada del stinger se reproduce desde el inicio en esta ranura y, en el punto de corte, se intercambian Preview y Output. Se retira tras la duración (0 = duración del clip).</translation>
     </message>
     <message>
         <source>알파</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa</translation>
     </message>
     <message>
         <source>화면 속 화면 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de la imagen en imagen</translation>
     </message>
     <message>
         <source>초기화</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>줌</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>줌 X</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom X</translation>
     </message>
     <message>
         <source>줌 Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom Y</translation>
     </message>
     <message>
         <source>팬 X</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento X</translation>
     </message>
     <message>
         <source>팬 Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento Y</translation>
     </message>
     <message>
         <source>회전 축 (Z → X → Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejes de rotación (Z → X → Y)</translation>
     </message>
     <message>
         <source>회전</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación</translation>
     </message>
     <message>
         <source>왼쪽</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>위</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>오른쪽</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>아래</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>자르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorte</translation>
     </message>
     <message>
         <source>둥근 모서리 (픽셀)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquinas redondeadas (píxeles)</translation>
     </message>
     <message>
         <source>색상</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>두께</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor</translation>
     </message>
     <message>
         <source>반지름</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>테두리</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PathForm</name>
     <message>
         <source>찾아보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>선택한 항목을 목록에서 지웁니다. 선택이 없으면 목록 전체를 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita de la lista los elementos seleccionados. Si no hay selección, vacía toda la lista.</translation>
     </message>
     <message>
         <source>폴더 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir carpeta</translation>
     </message>
     <message>
         <source>파일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PhotosForm</name>
     <message>
         <source>폴더 하나의 사진을 슬라이드쇼로 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las fotos de una carpeta como presentación.</translation>
     </message>
     <message>
         <source>썸네일 사용 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar miniaturas</translation>
     </message>
     <message>
         <source>폴더 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la carpeta</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PipPreview</name>
     <message>
         <source>드래그 = 이동, Shift+드래그 = 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastrar = mover, Mayús+arrastrar = cambiar el tamaño</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::PlaybackBar</name>
+    <message>
+        <source>재생 / 일시 정지</source>
+        <translation>Reproducir / pausa</translation>
+    </message>
+    <message>
+        <source>다시 시작</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>재생 위치: 끌어서 이동</source>
+        <translation>Posición de reproducción: arrastre para moverse</translation>
+    </message>
+    <message>
+        <source>위치 / 길이, 남은 시간</source>
+        <translation>Posición / duración, tiempo restante</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PowerPointForm</name>
     <message>
         <source>파일을 고르기 전에 열려 있는 PowerPoint 문서를 저장하고 닫으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarde y cierre los documentos de PowerPoint abiertos antes de elegir un archivo.</translation>
     </message>
     <message>
         <source>파워포인트 (*.pptx *.ppt *.pps *.ppsx);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint (*.pptx *.ppt *.pps *.ppsx);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>LibreOffice(soffice)가 없어 슬라이드를 내보낼 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra LibreOffice (soffice): no se pueden exportar las diapositivas.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PtzTab</name>
     <message>
         <source>장치 유형</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dispositivo</translation>
     </message>
     <message>
         <source>IP 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección IP</translation>
     </message>
     <message>
         <source>연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>속도</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>이 위치에 입력 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una entrada en esta posición</translation>
     </message>
     <message>
         <source>입력 미리보기에 항상 미리보기 이미지 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar siempre la imagen de vista previa en la vista previa de la entrada</translation>
     </message>
     <message>
         <source>줌:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>줌 속도</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad del zoom</translation>
     </message>
     <message>
         <source>웹 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección web</translation>
     </message>
     <message>
         <source>입력 %1 업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar la entrada %1</translation>
     </message>
     <message>
         <source>PTZ 가상 입력 (카메라: 입력 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada virtual PTZ (cámara: entrada %1)</translation>
     </message>
     <message>
         <source>PTZ 제어를 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El control PTZ no está disponible.</translation>
     </message>
     <message>
         <source>연결됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::RecordingInfoDialog</name>
+    <message>
+        <source>모노(1채널)</source>
+        <translation>Mono (1 canal)</translation>
+    </message>
+    <message>
+        <source>스테레오(2채널)</source>
+        <translation>Estéreo (2 canales)</translation>
+    </message>
+    <message>
+        <source>파일: %1
+형식: MP3 %2 kb/s %3 (소리만, 영상 없음)
+오디오: %4   오디오 지연: %5 밀리초
+경과: %6   파일 크기: %7 KB
+기록한 샘플: %8   버린 샘플: %9</source>
+        <translation>Archivo: %1
+Formato: MP3 %2 kb/s %3 (solo sonido, sin imagen)
+Audio: %4   Retardo de audio: %5 ms
+Transcurrido: %6   Tamaño del archivo: %7 KB
+Muestras escritas: %8   Muestras descartadas: %9</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::RecordingSetupDialog</name>
     <message>
         <source>녹화 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de grabación</translation>
     </message>
     <message>
         <source>AVI</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI</translation>
     </message>
     <message>
         <source>WMV</source>
-        <translation type="unfinished"></translation>
+        <translation>WMV</translation>
     </message>
     <message>
         <source>WMV 스트리밍</source>
-        <translation type="unfinished"></translation>
+        <translation>WMV (streaming)</translation>
     </message>
     <message>
         <source>MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4</translation>
     </message>
     <message>
         <source>FFMPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>FFMPEG</translation>
     </message>
     <message>
         <source>고화질 AVI</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI de alta calidad</translation>
     </message>
     <message>
         <source>MP3 (소리만)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 (solo sonido)</translation>
     </message>
     <message>
         <source>찾아보기...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>녹화 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de grabación</translation>
     </message>
     <message>
         <source>폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>파일 형식</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de archivo</translation>
     </message>
     <message>
         <source>코덱</source>
-        <translation type="unfinished"></translation>
+        <translation>Códec</translation>
     </message>
     <message>
         <source>화질</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>무손실에 가까운 화질</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad casi sin pérdidas</translation>
     </message>
     <message>
         <source>프로필</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>비디오 비트레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de bits de vídeo</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>출력과 같음 (%1x%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual que la salida (%1x%2)</translation>
     </message>
     <message>
         <source>프레임 레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de fotogramas</translation>
     </message>
     <message>
         <source>출력과 같음 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual que la salida (%1)</translation>
     </message>
     <message>
         <source>하드웨어 인코더</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificador por hardware</translation>
     </message>
     <message>
         <source>오디오 비트레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de bits de audio</translation>
     </message>
     <message>
         <source>MP3 비트레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de bits de MP3</translation>
     </message>
     <message>
         <source>MP3는 영상 없이 소리만 녹음합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 graba solo el sonido, sin imagen.</translation>
     </message>
     <message>
         <source>오류가 나도 녹화를 이어 갑니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar la grabación aunque haya errores</translation>
     </message>
     <message>
         <source>새 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo nuevo</translation>
     </message>
     <message>
         <source>%1분마다</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada %1 min</translation>
     </message>
     <message>
         <source>사용 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>소리 녹음</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar sonido</translation>
     </message>
     <message>
         <source>소리</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>WAV 파일 녹음</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar archivo WAV</translation>
     </message>
     <message>
         <source>녹화 소스: 출력 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de grabación: salida %1</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>마지막 녹화의 인코더: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificador de la última grabación: %1</translation>
     </message>
     <message>
         <source>MP3는 소리만 녹음하므로 오디오가 늘 켜져 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 graba solo el sonido, por lo que el audio siempre está activado</translation>
     </message>
     <message>
         <source>녹화 파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo de grabación</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::SettingsDialog</name>
     <message>
         <source>설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>렌더러</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizador</translation>
     </message>
     <message>
         <source>시스템 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del sistema</translation>
     </message>
     <message>
         <source>이 페이지에서 바꿀 수 있는 설정이 아직 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay ajustes que se puedan cambiar en esta página.</translation>
     </message>
     <message>
         <source>키</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla</translation>
     </message>
     <message>
         <source>함수</source>
-        <translation type="unfinished"></translation>
+        <translation>Función</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>값</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>시간 (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo (ms)</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt %1</translation>
     </message>
     <message>
         <source>디스플레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla</translation>
     </message>
     <message>
         <source>출력 / NDI / OMT / SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>Salidas / NDI / OMT / SRT</translation>
     </message>
     <message>
         <source>옵션</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>성능</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento</translation>
     </message>
     <message>
         <source>디코더</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificadores</translation>
     </message>
     <message>
         <source>녹화</source>
-        <translation type="unfinished">Grabación</translation>
+        <translation>Grabación</translation>
     </message>
     <message>
         <source>외부 출력</source>
-        <translation type="unfinished">Salida externa</translation>
+        <translation>Salidas externas</translation>
     </message>
     <message>
         <source>오디오</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>오디오 출력</source>
-        <translation type="unfinished"></translation>
+        <translation>Salidas de audio</translation>
     </message>
     <message>
         <source>웹 컨트롤러</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlador web</translation>
     </message>
     <message>
         <source>탈리 조명</source>
-        <translation type="unfinished"></translation>
+        <translation>Luces de tally</translation>
     </message>
     <message>
         <source>단축키</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos</translation>
     </message>
     <message>
         <source>액티베이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Activadores</translation>
     </message>
     <message>
         <source>스크립팅</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts</translation>
     </message>
     <message>
         <source>경고</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas</translation>
     </message>
     <message>
         <source>정보</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>영상 통화</source>
-        <translation type="unfinished"></translation>
+        <translation>Videollamadas</translation>
     </message>
     <message>
         <source>내 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis dispositivos</translation>
     </message>
     <message>
         <source>AI 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiones IA</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::ShortcutPadDialog</name>
     <message>
         <source>단축키</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos</translation>
     </message>
     <message>
         <source>단축키 편집...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar atajos...</translation>
     </message>
     <message>
         <source>등록된 단축키가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay atajos definidos.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::SourcePage</name>
     <message>
         <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nombre de fuente contiene &quot;|&quot; y no se puede añadir como entrada.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StatusBarView</name>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando</translation>
     </message>
     <message>
         <source>송출 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmitiendo</translation>
     </message>
     <message>
         <source>다시 연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectando</translation>
     </message>
     <message>
         <source>오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>%1 fps · 렌더 %2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fps · renderizado %2 ms</translation>
     </message>
     <message>
         <source>송출 %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión %1 %2</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamAlertBand</name>
     <message>
         <source>비트레이트 낮추기</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir la tasa de bits</translation>
     </message>
     <message>
         <source>자세히</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>송출 중지</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener la transmisión</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamAlerts</name>
     <message>
         <source>송출 %1이(가) 다시 연결되었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión %1 reconectada</translation>
     </message>
     <message>
         <source>송출 %1 실패: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la transmisión %1: %2</translation>
     </message>
     <message>
         <source>송출 %1 다시 연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectando la transmisión %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamForm</name>
     <message>
         <source>저지연 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de baja latencia</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>하드웨어 디코더 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar decodificador por hardware</translation>
     </message>
     <message>
         <source>모든 어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los adaptadores</translation>
     </message>
     <message>
         <source>스트림 유형</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de flujo</translation>
     </message>
     <message>
         <source>밀리초</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>버퍼</source>
-        <translation type="unfinished"></translation>
+        <translation>Búfer</translation>
     </message>
     <message>
         <source>오디오 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista de audio</translation>
     </message>
     <message>
         <source>수신 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de escucha</translation>
     </message>
     <message>
         <source>FFmpeg(LGPL) 라이브러리로 RTSP·Transport Stream(UDP·TCP)·HTTP·HLS·RTMP·SRT 스트림을 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre flujos RTSP, Transport Stream (UDP, TCP), HTTP, HLS, RTMP y SRT con las bibliotecas FFmpeg (LGPL).</translation>
     </message>
     <message>
         <source>스트림 유형(전송 방식)·버퍼·저지연 모드·SRT 지연 시간·디코더 지연·암호·하드웨어 디코더를 적용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica el tipo de flujo (modo de transporte), el búfer, el modo de baja latencia, la latencia SRT, el retardo del decodificador, la contraseña y el decodificador por hardware.</translation>
     </message>
     <message>
         <source>FFmpeg 라이브러리를 불러올 수 없으면 SRT 외의 스트림은 내장 플레이어로 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no se pueden cargar las bibliotecas FFmpeg, los flujos que no sean SRT se abren con el reproductor integrado.</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>호스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamHealthWindow</name>
     <message>
         <source>송출 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la transmisión</translation>
     </message>
     <message>
         <source>송출 설정...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de transmisión...</translation>
     </message>
     <message>
         <source>로그...</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro...</translation>
     </message>
     <message>
         <source>송출 %1: 상태 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión %1: estado %2</translation>
     </message>
     <message>
         <source> · %1 kb/s</source>
-        <translation type="unfinished"></translation>
+        <translation> · %1 kb/s</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamSettingsDialog</name>
     <message>
         <source>스트림 설정 - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del flujo - %1</translation>
     </message>
     <message>
         <source> 밀리초</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>저지연 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de baja latencia</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>하드웨어 디코더 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar decodificador por hardware</translation>
     </message>
     <message>
         <source>모든 어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los adaptadores</translation>
     </message>
     <message>
         <source>수신하는 유형(SRT Listener, Transport Stream UDP / TCP)이 묶을 이 컴퓨터의 주소. 비우면 모든 어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de este equipo a la que se vinculan los tipos de recepción (SRT Listener, Transport Stream UDP / TCP). Vacía = todos los adaptadores</translation>
     </message>
     <message>
         <source>스트림 유형</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de flujo</translation>
     </message>
     <message>
         <source>버퍼</source>
-        <translation type="unfinished"></translation>
+        <translation>Búfer</translation>
     </message>
     <message>
         <source>오디오 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista de audio</translation>
     </message>
     <message>
         <source>수신 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de escucha</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::TallyTab</name>
     <message>
         <source>아두이노 탈리 조명</source>
-        <translation type="unfinished"></translation>
+        <translation>Luces de tally Arduino</translation>
     </message>
     <message>
         <source>COM 포트</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto COM</translation>
     </message>
     <message>
         <source>탈리 번호</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de tally</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>기타 탈리 조명</source>
-        <translation type="unfinished"></translation>
+        <translation>Otras luces de tally</translation>
     </message>
     <message>
         <source>웹 탈리와 다른 탈리 조명 방식은 설정 &gt; 탈리 조명 탭을 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para el tally web y otros tipos de luces de tally, consulte la pestaña Configuración &gt; Luces de tally.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>%1 (연결 안 됨)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (no conectado)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::TitleForm</name>
     <message>
         <source>타이틀</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>템플릿 찾기</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar plantilla</translation>
     </message>
     <message>
         <source>타이틀 템플릿 파일 (.kelmtitle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de plantilla de título (.kelmtitle)</translation>
     </message>
     <message>
         <source>찾아보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>최근</source>
-        <translation type="unfinished"></translation>
+        <translation>Recientes</translation>
     </message>
     <message>
         <source>타이틀 템플릿 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir plantilla de título</translation>
     </message>
     <message>
         <source>타이틀 템플릿 (*.kelmtitle *.json);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas de título (*.kelmtitle *.json);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>티커</source>
+        <translation>Ticker</translation>
+    </message>
+    <message>
+        <source>스코어보드</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>소셜</source>
+        <translation>Redes sociales</translation>
+    </message>
+    <message>
+        <source>텍스트</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>시계</source>
+        <translation>Reloj</translation>
+    </message>
+    <message>
+        <source>세로</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>스팅어</source>
+        <translation>Stinger</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::TriggersManagerDialog</name>
     <message>
         <source>트리거 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador de disparadores</translation>
     </message>
     <message>
         <source>원본 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de origen</translation>
     </message>
     <message>
         <source>트리거</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparador</translation>
     </message>
     <message>
         <source>기능</source>
-        <translation type="unfinished"></translation>
+        <translation>Función</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>시간</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>지연</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo</translation>
     </message>
     <message>
         <source>값</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>믹스</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezcla</translation>
     </message>
     <message>
         <source>입력 설정으로 이동</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la configuración de la entrada</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>%1 (꺼짐)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (desactivado)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::TriggersTab</name>
     <message>
         <source>트리거</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparador</translation>
     </message>
     <message>
         <source>기능</source>
-        <translation type="unfinished"></translation>
+        <translation>Función</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>시간</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>지연</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo</translation>
     </message>
     <message>
         <source>값</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>믹스</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezcla</translation>
     </message>
     <message>
         <source>지연 (ms, 최대 30000)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo (ms, máx. 30000)</translation>
     </message>
     <message>
         <source>1 = 주 출력. Mix 입력(2~16)은 아직 지원하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 = salida principal. Las entradas Mix (2 a 16) aún no se admiten.</translation>
     </message>
     <message>
         <source>시간 (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo (ms)</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>편집</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>이 이벤트는 해당 기능(타이틀 카운트다운·영상 통화·Zoom·리플레이)이 생기면 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este evento funcionará cuando exista la función correspondiente (cuenta atrás de títulos, videollamada, Zoom, repetición).</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::VideoDelayForm</name>
     <message>
         <source>출처:</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen:</translation>
     </message>
     <message>
         <source>카메라 입력을 출처로 쓰는 것은 다음 단계에서 구현합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>El uso de una entrada de cámara como origen llegará en una fase posterior</translation>
     </message>
     <message>
         <source>해상도:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución:</translation>
     </message>
     <message>
         <source>저장 방식:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de almacenamiento:</translation>
     </message>
     <message>
         <source>JPEG 메모리 버퍼</source>
-        <translation type="unfinished"></translation>
+        <translation>Búfer de memoria JPEG</translation>
     </message>
     <message>
         <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 아직 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea el retardo con fotogramas JPEG en memoria en lugar de un códec de almacenamiento. Aún no se pueden guardar clips.</translation>
     </message>
     <message>
         <source>초:</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos:</translation>
     </message>
     <message>
         <source>%1프레임, %2초 @ %3 FPS (약 %4 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fotogramas, %2 s @ %3 FPS (aprox. %4 MB)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::VirtualSetForm</name>
     <message>
         <source>가상 세트를 고르세요. 진행자(크로마 키 카메라)와 화면 입력은 추가한 뒤 입력 우클릭 &gt; 설정에서 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un set virtual. El presentador (cámara con croma) y las entradas de pantalla se configuran después de añadirlo, con clic derecho en la entrada &gt; Configuración.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::WebBrowserForm</name>
     <message>
         <source>너비</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>높이</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>브라우저 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del navegador</translation>
     </message>
     <message>
         <source>GPU 가속 끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar la aceleración por GPU</translation>
     </message>
     <message>
         <source>웹 엔진은 항상 GPU 합성을 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>El motor web siempre usa composición por GPU</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>웹 주소에 암호를 넣을 수 없습니다: 암호가 제작 파일에 그대로 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede poner una contraseña en la dirección web: quedaría tal cual en el archivo de producción.</translation>
     </message>
     <message>
         <source>주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
 </context>
 <context>
@@ -3168,23 +4265,93 @@ Detenga la grabación y vuelva a abrir el archivo.</translation>
     <name>kelm::ui::netui::NetworkWindow</name>
     <message>
         <source>네트워크</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptador</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>연결됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>끊김</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::positiontool::Tool</name>
+    <message>
+        <source>송출 화면에도 나오고 있어 PVW에서는 옮기지 않습니다. 송출에서 내린 뒤 옮기거나, 입력 설정 &gt; 위치에서 옮기세요.</source>
+        <translation>También está al aire, así que no se mueve en PVW. Retírelo del aire antes de moverlo o muévalo en Configuración de entrada &gt; Posición.</translation>
+    </message>
+    <message>
+        <source>위치 조정 켜짐: PVW 화면의 자막·레이어·입력을 끌어 옮깁니다. 송출 중인 것은 옮기지 않습니다. 누르거나 Esc로 끕니다.</source>
+        <translation>Ajuste de posición activado: arrastre rótulos, capas y entradas en la imagen de PVW. Lo que está al aire no se mueve. Pulse aquí o Esc para desactivarlo.</translation>
+    </message>
+    <message>
+        <source>위치 조정: 켜면 PVW 화면의 자막·레이어·입력을 끌어 옮깁니다 (송출 중인 것은 잠김).</source>
+        <translation>Ajuste de posición: al activarlo, arrastre rótulos, capas y entradas en la imagen de PVW (lo que está al aire queda bloqueado).</translation>
+    </message>
+    <message>
+        <source>송출 화면에 나가기 시작해 옮기기를 멈췄습니다.</source>
+        <translation>Ha salido al aire: se detuvo el movimiento.</translation>
+    </message>
+    <message>
+        <source>위치 조정</source>
+        <translation>Ajuste de posición</translation>
+    </message>
+    <message>
+        <source>끌어서 옮기기 · Shift 한 방향 · %1 자석 끄기 · Esc 끄기</source>
+        <translation>Arrastrar para mover · Mayús una dirección · %1 sin imán · Esc para salir</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 · %2</source>
+        <translation>Superposición %1 · %2</translation>
+    </message>
+    <message>
+        <source>레이어 %1 · %2</source>
+        <translation>Capa %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · 송출 중이라 옮길 수 없음</source>
+        <translation>%1 · al aire, no se puede mover</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::streamfields</name>
+    <message>
+        <source>호스트</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>포트</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>지연 시간 (ms)</source>
+        <translation>Latencia (ms)</translation>
+    </message>
+    <message>
+        <source>디코더 지연 (ms)</source>
+        <translation>Retardo del decodificador (ms)</translation>
+    </message>
+    <message>
+        <source>스트림 ID</source>
+        <translation>Stream ID</translation>
+    </message>
+    <message>
+        <source>암호</source>
+        <translation>Frase de contraseña</translation>
+    </message>
+    <message>
+        <source>키 길이</source>
+        <translation>Longitud de clave</translation>
     </message>
 </context>
 <context>
@@ -3223,11 +4390,11 @@ Detenga la grabación y vuelva a abrir el archivo.</translation>
     </message>
     <message>
         <source>GPU 렌더러를 시작할 수 없어 CPU 렌더러로 전환했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el renderizador GPU; se cambió al renderizador CPU: %1</translation>
     </message>
     <message>
         <source>API 포트 %1을 열 수 없습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el puerto de API %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -5,168 +5,220 @@
     <name>Alerts</name>
     <message>
         <source>볼륨 낮음</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume faible</translation>
     </message>
     <message>
         <source>페이드 투 블랙</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondu au noir</translation>
     </message>
     <message>
         <source>녹화 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;enregistrement</translation>
     </message>
 </context>
 <context>
     <name>Effects</name>
     <message>
         <source>페이드</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondu</translation>
     </message>
     <message>
         <source>줌</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>와이프</source>
-        <translation type="unfinished"></translation>
+        <translation>Volet</translation>
     </message>
     <message>
         <source>슬라이드</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissement</translation>
     </message>
     <message>
         <source>플라이</source>
-        <translation type="unfinished"></translation>
+        <translation>Envol</translation>
     </message>
     <message>
         <source>크로스 줌</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom croisé</translation>
     </message>
     <message>
         <source>플라이 회전</source>
-        <translation type="unfinished"></translation>
+        <translation>Envol avec rotation</translation>
     </message>
     <message>
         <source>큐브</source>
-        <translation type="unfinished"></translation>
+        <translation>Cube</translation>
     </message>
     <message>
         <source>큐브 줌</source>
-        <translation type="unfinished"></translation>
+        <translation>Cube avec zoom</translation>
     </message>
     <message>
         <source>세로 와이프</source>
-        <translation type="unfinished"></translation>
+        <translation>Volet vertical</translation>
     </message>
     <message>
         <source>세로 슬라이드</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissement vertical</translation>
     </message>
     <message>
         <source>머지</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion</translation>
     </message>
     <message>
         <source>와이프 (역방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volet (inversé)</translation>
     </message>
     <message>
         <source>슬라이드 (역방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissement (inversé)</translation>
     </message>
     <message>
         <source>세로 와이프 (역방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volet vertical (inversé)</translation>
     </message>
     <message>
         <source>세로 슬라이드 (역방향)</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissement vertical (inversé)</translation>
     </message>
     <message>
         <source>반도어</source>
-        <translation type="unfinished"></translation>
+        <translation>Portes de grange</translation>
     </message>
     <message>
         <source>롤러 도어</source>
-        <translation type="unfinished"></translation>
+        <translation>Rideau roulant</translation>
     </message>
     <message>
         <source>알파 페이드</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondu alpha</translation>
     </message>
     <message>
         <source>컷</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupe</translation>
     </message>
     <message>
         <source>스팅어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stinger %1</translation>
     </message>
 </context>
 <context>
     <name>ExternalOutput</name>
     <message>
         <source>가상 출력 장치 (공유 메모리)</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique de sortie virtuel (mémoire partagée)</translation>
     </message>
 </context>
 <context>
     <name>FileMenuButton</name>
     <message>
         <source>프리셋: 새로 만들기, 열기, 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage : nouveau, ouvrir, enregistrer</translation>
     </message>
     <message>
         <source>VASK 메뉴</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu VASK</translation>
     </message>
 </context>
 <context>
     <name>FunctionCatalogue</name>
     <message>
         <source>이 효과로 전환</source>
-        <translation type="unfinished"></translation>
+        <translation>Transition avec cet effet</translation>
     </message>
 </context>
 <context>
     <name>Graphics</name>
     <message>
         <source>Studio Beams</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio Beams</translation>
     </message>
     <message>
         <source>Studio Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Studio Grid</translation>
     </message>
     <message>
         <source>News Waves</source>
-        <translation type="unfinished"></translation>
+        <translation>News Waves</translation>
     </message>
     <message>
         <source>Sports Stripes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sports Stripes</translation>
     </message>
     <message>
         <source>그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphisme</translation>
     </message>
 </context>
 <context>
     <name>LameRuntime</name>
     <message>
         <source>MP3 녹음에 필요한 LAME 라이브러리(%1)가 프로그램 폴더에 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque LAME (%1) nécessaire à l&apos;enregistrement MP3 est absente du dossier du programme.</translation>
     </message>
     <message>
         <source>MP3 녹음에 필요한 LAME 라이브러리를 불러올 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la bibliothèque LAME nécessaire à l&apos;enregistrement MP3 : %1</translation>
     </message>
 </context>
 <context>
     <name>LibavInput</name>
     <message>
         <source>SRT 입력에는 FFmpeg(LGPL) 라이브러리가 필요합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée SRT nécessite les bibliothèques FFmpeg (LGPL) : %1</translation>
+    </message>
+    <message>
+        <source>SRT 호스트 이름이 필요합니다</source>
+        <translation>Nom d&apos;hôte SRT requis</translation>
+    </message>
+    <message>
+        <source>SRT 포트가 올바르지 않습니다</source>
+        <translation>Port SRT incorrect</translation>
+    </message>
+    <message>
+        <source>RTSP 주소는 rtsp:// 또는 rtsps://로 시작해야 합니다</source>
+        <translation>L&apos;adresse RTSP doit commencer par rtsp:// ou rtsps://</translation>
+    </message>
+    <message>
+        <source>UDP 포트 번호가 필요합니다</source>
+        <translation>Numéro de port UDP requis</translation>
+    </message>
+    <message>
+        <source>TCP 수신 포트 번호가 필요합니다</source>
+        <translation>Numéro de port d&apos;écoute TCP requis</translation>
+    </message>
+    <message>
+        <source>호스트:포트가 필요합니다 (예: 192.168.1.10:9000)</source>
+        <translation>hôte:port requis (ex. : 192.168.1.10:9000)</translation>
+    </message>
+    <message>
+        <source>주소에 프로토콜이 없습니다 (rtsp://, http://, rtmp:// ...)</source>
+        <translation>L&apos;adresse n&apos;indique pas de protocole (rtsp://, http://, rtmp:// ...)</translation>
+    </message>
+    <message>
+        <source>이 주소의 프로토콜은 스트림 입력에 쓸 수 없습니다: %1</source>
+        <translation>Le protocole de cette adresse ne peut pas servir pour une entrée flux : %1</translation>
+    </message>
+    <message>
+        <source>스트림 주소가 없습니다</source>
+        <translation>Aucune adresse de flux</translation>
+    </message>
+    <message>
+        <source>스트림 정보를 읽을 수 없음: %1</source>
+        <translation>Impossible de lire les informations du flux : %1</translation>
+    </message>
+    <message>
+        <source>스트림을 열 수 없음: %1</source>
+        <translation>Impossible d&apos;ouvrir le flux : %1</translation>
+    </message>
+    <message>
+        <source>스트림에 영상·소리가 없습니다</source>
+        <translation>Le flux ne contient ni image ni son</translation>
+    </message>
+    <message>
+        <source>영상 디코더를 열 수 없음: %1</source>
+        <translation>Impossible d&apos;ouvrir le décodeur vidéo : %1</translation>
     </message>
 </context>
 <context>
@@ -177,217 +229,268 @@
     </message>
     <message>
         <source>FFmpeg 라이브러리를 불러오는 중입니다. 잠시 뒤 다시 시도하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des bibliothèques FFmpeg en cours. Réessayez dans un instant</translation>
     </message>
 </context>
 <context>
     <name>LivePen</name>
     <message>
         <source>라이브 펜</source>
-        <translation type="unfinished"></translation>
+        <translation>Stylo en direct</translation>
     </message>
 </context>
 <context>
     <name>PowerPoint</name>
     <message>
         <source>파워포인트 파일이 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier PowerPoint introuvable : %1</translation>
     </message>
     <message>
         <source>Microsoft PowerPoint가 설치되어 있지 않습니다. 슬라이드를 PNG로 내보낸 뒤 사진 입력을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft PowerPoint n&apos;est pas installé. Exportez les diapositives en PNG, puis utilisez une entrée Photos.</translation>
     </message>
     <message>
         <source>PowerPoint를 시작할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer PowerPoint.</translation>
     </message>
     <message>
         <source>파워포인트 파일을 열 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier PowerPoint : %1</translation>
     </message>
     <message>
         <source>슬라이드 %1을 내보내지 못했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;exportation de la diapositive %1</translation>
     </message>
     <message>
         <source>내보낸 슬라이드가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune diapositive exportée.</translation>
     </message>
 </context>
 <context>
     <name>ProcessLoopback</name>
     <message>
         <source>응용 프로그램이 실행 중이 아닙니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;application n&apos;est pas en cours d&apos;exécution : %1</translation>
     </message>
     <message>
         <source>알 수 없는 오디오 장치: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique audio inconnu : %1</translation>
     </message>
     <message>
         <source>오디오 서버가 프로세스 루프백 캡처를 열지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur audio n&apos;ouvre pas la capture loopback du processus</translation>
     </message>
     <message>
         <source>시스템·앱 오디오는 PulseAudio 또는 PipeWire 오디오 서버에서 됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;audio du système et des applications nécessite un serveur audio PulseAudio ou PipeWire</translation>
     </message>
     <message>
         <source>오디오 서버 연결이 끊어졌습니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au serveur audio perdue (%1)</translation>
     </message>
     <message>
         <source>오디오 서버가 응답하지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur audio ne répond pas</translation>
     </message>
     <message>
         <source>프로세스 루프백을 시작할 수 없습니다 (%1, PulseAudio 또는 PipeWire 필요)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer le loopback du processus (%1, PulseAudio ou PipeWire requis)</translation>
     </message>
     <message>
         <source>캡처를 시작할 수 없습니다 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer la capture (%1)</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>확인</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>%1에 &quot;|&quot;를 쓸 수 없습니다: 입력 설명의 칸을 나누는 문자입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le caractère &quot;|&quot; est interdit dans %1 : il sépare les champs de la description de l&apos;entrée.</translation>
     </message>
     <message>
         <source>새 프리셋</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau préréglage</translation>
     </message>
     <message>
         <source>프리셋</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage</translation>
     </message>
     <message>
         <source>%1의 변경 내용을 저장할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
     <message>
         <source>저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>저장 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer</translation>
     </message>
     <message>
         <source>미리보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>%1 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée %1</translation>
+    </message>
+    <message>
+        <source>소스 바꾸기</source>
+        <translation>Changer de source</translation>
+    </message>
+    <message>
+        <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>비디오·오디오 (*.mp4 *.mov *.mkv *.avi *.mxf *.wmv *.mpg *.ts *.mp3 *.wav *.m4a);;모든 파일 (*)</source>
+        <translation>Vidéo et audio (*.mp4 *.mov *.mkv *.avi *.mxf *.wmv *.mpg *.ts *.mp3 *.wav *.m4a);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>새 소스 (입력 추가 값, 예: Video|C:\clip.mp4)</source>
+        <translation>Nouvelle source (valeur d&apos;ajout d&apos;entrée, ex. : Video|C:\clip.mp4)</translation>
     </message>
 </context>
 <context>
     <name>RemoteSource</name>
     <message>
         <source>휴대폰 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran du téléphone</translation>
     </message>
     <message>
         <source>PC 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran du PC</translation>
     </message>
 </context>
 <context>
     <name>Replay</name>
     <message>
         <source>마스터</source>
-        <translation type="unfinished"></translation>
+        <translation>Master</translation>
     </message>
     <message>
         <source>앵글 따라가기</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre l&apos;angle</translation>
     </message>
     <message>
         <source>카메라 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra %1</translation>
     </message>
     <message>
         <source>마스터 + 버스 A</source>
-        <translation type="unfinished"></translation>
+        <translation>Master + bus A</translation>
     </message>
     <message>
         <source>버스 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus %1</translation>
     </message>
     <message>
         <source>버스 %1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus %1 + %2</translation>
     </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>라이브 방송 스위처</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélangeur de production en direct</translation>
     </message>
     <message>
         <source>시작하는 중…</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage…</translation>
     </message>
 </context>
 <context>
     <name>StreamStatusPanel</name>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>송출 중</source>
-        <translation type="unfinished"></translation>
+        <translation>En diffusion</translation>
     </message>
     <message>
         <source>다시 연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnexion</translation>
     </message>
     <message>
         <source>오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
     <name>TBar</name>
     <message>
         <source>T-바: 첫 번째 전환 버튼의 효과로 수동 전환</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre en T : transition manuelle avec l&apos;effet du premier bouton de transition</translation>
     </message>
 </context>
 <context>
     <name>Theme</name>
     <message>
         <source>밝은 회색</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris clair</translation>
     </message>
     <message>
         <source>남색</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu marine</translation>
     </message>
     <message>
         <source>적갈색</source>
-        <translation type="unfinished"></translation>
+        <translation>Brun rouge</translation>
     </message>
     <message>
         <source>검정</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>기본 (진회색)</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut (gris foncé)</translation>
+    </message>
+</context>
+<context>
+    <name>TitleFamilies</name>
+    <message>
+        <source>뉴스</source>
+        <translation>Actualités</translation>
+    </message>
+    <message>
+        <source>토크</source>
+        <translation>Talk-show</translation>
+    </message>
+    <message>
+        <source>행사</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>교회</source>
+        <translation>Église</translation>
+    </message>
+    <message>
+        <source>스포츠</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <source>음악</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>Basique</translation>
     </message>
 </context>
 <context>
@@ -395,2643 +498,3637 @@
     <message>
         <source>기본</source>
         <comment>OMT quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>낮음</source>
         <comment>OMT quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>보통</source>
         <comment>OMT quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>높음</source>
         <comment>OMT quality</comment>
-        <translation type="unfinished"></translation>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>타이틀 편집기</source>
+        <translation>Éditeur de titres</translation>
+    </message>
+    <message>
+        <source>다시 읽기</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>스트림 설정...</source>
+        <translation>Paramètres du flux...</translation>
+    </message>
+    <message>
+        <source>새로 고침</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>뒤로</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>앞으로</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>주소 바꾸기...</source>
+        <translation>Changer l&apos;adresse...</translation>
+    </message>
+    <message>
+        <source>웹 브라우저</source>
+        <translation>Navigateur web</translation>
+    </message>
+    <message>
+        <source>조작 창...</source>
+        <translation>Fenêtre de contrôle...</translation>
+    </message>
+    <message>
+        <source>키보드 사용</source>
+        <translation>Utiliser le clavier</translation>
+    </message>
+    <message>
+        <source>마우스 사용</source>
+        <translation>Utiliser la souris</translation>
+    </message>
+    <message>
+        <source>소리를 프로세스 루프백으로 잡기 (기본 재생 장치에도 나감)</source>
+        <translation>Capturer le son par loopback de processus (il sort aussi sur le périphérique de lecture par défaut)</translation>
+    </message>
+    <message>
+        <source>페이지 안에서 잡을 수 없는 소리(CORS 없는 다른 출처의 미디어, 음성 합성, 플러그인)가 있을 때만 켜세요.</source>
+        <translation>À activer seulement si la page a du son impossible à capturer en interne (médias d&apos;une autre origine sans CORS, synthèse vocale, plug-ins).</translation>
+    </message>
+    <message>
+        <source>미리보기 모드 (낮은 대역폭)</source>
+        <translation>Mode aperçu (faible bande passante)</translation>
+    </message>
+    <message>
+        <source>오디오만</source>
+        <translation>Audio seul</translation>
+    </message>
+    <message>
+        <source>제안 화질 (OMT)</source>
+        <translation>Qualité suggérée (OMT)</translation>
+    </message>
+    <message>
+        <source>보내는 쪽 화질이 &apos;기본&apos;일 때만 반영됩니다 (받는 쪽 제안 중 가장 높은 값).</source>
+        <comment>OMT quality</comment>
+        <translation>Pris en compte seulement si la qualité de l&apos;émetteur est &apos;Par défaut&apos; (la plus haute des valeurs suggérées par les récepteurs).</translation>
+    </message>
+    <message>
+        <source>PC 다시 부르기 (내 기기)</source>
+        <translation>Rappeler le PC (Mes appareils)</translation>
+    </message>
+    <message>
+        <source>항목 편집...</source>
+        <translation>Modifier les éléments...</translation>
+    </message>
+    <message>
+        <source>슬라이드쇼 설정...</source>
+        <translation>Réglages du diaporama...</translation>
+    </message>
+    <message>
+        <source>버퍼 기록 (REC)</source>
+        <translation>Enregistrement du tampon (REC)</translation>
     </message>
 </context>
 <context>
     <name>ToolsMenu</name>
     <message>
         <source>데이터 소스 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de sources de données</translation>
     </message>
     <message>
         <source>트리거 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de déclencheurs</translation>
     </message>
     <message>
         <source>오디오 버스 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de bus audio</translation>
     </message>
     <message>
         <source>웹 페이지</source>
-        <translation type="unfinished"></translation>
+        <translation>Page web</translation>
     </message>
     <message>
         <source>진단</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
+    </message>
+</context>
+<context>
+    <name>TopBar</name>
+    <message>
+        <source>실행 취소: 방금 닫은 입력 되살리기</source>
+        <translation>Annuler : rouvrir l&apos;entrée qui vient d&apos;être fermée</translation>
+    </message>
+    <message>
+        <source>디스플레이</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력 켜기/끄기</source>
+        <translation>Activer/désactiver la sortie plein écran</translation>
+    </message>
+    <message>
+        <source>입력 일시정지</source>
+        <translation>Pause des entrées</translation>
+    </message>
+    <message>
+        <source>재생 중인 모든 입력 일시정지</source>
+        <translation>Mettre en pause toutes les entrées en lecture</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>Basique</translation>
+    </message>
+    <message>
+        <source>기본 모드(간단한 화면)로 전환</source>
+        <translation>Passer en mode Basique (écran simplifié)</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>도움말</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>새로 만들기</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>새 프리셋</source>
+        <translation>Nouveau préréglage</translation>
+    </message>
+    <message>
+        <source>열기...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>프리셋 열기</source>
+        <translation>Ouvrir un préréglage</translation>
+    </message>
+    <message>
+        <source>최근에 연 것</source>
+        <translation>Récemment ouverts</translation>
+    </message>
+    <message>
+        <source>마지막 자동 저장본 열기</source>
+        <translation>Ouvrir le dernier enregistrement automatique</translation>
+    </message>
+    <message>
+        <source>마지막으로 자동 저장된 프리셋 열기</source>
+        <translation>Ouvrir le dernier préréglage enregistré automatiquement</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>현재 프리셋 저장</source>
+        <translation>Enregistrer le préréglage actuel</translation>
+    </message>
+    <message>
+        <source>다른 이름으로 저장...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>다른 이름으로 저장</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>번들로 저장</source>
+        <translation>Enregistrer en paquet</translation>
+    </message>
+    <message>
+        <source>준비 중</source>
+        <translation>En préparation</translation>
+    </message>
+    <message>
+        <source>새 프로젝트</source>
+        <translation>Nouveau projet</translation>
+    </message>
+    <message>
+        <source>저장 안 됨</source>
+        <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <source>저장됨 · 방금</source>
+        <translation>Enregistré · à l&apos;instant</translation>
+    </message>
+    <message>
+        <source>저장됨 · %1분 전</source>
+        <translation>Enregistré · il y a %1 min</translation>
+    </message>
+    <message>
+        <source>저장됨 · %1시간 전</source>
+        <translation>Enregistré · il y a %1 h</translation>
+    </message>
+    <message>
+        <source>아직 파일로 저장하지 않았습니다</source>
+        <translation>Pas encore enregistré dans un fichier</translation>
+    </message>
+    <message>
+        <source>고급</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>고급 모드(전체 화면 구성)로 전환</source>
+        <translation>Passer en mode Avancé (interface complète)</translation>
+    </message>
+</context>
+<context>
+    <name>TransitionColumn</name>
+    <message>
+        <source>빠른 재생</source>
+        <translation>Lecture rapide</translation>
+    </message>
+    <message>
+        <source>빠른 재생: Preview를 Output으로 자동 전환 (효과·시간은 설정 &gt; 옵션)</source>
+        <translation>Lecture rapide : transition automatique de Preview vers Output (effet et durée dans Paramètres &gt; Options)</translation>
+    </message>
+    <message>
+        <source>컷</source>
+        <translation>Coupe</translation>
+    </message>
+    <message>
+        <source>컷: Preview와 Output을 즉시 교체</source>
+        <translation>Coupe : échange immédiat de Preview et Output</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙: 송출·녹화·외부 출력을 검은색으로</source>
+        <translation>Fondu au noir : diffusion, enregistrement et sortie externe passent au noir</translation>
+    </message>
+    <message>
+        <source>전환 %1: %2, %3ms (▾ 효과·시간 변경)</source>
+        <translation>Transition %1 : %2, %3 ms (▾ changer l&apos;effet et la durée)</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: 이 채널에서 마지막으로 쓴 입력을 켜거나 끕니다</source>
+        <translation>Incrustation %1 : active ou désactive la dernière entrée utilisée sur ce canal</translation>
+    </message>
+    <message>
+        <source>지속 시간 (ms)</source>
+        <translation>Durée (ms)</translation>
+    </message>
+</context>
+<context>
+    <name>UvcPtz</name>
+    <message>
+        <source>이 카메라에는 UVC 카메라 제어(팬·틸트·줌)가 없습니다</source>
+        <translation>Cette caméra n&apos;a pas de commande de caméra UVC (panoramique, inclinaison, zoom)</translation>
+    </message>
+    <message>
+        <source>이 카메라는 팬·틸트·줌을 지원하지 않습니다</source>
+        <translation>Cette caméra ne prend pas en charge le panoramique, l&apos;inclinaison et le zoom</translation>
     </message>
 </context>
 <context>
     <name>VirtualSets</name>
     <message>
         <source>가상 세트를 찾을 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau virtuel introuvable : %1</translation>
     </message>
 </context>
 <context>
     <name>WebHost</name>
     <message>
         <source>WebView2 런타임 없음 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Runtime WebView2 absent (%1)</translation>
     </message>
     <message>
         <source>웹 엔진 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun moteur web</translation>
     </message>
 </context>
 <context>
     <name>YouTubeInput</name>
     <message>
         <source>YouTube 약관 동의가 필요합니다 (입력 추가 &gt; YouTube)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez accepter les conditions de YouTube (Ajouter une entrée &gt; YouTube)</translation>
+    </message>
+</context>
+<context>
+    <name>YouTubeUi</name>
+    <message>
+        <source>YouTube 위에는 오버레이가 나가지 않습니다 (YouTube 정책)</source>
+        <translation>Les incrustations ne sont pas diffusées par-dessus YouTube (règles de YouTube)</translation>
+    </message>
+    <message>
+        <source>오버레이 안 나감 · YouTube 정책</source>
+        <translation>Incrustations non diffusées · règles YouTube</translation>
+    </message>
+    <message>
+        <source>YouTube 정책에 따라 YouTube 플레이어 앞에는 아무것도 그릴 수 없어, 플레이어와 겹치는 오버레이는 나가지 않습니다. 오버레이를 함께 쓰려면 &apos;그래픽과 함께 쓰기&apos;로 플레이어 옆에 자리를 만드세요.</source>
+        <translation>Les règles de YouTube interdisent de dessiner quoi que ce soit devant le lecteur YouTube : les incrustations qui chevauchent le lecteur ne sont donc pas diffusées. Pour utiliser des incrustations, faites-leur de la place à côté du lecteur avec &apos;Avec graphismes&apos;.</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: 켜져 있지만 %2에 나가지 않습니다. YouTube 플레이어 앞이기 때문입니다.</source>
+        <translation>Incrustation %1 : activée mais non diffusée sur %2, car elle est devant le lecteur YouTube.</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: YouTube 플레이어 앞이라 나가지 않습니다.</source>
+        <translation>Incrustation %1 : non diffusée, car elle est devant le lecteur YouTube.</translation>
     </message>
 </context>
 <context>
     <name>kelm::AiAudio</name>
     <message>
         <source>배경음악</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique de fond</translation>
     </message>
     <message>
         <source>식전음악</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique d&apos;avant-spectacle</translation>
     </message>
     <message>
         <source>개회음악</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique d&apos;ouverture</translation>
     </message>
     <message>
         <source>입장음악</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique d&apos;entrée</translation>
     </message>
     <message>
         <source>시상음악</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique de remise des prix</translation>
     </message>
     <message>
         <source>폐회음악</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique de clôture</translation>
     </message>
 </context>
 <context>
     <name>kelm::Engine</name>
     <message>
         <source>파일 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier absent</translation>
     </message>
 </context>
 <context>
     <name>kelm::OutputFrames</name>
     <message>
         <source>Preview / Output + 입력 8개</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview / Output + 8 entrées</translation>
     </message>
     <message>
         <source>Preview / Output + 입력 14개</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview / Output + 14 entrées</translation>
     </message>
     <message>
         <source>Preview / Output + 입력 2개</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview / Output + 2 entrées</translation>
     </message>
     <message>
         <source>Output 한 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>Output seul</translation>
     </message>
     <message>
         <source>레거시 (+8, 제목·미터 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien (+8, sans titres ni vumètres)</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::AudioCaptureHub</name>
     <message>
         <source>이 장치에는 채널 %1이(가) 없습니다 (%2채널 장치). 그 채널은 소리가 나지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce périphérique n&apos;a pas de canal %1 (périphérique à %2 canaux). Ce canal restera muet.</translation>
     </message>
     <message>
         <source>오디오 장치를 찾을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique audio introuvable</translation>
     </message>
     <message>
         <source>오디오 장치를 열 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le périphérique audio</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::AudioDeviceSource</name>
     <message>
         <source>마이크 사용 권한이 없습니다 (시스템 설정 &gt; 개인정보 보호 및 보안 &gt; 마이크에서 허용)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au micro refusé (autorisez-le dans Réglages système &gt; Confidentialité et sécurité &gt; Micro)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::CameraSource</name>
+    <message>
+        <source>다른 프로그램이 이 캡처 장치를 쓰고 있습니다</source>
+        <translation>Un autre programme utilise ce périphérique de capture</translation>
+    </message>
+    <message>
+        <source>캡처 장치 연결이 끊겼습니다</source>
+        <translation>Périphérique de capture déconnecté</translation>
+    </message>
+    <message>
+        <source>카메라 사용 권한이 없습니다 (사용자를 video 그룹에 넣거나 /dev/video 장치 권한을 확인하세요)</source>
+        <translation>Accès à la caméra refusé (ajoutez l&apos;utilisateur au groupe video ou vérifiez les droits du périphérique /dev/video)</translation>
+    </message>
+    <message>
+        <source>캡처 장치를 시작할 수 없습니다</source>
+        <translation>Impossible de démarrer le périphérique de capture</translation>
+    </message>
+    <message>
+        <source>캡처 장치가 준비되지 않았습니다</source>
+        <translation>Le périphérique de capture n&apos;est pas prêt</translation>
+    </message>
+    <message>
+        <source>카메라를 찾을 수 없습니다</source>
+        <translation>Caméra introuvable</translation>
+    </message>
+    <message>
+        <source>카메라 오류</source>
+        <translation>Erreur de caméra</translation>
+    </message>
+    <message>
+        <source>영상이 멈췄습니다</source>
+        <translation>L&apos;image est figée</translation>
+    </message>
+    <message>
+        <source>영상이 들어오지 않습니다</source>
+        <translation>Aucune image reçue</translation>
+    </message>
+    <message>
+        <source>다른 프로그램이 이 캡처 장치를 쓰고 있습니다: %1</source>
+        <translation>Un autre programme utilise ce périphérique de capture : %1</translation>
+    </message>
+    <message>
+        <source>그 프로그램을 닫으면 다시 연결합니다</source>
+        <translation>Reconnexion dès la fermeture de ce programme</translation>
+    </message>
+    <message>
+        <source>다시 연결하는 중…</source>
+        <translation>Reconnexion…</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::DesktopCaptureSource</name>
+    <message>
+        <source>캡처하던 창이 닫혔습니다</source>
+        <translation>La fenêtre capturée a été fermée</translation>
+    </message>
+    <message>
+        <source>화면을 읽을 수 없습니다 (창이 최소화되었거나 화면 밖에 있습니다)</source>
+        <translation>Impossible de lire l&apos;écran (la fenêtre est réduite ou hors de l&apos;écran)</translation>
+    </message>
+    <message>
+        <source>이 화면의 픽셀 형식은 캡처할 수 없습니다</source>
+        <translation>Le format de pixel de cet écran ne peut pas être capturé</translation>
+    </message>
+    <message>
+        <source>창을 찾을 수 없습니다: %1</source>
+        <translation>Fenêtre introuvable : %1</translation>
+    </message>
+    <message>
+        <source>디스플레이를 찾을 수 없습니다: %1</source>
+        <translation>Écran introuvable : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::ExternalOutputs</name>
+    <message>
+        <source>외부 %1: 외부 렌더러 장치가 없습니다 (캡처 카드 백엔드 미설치)</source>
+        <translation>Externe %1 : aucun périphérique de rendu externe (module de carte de capture non installé)</translation>
+    </message>
+    <message>
+        <source>외부 %1: %2</source>
+        <translation>Externe %1 : %2</translation>
+    </message>
+    <message>
+        <source>외부 출력 장치가 설정되지 않았습니다 (설정 &gt; 외부 출력)</source>
+        <translation>Aucun périphérique de sortie externe configuré (Paramètres &gt; Sorties externes)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::FfmpegRecordings</name>
+    <message>
+        <source>녹화 폴더를 만들 수 없습니다: %1</source>
+        <translation>Impossible de créer le dossier d&apos;enregistrement : %1</translation>
+    </message>
+    <message>
+        <source>녹화 %1이(가) 이미 진행 중입니다</source>
+        <translation>L&apos;enregistrement %1 est déjà en cours</translation>
+    </message>
+    <message>
+        <source>이 녹화 형식에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>Impossible de charger les bibliothèques FFmpeg (LGPL) nécessaires à ce format d&apos;enregistrement : %1</translation>
+    </message>
+    <message>
+        <source>녹화 %1을(를) 시작할 수 없습니다: %2</source>
+        <translation>Impossible de démarrer l&apos;enregistrement %1 : %2</translation>
+    </message>
+    <message>
+        <source>녹화 %1 오류: %2</source>
+        <translation>Erreur de l&apos;enregistrement %1 : %2</translation>
+    </message>
+    <message>
+        <source>WAV 파일 녹음을 시작할 수 없습니다: %1</source>
+        <translation>Impossible de démarrer l&apos;enregistrement du fichier WAV : %1</translation>
+    </message>
+    <message>
+        <source>WAV 파일 녹음 오류: %1</source>
+        <translation>Erreur d&apos;enregistrement du fichier WAV : %1</translation>
+    </message>
+    <message>
+        <source>녹화 파일을 저장했습니다: %1</source>
+        <translation>Fichier d&apos;enregistrement sauvegardé : %1</translation>
+    </message>
+    <message>
+        <source>녹화 마무리 오류: %1</source>
+        <translation>Erreur à la finalisation de l&apos;enregistrement : %1</translation>
+    </message>
+    <message>
+        <source>파일을 열기 전에 녹화가 멈췄습니다: %1</source>
+        <translation>L&apos;enregistrement s&apos;est arrêté avant l&apos;ouverture du fichier : %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::FileSource</name>
     <message>
         <source>파일을 열 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::Mp3FileRecorder</name>
     <message>
         <source>녹음할 소리가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun son à enregistrer.</translation>
     </message>
     <message>
         <source>파일을 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier : %1</translation>
     </message>
     <message>
         <source>MP3 인코더를 시작할 수 없습니다 (%1 kb/s, %2채널)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer l&apos;encodeur MP3 (%1 kb/s, %2 canaux)</translation>
     </message>
     <message>
         <source>MP3 인코더 오류 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de l&apos;encodeur MP3 %1</translation>
     </message>
     <message>
         <source>파일에 쓸 수 없습니다 (디스크가 가득 찼을 수 있습니다): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans le fichier (le disque est peut-être plein) : %1</translation>
     </message>
     <message>
         <source>MP3 파일을 마무리하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de finaliser le fichier MP3 : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::MultiCorder</name>
+    <message>
+        <source>멀티코더가 이미 녹화 중입니다</source>
+        <translation>Le Multicorder enregistre déjà</translation>
+    </message>
+    <message>
+        <source>멀티코더에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>Impossible de charger les bibliothèques FFmpeg (LGPL) nécessaires au Multicorder : %1</translation>
+    </message>
+    <message>
+        <source>멀티코더에서 녹화할 소스를 고르세요</source>
+        <translation>Choisissez les sources à enregistrer dans le Multicorder</translation>
+    </message>
+    <message>
+        <source>녹화 폴더를 만들 수 없습니다: %1</source>
+        <translation>Impossible de créer le dossier d&apos;enregistrement : %1</translation>
+    </message>
+    <message>
+        <source>멀티코더 %1을(를) 시작할 수 없습니다: %2</source>
+        <translation>Impossible de démarrer le Multicorder %1 : %2</translation>
+    </message>
+    <message>
+        <source>멀티코더 %1 오류: %2</source>
+        <translation>Erreur du Multicorder %1 : %2</translation>
+    </message>
+    <message>
+        <source>멀티코더에서 녹화할 소스가 없습니다</source>
+        <translation>Aucune source à enregistrer dans le Multicorder</translation>
+    </message>
+    <message>
+        <source>멀티코더 %1 마무리 오류: %2</source>
+        <translation>Erreur à la finalisation du Multicorder %1 : %2</translation>
+    </message>
+    <message>
+        <source>멀티코더 파일 %1개를 저장했습니다</source>
+        <translation>Fichiers Multicorder enregistrés : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::NdiSource</name>
+    <message>
+        <source>NDI 소스에 연결하는 중: %1</source>
+        <translation>Connexion à la source NDI : %1</translation>
+    </message>
+    <message>
+        <source>NDI 소스를 찾을 수 없습니다: %1</source>
+        <translation>Source NDI introuvable : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::NdiTexts</name>
+    <message>
+        <source>이 VASK는 NDI 지원 없이 빌드되었습니다</source>
+        <translation>Ce VASK a été compilé sans NDI</translation>
+    </message>
+    <message>
+        <source>이 프로그램에서는 NDI를 켜지 않았습니다</source>
+        <translation>NDI n&apos;est pas activé dans ce programme</translation>
+    </message>
+    <message>
+        <source>NDI 런타임 파일이 없습니다 (%1). VASK를 다시 설치하세요</source>
+        <translation>Fichier du runtime NDI absent (%1). Réinstallez VASK</translation>
+    </message>
+    <message>
+        <source>NDI 런타임을 불러올 수 없습니다 (%1)</source>
+        <translation>Impossible de charger le runtime NDI (%1)</translation>
+    </message>
+    <message>
+        <source>이 컴퓨터의 CPU는 NDI를 지원하지 않습니다</source>
+        <translation>Le processeur de cet ordinateur ne prend pas en charge NDI</translation>
+    </message>
+    <message>
+        <source>NDI를 시작할 수 없습니다 (%1)</source>
+        <translation>Impossible de démarrer NDI (%1)</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::OmtSource</name>
     <message>
         <source>OMT 소스에 연결하는 중: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à la source OMT : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::OutputManager</name>
+    <message>
+        <source>스트림 번호가 잘못되었습니다</source>
+        <translation>Numéro de flux incorrect</translation>
+    </message>
+    <message>
+        <source>송출에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>Impossible de charger les bibliothèques FFmpeg (LGPL) nécessaires à la diffusion : %1</translation>
+    </message>
+    <message>
+        <source>%1 (5초 뒤 다시 연결)</source>
+        <translation>%1 (reconnexion dans 5 s)</translation>
+    </message>
+    <message>
+        <source>송출 %1 오류: %2</source>
+        <translation>Erreur de la diffusion %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::Recorder</name>
     <message>
         <source>A recording is already running: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un enregistrement est déjà en cours : %1</translation>
     </message>
     <message>
         <source>Recording folder cannot be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier d&apos;enregistrement : %1</translation>
     </message>
     <message>
         <source>하드웨어 인코더를 찾지 못해 소프트웨어 인코더로 녹화합니다 (이 PC에 하드웨어 H.264 인코더가 없음).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun encodeur matériel trouvé : enregistrement avec l&apos;encodeur logiciel (ce PC n&apos;a pas d&apos;encodeur H.264 matériel).</translation>
     </message>
     <message>
         <source>하드웨어 인코더를 열 수 없어 소프트웨어 인코더로 녹화합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir l&apos;encodeur matériel, enregistrement avec l&apos;encodeur logiciel : %1</translation>
     </message>
     <message>
         <source>녹화를 시작할 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer l&apos;enregistrement : %1</translation>
     </message>
     <message>
         <source>녹화 마무리 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur à la finalisation de l&apos;enregistrement : %1</translation>
     </message>
     <message>
         <source>녹화 파일을 저장했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;enregistrement sauvegardé : %1</translation>
     </message>
     <message>
         <source>녹화 오류: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;enregistrement : %1</translation>
     </message>
     <message>
         <source>하드웨어 인코더를 열 수 없어 다음 파일은 소프트웨어 인코더로 녹화합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir l&apos;encodeur matériel, le fichier suivant sera enregistré avec l&apos;encodeur logiciel : %1</translation>
     </message>
     <message>
         <source>다음 녹화 파일을 열 수 없어 지금 파일에 이어서 녹화합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;enregistrement suivant, l&apos;enregistrement continue dans le fichier actuel : %1</translation>
     </message>
     <message>
         <source>새 녹화 파일로 이어서 녹화합니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement continue dans un nouveau fichier : %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::RecordingRouter</name>
     <message>
         <source>A recording is already running: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un enregistrement est déjà en cours : %1</translation>
+    </message>
+    <message>
+        <source>녹화 2를 시작할 수 없습니다: %1</source>
+        <translation>Impossible de démarrer l&apos;enregistrement 2 : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::SrtOutput</name>
+    <message>
+        <source>SRT 호스트 이름이 비어 있습니다</source>
+        <translation>Le nom d&apos;hôte SRT est vide</translation>
+    </message>
+    <message>
+        <source>SRT 암호 문구는 %1자에서 %2자 사이여야 합니다</source>
+        <translation>La phrase secrète SRT doit compter entre %1 et %2 caractères</translation>
+    </message>
+    <message>
+        <source>SRT 키 길이는 16, 24 또는 32여야 합니다</source>
+        <translation>La longueur de clé SRT doit être 16, 24 ou 32</translation>
+    </message>
+    <message>
+        <source>SRT 리스너가 암호 문구 없이 모든 네트워크 인터페이스의 포트 %1에서 프로그램을 내보냅니다</source>
+        <translation>Le listener SRT diffuse le programme sans phrase secrète sur le port %1 de toutes les interfaces réseau</translation>
+    </message>
+    <message>
+        <source>SRT 랑데부 모드는 이 FFmpeg로 원격 상대에 연결할 수 없습니다. 호출자나 리스너 모드를 쓰세요: %1</source>
+        <translation>Avec ce FFmpeg, le mode rendezvous SRT ne peut pas se connecter à un pair distant. Utilisez le mode caller ou listener : %1</translation>
+    </message>
+    <message>
+        <source>상대가 연결을 거부했거나 응답하지 않습니다. 주소, 포트, 스트림 ID와 상대의 암호 문구 요구 여부를 확인하세요</source>
+        <translation>Le pair a refusé la connexion ou ne répond pas. Vérifiez l&apos;adresse, le port, le Stream ID et si le pair exige une phrase secrète</translation>
+    </message>
+    <message>
+        <source>상대가 연결을 거부했거나 응답하지 않습니다. 암호 문구와 키 길이가 상대와 같은지, 주소와 포트를 확인하세요</source>
+        <translation>Le pair a refusé la connexion ou ne répond pas. Vérifiez que la phrase secrète et la longueur de clé sont celles du pair, ainsi que l&apos;adresse et le port</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::SrtOutputs</name>
+    <message>
+        <source>출력 번호가 잘못되었습니다</source>
+        <translation>Numéro de sortie incorrect</translation>
+    </message>
+    <message>
+        <source>SRT 출력에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>Impossible de charger les bibliothèques FFmpeg (LGPL) nécessaires à la sortie SRT : %1</translation>
+    </message>
+    <message>
+        <source>연결 중: %1</source>
+        <translation>Connexion : %1</translation>
+    </message>
+    <message>
+        <source>송출 중</source>
+        <translation>En diffusion</translation>
+    </message>
+    <message>
+        <source>%1 (5초 뒤 다시 연결)</source>
+        <translation>%1 (reconnexion dans 5 s)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::StreamDestination</name>
+    <message>
+        <source>SRT URL은 srt://로 시작해야 합니다</source>
+        <translation>L&apos;URL SRT doit commencer par srt://</translation>
+    </message>
+    <message>
+        <source>URL은 rtmp:// 또는 rtmps://로 시작해야 합니다</source>
+        <translation>L&apos;URL doit commencer par rtmp:// ou rtmps://</translation>
+    </message>
+    <message>
+        <source>목적지가 없습니다 (None)</source>
+        <translation>Aucune destination (None)</translation>
+    </message>
+    <message>
+        <source>%1은(는) 서비스 로그인이 필요해 아직 지원하지 않습니다. 서비스의 RTMP 주소와 스트림 키로 Custom RTMP Server를 쓰세요.</source>
+        <translation>%1 nécessite une connexion au service et n&apos;est pas encore pris en charge. Utilisez Custom RTMP Server avec l&apos;adresse RTMP et la clé de stream du service.</translation>
+    </message>
+    <message>
+        <source>URL이 비어 있습니다</source>
+        <translation>L&apos;URL est vide</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::StreamSource</name>
     <message>
         <source>스트림을 열 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le flux</translation>
     </message>
 </context>
 <context>
     <name>kelm::media::VideoDelaySource</name>
     <message>
         <source>렌더러가 없어 비디오 지연을 시작할 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun moteur de rendu : impossible de démarrer le retard vidéo</translation>
     </message>
     <message>
         <source>지연 %1초는 메모리 한도(%2 MiB)를 넘어 쓸 수 없습니다. 약 %3초 이하로 줄이세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Un retard de %1 s dépasse la limite de mémoire (%2 Mio). Réduisez-le à environ %3 s ou moins</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::media::YouTubePlayerLink</name>
+    <message>
+        <source>YouTube: 잘못된 주소나 설정입니다 (오류 2)</source>
+        <translation>YouTube : adresse ou paramètres incorrects (erreur 2)</translation>
+    </message>
+    <message>
+        <source>YouTube: 이 영상은 플레이어에서 재생할 수 없습니다 (오류 5)</source>
+        <translation>YouTube : cette vidéo ne peut pas être lue dans le lecteur (erreur 5)</translation>
+    </message>
+    <message>
+        <source>YouTube: 영상을 찾을 수 없습니다. 삭제되었거나 비공개입니다 (오류 100)</source>
+        <translation>YouTube : vidéo introuvable, supprimée ou privée (erreur 100)</translation>
+    </message>
+    <message>
+        <source>YouTube: 퍼가기를 막았거나 볼 수 없는 영상입니다 (오류 %1)</source>
+        <translation>YouTube : intégration bloquée ou vidéo non visible (erreur %1)</translation>
+    </message>
+    <message>
+        <source>YouTube: 플레이어 구성 오류입니다 (오류 153)</source>
+        <translation>YouTube : erreur de configuration du lecteur (erreur 153)</translation>
+    </message>
+    <message>
+        <source>YouTube에 연결할 수 없습니다 (네트워크)</source>
+        <translation>Impossible de se connecter à YouTube (réseau)</translation>
+    </message>
+    <message>
+        <source>YouTube 플레이어가 응답하지 않습니다 (네트워크 또는 플레이어 구성 오류)</source>
+        <translation>Le lecteur YouTube ne répond pas (réseau ou erreur de configuration du lecteur)</translation>
+    </message>
+    <message>
+        <source>YouTube 플레이어 오류 %1</source>
+        <translation>Erreur du lecteur YouTube %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::news::FramingGuides</name>
+    <message>
+        <source>머리 %1 px</source>
+        <translation>Tête %1 px</translation>
+    </message>
+    <message>
+        <source>눈높이 y %1</source>
+        <translation>Niveau des yeux y %1</translation>
+    </message>
+    <message>
+        <source>← 시선 여백 6%</source>
+        <translation>← espace de regard 6%</translation>
+    </message>
+    <message>
+        <source>시선 여백 6% →</source>
+        <translation>espace de regard 6% →</translation>
+    </message>
+    <message>
+        <source>정면</source>
+        <translation>Face</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::platform::WebView2Host</name>
+    <message>
+        <source>WebView2 환경을 만들 수 없습니다 (%1)</source>
+        <translation>Impossible de créer l&apos;environnement WebView2 (%1)</translation>
+    </message>
+    <message>
+        <source>페이지를 열 수 없습니다: %1</source>
+        <translation>Impossible d&apos;ouvrir la page : %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::platform::net::NetworkMonitor</name>
     <message>
         <source>네트워크 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de réseau</translation>
     </message>
     <message>
         <source>네트워크: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau : %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::replay::ReplayPanel</name>
     <message>
         <source>인스턴트 리플레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Replay instantané</translation>
     </message>
     <message>
         <source>녹화 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement en cours</translation>
     </message>
     <message>
         <source>녹화 대기</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kelm::ui</name>
-    <message>
-        <source>입력 %1개를 추가했습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> (지원하지 않는 파일 %1개는 건너뜀)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> — 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement en attente</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::AudioInputDialog</name>
     <message>
         <source>입력 추가 - 오디오 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une entrée - Entrée audio</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>응용 프로그램 오디오</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio d&apos;une application</translation>
     </message>
     <message>
         <source>시스템 오디오 (이 프로그램 소리 제외)</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio système (sans le son de ce programme)</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>여러 채널 장치(오디오 인터페이스)에서 이 입력이 받을 채널. 마이크 하나는 채널 하나(양쪽으로), 스테레오는 두 채널.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux que cette entrée reçoit d&apos;un périphérique multicanal (interface audio). Un micro = un canal (des deux côtés), stéréo = deux canaux.</translation>
     </message>
     <message>
         <source>헤드폰에서 음소거</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper dans le casque</translation>
     </message>
     <message>
         <source>오디오 장치</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique audio</translation>
     </message>
     <message>
         <source>애플리케이션</source>
-        <translation type="unfinished"></translation>
+        <translation>Application</translation>
     </message>
     <message>
         <source>오디오 포맷</source>
-        <translation type="unfinished"></translation>
+        <translation>Format audio</translation>
     </message>
     <message>
         <source>채널</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux</translation>
     </message>
     <message>
         <source>(소리를 내는 응용 프로그램 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune application n&apos;émet de son)</translation>
     </message>
     <message>
         <source>%1 Hz %2채널 (엔진: 48000 Hz 32비트 부동소수 스테레오)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hz, %2 canaux (moteur : 48000 Hz, flottant 32 bits, stéréo)</translation>
     </message>
     <message>
         <source>채널 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::AudioMixerPanel</name>
     <message>
         <source>오디오 엔진</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur audio</translation>
     </message>
     <message>
         <source>믹서를 떼어 별도 창으로 띄우기 / 다시 붙이기</source>
-        <translation type="unfinished"></translation>
+        <translation>Détacher le mixeur dans une fenêtre séparée / le rattacher</translation>
     </message>
     <message>
         <source>오디오 믹서</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixeur audio</translation>
     </message>
     <message>
         <source>마스터</source>
-        <translation type="unfinished"></translation>
+        <translation>Master</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::BrowserControlWindow</name>
     <message>
         <source>켜짐</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>웹 브라우저 조작 - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle du navigateur web - %1</translation>
     </message>
     <message>
         <source>페이지를 기다리는 중...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de la page...</translation>
     </message>
     <message>
         <source>이 입력의 페이지가 아직 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette entrée n&apos;a pas encore de page</translation>
     </message>
     <message>
         <source>마우스: %1   키보드: %2   (입력 우클릭 메뉴에서 바꿈)</source>
-        <translation type="unfinished"></translation>
+        <translation>Souris : %1   Clavier : %2   (à changer dans le menu contextuel de l&apos;entrée)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::CameraInputDialog</name>
     <message>
         <source>입력 추가 - 카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une entrée - Caméra</translation>
     </message>
     <message>
         <source>(카메라 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune caméra)</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra</translation>
     </message>
     <message>
         <source>해상도 / 프레임 속도</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution / fréquence d&apos;images</translation>
     </message>
     <message>
         <source>오디오 장치</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique audio</translation>
     </message>
     <message>
         <source>이 컴퓨터에서 카메라·캡처 장치를 찾지 못했습니다. 장치를 연결한 뒤 다시 여세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune caméra ni aucun périphérique de capture trouvé sur cet ordinateur. Branchez un périphérique, puis rouvrez cette fenêtre.</translation>
     </message>
     <message>
         <source>기본값</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::Categories</name>
+    <message>
+        <source>전체</source>
+        <comment>category chip: every input</comment>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <comment>category chip default name</comment>
+        <translation>Caméras</translation>
+    </message>
+    <message>
+        <source>영상</source>
+        <comment>category chip default name: video clips</comment>
+        <translation>Vidéos</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <comment>category chip default name: stills / logos / graphics</comment>
+        <translation>Graphismes</translation>
+    </message>
+    <message>
+        <source>자막</source>
+        <comment>category chip default name: titles / lower thirds</comment>
+        <translation>Titres</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <comment>category chip default name</comment>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <comment>category chip default name: remote sources (calls, NDI, SRT)</comment>
+        <translation>À distance</translation>
+    </message>
+    <message>
+        <source>AI트랙</source>
+        <comment>fixed category chip for inputs made by the AI features</comment>
+        <translation>Pistes IA</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::CategoryBar</name>
     <message>
         <source>인스턴트 리플레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Replay instantané</translation>
     </message>
     <message>
         <source>%1 — 오른쪽 클릭: 이름 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — clic droit : renommer</translation>
     </message>
     <message>
         <source>%1 (고정 카테고리)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (catégorie fixe)</translation>
     </message>
     <message>
         <source>입력 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une entrée</translation>
     </message>
     <message>
         <source>이름 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>기본 이름으로 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom par défaut (%1)</translation>
     </message>
     <message>
         <source>모든 카테고리 이름을 기본값으로</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir le nom par défaut de toutes les catégories</translation>
     </message>
     <message>
         <source>고정 카테고리라 이름을 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie fixe : impossible de la renommer</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::DiagnosticsDialog</name>
     <message>
         <source>진단</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::DisplayCaptureForm</name>
     <message>
         <source>창 캡처 방법</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode de capture de fenêtre</translation>
     </message>
     <message>
         <source>VASK는 운영체제 캡처(X11 화면 잡기)를 씁니다. 다른 방법은 저장만 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK utilise la capture du système d&apos;exploitation (capture d&apos;écran X11). Les autres méthodes sont seulement enregistrées.</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>다른 PC의 화면은 그 PC에 &apos;%1 da zar&apos;를 설치하면 &apos;NDI / OMT&apos;에 저절로 나타납니다. 설치 없이 브라우저 링크로 받으려면 &apos;%2&apos;를 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écran d&apos;un autre PC apparaît automatiquement dans &apos;NDI / OMT&apos; si vous installez &apos;%1 da zar&apos; sur ce PC. Pour le recevoir par un lien de navigateur sans installation, utilisez &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>창 제목</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre de la fenêtre</translation>
     </message>
     <message>
         <source>디스플레이 %1
 %2x%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran %1
+%2x%3</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::FooterBar</name>
     <message>
         <source>입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une entrée</translation>
     </message>
     <message>
         <source>녹화</source>
-        <translation type="unfinished">Enregistrement</translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>녹화 시작/정지</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer/arrêter l&apos;enregistrement</translation>
     </message>
     <message>
         <source>외부 출력</source>
-        <translation type="unfinished">Sortie externe</translation>
+        <translation>Sortie externe</translation>
     </message>
     <message>
         <source>송출</source>
-        <translation type="unfinished">Diffusion</translation>
+        <translation>Diffusion</translation>
     </message>
     <message>
         <source>멀티코더</source>
-        <translation type="unfinished">Multicorder</translation>
+        <translation>Multicorder</translation>
     </message>
     <message>
         <source>재생 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de lecture</translation>
     </message>
     <message>
         <source>오버레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrustation</translation>
     </message>
     <message>
         <source>오버레이 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages des incrustations</translation>
     </message>
     <message>
         <source>도구</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>통계</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>단축키 패드</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé de raccourcis</translation>
     </message>
     <message>
         <source>스냅샷</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané</translation>
     </message>
     <message>
         <source>잠금: 닫기·녹화 같은 버튼 잠금/해제</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage : verrouiller/déverrouiller les boutons comme Fermer ou Enregistrement</translation>
     </message>
     <message>
         <source>녹화 중 %1 · %2 fps · 드롭 프레임 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement %1 · %2 fps · images perdues %3</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::FunctionPickerDialog</name>
     <message>
         <source>기능 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une fonction</translation>
     </message>
     <message>
         <source>검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::ImageSequenceForm</name>
     <message>
         <source>이미지 (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.webp);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.webp);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>시퀀스의 첫 이미지 (예: image0001.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Première image de la séquence (ex. : image0001.png)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::InputPreviewWindow</name>
     <message>
         <source>클릭하면 닫힙니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour fermer</translation>
     </message>
     <message>
         <source>입력 미리보기: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l&apos;entrée : %1 %2</translation>
     </message>
     <message>
         <source>입력 미리보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l&apos;entrée</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::InputSelectDialog</name>
     <message>
         <source>입력 선택</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une entrée</translation>
     </message>
     <message>
         <source>준비 중</source>
-        <translation type="unfinished"></translation>
+        <translation>En préparation</translation>
     </message>
     <message>
         <source>번호</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>%1: 준비 중</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : en préparation</translation>
     </message>
     <message>
         <source>%1 입력은 %2단계에서 구현합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée %1 sera disponible à l&apos;étape %2.</translation>
     </message>
     <message>
         <source>찾아보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>비디오 알파 채널 포함</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo avec couche alpha</translation>
     </message>
     <message>
         <source>인터레이스 비디오</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo entrelacée</translation>
     </message>
     <message>
         <source>2단계에서 구현합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible à l&apos;étape 2</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>선택한 항목을 목록에서 지웁니다. 선택이 없으면 목록 전체를 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire de la liste les éléments sélectionnés. Sans sélection, vide toute la liste.</translation>
     </message>
     <message>
         <source>%1 파일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier (%1)</translation>
     </message>
     <message>
         <source>단색</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur unie</translation>
     </message>
     <message>
         <source>컬러 바</source>
-        <translation type="unfinished"></translation>
+        <translation>Barres de couleur</translation>
     </message>
     <message>
         <source>투명</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphisme</translation>
     </message>
     <message>
         <source>VASK가 그리는 방송용 배경: 아래에서 그림과 테마 색을 고릅니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond de diffusion dessiné par VASK : choisissez ci-dessous le motif et les couleurs du thème.</translation>
     </message>
     <message>
         <source>색 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la couleur</translation>
     </message>
     <message>
         <source>색</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>비디오</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>목록</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>이미지 시퀀스 / 스팅어</source>
+        <translation>Séquence d&apos;images / stinger</translation>
+    </message>
+    <message>
+        <source>웹 브라우저</source>
+        <translation>Navigateur web</translation>
+    </message>
+    <message>
+        <source>스트림 / SRT</source>
+        <translation>Flux / SRT</translation>
+    </message>
+    <message>
+        <source>파워포인트</source>
+        <translation>PowerPoint</translation>
+    </message>
+    <message>
+        <source>%1 영상 통화</source>
+        <translation>Appel vidéo %1</translation>
+    </message>
+    <message>
+        <source>%1 모바일 카메라</source>
+        <translation>Caméra mobile %1</translation>
+    </message>
+    <message>
+        <source>오디오 파일</source>
+        <translation>Fichier audio</translation>
+    </message>
+    <message>
+        <source>오디오 장치</source>
+        <translation>Périphérique audio</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이</source>
+        <translation>Replay instantané</translation>
+    </message>
+    <message>
+        <source>비디오 지연</source>
+        <translation>Retard vidéo</translation>
+    </message>
+    <message>
+        <source>타이틀</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>댓글</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>인용</source>
+        <translation>Citation</translation>
+    </message>
+    <message>
+        <source>뉴스 바</source>
+        <translation>Barre d&apos;actualités</translation>
+    </message>
+    <message>
+        <source>가상 세트</source>
+        <translation>Plateau virtuel</translation>
+    </message>
+    <message>
+        <source>디스플레이 캡처</source>
+        <translation>Capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>YouTube 목록</source>
+        <translation>Liste YouTube</translation>
+    </message>
+    <message>
+        <source>%1 PC 캡처</source>
+        <translation>Capture PC %1</translation>
+    </message>
+    <message>
+        <source>%1 모바일 캡처</source>
+        <translation>Capture mobile %1</translation>
+    </message>
+    <message>
+        <source>단일 비디오</source>
+        <translation>Vidéo unique</translation>
+    </message>
+    <message>
+        <source>단일 이미지</source>
+        <translation>Image unique</translation>
+    </message>
+    <message>
+        <source>폴더 (사진)</source>
+        <translation>Dossier (photos)</translation>
+    </message>
+    <message>
+        <source>시퀀스 / 스팅어</source>
+        <translation>Séquence / stinger</translation>
+    </message>
+    <message>
+        <source>단일 동영상</source>
+        <translation>Vidéo unique</translation>
+    </message>
+    <message>
+        <source>비디오 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;모든 파일 (*)</source>
+        <translation>Vidéo (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>오디오 (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;모든 파일 (*)</source>
+        <translation>Audio (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>열 비디오 파일을 고르세요.</source>
+        <translation>Choisissez le fichier vidéo à ouvrir.</translation>
+    </message>
+    <message>
+        <source>JPEG·PNG·BMP 같은 이미지 한 장을 입력으로 씁니다.</source>
+        <translation>Utilise une seule image (JPEG, PNG, BMP, etc.) comme entrée.</translation>
+    </message>
+    <message>
+        <source>MP3·WAV 같은 오디오 파일을 고르세요.</source>
+        <translation>Choisissez un fichier audio (MP3, WAV, etc.).</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::InputSettingsDialog</name>
     <message>
         <source>카테고리 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans catégorie</translation>
     </message>
     <message>
         <source>디인터레이스 혼합</source>
-        <translation type="unfinished"></translation>
+        <translation>Désentrelacement par fusion</translation>
     </message>
     <message>
         <source>선명하게</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforcer la netteté</translation>
     </message>
     <message>
         <source>좌우 반전</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir horizontal</translation>
     </message>
     <message>
         <source>레이어 하나로 합치기</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner en un seul calque</translation>
     </message>
     <message>
         <source>오디오 자동 믹스</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixage audio automatique</translation>
     </message>
     <message>
         <source>전환할 때 자동 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture auto à la transition</translation>
     </message>
     <message>
         <source>전환할 때 처음부터 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer au début à la transition</translation>
     </message>
     <message>
         <source>전환 뒤 자동 일시정지</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause auto après la transition</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>창을 닫을 때 적용됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliqué à la fermeture de la fenêtre</translation>
     </message>
     <message>
         <source>마우스 클릭 동작</source>
-        <translation type="unfinished"></translation>
+        <translation>Action du clic</translation>
     </message>
     <message>
         <source>GO 동작</source>
-        <translation type="unfinished"></translation>
+        <translation>Action GO</translation>
     </message>
     <message>
         <source>GO 동작 = 단축키일 때 단축키 지정 (3단계)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci à affecter quand Action GO = Raccourci (étape 3)</translation>
     </message>
     <message>
         <source>화면 비율</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;image</translation>
     </message>
     <message>
         <source>Normal = 4:3, Widescreen·Anamorphic = 16:9로 보여 줍니다. Source = 원본 비율</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal = 4:3, Widescreen et Anamorphic = affichage en 16:9. Source = format d&apos;origine</translation>
     </message>
     <message>
         <source>원본 화면 비율</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;image d&apos;origine</translation>
     </message>
     <message>
         <source>카테고리</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>저장됩니다. 처리는 2단계</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré. Traitement à l&apos;étape 2</translation>
     </message>
     <message>
         <source>해상도</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>프레임 속도</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence d&apos;images</translation>
     </message>
     <message>
         <source>디인터레이싱</source>
-        <translation type="unfinished"></translation>
+        <translation>Désentrelacement</translation>
     </message>
     <message>
         <source>오디오 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages audio</translation>
     </message>
     <message>
         <source>입력 오디오 설정 창(게인·EQ·압축기·버스)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre des réglages audio de l&apos;entrée (gain, égaliseur, compresseur, bus)</translation>
     </message>
     <message>
         <source>가상 입력 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une entrée virtuelle</translation>
     </message>
     <message>
         <source>이 입력의 소스와 설정(레이어·색·위치)을 그대로 가진 새 입력을 만듭니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Crée une entrée qui reprend telle quelle la source et les réglages de celle-ci (calques, couleur, position)</translation>
     </message>
     <message>
         <source>일반</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>컬러 조정</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de couleur</translation>
     </message>
     <message>
         <source>컬러 키</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé couleur</translation>
     </message>
     <message>
         <source>색상 보정</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction colorimétrique</translation>
     </message>
     <message>
         <source>효과</source>
-        <translation type="unfinished"></translation>
+        <translation>Effets</translation>
     </message>
     <message>
         <source>위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>레이어</source>
-        <translation type="unfinished"></translation>
+        <translation>Calques</translation>
     </message>
     <message>
         <source>트리거</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencheurs</translation>
     </message>
     <message>
         <source>탈리 조명</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampes tally</translation>
     </message>
     <message>
         <source>고급</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>AI 카메라</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra IA</translation>
     </message>
     <message>
         <source>출처·가림</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédit et masques</translation>
     </message>
     <message>
         <source>다른 입력에서 복사...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier depuis une autre entrée...</translation>
     </message>
     <message>
         <source>변경</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer</translation>
     </message>
     <message>
         <source>설정을 유지한 채 소스 바꾸기</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de source en gardant les réglages</translation>
     </message>
     <message>
         <source>고급 탭(입력별 프레임 지연·오디오 지연 등)은 2단계에서 구현합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;onglet Avancé (retard d&apos;image, retard audio par entrée, etc.) arrive à l&apos;étape 2.</translation>
     </message>
     <message>
         <source>그래픽</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphisme</translation>
     </message>
     <message>
         <source>연결</source>
         <comment>Input Settings page (a noun): the QR code, the join code and the link</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>내용</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu</translation>
     </message>
     <message>
         <source>뉴스 바의 헤드라인·티커·상단 띠는 뉴스 바 편집 창에서 고칩니다. 이 창의 다른 탭은 모든 입력에 공통인 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le titre, le bandeau défilant et la bande supérieure de la barre d&apos;actualités se modifient dans la fenêtre d&apos;édition de la barre d&apos;actualités. Les autres onglets de cette fenêtre sont des réglages communs à toutes les entrées.</translation>
     </message>
     <message>
         <source>인용의 글·형광·뽑아낸 상자·언론사·게시자·배경·크기는 인용 편집 창에서 고칩니다. 이 창의 다른 탭은 모든 입력에 공통인 설정입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte, le surlignage, l&apos;encadré extrait, le média, l&apos;auteur, le fond et la taille de la citation se modifient dans la fenêtre d&apos;édition de la citation. Les autres onglets de cette fenêtre sont des réglages communs à toutes les entrées.</translation>
     </message>
     <message>
         <source>내용 편집...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le contenu...</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::InputTile</name>
     <message>
         <source>입력 닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l&apos;entrée</translation>
     </message>
     <message>
         <source>%1 입력을 닫을까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l&apos;entrée %1 ?</translation>
     </message>
     <message>
         <source>PGM: 송출 중</source>
-        <translation type="unfinished"></translation>
+        <translation>PGM : à l&apos;antenne</translation>
     </message>
     <message>
         <source>PVW: 미리보기에 있음</source>
-        <translation type="unfinished"></translation>
+        <translation>PVW : en aperçu</translation>
     </message>
     <message>
         <source>카테고리: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie : %1</translation>
     </message>
     <message>
         <source>클릭 = %1, 더블클릭 = 입력 설정, 끌어서 다른 입력 위에 놓기 = 순서 이동, 제목 오른쪽 클릭 = 접기</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic = %1, double-clic = réglages de l&apos;entrée, glisser sur une autre entrée = déplacer, clic droit sur le titre = replier</translation>
     </message>
     <message>
         <source>입력 닫기 (실행 취소 가능)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l&apos;entrée (annulable)</translation>
     </message>
     <message>
         <source>오버레이 %1: 클릭 = 켜기/끄기, 오른쪽 클릭 = Preview에서 먼저 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrustation %1 : clic = activer/désactiver, clic droit = vérifier d&apos;abord dans Preview</translation>
     </message>
     <message>
         <source>M (마스터)로 보내기: 클릭 = 켜기/끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer vers M (master) : clic = activer/désactiver</translation>
     </message>
     <message>
         <source>버스 %1로 보내기: 클릭 = 켜기/끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer vers le bus %1 : clic = activer/désactiver</translation>
     </message>
     <message>
         <source>버스 %1: 쓰지 않는 버스 (설정 &gt; 오디오 출력에서 켜면 보낼 수 있음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus %1 : bus inutilisé (activez-le dans Paramètres &gt; Sorties audio pour pouvoir y envoyer)</translation>
     </message>
     <message>
         <source>GO: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GO : %1</translation>
     </message>
     <message>
         <source>컷: 이 입력을 즉시 송출</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupe : passer cette entrée à l&apos;antenne immédiatement</translation>
     </message>
     <message>
         <source>반복 재생 켜기/끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver la lecture en boucle</translation>
     </message>
     <message>
         <source>재생/일시정지</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture/pause</translation>
     </message>
     <message>
         <source>이 입력 오디오 켜기/끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/couper l&apos;audio de cette entrée</translation>
     </message>
     <message>
         <source>이 입력 오디오 켜기/끄기 (오디오가 없는 입력)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/couper l&apos;audio de cette entrée (entrée sans audio)</translation>
     </message>
     <message>
         <source>큰 미리보기 창 열기/닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir/fermer la grande fenêtre d&apos;aperçu</translation>
     </message>
     <message>
         <source>내용 편집 (입력 설정은 편집 창의 [입력 설정...])</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le contenu (les réglages de l&apos;entrée sont sous [Réglages de l&apos;entrée...] dans la fenêtre d&apos;édition)</translation>
     </message>
     <message>
         <source>입력 설정 (카테고리: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de l&apos;entrée (catégorie : %1)</translation>
     </message>
     <message>
         <source>입력 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de l&apos;entrée</translation>
     </message>
     <message>
         <source>파일을 열 수 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
     </message>
     <message>
         <source>컷</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupe</translation>
     </message>
     <message>
         <source>오디오</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>재생 속도</source>
+        <translation>Vitesse de lecture</translation>
+    </message>
+    <message>
+        <source>가상 입력 만들기</source>
+        <translation>Créer une entrée virtuelle</translation>
+    </message>
+    <message>
+        <source>믹스 제어...</source>
+        <translation>Contrôle du mix...</translation>
+    </message>
+    <message>
+        <source>스냅샷 만들기</source>
+        <translation>Prendre un instantané</translation>
+    </message>
+    <message>
+        <source>이동</source>
+        <translation>Déplacer</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::ListForm</name>
     <message>
         <source>목록에는 비디오·오디오·재생목록(M3U) 파일을 넣을 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste accepte les fichiers vidéo, audio et les listes de lecture (M3U).</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>제거</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>선택한 비디오는 인터레이스</source>
-        <translation type="unfinished"></translation>
+        <translation>Les vidéos sélectionnées sont entrelacées</translation>
     </message>
     <message>
         <source>인터레이스 처리는 다음 단계에서 구현합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le traitement de l&apos;entrelacement arrive à une prochaine étape.</translation>
     </message>
     <message>
         <source>섞기</source>
-        <translation type="unfinished"></translation>
+        <translation>Aléatoire</translation>
     </message>
     <message>
         <source>파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>목록에 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la liste</translation>
     </message>
     <message>
         <source>미디어 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts *.mp3 *.wav *.m4a *.aac *.flac *.png *.jpg *.m3u *.m3u8);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Médias (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts *.mp3 *.wav *.m4a *.aac *.flac *.png *.jpg *.m3u *.m3u8);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MainWindow</name>
     <message>
         <source>프리셋을 열었습니다. 찾지 못한 파일의 입력은 오프라인입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage ouvert. Les entrées dont le fichier est introuvable sont hors ligne.</translation>
     </message>
     <message>
         <source>프리셋을 열었습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage ouvert : %1</translation>
     </message>
     <message>
         <source>녹화 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement %1</translation>
     </message>
     <message>
         <source>준비 중</source>
-        <translation type="unfinished"></translation>
+        <translation>En préparation</translation>
     </message>
     <message>
         <source>입력을 추가하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter l&apos;entrée : %1</translation>
     </message>
     <message>
         <source>입력 추가...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une entrée...</translation>
     </message>
     <message>
         <source>카메라...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra...</translation>
     </message>
     <message>
         <source>오디오 입력...</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée audio...</translation>
     </message>
     <message>
         <source>%1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1...</translation>
     </message>
     <message>
         <source>비디오</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>오디오 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier audio</translation>
     </message>
     <message>
         <source>단색...</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur unie...</translation>
     </message>
     <message>
         <source>컬러 바</source>
-        <translation type="unfinished"></translation>
+        <translation>Barres de couleur</translation>
     </message>
     <message>
         <source>빈 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée vide</translation>
     </message>
     <message>
         <source>믹스</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix</translation>
     </message>
     <message>
         <source>출력</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>미리보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>오디오 (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio (*.mp3 *.wav *.m4a *.aac *.flac *.ogg *.wma);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>비디오 (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo (*.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>오디오 입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une entrée audio</translation>
     </message>
     <message>
         <source>비디오 입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une entrée vidéo</translation>
     </message>
     <message>
         <source>이미지 입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une entrée image</translation>
     </message>
     <message>
         <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>단색 입력 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une entrée couleur unie</translation>
     </message>
     <message>
         <source>트리거 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de déclencheurs</translation>
     </message>
     <message>
         <source>진단</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>스냅샷을 저장하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer l&apos;instantané : %1</translation>
     </message>
     <message>
         <source>스냅샷을 문서/VASK/Snapshots 폴더에 저장했습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantané enregistré dans le dossier Documents/VASK/Snapshots</translation>
     </message>
     <message>
         <source>잠금 상태에서는 닫을 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de fermer : verrouillage actif</translation>
     </message>
     <message>
         <source>끌어서 오디오 믹서 폭 조절</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire glisser pour régler la largeur du mixeur audio</translation>
     </message>
     <message>
         <source>잠금 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller</translation>
     </message>
     <message>
         <source>잠금: 닫기·입력 닫기·프리셋 열기/마지막·녹화 정지 잠금</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage : bloque Fermer, Fermer l&apos;entrée, Ouvrir le préréglage / le dernier, Arrêter l&apos;enregistrement</translation>
     </message>
     <message>
         <source>잠금: 닫기·입력 닫기·프리셋 열기·녹화 정지를 막습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage : empêche de fermer, de fermer une entrée, d&apos;ouvrir un préréglage et d&apos;arrêter l&apos;enregistrement</translation>
     </message>
     <message>
         <source>잠금을 풀었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage levé</translation>
     </message>
     <message>
         <source>외부 출력을 시작하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer la sortie externe : %1</translation>
     </message>
     <message>
         <source>SRT 출력 %1을 시작하지 못했습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer la sortie SRT %1 : %2</translation>
     </message>
     <message>
         <source>디스플레이 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran %1</translation>
     </message>
     <message>
         <source>MultiView · Mix · 입력 (다음 단계)</source>
-        <translation type="unfinished"></translation>
+        <translation>MultiView · Mix · Entrées (prochaine étape)</translation>
     </message>
     <message>
         <source>디스플레이 설정...</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d&apos;affichage...</translation>
     </message>
     <message>
         <source>잠금 상태에서는 녹화를 멈출 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;arrêter l&apos;enregistrement : verrouillage actif</translation>
     </message>
     <message>
         <source>녹화</source>
-        <translation type="unfinished">Enregistrement</translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>녹화를 중지할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;enregistrement ?</translation>
     </message>
     <message>
         <source>예</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>아니요</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>녹화 설정...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d&apos;enregistrement...</translation>
     </message>
     <message>
         <source>녹화 정보...</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos d&apos;enregistrement...</translation>
     </message>
     <message>
         <source>녹화 중에는 녹화 설정을 바꿀 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de modifier les réglages d&apos;enregistrement pendant l&apos;enregistrement</translation>
     </message>
     <message>
         <source>녹화 중에는 새 프리셋을 만들 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un préréglage pendant l&apos;enregistrement</translation>
     </message>
     <message>
         <source>잠금 상태에서는 프리셋을 열 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir un préréglage : verrouillage actif</translation>
     </message>
     <message>
         <source>프리셋 열기</source>
-        <translation type="unfinished">Ouvrir un préréglage</translation>
+        <translation>Ouvrir un préréglage</translation>
     </message>
     <message>
         <source>VASK 프리셋 (*.vask *.kelm);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages VASK (*.vask *.kelm);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>잠금 상태에서는 마지막 프리셋을 열 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le dernier préréglage : verrouillage actif</translation>
     </message>
     <message>
         <source>자동 저장된 마지막 프리셋이 아직 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dernier préréglage enregistré automatiquement pour l&apos;instant</translation>
     </message>
     <message>
         <source>마지막으로 자동 저장된 프리셋을 열었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier préréglage enregistré automatiquement ouvert</translation>
     </message>
     <message>
         <source>프리셋을 저장했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage enregistré : %1</translation>
     </message>
     <message>
         <source>다른 이름으로 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>VASK 프리셋 (*.vask)</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage VASK (*.vask)</translation>
     </message>
     <message>
         <source>(최근 프리셋 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun préréglage récent)</translation>
     </message>
     <message>
         <source>마지막 프리셋 자동 저장 실패: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement automatique du dernier préréglage : %1</translation>
     </message>
     <message>
         <source>사용 중: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé : %1</translation>
     </message>
     <message>
         <source>설정을 저장하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les paramètres : %1</translation>
     </message>
     <message>
         <source>일부 설정(출력 형식·HTTP 포트)은 다시 시작하면 적용됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains paramètres (format de sortie, port HTTP) s&apos;appliqueront au redémarrage</translation>
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>지금 다시 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer maintenant</translation>
     </message>
     <message>
         <source>나중에</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>언어는 다음에 시작할 때 바뀝니다</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue changera au prochain démarrage</translation>
     </message>
     <message>
         <source>방송 중이라 프리셋을 열지 않았습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage non ouvert car vous êtes à l&apos;antenne : %1</translation>
     </message>
     <message>
         <source>프리셋 %1개를 한꺼번에 열려고 해서 마지막 파일만 열었습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 préréglages ouverts à la fois : seul le dernier fichier a été ouvert : %2</translation>
     </message>
     <message>
         <source>%1 실패: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de %1 : %2</translation>
     </message>
     <message>
         <source>송출 설정을 열 수 없습니다 (송출 기능 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir les paramètres de diffusion (fonction de diffusion absente)</translation>
     </message>
     <message>
         <source>%1: 아직 구현되지 않았습니다 (다음 마일스톤)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : pas encore disponible (prochaine étape)</translation>
     </message>
     <message>
         <source>입력 검색</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une entrée</translation>
     </message>
     <message>
         <source>제목에 포함된 글자:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte contenu dans le titre :</translation>
     </message>
     <message>
         <source>파형/벡터스코프 모니터</source>
-        <translation type="unfinished"></translation>
+        <translation>Moniteur forme d&apos;onde / vectorscope</translation>
     </message>
     <message>
         <source>입력 설정 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de l&apos;entrée (%1)</translation>
     </message>
     <message>
         <source>송출 %1 로그는 아직 볼 수 없습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal de la diffusion %1 n&apos;est pas encore consultable</translation>
+    </message>
+    <message>
+        <source>입력 %1개를 추가했습니다</source>
+        <translation>Entrées ajoutées : %1</translation>
+    </message>
+    <message>
+        <source> (지원하지 않는 파일 %1개는 건너뜀)</source>
+        <translation> (fichiers non pris en charge ignorés : %1)</translation>
+    </message>
+    <message>
+        <source> — 실패: %1</source>
+        <translation> — échec : %1</translation>
+    </message>
+    <message>
+        <source>언어는 VASK를 다시 시작하면 바뀝니다. 지금 다시 시작할까요?</source>
+        <translation>La langue changera au redémarrage de VASK. Redémarrer maintenant ?</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MissingFilesDialog</name>
     <message>
         <source>없는 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers manquants</translation>
     </message>
     <message>
         <source>프리셋의 일부 입력 파일을 찾을 수 없습니다. 파일을 찾아 지정하거나, 그대로 열면 해당 입력은 오프라인 입력으로 추가됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains fichiers d&apos;entrée du préréglage sont introuvables. Indiquez où ils se trouvent ; si vous ouvrez tel quel, ces entrées seront ajoutées hors ligne.</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>파일 찾기...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le fichier...</translation>
     </message>
     <message>
         <source>폴더에서 모두 찾기...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout rechercher dans un dossier...</translation>
     </message>
     <message>
         <source>열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>%1 찾기</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher %1</translation>
     </message>
     <message>
         <source>%1;;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1;;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>파일이 있는 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier contenant les fichiers</translation>
     </message>
     <message>
         <source>이 폴더에서 같은 이름의 파일을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier du même nom dans ce dossier.</translation>
     </message>
     <message>
         <source>찾음</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvé</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Manquant</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MixControlsDialog</name>
     <message>
         <source>컷</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupe</translation>
     </message>
     <message>
         <source>전환</source>
-        <translation type="unfinished"></translation>
+        <translation>Transition</translation>
     </message>
     <message>
         <source>고른 효과와 시간으로 Preview와 Output을 맞바꿉니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Permute Preview et Output avec l&apos;effet et la durée choisis</translation>
     </message>
     <message>
         <source>믹스는 자동 재생·오디오 자동 믹스·T-바를 쓰지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mix n&apos;utilise ni la lecture auto, ni le mixage audio automatique, ni la barre en T.</translation>
     </message>
     <message>
         <source>믹스 제어 - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle du mix - %1</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MixerWindow</name>
     <message>
         <source>오디오 믹서</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixeur audio</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::MonitorView</name>
     <message>
         <source>인용 배경이 꽉 차 있어 아래 화면을 가립니다. 영상 위에 얹으려면 인용 편집에서 배경을 &apos;투명&apos;으로 바꾸세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fond de la citation est plein et masque l&apos;image en dessous. Pour la superposer à la vidéo, réglez le fond sur &apos;Transparent&apos; dans l&apos;édition de la citation.</translation>
     </message>
     <message>
         <source>%1은(는) 화면을 꽉 채워 아래 화면을 가립니다. 영상 위에 얹으려면 배경이 투명한 그림을 쓰세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 remplit tout l&apos;écran et masque l&apos;image en dessous. Pour la superposer à la vidéo, utilisez une image à fond transparent.</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 끄기 (%2)</source>
+        <translation>Désactiver l&apos;incrustation %1 (%2)</translation>
+    </message>
+    <message>
+        <source>이 화면의 오버레이 모두 끄기</source>
+        <translation>Désactiver toutes les incrustations de cet écran</translation>
+    </message>
+    <message>
+        <source>누르면: 그래픽과 함께 쓰기로 바꾸기</source>
+        <translation>Cliquer : passer en mode &apos;Avec graphismes&apos;</translation>
+    </message>
+    <message>
+        <source>송출 중인 오버레이:</source>
+        <translation>Incrustations à l&apos;antenne :</translation>
+    </message>
+    <message>
+        <source>미리보기에 올린 오버레이:</source>
+        <translation>Incrustations en aperçu :</translation>
+    </message>
+    <message>
+        <source>오버레이 %1: %2</source>
+        <translation>Incrustation %1 : %2</translation>
+    </message>
+    <message>
+        <source>(YouTube 플레이어 앞이라 나가지 않음)</source>
+        <translation>(non diffusée : devant le lecteur YouTube)</translation>
+    </message>
+    <message>
+        <source>(화면 전체를 덮음)</source>
+        <translation>(couvre tout l&apos;écran)</translation>
+    </message>
+    <message>
+        <source>누르면: 하나씩 또는 모두 끄기</source>
+        <translation>Cliquer : désactiver une à une ou toutes</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 끄기</source>
+        <translation>Désactiver l&apos;incrustation %1</translation>
+    </message>
+    <message>
+        <source>불투명한 화면 전체 크기의 입력이 오버레이에 있으면 그 아래(컷·미리보기로 고른 입력)는 보이지 않습니다.</source>
+        <translation>Si une entrée opaque plein écran est en incrustation, ce qui est en dessous (l&apos;entrée choisie par coupe ou en aperçu) n&apos;est pas visible.</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙 (FTB) — 송출 화면이 검은색입니다</source>
+        <translation>Fondu au noir (FTB) — l&apos;image diffusée est noire</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 (%2)이(가) 화면 전체를 덮고 있습니다 — 아래 화면이 보이지 않습니다</source>
+        <translation>L&apos;incrustation %1 (%2) couvre tout l&apos;écran — l&apos;image en dessous n&apos;est pas visible</translation>
+    </message>
+    <message>
+        <source>송출 중인 %1의 수정본이 미리보기 전체를 덮고 있습니다 — 적용하거나 되돌리면 아래 화면이 보입니다</source>
+        <translation>La version modifiée de %1, à l&apos;antenne, couvre tout l&apos;aperçu — appliquez-la ou annulez-la pour voir l&apos;image en dessous</translation>
+    </message>
+    <message>
+        <source>모두 끄기</source>
+        <translation>Tout désactiver</translation>
+    </message>
+    <message>
+        <source>끄기</source>
+        <translation>Désactiver</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::NdiSourcePage</name>
     <message>
         <source>같은 네트워크의 NDI® 카메라·변환기·프로그램이 여기 저절로 나타납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les caméras, convertisseurs et programmes NDI® du même réseau apparaissent ici automatiquement.</translation>
     </message>
     <message>
         <source>NDI®: </source>
-        <translation type="unfinished"></translation>
+        <translation>NDI® : </translation>
     </message>
     <message>
         <source>NDI 기술과 NDI 도구 안내 (웹 브라우저에서 열림)</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de la technologie et des outils NDI (s&apos;ouvre dans le navigateur web)</translation>
     </message>
     <message>
         <source>이름 또는 주소로 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter par nom ou adresse</translation>
     </message>
     <message>
         <source>STUDIO-PC (Camera 1) 또는 192.168.0.20</source>
-        <translation type="unfinished"></translation>
+        <translation>STUDIO-PC (Camera 1) ou 192.168.0.20</translation>
     </message>
     <message>
         <source>목록에 나오지 않는 소스: 이름(&quot;컴퓨터 (소스)&quot;), 보내는 쪽 주소와 포트(192.168.0.20:5961), 또는 다른 서브넷 컴퓨터의 IP 주소(그 컴퓨터의 소스를 찾아 목록에 보여 줍니다).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sources absentes de la liste : nom (&quot;Ordinateur (Source)&quot;), adresse et port de l&apos;émetteur (192.168.0.20:5961), ou adresse IP d&apos;un ordinateur d&apos;un autre sous-réseau (ses sources sont recherchées et affichées dans la liste).</translation>
     </message>
     <message>
         <source>이 주소에서 찾기</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher à cette adresse</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>낮은 대역폭 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode faible bande passante</translation>
     </message>
     <message>
         <source>보내는 쪽의 낮은 해상도 스트림(프록시)을 받습니다. 대역폭이 크게 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reçoit le flux basse résolution (proxy) de l&apos;émetteur. La bande passante est fortement réduite.</translation>
     </message>
     <message>
         <source>오디오만</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio seul</translation>
     </message>
     <message>
         <source>영상 없이 소리만 받습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reçoit uniquement le son, sans l&apos;image.</translation>
     </message>
     <message>
         <source>소리 받기</source>
-        <translation type="unfinished"></translation>
+        <translation>Recevoir le son</translation>
     </message>
     <message>
         <source>끄면 이 소스의 소리를 받지 않습니다(믹서에 채널이 생기지 않음).</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé, le son de cette source n&apos;est pas reçu (aucun canal n&apos;est créé dans le mixeur).</translation>
     </message>
     <message>
         <source>낮은 지연</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible latence</translation>
     </message>
     <message>
         <source>소리 버퍼를 100 ms에서 40 ms로 줄입니다. 네트워크가 안정적일 때만 켜세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit la mémoire tampon audio de 100 ms à 40 ms. À activer seulement si le réseau est stable.</translation>
     </message>
     <message>
         <source>NDI®를 쓸 수 없습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI® indisponible : %1</translation>
     </message>
     <message>
         <source>NDI 소스 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Sources NDI : %1</translation>
     </message>
     <message>
         <source>같은 네트워크에서 NDI 소스를 찾는 중입니다...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des sources NDI sur le même réseau...</translation>
     </message>
     <message>
         <source>(더 찾는 주소: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(adresses supplémentaires : %1)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::NetworkSourceForm</name>
     <message>
         <source>NDI 지원 없이 빌드됨: 이 목록에는 OMT 소스만 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version compilée sans NDI : cette liste n&apos;affiche que les sources OMT.</translation>
     </message>
     <message>
         <source>이 프로그램에는 이 목록이 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette liste n&apos;est pas disponible dans ce programme.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::OmtSourcePage</name>
     <message>
         <source>다른 PC 화면은 그 PC에 &apos;VASK da zar&apos;를 설치하면 여기 자동으로 보입니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écran d&apos;un autre PC apparaît ici automatiquement si vous installez &apos;VASK da zar&apos; sur ce PC.</translation>
     </message>
     <message>
         <source>주소로 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter par adresse</translation>
     </message>
     <message>
         <source>목록에 나오지 않을 때(멀티캐스트 DNS가 막힌 네트워크) 보내는 PC의 주소와 포트를 적습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la source n&apos;apparaît pas dans la liste (réseau bloquant le DNS multicast), saisissez l&apos;adresse et le port du PC émetteur.</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>낮은 대역폭 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode faible bande passante</translation>
     </message>
     <message>
         <source>OMT 미리보기(가로세로 1/8 크기)를 받습니다. 대역폭이 크게 줄어듭니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reçoit l&apos;aperçu OMT (1/8 de la largeur et de la hauteur). La bande passante est fortement réduite.</translation>
     </message>
     <message>
         <source>오디오만</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio seul</translation>
     </message>
     <message>
         <source>버퍼 크기 늘리기</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter la mémoire tampon</translation>
     </message>
     <message>
         <source>불안정한 네트워크·무선에서 소리가 끊길 때: 지연이 100 ms 늘어납니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le son coupe sur un réseau instable ou sans fil : la latence augmente de 100 ms.</translation>
     </message>
     <message>
         <source>네트워크 검색을 쓸 수 없습니다: %1. 주소로 추가할 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche réseau indisponible : %1. Vous pouvez ajouter par adresse.</translation>
     </message>
     <message>
         <source>OMT 소스 %1개</source>
-        <translation type="unfinished"></translation>
+        <translation>Sources OMT : %1</translation>
     </message>
     <message>
         <source>같은 네트워크에서 OMT 소스를 찾는 중입니다...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des sources OMT sur le même réseau...</translation>
     </message>
     <message>
         <source>(다른 VASK용으로 지정된 소스 %1개는 숨김)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sources réservées à un autre VASK masquées : %1)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::OverlaySettingsDialog</name>
     <message>
         <source>프레임</source>
-        <translation type="unfinished"></translation>
+        <translation>images</translation>
     </message>
     <message>
         <source>오버레이 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages des incrustations</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>스팅어 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stinger %1</translation>
     </message>
     <message>
         <source>번호</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro</translation>
     </message>
     <message>
         <source>유형</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>효과</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet</translation>
     </message>
     <message>
         <source>효과 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de l&apos;effet</translation>
     </message>
     <message>
         <source>(0 = 사용 안 함)</source>
-        <translation type="unfinished"></translation>
+        <translation>(0 = désactivé)</translation>
     </message>
     <message>
         <source>자동 종료 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt automatique après</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>오버레이 아래에 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher sous les incrustations</translation>
     </message>
     <message>
         <source>스팅어 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée du stinger</translation>
     </message>
     <message>
         <source>스팅어 컷 지점</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de coupe du stinger</translation>
     </message>
     <message>
         <source>스팅어 입력은 이 슬롯에서 처음부터 재생되고, 컷 지점에서 Preview와 Output이 바뀝니다. 소요 시간(0이면 클립 길이) 뒤에 내려갑니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée du stinger est lue depuis le début dans cet emplacement ; au point de coupe, Preview et Output s&apos;échangent. Elle se retire après la durée (0 = durée du clip).</translation>
     </message>
     <message>
         <source>알파</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha</translation>
     </message>
     <message>
         <source>화면 속 화면 위치</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de l&apos;image dans l&apos;image</translation>
     </message>
     <message>
         <source>초기화</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>줌</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>줌 X</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom X</translation>
     </message>
     <message>
         <source>줌 Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom Y</translation>
     </message>
     <message>
         <source>팬 X</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramique X</translation>
     </message>
     <message>
         <source>팬 Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramique Y</translation>
     </message>
     <message>
         <source>회전 축 (Z → X → Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Axes de rotation (Z → X → Y)</translation>
     </message>
     <message>
         <source>회전</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>왼쪽</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>위</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>오른쪽</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>아래</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>자르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrage</translation>
     </message>
     <message>
         <source>둥근 모서리 (픽셀)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coins arrondis (pixels)</translation>
     </message>
     <message>
         <source>색상</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>두께</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur</translation>
     </message>
     <message>
         <source>반지름</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon</translation>
     </message>
     <message>
         <source>테두리</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PathForm</name>
     <message>
         <source>찾아보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>선택한 항목을 목록에서 지웁니다. 선택이 없으면 목록 전체를 지웁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire de la liste les éléments sélectionnés. Sans sélection, vide toute la liste.</translation>
     </message>
     <message>
         <source>폴더 고르기</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier</translation>
     </message>
     <message>
         <source>파일 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PhotosForm</name>
     <message>
         <source>폴더 하나의 사진을 슬라이드쇼로 보여 줍니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les photos d&apos;un dossier en diaporama.</translation>
     </message>
     <message>
         <source>썸네일 사용 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver les vignettes</translation>
     </message>
     <message>
         <source>폴더 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du dossier</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PipPreview</name>
     <message>
         <source>드래그 = 이동, Shift+드래그 = 크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser = déplacer, Maj+glisser = redimensionner</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::PlaybackBar</name>
+    <message>
+        <source>재생 / 일시 정지</source>
+        <translation>Lecture / pause</translation>
+    </message>
+    <message>
+        <source>다시 시작</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>재생 위치: 끌어서 이동</source>
+        <translation>Position de lecture : faire glisser pour se déplacer</translation>
+    </message>
+    <message>
+        <source>위치 / 길이, 남은 시간</source>
+        <translation>Position / durée, temps restant</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PowerPointForm</name>
     <message>
         <source>파일을 고르기 전에 열려 있는 PowerPoint 문서를 저장하고 닫으세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez et fermez les documents PowerPoint ouverts avant de choisir un fichier.</translation>
     </message>
     <message>
         <source>파워포인트 (*.pptx *.ppt *.pps *.ppsx);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerPoint (*.pptx *.ppt *.pps *.ppsx);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>LibreOffice(soffice)가 없어 슬라이드를 내보낼 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>LibreOffice (soffice) est absent : impossible d&apos;exporter les diapositives.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::PtzTab</name>
     <message>
         <source>장치 유형</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;appareil</translation>
     </message>
     <message>
         <source>IP 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP</translation>
     </message>
     <message>
         <source>연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>속도</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>이 위치에 입력 만들기</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une entrée à cette position</translation>
     </message>
     <message>
         <source>입력 미리보기에 항상 미리보기 이미지 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours afficher l&apos;image d&apos;aperçu dans l&apos;aperçu de l&apos;entrée</translation>
     </message>
     <message>
         <source>줌:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom :</translation>
     </message>
     <message>
         <source>줌 속도</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse du zoom</translation>
     </message>
     <message>
         <source>웹 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse web</translation>
     </message>
     <message>
         <source>입력 %1 업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour l&apos;entrée %1</translation>
     </message>
     <message>
         <source>PTZ 가상 입력 (카메라: 입력 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée virtuelle PTZ (caméra : entrée %1)</translation>
     </message>
     <message>
         <source>PTZ 제어를 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande PTZ indisponible.</translation>
     </message>
     <message>
         <source>연결됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::RecordingInfoDialog</name>
+    <message>
+        <source>모노(1채널)</source>
+        <translation>Mono (1 canal)</translation>
+    </message>
+    <message>
+        <source>스테레오(2채널)</source>
+        <translation>Stéréo (2 canaux)</translation>
+    </message>
+    <message>
+        <source>파일: %1
+형식: MP3 %2 kb/s %3 (소리만, 영상 없음)
+오디오: %4   오디오 지연: %5 밀리초
+경과: %6   파일 크기: %7 KB
+기록한 샘플: %8   버린 샘플: %9</source>
+        <translation>Fichier : %1
+Format : MP3 %2 kb/s %3 (son seul, sans image)
+Audio : %4   Retard audio : %5 ms
+Écoulé : %6   Taille du fichier : %7 Ko
+Échantillons écrits : %8   Échantillons perdus : %9</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::RecordingSetupDialog</name>
     <message>
         <source>녹화 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d&apos;enregistrement</translation>
     </message>
     <message>
         <source>AVI</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI</translation>
     </message>
     <message>
         <source>WMV</source>
-        <translation type="unfinished"></translation>
+        <translation>WMV</translation>
     </message>
     <message>
         <source>WMV 스트리밍</source>
-        <translation type="unfinished"></translation>
+        <translation>WMV (streaming)</translation>
     </message>
     <message>
         <source>MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4</translation>
     </message>
     <message>
         <source>FFMPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>FFMPEG</translation>
     </message>
     <message>
         <source>고화질 AVI</source>
-        <translation type="unfinished"></translation>
+        <translation>AVI haute qualité</translation>
     </message>
     <message>
         <source>MP3 (소리만)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 (son seul)</translation>
     </message>
     <message>
         <source>찾아보기...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>녹화 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;enregistrement</translation>
     </message>
     <message>
         <source>폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>파일 형식</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier</translation>
     </message>
     <message>
         <source>코덱</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec</translation>
     </message>
     <message>
         <source>화질</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>무손실에 가까운 화질</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité quasi sans perte</translation>
     </message>
     <message>
         <source>프로필</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>비디오 비트레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit vidéo</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>출력과 같음 (%1x%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique à la sortie (%1x%2)</translation>
     </message>
     <message>
         <source>프레임 레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence d&apos;images</translation>
     </message>
     <message>
         <source>출력과 같음 (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique à la sortie (%1)</translation>
     </message>
     <message>
         <source>하드웨어 인코더</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur matériel</translation>
     </message>
     <message>
         <source>오디오 비트레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit audio</translation>
     </message>
     <message>
         <source>MP3 비트레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit MP3</translation>
     </message>
     <message>
         <source>MP3는 영상 없이 소리만 녹음합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le MP3 enregistre uniquement le son, sans l&apos;image.</translation>
     </message>
     <message>
         <source>오류가 나도 녹화를 이어 갑니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Poursuivre l&apos;enregistrement en cas d&apos;erreur</translation>
     </message>
     <message>
         <source>새 파일</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier</translation>
     </message>
     <message>
         <source>%1분마다</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les %1 min</translation>
     </message>
     <message>
         <source>사용 안 함</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>소리 녹음</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le son</translation>
     </message>
     <message>
         <source>소리</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>WAV 파일 녹음</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer un fichier WAV</translation>
     </message>
     <message>
         <source>녹화 소스: 출력 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source d&apos;enregistrement : sortie %1</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>마지막 녹화의 인코더: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeur du dernier enregistrement : %1</translation>
     </message>
     <message>
         <source>MP3는 소리만 녹음하므로 오디오가 늘 켜져 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Le MP3 enregistre uniquement le son : l&apos;audio reste toujours activé</translation>
     </message>
     <message>
         <source>녹화 파일 이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier d&apos;enregistrement</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::SettingsDialog</name>
     <message>
         <source>설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>렌더러</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur de rendu</translation>
     </message>
     <message>
         <source>시스템 언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>이 페이지에서 바꿀 수 있는 설정이 아직 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun paramètre modifiable sur cette page pour l&apos;instant.</translation>
     </message>
     <message>
         <source>키</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche</translation>
     </message>
     <message>
         <source>함수</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>값</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>시간 (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps (ms)</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt %1</translation>
     </message>
     <message>
         <source>디스플레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>출력 / NDI / OMT / SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorties / NDI / OMT / SRT</translation>
     </message>
     <message>
         <source>옵션</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>성능</source>
-        <translation type="unfinished"></translation>
+        <translation>Performances</translation>
     </message>
     <message>
         <source>디코더</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodeurs</translation>
     </message>
     <message>
         <source>녹화</source>
-        <translation type="unfinished">Enregistrement</translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>외부 출력</source>
-        <translation type="unfinished">Sortie externe</translation>
+        <translation>Sorties externes</translation>
     </message>
     <message>
         <source>오디오</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>오디오 출력</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorties audio</translation>
     </message>
     <message>
         <source>웹 컨트롤러</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôleur web</translation>
     </message>
     <message>
         <source>탈리 조명</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampes tally</translation>
     </message>
     <message>
         <source>단축키</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis</translation>
     </message>
     <message>
         <source>액티베이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Activateurs</translation>
     </message>
     <message>
         <source>스크립팅</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts</translation>
     </message>
     <message>
         <source>경고</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes</translation>
     </message>
     <message>
         <source>정보</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>영상 통화</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels vidéo</translation>
     </message>
     <message>
         <source>내 기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes appareils</translation>
     </message>
     <message>
         <source>AI 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexions IA</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::ShortcutPadDialog</name>
     <message>
         <source>단축키</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis</translation>
     </message>
     <message>
         <source>단축키 편집...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les raccourcis...</translation>
     </message>
     <message>
         <source>등록된 단축키가 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun raccourci défini.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::SourcePage</name>
     <message>
         <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom de source contient &quot;|&quot; : impossible de l&apos;ajouter comme entrée.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StatusBarView</name>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>송출 중</source>
-        <translation type="unfinished"></translation>
+        <translation>En diffusion</translation>
     </message>
     <message>
         <source>다시 연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnexion</translation>
     </message>
     <message>
         <source>오류</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>%1 fps · 렌더 %2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fps · rendu %2 ms</translation>
     </message>
     <message>
         <source>송출 %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion %1 %2</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamAlertBand</name>
     <message>
         <source>비트레이트 낮추기</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le débit</translation>
     </message>
     <message>
         <source>자세히</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>송출 중지</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la diffusion</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamAlerts</name>
     <message>
         <source>송출 %1이(가) 다시 연결되었습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion %1 reconnectée</translation>
     </message>
     <message>
         <source>송출 %1 실패: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la diffusion %1 : %2</translation>
     </message>
     <message>
         <source>송출 %1 다시 연결 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnexion de la diffusion %1</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamForm</name>
     <message>
         <source>저지연 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode faible latence</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes</translation>
     </message>
     <message>
         <source>하드웨어 디코더 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le décodeur matériel</translation>
     </message>
     <message>
         <source>모든 어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les interfaces</translation>
     </message>
     <message>
         <source>스트림 유형</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de flux</translation>
     </message>
     <message>
         <source>밀리초</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>버퍼</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire tampon</translation>
     </message>
     <message>
         <source>오디오 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste audio</translation>
     </message>
     <message>
         <source>수신 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse d&apos;écoute</translation>
     </message>
     <message>
         <source>FFmpeg(LGPL) 라이브러리로 RTSP·Transport Stream(UDP·TCP)·HTTP·HLS·RTMP·SRT 스트림을 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre les flux RTSP, Transport Stream (UDP, TCP), HTTP, HLS, RTMP et SRT avec les bibliothèques FFmpeg (LGPL).</translation>
     </message>
     <message>
         <source>스트림 유형(전송 방식)·버퍼·저지연 모드·SRT 지연 시간·디코더 지연·암호·하드웨어 디코더를 적용합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applique le type de flux (mode de transport), la mémoire tampon, le mode faible latence, la latence SRT, le retard du décodeur, le mot de passe et le décodeur matériel.</translation>
     </message>
     <message>
         <source>FFmpeg 라이브러리를 불러올 수 없으면 SRT 외의 스트림은 내장 플레이어로 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si les bibliothèques FFmpeg ne peuvent pas être chargées, les flux autres que SRT s&apos;ouvrent avec le lecteur intégré.</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>호스트</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamHealthWindow</name>
     <message>
         <source>송출 상태</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la diffusion</translation>
     </message>
     <message>
         <source>송출 설정...</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de diffusion...</translation>
     </message>
     <message>
         <source>로그...</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal...</translation>
     </message>
     <message>
         <source>송출 %1: 상태 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion %1 : état %2</translation>
     </message>
     <message>
         <source> · %1 kb/s</source>
-        <translation type="unfinished"></translation>
+        <translation> · %1 kb/s</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamSettingsDialog</name>
     <message>
         <source>스트림 설정 - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du flux - %1</translation>
     </message>
     <message>
         <source> 밀리초</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>저지연 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode faible latence</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes</translation>
     </message>
     <message>
         <source>하드웨어 디코더 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le décodeur matériel</translation>
     </message>
     <message>
         <source>모든 어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les interfaces</translation>
     </message>
     <message>
         <source>수신하는 유형(SRT Listener, Transport Stream UDP / TCP)이 묶을 이 컴퓨터의 주소. 비우면 모든 어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de cet ordinateur à laquelle se lient les types en réception (SRT Listener, Transport Stream UDP / TCP). Vide = toutes les interfaces</translation>
     </message>
     <message>
         <source>스트림 유형</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de flux</translation>
     </message>
     <message>
         <source>버퍼</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire tampon</translation>
     </message>
     <message>
         <source>오디오 트랙</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste audio</translation>
     </message>
     <message>
         <source>수신 주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse d&apos;écoute</translation>
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::TallyTab</name>
     <message>
         <source>아두이노 탈리 조명</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampes tally Arduino</translation>
     </message>
     <message>
         <source>COM 포트</source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM</translation>
     </message>
     <message>
         <source>탈리 번호</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de tally</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>기타 탈리 조명</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres lampes tally</translation>
     </message>
     <message>
         <source>웹 탈리와 다른 탈리 조명 방식은 설정 &gt; 탈리 조명 탭을 보세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour le tally web et les autres types de lampes tally, voir l&apos;onglet Paramètres &gt; Lampes tally.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>%1 (연결 안 됨)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (non connecté)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::TitleForm</name>
     <message>
         <source>타이틀</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>템플릿 찾기</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un modèle</translation>
     </message>
     <message>
         <source>타이틀 템플릿 파일 (.kelmtitle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de modèle de titre (.kelmtitle)</translation>
     </message>
     <message>
         <source>찾아보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>전체</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>최근</source>
-        <translation type="unfinished"></translation>
+        <translation>Récents</translation>
     </message>
     <message>
         <source>타이틀 템플릿 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un modèle de titre</translation>
     </message>
     <message>
         <source>타이틀 템플릿 (*.kelmtitle *.json);;모든 파일 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles de titre (*.kelmtitle *.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>티커</source>
+        <translation>Bandeau défilant</translation>
+    </message>
+    <message>
+        <source>스코어보드</source>
+        <translation>Tableau des scores</translation>
+    </message>
+    <message>
+        <source>소셜</source>
+        <translation>Réseaux sociaux</translation>
+    </message>
+    <message>
+        <source>텍스트</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>시계</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>세로</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>스팅어</source>
+        <translation>Stinger</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::TriggersManagerDialog</name>
     <message>
         <source>트리거 관리자</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de déclencheurs</translation>
     </message>
     <message>
         <source>원본 입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée source</translation>
     </message>
     <message>
         <source>트리거</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencheur</translation>
     </message>
     <message>
         <source>기능</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>시간</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>지연</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai</translation>
     </message>
     <message>
         <source>값</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>믹스</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix</translation>
     </message>
     <message>
         <source>입력 설정으로 이동</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller aux réglages de l&apos;entrée</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>%1 (꺼짐)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (désactivé)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::TriggersTab</name>
     <message>
         <source>트리거</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencheur</translation>
     </message>
     <message>
         <source>기능</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>시간</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>지연</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai</translation>
     </message>
     <message>
         <source>값</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>믹스</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix</translation>
     </message>
     <message>
         <source>지연 (ms, 최대 30000)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai (ms, 30000 max.)</translation>
     </message>
     <message>
         <source>1 = 주 출력. Mix 입력(2~16)은 아직 지원하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 = sortie principale. Les entrées Mix (2 à 16) ne sont pas encore prises en charge.</translation>
     </message>
     <message>
         <source>시간 (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps (ms)</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>편집</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>삭제</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>이 이벤트는 해당 기능(타이틀 카운트다운·영상 통화·Zoom·리플레이)이 생기면 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet événement agira quand la fonction correspondante (compte à rebours de titre, appel vidéo, Zoom, replay) sera disponible.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::VideoDelayForm</name>
     <message>
         <source>출처:</source>
-        <translation type="unfinished"></translation>
+        <translation>Source :</translation>
     </message>
     <message>
         <source>카메라 입력을 출처로 쓰는 것은 다음 단계에서 구현합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utilisation d&apos;une entrée caméra comme source arrive à une prochaine étape</translation>
     </message>
     <message>
         <source>해상도:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution :</translation>
     </message>
     <message>
         <source>저장 방식:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de stockage :</translation>
     </message>
     <message>
         <source>JPEG 메모리 버퍼</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampon mémoire JPEG</translation>
     </message>
     <message>
         <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 아직 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crée le retard avec des images JPEG en mémoire plutôt qu&apos;avec un codec de stockage. L&apos;enregistrement de clips n&apos;est pas encore disponible.</translation>
     </message>
     <message>
         <source>초:</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes :</translation>
     </message>
     <message>
         <source>%1프레임, %2초 @ %3 FPS (약 %4 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images, %2 s @ %3 FPS (env. %4 Mo)</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::VirtualSetForm</name>
     <message>
         <source>가상 세트를 고르세요. 진행자(크로마 키 카메라)와 화면 입력은 추가한 뒤 입력 우클릭 &gt; 설정에서 정합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un plateau virtuel. Le présentateur (caméra sur fond vert) et les entrées écran se règlent après l&apos;ajout, via clic droit sur l&apos;entrée &gt; Réglages.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::WebBrowserForm</name>
     <message>
         <source>너비</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>높이</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>브라우저 버전</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du navigateur</translation>
     </message>
     <message>
         <source>GPU 가속 끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver l&apos;accélération GPU</translation>
     </message>
     <message>
         <source>웹 엔진은 항상 GPU 합성을 씁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur web utilise toujours la composition GPU</translation>
     </message>
     <message>
         <source>지우기</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>웹 주소에 암호를 넣을 수 없습니다: 암호가 제작 파일에 그대로 남습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre un mot de passe dans l&apos;adresse web : il resterait en clair dans le fichier de production.</translation>
     </message>
     <message>
         <source>주소</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
 </context>
 <context>
@@ -3168,23 +4265,93 @@ Arrêtez l&apos;enregistrement, puis rouvrez le fichier.</translation>
     <name>kelm::ui::netui::NetworkWindow</name>
     <message>
         <source>네트워크</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>연결됨</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <source>끊김</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::positiontool::Tool</name>
+    <message>
+        <source>송출 화면에도 나오고 있어 PVW에서는 옮기지 않습니다. 송출에서 내린 뒤 옮기거나, 입력 설정 &gt; 위치에서 옮기세요.</source>
+        <translation>Également à l&apos;antenne : pas de déplacement dans PVW. Retirez-le de l&apos;antenne avant de le déplacer, ou déplacez-le dans Réglages de l&apos;entrée &gt; Position.</translation>
+    </message>
+    <message>
+        <source>위치 조정 켜짐: PVW 화면의 자막·레이어·입력을 끌어 옮깁니다. 송출 중인 것은 옮기지 않습니다. 누르거나 Esc로 끕니다.</source>
+        <translation>Positionnement activé : faites glisser les titres, calques et entrées de l&apos;image PVW. Ce qui est à l&apos;antenne ne bouge pas. Cliquez ou appuyez sur Échap pour désactiver.</translation>
+    </message>
+    <message>
+        <source>위치 조정: 켜면 PVW 화면의 자막·레이어·입력을 끌어 옮깁니다 (송출 중인 것은 잠김).</source>
+        <translation>Positionnement : une fois activé, faites glisser les titres, calques et entrées de l&apos;image PVW (ce qui est à l&apos;antenne est verrouillé).</translation>
+    </message>
+    <message>
+        <source>송출 화면에 나가기 시작해 옮기기를 멈췄습니다.</source>
+        <translation>Passé à l&apos;antenne : déplacement arrêté.</translation>
+    </message>
+    <message>
+        <source>위치 조정</source>
+        <translation>Positionnement</translation>
+    </message>
+    <message>
+        <source>끌어서 옮기기 · Shift 한 방향 · %1 자석 끄기 · Esc 끄기</source>
+        <translation>Glisser pour déplacer · Maj une seule direction · %1 sans aimantation · Échap pour quitter</translation>
+    </message>
+    <message>
+        <source>오버레이 %1 · %2</source>
+        <translation>Incrustation %1 · %2</translation>
+    </message>
+    <message>
+        <source>레이어 %1 · %2</source>
+        <translation>Calque %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · 송출 중이라 옮길 수 없음</source>
+        <translation>%1 · à l&apos;antenne, déplacement impossible</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::streamfields</name>
+    <message>
+        <source>호스트</source>
+        <translation>Hôte</translation>
+    </message>
+    <message>
+        <source>포트</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>지연 시간 (ms)</source>
+        <translation>Latence (ms)</translation>
+    </message>
+    <message>
+        <source>디코더 지연 (ms)</source>
+        <translation>Retard du décodeur (ms)</translation>
+    </message>
+    <message>
+        <source>스트림 ID</source>
+        <translation>Stream ID</translation>
+    </message>
+    <message>
+        <source>암호</source>
+        <translation>Phrase secrète</translation>
+    </message>
+    <message>
+        <source>키 길이</source>
+        <translation>Longueur de clé</translation>
     </message>
 </context>
 <context>
@@ -3223,11 +4390,11 @@ Arrêtez l&apos;enregistrement, puis rouvrez le fichier.</translation>
     </message>
     <message>
         <source>GPU 렌더러를 시작할 수 없어 CPU 렌더러로 전환했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur de rendu GPU indisponible, passage au rendu CPU : %1</translation>
     </message>
     <message>
         <source>API 포트 %1을 열 수 없습니다: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le port API %1 : %2</translation>
     </message>
 </context>
 </TS>
