@@ -7,6 +7,7 @@
 #include "news/newslog.h"
 #include "platform/updateinstall.h"
 #include "ui/mainwindow.h"
+#include "ui/settings/settingsstorage.h"
 #include "ui/splashscreen.h"
 #include "update/relaunch.h"
 #include "update/updateconfig.h"
@@ -97,6 +98,15 @@ void installUiLanguage(const QCommandLineParser &parser, const QString &storedLa
         qCWarning(lcProgram, "no translation catalogue for %s", qUtf8Printable(code));
     qCInfo(lcApp, "UI language: %s (setting \"%s\", system %s)", qUtf8Printable(i18n::currentLanguage()),
            qUtf8Printable(storedLanguage), qUtf8Printable(systemLanguages.join(QLatin1Char(','))));
+}
+
+void installSettingsStorage()
+{
+    ui::setSettingsStorage({&Settings::load, [](const Settings &s, QString *error) { return s.save(error); },
+                            [](const Settings &s) {
+                                s.saveRecordingSettings();
+                                s.saveRecordingOutputs();
+                            }});
 }
 
 void loadNewsGraphicsConfiguration()

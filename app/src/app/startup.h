@@ -58,6 +58,10 @@ void configureUpdates(const QCommandLineParser &parser);
 // --language, else the stored "ui/language"; logs the choice.
 void installUiLanguage(const QCommandLineParser &parser, const QString &storedLanguage);
 
+// The settings store as the windows reach it: load, save, and the recording group with the
+// recordings' choices of the outputs document.
+void installSettingsStorage();
+
 // The process-wide news graphics configuration from its file; factory defaults when unreadable.
 void loadNewsGraphicsConfiguration();
 
