@@ -359,27 +359,4 @@ void Settings::saveRecordingSettings() const
     }
 }
 
-void Settings::saveRecordingOutputs() const
-{
-    const QString key = QStringLiteral("outputs/config");
-    QSettings store;
-    OutputsConfig stored = OutputsConfig::fromJson(settingsValueText(store.value(key)));
-    stored.recordingFormat = outputs.recordingFormat;
-    stored.recordingCodec = outputs.recordingCodec;
-    stored.recordingSource = outputs.recordingSource;
-    stored.recordingAudioOn = outputs.recordingAudioOn;
-    stored.recordingAudio = outputs.recordingAudio;
-    stored.recordingAudioDelayMs = outputs.recordingAudioDelayMs;
-    stored.recordingWav = outputs.recordingWav;
-    stored.recordingMp3Kbps = outputs.recordingMp3Kbps;
-    stored.recorder2 = outputs.recorder2;
-    // Whatever the document held of secrets stays as it was stored.
-    QStringList kept;
-    for (const auto &[name, value] : std::as_const(stored).secretMembers()) {
-        if (!value->isEmpty())
-            kept << name;
-    }
-    store.setValue(key, stored.toJson(kept));
-}
-
 } // namespace kelm

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
+#include <QSettings>
 #include <QSysInfo>
 
 
@@ -100,12 +101,35 @@ void installUiLanguage(const QCommandLineParser &parser, const QString &storedLa
            qUtf8Printable(storedLanguage), qUtf8Printable(systemLanguages.join(QLatin1Char(','))));
 }
 
+void saveRecordingOutputs(const Settings &settings)
+{
+    QSettings store;
+    OutputsConfig stored = Settings::readFrom(store).outputs;
+    const OutputsConfig &from = settings.outputs;
+    stored.recordingFormat = from.recordingFormat;
+    stored.recordingCodec = from.recordingCodec;
+    stored.recordingSource = from.recordingSource;
+    stored.recordingAudioOn = from.recordingAudioOn;
+    stored.recordingAudio = from.recordingAudio;
+    stored.recordingAudioDelayMs = from.recordingAudioDelayMs;
+    stored.recordingWav = from.recordingWav;
+    stored.recordingMp3Kbps = from.recordingMp3Kbps;
+    stored.recorder2 = from.recorder2;
+    // Whatever the document held of secrets stays as it was stored.
+    QStringList kept;
+    for (const auto &[name, value] : std::as_const(stored).secretMembers()) {
+        if (!value->isEmpty())
+            kept << name;
+    }
+    store.setValue(QStringLiteral("outputs/config"), stored.toJson(kept));
+}
+
 void installSettingsStorage()
 {
     ui::setSettingsStorage({&Settings::load, [](const Settings &s, QString *error) { return s.save(error); },
                             [](const Settings &s) {
                                 s.saveRecordingSettings();
-                                s.saveRecordingOutputs();
+                                saveRecordingOutputs(s);
                             }});
 }
 

@@ -214,9 +214,6 @@ struct Settings
     bool save(QString *error = nullptr) const;
     void saveCategoryNames() const;
     void saveRecordingSettings() const;
-    // The recordings' choices kept in the outputs document (format, codec, source, sound on,
-    // mix, delay, WAV, MP3 rate and recording 2) into the stored document; its other parts stay.
-    void saveRecordingOutputs() const;
     static QStringList themeNames();
     static QString themeNameOrDefault(const QString &name);
 
