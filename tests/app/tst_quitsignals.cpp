@@ -224,9 +224,10 @@ private Q_SLOTS:
 
         const QByteArray errors = decodeErrors(file);
         QVERIFY2(errors.isEmpty(), errors.constData());
-        const double seconds = probe(file, "v", "duration").toDouble();
+        const double seconds = probe(file, "a", "duration").toDouble();
         QVERIFY2(seconds > 2.0, qPrintable(QString::number(seconds)));
-        QCOMPARE(probe(file, "a", "codec_name"), QString("aac"));
+        QCOMPARE(probe(file, "v", "codec_name"), QString("h264"));
+        qInfo("recording after SIGTERM: %s, %.2f s of sound", qPrintable(file), seconds);
         QFile last(home.dir.filePath("data/VASK/VASK/LastPreset.vask"));
         QVERIFY(last.open(QIODevice::ReadOnly));
         QVERIFY2(last.readAll().contains("<input key="), "the unsaved input is in the last production");

@@ -2,6 +2,7 @@
 
 #include "media/recorder.h"
 #include "media/recordinglog.h"
+#include "ui/main/recordingformats.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -38,14 +39,17 @@ QString RecordingInfoDialog::text() const
 
 QString RecordingInfoDialog::mp3InfoText(const media::RecordingStatus &status)
 {
-    // One pass: a file name with a '%' in it stays as it is.
-    return tr("파일: %1\n형식: MP3 %2 kb/s %3 (소리만, 영상 없음)\n오디오: %4   오디오 지연: %5 밀리초\n경과: %6   "
-              "파일 크기: %7 KB\n기록한 샘플: %8   버린 샘플: %9")
-        .arg(status.file, QString::number(status.kbps),
-             status.channels == 1 ? tr("모노(1채널)") : tr("스테레오(2채널)"), status.audioSource,
-             QString::number(status.delayMs), media::recordingDurationText(status.durationMs),
-             QString::number(status.bytes / 1024), QString::number(status.frames),
-             QString::number(status.droppedFrames));
+    Mp3RecordingStatus mp3;
+    mp3.fileName = status.file;
+    mp3.bitrateKbps = status.kbps;
+    mp3.channels = status.channels;
+    mp3.audioSource = status.audioSource;
+    mp3.audioDelayMs = status.delayMs;
+    mp3.elapsedMs = status.durationMs;
+    mp3.samplesWritten = status.frames;
+    mp3.samplesDropped = status.droppedFrames;
+    mp3.fileBytes = status.bytes;
+    return ui::mp3InfoText(mp3);
 }
 
 void RecordingInfoDialog::refresh()
