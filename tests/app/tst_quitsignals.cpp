@@ -1,10 +1,15 @@
+#include "api/apicall.h"
 #include "app/quitsignals.h"
 #include "common/testmain.h"
 #include "core/outputsconfig.h"
 #include "programrun.h"
 
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTcpServer>
 #include <QTest>
 
 #include <csignal>
@@ -37,6 +42,20 @@ QString testRecordingFile(const QByteArray &log)
         return QString();
     const int end = log.indexOf('\n', at);
     return QString::fromUtf8(log.mid(at + 16, end - at - 16)).trimmed();
+}
+
+// A loopback port that nothing listens on now.
+quint16 freePort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
+// The value of an attribute of the state document's recording element; empty when absent.
+QString recordingAttribute(const QByteArray &state, const QString &name)
+{
+    const QRegularExpression pattern(QStringLiteral("<recording[^>]* %1=\"([^\"]*)\"").arg(name));
+    return pattern.match(QString::fromUtf8(state)).captured(1);
 }
 
 } // namespace
@@ -137,6 +156,81 @@ private Q_SLOTS:
             const QString wav = file.left(file.size() - 2) + "wav";
             QVERIFY2(probe(wav, "a", "duration").toDouble() > 2.0, qPrintable(wav));
         }
+    }
+
+    // An operator's run: the production has unsaved changes (the window's close would ask
+    // whether to save them) and a recording runs, both through the HTTP API. SIGTERM ends it
+    // within seconds with the recording playable and the production kept as the last one.
+    void unsavedProductionEndsWithoutAQuestion()
+    {
+        if (QStandardPaths::findExecutable("ffprobe").isEmpty() || QStandardPaths::findExecutable("curl").isEmpty())
+            QSKIP("ffprobe and curl are needed");
+        ProgramHome home;
+        const QString settingsDir = home.dir.filePath("settings");
+        const QString folder = home.dir.filePath("recordings");
+        const quint16 port = freePort();
+        QVERIFY(port != 0);
+        {
+            QSettings ini(settingsDir + "/VASK/VASK.ini", QSettings::IniFormat);
+            ini.setValue("recording/folder", folder);
+            ini.setValue("recording/configured", true);
+            ini.setValue("display/outputSize", QSize(320, 180));
+            ini.setValue("display/frameRate", 25.0);
+            ini.setValue("api/enabled", true);
+            ini.setValue("api/port", port);
+            ini.setValue("api/bindAddress", "127.0.0.1");
+            ini.setValue("api/tcpEnabled", false);
+        }
+        QProcess program;
+        program.setProcessEnvironment(home.environment({{"VASK_SETTINGS_DIR", settingsDir}}));
+        program.setWorkingDirectory(home.dir.path());
+        program.start(VASK_BINARY, {"--audio-device", "none"});
+        QVERIFY(program.waitForStarted());
+        const auto call = [port](const QString &function, const QString &value = {}) {
+            return callApi(port, {{"Function", function}, {"Value", value}});
+        };
+        QDeadlineTimer deadline(90000);
+        while (callApi(port, {}).status != 200 && !deadline.hasExpired() && program.state() == QProcess::Running)
+            program.waitForFinished(200);
+        QVERIFY2(callApi(port, {}).status == 200, home.logText().right(2000).constData());
+
+        QCOMPARE(call("AddInput", "Colour|red").status, 200); // not saved anywhere yet
+        // The libraries may still load in the first seconds; the start is refused until then.
+        while (call("StartRecording").status != 200 && !deadline.hasExpired())
+            program.waitForFinished(200);
+        QByteArray state = callApi(port, {}).body;
+        while (recordingAttribute(state, "duration").toDouble() < 3 && !deadline.hasExpired()) {
+            program.waitForFinished(200);
+            state = callApi(port, {}).body;
+        }
+        QVERIFY2(state.contains(">True</recording>"), state.constData());
+        const QString file = recordingAttribute(state, "filename1");
+        QVERIFY(!file.isEmpty());
+
+        QElapsedTimer toExit;
+        toExit.start();
+        ::kill(pid_t(program.processId()), SIGTERM);
+        const bool ended = program.waitForFinished(30000);
+        const qint64 exitMs = toExit.elapsed();
+        qInfo("SIGTERM to exit with a recording running: %lld ms", exitMs);
+        if (!ended) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+        QVERIFY2(ended, "the program did not end after SIGTERM");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(exitMs < 15000, qPrintable(QString::number(exitMs)));
+
+        const QByteArray errors = decodeErrors(file);
+        QVERIFY2(errors.isEmpty(), errors.constData());
+        const double seconds = probe(file, "a", "duration").toDouble();
+        QVERIFY2(seconds > 2.0, qPrintable(QString::number(seconds)));
+        QCOMPARE(probe(file, "v", "codec_name"), QString("h264"));
+        qInfo("recording after SIGTERM: %s, %.2f s of sound", qPrintable(file), seconds);
+        QFile last(home.dir.filePath("data/VASK/VASK/LastPreset.vask"));
+        QVERIFY(last.open(QIODevice::ReadOnly));
+        QVERIFY2(last.readAll().contains("<input key="), "the unsaved input is in the last production");
     }
 };
 

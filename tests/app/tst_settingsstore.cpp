@@ -1,8 +1,10 @@
 #include "common/testmain.h"
 #include "common/settingssandbox.h"
 
+#include "app/startup.h"
 #include "core/settings.h"
 #include "core/settingskeys.h"
+#include "ui/settings/settingsstorage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -170,6 +172,58 @@ private Q_SLOTS:
         fromText.apiPassword = s.apiPassword;
         QVERIFY(fromText == s);
         QVERIFY(Settings::load() == s);
+    }
+
+    // What the recording setup stores through the store main installs: the recording group and
+    // the recordings' choices of the outputs document, read back after a restart (a fresh read
+    // of the file); the rest of the stored outputs document stays as it was.
+    void recordingChoicesSurviveARestart()
+    {
+        SettingsSandbox sandbox;
+        kelm::startup::installSettingsStorage();
+        Settings stored;
+        stored.outputs.streaming.streamSlots[1].url = "rtmp://127.0.0.1/live";
+        stored.outputs.net[2].srtPort = 12345;
+        QVERIFY(stored.save());
+
+        Settings s; // the window's copy: the stream choices of this copy are not saved here
+        s.recordingFolder = sandbox.path() + "/takes";
+        s.recordingAudioKbps = 192;
+        s.recordingAudioOffsetMs = -40;
+        s.recordingConfigured = true;
+        s.outputs.recordingFormat = "FFMPEG";
+        s.outputs.recordingCodec = "ProRes";
+        s.outputs.recordingSource = 3;
+        s.outputs.recordingAudioOn = false;
+        s.outputs.recordingAudio = "BusC";
+        s.outputs.recordingAudioDelayMs = -80;
+        s.outputs.recordingWav = true;
+        s.outputs.recordingMp3Kbps = 256;
+        s.outputs.recorder2.enabled = true;
+        s.outputs.recorder2.format = "MP3";
+        s.outputs.recorder2.audio = "BusB";
+        s.outputs.recorder2.audioDelayMs = 120;
+        kelm::ui::saveStoredRecordingSettings(s);
+
+        const QString copy = sandbox.path() + "/copy/VASK.ini";
+        SettingsSandbox::writeText(copy, SettingsSandbox::readText(sandbox.nativeStorePath()));
+        const Settings read = Settings::readFrom(QSettings(copy, QSettings::IniFormat));
+        QCOMPARE(read.recordingFolder, s.recordingFolder);
+        QCOMPARE(read.recordingAudioKbps, 192);
+        QCOMPARE(read.recordingAudioOffsetMs, -40);
+        QVERIFY(read.recordingConfigured);
+        const kelm::OutputsConfig &o = read.outputs;
+        QCOMPARE(o.recordingFormat, QString("FFMPEG"));
+        QCOMPARE(o.recordingCodec, QString("ProRes"));
+        QCOMPARE(o.recordingSource, 3);
+        QCOMPARE(o.recordingAudioOn, false);
+        QCOMPARE(o.recordingAudio, QString("BusC"));
+        QCOMPARE(o.recordingAudioDelayMs, -80);
+        QCOMPARE(o.recordingWav, true);
+        QCOMPARE(o.recordingMp3Kbps, 256);
+        QVERIFY(o.recorder2 == s.outputs.recorder2);
+        QCOMPARE(o.streaming.streamSlots[1].url, QString("rtmp://127.0.0.1/live"));
+        QCOMPARE(o.net[2].srtPort, 12345);
     }
 
     // Every plain key at a value other than its default survives save, load, export and

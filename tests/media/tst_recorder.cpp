@@ -374,6 +374,10 @@ private Q_SLOTS:
             << "hardware" << true << ""
             << QStringList{"^하드웨어 인코더를 찾지 못해 소프트웨어 인코더로 녹화합니다 \\(이 PC에 하드웨어 H.264 인코더가 없음\\)\\.$",
                            "^녹화 파일을 저장했습니다: "};
+        QTest::addRow("audio rate above what AAC takes here")
+            << "audio 384" << true << ""
+            << QStringList{"^오디오 비트레이트 384 kbps는 MP4 녹화에서 쓸 수 없어 192 kbps로 녹화합니다$",
+                           "^녹화 파일을 저장했습니다: "};
         QTest::addRow("writer cannot open") << "odd size" << true << ""
                                             << QStringList{"^녹화를 시작할 수 없습니다: Invalid picture size 321x180"};
         QTest::addRow("folder cannot be made") << "folder" << false << "^Recording folder cannot be created: .*/file/sub$"
@@ -391,6 +395,8 @@ private Q_SLOTS:
             if (kelm::media::MfMp4Writer::hasHardwareH264Encoder())
                 QSKIP("this computer has a hardware H.264 encoder");
             settings.recordingHardwareEncoder = true;
+        } else if (situation == "audio 384") {
+            settings.recordingAudioKbps = 384;
         } else if (situation == "odd size") {
             settings.displayOutputSize = QSize(321, 180);
         } else if (situation == "folder") {

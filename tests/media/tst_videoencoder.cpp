@@ -6,6 +6,7 @@
 #include "media/videoencoder.h"
 
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kelm::media;
@@ -86,8 +87,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("profile");
         QTest::addColumn<QString>("level");
         QTest::addColumn<QString>("expected");
-        QTest::addRow("nvenc P7 live") << "h264_nvenc" << "P7" << true << true << "High" << "4.1"
-                                       << "preset=p7,tune=ll,rc=cbr,profile=high,level=4.1,forced-idr=1,zerolatency=1";
+        QTest::addRow("nvenc P7 live") << "h264_nvenc" << "P7" << true << true << "High" << "4.2"
+                                       << "preset=p7,tune=ll,rc=cbr,profile=high,level=4.2,forced-idr=1,zerolatency=1";
+        // The default picture is 1080p59.94, beyond what level 4.1 allows.
+        QTest::addRow("nvenc level too low is raised") << "h264_nvenc" << "P7" << true << true << "High" << "4.1"
+                                                       << "preset=p7,tune=ll,rc=cbr,profile=high,level=4.2,forced-idr=1,zerolatency=1";
+        QTest::addRow("nvenc higher level is kept") << "h264_nvenc" << "P7" << true << true << "High" << "5"
+                                                    << "preset=p7,tune=ll,rc=cbr,profile=high,level=5,forced-idr=1,zerolatency=1";
         QTest::addRow("nvenc lower-case p7 keeps p4") << "h264_nvenc" << "p7" << false << false << "Main" << ""
                                                       << "preset=p4,tune=hq,rc=vbr,profile=main,forced-idr=1";
         QTest::addRow("nvenc level not a number is passed on") << "h264_nvenc" << "fast" << false << false << "x" << "auto"
@@ -139,6 +145,85 @@ private Q_SLOTS:
         QCOMPARE(levelNumber("auto"), -1);
         QCOMPARE(levelNumber("inf"), -1);
         QCOMPARE(levelNumber("nan"), -1);
+    }
+
+    // The level a stream needs from its size, rate and bit rate (buffer: twice the rate unless
+    // the rate is constant), and what a configured level becomes.
+    void levelFollowsTheStream_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("rateNum");
+        QTest::addColumn<int>("rateDen");
+        QTest::addColumn<int>("kbps");
+        QTest::addColumn<bool>("cbr");
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("configured");
+        QTest::addColumn<int>("needed");
+        QTest::addColumn<int>("given");
+        QTest::addRow("720p59.94") << QSize(1280, 720) << 60000 << 1001 << 4500 << false << "Main" << "3.1" << 32 << 32;
+        QTest::addRow("720p30") << QSize(1280, 720) << 30 << 1 << 2500 << false << "Baseline" << "3.1" << 31 << 31;
+        QTest::addRow("720p30 at 20 Mbit/s") << QSize(1280, 720) << 30 << 1 << 20000 << false << "Main" << "3.1" << 41 << 41;
+        QTest::addRow("720p30 at 20 Mbit/s constant") << QSize(1280, 720) << 30 << 1 << 20000 << true << "Main" << "3.1" << 32 << 32;
+        QTest::addRow("720p30 at 24 Mbit/s High") << QSize(1280, 720) << 30 << 1 << 24000 << true << "High" << "3.1" << 32 << 32;
+        QTest::addRow("480p30") << QSize(854, 480) << 30 << 1 << 1000 << false << "Baseline" << "3.1" << 31 << 31;
+        QTest::addRow("360p30") << QSize(640, 360) << 30 << 1 << 750 << false << "Baseline" << "3.0" << 30 << 30;
+        QTest::addRow("1080p30") << QSize(1920, 1080) << 30 << 1 << 4500 << false << "High" << "4.1" << 40 << 41;
+        QTest::addRow("1080p59.94") << QSize(1920, 1080) << 60000 << 1001 << 6000 << false << "High" << "4.1" << 42 << 42;
+        QTest::addRow("1080p60") << QSize(1920, 1080) << 60 << 1 << 6000 << false << "Main" << "4.2" << 42 << 42;
+        QTest::addRow("vertical 1080x1920 at 60") << QSize(1080, 1920) << 60 << 1 << 6000 << false << "Main" << "4.2" << 42 << 42;
+        QTest::addRow("4K30") << QSize(3840, 2160) << 30 << 1 << 20000 << false << "High" << "5.1" << 51 << 51;
+        QTest::addRow("4K60") << QSize(3840, 2160) << 60 << 1 << 30000 << false << "High" << "5.1" << 52 << 52;
+        QTest::addRow("higher level kept") << QSize(1280, 720) << 30 << 1 << 2500 << false << "Main" << "4.2" << 31 << 42;
+        QTest::addRow("no level: the encoder's") << QSize(1920, 1080) << 60 << 1 << 6000 << false << "Main" << "" << 42 << -1;
+        QTest::addRow("auto: the encoder's") << QSize(1920, 1080) << 60 << 1 << 6000 << false << "Main" << "auto" << 42 << -1;
+    }
+
+    void levelFollowsTheStream()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, rateNum);
+        QFETCH(int, rateDen);
+        QFETCH(int, kbps);
+        QFETCH(bool, cbr);
+        QFETCH(QString, profile);
+        QFETCH(QString, configured);
+        QFETCH(int, needed);
+        QFETCH(int, given);
+        EncodeConfig config;
+        config.sourceSize = config.outputSize = size;
+        config.frameRateNum = rateNum;
+        config.frameRateDen = rateDen;
+        config.videoBitrateKbps = kbps;
+        config.constantBitrate = cbr;
+        config.profile = profile;
+        config.level = configured;
+        const bool high = profile == "High";
+        const qint64 buffer = cbr ? kbps : 2 * kbps;
+        QCOMPARE(h264LevelFor(size, config.encodedFrameRate(), kbps, buffer, high), needed);
+        QCOMPARE(effectiveH264Level(config), given);
+    }
+
+    // A 720p59.94 stream set up for level 3.1 is written with the level its size and rate
+    // need, as ffprobe reads it from the stream.
+    void encodedStreamCarriesTheLevel()
+    {
+        QTemporaryDir dir;
+        EncodeConfig config;
+        config.target = dir.filePath("level.mp4");
+        config.container = "mp4";
+        config.sourceSize = config.outputSize = QSize(1280, 720);
+        config.frameRateNum = 60000;
+        config.frameRateDen = 1001;
+        config.videoCodec = "H264";
+        config.hardwareEncoder = false;
+        config.profile = "Main";
+        config.level = "3.1";
+        config.videoBitrateKbps = 4500;
+        config.audioEnabled = false;
+        QString error;
+        QVERIFY2(mediatest::writeProgramme(config, 12, &error), qPrintable(error));
+        QCOMPARE(mediatest::probeField(config.target, "v", "profile"), QString("Main"));
+        QCOMPARE(mediatest::probeField(config.target, "v", "level"), QString("32"));
     }
 
     void crop_data()

@@ -255,6 +255,53 @@ private Q_SLOTS:
         QCOMPARE(seeks.first().at(1).toLongLong(), 12000);
     }
 
+    // A news bar and a quote input keep what the operator set up in them.
+    void newsInputsKeepTheirFields()
+    {
+        ProductionRig rig;
+        SwitcherState &state = rig.engine->mutableState();
+        InputItem quote;
+        quote.key = QUuid::createUuid();
+        quote.type = InputKind::Quote;
+        quote.title = QStringLiteral("Quote");
+        quote.quote.current.quoteTemplate = news::QuoteTemplate::Number;
+        quote.quote.current.text = QStringLiteral("실업률");
+        news::QuoteRow row;
+        row.label = QStringLiteral("3월");
+        row.value = QStringLiteral("3.1");
+        row.unit = QStringLiteral("%");
+        quote.quote.current.rows = {row};
+        quote.quote.current.verdict = 5;
+        quote.quote.animations = false;
+        InputItem bar;
+        bar.key = QUuid::createUuid();
+        bar.type = InputKind::NewsBar;
+        bar.title = QStringLiteral("Bar");
+        bar.newsBar.topic = QStringLiteral("속보");
+        bar.newsBar.headlines = {QStringLiteral("첫 소식"), QStringLiteral("둘째 소식")};
+        bar.newsBar.breaking = true;
+        bar.newsBar.clock = true;
+        news::NewsTickerModule ticker;
+        ticker.text = QStringLiteral("내일은 맑음");
+        bar.newsBar.ticker = {ticker};
+        state.inputs << quote << bar;
+        rig.engine->markInputsChanged();
+        QVERIFY(rig.call("SavePreset", {}, rig.path("news")).ok);
+        QVERIFY(rig.call("NewPreset").ok);
+        const FunctionResult opened = rig.call("OpenPreset", {}, rig.path("news.vask"));
+        QVERIFY2(opened.ok, qPrintable(opened.message));
+        const InputItem *gotQuote = rig.engine->findInput(quote.key);
+        const InputItem *gotBar = rig.engine->findInput(bar.key);
+        QVERIFY(gotQuote && gotBar);
+        QVERIFY(gotQuote->quote.current == quote.quote.current);
+        QCOMPARE(gotQuote->quote.animations, false);
+        news::NewsBarSettings expected = bar.newsBar;
+        expected.revision = gotBar->newsBar.revision; // run-time part
+        expected.headlineStartMs = gotBar->newsBar.headlineStartMs;
+        expected.tickerStartMs = gotBar->newsBar.tickerStartMs;
+        QVERIFY(gotBar->newsBar == expected);
+    }
+
     void openAndNewRefusedWhileRecording()
     {
         ProductionRig rig;

@@ -54,7 +54,6 @@
 #include "ui/mainwindow.h"
 #include "ui/settings/languagerestart.h"
 #include "ui/settings/settingsgrab.h"
-#include "ui/settings/settingsstorage.h"
 #include "ui/splashscreen.h"
 #include "update/relaunch.h"
 #include "update/startupcheck.h"
@@ -138,9 +137,7 @@ int main(int argc, char **argv)
     kelm::startup::installUiLanguage(parser, settings.uiLanguage);
     kelm::ui::setUiLanguage(kelm::i18n::currentLanguage());
     kelm::ui::setLanguageServices(&kelm::i18n::chooseLanguage, &kelm::i18n::translateFor);
-    kelm::ui::setSettingsStorage({&kelm::Settings::load,
-                                  [](const kelm::Settings &s, QString *error) { return s.save(error); },
-                                  [](const kelm::Settings &s) { s.saveRecordingSettings(); }});
+    kelm::startup::installSettingsStorage();
     kelm::applyCommandLineOverrides(parser, settings);
     kelm::ui::setTheme(settings.displayTheme);
     kelm::ui::applyApplicationStyle(app);
@@ -271,13 +268,16 @@ int main(int argc, char **argv)
     kelm::startup::announceStep(splash, kelm::startup::StartStep::Window);
     // 13. main window; the blank production; geometry, outputs and replay manager
     kelm::installAddInputLists();
-    auto mainWindow = std::make_unique<kelm::ui::MainWindow>(*engine, mediaCache.get(), renderEngine.get(), settings, nullptr);
+    auto mainWindow =
+        std::make_unique<kelm::ui::MainWindow>(*engine, mediaCache.get(), renderEngine.get(), settings, recorder.get());
     mainWindow->setAudioEngine(audioEngine.get());
     mainWindow->setNetworkVideoOptions([](const QString &groups, const QString &extraIps) {
         kelm::ndi::Discovery::instance().setOptions(true, extraIps, groups);
     });
     mainWindow->applyStartupSettings();
     mainWindow->setOutputs(outputManager.get(), outputFrames.get());
+    mainWindow->setRecordingStatusSource(
+        [recordings = ffmpegRecordings.get()](int n) { return recordings->recordingInfo(n); });
     if (!bench) {
         kelm::preset::newBlankProduction(*engine);
         mainWindow->startConfiguredOutputs();
@@ -295,6 +295,8 @@ int main(int argc, char **argv)
                      [window = mainWindow.get()](const QString &text) { window->showStatusMessage(text, 8000); });
     // A quit signal: no question can be answered now, so the last production is saved as the
     // window's own close would save it, and the teardown below ends recordings and streams.
+    // The event loops end without closing the windows: a close asks to save unsaved changes in
+    // a modal dialog, and is refused while the operator lock is on.
     QObject::connect(&quitSignals, &kelm::app::QuitSignals::quitRequested, &app,
                      [&engine, interactive = kelm::startup::keepsWindowInteractive(parser)](int number) {
                          qCInfo(kelm::lcApp, "signal %d: closing", number);
@@ -302,7 +304,7 @@ int main(int argc, char **argv)
                          QString error;
                          if (interactive && presets && !presets->saveLastPreset(&error))
                              qCWarning(kelm::lcApp, "last production not saved: %s", qUtf8Printable(error));
-                         QCoreApplication::quit();
+                         QCoreApplication::exit(0);
                      });
     // 14. AI camera messages -> status bar; apiSettingsChanged -> the API settings handler
     if (!parser.isSet(QStringLiteral("no-api")))

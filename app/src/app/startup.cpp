@@ -7,6 +7,7 @@
 #include "news/newslog.h"
 #include "platform/updateinstall.h"
 #include "ui/mainwindow.h"
+#include "ui/settings/settingsstorage.h"
 #include "ui/splashscreen.h"
 #include "update/relaunch.h"
 #include "update/updateconfig.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
+#include <QSettings>
 #include <QSysInfo>
 
 
@@ -97,6 +99,38 @@ void installUiLanguage(const QCommandLineParser &parser, const QString &storedLa
         qCWarning(lcProgram, "no translation catalogue for %s", qUtf8Printable(code));
     qCInfo(lcApp, "UI language: %s (setting \"%s\", system %s)", qUtf8Printable(i18n::currentLanguage()),
            qUtf8Printable(storedLanguage), qUtf8Printable(systemLanguages.join(QLatin1Char(','))));
+}
+
+void saveRecordingOutputs(const Settings &settings)
+{
+    QSettings store;
+    OutputsConfig stored = Settings::readFrom(store).outputs;
+    const OutputsConfig &from = settings.outputs;
+    stored.recordingFormat = from.recordingFormat;
+    stored.recordingCodec = from.recordingCodec;
+    stored.recordingSource = from.recordingSource;
+    stored.recordingAudioOn = from.recordingAudioOn;
+    stored.recordingAudio = from.recordingAudio;
+    stored.recordingAudioDelayMs = from.recordingAudioDelayMs;
+    stored.recordingWav = from.recordingWav;
+    stored.recordingMp3Kbps = from.recordingMp3Kbps;
+    stored.recorder2 = from.recorder2;
+    // Whatever the document held of secrets stays as it was stored.
+    QStringList kept;
+    for (const auto &[name, value] : std::as_const(stored).secretMembers()) {
+        if (!value->isEmpty())
+            kept << name;
+    }
+    store.setValue(QStringLiteral("outputs/config"), stored.toJson(kept));
+}
+
+void installSettingsStorage()
+{
+    ui::setSettingsStorage({&Settings::load, [](const Settings &s, QString *error) { return s.save(error); },
+                            [](const Settings &s) {
+                                s.saveRecordingSettings();
+                                saveRecordingOutputs(s);
+                            }});
 }
 
 void loadNewsGraphicsConfiguration()

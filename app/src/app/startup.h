@@ -58,6 +58,13 @@ void configureUpdates(const QCommandLineParser &parser);
 // --language, else the stored "ui/language"; logs the choice.
 void installUiLanguage(const QCommandLineParser &parser, const QString &storedLanguage);
 
+// The recordings' choices kept in the outputs document (format, codec, source, sound on, mix,
+// delay, WAV, MP3 rate and recording 2) into the stored document; its other parts stay.
+void saveRecordingOutputs(const Settings &settings);
+// The settings store as the windows reach it: load, save, and the recording group with the
+// recordings' choices of the outputs document.
+void installSettingsStorage();
+
 // The process-wide news graphics configuration from its file; factory defaults when unreadable.
 void loadNewsGraphicsConfiguration();
 

@@ -3,6 +3,8 @@
 #include "audio/audioroute.h"
 #include "core/engine.h"
 #include "media/encodetiming.h"
+#include "media/ffmpegloader.h"
+#include "media/medialog.h"
 #include "media/recordersources.h"
 #include "media/recorder_session.h"
 #include "media/recordingfiles.h"
@@ -83,6 +85,14 @@ bool Recorder::startRecording(QString *error)
             *error = tr("A recording is already running: %1").arg((m_current ? m_current : m_pending)->path);
         return false;
     }
+    // The writer runs on FFmpeg: a start while the libraries still load would be a recording
+    // that never writes a frame.
+    QString reason;
+    if (!libavAvailable(&reason)) {
+        if (error)
+            *error = tr("이 녹화 형식에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1").arg(reason);
+        return false;
+    }
     const QString folder = settings.effectiveRecordingFolder();
     if (!QDir().mkpath(folder)) {
         if (error)
@@ -152,6 +162,13 @@ void Recorder::writerOpened(int serial, bool ok, const QString &error)
     }
     if (ok) {
         s->encoderName = s->writer->encoderName();
+        const int requested = settings.recordingAudioKbps;
+        if (const int used = s->writer->audioKbps(); used != requested) {
+            qCInfo(lcMedia, "Recording: audio %d kb/s asked for, AAC at %d kb/s", requested, used);
+            Q_EMIT message(tr("오디오 비트레이트 %1 kbps는 MP4 녹화에서 쓸 수 없어 %2 kbps로 녹화합니다")
+                               .arg(requested)
+                               .arg(used));
+        }
         beginSession(std::move(s));
         return;
     }

@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "media/ffmpegrecordingconfig.h"
 #include "media/ffmpegrecordings.h"
+#include "media/medialog.h"
 
 #include <QCoreApplication>
 
@@ -28,8 +29,10 @@ bool RecordingRouter::startRecording(QString *error)
     }
     const RecordingSettings first = recordingSettings(m_engine.settings(), 1);
     const bool toMp4Recorder = first.format == QLatin1String("MP4") && first.source <= 1;
-    if (!(toMp4Recorder ? m_mp4.startRecording(error) : m_recordings.startFfmpegRecording(1, error)))
+    if (!(toMp4Recorder ? m_mp4.startRecording(error) : m_recordings.startFfmpegRecording(1, error))) {
+        qCWarning(lcMedia, "Recording not started: %s", error ? qUtf8Printable(*error) : "");
         return false;
+    }
     m_recordings.startSideWav(1, m_engine.state().recordingFile);
 
     if (recordingSettings(m_engine.settings(), 2).on) {

@@ -40,6 +40,39 @@ const VideoCandidateRow kVideoCandidateRows[] = {
     {VideoFamily::Mjpeg, {"mjpeg", AV_PIX_FMT_YUV422P, false, false}},
 };
 
+// The H.264 level limits: macroblocks per second, macroblocks per frame, bit rate (kbit/s)
+// and coded picture buffer (kbit), both of the latter for the Baseline and Main profiles.
+struct H264Level
+{
+    int number; // FFmpeg's level_idc
+    qint64 macroblocksPerSecond;
+    qint64 frameMacroblocks;
+    qint64 kbps;
+    qint64 bufferKbit;
+};
+
+constexpr H264Level kH264Levels[] = {
+    {10, 1485, 99, 64, 175},
+    {11, 3000, 396, 192, 500},
+    {12, 6000, 396, 384, 1000},
+    {13, 11880, 396, 768, 2000},
+    {20, 11880, 396, 2000, 2000},
+    {21, 19800, 792, 4000, 4000},
+    {22, 20250, 1620, 4000, 4000},
+    {30, 40500, 1620, 10000, 10000},
+    {31, 108000, 3600, 14000, 14000},
+    {32, 216000, 5120, 20000, 20000},
+    {40, 245760, 8192, 20000, 25000},
+    {41, 245760, 8192, 50000, 62500},
+    {42, 522240, 8704, 50000, 62500},
+    {50, 589824, 22080, 135000, 135000},
+    {51, 983040, 36864, 240000, 240000},
+    {52, 2073600, 36864, 240000, 240000},
+    {60, 4177920, 139264, 240000, 240000},
+    {61, 8355840, 139264, 480000, 480000},
+    {62, 16711680, 139264, 800000, 800000},
+};
+
 bool nameStartsWith(const char *name, const char *prefix)
 {
     return QByteArray(name).startsWith(prefix);
@@ -94,7 +127,7 @@ void applyDeliverySettings(AVCodecContext *c, const VideoCandidate &candidate, c
         c->thread_count = 0; // FFmpeg picks one per core
     if (nameStartsWith(candidate.name, "h264") || nameStartsWith(candidate.name, "libx264")) {
         c->profile = h264ProfileNumber(config.profile, nameStartsWith(candidate.name, "libx264"));
-        if (const int level = levelNumber(config.level); !config.level.isEmpty() && level >= 0)
+        if (const int level = effectiveH264Level(config); level >= 0)
             c->level = level;
     }
 }
@@ -179,6 +212,42 @@ int levelNumber(const QString &level)
     return int(std::lround(value * 10));
 }
 
+int h264LevelFor(QSize size, double framesPerSecond, qint64 maxKbps, qint64 bufferKbit, bool highProfile)
+{
+    const qint64 wide = (qint64(std::max(size.width(), 1)) + 15) / 16;
+    const qint64 high = (qint64(std::max(size.height(), 1)) + 15) / 16;
+    const qint64 frame = wide * high;
+    const double perSecond = double(frame) * std::max(framesPerSecond, 0.0);
+    // High profile: the bit rate and buffer limits times 5/4.
+    const qint64 factor = highProfile ? 5 : 4;
+    for (const H264Level &level : kH264Levels) {
+        const bool fits = frame <= level.frameMacroblocks && wide * wide <= 8 * level.frameMacroblocks
+                          && high * high <= 8 * level.frameMacroblocks
+                          && perSecond <= double(level.macroblocksPerSecond) + 1e-6
+                          && maxKbps * 4 <= level.kbps * factor && bufferKbit * 4 <= level.bufferKbit * factor;
+        if (fits)
+            return level.number;
+    }
+    return kH264Levels[std::size(kH264Levels) - 1].number;
+}
+
+int effectiveH264Level(const EncodeConfig &config)
+{
+    const int configured = levelNumber(config.level);
+    if (config.level.trimmed().isEmpty() || configured < 0)
+        return -1;
+    const qint64 kbps = std::max(config.videoBitrateKbps, 0);
+    const qint64 buffer = config.constantBitrate ? kbps : 2 * kbps; // the rate control's buffer
+    const bool high = config.profile.compare(QLatin1String("high"), Qt::CaseInsensitive) == 0;
+    return std::max(configured, h264LevelFor(config.outputSize, config.encodedFrameRate(), kbps, buffer, high));
+}
+
+QByteArray h264LevelText(int level)
+{
+    return level % 10 == 0 ? QByteArray::number(level / 10)
+                           : QByteArray::number(level / 10) + '.' + QByteArray::number(level % 10);
+}
+
 QList<QPair<QByteArray, QByteArray>> videoEncoderOptions(const char *name, const EncodeConfig &config)
 {
     QList<QPair<QByteArray, QByteArray>> options;
@@ -189,7 +258,10 @@ QList<QPair<QByteArray, QByteArray>> videoEncoderOptions(const char *name, const
         add("rc", onOff(config.constantBitrate, "cbr", "vbr"));
         if (nameStartsWith(name, "h264")) {
             add("profile", h264ProfileName(config.profile));
-            if (!config.level.isEmpty())
+            // A level that is no number ("auto") is the encoder's to read.
+            if (const int level = effectiveH264Level(config); level >= 0)
+                add("level", h264LevelText(level));
+            else if (!config.level.isEmpty())
                 add("level", config.level.toUtf8());
         }
         add("forced-idr", "1");

@@ -33,6 +33,15 @@ QList<QPair<QByteArray, QByteArray>> videoEncoderOptions(const char *name, const
 int h264ProfileNumber(const QString &profile, bool libx264);
 // A level text ("4.1") as FFmpeg's number (41); -1 when it is not a finite number.
 int levelNumber(const QString &level);
+// The lowest H.264 level (FFmpeg's number, 32 for 3.2) whose limits hold a stream of this
+// picture size, frame rate, peak bit rate (kbit/s) and rate-control buffer (kbit); High
+// profile may use a quarter more bit rate and buffer. 62 when even the highest level is short.
+int h264LevelFor(QSize size, double framesPerSecond, qint64 maxKbps, qint64 bufferKbit, bool highProfile);
+// The level an H.264 encoder is given: the configured one, raised to what the stream needs
+// when it is too low; -1 when none is configured or it is not a number (the encoder picks).
+int effectiveH264Level(const EncodeConfig &config);
+// FFmpeg's level number as text: 32 gives "3.2", 40 gives "4".
+QByteArray h264LevelText(int level);
 
 class VideoEncoder
 {

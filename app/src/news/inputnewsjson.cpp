@@ -80,30 +80,6 @@ bool readInputNews(const QJsonObject &object, InputNewsGraphics &news, QString *
     return true;
 }
 
-// The quote content and news bar settings are not stored yet (nothing edits them but the news
-// functions still to come): their objects are empty and read back as the base settings.
-bool readQuote(const QJsonObject &, QuoteSettings &settings, const QuoteSettings &base, QString *)
-{
-    settings = base;
-    return true;
-}
-
-QJsonObject writeQuote(const QuoteSettings &)
-{
-    return QJsonObject();
-}
-
-bool readNewsBar(const QJsonObject &, NewsBarSettings &settings, const NewsBarSettings &base, QString *)
-{
-    settings = base;
-    return true;
-}
-
-QJsonObject writeNewsBar(const NewsBarSettings &)
-{
-    return QJsonObject();
-}
-
 void writeQuoteOrNewsBar(QJsonObject &object, int inputKind, const QuoteSettings &quote,
                          const NewsBarSettings &newsBar)
 {

@@ -26,6 +26,7 @@ namespace media {
 class AudioEngine;
 class OutputManager;
 class Recorder;
+struct RecordingStatus;
 } // namespace media
 namespace replay {
 class ReplayManager;
@@ -241,7 +242,12 @@ public:
     void toggleRecording();
     void showRecordingMenu();
     void showRecordingSetup(bool startAfter);
+    void showRecordingInfo();
     void updateRecordingStatus();
+    // The figures of recordings 1 and 2 that the output side runs (MP3 among them); main sets
+    // it. Without one only the MP4 recorder's figures are shown.
+    using RecordingStatusSource = std::function<media::RecordingStatus(int recording)>;
+    void setRecordingStatusSource(RecordingStatusSource source) { m_recordingStatus = std::move(source); }
 
     // Bar buttons and tool windows.
     void pauseAllInputs();
@@ -265,6 +271,9 @@ private:
     void refreshBarLooks();
 
     OutputFrames *m_outputFrames = nullptr;
+    RecordingStatusSource m_recordingStatus;
+    // The recorder takes the window's recording settings; not while it records.
+    void syncRecorderSettings();
 
     // End of the commands.
 };

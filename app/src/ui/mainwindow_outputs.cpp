@@ -4,8 +4,12 @@
 
 #include "core/engine.h"
 #include "media/ffmpegloader.h"
+#include "media/ffmpegrecordings.h"
 #include "media/outputmanager.h"
+#include "media/recorder.h"
+#include "media/recordinglog.h"
 #include "ui/callenginefunction.h"
+#include "ui/main/recordinginfodialog.h"
 #include "ui/main/recordingsetupdialog.h"
 #include "ui/main/recordingtexts.h"
 #include "ui/settings/settingsstorage.h"
@@ -124,7 +128,10 @@ void MainWindow::showRecordingMenu()
     QMenu menu(this);
     connect(menu.addAction(tr("녹화 설정...")), &QAction::triggered, this, [this] { showRecordingSetup(false); });
     // The recording information window comes with the recorder; without one it stays disabled.
-    menu.addAction(tr("녹화 정보..."))->setEnabled(m_recorder && m_engine.state().recording);
+    QAction *info = menu.addAction(tr("녹화 정보..."));
+    info->setObjectName(QStringLiteral("recordingInfoAction"));
+    info->setEnabled(m_recorder && m_engine.state().recording);
+    connect(info, &QAction::triggered, this, &MainWindow::showRecordingInfo);
     // Its left edge 14 px left of the button's right edge, its bottom on the button's top.
     const QWidget *button = m_footerBar->recordButton;
     menu.exec(button->mapToGlobal(QPoint(button->width() - 14, 0)) - QPoint(0, menu.sizeHint().height()));
@@ -136,7 +143,7 @@ void MainWindow::showRecordingSetup(bool startAfter)
         showStatusMessage(tr("녹화 중에는 녹화 설정을 바꿀 수 없습니다"), 4000);
         return;
     }
-    RecordingSetupDialog dialog(m_settings, QString(), this);
+    RecordingSetupDialog dialog(m_settings, m_recorder ? m_recorder->currentInfo().encoder : QString(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const RecordingSetup setup = dialog.result();
@@ -145,15 +152,62 @@ void MainWindow::showRecordingSetup(bool startAfter)
     Settings engineSettings = m_engine.settings();
     setup.applyTo(engineSettings);
     m_engine.applySettings(engineSettings);
+    syncRecorderSettings();
     if (startAfter)
         callEngineFunction(m_engine, QStringLiteral("StartRecording"));
+}
+
+void MainWindow::showRecordingInfo()
+{
+    if (!m_recorder)
+        return;
+    if (!m_recordingInfoDialog) {
+        auto *dialog = new RecordingInfoDialog(m_recorder, m_recordingStatus, this);
+        dialog->setObjectName(QStringLiteral("recordingInfoDialog"));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        m_recordingInfoDialog = dialog;
+    }
+    m_recordingInfoDialog->show();
+    m_recordingInfoDialog->raise();
+}
+
+void MainWindow::syncRecorderSettings()
+{
+    if (!m_recorder || m_recorder->isRecording())
+        return;
+    Settings &r = m_recorder->settings;
+    r.recordingFolder = m_settings.recordingFolder;
+    r.recordingStem = m_settings.recordingStem;
+    r.recordingBitrateMbps = m_settings.recordingBitrateMbps;
+    r.recordingAudioKbps = m_settings.recordingAudioKbps;
+    r.recordingProfile = m_settings.recordingProfile;
+    r.recordingHardwareEncoder = m_settings.recordingHardwareEncoder;
+    r.recordingNewFileEvery = m_settings.recordingNewFileEvery;
+    r.recordingFaultTolerant = m_settings.recordingFaultTolerant;
+    r.recordingAudioOffsetMs = m_settings.recordingAudioOffsetMs;
+    r.recordingConfigured = m_settings.recordingConfigured;
 }
 
 void MainWindow::updateRecordingStatus()
 {
     const SwitcherState &state = m_engine.state();
-    // Frame rate and drops come with the recorder; without one they read 0.
-    const RecordingTexts texts = recordingTexts(state.recording, m_engine.recordingElapsedSeconds(), 0.0, 0);
+    const qint64 elapsed = m_engine.recordingElapsedSeconds();
+    const media::RecordingStatus mp3 =
+        state.recording && m_recordingStatus ? m_recordingStatus(1) : media::RecordingStatus();
+    if (mp3.active) {
+        const QString time = media::recordingDurationText(elapsed * 1000);
+        m_footerBar->setRecording(true, time, tr("MP3 녹음 중 %1 · %2 kb/s").arg(time).arg(mp3.kbps));
+        m_statusBar->setRecordingText(tr("녹화 %1 · MP3").arg(time));
+        return;
+    }
+    double fps = 0;
+    qint64 dropped = 0;
+    if (state.recording && m_recorder) {
+        const media::Recorder::Info info = m_recorder->currentInfo();
+        fps = info.fps;
+        dropped = info.skippedByRender + info.skippedByTiming + info.droppedFrames;
+    }
+    const RecordingTexts texts = recordingTexts(state.recording, elapsed, fps, dropped);
     m_footerBar->setRecording(state.recording, texts.main, texts.detail);
     m_statusBar->setRecordingText(texts.status);
 }

@@ -37,6 +37,7 @@ void MainWindow::connectEngineSignals()
     });
     connect(&m_engine, &Engine::settingsChanged, this, &MainWindow::applyRecordingSettings);
     connect(&m_engine, &Engine::recordingChanged, this, &MainWindow::updateRecordingStatus);
+    connect(&m_engine, &Engine::recordingChanged, this, &MainWindow::syncRecorderSettings);
     connect(&m_engine, &Engine::functionExecuted, this, [this](const FunctionCall &call, const FunctionResult &result) {
         if (!result.ok)
             showStatusMessage(tr("%1 실패: %2").arg(call.function, result.message), 6000);
@@ -169,7 +170,12 @@ void MainWindow::applyRecordingSettings()
     m_settings.recordingAudioKbps = engineSettings.recordingAudioKbps;
     m_settings.recordingProfile = engineSettings.recordingProfile;
     m_settings.recordingHardwareEncoder = engineSettings.recordingHardwareEncoder;
+    m_settings.recordingNewFileEvery = engineSettings.recordingNewFileEvery;
+    m_settings.recordingFaultTolerant = engineSettings.recordingFaultTolerant;
+    m_settings.recordingAudioOffsetMs = engineSettings.recordingAudioOffsetMs;
+    m_settings.recordingConfigured = engineSettings.recordingConfigured;
     // The recorder keeps its settings while it records; it follows once the recording ends.
+    syncRecorderSettings();
 }
 
 void MainWindow::showStreamHealth(int slot)

@@ -19,6 +19,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kelm::ui {
 namespace {
 
@@ -38,6 +40,13 @@ int recordingRowOfFormat(const QString &format)
 
 const char *const kRecordingWavOnStyle = "background:#0b6b1c;color:white;font-weight:bold";
 
+constexpr int kRecordingAudioDelayLimitMs = 2000;
+
+int audioDelay(int ms)
+{
+    return std::clamp(ms, -kRecordingAudioDelayLimitMs, kRecordingAudioDelayLimitMs);
+}
+
 } // namespace
 
 void RecordingSetup::applyTo(Settings &settings) const
@@ -54,6 +63,7 @@ void RecordingSetup::applyTo(Settings &settings) const
     outputs.recordingCodec = codec;
     outputs.recordingAudioOn = audioOn;
     outputs.recordingAudio = audio;
+    outputs.recordingAudioDelayMs = audioDelay(audioDelayMs);
     outputs.recordingWav = wav;
     outputs.recordingMp3Kbps = mp3Kbps;
 }
@@ -163,6 +173,13 @@ RecordingSetupDialog::RecordingSetupDialog(const Settings &settings, const QStri
     audioRow->addWidget(m_audioOn);
     audioRow->addWidget(m_audioChoice, 1);
     m_form->addRow(tr("소리"), audioRow);
+    m_audioDelay = new QSpinBox;
+    m_audioDelay->setRange(-kRecordingAudioDelayLimitMs, kRecordingAudioDelayLimitMs);
+    m_audioDelay->setSuffix(tr(" 밀리초"));
+    m_audioDelay->setValue(audioDelay(outputs.recordingAudioDelayMs));
+    m_audioDelay->setToolTip(tr("녹화의 소리를 그림보다 늦게(양수) 또는 빠르게(음수) 맞춥니다. 외부 믹서를 거친 소리는 "
+                                "보통 30p에서 -80, 25p에서 -100 정도입니다."));
+    addRow(tr("오디오 지연"), m_audioDelay, QStringLiteral("recAudioDelay"));
 
     m_wav = new QPushButton(tr("WAV 파일 녹음"));
     m_wav->setObjectName(QStringLiteral("recWav"));
@@ -295,6 +312,7 @@ RecordingSetup RecordingSetupDialog::result() const
     setup.codec = setup.format == QLatin1String("FFMPEG") ? m_codec->currentText() : QString();
     setup.audioOn = m_mp3Lock ? m_savedAudioOn : m_audioOn->isChecked();
     setup.audio = m_audioChoice->currentText();
+    setup.audioDelayMs = m_audioDelay->value();
     setup.wav = m_wav->isChecked();
     setup.mp3Kbps = m_mp3Bitrate->currentData().toInt();
     return setup;

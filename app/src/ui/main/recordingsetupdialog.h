@@ -30,6 +30,7 @@ struct RecordingSetup
     QString codec;
     bool audioOn = true; // the operator's choice, also while MP3 forces the sound on
     QString audio = QStringLiteral("Master");
+    int audioDelayMs = 0; // -2000..2000: the sound later (positive) or earlier than the picture
     bool wav = false;
     int mp3Kbps = 192;
 
@@ -69,6 +70,7 @@ private:
     QComboBox *m_mp3Bitrate = nullptr;
     QCheckBox *m_audioOn = nullptr;
     QComboBox *m_audioChoice = nullptr;
+    QSpinBox *m_audioDelay = nullptr;
     QPushButton *m_wav = nullptr;
     QWidget *m_source = nullptr;
     int m_shownRecording = 1;
