@@ -29,17 +29,6 @@ constexpr qint64 kPositionEveryMs = 40; // position signals while playing
 constexpr double kStretchLead = double(audio::TimeStretch::windowFrames + 384) / 48000.0;
 constexpr int kStereo = 2;
 
-// What the owner asks of the player thread; serial changes with every command.
-struct PlayerCommands
-{
-    bool stop = false;
-    bool playing = false;
-    qint64 seekMs = -1; // -1: none
-    int loops = 1;
-    double rate = 1.0;
-    quint64 serial = 0;
-};
-
 double secondsSince(Clock::time_point since, Clock::time_point now)
 {
     return std::chrono::duration<double>(now - since).count();
@@ -49,11 +38,22 @@ double secondsSince(Clock::time_point since, Clock::time_point now)
 
 struct MediaFilePlayer::Shared
 {
+    // What the owner asks of the player thread; serial changes with every command.
+    struct Commands
+    {
+        bool stop = false;
+        bool playing = false;
+        qint64 seekMs = -1; // -1: none
+        int loops = 1;
+        double rate = 1.0;
+        quint64 serial = 0;
+    };
+
     std::mutex mutex;
     std::condition_variable wake;
     // Under the mutex.
     QString path;
-    PlayerCommands commands;
+    Commands commands;
     std::atomic<bool> stopping{false}; // set before stop: blocked file reads give up
     // Readings, any thread.
     std::atomic<qint64> positionMs{0};
@@ -93,7 +93,7 @@ public:
     void start() { m_thread = std::thread([this] { run(); }); }
 
 private:
-    using Commands = PlayerCommands;
+    using Commands = Shared::Commands;
 
     // The commands so far; a seek is taken once.
     Commands take()
