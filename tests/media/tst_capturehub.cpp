@@ -1,6 +1,7 @@
 // The capture hub: its conversion and channel picks on blocks handed in directly, and whole
 // devices of a private PulseAudio daemon (an eight-channel null sink fed with a level per channel,
-// and a sine source) captured through Qt Multimedia.
+// a stereo null sink fed by paplay with a tone per side, and sine sources) captured through the
+// hub's own record streams.
 #include "common/pulsefixture.h"
 #include "common/testmain.h"
 #include "sourcefixture.h"
@@ -10,6 +11,7 @@
 #include "media/capturehub.h"
 #include "media/capturehubsource.h"
 #include "media/devicelookup.h"
+#include "platform/loopbackfixture.h"
 
 #include <QElapsedTimer>
 #include <QMediaDevices>
@@ -26,6 +28,12 @@ Q_DECLARE_METATYPE(kelm::audio::ChannelSpec)
 namespace {
 
 constexpr int kChannels = 8;
+// The stereo line input: a tone of its own on each side.
+constexpr double kLeftHz = 440, kLeftAmplitude = 0.5;
+constexpr double kRightHz = 1000, kRightAmplitude = 0.25;
+constexpr double kSineHz = 660; // the sine source's
+
+using vasktest::Spectrum;
 
 using vasktest::drainAll;
 using vasktest::plainRing;
@@ -62,6 +70,49 @@ QPair<double, double> meanLevels(audio::AudioRing &ring)
     return n >= 960 ? qMakePair(left / double(n), right / double(n)) : qMakePair(-1.0, -1.0);
 }
 
+// A 16-bit stereo WAV file with the line input's two tones.
+bool writeStereoTones(const QString &path, int seconds)
+{
+    const quint32 frames = quint32(48000 * seconds);
+    QByteArray data(int(frames * 4), Qt::Uninitialized);
+    auto *samples = reinterpret_cast<qint16 *>(data.data());
+    for (quint32 i = 0; i < frames; ++i) {
+        const double t = double(i) / 48000.0;
+        samples[i * 2] = qint16(std::lround(32767 * kLeftAmplitude * std::sin(2 * M_PI * kLeftHz * t)));
+        samples[i * 2 + 1] = qint16(std::lround(32767 * kRightAmplitude * std::sin(2 * M_PI * kRightHz * t)));
+    }
+    auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
+    auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
+    QByteArray header = "RIFF" + le32(36 + quint32(data.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(2)
+                        + le32(48000) + le32(48000 * 4) + le16(4) + le16(16) + "data" + le32(quint32(data.size()));
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(header) == header.size() && file.write(data) == data.size();
+}
+
+// RMS and peak of one side over the frames that carry sound, as the test's log shows them.
+struct SideLevel
+{
+    double rms = 0;
+    double peak = 0;
+};
+
+SideLevel sideLevel(const std::vector<float> &stereo, int side)
+{
+    double sum = 0;
+    SideLevel level;
+    size_t n = 0;
+    for (size_t k = 0; k + 1 < stereo.size(); k += 2) {
+        if (stereo[k] == 0.0f && stereo[k + 1] == 0.0f)
+            continue;
+        const double v = stereo[k + size_t(side)];
+        sum += v * v;
+        level.peak = std::max(level.peak, std::abs(v));
+        ++n;
+    }
+    level.rms = n ? std::sqrt(sum / double(n)) : 0.0;
+    return level;
+}
+
 // A source that takes its input's device sound as the device and camera sources do.
 class DeviceSoundSource : public MediaSource
 {
@@ -86,6 +137,7 @@ class AudioCaptureHubTest : public QObject
     PulseFixture m_pulse;
     QString m_skip;
     std::unique_ptr<QProcess> m_feed;
+    std::unique_ptr<QProcess> m_lineFeed;
 
     static QString eightInput() { return QStringLiteral("vask_eight_in"); }
 
@@ -116,7 +168,9 @@ class AudioCaptureHubTest : public QObject
 private slots:
     void initTestCase()
     {
-        if (!m_pulse.start({{QStringLiteral("vask_eight"), kChannels, QStringLiteral("Eight_Out")}}, &m_skip))
+        if (!m_pulse.start({{QStringLiteral("vask_eight"), kChannels, QStringLiteral("Eight_Out")},
+                            {QStringLiteral("vask_stereo"), 2, QStringLiteral("Stereo_Out")}},
+                           &m_skip))
             return;
         // 20 s of the eight levels, played in a loop for the whole test.
         const QString file = m_pulse.folder() + QStringLiteral("/levels.raw");
@@ -157,10 +211,48 @@ private slots:
                                QStringLiteral("remix=no"),
                                QStringLiteral("source_properties=device.description=Eight_In")}));
         QTRY_COMPARE(audioInputChannelCount(eightInput()), kChannels);
+        // The same eight channels as a surround device has them: speaker positions, not aux.
+        QVERIFY(m_pulse.pactl({QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
+                               QStringLiteral("source_name=vask_surround_in"), QStringLiteral("master=vask_eight.monitor"),
+                               QStringLiteral("channels=8"),
+                               QStringLiteral("master_channel_map=%1").arg(PulseFixture::channelMap(kChannels)),
+                               QStringLiteral("channel_map=%1").arg(PulseFixture::channelMap(kChannels)),
+                               QStringLiteral("remix=no")}));
+
+        // An ordinary stereo line input (front left and right) that paplay plays into.
+        const QString tones = m_pulse.folder() + QStringLiteral("/tones.wav");
+        QVERIFY(writeStereoTones(tones, 20));
+        m_lineFeed = std::make_unique<QProcess>();
+        PulseFixture::endWithTest(*m_lineFeed);
+        const int playing = m_pulse.playbackStreams().size();
+        m_lineFeed->start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                                 QStringLiteral("while :; do paplay -d vask_stereo '%1' || exit; done").arg(tones)});
+        QVERIFY(m_lineFeed->waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(m_pulse.playbackStreams().size() > playing, 5000);
+        QVERIFY(m_pulse.pactl({QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
+                               QStringLiteral("source_name=vask_line_in"), QStringLiteral("master=vask_stereo.monitor"),
+                               QStringLiteral("channels=2"), QStringLiteral("channel_map=front-left,front-right"),
+                               QStringLiteral("master_channel_map=front-left,front-right"), QStringLiteral("remix=no")}));
+        // The daemon's sine source, made stereo as a stereo microphone would be.
+        QVERIFY(m_pulse.pactl({QStringLiteral("load-module"), QStringLiteral("module-sine-source"),
+                               QStringLiteral("source_name=vask_sine_mono"), QStringLiteral("frequency=%1").arg(kSineHz),
+                               QStringLiteral("rate=48000")}));
+        QVERIFY(m_pulse.pactl({QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
+                               QStringLiteral("source_name=vask_sine_pair"), QStringLiteral("master=vask_sine_mono"),
+                               QStringLiteral("channels=2"), QStringLiteral("channel_map=front-left,front-right"),
+                               QStringLiteral("master_channel_map=mono,mono"), QStringLiteral("remix=no")}));
+        QTRY_COMPARE(audioInputChannelCount(QStringLiteral("vask_line_in")), 2);
+        QTRY_COMPARE(audioInputChannelCount(QStringLiteral("vask_sine_pair")), 2);
+        QTRY_COMPARE(audioInputChannelCount(QStringLiteral("vask_surround_in")), kChannels);
     }
 
     void cleanupTestCase()
     {
+        if (m_lineFeed) {
+            m_lineFeed->kill();
+            m_lineFeed->waitForFinished(3000);
+            m_lineFeed.reset();
+        }
         if (m_feed) {
             // The shell's pipeline goes with its process group; pacat ends when its input closes.
             m_feed->kill();
@@ -412,6 +504,90 @@ private slots:
         const double hz = crossings / 2.0 / (double(frames) / 48000.0);
         QVERIFY2(std::abs(hz - 440) < 10, qPrintable(QString::number(hz)));
         QVERIFY(peak > 0.05);
+    }
+
+    // Ordinary stereo devices (front left and right, as microphones, line inputs and cameras
+    // have them) sound at their level, each side its own, in every pick.
+    void captures_stereo_devices_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<audio::ChannelSpec>("pick");
+        QTest::addColumn<double>("leftHz"); // 0: silent
+        QTest::addColumn<double>("leftRms");
+        QTest::addColumn<double>("rightHz");
+        QTest::addColumn<double>("rightRms");
+        const double left = kLeftAmplitude / M_SQRT2, right = kRightAmplitude / M_SQRT2, sine = 0.5 / M_SQRT2;
+        QTest::addRow("line input 1+2") << "vask_line_in" << audio::ChannelSpec{0, false} << kLeftHz << left << kRightHz
+                                        << right;
+        QTest::addRow("line input mono 2") << "vask_line_in" << audio::ChannelSpec{1, true} << kRightHz << right << kRightHz
+                                           << right;
+        QTest::addRow("line input 2+3") << "vask_line_in" << audio::ChannelSpec{1, false} << kRightHz << right << 0.0 << 0.0;
+        QTest::addRow("sine source 1+2") << "vask_sine_pair" << audio::ChannelSpec{0, false} << kSineHz << sine << kSineHz
+                                         << sine;
+    }
+
+    void captures_stereo_devices()
+    {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no private PulseAudio daemon: %1").arg(m_skip)));
+        QFETCH(QString, device);
+        QFETCH(audio::ChannelSpec, pick);
+        QFETCH(double, leftHz);
+        QFETCH(double, leftRms);
+        QFETCH(double, rightHz);
+        QFETCH(double, rightRms);
+        auto ring = plainRing();
+        QString text;
+        auto lease = AudioCaptureHub::instance().acquire(device, ring, pick, &text);
+        QVERIFY2(lease, qPrintable(text));
+        QCOMPARE(lease->deviceChannels(), 2);
+        QCOMPARE(text.isEmpty(), pick.first + (pick.mono ? 1 : 2) <= 2);
+        // Enough for one spectrum of each side.
+        ring->clear();
+        QTRY_VERIFY_WITH_TIMEOUT(ring->stats().fill >= Spectrum::kSize + 2400, 5000);
+        const std::vector<float> s = drainAll(*ring);
+        const double wantHz[] = {leftHz, rightHz};
+        const double wantRms[] = {leftRms, rightRms};
+        for (int side = 0; side < 2; ++side) {
+            const SideLevel level = sideLevel(s, side);
+            qInfo("%s, side %d: RMS %.3f, peak %.3f", QTest::currentDataTag(), side, level.rms, level.peak);
+            if (wantHz[side] == 0) {
+                QCOMPARE(level.peak, 0.0);
+                continue;
+            }
+            QVERIFY2(std::abs(level.rms - wantRms[side]) < wantRms[side] * 0.1,
+                     qPrintable(QStringLiteral("side %1: RMS %2, expected %3").arg(side).arg(level.rms).arg(wantRms[side])));
+            const Spectrum spectrum(s, 2, side);
+            QVERIFY2(std::abs(spectrum.peakHz() - wantHz[side]) <= 3 * Spectrum::binHz(),
+                     qPrintable(QStringLiteral("side %1: %2 Hz, expected %3").arg(side).arg(spectrum.peakHz()).arg(wantHz[side])));
+        }
+    }
+
+    // An eight-channel device in speaker positions keeps its channel order: the centre and
+    // low-frequency channels (5 and 6) are not moved or mixed into others.
+    void keeps_the_order_of_a_surround_device_data()
+    {
+        QTest::addColumn<audio::ChannelSpec>("pick");
+        QTest::addRow("1+2") << audio::ChannelSpec{0, false};
+        QTest::addRow("5+6") << audio::ChannelSpec{4, false};
+        QTest::addRow("7+8") << audio::ChannelSpec{6, false};
+    }
+
+    void keeps_the_order_of_a_surround_device()
+    {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no private PulseAudio daemon: %1").arg(m_skip)));
+        QFETCH(audio::ChannelSpec, pick);
+        auto ring = plainRing();
+        QString text;
+        auto lease = AudioCaptureHub::instance().acquire(QStringLiteral("vask_surround_in"), ring, pick, &text);
+        QVERIFY2(lease, qPrintable(text));
+        QCOMPARE(text, QString());
+        QCOMPARE(lease->deviceChannels(), kChannels);
+        refill({ring});
+        const auto pair = meanLevels(*ring);
+        QVERIFY2(std::abs(pair.first - levelOf(pick.first)) < 1e-3 && std::abs(pair.second - levelOf(pick.first + 1)) < 1e-3,
+                 qPrintable(QStringLiteral("%1 %2").arg(pair.first).arg(pair.second)));
     }
 };
 

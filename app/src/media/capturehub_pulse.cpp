@@ -24,8 +24,9 @@ constexpr qint64 kFragmentUs = 10000; // how often the server hands over what it
     X(pa_mainloop_new) X(pa_mainloop_free) X(pa_mainloop_get_api) X(pa_mainloop_iterate) X(pa_mainloop_wakeup)       \
     X(pa_context_new) X(pa_context_connect) X(pa_context_get_state) X(pa_context_disconnect) X(pa_context_unref)     \
     X(pa_stream_new) X(pa_stream_connect_record) X(pa_stream_get_state) X(pa_stream_peek) X(pa_stream_drop)          \
-    X(pa_stream_disconnect) X(pa_stream_unref) X(pa_stream_set_read_callback) \
-    X(pa_bytes_per_second)
+    X(pa_stream_disconnect) X(pa_stream_unref) X(pa_stream_set_read_callback)                                      \
+    X(pa_context_get_source_info_by_name) X(pa_operation_get_state) X(pa_operation_cancel)                          \
+    X(pa_operation_unref) X(pa_channel_map_init_extend) X(pa_bytes_per_second)
 
 struct PulseApi
 {
@@ -175,16 +176,16 @@ private:
 
         const pa_sample_spec spec{pulseSampleFormat(format.sampleFormat()), uint32_t(format.sampleRate()),
                                   uint8_t(format.channelCount())};
-        // A device of two or more channels is taken channel by channel in its own order; a mono
-        // one is spread to both sides by the server.
-        pa_channel_map aux;
-        const bool byIndex = deviceInputChannels(m_device) >= 2;
-        if (byIndex) {
-            aux.channels = uint8_t(format.channelCount());
-            for (int c = 0; c < format.channelCount(); ++c)
-                aux.map[c] = pa_channel_position_t(PA_CHANNEL_POSITION_AUX0 + c);
-        }
-        *stream = m_api->pa_stream_new(*context, "VASK capture", &spec, byIndex ? &aux : nullptr);
+        const QByteArray source = m_device.id();
+        // Asked for in the device's own channel map, the server hands the channels over as they
+        // are, in the device's order. Any other map is remixed by speaker position, and positions
+        // the device lacks (aux channels asked of a stereo microphone) would stay silent; only a
+        // device of another channel count (a mono one, taken as two) is remixed, to the standard
+        // layout of that count, so that a mono device sounds on both sides.
+        pa_channel_map map = deviceChannelMap(loop, *context, source);
+        if (map.channels != spec.channels && !m_api->pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT))
+            return false;
+        *stream = m_api->pa_stream_new(*context, "VASK capture", &spec, &map);
         if (!*stream)
             return false;
         m_api->pa_stream_set_read_callback(*stream, &PulseBackend::onRead, this);
@@ -194,14 +195,43 @@ private:
         attr.maxlength = uint32_t(-1);
         attr.fragsize = uint32_t(perSecond * kFragmentUs / 1000000);
         attr.tlength = attr.prebuf = attr.minreq = uint32_t(-1);
-        const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | (byIndex ? PA_STREAM_NO_REMIX_CHANNELS : 0));
-        const QByteArray source = m_device.id();
-        if (m_api->pa_stream_connect_record(*stream, source.constData(), &attr, flags) < 0)
+        if (m_api->pa_stream_connect_record(*stream, source.isEmpty() ? nullptr : source.constData(), &attr,
+                                            PA_STREAM_ADJUST_LATENCY) < 0)
             return false;
         return iterateUntil(loop, [&] {
             const pa_stream_state_t s = m_api->pa_stream_get_state(*stream);
             return s == PA_STREAM_READY ? 1 : (s == PA_STREAM_FAILED || s == PA_STREAM_TERMINATED) ? -1 : 0;
         });
+    }
+
+    // The channel map the server keeps for the source; no channels when it does not answer.
+    pa_channel_map deviceChannelMap(pa_mainloop *loop, pa_context *context, const QByteArray &source)
+    {
+        struct Answer
+        {
+            pa_channel_map map{};
+            bool done = false;
+        } answer;
+        pa_operation *asked = m_api->pa_context_get_source_info_by_name(
+            context, source.isEmpty() ? "@DEFAULT_SOURCE@" : source.constData(),
+            [](pa_context *, const pa_source_info *info, int last, void *to) {
+                auto *a = static_cast<Answer *>(to);
+                if (info && !last)
+                    a->map = info->channel_map;
+                else
+                    a->done = true;
+            },
+            &answer);
+        if (!asked)
+            return pa_channel_map{};
+        iterateUntil(loop, [&] {
+            return answer.done || m_api->pa_operation_get_state(asked) != PA_OPERATION_RUNNING ? 1 : 0;
+        });
+        // An answer still owed must not reach the gone stack frame.
+        if (m_api->pa_operation_get_state(asked) == PA_OPERATION_RUNNING)
+            m_api->pa_operation_cancel(asked);
+        m_api->pa_operation_unref(asked);
+        return answer.map;
     }
 
     static void onRead(pa_stream *stream, size_t, void *self)

@@ -29,17 +29,6 @@ constexpr qint64 kPositionEveryMs = 40; // position signals while playing
 constexpr double kStretchLead = double(audio::TimeStretch::windowFrames + 384) / 48000.0;
 constexpr int kStereo = 2;
 
-// What the owner asks of the player thread; serial changes with every command.
-struct PlayerCommands
-{
-    bool stop = false;
-    bool playing = false;
-    qint64 seekMs = -1; // -1: none
-    int loops = 1;
-    double rate = 1.0;
-    quint64 serial = 0;
-};
-
 double secondsSince(Clock::time_point since, Clock::time_point now)
 {
     return std::chrono::duration<double>(now - since).count();
@@ -49,11 +38,22 @@ double secondsSince(Clock::time_point since, Clock::time_point now)
 
 struct MediaFilePlayer::Shared
 {
+    // What the owner asks of the player thread; serial changes with every command.
+    struct Commands
+    {
+        bool stop = false;
+        bool playing = false;
+        qint64 seekMs = -1; // -1: none
+        int loops = 1;
+        double rate = 1.0;
+        quint64 serial = 0;
+    };
+
     std::mutex mutex;
     std::condition_variable wake;
     // Under the mutex.
     QString path;
-    PlayerCommands commands;
+    Commands commands;
     std::atomic<bool> stopping{false}; // set before stop: blocked file reads give up
     // Readings, any thread.
     std::atomic<qint64> positionMs{0};
@@ -65,6 +65,9 @@ struct MediaFilePlayer::Shared
 
 // The player thread: opens the file, then keeps decoded pictures and sound a little ahead of a
 // media clock that runs at the playback rate while playing, and hands each out when it is due.
+// A looping file is one timeline: each pass through the file lies after the one before, and the
+// decoder starts the next pass as soon as it reaches the end of the file, so the next pass's first
+// picture and sound are ready when the last ones are done.
 class MediaFilePlayer::Worker
 {
 public:
@@ -90,7 +93,7 @@ public:
     void start() { m_thread = std::thread([this] { run(); }); }
 
 private:
-    using Commands = PlayerCommands;
+    using Commands = Shared::Commands;
 
     // The commands so far; a seek is taken once.
     Commands take()
@@ -153,6 +156,13 @@ private:
         m_decoder.seek(seconds);
         m_pictures.clear();
         m_sound.clear();
+        if (m_loops >= 0)
+            m_loopsLeft += int(m_passStarts.size()); // passes decoded ahead and dropped here
+        m_passBase = m_shownBase = 0.0;
+        m_passEnd = 0.0;
+        m_passHadItems = false;
+        m_passStopped = false;
+        m_passStarts.clear();
         m_anchor = std::max(0.0, seconds);
         m_anchorWall = now;
         m_stretch.reset(kStereo);
@@ -160,6 +170,88 @@ private:
         m_ended = false;
         m_shownUntil = m_anchor;
         reportPosition(m_anchor, true);
+    }
+
+    // The decoder has nothing more for the pass it is in.
+    bool passDone() const { return m_decoder.atEnd() || m_passStopped; }
+    bool anotherPass() const { return m_loops < 0 || m_loopsLeft > 1; }
+
+    // Decodes one packet; what it gives is placed on the timeline after the passes before.
+    void decodeStep()
+    {
+        const size_t pictures = m_pictures.size();
+        const size_t sound = m_sound.size();
+        m_decoder.step(m_pictures, m_sound);
+        const qint64 baseNs = qint64(std::llround(m_passBase * 1e9));
+        for (size_t i = pictures; i < m_pictures.size(); ++i) {
+            DecodedFrame &picture = m_pictures[i];
+            m_passEnd = std::max(m_passEnd, picture.pts + m_decoder.frameDuration());
+            picture.pts += m_passBase;
+            picture.frame.timestampNs += baseNs;
+            m_passHadItems = true;
+        }
+        for (size_t i = sound; i < m_sound.size(); ++i) {
+            DecodedSound &block = m_sound[i];
+            m_passEnd = std::max(m_passEnd, block.pts + block.length);
+            block.pts += m_passBase;
+            m_passHadItems = true;
+        }
+    }
+
+    // At the end of a pass of a looping file: the decoder goes back to the start for the next
+    // pass, which begins on the timeline where this one ends. A pass that gave nothing is not
+    // repeated (the file cannot be read again from its start).
+    bool startNextPass()
+    {
+        if (!passDone() || !anotherPass() || !m_passHadItems || m_ended || m_shared->stopping)
+            return false;
+        reportReadError();
+        m_decoder.seek(0.0);
+        m_passBase += std::max(m_passEnd, m_decoder.frameDuration());
+        m_passStarts.push_back(m_passBase);
+        m_passEnd = 0.0;
+        m_passHadItems = false;
+        m_passStopped = false;
+        if (m_loops >= 0)
+            --m_loopsLeft;
+        return true;
+    }
+
+    // Looping was turned off while the next pass was already decoded: the file ends where the
+    // pass being shown ends.
+    void dropNextPasses()
+    {
+        if (m_passStarts.empty())
+            return;
+        const double end = m_passStarts.front();
+        while (!m_pictures.empty() && m_pictures.back().pts >= end)
+            m_pictures.pop_back();
+        while (!m_sound.empty() && m_sound.back().pts >= end)
+            m_sound.pop_back();
+        m_passEnd = end - m_shownBase;
+        m_passBase = m_shownBase;
+        m_passHadItems = true;
+        m_passStopped = true;
+        m_passStarts.clear();
+    }
+
+    // The timeline time in the file: the pass whose time has come is the one shown.
+    double filePosition(double media)
+    {
+        while (!m_passStarts.empty() && media >= m_passStarts.front()) {
+            m_shownBase = m_passStarts.front();
+            m_passStarts.pop_front();
+        }
+        return media - m_shownBase;
+    }
+
+    void reportReadError()
+    {
+        // A file that breaks off plays what it had, then says why it stopped.
+        if (!m_decoder.readError().isEmpty()) {
+            qCWarning(lcMedia).noquote() << "Video input: read error:" << m_decoder.readError();
+            Q_EMIT m_owner->errorOccurred(m_decoder.readError());
+        }
     }
 
     void reportPosition(double seconds, bool now)
@@ -185,17 +277,41 @@ private:
 
     bool wantsMore(double media) const
     {
-        if (m_decoder.atEnd())
+        if (passDone())
             return false;
-        const bool pictures = m_decoder.hasVideo() && m_pictures.size() < kPicturesAhead;
+        // The next pass needs its first picture before the last of this one is shown, and a
+        // decoder that works on several pictures at once gives none for its first packets.
+        const bool passStarting = !m_passStarts.empty() && (m_pictures.empty() || m_pictures.back().pts < m_passStarts.back());
+        const bool pictures = m_decoder.hasVideo() && (m_pictures.size() < kPicturesAhead || passStarting);
         const double soundEnd = m_sound.empty() ? media : m_sound.back().pts + m_sound.back().length;
         const bool sound = m_decoder.hasSound() && soundEnd - media < kSoundAhead;
         return (pictures || sound) && m_pictures.size() < kPicturesMax && soundQueued() < kSoundMax;
     }
 
+    // How far ahead of its time sound is handed out.
+    double soundLead() const { return m_stretching ? kSoundLead + kStretchLead : kSoundLead; }
+
+    // While playing, a picture or sound whose time has come is handed out before more is
+    // decoded; before the first picture after a jump the queues fill first.
+    bool due(double media) const
+    {
+        if (m_preroll || !m_playing)
+            return false;
+        return (!m_pictures.empty() && m_pictures.front().pts <= media)
+               || (!m_sound.empty() && m_sound.front().pts <= media + soundLead());
+    }
+
     void applyCommands(const Commands &c, Clock::time_point now)
     {
-        m_loops = c.loops;
+        if (c.loops != m_loops) {
+            // Counted again from the pass being shown; passes decoded ahead count as begun.
+            m_loops = c.loops;
+            m_loopsLeft = m_loops;
+            if (m_loops >= 0 && m_loopsLeft <= int(m_passStarts.size()))
+                dropNextPasses();
+            else if (m_loops >= 0)
+                m_loopsLeft -= int(m_passStarts.size());
+        }
         if (c.seekMs >= 0)
             jump(double(c.seekMs) / 1000.0, now);
         if (c.rate != m_rate) {
@@ -211,12 +327,13 @@ private:
             m_decoder.setRate(stretch ? 1.0 : m_rate);
         }
         if (c.playing != m_playing) {
-            if (c.playing && m_ended)
+            if (c.playing && m_ended) {
+                m_loopsLeft = m_loops;
                 jump(0.0, now);
+            }
             reanchor(now);
             m_playing = c.playing;
-            m_loopsLeft = m_loops;
-            reportPosition(m_anchor, true);
+            reportPosition(filePosition(m_anchor), true);
         }
     }
 
@@ -244,8 +361,7 @@ private:
             m_shownUntil = std::max(m_shownUntil, m_pictures.front().pts + m_decoder.frameDuration());
             m_pictures.pop_front();
         }
-        const double lead = m_stretching ? kSoundLead + kStretchLead : kSoundLead;
-        while (!m_sound.empty() && m_sound.front().pts <= media + lead) {
+        while (!m_sound.empty() && m_sound.front().pts <= media + soundLead()) {
             const DecodedSound &block = m_sound.front();
             if (block.pts + block.length >= media - kSoundLateDrop && m_sinks.sound)
                 handOutSound(block.samples);
@@ -277,20 +393,13 @@ private:
             m_sinks.picture(picture.frame);
     }
 
-    // At the end of the file: again from the start, or stop there and say so.
-    void finish(Clock::time_point now)
+    // At the end of the file, when no next pass follows: stop there and say so.
+    void finish()
     {
         if (m_shared->stopping)
             return;
-        // A file that breaks off plays what it had, then says why it stopped.
-        if (!m_decoder.readError().isEmpty()) {
-            qCWarning(lcMedia).noquote() << "Video input: read error:" << m_decoder.readError();
-            Q_EMIT m_owner->errorOccurred(m_decoder.readError());
-        }
-        if (m_loops < 0 || --m_loopsLeft > 0) {
-            jump(0.0, now);
-            return;
-        }
+        if (!m_passStopped)
+            reportReadError();
         m_ended = true;
         m_anchor = m_shownUntil;
         m_playing = false;
@@ -324,16 +433,21 @@ private:
             const quint64 seen = c.serial;
             Clock::time_point now = Clock::now();
             applyCommands(c, now);
-            while (wantsMore(mediaTime(Clock::now())))
-                m_decoder.step(m_pictures, m_sound);
+            for (;;) {
+                const double media = mediaTime(Clock::now());
+                if (due(media) || !(startNextPass() || wantsMore(media)))
+                    break;
+                decodeStep();
+            }
             now = Clock::now();
             const double media = present(mediaTime(now), now);
             if (m_playing) {
-                reportPosition(media, false);
-                if (m_decoder.atEnd() && m_pictures.empty() && m_sound.empty() && media >= m_shownUntil)
-                    finish(now);
+                reportPosition(filePosition(media), false);
+                if (passDone() && m_pictures.empty() && m_sound.empty() && media >= m_shownUntil)
+                    finish();
             }
-            const auto deadline = nextDeadline(now, media);
+            // Decoding that gave way to what was due goes on at once.
+            const auto deadline = wantsMore(media) ? now : nextDeadline(now, media);
             std::unique_lock lock(m_shared->mutex);
             m_shared->wake.wait_until(lock, deadline, [this, seen] { return m_shared->commands.stop || m_shared->commands.serial != seen; });
         }
@@ -352,7 +466,13 @@ private:
     bool m_preroll = true;
     bool m_ended = false;
     int m_loops = 1;
-    int m_loopsLeft = 1;
+    int m_loopsLeft = 1; // passes still to begin, the one being decoded included
+    double m_passBase = 0.0;  // timeline seconds where the pass being decoded starts
+    double m_passEnd = 0.0;   // the end of what that pass gave so far, in file seconds
+    bool m_passHadItems = false;
+    bool m_passStopped = false; // the pass being decoded was cut off: the file ends where it started
+    std::deque<double> m_passStarts; // passes decoded ahead, not shown yet: their timeline starts
+    double m_shownBase = 0.0;        // timeline seconds where the pass being shown starts
     double m_rate = 1.0;
     bool m_stretching = false; // sound goes through m_stretch (rate below 1)
     audio::TimeStretch m_stretch;
