@@ -40,7 +40,7 @@ private Q_SLOTS:
         QTest::addRow("copy without comma") << "CopyInputSettings" << "Nobody" << "2" << format;
         QTest::addRow("copy unknown source") << "CopyInputSettings" << "Nobody" << "Someone,Layers" << "Input not found: Someone";
         QTest::addRow("copy empty source") << "CopyInputSettings" << "" << " ,Layers" << "Input parameter is required.";
-        QTest::addRow("copy triggers") << "CopyInputSettings" << "Nobody" << "2,Layers|Triggers" << "Triggers are not implemented yet (phase 3).";
+        QTest::addRow("copy triggers") << "CopyInputSettings" << "Nobody" << "2,Layers|Triggers" << "Copying triggers is not available in this version.";
         QTest::addRow("copy unknown group") << "CopyInputSettings" << "" << "2,Layers|Audio" << "Unknown settings group: Audio";
         QTest::addRow("copy unknown target") << "CopyInputSettings" << "Nobody" << "2,Layers" << "Input not found: Nobody";
         QTest::addRow("virtual unknown") << "CreateVirtualInput" << "Nobody" << "" << "Input not found: Nobody";

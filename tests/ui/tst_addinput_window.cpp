@@ -65,7 +65,7 @@ private Q_SLOTS:
     {
         WindowRig rig;
         const qsizetype before = rig.engine().state().inputs.size();
-        addThroughDialog<ui::InputSelectDialog>(rig, "입력 추가...", [](ui::InputSelectDialog &dialog) {
+        addThroughDialog<ui::InputSelectDialog>(rig, "더 보기...", [](ui::InputSelectDialog &dialog) {
             dialog.selectType(23);
             dialog.setColourMode(1);
             dialog.findChild<QComboBox *>("inputPosition")->setCurrentIndex(0);
@@ -81,7 +81,7 @@ private Q_SLOTS:
         const QString file = rig.sandbox.path() + "/lower.kelmtitle";
         SettingsSandbox::writeText(file, "{}");
         const qsizetype before = rig.engine().state().inputs.size();
-        addThroughDialog<ui::InputSelectDialog>(rig, "입력 추가...", [file](ui::InputSelectDialog &dialog) {
+        addThroughDialog<ui::InputSelectDialog>(rig, "더 보기...", [file](ui::InputSelectDialog &dialog) {
             dialog.selectType(19);
             dialog.presetPage(19, file);
         });
@@ -92,7 +92,7 @@ private Q_SLOTS:
     void addsTheSystemSound()
     {
         WindowRig rig;
-        addThroughDialog<ui::AudioInputDialog>(rig, "오디오 입력...", [](ui::AudioInputDialog &dialog) {
+        addThroughDialog<ui::AudioInputDialog>(rig, "오디오 장치...", [](ui::AudioInputDialog &dialog) {
             auto *devices = dialog.findChild<QComboBox *>("audioDevices");
             devices->setCurrentIndex(devices->count() - 1);
         });

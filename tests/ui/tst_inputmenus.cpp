@@ -10,10 +10,13 @@
 #include "ui/inputmenus/inputtypemenu.h"
 #include "ui/inputmenus/mixcontrolsdialog.h"
 #include "ui/inputmenus/tilemenus.h"
+#include "ui/inputmenus/virtualsetmenu.h"
+#include "ui/notavailable.h"
 
 #include <QDoubleSpinBox>
 #include <QInputDialog>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 using inputbartest::InputBarRig;
@@ -531,6 +534,142 @@ private Q_SLOTS:
         QVERIFY(!shown.isEmpty());
         QCOMPARE(shown.first(), first); // a video's menu starts with the rate row, which has no text
         QVERIFY(tile->findChildren<QMenu *>().isEmpty()); // deleted after it ran
+    }
+
+    // Windows this version does not have leave their entries disabled, saying so where the
+    // operator can read it; once a window is there the entry opens it.
+    void entriesOfMissingWindowsSaySo_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("label");
+        QTest::addRow("title editor") << 6 << "타이틀 편집기";
+        QTest::addRow("list editor") << 8 << "항목 편집...";
+        QTest::addRow("slideshow") << 9 << "슬라이드쇼 설정...";
+        QTest::addRow("presentation slideshow") << 14 << "슬라이드쇼 설정...";
+    }
+    void entriesOfMissingWindowsSaySo()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, label);
+        InputBarRig rig(1);
+        fillMenuFixture(rig.rig.input(1), kind, false);
+        QMenu *menu = typeMenu(rig, 1);
+        QAction *entry = menuEntry(menu, label);
+        QVERIFY(entry && !entry->isEnabled());
+        QCOMPARE(entry->toolTip(), kelm::ui::notAvailableText());
+        QVERIFY(menu->toolTipsVisible());
+        delete menu;
+
+        QList<QUuid> opened;
+        kelm::ui::InputMenuServices services;
+        const auto opener = [&opened](kelm::Engine &, const QUuid &key, QWidget *) { opened << key; };
+        services.openTitleEditor = opener;
+        services.openListEditor = opener;
+        services.runSlideshowDialog = opener;
+        ServicesGuard guard(services);
+        menu = typeMenu(rig, 1);
+        entry = menuEntry(menu, label);
+        QVERIFY(entry->isEnabled());
+        entry->trigger();
+        QCOMPARE(opened, QList<QUuid>{rig.rig.key(1)});
+        delete menu;
+    }
+
+    // The page's sound path: the menu entry reaches the function, which changes the input and
+    // has its source made again.
+    void pageSoundEntryChangesTheInput()
+    {
+        InputBarRig rig(1);
+        rig.rig.addModule<kelm::InputTypeFunctionsModule>();
+        fillMenuFixture(rig.rig.input(1), kelm::InputKind::Browser, false);
+        QSignalSpy remade(rig.rig.engine.get(), &kelm::Engine::inputsChanged);
+        const QString label = QStringLiteral("소리를 프로세스 루프백으로 잡기 (기본 재생 장치에도 나감)");
+        for (const bool expected : {true, false}) {
+            QMenu *menu = typeMenu(rig, 1);
+            QCOMPARE(menuEntry(menu, label)->isChecked(), !expected);
+            menuEntry(menu, label)->trigger();
+            delete menu;
+            QCOMPARE(rig.rig.input(1).media.captureAudio, expected);
+        }
+        QCOMPARE(remade.count(), 2);
+    }
+
+    void pageSoundValues_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("after");
+        QTest::addRow("loopback") << 15 << false << "Loopback" << "" << true;
+        QTest::addRow("process loopback, any case") << 15 << false << " processloopback " << "" << true;
+        QTest::addRow("page") << 15 << true << "PAGE" << "" << false;
+        QTest::addRow("other word") << 15 << true << "System" << "Value must be Page or Loopback." << true;
+        QTest::addRow("empty") << 15 << false << "" << "Value must be Page or Loopback." << false;
+        QTest::addRow("not a web page") << 1 << false << "Loopback" << "Input 1 is not a Web Browser input." << false;
+    }
+    void pageSoundValues()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, before);
+        QFETCH(QString, value);
+        QFETCH(QString, error);
+        QFETCH(bool, after);
+        InputBarRig rig(1);
+        rig.rig.addModule<kelm::InputTypeFunctionsModule>();
+        rig.rig.input(1).type = kind;
+        rig.rig.input(1).media.captureAudio = before;
+        QSignalSpy remade(rig.rig.engine.get(), &kelm::Engine::inputsChanged);
+        const kelm::FunctionResult result = rig.rig.call(QStringLiteral("SetBrowserAudioCapture"), rig.keyText(1), value);
+        QCOMPARE(result.ok, error.isEmpty());
+        QCOMPARE(result.message, error);
+        QCOMPARE(rig.rig.input(1).media.captureAudio, after);
+        QCOMPARE(remade.count(), error.isEmpty() ? 1 : 0);
+    }
+
+    // The virtual set menu offers every other input by its number and reads the set's picture
+    // layers' visibility without regard to case.
+    void virtualSetMenuListsTheProduction()
+    {
+        InputBarRig rig(5);
+        kelm::InputItem &set = rig.rig.input(4);
+        set.type = kelm::InputKind::VirtualSet;
+        set.media.set = QStringLiteral("vask.newsroom");
+        set.media.shot = 2;
+        set.media.speed = QStringLiteral("C");
+        set.media.hidden = {QStringLiteral("DESK")};
+        set.video.layers[0].input = rig.rig.key(5);
+        set.video.layers[0].visible = false;
+        QMenu *menu = kelm::ui::buildVirtualSetMenu(&rig.host, rig.engine(), set);
+        QCOMPARE(menu->parent(), &rig.host);
+        QCOMPARE(menuEntries(menu), (QStringList{"[ ] 카메라 1 - Wide", "[x] 카메라 2 - Desk", "[ ] 카메라 3 - Screen",
+                                                 "[ ] 카메라 4 - Close", "이동 속도 >", "-", "설정 >"}));
+        QMenu *settings = menu->actions().last()->menu();
+        QCOMPARE(menuEntries(settings), (QStringList{"floor >", "screen >", "desk >"}));
+        QCOMPARE(menuEntries(settings->actions().at(1)->menu()),
+                 (QStringList{"[ ] 없음", "[ ] 1 Input 1", "[ ] 2 Input 2", "[ ] 3 Input 3", "[x] 5 Input 5", "-",
+                              "[ ] 보이기"}));
+        QCOMPARE(menuEntries(settings->actions().at(2)->menu()), QStringList{"[ ] 보이기"});
+        QCOMPARE(menuEntries(settings->actions().at(0)->menu()), QStringList{"[x] 보이기"});
+        settings->actions().at(2)->menu()->actions().first()->trigger();
+        settings->actions().at(1)->menu()->actions().last()->trigger();
+        menuEntry(menu, QStringLiteral("카메라 3 - Screen"))->trigger();
+        menuEntry(menu, QStringLiteral("M (보통, 2초)"))->trigger();
+        QCOMPARE(sentCalls(rig), (QStringList{sent("SetVirtualSetProperty", "Visible,desk,True"),
+                                              sent("SetVirtualSetProperty", "Visible,screen,True"),
+                                              sent("SelectIndex", "3"), sent("SetVirtualSetProperty", "Speed,M")}));
+        delete menu;
+    }
+
+    void virtualSetOfAnUnknownSetHasAnEmptyMenu()
+    {
+        InputBarRig rig(1);
+        rig.rig.input(1).type = kelm::InputKind::VirtualSet;
+        rig.rig.input(1).media.set = QStringLiteral("nowhere");
+        QMenu *menu = kelm::ui::buildVirtualSetMenu(&rig.host, rig.engine(), rig.rig.input(1));
+        QVERIFY(menu);
+        QVERIFY(menu->actions().isEmpty());
+        delete menu;
     }
 };
 

@@ -3,11 +3,16 @@
 #include "render/mediacache.h"
 #include "tst_inputsettings_rig.h"
 #include "ui/inputbar/categories.h"
+#include "core/video/videofunctionsmodule.h"
+#include "tst_mainwindow_commands_rig.h"
+#include "ui/inputsettings/copyfromdialog.h"
 #include "ui/inputsettings/inputsettingshooks.h"
+#include "ui/notavailable.h"
 #include "ui/inputsettings/triggerstab.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -211,6 +216,92 @@ private Q_SLOTS:
         QVERIFY(!guard);
         QVERIFY(openInputSettingsDialogs().isEmpty());
         QCOMPARE(rig.calls.filter(QStringLiteral("SetInputName")), QStringList());
+    }
+
+    // Pages and windows this version lacks say so instead of showing nothing or doing nothing.
+    void missingPagesAndWindowsSaySo()
+    {
+        SettingsRig rig(2, InputKind::NewsBar);
+        rig.rig.input(1).hasAudio = true;
+        InputSettingsDialog *dialog = rig.open(1);
+        auto *stack = dialog->findChild<QStackedWidget *>();
+        const QStringList names = InputSettingsDialog::pageNames();
+        for (int row : {1, 2, 3, 4, 5, 6, 10, 11, 12}) {
+            QStringList texts;
+            for (QLabel *label : stack->widget(row)->findChildren<QLabel *>())
+                texts << label->text();
+            QVERIFY2(texts.contains(notAvailableText(names.at(row))), qPrintable(names.at(row)));
+        }
+        auto *audio = dialog->findChild<QPushButton *>(QStringLiteral("inputSettingsAudio"));
+        QVERIFY(!audio->isEnabled());
+        QCOMPARE(audio->toolTip(), notAvailableText(QStringLiteral("오디오 설정")));
+        auto *edit = dialog->findChild<QPushButton *>(QStringLiteral("inputSettingsContentEdit"));
+        QVERIFY(!edit->isEnabled());
+        QCOMPARE(edit->toolTip(), notAvailableText(QStringLiteral("내용 편집")));
+        QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("inputSettingsGoShortcut"))->toolTip(),
+                 notAvailableText(QStringLiteral("GO 동작 단축키 지정")));
+    }
+
+    // "다른 입력에서 복사..." lists the other inputs by number and copies the checked groups.
+    void copyButtonCopiesFromAnotherInput_data()
+    {
+        QTest::addColumn<int>("source"); // row of the source list
+        QTest::addColumn<bool>("layers");
+        QTest::addColumn<bool>("colour");
+        QTest::addColumn<bool>("effects");
+        QTest::addColumn<int>("from");   // input whose settings arrive; 0 none
+        QTest::addColumn<QString>("groups");
+        QTest::addRow("layers, the default") << 1 << true << false << false << 1 << "Layers";
+        QTest::addRow("all groups in order") << 2 << true << true << true << 3 << "Layers|Colour|Effects";
+        QTest::addRow("colour only") << 1 << false << true << false << 1 << "Colour";
+        QTest::addRow("no source") << 0 << true << true << false << 0 << "";
+        QTest::addRow("no group") << 1 << false << false << false << 0 << "";
+    }
+    void copyButtonCopiesFromAnotherInput()
+    {
+        QFETCH(int, source);
+        QFETCH(bool, layers);
+        QFETCH(bool, colour);
+        QFETCH(bool, effects);
+        QFETCH(int, from);
+        QFETCH(QString, groups);
+        SettingsRig rig;
+        rig.rig.addModule<VideoFunctionsModule>();
+        rig.rig.input(1).video.layers[0].input = rig.rig.key(3);
+        rig.rig.input(3).video.layers[0].input = rig.rig.key(1);
+        rig.rig.input(1).video.adjust.saturation = 25;
+        rig.rig.input(3).video.adjust.saturation = -50;
+        const VideoLayer before = rig.rig.input(2).video.layers[0];
+        InputSettingsDialog *dialog = rig.open(2);
+        QStringList listed;
+        QString title;
+        commandstest::whenModalOpens([&](QWidget *modal) {
+            auto *copy = qobject_cast<CopyFromDialog *>(modal);
+            if (!copy) {
+                modal->close();
+                return;
+            }
+            title = copy->windowTitle();
+            auto *box = copy->findChild<QComboBox *>(QStringLiteral("copySource"));
+            for (int i = 0; i < box->count(); ++i)
+                listed << box->itemText(i);
+            box->setCurrentIndex(source);
+            copy->findChild<QCheckBox *>(QStringLiteral("copyLayers"))->setChecked(layers);
+            copy->findChild<QCheckBox *>(QStringLiteral("copyColour"))->setChecked(colour);
+            copy->findChild<QCheckBox *>(QStringLiteral("copyEffects"))->setChecked(effects);
+            QTest::mouseClick(copy->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("inputSettingsCopy")), Qt::LeftButton);
+        QCOMPARE(title, QStringLiteral("다른 입력에서 입력 설정 복사"));
+        QCOMPARE(listed, (QStringList{"없음", "1 Camera 1", "3 Camera 3"}));
+        if (!from) {
+            QVERIFY(rig.calls.isEmpty());
+            return;
+        }
+        QCOMPARE(rig.calls, QStringList{rig.call("CopyInputSettings", 2, rig.keyText(from) + "," + groups)});
+        const InputItem &target = rig.rig.input(2);
+        QCOMPARE(target.video.layers[0].input, layers ? rig.rig.input(from).video.layers[0].input : before.input);
+        QCOMPARE(target.video.adjust.saturation, colour ? rig.rig.input(from).video.adjust.saturation : 0);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "common/testmain.h"
 #include "tst_mainwindow_commands_rig.h"
 #include "ui/main/dropinputs.h"
+#include "ui/notavailable.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -117,7 +118,7 @@ private Q_SLOTS:
             QVERIFY(menu);
             for (QAction *action : menu->actions()) {
                 if (!action->isSeparator() && !action->isEnabled()) {
-                    QCOMPARE(action->toolTip(), QStringLiteral("준비 중"));
+                    QCOMPARE(action->toolTip(), ui::notAvailableText());
                     disabled << action->text();
                 }
             }
@@ -128,7 +129,7 @@ private Q_SLOTS:
             menu->close();
         });
         rig.main().showAddInputMenu();
-        QCOMPARE(disabled, QStringList({"Zoom", "출력", "미리보기"}));
+        QCOMPARE(disabled, QStringList({"Zoom", "댓글...", "출력", "미리보기"}));
         QCOMPARE(rig.callNames(), QStringList{"AddInput"});
         QCOMPARE(rig.calls.at(0).value, QStringLiteral("ColourBars"));
     }

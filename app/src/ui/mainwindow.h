@@ -229,6 +229,9 @@ public:
 
     // Adding inputs: the add menu, file and colour entries, and dropped media files.
     void showAddInputMenu();
+    // The add-input dialog, opened on a type and a choice of its page (-1: its defaults); adds
+    // the input it describes and reports a failure.
+    void showAddInputDialog(int type = -1, int subChoice = -1);
     void addMediaFileInput(bool audio);
     void addImageInput();
     void addColourInput();
@@ -269,6 +272,7 @@ protected:
 
 private:
     void refreshBarLooks();
+    void markUnavailableControls();
 
     OutputFrames *m_outputFrames = nullptr;
     RecordingStatusSource m_recordingStatus;

@@ -2,6 +2,7 @@
 #include "ui/mainwindow.h"
 
 #include "core/engine.h"
+#include "ui/addinput/addinputmenus.h"
 #include "ui/addinput/devicedialogs.h"
 #include "ui/addinput/inputselectdialog.h"
 #include "ui/addinput/networksourcepages.h"
@@ -9,6 +10,7 @@
 #include "ui/main/dropinputs.h"
 #include "ui/main/footerbar.h"
 #include "ui/main/panelbutton.h"
+#include "ui/notavailable.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -22,65 +24,77 @@
 
 namespace kelm::ui {
 
-namespace {
-
-QAction *addNotReady(QMenu &menu, const QString &text)
-{
-    QAction *entry = menu.addAction(text);
-    entry->setEnabled(false);
-    entry->setToolTip(MainWindow::tr("준비 중"));
-    return entry;
-}
-
-} // namespace
-
 void MainWindow::showAddInputMenu()
 {
     QMenu menu(this);
     menu.setToolTipsVisible(true);
     const auto add = [this, &menu](const QString &text, auto slot) {
-        connect(menu.addAction(text), &QAction::triggered, this, slot);
+        QAction *entry = menu.addAction(text);
+        connect(entry, &QAction::triggered, this, slot);
+        return entry;
     };
-    const auto addFunction = [this, &menu](const QString &text, const QString &description) {
-        connect(menu.addAction(text), &QAction::triggered, this,
-                [this, description] { callEngineFunction(m_engine, QStringLiteral("AddInput"), {}, description); });
+    // An entry of a type whose page this version lacks says so instead of opening an empty page.
+    const auto addType = [this, &add](AddInputType type) {
+        QAction *entry = add(tr("%1...").arg(inputTypeName(type)), [this, type] { showAddInputDialog(type); });
+        if (!addInputTypeAvailable(type))
+            markNotAvailable(entry);
+        return entry;
     };
-    const auto reportFailure = [this](const FunctionResult &result) {
-        if (!result.ok)
-            showStatusMessage(tr("입력을 추가하지 못했습니다: %1").arg(result.message), 6000);
+    const auto addFunction = [this, &add](const QString &text, const QString &description) {
+        add(text, [this, description] { callEngineFunction(m_engine, QStringLiteral("AddInput"), {}, description); });
     };
-    add(tr("입력 추가..."), [this, reportFailure] {
-        installNetworkSourcePages();
-        InputSelectDialog dialog(int(m_engine.state().inputs.size()), this, &m_engine);
-        if (dialog.exec() == QDialog::Accepted)
-            reportFailure(addInputAt(m_engine, dialog.inputDescription(), dialog.position(), dialog.inputSecrets()));
-    });
-    add(tr("카메라..."), [this, reportFailure] {
+    const auto addUnavailable = [&menu](const QString &text) { markNotAvailable(menu.addAction(text)); };
+
+    add(tr("%1...").arg(inputTypeName(0)), [this] {
         CameraInputDialog dialog(this, false);
         if (dialog.exec() == QDialog::Accepted && dialog.hasCamera())
-            reportFailure(addInputAt(m_engine, dialog.inputDescription(), 0));
+            addInputAt(m_engine, dialog.inputDescription(), 0);
     });
-    add(tr("오디오 입력..."), [this, reportFailure] {
+    add(tr("%1...").arg(inputTypeName(1)), [this] { addMediaFileInput(false); });
+    addType(2);
+    add(tr("%1...").arg(inputTypeName(3)), [this] { addImageInput(); });
+    addType(4);
+    addType(10);
+    addUnavailable(inputTypeName(13));
+    menu.addSeparator();
+    add(tr("%1...").arg(inputTypeName(14)), [this] { addMediaFileInput(true); });
+    add(tr("%1...").arg(inputTypeName(15)), [this] {
         AudioInputDialog dialog(this, false);
         if (dialog.exec() == QDialog::Accepted && dialog.hasChoice())
-            reportFailure(addInputAt(m_engine, dialog.inputDescription(), 0));
+            addInputAt(m_engine, dialog.inputDescription(), 0);
     });
     menu.addSeparator();
-    add(tr("%1...").arg(tr("비디오")), [this] { addMediaFileInput(false); });
-    add(tr("%1...").arg(tr("이미지")), [this] { addImageInput(); });
-    addNotReady(menu, QStringLiteral("Zoom"));
-    menu.addSeparator();
-    add(tr("%1...").arg(tr("오디오 파일")), [this] { addMediaFileInput(true); });
+    titleui::addTitleTemplateMenu(&menu, m_engine, this, [this] { showAddInputDialog(19); });
+    addType(20);
     menu.addSeparator();
     add(tr("단색..."), [this] { addColourInput(); });
+    addGraphicMenu(&menu, m_engine, this, [this] { showAddInputDialog(23, 3); });
     addFunction(tr("컬러 바"), QStringLiteral("ColourBars"));
     addFunction(tr("빈 입력"), QStringLiteral("Blank"));
     menu.addSeparator();
     addFunction(tr("믹스"), QStringLiteral("Mix"));
-    addNotReady(menu, tr("출력"));
-    addNotReady(menu, tr("미리보기"));
+    addUnavailable(tr("출력"));
+    addUnavailable(tr("미리보기"));
+    menu.addSeparator();
+    add(tr("더 보기..."), [this] { showAddInputDialog(); });
     // Above the footer's add button.
     menu.exec(m_footerBar->addButton->mapToGlobal(QPoint(0, 0)) - QPoint(0, menu.sizeHint().height()));
+}
+
+void MainWindow::showAddInputDialog(int type, int subChoice)
+{
+    installNetworkSourcePages();
+    InputSelectDialog dialog(int(m_engine.state().inputs.size()), this, &m_engine);
+    if (type >= 0)
+        dialog.selectType(type);
+    if (subChoice >= 0)
+        dialog.selectSubChoice(subChoice);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const FunctionResult result =
+        addInputAt(m_engine, dialog.inputDescription(), dialog.position(), dialog.inputSecrets());
+    if (!result.ok)
+        showStatusMessage(tr("입력을 추가하지 못했습니다: %1").arg(result.message), 6000);
 }
 
 void MainWindow::addMediaFileInput(bool audio)

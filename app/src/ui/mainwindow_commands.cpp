@@ -35,8 +35,7 @@ void MainWindow::wireCommands()
     connect(bar->helpButton, &PanelButton::clicked, this, [this] { showSettingsDialog(15); });
 
     FooterBar *footer = m_footerBar;
-    // The full add-input dialog comes with the input dialogs; until then a click opens the menu.
-    connect(footer->addButton, &PanelButton::clicked, this, &MainWindow::showAddInputMenu);
+    connect(footer->addButton, &PanelButton::clicked, this, [this] { showAddInputDialog(); });
     connect(footer->addButton, &PanelButton::arrowClicked, this, &MainWindow::showAddInputMenu);
     connect(footer->recordButton, &PanelButton::clicked, this, &MainWindow::toggleRecording);
     connect(footer->recordButton, &PanelButton::arrowClicked, this, &MainWindow::showRecordingMenu);
@@ -62,6 +61,7 @@ void MainWindow::wireCommands()
 
     connect(&m_engine, &Engine::stateChanged, this, &MainWindow::refreshBarLooks);
     refreshBarLooks();
+    markUnavailableControls();
 }
 
 } // namespace kelm::ui

@@ -16,6 +16,7 @@
 #include "ui/main/footerbar.h"
 #include "ui/main/panelbutton.h"
 #include "ui/main/topbar.h"
+#include "ui/notavailable.h"
 #include "ui/operatorlock.h"
 #include "ui/output/displays.h"
 #include "ui/output/fullscreenoutput.h"
@@ -81,6 +82,7 @@ void MainWindow::showFullscreenMenu()
     const int display = displayNumberOfScreen(screenForDisplay(m_settings.displayFullscreenDisplay));
     QMenu menu(this);
     QMenu *sources = menu.addMenu(tr("디스플레이 %1").arg(display));
+    sources->setToolTipsVisible(true);
     auto *group = new QActionGroup(&menu);
     for (const QString &source : {QStringLiteral("Output"), QStringLiteral("Preview")}) {
         QAction *entry = sources->addAction(source);
@@ -91,7 +93,7 @@ void MainWindow::showFullscreenMenu()
                 [this, source] { callEngineFunction(m_engine, QStringLiteral("SetOutputFullscreen"), {}, source); });
     }
     sources->addSeparator();
-    sources->addAction(tr("MultiView · Mix · 입력 (다음 단계)"))->setEnabled(false);
+    markNotAvailable(sources->addAction(tr("MultiView · Mix · 입력")));
     menu.addSeparator();
     connect(menu.addAction(tr("디스플레이 설정...")), &QAction::triggered, this, [this] { showSettingsDialog(0); });
     const QWidget *button = m_topBar->displayButton;

@@ -10,10 +10,12 @@
 #include "ui/inputbar/categorybar.h"
 #include "ui/inputbar/inputbar.h"
 #include "ui/inputbar/inputtile.h"
+#include "ui/inputmenus/virtualsetmenu.h"
 #include "ui/inputsettings/inputsettingsdialog.h"
 #include "ui/inputsettings/inputsettingstabs.h"
 #include "ui/main/topbar.h"
 #include "ui/monitor/monitorview.h"
+#include "ui/notavailable.h"
 #include "ui/statusbar/statusbarview.h"
 #include "ui/statusbar/streamalerts.h"
 #include "ui/statusbar/streamhealthwindow.h"
@@ -61,6 +63,7 @@ void MainWindow::connectPanelSignals()
     connect(m_categoryBar, &CategoryBar::categoryNamesChanged, this, &MainWindow::storeCategoryNames);
     connect(m_inputBar, &InputBar::notImplemented, this, &MainWindow::notImplemented);
     installInputSettingsTabs(m_engine, m_mediaCache, this);
+    installVirtualSetMenu();
     connect(m_inputBar, &InputBar::inputSettingsRequested, this,
             [this](const QUuid &key) { openInputSettingsDialog(m_engine, m_mediaCache, key, this); });
     connect(m_inputBar, &InputBar::statusMessage, this, [this](const QString &text) { showStatusMessage(text, 6000); });
@@ -99,7 +102,7 @@ void MainWindow::installProcessHooks()
 
 void MainWindow::notImplemented(const QString &feature)
 {
-    showStatusMessage(tr("%1: 아직 구현되지 않았습니다 (다음 마일스톤)").arg(feature), 4000);
+    showStatusMessage(notAvailableText(feature), 4000);
 }
 
 void MainWindow::searchInputs()
@@ -157,7 +160,7 @@ void MainWindow::onMonitorHeaderIcon(MonitorView *monitor, const QString &which)
         menu.exec(QCursor::pos());
     } else if (which == QLatin1String("settings")) {
         const QUuid key = monitor == m_previewMonitor ? m_engine.state().preview : m_engine.state().output;
-        notImplemented(tr("입력 설정 (%1)").arg(m_engine.inputNumber(key)));
+        openInputSettingsDialog(m_engine, m_mediaCache, key, this);
     }
 }
 
@@ -197,7 +200,7 @@ void MainWindow::showStreamLog(int slot)
     // The stream log window reads the output manager's logs; without one there is nothing to show.
     if (!m_outputManager)
         return;
-    showStatusMessage(tr("송출 %1 로그는 아직 볼 수 없습니다").arg(slot + 1), 4000);
+    notImplemented(tr("송출 %1 로그").arg(slot + 1));
 }
 
 } // namespace kelm::ui

@@ -1,5 +1,5 @@
-// The functions of Video Delay, Web Browser and OMT inputs: recording of the delay, the page
-// and its controls, and the OMT receiver settings. GUI thread.
+// The functions of Video Delay, Web Browser and OMT inputs: recording of the delay, the page,
+// its controls and its sound path, and the OMT receiver settings. GUI thread.
 #include "core/engine.h"
 #include "core/kinds/inputtypesmodule.h"
 #include "core/kinds/switchvalue.h"
@@ -99,6 +99,25 @@ FunctionResult navigate(Engine &engine, const FunctionCall &call)
     });
 }
 
+// The page's sound path: in-page ("Page") or process loopback ("Loopback", "ProcessLoopback").
+FunctionResult setBrowserAudioCapture(Engine &engine, const FunctionCall &call)
+{
+    const QString v = call.value.trimmed();
+    const bool page = v.compare(QLatin1String("Page"), Qt::CaseInsensitive) == 0;
+    const bool loopback = v.compare(QLatin1String("Loopback"), Qt::CaseInsensitive) == 0
+                          || v.compare(QLatin1String("ProcessLoopback"), Qt::CaseInsensitive) == 0;
+    const FunctionResult result = withKindInput(engine, call, kBrowser, [&](InputItem &input) {
+        if (!page && !loopback)
+            return functionFailed(QStringLiteral("Value must be Page or Loopback."));
+        input.media.captureAudio = loopback;
+        return functionSucceeded();
+    });
+    // The sound path is part of the source's identity: the page's source is made again.
+    if (result.ok)
+        engine.markInputsChanged();
+    return result;
+}
+
 FunctionResult selectOmtSource(Engine &engine, const FunctionCall &call)
 {
     const QString v = call.value.trimmed();
@@ -171,6 +190,8 @@ void registerDeviceKindFunctions(Engine &engine, FunctionRegistry &registry)
         });
     }
     registry.add(QStringLiteral("BrowserNavigate"), [e](const FunctionCall &call) { return navigate(*e, call); });
+    registry.add(QStringLiteral("SetBrowserAudioCapture"),
+                 [e](const FunctionCall &call) { return setBrowserAudioCapture(*e, call); });
     registry.add(QStringLiteral("SetOMTSuggestedQuality"),
                  [e](const FunctionCall &call) { return setOmtQuality(*e, call); });
     registry.add(QStringLiteral("OMTSelectSourceByName"),

@@ -107,7 +107,7 @@ QString parseCopyGroups(const QString &text, CopyGroups *groups)
         else if (sameName(name, "Effects"))
             groups->effects = true;
         else if (sameName(name, "Triggers"))
-            return QStringLiteral("Triggers are not implemented yet (phase 3).");
+            return QStringLiteral("Copying triggers is not available in this version.");
         else
             return QStringLiteral("Unknown settings group: %1").arg(part);
     }

@@ -12,6 +12,8 @@ class InputForm;
 
 // Null for the types whose page the dialog builds itself, and for forms not built into this program.
 InputForm *createInputForm(AddInputType type, QWidget *parent);
+// True when createInputForm makes a form for the type.
+bool hasInputForm(AddInputType type);
 
 // kind 4 photos, 5 image sequence, 10 presentation; null for any other kind.
 InputForm *createPathForm(AddInputType kind, QWidget *parent);

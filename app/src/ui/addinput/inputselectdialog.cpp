@@ -3,6 +3,7 @@
 #include "ui/addinput/addinputforms.h"
 #include "ui/addinput/devicedialogs.h"
 #include "ui/addinput/graphicpicker.h"
+#include "ui/notavailable.h"
 #include "ui/theme/lightpane.h"
 
 #include <QButtonGroup>
@@ -48,7 +49,18 @@ bool isFilePageType(AddInputType type)
     return type == 1 || type == 3 || type == 14;
 }
 
+// The pages the dialog builds itself rather than through the form factory.
+bool isOwnPageType(AddInputType type)
+{
+    return type == 0 || isFilePageType(type) || type == 15 || type == 23;
+}
+
 } // namespace
+
+bool addInputTypeAvailable(AddInputType type)
+{
+    return isOwnPageType(type) || hasInputForm(type);
+}
 
 InputSelectDialog::InputSelectDialog(int inputCount, QWidget *parent, Engine *engine) : QDialog(parent)
 {
@@ -100,7 +112,7 @@ InputSelectDialog::InputSelectDialog(int inputCount, QWidget *parent, Engine *en
         item->setSizeHint(QSize(listWidth, 30));
         if (first == kZoomType) {
             item->setFlags(Qt::NoItemFlags);
-            item->setToolTip(tr("준비 중"));
+            item->setToolTip(notAvailableText());
         }
         if (group.size() == 1) {
             m_pages->addWidget(buildPage(first));
@@ -221,14 +233,7 @@ QWidget *InputSelectDialog::placeholderPage(AddInputType type)
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
-    int step = 3;
-    if (type == 0 || type == 1 || type == 3 || type == 14 || type == 15 || type == 16 || type == 23)
-        step = 1;
-    else if (type == 2 || type == 4 || type == 19)
-        step = 2;
-    auto *label = new QLabel(type == kZoomType ? tr("%1: 준비 중").arg(inputTypeName(type))
-                                               : tr("%1 입력은 %2단계에서 구현합니다.").arg(inputTypeName(type)).arg(step),
-                             page);
+    auto *label = new QLabel(notAvailableText(inputTypeName(type)), page);
     label->setObjectName(QStringLiteral("placeholderText"));
     label->setAlignment(Qt::AlignCenter);
     QPalette palette = label->palette();
@@ -266,6 +271,13 @@ void InputSelectDialog::selectType(AddInputType type)
             m_types->setCurrentRow(int(g));
         return;
     }
+}
+
+void InputSelectDialog::selectSubChoice(int choice)
+{
+    // Only the colour page has choices beyond its group's type buttons.
+    if (currentType() == 23)
+        setColourMode(choice);
 }
 
 void InputSelectDialog::setColourMode(int id)

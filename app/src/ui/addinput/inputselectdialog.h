@@ -39,6 +39,8 @@ public:
     ~InputSelectDialog() override;
 
     void selectType(AddInputType type);
+    // A choice inside the shown page: the colour page's modes (3 is the generated graphic).
+    void selectSubChoice(int choice);
     void setColourMode(int id);
     void setGraphic(const graphics::Selection &selection);
     void presetPage(AddInputType type, const QString &value);
@@ -82,6 +84,9 @@ private:
     QList<SubChoice> m_subChoices;
     int m_lastValidRow = -1;
 };
+
+// False for the types whose page only says that this version does not have them.
+bool addInputTypeAvailable(AddInputType type);
 
 // Runs AddInput with the description, hands the secrets to the new input, then moves it to the
 // 1-based position unless it is already last; the move's result replaces the add's.

@@ -2,6 +2,7 @@
 // and the colour page (solid colour, colour bars, transparent or a generated graphic).
 #include "ui/addinput/graphicpicker.h"
 #include "ui/addinput/inputselectdialog.h"
+#include "ui/notavailable.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -61,8 +62,7 @@ QWidget *InputSelectDialog::buildFilePage(AddInputType type)
     if (type == 1) {
         for (const QString &text : {tr("비디오 알파 채널 포함"), tr("인터레이스 비디오")}) {
             auto *box = new QCheckBox(text, page);
-            box->setEnabled(false);
-            box->setToolTip(tr("2단계에서 구현합니다"));
+            markNotAvailable(box);
             bottom->addWidget(box);
         }
     }

@@ -1,6 +1,7 @@
 // The list form: an ordered list of media files that becomes one play-list input.
 #include "ui/addinput/addinputforms.h"
 #include "ui/addinput/inputform.h"
+#include "ui/notavailable.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -40,8 +41,7 @@ public:
         QPushButton *clear = makeFixedButton(tr("지우기"), this, 108);
         clear->setObjectName(QStringLiteral("clearEntries"));
         auto *interlaced = new QCheckBox(tr("선택한 비디오는 인터레이스"), this);
-        interlaced->setEnabled(false);
-        interlaced->setToolTip(tr("인터레이스 처리는 다음 단계에서 구현합니다."));
+        markNotAvailable(interlaced);
         QPushButton *shuffleButton = makeFixedButton(tr("섞기"), this, 142);
         shuffleButton->setObjectName(QStringLiteral("shuffleEntries"));
         for (QWidget *w : {static_cast<QWidget *>(add), static_cast<QWidget *>(remove), static_cast<QWidget *>(clear)})

@@ -3,6 +3,7 @@
 #include "ui/addinput/addinputforms.h"
 #include "ui/addinput/addinputproviders.h"
 #include "ui/addinput/inputform.h"
+#include "ui/notavailable.h"
 #include "ui/settings/settingsstorage.h"
 
 #include <QCheckBox>
@@ -45,13 +46,13 @@ public:
             combo->setToolTip(tip);
             return combo;
         };
-        addRow(0, tr("출처:"), infoCombo(QStringLiteral("Output"), tr("카메라 입력을 출처로 쓰는 것은 다음 단계에서 구현합니다")));
+        addRow(0, tr("출처:"), infoCombo(QStringLiteral("Output"), notAvailableText(tr("카메라 입력을 출처로 쓰기"))));
         QComboBox *size = infoCombo(QStringLiteral("%1x%2").arg(settings.displayOutputSize.width()).arg(settings.displayOutputSize.height()), QString());
         size->setEnabled(false);
         addRow(1, tr("해상도:"), size);
         addRow(2, tr("저장 방식:"),
                infoCombo(tr("JPEG 메모리 버퍼"),
-                         tr("저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 아직 없습니다.")));
+                         tr("저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 이 버전에서는 사용할 수 없습니다.")));
         m_slider = new QSlider(Qt::Horizontal, this);
         m_slider->setObjectName(QStringLiteral("delaySeconds"));
         m_slider->setRange(1, 120);

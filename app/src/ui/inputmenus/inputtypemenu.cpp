@@ -6,6 +6,7 @@
 #include "ui/inputmenus/browsercontrolwindow.h"
 #include "ui/inputmenus/inputmenuservices.h"
 #include "ui/inputmenus/streamsettingsdialog.h"
+#include "ui/notavailable.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -56,16 +57,19 @@ struct TypeMenuContext
         action->setChecked(checked);
         return action;
     }
-    // An entry that opens a window of another subsystem; disabled when none is installed.
+    // An entry that opens a window of another subsystem; without one this version lacks it, and
+    // the entry is disabled and says so.
     void open(const QString &label, const InputMenuServices::InputWindow &opener) const
     {
         QAction *action = menu->addAction(label);
-        action->setEnabled(bool(opener));
+        if (!opener) {
+            markNotAvailable(action);
+            return;
+        }
         Engine *target = &engine;
         QObject::connect(action, &QAction::triggered, parent,
                          [target, opener, key = input.key, window = QPointer<QWidget>(window())] {
-                             if (opener)
-                                 opener(*target, key, window);
+                             opener(*target, key, window);
                          });
     }
 };
@@ -216,6 +220,7 @@ bool buildInputTypeMenu(QWidget *parent, Engine &engine, const InputItem &input,
         return false;
     }
     const TypeMenuContext c{parent, engine, input, replaceMenu(menu, parent)};
+    c.menu->setToolTipsVisible(true);
     switch (input.type) {
     case Title:
         addTitleEntries(c);

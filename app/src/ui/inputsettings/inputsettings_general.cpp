@@ -8,6 +8,7 @@
 #include "ui/callenginefunction.h"
 #include "ui/inputbar/categories.h"
 #include "ui/inputsettings/inputsettingshooks.h"
+#include "ui/notavailable.h"
 #include "ui/theme/theme.h"
 
 #include <QCheckBox>
@@ -140,8 +141,7 @@ QWidget *InputSettingsDialog::pageGeneral()
     auto *pencil = new QPushButton(QStringLiteral("\u270e"), page);
     pencil->setObjectName(QStringLiteral("inputSettingsGoShortcut"));
     pencil->setFixedWidth(26);
-    pencil->setEnabled(false);
-    pencil->setToolTip(tr("GO 동작 = 단축키일 때 단축키 지정 (3단계)"));
+    markNotAvailable(pencil, tr("GO 동작 단축키 지정"));
     actions->addWidget(pencil);
     actions->addStretch();
     grid->addLayout(actions, 0, 3, 1, 2);
@@ -181,7 +181,7 @@ QWidget *InputSettingsDialog::pageGeneral()
         auto *box = new QCheckBox(tr(row.label), page);
         box->setObjectName(QLatin1String("inputSettings") + QLatin1String(row.property));
         if (row.field == &InputItem::flattenLayers)
-            box->setToolTip(tr("저장됩니다. 처리는 2단계"));
+            box->setToolTip(tr("저장되지만 이 버전에서는 그림에 반영되지 않습니다."));
         grid->addWidget(box, inputFlagGridRows[i], 1);
         m_flags << box;
         const QString property = QLatin1String(row.property);
@@ -199,6 +199,8 @@ QWidget *InputSettingsDialog::pageGeneral()
     audio->setToolTip(tr("입력 오디오 설정 창(게인·EQ·압축기·버스)"));
     audio->setMinimumHeight(30);
     audio->setEnabled(input && input->hasAudio);
+    if (!inputSettingsHooks().openAudioSettings)
+        markNotAvailable(audio, tr("오디오 설정"));
     grid->addWidget(audio, 7, 4, 2, 1);
     auto *virtualInput = new QPushButton(tr("가상 입력 만들기"), page);
     virtualInput->setObjectName(QStringLiteral("inputSettingsVirtual"));

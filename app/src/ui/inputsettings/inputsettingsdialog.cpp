@@ -2,9 +2,11 @@
 
 #include "core/engine.h"
 #include "ui/addinput/sourcepicker.h"
+#include "ui/inputsettings/copyfromdialog.h"
 #include "ui/inputsettings/inputpreviewview.h"
 #include "ui/inputsettings/inputsettingshooks.h"
 #include "ui/inputsettings/triggerstab.h"
+#include "ui/notavailable.h"
 #include "ui/theme/lightpane.h"
 
 #include <QApplication>
@@ -125,12 +127,11 @@ InputSettingsDialog::InputSettingsDialog(Engine &engine, MediaCache *cache, cons
             page = pageGeneral();
         else if (row == triggersRow)
             page = new TriggersTab(engine, key);
-        else if (row == advancedRow)
-            page = messagePage(tr("고급 탭(입력별 프레임 지연·오디오 지연 등)은 2단계에서 구현합니다."));
-        else if (hooks.pages[size_t(row)])
+        else if (row != advancedRow && hooks.pages[size_t(row)])
             page = hooks.pages[size_t(row)](context);
+        // A page this version does not have says so rather than staying blank.
         if (!page)
-            page = messagePage(QString());
+            page = messagePage(notAvailableText(pageNames().at(row)));
         if (row >= 1 && row <= 5)
             page->setFixedHeight(kSettingsPageHeight);
         if (row == layersRow) {
@@ -166,10 +167,7 @@ InputSettingsDialog::InputSettingsDialog(Engine &engine, MediaCache *cache, cons
 
     if (m_contentButton)
         connect(m_contentButton, &QPushButton::clicked, this, &InputSettingsDialog::showContentPage);
-    connect(copy, &QPushButton::clicked, this, [this] {
-        if (inputSettingsHooks().copyFrom)
-            inputSettingsHooks().copyFrom(m_engine, m_key, this);
-    });
+    connect(copy, &QPushButton::clicked, this, [this] { runCopyFromDialog(m_engine, m_key, this); });
     connect(change, &QPushButton::clicked, this, [this] { changeInputSource(m_engine, m_key, this); });
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
         if (m_pageList->currentRow() != layersRow)
@@ -244,10 +242,11 @@ QWidget *InputSettingsDialog::makeContentPage(QString *buttonText)
         edit->setFont(bold);
         layout->addWidget(edit, 0, Qt::AlignLeft);
         layout->addStretch();
-        connect(edit, &QPushButton::clicked, this, [this] {
-            if (inputSettingsHooks().openNewsEditor)
-                inputSettingsHooks().openNewsEditor(m_engine, m_key, this);
-        });
+        if (hooks.openNewsEditor)
+            connect(edit, &QPushButton::clicked, this,
+                    [this] { inputSettingsHooks().openNewsEditor(m_engine, m_key, this); });
+        else
+            markNotAvailable(edit, tr("내용 편집"));
     }
     if (page)
         page->setFixedHeight(kSettingsPageHeight);

@@ -1,6 +1,7 @@
 // What the input settings window takes from the other windows of the program: the makers of
 // its tab pages and the openers of neighbouring windows. The program fills them once at start;
-// an empty maker leaves its row an empty page, an empty opener leaves its button doing nothing.
+// an empty maker leaves its row a page saying this version lacks it, an empty opener leaves its
+// button disabled with that reason.
 // GUI thread.
 #pragma once
 
@@ -39,7 +40,6 @@ struct InputSettingsHooks
     InputSettingsPageMaker connectionPage; // content page of a call input; null: it has none
     InputWindowOpener openAudioSettings;   // "오디오 설정"
     InputWindowOpener openNewsEditor;      // the editor of a quote or news bar input
-    InputWindowOpener copyFrom;            // "다른 입력에서 복사..." (modal)
 };
 
 InputSettingsHooks &inputSettingsHooks();

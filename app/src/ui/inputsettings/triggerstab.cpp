@@ -127,7 +127,7 @@ TriggersTab::TriggersTab(Engine &engine, const QUuid &key, QWidget *parent)
     m_mix->setFixedWidth(176);
     for (int mix = 1; mix <= 16; ++mix)
         m_mix->addItem(QString::number(mix), mix);
-    m_mix->setToolTip(tr("1 = 주 출력. Mix 입력(2~16)은 아직 지원하지 않습니다."));
+    m_mix->setToolTip(tr("1 = 주 출력. Mix 입력(2~16)은 이 버전에서는 사용할 수 없습니다."));
     m_timeLabel = new QLabel(tr("시간 (ms)"), this);
     m_time = plainSpinBox(this, 100, 86400000);
     m_time->setButtonSymbols(QAbstractSpinBox::UpDownArrows);

@@ -4,6 +4,7 @@
 #include "preset/presetmodule.h"
 #include "ui/main/logomark.h"
 #include "ui/main/panelbutton.h"
+#include "ui/notavailable.h"
 #include "ui/theme/fonts.h"
 #include "ui/theme/glyphs.h"
 #include "ui/theme/theme.h"
@@ -133,8 +134,8 @@ void TopBar::buildFileMenu()
     fileMenu->addSeparator();
     saveAction = add(barText(QT_TRANSLATE_NOOP("TopBar", "저장")), QKeySequence(QStringLiteral("Ctrl+S")), barText(QT_TRANSLATE_NOOP("TopBar", "현재 프리셋 저장")));
     saveAsAction = add(barText(QT_TRANSLATE_NOOP("TopBar", "다른 이름으로 저장...")), QKeySequence(QStringLiteral("Ctrl+Shift+S")), barText(QT_TRANSLATE_NOOP("TopBar", "다른 이름으로 저장")));
-    saveBundleAction = add(barText(QT_TRANSLATE_NOOP("TopBar", "번들로 저장")), QKeySequence(), barText(QT_TRANSLATE_NOOP("TopBar", "준비 중")));
-    saveBundleAction->setEnabled(false);
+    saveBundleAction = add(barText(QT_TRANSLATE_NOOP("TopBar", "번들로 저장")), QKeySequence(), QString());
+    markNotAvailable(saveBundleAction);
     // On the bar too, so the shortcuts work while the menu is closed.
     addActions({newAction, openAction, saveAction, saveAsAction});
     connect(fileMenu, &QMenu::aboutToHide, this, [this] { fileMenuButton->setMenuOpen(false); });

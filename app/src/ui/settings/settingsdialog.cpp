@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "core/settingskeys.h"
 #include "core/version.h"
+#include "ui/notavailable.h"
 #include "ui/settings/settingspages.h"
 #include "ui/theme/lightpane.h"
 
@@ -163,7 +164,7 @@ QWidget *SettingsDialog::buildKeyPage(int page)
         m_writers.push_back([password](Settings &s) { s.apiPassword = password->text(); });
     }
     if (form->rowCount() == 0)
-        form->addRow(new QLabel(tr("이 페이지에서 바꿀 수 있는 설정이 아직 없습니다.")));
+        form->addRow(new QLabel(notAvailableText(settingsPageNames().value(page))));
     return content;
 }
 
