@@ -88,7 +88,8 @@ private Q_SLOTS:
         QFile file(out);
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QVERIFY2(lines.size() == 6, qPrintable(lines.join('\n'))); // the old run's line is gone
+        // The old run's line is gone; a line after the row names what the production lacked.
+        QVERIFY2(lines.size() == 6 || lines.size() == 7, qPrintable(lines.join('\n')));
         QVERIFY2(lines.at(0).startsWith("# VASK "), qPrintable(lines.at(0)));
         QVERIFY2(lines.at(1).startsWith("# machine: ") && lines.at(1).endsWith("| renderer CPU (QPainter)"),
                  qPrintable(lines.at(1)));
@@ -105,8 +106,12 @@ private Q_SLOTS:
         QCOMPARE(row.mid(15, 3), (QStringList{"-", "-", "-"})); // no recording
         QCOMPARE(row.at(18), QStringLiteral("-"));               // no streams
         QVERIFY2(QStringList({"OK", "STRAINED", "FAIL"}).contains(row.at(19)), qPrintable(lines.at(4)));
-        QVERIFY2(lines.at(5) == "# end: all stages done" || lines.at(5).startsWith("# end: frame clock under 85 % of "),
-                 qPrintable(lines.at(5)));
+        if (lines.size() == 7) {
+            QVERIFY2(lines.at(5).startsWith("# stage 1 could not add: "), qPrintable(lines.at(5)));
+            QVERIFY2(!lines.at(5).contains("news bar"), qPrintable(lines.at(5))); // the news bar is there
+        }
+        const QString end = lines.last();
+        QVERIFY2(end == "# end: all stages done" || end.startsWith("# end: frame clock under 85 % of "), qPrintable(end));
         const QByteArray logged = QByteArray("STRESS ").append(lines.at(4).toUtf8());
         QVERIFY2(QByteArray(run.err + home.logText()).contains(logged), run.err.constData());
     }

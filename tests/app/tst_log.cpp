@@ -222,6 +222,40 @@ private Q_SLOTS:
         }
     }
 
+    // A run leaves our debug lines out and keeps the rest; the probe keeps only warnings and
+    // worse of ours. Other categories keep Qt's defaults.
+    void filterRules_data()
+    {
+        QTest::addColumn<int>("verbosity");
+        QTest::addColumn<QByteArray>("category");
+        QTest::addColumn<bool>("debug");
+        QTest::addColumn<bool>("info");
+        QTest::addColumn<bool>("warning");
+        const int run = int(kelm::platform::log::Verbosity::Run);
+        const int probe = int(kelm::platform::log::Verbosity::Probe);
+        QTest::addRow("run, program") << run << QByteArray("kelm") << false << true << true;
+        QTest::addRow("run, area") << run << QByteArray("kelm.media") << false << true << true;
+        QTest::addRow("run, narrower") << run << QByteArray("kelm.netvideo.omt") << false << true << true;
+        QTest::addRow("run, another library") << run << QByteArray("other.lib") << true << true << true;
+        QTest::addRow("probe, area") << probe << QByteArray("kelm.media") << false << false << true;
+        QTest::addRow("probe, program") << probe << QByteArray("kelm") << false << false << true;
+        QTest::addRow("probe, another library") << probe << QByteArray("other.lib") << true << true << true;
+    }
+    void filterRules()
+    {
+        QFETCH(int, verbosity);
+        QFETCH(QByteArray, category);
+        QFETCH(bool, debug);
+        QFETCH(bool, info);
+        QFETCH(bool, warning);
+        kelm::platform::log::setFilterRules(kelm::platform::log::Verbosity(verbosity));
+        const QLoggingCategory probe(category.constData());
+        QCOMPARE(probe.isDebugEnabled(), debug);
+        QCOMPARE(probe.isInfoEnabled(), info);
+        QCOMPARE(probe.isWarningEnabled(), warning);
+        kelm::platform::log::setFilterRules(kelm::platform::log::Verbosity::Run);
+    }
+
     // Lines of several threads never interleave inside a line.
     void linesOfManyThreadsStayWhole()
     {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +27,37 @@ private Q_SLOTS:
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitCode(), 0);
         QCOMPARE(p.readAllStandardOutput(), QByteArray("ok\n"));
+    }
+
+    // The probe keeps no log: standard error stays free of the loader's lines unless the user asks
+    // for them with QT_LOGGING_RULES, which wins over the program's own rules.
+    void probeLogsNothingUnlessAsked_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<bool>("loaderLines");
+        QTest::addRow("no rules") << QString() << false;
+        QTest::addRow("asked for") << QStringLiteral("kelm.*.info=true") << true;
+    }
+    void probeLogsNothingUnlessAsked()
+    {
+        QFETCH(QString, rules);
+        QFETCH(bool, loaderLines);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_LOGGING_RULES");
+        env.remove("QT_LOGGING_CONF");
+        if (!rules.isEmpty())
+            env.insert("QT_LOGGING_RULES", rules);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(VASK_BINARY, {"--probe-ffmpeg"});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(p.readAllStandardOutput(), QByteArray("ok\n"));
+        const QByteArray err = p.readAllStandardError();
+        if (loaderLines)
+            QVERIFY2(err.contains("loading") && err.contains("FFmpeg ready:"), err.constData());
+        else
+            QVERIFY2(err.isEmpty(), err.constData());
     }
 
     void probeAnywhereAmongArguments()

@@ -5,12 +5,15 @@
 #include "media/ndisource.h"
 #include "media/ndisourceaudio.h"
 #include "media/sourcekinds.h"
+#include "netvideo/libraryfolders.h"
 #include "netvideo/ndibackend.h"
 #include "netvideo/ndidiscovery.h"
 #include "netvideo/ndipicture.h"
 #include "netvideo/ndireceiver.h"
 
+#include <QDir>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -490,7 +493,15 @@ private Q_SLOTS:
         QTest::addRow("3 file missing") << BackendMaker([](const QString &folder) {
             return ndi::runtime::makeBackend({folder + QStringLiteral("/missing/libndi.so.6")},
                                              std::make_unique<FakeLibrary>());
-        }) << QStringLiteral("NDI 런타임 파일이 없습니다 (%1/missing/libndi.so.6). VASK를 다시 설치하세요");
+        }) << QStringLiteral("NDI 런타임 라이브러리 libndi.so.6을(를) 찾을 수 없습니다 (찾아본 폴더: %1/missing)");
+        QTest::addRow("3 absent from every folder") << BackendMaker([](const QString &folder) {
+            QDir(folder).mkpath(QStringLiteral("a"));
+            QDir(folder).mkpath(QStringLiteral("b"));
+            return ndi::runtime::makeBackend(
+                netvideo::libraryCandidates(ndi::runtime::runtimeLibraryName(),
+                                            {folder + QStringLiteral("/a"), folder + QStringLiteral("/b")}),
+                ndi::runtime::makeSystemLibrary());
+        }) << QStringLiteral("NDI 런타임 라이브러리 libndi.so.6을(를) 찾을 수 없습니다 (찾아본 폴더: %1/a, %1/b)");
         QTest::addRow("4 not loadable") << BackendMaker([](const QString &folder) {
             auto library = std::make_unique<FakeLibrary>();
             library->loadError = QStringLiteral("invalid ELF header");
@@ -529,6 +540,28 @@ private Q_SLOTS:
         QTRY_VERIFY(ndi::inputStatus(rig.key, &status) && status.state == ndi::ReceiverState::Unavailable);
         QCOMPARE(ndiStatusText(status.statusCode, status.statusText), expected);
         QCOMPARE(rig.sender->blocksTaken.load(), 0);
+    }
+
+    // Without the runtime in the folders searched (an empty folder, the real loader), the input and
+    // the log name the library and the folders it was looked for in, and never ask for a reinstall.
+    void absentRuntimeIsNamedOnTheInputAndInTheLog()
+    {
+        QTemporaryDir empty;
+        const QStringList candidates = ndi::runtime::runtimeCandidates(empty.path());
+        QCOMPARE(candidates.first(), empty.filePath(QStringLiteral("libndi.so.6")));
+        QVERIFY(candidates.contains(QStringLiteral("/usr/lib/libndi.so.6")));
+        const QString shown =
+            QStringLiteral("NDI 런타임 라이브러리 libndi.so.6을(를) 찾을 수 없습니다 (찾아본 폴더: %1)").arg(empty.path());
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("runtime not found (%1)")
+                                                          .arg(empty.filePath(QStringLiteral("libndi.so.6")))));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^NDI input [-0-9a-f]+: NDI unavailable, code 3 \\(%1\\)$")
+                                                    .arg(QRegularExpression::escape(
+                                                        empty.filePath(QStringLiteral("libndi.so.6"))))));
+        NdiRig rig(ndi::runtime::makeBackend({candidates.first()}, ndi::runtime::makeSystemLibrary()));
+        std::unique_ptr<MediaSource> source = rig.makeSource();
+        QTRY_COMPARE(rig.item(rig.key).statusText, shown);
+        QVERIFY(!shown.contains(QStringLiteral("VASK")));
     }
 
     // The runtime is looked for once; a second status query gives the same answer and a missing

@@ -4,8 +4,11 @@
 #include "media/omtsource.h"
 #include "netvideo/omtdiscovery.h"
 #include "netvideo/omtwire.h"
+#include "netvideo/vmxcodec.h"
 
+#include <QRegularExpression>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTcpSocket>
 #include <QTest>
 #include <cmath>
@@ -107,6 +110,15 @@ class OmtSourceTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // libvmx is looked for only in an empty folder, so that no test depends on what this machine
+    // has installed.
+    void initTestCase()
+    {
+        QVERIFY(m_noCodec.isValid());
+        omt::VmxDecoder::setSearchFolders({m_noCodec.path()});
+    }
+    void cleanupTestCase() { omt::VmxDecoder::setSearchFolders({}); }
+
     void frameReaderWaitsAndFails_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -223,7 +235,7 @@ private Q_SLOTS:
         QTRY_VERIFY(sender.received.count(off) == 1 && sender.received.contains(QStringLiteral("<OMTSubscribe Audio=\"true\" />")));
         QVERIFY(sender.received.contains(QStringLiteral("<OMTSubscribe Video=\"true\" />")));
         QVERIFY(sender.received.contains(QStringLiteral("<OMTSettings Quality=\"High\" />")));
-        QTRY_COMPARE(rig.item(key).statusText, QString());
+        QTRY_COMPARE(rig.item(key).statusText, missingCodecText());
 
         rig.engine->mutableState().preview = key;
         source->applyItem(rig.item(key));
@@ -250,6 +262,51 @@ private Q_SLOTS:
             peer->abort();
         QTRY_COMPARE(rig.item(key).statusText, QStringLiteral("OMT 소스에 연결하는 중: %1").arg(sender.url()));
         source.reset();
+    }
+
+    // Without libvmx in the folders searched, a connected input wanting pictures says which
+    // library is missing and where it was looked for, on the input and in the log; the codec is
+    // looked for again once a search setting changes.
+    void missingCodecIsNamedOnTheInputAndInTheLog()
+    {
+        const omt::CodecStatus before = omt::VmxDecoder::codecStatus();
+        QVERIFY(!before.ready);
+        QCOMPARE(before.library, QStringLiteral("libvmx.so"));
+        QCOMPARE(before.folders, QStringList{m_noCodec.path()});
+        QVERIFY(before.error.isEmpty());
+
+        omt::VmxDecoder::setSearchFolders({m_noCodec.path()});
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("the VMX codec libvmx.so is not in %1; OMT "
+                                                                     "pictures are not decoded")
+                                                          .arg(m_noCodec.path())));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^OMT input [-0-9a-f]+: no pictures, the VMX codec "
+                                                               "libvmx.so is missing \\(looked in %1\\)$")
+                                                    .arg(QRegularExpression::escape(m_noCodec.path()))));
+        FakeOmtSender sender;
+        MediaRig rig;
+        const QUuid key = rig.add(QStringLiteral("Desk"), InputKind::Omt);
+        rig.item(key).media.omtSource = sender.url();
+        std::unique_ptr<MediaSource> source(createOmtSource(rig.item(key), SourceSetup{rig.context()}, nullptr));
+        QTRY_COMPARE(rig.item(key).statusText, missingCodecText());
+        source.reset();
+
+        // A file that is not a library is named with the loader's reason.
+        QTemporaryDir broken;
+        QFile bogus(broken.filePath(QStringLiteral("libvmx.so")));
+        QVERIFY(bogus.open(QIODevice::WriteOnly));
+        bogus.write("not a library");
+        bogus.close();
+        omt::VmxDecoder::setSearchFolders({m_noCodec.path(), broken.path()});
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^%1: .+; OMT pictures are not decoded$")
+                                                    .arg(QRegularExpression::escape(
+                                                        broken.filePath(QStringLiteral("libvmx.so"))))));
+        const omt::CodecStatus unusable = omt::VmxDecoder::codecStatus();
+        QVERIFY(!unusable.ready);
+        QVERIFY2(unusable.error.startsWith(broken.filePath(QStringLiteral("libvmx.so")) + QStringLiteral(": ")),
+                 qPrintable(unusable.error));
+        omt::VmxDecoder::setSearchFolders({m_noCodec.path()});
     }
 
     // A source named as DNS-SD announces it is found through discovery, which browses while
@@ -303,6 +360,15 @@ private Q_SLOTS:
         source.reset(createOmtSource(rig.item(key), SourceSetup{silent}, nullptr));
         QVERIFY(!source->ring());
     }
+
+private:
+    QString missingCodecText() const
+    {
+        return QStringLiteral("OMT 영상 코덱 라이브러리 libvmx.so을(를) 찾을 수 없습니다 (찾아본 폴더: %1). 소리만 받습니다")
+            .arg(m_noCodec.path());
+    }
+
+    QTemporaryDir m_noCodec;
 };
 
 VASK_TEST_CLASS(OmtSourceTest)

@@ -298,7 +298,7 @@ private Q_SLOTS:
         ndi::installBackend(); // no NDI runtime is installed on the test machine
         {
             NdiSourcePage page;
-            QTRY_VERIFY(status(page).startsWith(QStringLiteral("NDI®를 쓸 수 없습니다: NDI 런타임 파일이 없습니다")));
+            QTRY_VERIFY(status(page).startsWith(QStringLiteral("NDI®를 쓸 수 없습니다: NDI 런타임 라이브러리 libndi.so.6을(를) 찾을 수 없습니다 (찾아본 폴더: ")));
             QVERIFY(child<QLineEdit>(page, "ndiAddress")->isEnabled());
         }
         ndi::setBackend(nullptr);

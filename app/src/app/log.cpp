@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStandardPaths>
@@ -103,8 +104,18 @@ QString makeBanner(const QStringList &arguments)
              arguments.mid(1).join(QLatin1Char(' ')));
 }
 
+void setFilterRules(Verbosity verbosity)
+{
+    // Replaces the rules of an earlier call; "kelm.*" does not match the category "kelm" itself.
+    QLoggingCategory::setFilterRules(verbosity == Verbosity::Probe
+                                         ? QStringLiteral("kelm.debug=false\nkelm.*.debug=false\n"
+                                                          "kelm.info=false\nkelm.*.info=false")
+                                         : QStringLiteral("kelm.debug=false\nkelm.*.debug=false"));
+}
+
 void start(const QString &banner)
 {
+    setFilterRules(Verbosity::Run);
     const QString base = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (base.isEmpty())
         return; // no home to write into: the run goes without a log

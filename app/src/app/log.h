@@ -12,8 +12,15 @@ namespace kelm::platform::log {
 // args being the process arguments after the first joined with single blanks.
 QString makeBanner(const QStringList &arguments);
 
+// What a run logs of our own categories ("kelm" and "kelm.*"): a normal run leaves their debug
+// lines out; the FFmpeg probe, which keeps no log, their information lines as well. Rules the user
+// gives in QT_LOGGING_RULES or QT_LOGGING_CONF are applied after these and win.
+enum class Verbosity { Run, Probe };
+void setFilterRules(Verbosity verbosity);
+
 // Creates the "logs" folder of the per-user local application data location, prunes it, writes
-// "[Start] " and the banner (secrets masked), installs messageHandler and the crash filter.
+// "[Start] " and the banner (secrets masked), installs messageHandler and the crash filter, and
+// sets the filter rules of a normal run.
 void start(const QString &banner);
 
 // Appends "yyyy-MM-dd HH:mm:ss.zzz <text>" and CR LF to the day's file; nothing before start.

@@ -88,6 +88,7 @@ int main(int argc, char **argv)
 {
     if (wantsFfmpegProbe(argc, argv)) {
         QCoreApplication core(argc, argv);
+        kelm::platform::log::setFilterRules(kelm::platform::log::Verbosity::Probe);
         kelm::media::setApplicationFilePath(QCoreApplication::applicationFilePath());
         return kelm::media::probeFfmpeg();
     }

@@ -7,10 +7,13 @@
 #include "media/ndisourceaudio.h"
 #include "media/ndisourceshared.h"
 #include "media/sourcetable.h"
+#include "netvideo/libraryfolders.h"
+#include "netvideo/ndibackend.h"
 #include "netvideo/ndidiscovery.h"
 #include "netvideo/ndireceiver.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace kelm::media {
@@ -22,8 +25,15 @@ QString ndiStatusText(int code, const QString &detail)
         return QCoreApplication::translate("kelm::media::NdiTexts", "이 VASK는 NDI 지원 없이 빌드되었습니다");
     case 2:
         return QCoreApplication::translate("kelm::media::NdiTexts", "이 프로그램에서는 NDI를 켜지 않았습니다");
-    case 3:
-        return QCoreApplication::translate("kelm::media::NdiTexts", "NDI 런타임 파일이 없습니다 (%1). VASK를 다시 설치하세요").arg(detail);
+    case 3: {
+        // The detail lists the paths searched; the runtime is not part of the program here, so
+        // the operator learns its file name and the folders it may go into.
+        const QStringList candidates = detail.split(QStringLiteral(", "), Qt::SkipEmptyParts);
+        const QString name = candidates.isEmpty() ? ndi::runtime::runtimeLibraryName()
+                                                  : QFileInfo(candidates.first()).fileName();
+        return QCoreApplication::translate("kelm::media::NdiTexts", "NDI 런타임 라이브러리 %1을(를) 찾을 수 없습니다 (찾아본 폴더: %2)")
+            .arg(name, netvideo::candidateFolders(candidates).join(QStringLiteral(", ")));
+    }
     case 4:
         return QCoreApplication::translate("kelm::media::NdiTexts", "NDI 런타임을 불러올 수 없습니다 (%1)").arg(detail);
     case 5:
@@ -135,6 +145,8 @@ private:
         case ndi::ReceiverState::Unavailable: {
             const ndi::Status status = m_receiver.runtimeStatus();
             setStatusText(ndiStatusText(status.code, status.text));
+            qCWarning(lcMedia, "NDI input %s: NDI unavailable, code %d (%s)", plainKey(key()).constData(),
+                      status.code, qUtf8Printable(status.text));
             break;
         }
         case ndi::ReceiverState::Connecting:

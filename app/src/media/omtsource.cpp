@@ -25,6 +25,18 @@ QString connectingText(const QString &name)
     return QCoreApplication::translate("kelm::media::OmtSource", "OMT 소스에 연결하는 중: %1").arg(name);
 }
 
+// What the input shows while connected when its pictures cannot be decoded; sound still plays.
+QString codecText(const omt::CodecStatus &codec)
+{
+    const char *const context = "kelm::media::OmtSource";
+    if (!codec.error.isEmpty())
+        return QCoreApplication::translate(context, "OMT 영상 코덱 %1을(를) 불러올 수 없습니다 (%2). 소리만 받습니다")
+            .arg(codec.library, codec.error);
+    return QCoreApplication::translate(context,
+                                       "OMT 영상 코덱 라이브러리 %1을(를) 찾을 수 없습니다 (찾아본 폴더: %2). 소리만 받습니다")
+        .arg(codec.library, codec.folders.join(QStringLiteral(", ")));
+}
+
 QString displayNameOf(const InputItem &item)
 {
     if (item.media.omtDevice.isEmpty())
@@ -101,9 +113,23 @@ private:
             setStatusText(connectingText(m_displayName));
             return;
         }
-        setStatusText(QString());
         qCInfo(lcMedia, "OMT input %s: connected to %s (%s)", key().toString(QUuid::WithoutBraces).toUtf8().constData(),
                qUtf8Printable(m_displayName), qUtf8Printable(m_receiver.senderText()));
+        const omt::CodecStatus codec = m_receiver.videoCodec();
+        if (codec.ready) {
+            setStatusText(QString());
+            return;
+        }
+        setStatusText(codecText(codec));
+        if (!m_codecReported) {
+            m_codecReported = true;
+            const QString where = codec.error.isEmpty()
+                                      ? QString(QStringLiteral("looked in ") + codec.folders.join(QStringLiteral(", ")))
+                                      : codec.error;
+            qCWarning(lcMedia, "OMT input %s: no pictures, the VMX codec %s is missing (%s)",
+                      key().toString(QUuid::WithoutBraces).toUtf8().constData(), qUtf8Printable(codec.library),
+                      qUtf8Printable(where));
+        }
     }
 
     void onStatusChanged(const QString &status)
@@ -118,6 +144,7 @@ private:
     bool m_lowBandwidth;
     QString m_quality;
     SentTally m_tally;
+    bool m_codecReported = false;
 };
 
 } // namespace

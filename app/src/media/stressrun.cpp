@@ -104,6 +104,27 @@ FunctionResult StressRun::run(const QString &function, const QString &input, con
     return m_engine.executeFunction(function, input, value, duration, QString(), QString(), OriginApi);
 }
 
+bool StressRun::runPart(const QString &part, const QString &function, const QString &input, const QString &value,
+                        const QString &duration)
+{
+    const FunctionResult result = run(function, input, value, duration);
+    if (!result.ok)
+        noteMissing(part, function, result.message);
+    return result.ok;
+}
+
+void StressRun::noteMissing(const QString &part, const QString &function, const QString &message)
+{
+    const QString noted = part + QStringLiteral(" (");
+    for (const QString &line : std::as_const(m_missing)) {
+        if (line.startsWith(noted))
+            return;
+    }
+    m_missing << QStringLiteral("%1 (%2: %3)").arg(part, function, message);
+    qCWarning(lcMedia, "load test: the production runs without its %s (%s: %s)", qUtf8Printable(part),
+              qUtf8Printable(function), qUtf8Printable(message));
+}
+
 void StressRun::writeLine(const QString &line)
 {
     qCInfo(lcMedia, "STRESS %s", qUtf8Printable(line));
@@ -142,9 +163,13 @@ void StressRun::start()
         header << QLatin1String(column);
     writeLine(header.join(QLatin1Char('\t')));
     configureStreams();
-    run(QStringLiteral("AddInput"), QString(), QStringLiteral("NewsBar"));
-    m_newsBarInput = QString::number(m_engine.state().inputs.size());
-    run(QStringLiteral("HeadlinesSet"), m_newsBarInput, QString::fromUtf8(kHeadlines));
+    // Without its news bar the production is lighter than the one measured elsewhere: the calls
+    // that need the bar are left out and every stage row is followed by what is missing.
+    if (runPart(QStringLiteral("news bar"), QStringLiteral("AddInput"), QString(), QStringLiteral("NewsBar"))) {
+        m_newsBarInput = QString::number(m_engine.state().inputs.size());
+        runPart(QStringLiteral("headlines"), QStringLiteral("HeadlinesSet"), m_newsBarInput,
+                QString::fromUtf8(kHeadlines));
+    }
     nextStage();
 }
 
@@ -193,25 +218,31 @@ void StressRun::nextStage()
         const QString number = QString::number(m_engine.state().inputs.size());
         if (m_firstVideo == 0)
             m_firstVideo = int(m_engine.state().inputs.size());
-        run(QStringLiteral("LoopOn"), number);
-        run(QStringLiteral("Play"), number);
+        runPart(QStringLiteral("looping"), QStringLiteral("LoopOn"), number);
+        runPart(QStringLiteral("playback"), QStringLiteral("Play"), number);
         videos = videoCount();
     }
     if (m_stage == 0) {
         const QString first = QString::number(m_firstVideo);
-        run(QStringLiteral("ActiveInput"), first);
-        run(QStringLiteral("OverlayInput1In"), m_newsBarInput);
-        run(QStringLiteral("SetOverlayType"), QString(), QStringLiteral("2,PictureInPicture"));
-        run(QStringLiteral("OverlayInput2In"), first);
+        runPart(QStringLiteral("program video"), QStringLiteral("ActiveInput"), first);
+        if (!m_newsBarInput.isEmpty())
+            runPart(QStringLiteral("news bar overlay"), QStringLiteral("OverlayInput1In"), m_newsBarInput);
+        if (runPart(QStringLiteral("picture-in-picture overlay"), QStringLiteral("SetOverlayType"), QString(),
+                    QStringLiteral("2,PictureInPicture")))
+            runPart(QStringLiteral("picture-in-picture overlay"), QStringLiteral("OverlayInput2In"), first);
         if (m_options.record) {
             const FunctionResult recording = run(QStringLiteral("StartRecording"));
-            if (!recording.ok)
+            if (!recording.ok) {
                 writeLine(QStringLiteral("# recording did not start: %1").arg(recording.message));
+                noteMissing(QStringLiteral("recording"), QStringLiteral("StartRecording"), recording.message);
+            }
         }
         if (!m_options.streams.isEmpty()) {
             const FunctionResult streaming = run(QStringLiteral("StartStreaming"));
-            if (!streaming.ok)
+            if (!streaming.ok) {
                 writeLine(QStringLiteral("# streaming did not start: %1").arg(streaming.message));
+                noteMissing(QStringLiteral("streaming"), QStringLiteral("StartStreaming"), streaming.message);
+            }
         }
         m_activityTimer.start();
     }
@@ -277,12 +308,14 @@ void StressRun::driveActivity()
     const int videos = videoCount();
     if (m_firstVideo < 1 || videos <= 0)
         return;
-    run(QStringLiteral("PreviewInput"), QString::number(m_firstVideo + m_previewCount % videos));
+    runPart(QStringLiteral("preview changes"), QStringLiteral("PreviewInput"),
+            QString::number(m_firstVideo + m_previewCount % videos));
     ++m_previewCount;
-    run(QLatin1String(kTransitions[m_transitionCount % 6]), QString(), QString(), QStringLiteral("1000"));
+    const QString transition = QLatin1String(kTransitions[m_transitionCount % 6]);
+    runPart(transition + QStringLiteral(" transitions"), transition, QString(), QString(), QStringLiteral("1000"));
     ++m_transitionCount;
-    if (m_transitionCount % 3 == 0)
-        run(QStringLiteral("HeadlineNext"), m_newsBarInput);
+    if (m_transitionCount % 3 == 0 && !m_newsBarInput.isEmpty())
+        runPart(QStringLiteral("headline changes"), QStringLiteral("HeadlineNext"), m_newsBarInput);
 }
 
 QString StressRun::recordingGroup(double seconds, double *recDrop) const
@@ -384,6 +417,8 @@ void StressRun::endMeasure()
         frameSplit(),
     };
     writeLine(row.join(QLatin1Char('\t')));
+    if (!m_missing.isEmpty())
+        writeLine(QStringLiteral("# stage %1 could not add: %2").arg(label, m_missing.join(QStringLiteral("; "))));
 
     if (m_soaking) {
         if (m_soakCount >= m_options.soakMinutes) {

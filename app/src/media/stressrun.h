@@ -1,6 +1,7 @@
 // The load test: builds a busy production (news bar, looping videos, two overlays, recording and
 // streams), adds video inputs stage by stage and measures each stage for a fixed time into one
-// report row with a verdict. GUI thread only, driven by timers and the render engine's signal.
+// report row with a verdict, followed by a line naming every part of the production that could
+// not be added. GUI thread only, driven by timers and the render engine's signal.
 #pragma once
 
 #include "platform/cpuloadsampler.h"
@@ -75,6 +76,11 @@ Q_SIGNALS:
 private:
     FunctionResult run(const QString &function, const QString &input = QString(), const QString &value = QString(),
                        const QString &duration = QString());
+    // Runs a call the production needs; a failure is noted under the part it would have added.
+    bool runPart(const QString &part, const QString &function, const QString &input = QString(),
+                 const QString &value = QString(), const QString &duration = QString());
+    // Once per part: kept for the stage rows and logged as a warning.
+    void noteMissing(const QString &part, const QString &function, const QString &message);
     void writeLine(const QString &line);
     void configureStreams();
     int videoCount() const;
@@ -106,7 +112,8 @@ private:
     int m_previewCount = 0;
     int m_transitionCount = 0;
     int m_firstVideo = 0;
-    QString m_newsBarInput;
+    QString m_newsBarInput; // empty when the news bar could not be added
+    QStringList m_missing;  // "part (Function: message)", in the order first met
     QList<double> m_cpuMs;
     QList<double> m_gpuMs;
     QList<double> m_memMb;

@@ -143,13 +143,15 @@ public:
     virtual void unload() = 0;
 };
 
-// The runtime file name on this system and where it is looked for: the program folder, then the
-// folders the runtime's installer uses.
+// The runtime file name on this system (its soname) and where it is looked for: the program
+// folder, then the system's library folders (netvideo/libraryfolders.h).
 QString runtimeLibraryName();
 QStringList runtimeCandidates(const QString &programFolder);
 
 // A back end over the runtime, loaded once at its first use from the first candidate that exists.
 std::shared_ptr<Backend> makeBackend(QStringList candidates, std::unique_ptr<Library> library);
+// The library loader the process-wide back end uses (QLibrary).
+std::unique_ptr<Library> makeSystemLibrary();
 // The process-wide runtime back end over QLibrary and the program folder's candidates.
 std::shared_ptr<Backend> sharedBackend();
 

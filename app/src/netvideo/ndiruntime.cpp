@@ -1,6 +1,7 @@
 // The NDI runtime reached through its exported C functions, declared here from the runtime's
 // published interface (version 6); the library is loaded at the first use, never linked.
 #include "netvideo/ndibackend.h"
+#include "netvideo/libraryfolders.h"
 #include "netvideo/netvideolog.h"
 
 #include <QCoreApplication>
@@ -405,10 +406,12 @@ QString runtimeLibraryName()
 
 QStringList runtimeCandidates(const QString &programFolder)
 {
-    QStringList candidates;
-    for (const QString &folder : {programFolder, QStringLiteral("/usr/local/lib"), QStringLiteral("/usr/lib")})
-        candidates << QDir::cleanPath(folder + QLatin1Char('/') + runtimeLibraryName());
-    return candidates;
+    return netvideo::libraryCandidates(runtimeLibraryName(), netvideo::libraryFolders(programFolder));
+}
+
+std::unique_ptr<Library> makeSystemLibrary()
+{
+    return std::make_unique<QtLibrary>();
 }
 
 std::shared_ptr<Backend> makeBackend(QStringList candidates, std::unique_ptr<Library> library)
@@ -419,7 +422,7 @@ std::shared_ptr<Backend> makeBackend(QStringList candidates, std::unique_ptr<Lib
 std::shared_ptr<Backend> sharedBackend()
 {
     static const std::shared_ptr<Backend> backend =
-        makeBackend(runtimeCandidates(QCoreApplication::applicationDirPath()), std::make_unique<QtLibrary>());
+        makeBackend(runtimeCandidates(QCoreApplication::applicationDirPath()), makeSystemLibrary());
     return backend;
 }
 

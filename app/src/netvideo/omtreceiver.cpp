@@ -26,6 +26,19 @@ public:
     {
         m_options = options;
         m_tally = tally;
+        if (m_options.wantVideo) {
+            // Loading the codec is file work: here on the receiver's thread, before the first
+            // connection, so that the owner sees the outcome when it hears of the connection.
+            const CodecStatus codec = VmxDecoder::codecStatus();
+            {
+                QMutexLocker lock(&m_receiver.m_mutex);
+                m_receiver.m_codec = codec;
+            }
+            if (!codec.ready)
+                setStatus(QStringLiteral("VMX codec %1 missing (%2); pictures are not decoded")
+                              .arg(codec.library, codec.error.isEmpty() ? codec.folders.join(QStringLiteral(", "))
+                                                                        : codec.error));
+        }
         m_retryTimer.setSingleShot(true);
         m_connectTimer.setSingleShot(true);
         connect(&m_retryTimer, &QTimer::timeout, this, &ReceiverNet::beginConnect);
@@ -340,6 +353,7 @@ void OmtReceiver::start(const ReceiverOptions &options)
         QMutexLocker lock(&m_mutex);
         m_stats = ReceiverStats{};
         m_connectionAddress.clear();
+        m_codec = CodecStatus{true, {}, {}, {}};
     }
     if (usesDiscovery())
         OmtDiscovery::instance().acquire();
@@ -400,6 +414,12 @@ ReceiverStats OmtReceiver::statistics() const
 {
     QMutexLocker lock(&m_mutex);
     return m_stats;
+}
+
+CodecStatus OmtReceiver::videoCodec() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_codec;
 }
 
 } // namespace kelm::omt

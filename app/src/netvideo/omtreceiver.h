@@ -6,6 +6,7 @@
 #pragma once
 
 #include "netvideo/omtwire.h"
+#include "netvideo/vmxcodec.h"
 
 #include <QImage>
 #include <QMutex>
@@ -73,6 +74,9 @@ public:
     QString senderText() const;
     ReceiverStats statistics() const;
     bool isConnected() const { return m_connected.load(); }
+    // Whether pictures can be decoded: checked on the worker before its first connection, so it
+    // is settled by the time connectedChanged(true) arrives; ready when video is not wanted.
+    CodecStatus videoCodec() const;
 
 Q_SIGNALS:
     void connectedChanged(bool connected);
@@ -92,6 +96,7 @@ private:
     mutable QMutex m_mutex;
     QString m_connectionAddress;
     ReceiverStats m_stats;
+    CodecStatus m_codec{true, {}, {}, {}};
 };
 
 } // namespace kelm::omt

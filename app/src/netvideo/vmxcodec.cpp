@@ -1,15 +1,16 @@
 // libvmx's C entry points, declared here and resolved by name; the library is never linked.
 #include "netvideo/vmxcodec.h"
 
+#include "netvideo/libraryfolders.h"
 #include "netvideo/netvideolog.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
-#include <mutex>
+#include <QMutex>
 
 namespace kelm::omt {
-namespace {
-
-constexpr int kProfile = 166;
 
 struct VmxSize
 {
@@ -17,7 +18,8 @@ struct VmxSize
     int height;
 };
 
-struct VmxApi
+// One loading attempt: the entry points when complete, and what the attempt found.
+struct VmxLibrary
 {
     void *(*create)(VmxSize, int profile, int colorSpace) = nullptr;
     void (*destroy)(void *) = nullptr;
@@ -26,58 +28,113 @@ struct VmxApi
     int (*decodeBgrx)(void *, unsigned char *, int) = nullptr;
     int (*decodePreviewBgra)(void *, unsigned char *, int) = nullptr;
     int (*decodePreviewBgrx)(void *, unsigned char *, int) = nullptr;
-    QString reason; // why the codec is missing; empty when loaded
+    CodecStatus status;
+    QLibrary library; // stays loaded: decoders may still hold instances made by it
 };
 
-const VmxApi &api()
+namespace {
+
+constexpr int kProfile = 166;
+
+QString libraryName()
 {
-    static VmxApi loaded;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        static QLibrary library;
-        for (const char *name : {"libvmx.so", "libvmx.so.1", "vmx"}) {
-            library.setFileName(QString::fromLatin1(name));
-            if (library.load())
-                break;
+    return QStringLiteral("libvmx.so");
+}
+
+struct Loader
+{
+    QMutex mutex;
+    QStringList folders; // empty: the default folders
+    std::shared_ptr<const VmxLibrary> loaded;
+};
+
+Loader &loader()
+{
+    static Loader instance;
+    return instance;
+}
+
+std::shared_ptr<const VmxLibrary> loadLibrary(const QStringList &folders)
+{
+    auto vmx = std::make_shared<VmxLibrary>();
+    vmx->status.library = libraryName();
+    vmx->status.folders = folders;
+    QString path;
+    for (const QString &candidate : netvideo::libraryCandidates(libraryName(), folders)) {
+        if (QFileInfo(candidate).isFile()) {
+            path = QFileInfo(candidate).absoluteFilePath();
+            break;
         }
-        if (!library.isLoaded()) {
-            loaded.reason = library.errorString();
-            qCInfo(lcOmt, "the VMX codec library is not installed (%s); OMT pictures are not decoded",
-                   qUtf8Printable(loaded.reason));
-            return;
-        }
-        const auto bind = [](auto &entry, const char *symbol) {
-            entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(library.resolve(symbol));
-            return entry != nullptr;
-        };
-        const bool complete = bind(loaded.create, "VMX_Create") && bind(loaded.destroy, "VMX_Destroy")
-                              && bind(loaded.loadFrom, "VMX_LoadFrom") && bind(loaded.decodeBgra, "VMX_DecodeBGRA")
-                              && bind(loaded.decodeBgrx, "VMX_DecodeBGRX")
-                              && bind(loaded.decodePreviewBgra, "VMX_DecodePreviewBGRA")
-                              && bind(loaded.decodePreviewBgrx, "VMX_DecodePreviewBGRX");
-        if (!complete) {
-            loaded = VmxApi{};
-            loaded.reason = library.fileName() + QStringLiteral(": missing VMX entry points");
-            qCWarning(lcOmt, "%s", qUtf8Printable(loaded.reason));
-        }
-    });
-    return loaded;
+    }
+    if (path.isEmpty()) {
+        qCWarning(lcOmt, "the VMX codec %s is not in %s; OMT pictures are not decoded", qUtf8Printable(libraryName()),
+                  qUtf8Printable(QDir::toNativeSeparators(folders.join(QStringLiteral(", ")))));
+        return vmx;
+    }
+    const QString native = QDir::toNativeSeparators(path);
+    vmx->library.setFileName(path);
+    if (!vmx->library.load()) {
+        vmx->status.error = native + QStringLiteral(": ") + vmx->library.errorString();
+        qCWarning(lcOmt, "%s; OMT pictures are not decoded", qUtf8Printable(vmx->status.error));
+        return vmx;
+    }
+    QString missing;
+    const auto bind = [&](auto &entry, const char *symbol) {
+        entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(vmx->library.resolve(symbol));
+        if (!entry && missing.isEmpty())
+            missing = QString::fromLatin1(symbol);
+    };
+    bind(vmx->create, "VMX_Create");
+    bind(vmx->destroy, "VMX_Destroy");
+    bind(vmx->loadFrom, "VMX_LoadFrom");
+    bind(vmx->decodeBgra, "VMX_DecodeBGRA");
+    bind(vmx->decodeBgrx, "VMX_DecodeBGRX");
+    bind(vmx->decodePreviewBgra, "VMX_DecodePreviewBGRA");
+    bind(vmx->decodePreviewBgrx, "VMX_DecodePreviewBGRX");
+    if (!missing.isEmpty()) {
+        vmx->create = nullptr;
+        vmx->status.error = native + QStringLiteral(": no ") + missing;
+        qCWarning(lcOmt, "%s; OMT pictures are not decoded", qUtf8Printable(vmx->status.error));
+        return vmx;
+    }
+    vmx->status.ready = true;
+    qCInfo(lcOmt, "VMX codec from %s", qUtf8Printable(native));
+    return vmx;
+}
+
+// Loaded once per search setting; every decoder and status query shares the outcome.
+std::shared_ptr<const VmxLibrary> currentLibrary()
+{
+    Loader &state = loader();
+    QMutexLocker lock(&state.mutex);
+    if (!state.loaded) {
+        const QStringList folders = state.folders.isEmpty()
+                                        ? netvideo::libraryFolders(QCoreApplication::applicationDirPath())
+                                        : state.folders;
+        state.loaded = loadLibrary(folders);
+    }
+    return state.loaded;
 }
 
 } // namespace
 
-bool VmxDecoder::codecAvailable(QString *reason)
+CodecStatus VmxDecoder::codecStatus()
 {
-    const VmxApi &vmx = api();
-    if (reason)
-        *reason = vmx.reason;
-    return vmx.create != nullptr;
+    return currentLibrary()->status;
+}
+
+void VmxDecoder::setSearchFolders(const QStringList &folders)
+{
+    Loader &state = loader();
+    QMutexLocker lock(&state.mutex);
+    state.folders = folders;
+    state.loaded.reset();
 }
 
 VmxDecoder::~VmxDecoder()
 {
     if (m_instance)
-        api().destroy(m_instance);
+        m_library->destroy(m_instance);
 }
 
 QImage VmxDecoder::decode(const QByteArray &payload, const VideoHeader &header)
@@ -85,19 +142,21 @@ QImage VmxDecoder::decode(const QByteArray &payload, const VideoHeader &header)
     if (header.codec != kCodecVmx1 || header.width < 16 || header.height < 16 || header.width > 7680
         || header.height > 4320 || payload.isEmpty())
         return {};
-    const VmxApi &vmx = api();
-    if (!vmx.create)
-        return {};
     if (!m_instance || m_width != header.width || m_height != header.height || m_colorSpace != header.colorSpace) {
         if (m_instance)
-            vmx.destroy(m_instance);
-        m_instance = vmx.create(VmxSize{header.width, header.height}, kProfile, header.colorSpace);
+            m_library->destroy(m_instance);
+        m_instance = nullptr;
+        m_library = currentLibrary();
+        if (!m_library->create)
+            return {};
+        m_instance = m_library->create(VmxSize{header.width, header.height}, kProfile, header.colorSpace);
         m_width = header.width;
         m_height = header.height;
         m_colorSpace = header.colorSpace;
         if (!m_instance)
             return {};
     }
+    const VmxLibrary &vmx = *m_library;
     if (vmx.loadFrom(m_instance, reinterpret_cast<const unsigned char *>(payload.constData()), int(payload.size())) != 0)
         return {};
     const bool preview = header.flags & 8;

@@ -1,0 +1,20 @@
+// Where the vendor libraries that network video loads at run time (the NDI runtime, libvmx) are
+// looked for on this system, and the one finder both use. Any thread.
+#pragma once
+
+#include <QStringList>
+
+namespace kelm::netvideo {
+
+// The program folder, then the folders where such libraries are installed: /usr/local/lib and
+// /usr/lib, each with its multiarch folder first. Cleaned, without repeats.
+QStringList libraryFolders(const QString &programFolder);
+
+// The file name inside each folder, in the folders' order (the paths searched).
+QStringList libraryCandidates(const QString &fileName, const QStringList &folders);
+
+// The folders of the candidate paths, in order, without repeats: the text that says where a
+// missing library was looked for.
+QStringList candidateFolders(const QStringList &candidates);
+
+} // namespace kelm::netvideo
