@@ -18,12 +18,26 @@ if(VASK_PCH)
   target_precompile_headers(vask_pch_widgets PRIVATE "${CMAKE_SOURCE_DIR}/cmake/pch_widgets.h")
 endif()
 target_link_libraries(vask_pch_widgets PUBLIC Qt6::Widgets)
+# The test programs' own code is unoptimised: optimising the code the QtTest macros expand to is
+# most of its compile time, and a test's time goes into the libraries it drives. A sanitizer
+# build instruments it for AddressSanitizer, not for UndefinedBehaviorSanitizer, which would
+# double that time again; the libraries and the program keep both.
+# GCC takes the files of a unity batch for headers and would warn of every lambda that captures
+# a file-local type.
+set(VASK_TEST_FLAGS -O0 -Wno-subobject-linkage)
+if(VASK_SANITIZE)
+  list(APPEND VASK_TEST_FLAGS -fno-sanitize=undefined)
+endif()
 
-# vask_use_pch(<target> [WIDGETS])
+# vask_use_pch(<target> [WIDGETS|TEST|BENCH])
 function(vask_use_pch target)
   if(VASK_PCH)
     if(ARGN STREQUAL "WIDGETS")
       target_precompile_headers(${target} REUSE_FROM vask_pch_widgets)
+    elseif(ARGN STREQUAL "TEST")
+      target_precompile_headers(${target} REUSE_FROM vask_pch_test)
+    elseif(ARGN STREQUAL "BENCH")
+      target_precompile_headers(${target} REUSE_FROM vask_pch_bench)
     else()
       target_precompile_headers(${target} REUSE_FROM vask_pch_base)
     endif()
@@ -62,6 +76,7 @@ function(vask_area name)
     vask_use_pch(${target})
   endif()
   set_property(GLOBAL APPEND PROPERTY VASK_AREAS ${target})
+  set_property(GLOBAL APPEND PROPERTY VASK_AREA_NAMES ${name})
 endfunction()
 
 # Called once after every area exists: checks the includes of every area against what it uses,
@@ -79,38 +94,142 @@ function(vask_finish_areas top)
   target_link_libraries(vask_all INTERFACE vask_${top} ${CMAKE_DL_LIBS})
 endfunction()
 
-# vask_test(<area>): one QtTest executable from every .cpp in tests/<area>, with the shared
-# test main, registered with CTest. Test classes register themselves with VASK_TEST_CLASS.
-# XVFB: the tests need a window system (GPU devices, swap chains) and run under xvfb-run on xcb.
+# vask_link_included_areas(<target> <files...>): links the areas whose headers the files include,
+# following the headers of tests/ they include ("common/...", "media/mediafixture.h") to theirs.
+# A program then links only what it uses, and an area that calls into an area it does not list
+# under USES fails to link.
+function(vask_link_included_areas target)
+  get_property(areas GLOBAL PROPERTY VASK_AREA_NAMES)
+  set(used)
+  set(seen)
+  set(queue ${ARGN})
+  while(queue)
+    list(POP_FRONT queue file)
+    if(file IN_LIST seen OR NOT file MATCHES "\\.(cpp|h)$")
+      continue()
+    endif()
+    list(APPEND seen "${file}")
+    get_filename_component(dir "${file}" DIRECTORY)
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS lines)
+      string(REGEX MATCH "\"([^\"]+)\"" _ "${line}")
+      set(header "${CMAKE_MATCH_1}")
+      if(EXISTS "${dir}/${header}")
+        list(APPEND queue "${dir}/${header}")
+      elseif(EXISTS "${CMAKE_SOURCE_DIR}/tests/${header}")
+        list(APPEND queue "${CMAKE_SOURCE_DIR}/tests/${header}")
+      elseif(header MATCHES "^([a-z]+)/" AND CMAKE_MATCH_1 IN_LIST areas)
+        list(APPEND used vask_${CMAKE_MATCH_1})
+      endif()
+    endforeach()
+  endwhile()
+  list(REMOVE_DUPLICATES used)
+  target_link_libraries(${target} PRIVATE ${used} ${CMAKE_DL_LIBS})
+endfunction()
+
+# The benchmarks' figures mean nothing under the sanitizers: a sanitizer build only compiles and
+# links them (so they cannot rot), unoptimised and uninstrumented, which is much quicker, with a
+# precompiled header of the same flags.
+set(VASK_BENCH_FLAGS)
+set(VASK_BENCH_PCH WIDGETS)
+if(VASK_SANITIZE)
+  set(VASK_BENCH_FLAGS -fno-sanitize=all -O0 -g0)
+  add_library(vask_pch_bench STATIC "${CMAKE_SOURCE_DIR}/cmake/pch.cpp")
+  target_link_libraries(vask_pch_bench PUBLIC ${VASK_QT_BASE} Qt6::Widgets)
+  target_include_directories(vask_pch_bench PUBLIC "${VASK_SRC_ROOT}")
+  target_compile_options(vask_pch_bench PRIVATE ${VASK_BENCH_FLAGS})
+  if(VASK_PCH)
+    target_precompile_headers(vask_pch_bench PRIVATE "${CMAKE_SOURCE_DIR}/cmake/pch_widgets.h")
+  endif()
+  set(VASK_BENCH_PCH BENCH)
+endif()
+
+# vask_test_support(): called once in tests/, whose folder QtTest's definitions name: the
+# precompiled header of the test programs (QtTest as well, their flags) and the shared test main.
+function(vask_test_support)
+  add_library(vask_pch_test STATIC "${CMAKE_SOURCE_DIR}/cmake/pch.cpp")
+  target_link_libraries(vask_pch_test PUBLIC ${VASK_QT_BASE} Qt6::Widgets Qt6::Test)
+  target_include_directories(vask_pch_test PUBLIC "${VASK_SRC_ROOT}")
+  target_compile_options(vask_pch_test PRIVATE ${VASK_TEST_FLAGS})
+  if(VASK_PCH)
+    target_precompile_headers(vask_pch_test PRIVATE "${CMAKE_SOURCE_DIR}/cmake/pch_test.h")
+  endif()
+  add_library(vask_testmain OBJECT "${CMAKE_SOURCE_DIR}/tests/common/testmain.cpp")
+  target_include_directories(vask_testmain PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+  target_link_libraries(vask_testmain PUBLIC ${VASK_QT_BASE} Qt6::Widgets Qt6::Test Qt6::TestPrivate)
+  target_compile_options(vask_testmain PRIVATE ${VASK_TEST_FLAGS})
+  set_target_properties(vask_testmain PROPERTIES AUTOMOC OFF)
+  vask_use_pch(vask_testmain TEST)
+endfunction()
+
+set(VASK_TEST_UNITY_BATCH 8 CACHE STRING "Test sources per unity batch")
+
+# vask_test(<area> [XVFB] [TIMEOUT <s>] [SHARDS <n>] [COST <c>] [ENVIRONMENT <var=op:value>...]):
+# one QtTest executable from every .cpp in tests/<area>, with the shared test main, registered
+# with CTest. Test classes register themselves with VASK_TEST_CLASS. The program links its own
+# area and the areas its files include.
+# SHARDS: CTest runs the classes as n entries side by side, <area>.1 .. <area>.n, each with
+# "--shard k/n"; otherwise one entry, <area>. COST: CTest starts the costlier entries first
+# (before it has timings of its own). ENVIRONMENT: ENVIRONMENT_MODIFICATION items for
+# every entry. XVFB: the tests need a window system (GPU devices, swap chains) and run under
+# xvfb-run on xcb.
 function(vask_test area)
-  cmake_parse_arguments(T "XVFB" "TIMEOUT" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "XVFB" "TIMEOUT;SHARDS;COST" "LIBS;ENVIRONMENT" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${area}/*.cpp" "${CMAKE_SOURCE_DIR}/tests/${area}/*.h")
   set(target tst_${area})
-  add_executable(${target} ${srcs} "${CMAKE_SOURCE_DIR}/tests/common/testmain.cpp")
+  add_executable(${target} ${srcs} $<TARGET_OBJECTS:vask_testmain>)
   target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
-  target_link_libraries(${target} PRIVATE vask_all Qt6::Test Qt6::TestPrivate ${T_LIBS})
+  get_property(areas GLOBAL PROPERTY VASK_AREA_NAMES)
+  if(area IN_LIST areas)
+    target_link_libraries(${target} PRIVATE vask_${area})
+  endif()
+  vask_link_included_areas(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE Qt6::Widgets Qt6::Test Qt6::TestPrivate ${T_LIBS})
   target_compile_definitions(${target} PRIVATE
       VASK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/${area}/data"
       VASK_BINARY="$<TARGET_FILE:vask>")
-  vask_use_pch(${target} WIDGETS)
+  target_compile_options(${target} PRIVATE ${VASK_TEST_FLAGS})
+  if(VASK_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VASK_TEST_UNITY_BATCH})
+  endif()
+  vask_use_pch(${target} TEST)
   set(platform offscreen)
+  set(command $<TARGET_FILE:${target}>)
   if(T_XVFB)
     find_program(XVFB_RUN xvfb-run REQUIRED)
-    add_test(NAME ${area} COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}>)
+    set(command ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}>)
     set(platform xcb)
-  else()
-    add_test(NAME ${area} COMMAND ${target})
   endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  set_tests_properties(${area} PROPERTIES TIMEOUT ${T_TIMEOUT}
+  set(names)
+  if(T_SHARDS)
+    foreach(k RANGE 1 ${T_SHARDS})
+      add_test(NAME ${area}.${k} COMMAND ${command} --shard ${k}/${T_SHARDS})
+      list(APPEND names ${area}.${k})
+    endforeach()
+  else()
+    add_test(NAME ${area} COMMAND ${command})
+    set(names ${area})
+  endif()
+  set_tests_properties(${names} PROPERTIES TIMEOUT ${T_TIMEOUT}
       ENVIRONMENT "QT_QPA_PLATFORM=${platform};VASK_NO_SPLASH=1;VASK_NO_UPDATE_CHECK=1")
+  if(T_ENVIRONMENT)
+    set_property(TEST ${names} APPEND PROPERTY ENVIRONMENT_MODIFICATION ${T_ENVIRONMENT})
+  endif()
+  if(T_COST)
+    set_tests_properties(${names} PROPERTIES COST ${T_COST})
+  endif()
 endfunction()
 
 # vask_bench(<name>): a benchmark program from bench/<name>.cpp that prints its figures.
 function(vask_bench name)
-  add_executable(bench_${name} "${CMAKE_SOURCE_DIR}/bench/${name}.cpp")
-  target_link_libraries(bench_${name} PRIVATE vask_all)
-  vask_use_pch(bench_${name} WIDGETS)
+  set(src "${CMAKE_SOURCE_DIR}/bench/${name}.cpp")
+  add_executable(bench_${name} "${src}")
+  target_include_directories(bench_${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+  vask_link_included_areas(bench_${name} "${src}")
+  target_link_libraries(bench_${name} PRIVATE Qt6::Widgets)
+  target_compile_options(bench_${name} PRIVATE ${VASK_BENCH_FLAGS})
+  vask_use_pch(bench_${name} ${VASK_BENCH_PCH})
 endfunction()

@@ -349,7 +349,8 @@ private Q_SLOTS:
         QCOMPARE(second.channels, 2);
         QCOMPARE(second.audioSource, QString("Master"));
         QCOMPARE(rig.recordings.recordingInfo(1).active, false); // FFmpeg jobs report through the engine
-        QTest::qWait(2500);
+        // Two seconds of sound recorded, for the WAV file's length below.
+        QTRY_VERIFY_WITH_TIMEOUT(rig.recordings.recordingInfo(2).frames > 2 * 48000, 30000);
         const RecordingStatus later = rig.recordings.recordingInfo(2);
         QVERIFY(later.frames > 48000);
         QCOMPARE(later.durationMs, later.frames * 1000 / 48000);
