@@ -129,6 +129,21 @@
     </message>
 </context>
 <context>
+    <name>GraphicMenu</name>
+    <message>
+        <source>그래픽</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>그래픽 고르기...</source>
+        <translation>Grafik wählen...</translation>
+    </message>
+    <message>
+        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
+        <translation>Farbe &gt; Grafik im Fenster „Eingang hinzufügen“: mit Vorschau und Themenfarben auswählen.</translation>
+    </message>
+</context>
+<context>
     <name>Graphics</name>
     <message>
         <source>Studio Beams</source>
@@ -237,6 +252,24 @@
     <message>
         <source>라이브 펜</source>
         <translation>Live-Stift</translation>
+    </message>
+</context>
+<context>
+    <name>NewsBar</name>
+    <message>
+        <source>뉴스 바</source>
+        <translation>Newsleiste</translation>
+    </message>
+</context>
+<context>
+    <name>NotAvailable</name>
+    <message>
+        <source>이 버전에서는 사용할 수 없습니다</source>
+        <translation>In dieser Version nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>%1: 이 버전에서는 사용할 수 없습니다</source>
+        <translation>%1: in dieser Version nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -358,6 +391,22 @@
     <message>
         <source>새 소스 (입력 추가 값, 예: Video|C:\clip.mp4)</source>
         <translation>Neue Quelle (Wert für „Eingang hinzufügen“, z. B. Video|C:\clip.mp4)</translation>
+    </message>
+    <message>
+        <source>F (빠르게, 1초)</source>
+        <translation>F (schnell, 1 s)</translation>
+    </message>
+    <message>
+        <source>M (보통, 2초)</source>
+        <translation>M (mittel, 2 s)</translation>
+    </message>
+    <message>
+        <source>S (느리게, 4초)</source>
+        <translation>S (langsam, 4 s)</translation>
+    </message>
+    <message>
+        <source>C (바로 바꾸기)</source>
+        <translation>C (direkt umschalten)</translation>
     </message>
 </context>
 <context>
@@ -600,6 +649,14 @@
         <source>버퍼 기록 (REC)</source>
         <translation>Puffer aufnehmen (REC)</translation>
     </message>
+    <message>
+        <source>타이틀</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>더 보기...</source>
+        <translation>Mehr...</translation>
+    </message>
 </context>
 <context>
     <name>ToolsMenu</name>
@@ -709,10 +766,6 @@
     <message>
         <source>번들로 저장</source>
         <translation>Als Paket speichern</translation>
-    </message>
-    <message>
-        <source>준비 중</source>
-        <translation>In Vorbereitung</translation>
     </message>
     <message>
         <source>새 프로젝트</source>
@@ -1147,10 +1200,6 @@
         <translation>NDI ist in diesem Programm nicht eingeschaltet</translation>
     </message>
     <message>
-        <source>NDI 런타임 파일이 없습니다 (%1). VASK를 다시 설치하세요</source>
-        <translation>Die NDI-Laufzeitdatei fehlt (%1). Installieren Sie VASK neu</translation>
-    </message>
-    <message>
         <source>NDI 런타임을 불러올 수 없습니다 (%1)</source>
         <translation>NDI-Laufzeit kann nicht geladen werden (%1)</translation>
     </message>
@@ -1161,6 +1210,10 @@
     <message>
         <source>NDI를 시작할 수 없습니다 (%1)</source>
         <translation>NDI kann nicht gestartet werden (%1)</translation>
+    </message>
+    <message>
+        <source>NDI 런타임 라이브러리 %1을(를) 찾을 수 없습니다 (찾아본 폴더: %2)</source>
+        <translation>Die NDI-Laufzeitbibliothek %1 wurde nicht gefunden (durchsuchte Ordner: %2)</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1287,14 @@
     <message>
         <source>새 녹화 파일로 이어서 녹화합니다: %1</source>
         <translation>Die Aufnahme wird in einer neuen Datei fortgesetzt: %1</translation>
+    </message>
+    <message>
+        <source>이 녹화 형식에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>Die für dieses Aufnahmeformat nötigen FFmpeg-Bibliotheken (LGPL) können nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 %1 kbps는 MP4 녹화에서 쓸 수 없어 %2 kbps로 녹화합니다</source>
+        <translation>Eine Audiobitrate von %1 kbps ist bei MP4-Aufnahmen nicht möglich; es wird mit %2 kbps aufgenommen</translation>
     </message>
 </context>
 <context>
@@ -1656,6 +1717,41 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::CopyFromDialog</name>
+    <message>
+        <source>다른 입력에서 입력 설정 복사</source>
+        <translation>Eingangseinstellungen von einem anderen Eingang kopieren</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>레이어</source>
+        <translation>Ebenen</translation>
+    </message>
+    <message>
+        <source>색 조정, 키, 색 보정</source>
+        <translation>Farbanpassung, Key, Farbkorrektur</translation>
+    </message>
+    <message>
+        <source>효과</source>
+        <translation>Effekte</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>원본</source>
+        <translation>Quelle</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::DiagnosticsDialog</name>
     <message>
         <source>진단</source>
@@ -1759,6 +1855,17 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::FullscreenOutput</name>
+    <message>
+        <source>%1 전체 화면</source>
+        <translation>%1 Vollbild</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력이 이 모니터를 덮고 있습니다. Esc 키나 더블클릭으로 끌 수 있습니다.</source>
+        <translation>Eine Vollbildausgabe verdeckt diesen Bildschirm. Mit Esc oder Doppelklick ausschalten.</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::FunctionPickerDialog</name>
     <message>
         <source>기능 선택</source>
@@ -1806,10 +1913,6 @@
         <translation>Eingang wählen</translation>
     </message>
     <message>
-        <source>준비 중</source>
-        <translation>In Vorbereitung</translation>
-    </message>
-    <message>
         <source>번호</source>
         <translation>Nummer</translation>
     </message>
@@ -1822,14 +1925,6 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>%1: 준비 중</source>
-        <translation>%1: in Vorbereitung</translation>
-    </message>
-    <message>
-        <source>%1 입력은 %2단계에서 구현합니다.</source>
-        <translation>%1-Eingänge werden in Stufe %2 umgesetzt.</translation>
-    </message>
-    <message>
         <source>찾아보기</source>
         <translation>Wählen</translation>
     </message>
@@ -1840,10 +1935,6 @@
     <message>
         <source>인터레이스 비디오</source>
         <translation>Interlaced-Video</translation>
-    </message>
-    <message>
-        <source>2단계에서 구현합니다</source>
-        <translation>Wird in Stufe 2 umgesetzt</translation>
     </message>
     <message>
         <source>지우기</source>
@@ -2081,10 +2172,6 @@
         <translation>GO-Aktion</translation>
     </message>
     <message>
-        <source>GO 동작 = 단축키일 때 단축키 지정 (3단계)</source>
-        <translation>Tastenkürzel festlegen, wenn die GO-Aktion „Tastenkürzel“ ist (Stufe 3)</translation>
-    </message>
-    <message>
         <source>화면 비율</source>
         <translation>Seitenverhältnis</translation>
     </message>
@@ -2099,10 +2186,6 @@
     <message>
         <source>카테고리</source>
         <translation>Kategorie</translation>
-    </message>
-    <message>
-        <source>저장됩니다. 처리는 2단계</source>
-        <translation>Wird gespeichert. Verarbeitung in Stufe 2</translation>
     </message>
     <message>
         <source>해상도</source>
@@ -2193,10 +2276,6 @@
         <translation>Quelle ändern, Einstellungen behalten</translation>
     </message>
     <message>
-        <source>고급 탭(입력별 프레임 지연·오디오 지연 등)은 2단계에서 구현합니다.</source>
-        <translation>Der Reiter „Erweitert“ (Bild- und Audioverzögerung je Eingang usw.) kommt in Stufe 2.</translation>
-    </message>
-    <message>
         <source>그래픽</source>
         <translation>Grafik</translation>
     </message>
@@ -2220,6 +2299,18 @@
     <message>
         <source>내용 편집...</source>
         <translation>Inhalt bearbeiten...</translation>
+    </message>
+    <message>
+        <source>GO 동작 단축키 지정</source>
+        <translation>Tastenkürzel für die GO-Aktion festlegen</translation>
+    </message>
+    <message>
+        <source>저장되지만 이 버전에서는 그림에 반영되지 않습니다.</source>
+        <translation>Wird gespeichert, wirkt sich in dieser Version aber nicht auf das Bild aus.</translation>
+    </message>
+    <message>
+        <source>내용 편집</source>
+        <translation>Inhalt bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -2364,10 +2455,6 @@
         <translation>Ausgewählte Videos sind interlaced</translation>
     </message>
     <message>
-        <source>인터레이스 처리는 다음 단계에서 구현합니다.</source>
-        <translation>Die Interlace-Verarbeitung folgt in einer späteren Stufe.</translation>
-    </message>
-    <message>
         <source>섞기</source>
         <translation>Zufällige Reihenfolge</translation>
     </message>
@@ -2399,40 +2486,12 @@
         <translation>Aufnahme %1</translation>
     </message>
     <message>
-        <source>준비 중</source>
-        <translation>In Vorbereitung</translation>
-    </message>
-    <message>
         <source>입력을 추가하지 못했습니다: %1</source>
         <translation>Eingang konnte nicht hinzugefügt werden: %1</translation>
     </message>
     <message>
-        <source>입력 추가...</source>
-        <translation>Eingang hinzufügen...</translation>
-    </message>
-    <message>
-        <source>카메라...</source>
-        <translation>Kamera...</translation>
-    </message>
-    <message>
-        <source>오디오 입력...</source>
-        <translation>Audioeingang...</translation>
-    </message>
-    <message>
         <source>%1...</source>
         <translation>%1...</translation>
-    </message>
-    <message>
-        <source>비디오</source>
-        <translation>Video</translation>
-    </message>
-    <message>
-        <source>이미지</source>
-        <translation>Bild</translation>
-    </message>
-    <message>
-        <source>오디오 파일</source>
-        <translation>Audiodatei</translation>
     </message>
     <message>
         <source>단색...</source>
@@ -2537,10 +2596,6 @@
     <message>
         <source>디스플레이 %1</source>
         <translation>Anzeige %1</translation>
-    </message>
-    <message>
-        <source>MultiView · Mix · 입력 (다음 단계)</source>
-        <translation>MultiView · Mix · Eingänge (nächste Stufe)</translation>
     </message>
     <message>
         <source>디스플레이 설정...</source>
@@ -2671,10 +2726,6 @@
         <translation>Streaming-Einstellungen können nicht geöffnet werden (keine Streaming-Funktion)</translation>
     </message>
     <message>
-        <source>%1: 아직 구현되지 않았습니다 (다음 마일스톤)</source>
-        <translation>%1: noch nicht umgesetzt (nächster Meilenstein)</translation>
-    </message>
-    <message>
         <source>입력 검색</source>
         <translation>Eingänge suchen</translation>
     </message>
@@ -2685,14 +2736,6 @@
     <message>
         <source>파형/벡터스코프 모니터</source>
         <translation>Waveform-/Vektorskop-Monitor</translation>
-    </message>
-    <message>
-        <source>입력 설정 (%1)</source>
-        <translation>Eingangseinstellungen (%1)</translation>
-    </message>
-    <message>
-        <source>송출 %1 로그는 아직 볼 수 없습니다</source>
-        <translation>Das Protokoll von Stream %1 kann noch nicht angezeigt werden</translation>
     </message>
     <message>
         <source>입력 %1개를 추가했습니다</source>
@@ -2709,6 +2752,30 @@
     <message>
         <source>언어는 VASK를 다시 시작하면 바뀝니다. 지금 다시 시작할까요?</source>
         <translation>Die Sprache ändert sich, wenn VASK neu startet. Jetzt neu starten?</translation>
+    </message>
+    <message>
+        <source>더 보기...</source>
+        <translation>Mehr...</translation>
+    </message>
+    <message>
+        <source>오디오 엔진</source>
+        <translation>Audio-Engine</translation>
+    </message>
+    <message>
+        <source>MultiView · Mix · 입력</source>
+        <translation>MultiView · Mix · Eingänge</translation>
+    </message>
+    <message>
+        <source>MP3 녹음 중 %1 · %2 kb/s</source>
+        <translation>MP3-Aufnahme läuft %1 · %2 kb/s</translation>
+    </message>
+    <message>
+        <source>녹화 %1 · MP3</source>
+        <translation>Aufnahme %1 · MP3</translation>
+    </message>
+    <message>
+        <source>송출 %1 로그</source>
+        <translation>Stream-%1-Protokoll</translation>
     </message>
 </context>
 <context>
@@ -3335,6 +3402,36 @@ Audio: %4   Audioverzögerung: %5 ms
 Vergangen: %6   Dateigröße: %7 KB
 Geschriebene Samples: %8   Verworfene Samples: %9</translation>
     </message>
+    <message>
+        <source>녹화 정보</source>
+        <translation>Aufnahmeinformationen</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>녹화 2</source>
+        <translation>Aufnahme 2</translation>
+    </message>
+    <message>
+        <source>파일: %1
+크기: %2x%3   코덱: H264 (%4)
+시스템: %5   경과: %6
+기록한 프레임: %7   초당: %8
+빠진 프레임: %9 (렌더 리드백 %10, 인코더 대기열 %11)
+오디오: 마스터  샘플 %12, 버린 샘플 %13</source>
+        <translation>Datei: %1
+Größe: %2x%3   Codec: H264 (%4)
+System: %5   Verstrichen: %6
+Geschriebene Bilder: %7   Pro Sekunde: %8
+Verlorene Bilder: %9 (Render-Rücklesen %10, Encoder-Warteschlange %11)
+Audio: Master  Samples %12, verworfene Samples %13</translation>
+    </message>
+    <message>
+        <source>인코더 확인 중</source>
+        <translation>Encoder wird geprüft</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::RecordingSetupDialog</name>
@@ -3494,6 +3591,18 @@ Geschriebene Samples: %8   Verworfene Samples: %9</translation>
         <source>녹화 파일 이름</source>
         <translation>Name der Aufnahmedatei</translation>
     </message>
+    <message>
+        <source> 밀리초</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>녹화의 소리를 그림보다 늦게(양수) 또는 빠르게(음수) 맞춥니다. 외부 믹서를 거친 소리는 보통 30p에서 -80, 25p에서 -100 정도입니다.</source>
+        <translation>Verschiebt den Ton der Aufnahme später (positiv) oder früher (negativ) als das Bild. Ton über ein externes Mischpult liegt meist bei etwa -80 bei 30p und -100 bei 25p.</translation>
+    </message>
+    <message>
+        <source>오디오 지연</source>
+        <translation>Audioverzögerung</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::SettingsDialog</name>
@@ -3516,10 +3625,6 @@ Geschriebene Samples: %8   Verworfene Samples: %9</translation>
     <message>
         <source>시스템 언어</source>
         <translation>Systemsprache</translation>
-    </message>
-    <message>
-        <source>이 페이지에서 바꿀 수 있는 설정이 아직 없습니다.</source>
-        <translation>Auf dieser Seite gibt es noch keine änderbaren Einstellungen.</translation>
     </message>
     <message>
         <source>키</source>
@@ -4030,10 +4135,6 @@ Geschriebene Samples: %8   Verworfene Samples: %9</translation>
         <translation>Verzögerung (ms, höchstens 30000)</translation>
     </message>
     <message>
-        <source>1 = 주 출력. Mix 입력(2~16)은 아직 지원하지 않습니다.</source>
-        <translation>1 = Hauptausgang. Mix-Eingänge (2 bis 16) werden noch nicht unterstützt.</translation>
-    </message>
-    <message>
         <source>시간 (ms)</source>
         <translation>Zeit (ms)</translation>
     </message>
@@ -4053,16 +4154,16 @@ Geschriebene Samples: %8   Verworfene Samples: %9</translation>
         <source>이 이벤트는 해당 기능(타이틀 카운트다운·영상 통화·Zoom·리플레이)이 생기면 동작합니다.</source>
         <translation>Dieses Ereignis wirkt, sobald die zugehörige Funktion (Titel-Countdown, Videoanruf, Zoom, Replay) vorhanden ist.</translation>
     </message>
+    <message>
+        <source>1 = 주 출력. Mix 입력(2~16)은 이 버전에서는 사용할 수 없습니다.</source>
+        <translation>1 = Hauptausgang. Mix-Eingänge (2–16) sind in dieser Version nicht verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::VideoDelayForm</name>
     <message>
         <source>출처:</source>
         <translation>Quelle:</translation>
-    </message>
-    <message>
-        <source>카메라 입력을 출처로 쓰는 것은 다음 단계에서 구현합니다</source>
-        <translation>Ein Kameraeingang als Quelle folgt in einer späteren Stufe</translation>
     </message>
     <message>
         <source>해상도:</source>
@@ -4077,16 +4178,20 @@ Geschriebene Samples: %8   Verworfene Samples: %9</translation>
         <translation>JPEG-Speicherpuffer</translation>
     </message>
     <message>
-        <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 아직 없습니다.</source>
-        <translation>Erzeugt die Verzögerung aus JPEG-Bildern im Speicher statt mit einem Speicher-Codec. Clips speichern ist noch nicht möglich.</translation>
-    </message>
-    <message>
         <source>초:</source>
         <translation>Sekunden:</translation>
     </message>
     <message>
         <source>%1프레임, %2초 @ %3 FPS (약 %4 MB)</source>
         <translation>%1 Bilder, %2 s @ %3 FPS (etwa %4 MB)</translation>
+    </message>
+    <message>
+        <source>카메라 입력을 출처로 쓰기</source>
+        <translation>Kameraeingang als Quelle verwenden</translation>
+    </message>
+    <message>
+        <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 이 버전에서는 사용할 수 없습니다.</source>
+        <translation>Erzeugt die Verzögerung mit JPEG-Bildern im Speicher statt mit einem Speicher-Codec. Das Speichern von Clips ist in dieser Version nicht verfügbar.</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,21 @@
     </message>
 </context>
 <context>
+    <name>GraphicMenu</name>
+    <message>
+        <source>그래픽</source>
+        <translation>Graphics</translation>
+    </message>
+    <message>
+        <source>그래픽 고르기...</source>
+        <translation>Choose graphic...</translation>
+    </message>
+    <message>
+        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
+        <translation>Colour &gt; Graphics in the Add Input window: choose while seeing the preview and the theme colours.</translation>
+    </message>
+</context>
+<context>
     <name>Graphics</name>
     <message>
         <source>Studio Beams</source>
@@ -237,6 +252,24 @@
     <message>
         <source>라이브 펜</source>
         <translation>Live pen</translation>
+    </message>
+</context>
+<context>
+    <name>NewsBar</name>
+    <message>
+        <source>뉴스 바</source>
+        <translation>News bar</translation>
+    </message>
+</context>
+<context>
+    <name>NotAvailable</name>
+    <message>
+        <source>이 버전에서는 사용할 수 없습니다</source>
+        <translation>Not available in this version</translation>
+    </message>
+    <message>
+        <source>%1: 이 버전에서는 사용할 수 없습니다</source>
+        <translation>%1: not available in this version</translation>
     </message>
 </context>
 <context>
@@ -358,6 +391,22 @@
     <message>
         <source>새 소스 (입력 추가 값, 예: Video|C:\clip.mp4)</source>
         <translation>New source (add-input value, e.g. Video|C:\clip.mp4)</translation>
+    </message>
+    <message>
+        <source>F (빠르게, 1초)</source>
+        <translation>F (fast, 1 s)</translation>
+    </message>
+    <message>
+        <source>M (보통, 2초)</source>
+        <translation>M (medium, 2 s)</translation>
+    </message>
+    <message>
+        <source>S (느리게, 4초)</source>
+        <translation>S (slow, 4 s)</translation>
+    </message>
+    <message>
+        <source>C (바로 바꾸기)</source>
+        <translation>C (cut straight)</translation>
     </message>
 </context>
 <context>
@@ -600,6 +649,14 @@
         <source>버퍼 기록 (REC)</source>
         <translation>Record buffer (REC)</translation>
     </message>
+    <message>
+        <source>타이틀</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>더 보기...</source>
+        <translation>More...</translation>
+    </message>
 </context>
 <context>
     <name>ToolsMenu</name>
@@ -709,10 +766,6 @@
     <message>
         <source>번들로 저장</source>
         <translation>Save as bundle</translation>
-    </message>
-    <message>
-        <source>준비 중</source>
-        <translation>In preparation</translation>
     </message>
     <message>
         <source>새 프로젝트</source>
@@ -1147,10 +1200,6 @@
         <translation>NDI is not turned on in this program</translation>
     </message>
     <message>
-        <source>NDI 런타임 파일이 없습니다 (%1). VASK를 다시 설치하세요</source>
-        <translation>The NDI runtime file is missing (%1). Reinstall VASK</translation>
-    </message>
-    <message>
         <source>NDI 런타임을 불러올 수 없습니다 (%1)</source>
         <translation>Cannot load the NDI runtime (%1)</translation>
     </message>
@@ -1161,6 +1210,10 @@
     <message>
         <source>NDI를 시작할 수 없습니다 (%1)</source>
         <translation>Cannot start NDI (%1)</translation>
+    </message>
+    <message>
+        <source>NDI 런타임 라이브러리 %1을(를) 찾을 수 없습니다 (찾아본 폴더: %2)</source>
+        <translation>The NDI runtime library %1 was not found (folders searched: %2)</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1287,14 @@
     <message>
         <source>새 녹화 파일로 이어서 녹화합니다: %1</source>
         <translation>Recording continues in a new file: %1</translation>
+    </message>
+    <message>
+        <source>이 녹화 형식에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>The FFmpeg (LGPL) libraries this recording format needs cannot be loaded: %1</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 %1 kbps는 MP4 녹화에서 쓸 수 없어 %2 kbps로 녹화합니다</source>
+        <translation>An audio bit rate of %1 kbps cannot be used for MP4 recording; recording at %2 kbps</translation>
     </message>
 </context>
 <context>
@@ -1656,6 +1717,41 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::CopyFromDialog</name>
+    <message>
+        <source>다른 입력에서 입력 설정 복사</source>
+        <translation>Copy input settings from another input</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>레이어</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>색 조정, 키, 색 보정</source>
+        <translation>Colour adjustment, key, colour correction</translation>
+    </message>
+    <message>
+        <source>효과</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>원본</source>
+        <translation>Source</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::DiagnosticsDialog</name>
     <message>
         <source>진단</source>
@@ -1759,6 +1855,17 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::FullscreenOutput</name>
+    <message>
+        <source>%1 전체 화면</source>
+        <translation>%1 fullscreen</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력이 이 모니터를 덮고 있습니다. Esc 키나 더블클릭으로 끌 수 있습니다.</source>
+        <translation>A fullscreen output covers this monitor. Press Esc or double-click to turn it off.</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::FunctionPickerDialog</name>
     <message>
         <source>기능 선택</source>
@@ -1806,10 +1913,6 @@
         <translation>Choose an input</translation>
     </message>
     <message>
-        <source>준비 중</source>
-        <translation>In preparation</translation>
-    </message>
-    <message>
         <source>번호</source>
         <translation>Number</translation>
     </message>
@@ -1822,14 +1925,6 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>%1: 준비 중</source>
-        <translation>%1: in preparation</translation>
-    </message>
-    <message>
-        <source>%1 입력은 %2단계에서 구현합니다.</source>
-        <translation>%1 inputs are implemented in stage %2.</translation>
-    </message>
-    <message>
         <source>찾아보기</source>
         <translation>Browse</translation>
     </message>
@@ -1840,10 +1935,6 @@
     <message>
         <source>인터레이스 비디오</source>
         <translation>Interlaced video</translation>
-    </message>
-    <message>
-        <source>2단계에서 구현합니다</source>
-        <translation>Implemented in stage 2</translation>
     </message>
     <message>
         <source>지우기</source>
@@ -2081,10 +2172,6 @@
         <translation>GO action</translation>
     </message>
     <message>
-        <source>GO 동작 = 단축키일 때 단축키 지정 (3단계)</source>
-        <translation>Set the shortcut when the GO action is Shortcut (stage 3)</translation>
-    </message>
-    <message>
         <source>화면 비율</source>
         <translation>Aspect ratio</translation>
     </message>
@@ -2099,10 +2186,6 @@
     <message>
         <source>카테고리</source>
         <translation>Category</translation>
-    </message>
-    <message>
-        <source>저장됩니다. 처리는 2단계</source>
-        <translation>Saved. Processing comes in stage 2</translation>
     </message>
     <message>
         <source>해상도</source>
@@ -2193,10 +2276,6 @@
         <translation>Change the source and keep the settings</translation>
     </message>
     <message>
-        <source>고급 탭(입력별 프레임 지연·오디오 지연 등)은 2단계에서 구현합니다.</source>
-        <translation>The Advanced tab (per-input frame delay, audio delay and more) comes in stage 2.</translation>
-    </message>
-    <message>
         <source>그래픽</source>
         <translation>Graphic</translation>
     </message>
@@ -2220,6 +2299,18 @@
     <message>
         <source>내용 편집...</source>
         <translation>Edit content...</translation>
+    </message>
+    <message>
+        <source>GO 동작 단축키 지정</source>
+        <translation>Set the shortcut for the GO action</translation>
+    </message>
+    <message>
+        <source>저장되지만 이 버전에서는 그림에 반영되지 않습니다.</source>
+        <translation>Saved, but not applied to the picture in this version.</translation>
+    </message>
+    <message>
+        <source>내용 편집</source>
+        <translation>Edit content</translation>
     </message>
 </context>
 <context>
@@ -2364,10 +2455,6 @@
         <translation>Selected videos are interlaced</translation>
     </message>
     <message>
-        <source>인터레이스 처리는 다음 단계에서 구현합니다.</source>
-        <translation>Interlace handling comes in a later stage.</translation>
-    </message>
-    <message>
         <source>섞기</source>
         <translation>Shuffle</translation>
     </message>
@@ -2399,40 +2486,12 @@
         <translation>Recording %1</translation>
     </message>
     <message>
-        <source>준비 중</source>
-        <translation>In preparation</translation>
-    </message>
-    <message>
         <source>입력을 추가하지 못했습니다: %1</source>
         <translation>Could not add the input: %1</translation>
     </message>
     <message>
-        <source>입력 추가...</source>
-        <translation>Add input...</translation>
-    </message>
-    <message>
-        <source>카메라...</source>
-        <translation>Camera...</translation>
-    </message>
-    <message>
-        <source>오디오 입력...</source>
-        <translation>Audio input...</translation>
-    </message>
-    <message>
         <source>%1...</source>
         <translation>%1...</translation>
-    </message>
-    <message>
-        <source>비디오</source>
-        <translation>Video</translation>
-    </message>
-    <message>
-        <source>이미지</source>
-        <translation>Image</translation>
-    </message>
-    <message>
-        <source>오디오 파일</source>
-        <translation>Audio file</translation>
     </message>
     <message>
         <source>단색...</source>
@@ -2537,10 +2596,6 @@
     <message>
         <source>디스플레이 %1</source>
         <translation>Display %1</translation>
-    </message>
-    <message>
-        <source>MultiView · Mix · 입력 (다음 단계)</source>
-        <translation>MultiView · Mix · inputs (next stage)</translation>
     </message>
     <message>
         <source>디스플레이 설정...</source>
@@ -2671,10 +2726,6 @@
         <translation>Cannot open the streaming settings (no streaming feature)</translation>
     </message>
     <message>
-        <source>%1: 아직 구현되지 않았습니다 (다음 마일스톤)</source>
-        <translation>%1: not implemented yet (next milestone)</translation>
-    </message>
-    <message>
         <source>입력 검색</source>
         <translation>Search inputs</translation>
     </message>
@@ -2685,14 +2736,6 @@
     <message>
         <source>파형/벡터스코프 모니터</source>
         <translation>Waveform/vectorscope monitor</translation>
-    </message>
-    <message>
-        <source>입력 설정 (%1)</source>
-        <translation>Input settings (%1)</translation>
-    </message>
-    <message>
-        <source>송출 %1 로그는 아직 볼 수 없습니다</source>
-        <translation>The log of stream %1 cannot be viewed yet</translation>
     </message>
     <message>
         <source>입력 %1개를 추가했습니다</source>
@@ -2709,6 +2752,30 @@
     <message>
         <source>언어는 VASK를 다시 시작하면 바뀝니다. 지금 다시 시작할까요?</source>
         <translation>The language changes when VASK restarts. Restart now?</translation>
+    </message>
+    <message>
+        <source>더 보기...</source>
+        <translation>More...</translation>
+    </message>
+    <message>
+        <source>오디오 엔진</source>
+        <translation>Audio engine</translation>
+    </message>
+    <message>
+        <source>MultiView · Mix · 입력</source>
+        <translation>MultiView · Mix · Inputs</translation>
+    </message>
+    <message>
+        <source>MP3 녹음 중 %1 · %2 kb/s</source>
+        <translation>Recording MP3 %1 · %2 kb/s</translation>
+    </message>
+    <message>
+        <source>녹화 %1 · MP3</source>
+        <translation>Recording %1 · MP3</translation>
+    </message>
+    <message>
+        <source>송출 %1 로그</source>
+        <translation>Stream %1 log</translation>
     </message>
 </context>
 <context>
@@ -3335,6 +3402,36 @@ Audio: %4   Audio delay: %5 ms
 Elapsed: %6   File size: %7 KB
 Samples written: %8   Samples dropped: %9</translation>
     </message>
+    <message>
+        <source>녹화 정보</source>
+        <translation>Recording information</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>녹화 2</source>
+        <translation>Recording 2</translation>
+    </message>
+    <message>
+        <source>파일: %1
+크기: %2x%3   코덱: H264 (%4)
+시스템: %5   경과: %6
+기록한 프레임: %7   초당: %8
+빠진 프레임: %9 (렌더 리드백 %10, 인코더 대기열 %11)
+오디오: 마스터  샘플 %12, 버린 샘플 %13</source>
+        <translation>File: %1
+Size: %2x%3   Codec: H264 (%4)
+System: %5   Elapsed: %6
+Frames written: %7   Per second: %8
+Dropped frames: %9 (render readback %10, encoder queue %11)
+Audio: master  samples %12, discarded samples %13</translation>
+    </message>
+    <message>
+        <source>인코더 확인 중</source>
+        <translation>Checking the encoder</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::RecordingSetupDialog</name>
@@ -3494,6 +3591,18 @@ Samples written: %8   Samples dropped: %9</translation>
         <source>녹화 파일 이름</source>
         <translation>Recording file name</translation>
     </message>
+    <message>
+        <source> 밀리초</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>녹화의 소리를 그림보다 늦게(양수) 또는 빠르게(음수) 맞춥니다. 외부 믹서를 거친 소리는 보통 30p에서 -80, 25p에서 -100 정도입니다.</source>
+        <translation>Shifts the recording&apos;s sound later (positive) or earlier (negative) than the picture. Sound through an external mixer is usually about -80 at 30p and -100 at 25p.</translation>
+    </message>
+    <message>
+        <source>오디오 지연</source>
+        <translation>Audio delay</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::SettingsDialog</name>
@@ -3516,10 +3625,6 @@ Samples written: %8   Samples dropped: %9</translation>
     <message>
         <source>시스템 언어</source>
         <translation>System language</translation>
-    </message>
-    <message>
-        <source>이 페이지에서 바꿀 수 있는 설정이 아직 없습니다.</source>
-        <translation>This page has no settings to change yet.</translation>
     </message>
     <message>
         <source>키</source>
@@ -4030,10 +4135,6 @@ Samples written: %8   Samples dropped: %9</translation>
         <translation>Delay (ms, at most 30000)</translation>
     </message>
     <message>
-        <source>1 = 주 출력. Mix 입력(2~16)은 아직 지원하지 않습니다.</source>
-        <translation>1 = main output. Mix inputs (2 to 16) are not supported yet.</translation>
-    </message>
-    <message>
         <source>시간 (ms)</source>
         <translation>Time (ms)</translation>
     </message>
@@ -4053,16 +4154,16 @@ Samples written: %8   Samples dropped: %9</translation>
         <source>이 이벤트는 해당 기능(타이틀 카운트다운·영상 통화·Zoom·리플레이)이 생기면 동작합니다.</source>
         <translation>This event acts once its feature (title countdown, video call, Zoom, replay) exists.</translation>
     </message>
+    <message>
+        <source>1 = 주 출력. Mix 입력(2~16)은 이 버전에서는 사용할 수 없습니다.</source>
+        <translation>1 = main output. Mix inputs (2–16) are not available in this version.</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::VideoDelayForm</name>
     <message>
         <source>출처:</source>
         <translation>Source:</translation>
-    </message>
-    <message>
-        <source>카메라 입력을 출처로 쓰는 것은 다음 단계에서 구현합니다</source>
-        <translation>Using a camera input as the source comes in a later stage</translation>
     </message>
     <message>
         <source>해상도:</source>
@@ -4077,16 +4178,20 @@ Samples written: %8   Samples dropped: %9</translation>
         <translation>JPEG memory buffer</translation>
     </message>
     <message>
-        <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 아직 없습니다.</source>
-        <translation>Builds the delay from JPEG frames in memory instead of a storage codec. Saving clips is not available yet.</translation>
-    </message>
-    <message>
         <source>초:</source>
         <translation>Seconds:</translation>
     </message>
     <message>
         <source>%1프레임, %2초 @ %3 FPS (약 %4 MB)</source>
         <translation>%1 frames, %2 s @ %3 FPS (about %4 MB)</translation>
+    </message>
+    <message>
+        <source>카메라 입력을 출처로 쓰기</source>
+        <translation>Use a camera input as the source</translation>
+    </message>
+    <message>
+        <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 이 버전에서는 사용할 수 없습니다.</source>
+        <translation>Builds the delay from JPEG frames in memory instead of a storage codec. Saving clips is not available in this version.</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,21 @@
     </message>
 </context>
 <context>
+    <name>GraphicMenu</name>
+    <message>
+        <source>그래픽</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>그래픽 고르기...</source>
+        <translation>Elegir gráfico...</translation>
+    </message>
+    <message>
+        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
+        <translation>Color &gt; Gráficos en la ventana Añadir entrada: elija viendo la vista previa y los colores del tema.</translation>
+    </message>
+</context>
+<context>
     <name>Graphics</name>
     <message>
         <source>Studio Beams</source>
@@ -237,6 +252,24 @@
     <message>
         <source>라이브 펜</source>
         <translation>Lápiz en directo</translation>
+    </message>
+</context>
+<context>
+    <name>NewsBar</name>
+    <message>
+        <source>뉴스 바</source>
+        <translation>Barra de noticias</translation>
+    </message>
+</context>
+<context>
+    <name>NotAvailable</name>
+    <message>
+        <source>이 버전에서는 사용할 수 없습니다</source>
+        <translation>No disponible en esta versión</translation>
+    </message>
+    <message>
+        <source>%1: 이 버전에서는 사용할 수 없습니다</source>
+        <translation>%1: no disponible en esta versión</translation>
     </message>
 </context>
 <context>
@@ -358,6 +391,22 @@
     <message>
         <source>새 소스 (입력 추가 값, 예: Video|C:\clip.mp4)</source>
         <translation>Nueva fuente (valor de añadir entrada, p. ej.: Video|C:\clip.mp4)</translation>
+    </message>
+    <message>
+        <source>F (빠르게, 1초)</source>
+        <translation>F (rápido, 1 s)</translation>
+    </message>
+    <message>
+        <source>M (보통, 2초)</source>
+        <translation>M (medio, 2 s)</translation>
+    </message>
+    <message>
+        <source>S (느리게, 4초)</source>
+        <translation>S (lento, 4 s)</translation>
+    </message>
+    <message>
+        <source>C (바로 바꾸기)</source>
+        <translation>C (cambio inmediato)</translation>
     </message>
 </context>
 <context>
@@ -600,6 +649,14 @@
         <source>버퍼 기록 (REC)</source>
         <translation>Grabación del búfer (REC)</translation>
     </message>
+    <message>
+        <source>타이틀</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>더 보기...</source>
+        <translation>Más...</translation>
+    </message>
 </context>
 <context>
     <name>ToolsMenu</name>
@@ -709,10 +766,6 @@
     <message>
         <source>번들로 저장</source>
         <translation>Guardar como paquete</translation>
-    </message>
-    <message>
-        <source>준비 중</source>
-        <translation>En preparación</translation>
     </message>
     <message>
         <source>새 프로젝트</source>
@@ -1147,10 +1200,6 @@
         <translation>NDI no está activado en este programa</translation>
     </message>
     <message>
-        <source>NDI 런타임 파일이 없습니다 (%1). VASK를 다시 설치하세요</source>
-        <translation>Falta el archivo del runtime de NDI (%1). Vuelva a instalar VASK</translation>
-    </message>
-    <message>
         <source>NDI 런타임을 불러올 수 없습니다 (%1)</source>
         <translation>No se puede cargar el runtime de NDI (%1)</translation>
     </message>
@@ -1161,6 +1210,10 @@
     <message>
         <source>NDI를 시작할 수 없습니다 (%1)</source>
         <translation>No se puede iniciar NDI (%1)</translation>
+    </message>
+    <message>
+        <source>NDI 런타임 라이브러리 %1을(를) 찾을 수 없습니다 (찾아본 폴더: %2)</source>
+        <translation>No se encuentra la biblioteca de ejecución NDI %1 (carpetas buscadas: %2)</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1287,14 @@
     <message>
         <source>새 녹화 파일로 이어서 녹화합니다: %1</source>
         <translation>La grabación continúa en un archivo nuevo: %1</translation>
+    </message>
+    <message>
+        <source>이 녹화 형식에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>No se pueden cargar las bibliotecas FFmpeg (LGPL) que necesita este formato de grabación: %1</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 %1 kbps는 MP4 녹화에서 쓸 수 없어 %2 kbps로 녹화합니다</source>
+        <translation>Una tasa de bits de audio de %1 kbps no se puede usar en grabación MP4; se graba a %2 kbps</translation>
     </message>
 </context>
 <context>
@@ -1656,6 +1717,41 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::CopyFromDialog</name>
+    <message>
+        <source>다른 입력에서 입력 설정 복사</source>
+        <translation>Copiar la configuración de otra entrada</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>레이어</source>
+        <translation>Capas</translation>
+    </message>
+    <message>
+        <source>색 조정, 키, 색 보정</source>
+        <translation>Ajuste de color, clave, corrección de color</translation>
+    </message>
+    <message>
+        <source>효과</source>
+        <translation>Efectos</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>원본</source>
+        <translation>Origen</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::DiagnosticsDialog</name>
     <message>
         <source>진단</source>
@@ -1759,6 +1855,17 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::FullscreenOutput</name>
+    <message>
+        <source>%1 전체 화면</source>
+        <translation>%1 pantalla completa</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력이 이 모니터를 덮고 있습니다. Esc 키나 더블클릭으로 끌 수 있습니다.</source>
+        <translation>Una salida a pantalla completa cubre este monitor. Pulse Esc o haga doble clic para desactivarla.</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::FunctionPickerDialog</name>
     <message>
         <source>기능 선택</source>
@@ -1806,10 +1913,6 @@
         <translation>Seleccionar entrada</translation>
     </message>
     <message>
-        <source>준비 중</source>
-        <translation>En preparación</translation>
-    </message>
-    <message>
         <source>번호</source>
         <translation>Número</translation>
     </message>
@@ -1822,14 +1925,6 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>%1: 준비 중</source>
-        <translation>%1: en preparación</translation>
-    </message>
-    <message>
-        <source>%1 입력은 %2단계에서 구현합니다.</source>
-        <translation>La entrada %1 estará disponible en la fase %2.</translation>
-    </message>
-    <message>
         <source>찾아보기</source>
         <translation>Examinar</translation>
     </message>
@@ -1840,10 +1935,6 @@
     <message>
         <source>인터레이스 비디오</source>
         <translation>Vídeo entrelazado</translation>
-    </message>
-    <message>
-        <source>2단계에서 구현합니다</source>
-        <translation>Disponible en la fase 2</translation>
     </message>
     <message>
         <source>지우기</source>
@@ -2081,10 +2172,6 @@
         <translation>Acción GO</translation>
     </message>
     <message>
-        <source>GO 동작 = 단축키일 때 단축키 지정 (3단계)</source>
-        <translation>Atajo que se asigna cuando Acción GO = Atajo (fase 3)</translation>
-    </message>
-    <message>
         <source>화면 비율</source>
         <translation>Relación de aspecto</translation>
     </message>
@@ -2099,10 +2186,6 @@
     <message>
         <source>카테고리</source>
         <translation>Categoría</translation>
-    </message>
-    <message>
-        <source>저장됩니다. 처리는 2단계</source>
-        <translation>Se guarda. El procesamiento llega en la fase 2</translation>
     </message>
     <message>
         <source>해상도</source>
@@ -2193,10 +2276,6 @@
         <translation>Cambiar la fuente conservando la configuración</translation>
     </message>
     <message>
-        <source>고급 탭(입력별 프레임 지연·오디오 지연 등)은 2단계에서 구현합니다.</source>
-        <translation>La pestaña Avanzado (retardo de fotogramas y de audio por entrada, etc.) llega en la fase 2.</translation>
-    </message>
-    <message>
         <source>그래픽</source>
         <translation>Gráfico</translation>
     </message>
@@ -2220,6 +2299,18 @@
     <message>
         <source>내용 편집...</source>
         <translation>Editar contenido...</translation>
+    </message>
+    <message>
+        <source>GO 동작 단축키 지정</source>
+        <translation>Asignar el atajo de la acción GO</translation>
+    </message>
+    <message>
+        <source>저장되지만 이 버전에서는 그림에 반영되지 않습니다.</source>
+        <translation>Se guarda, pero no se aplica a la imagen en esta versión.</translation>
+    </message>
+    <message>
+        <source>내용 편집</source>
+        <translation>Editar contenido</translation>
     </message>
 </context>
 <context>
@@ -2364,10 +2455,6 @@
         <translation>Los vídeos seleccionados son entrelazados</translation>
     </message>
     <message>
-        <source>인터레이스 처리는 다음 단계에서 구현합니다.</source>
-        <translation>El procesamiento del entrelazado llegará en una fase posterior.</translation>
-    </message>
-    <message>
         <source>섞기</source>
         <translation>Aleatorio</translation>
     </message>
@@ -2399,40 +2486,12 @@
         <translation>Grabando %1</translation>
     </message>
     <message>
-        <source>준비 중</source>
-        <translation>En preparación</translation>
-    </message>
-    <message>
         <source>입력을 추가하지 못했습니다: %1</source>
         <translation>No se pudo añadir la entrada: %1</translation>
     </message>
     <message>
-        <source>입력 추가...</source>
-        <translation>Añadir entrada...</translation>
-    </message>
-    <message>
-        <source>카메라...</source>
-        <translation>Cámara...</translation>
-    </message>
-    <message>
-        <source>오디오 입력...</source>
-        <translation>Entrada de audio...</translation>
-    </message>
-    <message>
         <source>%1...</source>
         <translation>%1...</translation>
-    </message>
-    <message>
-        <source>비디오</source>
-        <translation>Vídeo</translation>
-    </message>
-    <message>
-        <source>이미지</source>
-        <translation>Imagen</translation>
-    </message>
-    <message>
-        <source>오디오 파일</source>
-        <translation>Archivo de audio</translation>
     </message>
     <message>
         <source>단색...</source>
@@ -2537,10 +2596,6 @@
     <message>
         <source>디스플레이 %1</source>
         <translation>Pantalla %1</translation>
-    </message>
-    <message>
-        <source>MultiView · Mix · 입력 (다음 단계)</source>
-        <translation>MultiView · Mix · Entradas (próxima fase)</translation>
     </message>
     <message>
         <source>디스플레이 설정...</source>
@@ -2671,10 +2726,6 @@
         <translation>No se puede abrir la configuración de transmisión (no hay función de transmisión)</translation>
     </message>
     <message>
-        <source>%1: 아직 구현되지 않았습니다 (다음 마일스톤)</source>
-        <translation>%1: aún no disponible (próxima fase)</translation>
-    </message>
-    <message>
         <source>입력 검색</source>
         <translation>Buscar entradas</translation>
     </message>
@@ -2685,14 +2736,6 @@
     <message>
         <source>파형/벡터스코프 모니터</source>
         <translation>Monitor de forma de onda / vectorscopio</translation>
-    </message>
-    <message>
-        <source>입력 설정 (%1)</source>
-        <translation>Configuración de entrada (%1)</translation>
-    </message>
-    <message>
-        <source>송출 %1 로그는 아직 볼 수 없습니다</source>
-        <translation>Aún no se puede ver el registro de la transmisión %1</translation>
     </message>
     <message>
         <source>입력 %1개를 추가했습니다</source>
@@ -2709,6 +2752,30 @@
     <message>
         <source>언어는 VASK를 다시 시작하면 바뀝니다. 지금 다시 시작할까요?</source>
         <translation>El idioma cambiará al reiniciar VASK. ¿Reiniciar ahora?</translation>
+    </message>
+    <message>
+        <source>더 보기...</source>
+        <translation>Más...</translation>
+    </message>
+    <message>
+        <source>오디오 엔진</source>
+        <translation>Motor de audio</translation>
+    </message>
+    <message>
+        <source>MultiView · Mix · 입력</source>
+        <translation>MultiView · Mix · Entradas</translation>
+    </message>
+    <message>
+        <source>MP3 녹음 중 %1 · %2 kb/s</source>
+        <translation>Grabando MP3 %1 · %2 kb/s</translation>
+    </message>
+    <message>
+        <source>녹화 %1 · MP3</source>
+        <translation>Grabación %1 · MP3</translation>
+    </message>
+    <message>
+        <source>송출 %1 로그</source>
+        <translation>Registro de la transmisión %1</translation>
     </message>
 </context>
 <context>
@@ -3335,6 +3402,36 @@ Audio: %4   Retardo de audio: %5 ms
 Transcurrido: %6   Tamaño del archivo: %7 KB
 Muestras escritas: %8   Muestras descartadas: %9</translation>
     </message>
+    <message>
+        <source>녹화 정보</source>
+        <translation>Información de grabación</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>녹화 2</source>
+        <translation>Grabación 2</translation>
+    </message>
+    <message>
+        <source>파일: %1
+크기: %2x%3   코덱: H264 (%4)
+시스템: %5   경과: %6
+기록한 프레임: %7   초당: %8
+빠진 프레임: %9 (렌더 리드백 %10, 인코더 대기열 %11)
+오디오: 마스터  샘플 %12, 버린 샘플 %13</source>
+        <translation>Archivo: %1
+Tamaño: %2x%3   Códec: H264 (%4)
+Sistema: %5   Transcurrido: %6
+Fotogramas escritos: %7   Por segundo: %8
+Fotogramas perdidos: %9 (lectura del render %10, cola del codificador %11)
+Audio: máster  muestras %12, muestras descartadas %13</translation>
+    </message>
+    <message>
+        <source>인코더 확인 중</source>
+        <translation>Comprobando el codificador</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::RecordingSetupDialog</name>
@@ -3494,6 +3591,18 @@ Muestras escritas: %8   Muestras descartadas: %9</translation>
         <source>녹화 파일 이름</source>
         <translation>Nombre del archivo de grabación</translation>
     </message>
+    <message>
+        <source> 밀리초</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>녹화의 소리를 그림보다 늦게(양수) 또는 빠르게(음수) 맞춥니다. 외부 믹서를 거친 소리는 보통 30p에서 -80, 25p에서 -100 정도입니다.</source>
+        <translation>Retrasa (positivo) o adelanta (negativo) el sonido de la grabación respecto a la imagen. El sonido que pasa por un mezclador externo suele estar en torno a -80 a 30p y -100 a 25p.</translation>
+    </message>
+    <message>
+        <source>오디오 지연</source>
+        <translation>Retardo de audio</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::SettingsDialog</name>
@@ -3516,10 +3625,6 @@ Muestras escritas: %8   Muestras descartadas: %9</translation>
     <message>
         <source>시스템 언어</source>
         <translation>Idioma del sistema</translation>
-    </message>
-    <message>
-        <source>이 페이지에서 바꿀 수 있는 설정이 아직 없습니다.</source>
-        <translation>Aún no hay ajustes que se puedan cambiar en esta página.</translation>
     </message>
     <message>
         <source>키</source>
@@ -4030,10 +4135,6 @@ Muestras escritas: %8   Muestras descartadas: %9</translation>
         <translation>Retardo (ms, máx. 30000)</translation>
     </message>
     <message>
-        <source>1 = 주 출력. Mix 입력(2~16)은 아직 지원하지 않습니다.</source>
-        <translation>1 = salida principal. Las entradas Mix (2 a 16) aún no se admiten.</translation>
-    </message>
-    <message>
         <source>시간 (ms)</source>
         <translation>Tiempo (ms)</translation>
     </message>
@@ -4053,16 +4154,16 @@ Muestras escritas: %8   Muestras descartadas: %9</translation>
         <source>이 이벤트는 해당 기능(타이틀 카운트다운·영상 통화·Zoom·리플레이)이 생기면 동작합니다.</source>
         <translation>Este evento funcionará cuando exista la función correspondiente (cuenta atrás de títulos, videollamada, Zoom, repetición).</translation>
     </message>
+    <message>
+        <source>1 = 주 출력. Mix 입력(2~16)은 이 버전에서는 사용할 수 없습니다.</source>
+        <translation>1 = salida principal. Las entradas Mix (2–16) no están disponibles en esta versión.</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::VideoDelayForm</name>
     <message>
         <source>출처:</source>
         <translation>Origen:</translation>
-    </message>
-    <message>
-        <source>카메라 입력을 출처로 쓰는 것은 다음 단계에서 구현합니다</source>
-        <translation>El uso de una entrada de cámara como origen llegará en una fase posterior</translation>
     </message>
     <message>
         <source>해상도:</source>
@@ -4077,16 +4178,20 @@ Muestras escritas: %8   Muestras descartadas: %9</translation>
         <translation>Búfer de memoria JPEG</translation>
     </message>
     <message>
-        <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 아직 없습니다.</source>
-        <translation>Crea el retardo con fotogramas JPEG en memoria en lugar de un códec de almacenamiento. Aún no se pueden guardar clips.</translation>
-    </message>
-    <message>
         <source>초:</source>
         <translation>Segundos:</translation>
     </message>
     <message>
         <source>%1프레임, %2초 @ %3 FPS (약 %4 MB)</source>
         <translation>%1 fotogramas, %2 s @ %3 FPS (aprox. %4 MB)</translation>
+    </message>
+    <message>
+        <source>카메라 입력을 출처로 쓰기</source>
+        <translation>Usar una entrada de cámara como origen</translation>
+    </message>
+    <message>
+        <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 이 버전에서는 사용할 수 없습니다.</source>
+        <translation>Crea el retardo con fotogramas JPEG en memoria en lugar de un códec de almacenamiento. Guardar clips no está disponible en esta versión.</translation>
     </message>
 </context>
 <context>

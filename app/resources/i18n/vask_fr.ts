@@ -129,6 +129,21 @@
     </message>
 </context>
 <context>
+    <name>GraphicMenu</name>
+    <message>
+        <source>그래픽</source>
+        <translation>Graphismes</translation>
+    </message>
+    <message>
+        <source>그래픽 고르기...</source>
+        <translation>Choisir un graphisme...</translation>
+    </message>
+    <message>
+        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
+        <translation>Couleur &gt; Graphismes dans la fenêtre Ajouter une entrée : choisissez en voyant l&apos;aperçu et les couleurs du thème.</translation>
+    </message>
+</context>
+<context>
     <name>Graphics</name>
     <message>
         <source>Studio Beams</source>
@@ -237,6 +252,24 @@
     <message>
         <source>라이브 펜</source>
         <translation>Stylo en direct</translation>
+    </message>
+</context>
+<context>
+    <name>NewsBar</name>
+    <message>
+        <source>뉴스 바</source>
+        <translation>Bandeau d&apos;actualités</translation>
+    </message>
+</context>
+<context>
+    <name>NotAvailable</name>
+    <message>
+        <source>이 버전에서는 사용할 수 없습니다</source>
+        <translation>Non disponible dans cette version</translation>
+    </message>
+    <message>
+        <source>%1: 이 버전에서는 사용할 수 없습니다</source>
+        <translation>%1 : non disponible dans cette version</translation>
     </message>
 </context>
 <context>
@@ -358,6 +391,22 @@
     <message>
         <source>새 소스 (입력 추가 값, 예: Video|C:\clip.mp4)</source>
         <translation>Nouvelle source (valeur d&apos;ajout d&apos;entrée, ex. : Video|C:\clip.mp4)</translation>
+    </message>
+    <message>
+        <source>F (빠르게, 1초)</source>
+        <translation>F (rapide, 1 s)</translation>
+    </message>
+    <message>
+        <source>M (보통, 2초)</source>
+        <translation>M (moyen, 2 s)</translation>
+    </message>
+    <message>
+        <source>S (느리게, 4초)</source>
+        <translation>S (lent, 4 s)</translation>
+    </message>
+    <message>
+        <source>C (바로 바꾸기)</source>
+        <translation>C (changement immédiat)</translation>
     </message>
 </context>
 <context>
@@ -600,6 +649,14 @@
         <source>버퍼 기록 (REC)</source>
         <translation>Enregistrement du tampon (REC)</translation>
     </message>
+    <message>
+        <source>타이틀</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>더 보기...</source>
+        <translation>Plus...</translation>
+    </message>
 </context>
 <context>
     <name>ToolsMenu</name>
@@ -709,10 +766,6 @@
     <message>
         <source>번들로 저장</source>
         <translation>Enregistrer en paquet</translation>
-    </message>
-    <message>
-        <source>준비 중</source>
-        <translation>En préparation</translation>
     </message>
     <message>
         <source>새 프로젝트</source>
@@ -1147,10 +1200,6 @@
         <translation>NDI n&apos;est pas activé dans ce programme</translation>
     </message>
     <message>
-        <source>NDI 런타임 파일이 없습니다 (%1). VASK를 다시 설치하세요</source>
-        <translation>Fichier du runtime NDI absent (%1). Réinstallez VASK</translation>
-    </message>
-    <message>
         <source>NDI 런타임을 불러올 수 없습니다 (%1)</source>
         <translation>Impossible de charger le runtime NDI (%1)</translation>
     </message>
@@ -1161,6 +1210,10 @@
     <message>
         <source>NDI를 시작할 수 없습니다 (%1)</source>
         <translation>Impossible de démarrer NDI (%1)</translation>
+    </message>
+    <message>
+        <source>NDI 런타임 라이브러리 %1을(를) 찾을 수 없습니다 (찾아본 폴더: %2)</source>
+        <translation>Bibliothèque d&apos;exécution NDI %1 introuvable (dossiers parcourus : %2)</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1287,14 @@
     <message>
         <source>새 녹화 파일로 이어서 녹화합니다: %1</source>
         <translation>L&apos;enregistrement continue dans un nouveau fichier : %1</translation>
+    </message>
+    <message>
+        <source>이 녹화 형식에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>Impossible de charger les bibliothèques FFmpeg (LGPL) nécessaires à ce format d&apos;enregistrement : %1</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 %1 kbps는 MP4 녹화에서 쓸 수 없어 %2 kbps로 녹화합니다</source>
+        <translation>Un débit audio de %1 kbps n&apos;est pas possible en enregistrement MP4 ; enregistrement à %2 kbps</translation>
     </message>
 </context>
 <context>
@@ -1656,6 +1717,41 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::CopyFromDialog</name>
+    <message>
+        <source>다른 입력에서 입력 설정 복사</source>
+        <translation>Copier les réglages d&apos;une autre entrée</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>레이어</source>
+        <translation>Calques</translation>
+    </message>
+    <message>
+        <source>색 조정, 키, 색 보정</source>
+        <translation>Réglage des couleurs, incrustation, correction colorimétrique</translation>
+    </message>
+    <message>
+        <source>효과</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>원본</source>
+        <translation>Source</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::DiagnosticsDialog</name>
     <message>
         <source>진단</source>
@@ -1759,6 +1855,17 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::FullscreenOutput</name>
+    <message>
+        <source>%1 전체 화면</source>
+        <translation>%1 plein écran</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력이 이 모니터를 덮고 있습니다. Esc 키나 더블클릭으로 끌 수 있습니다.</source>
+        <translation>Une sortie plein écran couvre ce moniteur. Appuyez sur Échap ou double-cliquez pour la désactiver.</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::FunctionPickerDialog</name>
     <message>
         <source>기능 선택</source>
@@ -1806,10 +1913,6 @@
         <translation>Choisir une entrée</translation>
     </message>
     <message>
-        <source>준비 중</source>
-        <translation>En préparation</translation>
-    </message>
-    <message>
         <source>번호</source>
         <translation>Numéro</translation>
     </message>
@@ -1822,14 +1925,6 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>%1: 준비 중</source>
-        <translation>%1 : en préparation</translation>
-    </message>
-    <message>
-        <source>%1 입력은 %2단계에서 구현합니다.</source>
-        <translation>L&apos;entrée %1 sera disponible à l&apos;étape %2.</translation>
-    </message>
-    <message>
         <source>찾아보기</source>
         <translation>Parcourir</translation>
     </message>
@@ -1840,10 +1935,6 @@
     <message>
         <source>인터레이스 비디오</source>
         <translation>Vidéo entrelacée</translation>
-    </message>
-    <message>
-        <source>2단계에서 구현합니다</source>
-        <translation>Disponible à l&apos;étape 2</translation>
     </message>
     <message>
         <source>지우기</source>
@@ -2081,10 +2172,6 @@
         <translation>Action GO</translation>
     </message>
     <message>
-        <source>GO 동작 = 단축키일 때 단축키 지정 (3단계)</source>
-        <translation>Raccourci à affecter quand Action GO = Raccourci (étape 3)</translation>
-    </message>
-    <message>
         <source>화면 비율</source>
         <translation>Format d&apos;image</translation>
     </message>
@@ -2099,10 +2186,6 @@
     <message>
         <source>카테고리</source>
         <translation>Catégorie</translation>
-    </message>
-    <message>
-        <source>저장됩니다. 처리는 2단계</source>
-        <translation>Enregistré. Traitement à l&apos;étape 2</translation>
     </message>
     <message>
         <source>해상도</source>
@@ -2193,10 +2276,6 @@
         <translation>Changer de source en gardant les réglages</translation>
     </message>
     <message>
-        <source>고급 탭(입력별 프레임 지연·오디오 지연 등)은 2단계에서 구현합니다.</source>
-        <translation>L&apos;onglet Avancé (retard d&apos;image, retard audio par entrée, etc.) arrive à l&apos;étape 2.</translation>
-    </message>
-    <message>
         <source>그래픽</source>
         <translation>Graphisme</translation>
     </message>
@@ -2220,6 +2299,18 @@
     <message>
         <source>내용 편집...</source>
         <translation>Modifier le contenu...</translation>
+    </message>
+    <message>
+        <source>GO 동작 단축키 지정</source>
+        <translation>Définir le raccourci de l&apos;action GO</translation>
+    </message>
+    <message>
+        <source>저장되지만 이 버전에서는 그림에 반영되지 않습니다.</source>
+        <translation>Enregistré, mais sans effet sur l&apos;image dans cette version.</translation>
+    </message>
+    <message>
+        <source>내용 편집</source>
+        <translation>Modifier le contenu</translation>
     </message>
 </context>
 <context>
@@ -2364,10 +2455,6 @@
         <translation>Les vidéos sélectionnées sont entrelacées</translation>
     </message>
     <message>
-        <source>인터레이스 처리는 다음 단계에서 구현합니다.</source>
-        <translation>Le traitement de l&apos;entrelacement arrive à une prochaine étape.</translation>
-    </message>
-    <message>
         <source>섞기</source>
         <translation>Aléatoire</translation>
     </message>
@@ -2399,40 +2486,12 @@
         <translation>Enregistrement %1</translation>
     </message>
     <message>
-        <source>준비 중</source>
-        <translation>En préparation</translation>
-    </message>
-    <message>
         <source>입력을 추가하지 못했습니다: %1</source>
         <translation>Impossible d&apos;ajouter l&apos;entrée : %1</translation>
     </message>
     <message>
-        <source>입력 추가...</source>
-        <translation>Ajouter une entrée...</translation>
-    </message>
-    <message>
-        <source>카메라...</source>
-        <translation>Caméra...</translation>
-    </message>
-    <message>
-        <source>오디오 입력...</source>
-        <translation>Entrée audio...</translation>
-    </message>
-    <message>
         <source>%1...</source>
         <translation>%1...</translation>
-    </message>
-    <message>
-        <source>비디오</source>
-        <translation>Vidéo</translation>
-    </message>
-    <message>
-        <source>이미지</source>
-        <translation>Image</translation>
-    </message>
-    <message>
-        <source>오디오 파일</source>
-        <translation>Fichier audio</translation>
     </message>
     <message>
         <source>단색...</source>
@@ -2537,10 +2596,6 @@
     <message>
         <source>디스플레이 %1</source>
         <translation>Écran %1</translation>
-    </message>
-    <message>
-        <source>MultiView · Mix · 입력 (다음 단계)</source>
-        <translation>MultiView · Mix · Entrées (prochaine étape)</translation>
     </message>
     <message>
         <source>디스플레이 설정...</source>
@@ -2671,10 +2726,6 @@
         <translation>Impossible d&apos;ouvrir les paramètres de diffusion (fonction de diffusion absente)</translation>
     </message>
     <message>
-        <source>%1: 아직 구현되지 않았습니다 (다음 마일스톤)</source>
-        <translation>%1 : pas encore disponible (prochaine étape)</translation>
-    </message>
-    <message>
         <source>입력 검색</source>
         <translation>Rechercher une entrée</translation>
     </message>
@@ -2685,14 +2736,6 @@
     <message>
         <source>파형/벡터스코프 모니터</source>
         <translation>Moniteur forme d&apos;onde / vectorscope</translation>
-    </message>
-    <message>
-        <source>입력 설정 (%1)</source>
-        <translation>Réglages de l&apos;entrée (%1)</translation>
-    </message>
-    <message>
-        <source>송출 %1 로그는 아직 볼 수 없습니다</source>
-        <translation>Le journal de la diffusion %1 n&apos;est pas encore consultable</translation>
     </message>
     <message>
         <source>입력 %1개를 추가했습니다</source>
@@ -2709,6 +2752,30 @@
     <message>
         <source>언어는 VASK를 다시 시작하면 바뀝니다. 지금 다시 시작할까요?</source>
         <translation>La langue changera au redémarrage de VASK. Redémarrer maintenant ?</translation>
+    </message>
+    <message>
+        <source>더 보기...</source>
+        <translation>Plus...</translation>
+    </message>
+    <message>
+        <source>오디오 엔진</source>
+        <translation>Moteur audio</translation>
+    </message>
+    <message>
+        <source>MultiView · Mix · 입력</source>
+        <translation>MultiView · Mix · Entrées</translation>
+    </message>
+    <message>
+        <source>MP3 녹음 중 %1 · %2 kb/s</source>
+        <translation>Enregistrement MP3 %1 · %2 kb/s</translation>
+    </message>
+    <message>
+        <source>녹화 %1 · MP3</source>
+        <translation>Enregistrement %1 · MP3</translation>
+    </message>
+    <message>
+        <source>송출 %1 로그</source>
+        <translation>Journal de la diffusion %1</translation>
     </message>
 </context>
 <context>
@@ -3335,6 +3402,36 @@ Audio : %4   Retard audio : %5 ms
 Écoulé : %6   Taille du fichier : %7 Ko
 Échantillons écrits : %8   Échantillons perdus : %9</translation>
     </message>
+    <message>
+        <source>녹화 정보</source>
+        <translation>Informations d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>녹화 2</source>
+        <translation>Enregistrement 2</translation>
+    </message>
+    <message>
+        <source>파일: %1
+크기: %2x%3   코덱: H264 (%4)
+시스템: %5   경과: %6
+기록한 프레임: %7   초당: %8
+빠진 프레임: %9 (렌더 리드백 %10, 인코더 대기열 %11)
+오디오: 마스터  샘플 %12, 버린 샘플 %13</source>
+        <translation>Fichier : %1
+Taille : %2x%3   Codec : H264 (%4)
+Système : %5   Écoulé : %6
+Images écrites : %7   Par seconde : %8
+Images perdues : %9 (relecture du rendu %10, file de l&apos;encodeur %11)
+Audio : master  échantillons %12, échantillons abandonnés %13</translation>
+    </message>
+    <message>
+        <source>인코더 확인 중</source>
+        <translation>Vérification de l&apos;encodeur</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::RecordingSetupDialog</name>
@@ -3494,6 +3591,18 @@ Audio : %4   Retard audio : %5 ms
         <source>녹화 파일 이름</source>
         <translation>Nom du fichier d&apos;enregistrement</translation>
     </message>
+    <message>
+        <source> 밀리초</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>녹화의 소리를 그림보다 늦게(양수) 또는 빠르게(음수) 맞춥니다. 외부 믹서를 거친 소리는 보통 30p에서 -80, 25p에서 -100 정도입니다.</source>
+        <translation>Décale le son de l&apos;enregistrement après (positif) ou avant (négatif) l&apos;image. Le son passant par une console externe est en général d&apos;environ -80 en 30p et -100 en 25p.</translation>
+    </message>
+    <message>
+        <source>오디오 지연</source>
+        <translation>Retard audio</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::SettingsDialog</name>
@@ -3516,10 +3625,6 @@ Audio : %4   Retard audio : %5 ms
     <message>
         <source>시스템 언어</source>
         <translation>Langue du système</translation>
-    </message>
-    <message>
-        <source>이 페이지에서 바꿀 수 있는 설정이 아직 없습니다.</source>
-        <translation>Aucun paramètre modifiable sur cette page pour l&apos;instant.</translation>
     </message>
     <message>
         <source>키</source>
@@ -4030,10 +4135,6 @@ Audio : %4   Retard audio : %5 ms
         <translation>Délai (ms, 30000 max.)</translation>
     </message>
     <message>
-        <source>1 = 주 출력. Mix 입력(2~16)은 아직 지원하지 않습니다.</source>
-        <translation>1 = sortie principale. Les entrées Mix (2 à 16) ne sont pas encore prises en charge.</translation>
-    </message>
-    <message>
         <source>시간 (ms)</source>
         <translation>Temps (ms)</translation>
     </message>
@@ -4053,16 +4154,16 @@ Audio : %4   Retard audio : %5 ms
         <source>이 이벤트는 해당 기능(타이틀 카운트다운·영상 통화·Zoom·리플레이)이 생기면 동작합니다.</source>
         <translation>Cet événement agira quand la fonction correspondante (compte à rebours de titre, appel vidéo, Zoom, replay) sera disponible.</translation>
     </message>
+    <message>
+        <source>1 = 주 출력. Mix 입력(2~16)은 이 버전에서는 사용할 수 없습니다.</source>
+        <translation>1 = sortie principale. Les entrées Mix (2 à 16) ne sont pas disponibles dans cette version.</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::VideoDelayForm</name>
     <message>
         <source>출처:</source>
         <translation>Source :</translation>
-    </message>
-    <message>
-        <source>카메라 입력을 출처로 쓰는 것은 다음 단계에서 구현합니다</source>
-        <translation>L&apos;utilisation d&apos;une entrée caméra comme source arrive à une prochaine étape</translation>
     </message>
     <message>
         <source>해상도:</source>
@@ -4077,16 +4178,20 @@ Audio : %4   Retard audio : %5 ms
         <translation>Tampon mémoire JPEG</translation>
     </message>
     <message>
-        <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 아직 없습니다.</source>
-        <translation>Crée le retard avec des images JPEG en mémoire plutôt qu&apos;avec un codec de stockage. L&apos;enregistrement de clips n&apos;est pas encore disponible.</translation>
-    </message>
-    <message>
         <source>초:</source>
         <translation>Secondes :</translation>
     </message>
     <message>
         <source>%1프레임, %2초 @ %3 FPS (약 %4 MB)</source>
         <translation>%1 images, %2 s @ %3 FPS (env. %4 Mo)</translation>
+    </message>
+    <message>
+        <source>카메라 입력을 출처로 쓰기</source>
+        <translation>Utiliser une entrée caméra comme source</translation>
+    </message>
+    <message>
+        <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 이 버전에서는 사용할 수 없습니다.</source>
+        <translation>Crée le retard avec des images JPEG en mémoire au lieu d&apos;un codec de stockage. L&apos;enregistrement de clips n&apos;est pas disponible dans cette version.</translation>
     </message>
 </context>
 <context>

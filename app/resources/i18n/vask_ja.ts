@@ -129,6 +129,21 @@
     </message>
 </context>
 <context>
+    <name>GraphicMenu</name>
+    <message>
+        <source>그래픽</source>
+        <translation>グラフィック</translation>
+    </message>
+    <message>
+        <source>그래픽 고르기...</source>
+        <translation>グラフィックを選択...</translation>
+    </message>
+    <message>
+        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
+        <translation>入力の追加ウィンドウの 色 &gt; グラフィック: プレビューとテーマ色を見ながら選びます。</translation>
+    </message>
+</context>
+<context>
     <name>Graphics</name>
     <message>
         <source>Studio Beams</source>
@@ -237,6 +252,24 @@
     <message>
         <source>라이브 펜</source>
         <translation>ライブペン</translation>
+    </message>
+</context>
+<context>
+    <name>NewsBar</name>
+    <message>
+        <source>뉴스 바</source>
+        <translation>ニュースバー</translation>
+    </message>
+</context>
+<context>
+    <name>NotAvailable</name>
+    <message>
+        <source>이 버전에서는 사용할 수 없습니다</source>
+        <translation>このバージョンでは使用できません</translation>
+    </message>
+    <message>
+        <source>%1: 이 버전에서는 사용할 수 없습니다</source>
+        <translation>%1: このバージョンでは使用できません</translation>
     </message>
 </context>
 <context>
@@ -358,6 +391,22 @@
     <message>
         <source>새 소스 (입력 추가 값, 예: Video|C:\clip.mp4)</source>
         <translation>新しいソース（入力追加の値。例: Video|C:\clip.mp4）</translation>
+    </message>
+    <message>
+        <source>F (빠르게, 1초)</source>
+        <translation>F (速い、1秒)</translation>
+    </message>
+    <message>
+        <source>M (보통, 2초)</source>
+        <translation>M (普通、2秒)</translation>
+    </message>
+    <message>
+        <source>S (느리게, 4초)</source>
+        <translation>S (遅い、4秒)</translation>
+    </message>
+    <message>
+        <source>C (바로 바꾸기)</source>
+        <translation>C (すぐに切り替え)</translation>
     </message>
 </context>
 <context>
@@ -600,6 +649,14 @@
         <source>버퍼 기록 (REC)</source>
         <translation>バッファー録画（REC）</translation>
     </message>
+    <message>
+        <source>타이틀</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>더 보기...</source>
+        <translation>もっと見る...</translation>
+    </message>
 </context>
 <context>
     <name>ToolsMenu</name>
@@ -709,10 +766,6 @@
     <message>
         <source>번들로 저장</source>
         <translation>バンドルとして保存</translation>
-    </message>
-    <message>
-        <source>준비 중</source>
-        <translation>準備中</translation>
     </message>
     <message>
         <source>새 프로젝트</source>
@@ -1147,10 +1200,6 @@
         <translation>このプログラムでは NDI がオンになっていません</translation>
     </message>
     <message>
-        <source>NDI 런타임 파일이 없습니다 (%1). VASK를 다시 설치하세요</source>
-        <translation>NDI ランタイムファイルがありません（%1）。VASK を再インストールしてください</translation>
-    </message>
-    <message>
         <source>NDI 런타임을 불러올 수 없습니다 (%1)</source>
         <translation>NDI ランタイムを読み込めません（%1）</translation>
     </message>
@@ -1161,6 +1210,10 @@
     <message>
         <source>NDI를 시작할 수 없습니다 (%1)</source>
         <translation>NDI を開始できません（%1）</translation>
+    </message>
+    <message>
+        <source>NDI 런타임 라이브러리 %1을(를) 찾을 수 없습니다 (찾아본 폴더: %2)</source>
+        <translation>NDI ランタイムライブラリ %1 が見つかりません (検索したフォルダー: %2)</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1287,14 @@
     <message>
         <source>새 녹화 파일로 이어서 녹화합니다: %1</source>
         <translation>新しい録画ファイルで録画を続けます: %1</translation>
+    </message>
+    <message>
+        <source>이 녹화 형식에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>この録画形式に必要な FFmpeg (LGPL) ライブラリを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 %1 kbps는 MP4 녹화에서 쓸 수 없어 %2 kbps로 녹화합니다</source>
+        <translation>音声ビットレート %1 kbps は MP4 録画では使えないため、%2 kbps で録画します</translation>
     </message>
 </context>
 <context>
@@ -1656,6 +1717,41 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::CopyFromDialog</name>
+    <message>
+        <source>다른 입력에서 입력 설정 복사</source>
+        <translation>他の入力から入力設定をコピー</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>레이어</source>
+        <translation>レイヤー</translation>
+    </message>
+    <message>
+        <source>색 조정, 키, 색 보정</source>
+        <translation>色調整、キー、色補正</translation>
+    </message>
+    <message>
+        <source>효과</source>
+        <translation>エフェクト</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>원본</source>
+        <translation>コピー元</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::DiagnosticsDialog</name>
     <message>
         <source>진단</source>
@@ -1759,6 +1855,17 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::FullscreenOutput</name>
+    <message>
+        <source>%1 전체 화면</source>
+        <translation>%1 全画面</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력이 이 모니터를 덮고 있습니다. Esc 키나 더블클릭으로 끌 수 있습니다.</source>
+        <translation>全画面出力がこのモニターを覆っています。Esc キーかダブルクリックでオフにできます。</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::FunctionPickerDialog</name>
     <message>
         <source>기능 선택</source>
@@ -1806,10 +1913,6 @@
         <translation>入力の選択</translation>
     </message>
     <message>
-        <source>준비 중</source>
-        <translation>準備中</translation>
-    </message>
-    <message>
         <source>번호</source>
         <translation>番号</translation>
     </message>
@@ -1822,14 +1925,6 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>%1: 준비 중</source>
-        <translation>%1: 準備中</translation>
-    </message>
-    <message>
-        <source>%1 입력은 %2단계에서 구현합니다.</source>
-        <translation>%1 入力はフェーズ %2 で実装されます。</translation>
-    </message>
-    <message>
         <source>찾아보기</source>
         <translation>参照</translation>
     </message>
@@ -1840,10 +1935,6 @@
     <message>
         <source>인터레이스 비디오</source>
         <translation>インターレースビデオ</translation>
-    </message>
-    <message>
-        <source>2단계에서 구현합니다</source>
-        <translation>フェーズ 2 で実装されます</translation>
     </message>
     <message>
         <source>지우기</source>
@@ -2081,10 +2172,6 @@
         <translation>GO 動作</translation>
     </message>
     <message>
-        <source>GO 동작 = 단축키일 때 단축키 지정 (3단계)</source>
-        <translation>GO 動作がショートカットの場合のショートカット割り当て（フェーズ 3）</translation>
-    </message>
-    <message>
         <source>화면 비율</source>
         <translation>アスペクト比</translation>
     </message>
@@ -2099,10 +2186,6 @@
     <message>
         <source>카테고리</source>
         <translation>カテゴリ</translation>
-    </message>
-    <message>
-        <source>저장됩니다. 처리는 2단계</source>
-        <translation>保存されます。処理はフェーズ 2</translation>
     </message>
     <message>
         <source>해상도</source>
@@ -2193,10 +2276,6 @@
         <translation>設定を保持したままソースを変更</translation>
     </message>
     <message>
-        <source>고급 탭(입력별 프레임 지연·오디오 지연 등)은 2단계에서 구현합니다.</source>
-        <translation>詳細タブ（入力ごとのフレームディレイ・オーディオディレイなど）はフェーズ 2 で実装されます。</translation>
-    </message>
-    <message>
         <source>그래픽</source>
         <translation>グラフィック</translation>
     </message>
@@ -2220,6 +2299,18 @@
     <message>
         <source>내용 편집...</source>
         <translation>内容を編集...</translation>
+    </message>
+    <message>
+        <source>GO 동작 단축키 지정</source>
+        <translation>GO 動作のショートカットを指定</translation>
+    </message>
+    <message>
+        <source>저장되지만 이 버전에서는 그림에 반영되지 않습니다.</source>
+        <translation>保存されますが、このバージョンでは映像に反映されません。</translation>
+    </message>
+    <message>
+        <source>내용 편집</source>
+        <translation>内容を編集</translation>
     </message>
 </context>
 <context>
@@ -2364,10 +2455,6 @@
         <translation>選択したビデオはインターレース</translation>
     </message>
     <message>
-        <source>인터레이스 처리는 다음 단계에서 구현합니다.</source>
-        <translation>インターレース処理は次のフェーズで実装されます。</translation>
-    </message>
-    <message>
         <source>섞기</source>
         <translation>シャッフル</translation>
     </message>
@@ -2399,40 +2486,12 @@
         <translation>録画 %1</translation>
     </message>
     <message>
-        <source>준비 중</source>
-        <translation>準備中</translation>
-    </message>
-    <message>
         <source>입력을 추가하지 못했습니다: %1</source>
         <translation>入力を追加できませんでした: %1</translation>
     </message>
     <message>
-        <source>입력 추가...</source>
-        <translation>入力を追加...</translation>
-    </message>
-    <message>
-        <source>카메라...</source>
-        <translation>カメラ...</translation>
-    </message>
-    <message>
-        <source>오디오 입력...</source>
-        <translation>オーディオ入力...</translation>
-    </message>
-    <message>
         <source>%1...</source>
         <translation>%1...</translation>
-    </message>
-    <message>
-        <source>비디오</source>
-        <translation>ビデオ</translation>
-    </message>
-    <message>
-        <source>이미지</source>
-        <translation>画像</translation>
-    </message>
-    <message>
-        <source>오디오 파일</source>
-        <translation>オーディオファイル</translation>
     </message>
     <message>
         <source>단색...</source>
@@ -2537,10 +2596,6 @@
     <message>
         <source>디스플레이 %1</source>
         <translation>ディスプレイ %1</translation>
-    </message>
-    <message>
-        <source>MultiView · Mix · 입력 (다음 단계)</source>
-        <translation>マルチビュー · ミックス · 入力（次のフェーズ）</translation>
     </message>
     <message>
         <source>디스플레이 설정...</source>
@@ -2671,10 +2726,6 @@
         <translation>配信設定を開けません（配信機能がありません）</translation>
     </message>
     <message>
-        <source>%1: 아직 구현되지 않았습니다 (다음 마일스톤)</source>
-        <translation>%1: まだ実装されていません（次のマイルストーン）</translation>
-    </message>
-    <message>
         <source>입력 검색</source>
         <translation>入力を検索</translation>
     </message>
@@ -2685,14 +2736,6 @@
     <message>
         <source>파형/벡터스코프 모니터</source>
         <translation>波形/ベクトルスコープモニター</translation>
-    </message>
-    <message>
-        <source>입력 설정 (%1)</source>
-        <translation>入力設定（%1）</translation>
-    </message>
-    <message>
-        <source>송출 %1 로그는 아직 볼 수 없습니다</source>
-        <translation>配信 %1 のログはまだ表示できません</translation>
     </message>
     <message>
         <source>입력 %1개를 추가했습니다</source>
@@ -2709,6 +2752,30 @@
     <message>
         <source>언어는 VASK를 다시 시작하면 바뀝니다. 지금 다시 시작할까요?</source>
         <translation>言語は VASK を再起動すると切り替わります。今すぐ再起動しますか？</translation>
+    </message>
+    <message>
+        <source>더 보기...</source>
+        <translation>もっと見る...</translation>
+    </message>
+    <message>
+        <source>오디오 엔진</source>
+        <translation>オーディオエンジン</translation>
+    </message>
+    <message>
+        <source>MultiView · Mix · 입력</source>
+        <translation>MultiView · Mix · 入力</translation>
+    </message>
+    <message>
+        <source>MP3 녹음 중 %1 · %2 kb/s</source>
+        <translation>MP3 録音中 %1 · %2 kb/s</translation>
+    </message>
+    <message>
+        <source>녹화 %1 · MP3</source>
+        <translation>録画 %1 · MP3</translation>
+    </message>
+    <message>
+        <source>송출 %1 로그</source>
+        <translation>配信 %1 のログ</translation>
     </message>
 </context>
 <context>
@@ -3335,6 +3402,36 @@
 経過: %6   ファイルサイズ: %7 KB
 書き込んだサンプル: %8   破棄したサンプル: %9</translation>
     </message>
+    <message>
+        <source>녹화 정보</source>
+        <translation>録画情報</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>녹화 2</source>
+        <translation>録画 2</translation>
+    </message>
+    <message>
+        <source>파일: %1
+크기: %2x%3   코덱: H264 (%4)
+시스템: %5   경과: %6
+기록한 프레임: %7   초당: %8
+빠진 프레임: %9 (렌더 리드백 %10, 인코더 대기열 %11)
+오디오: 마스터  샘플 %12, 버린 샘플 %13</source>
+        <translation>ファイル: %1
+サイズ: %2x%3   コーデック: H264 (%4)
+システム: %5   経過: %6
+書き込んだフレーム: %7   毎秒: %8
+欠けたフレーム: %9 (レンダーリードバック %10、エンコーダーキュー %11)
+音声: マスター  サンプル %12、破棄したサンプル %13</translation>
+    </message>
+    <message>
+        <source>인코더 확인 중</source>
+        <translation>エンコーダーを確認中</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::RecordingSetupDialog</name>
@@ -3494,6 +3591,18 @@
         <source>녹화 파일 이름</source>
         <translation>録画ファイル名</translation>
     </message>
+    <message>
+        <source> 밀리초</source>
+        <translation> ミリ秒</translation>
+    </message>
+    <message>
+        <source>녹화의 소리를 그림보다 늦게(양수) 또는 빠르게(음수) 맞춥니다. 외부 믹서를 거친 소리는 보통 30p에서 -80, 25p에서 -100 정도입니다.</source>
+        <translation>録画の音声を映像より遅く (正の値) または早く (負の値) 合わせます。外部ミキサーを通した音声は通常 30p で -80、25p で -100 程度です。</translation>
+    </message>
+    <message>
+        <source>오디오 지연</source>
+        <translation>音声の遅延</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::SettingsDialog</name>
@@ -3516,10 +3625,6 @@
     <message>
         <source>시스템 언어</source>
         <translation>システムの言語</translation>
-    </message>
-    <message>
-        <source>이 페이지에서 바꿀 수 있는 설정이 아직 없습니다.</source>
-        <translation>このページで変更できる設定はまだありません。</translation>
     </message>
     <message>
         <source>키</source>
@@ -4030,10 +4135,6 @@
         <translation>ディレイ（ms、最大 30000）</translation>
     </message>
     <message>
-        <source>1 = 주 출력. Mix 입력(2~16)은 아직 지원하지 않습니다.</source>
-        <translation>1 = メイン出力。ミックス入力（2～16）はまだサポートされていません。</translation>
-    </message>
-    <message>
         <source>시간 (ms)</source>
         <translation>時間（ms）</translation>
     </message>
@@ -4053,16 +4154,16 @@
         <source>이 이벤트는 해당 기능(타이틀 카운트다운·영상 통화·Zoom·리플레이)이 생기면 동작합니다.</source>
         <translation>このイベントは、該当する機能（タイトルのカウントダウン・ビデオ通話・Zoom・リプレイ）が追加されると動作します。</translation>
     </message>
+    <message>
+        <source>1 = 주 출력. Mix 입력(2~16)은 이 버전에서는 사용할 수 없습니다.</source>
+        <translation>1 = メイン出力。Mix 入力 (2~16) はこのバージョンでは使用できません。</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::VideoDelayForm</name>
     <message>
         <source>출처:</source>
         <translation>ソース:</translation>
-    </message>
-    <message>
-        <source>카메라 입력을 출처로 쓰는 것은 다음 단계에서 구현합니다</source>
-        <translation>カメラ入力をソースとして使う機能は次のフェーズで実装されます</translation>
     </message>
     <message>
         <source>해상도:</source>
@@ -4077,16 +4178,20 @@
         <translation>JPEG メモリバッファー</translation>
     </message>
     <message>
-        <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 아직 없습니다.</source>
-        <translation>保存用コーデックの代わりに、メモリ内の JPEG フレームでディレイを作ります。クリップの保存はまだありません。</translation>
-    </message>
-    <message>
         <source>초:</source>
         <translation>秒:</translation>
     </message>
     <message>
         <source>%1프레임, %2초 @ %3 FPS (약 %4 MB)</source>
         <translation>%1 フレーム、%2 秒 @ %3 FPS（約 %4 MB）</translation>
+    </message>
+    <message>
+        <source>카메라 입력을 출처로 쓰기</source>
+        <translation>カメラ入力をソースにする</translation>
+    </message>
+    <message>
+        <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 이 버전에서는 사용할 수 없습니다.</source>
+        <translation>保存用コーデックの代わりにメモリ上の JPEG フレームで遅延を作ります。クリップの保存はこのバージョンでは使用できません。</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,21 @@
     </message>
 </context>
 <context>
+    <name>GraphicMenu</name>
+    <message>
+        <source>그래픽</source>
+        <translation>图形</translation>
+    </message>
+    <message>
+        <source>그래픽 고르기...</source>
+        <translation>选择图形...</translation>
+    </message>
+    <message>
+        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
+        <translation>添加输入窗口中的 颜色 &gt; 图形：查看预览和主题颜色后选择。</translation>
+    </message>
+</context>
+<context>
     <name>Graphics</name>
     <message>
         <source>Studio Beams</source>
@@ -237,6 +252,24 @@
     <message>
         <source>라이브 펜</source>
         <translation>实时画笔</translation>
+    </message>
+</context>
+<context>
+    <name>NewsBar</name>
+    <message>
+        <source>뉴스 바</source>
+        <translation>新闻条</translation>
+    </message>
+</context>
+<context>
+    <name>NotAvailable</name>
+    <message>
+        <source>이 버전에서는 사용할 수 없습니다</source>
+        <translation>此版本中不可用</translation>
+    </message>
+    <message>
+        <source>%1: 이 버전에서는 사용할 수 없습니다</source>
+        <translation>%1：此版本中不可用</translation>
     </message>
 </context>
 <context>
@@ -358,6 +391,22 @@
     <message>
         <source>새 소스 (입력 추가 값, 예: Video|C:\clip.mp4)</source>
         <translation>新源（添加输入的值，例如：Video|C:\clip.mp4）</translation>
+    </message>
+    <message>
+        <source>F (빠르게, 1초)</source>
+        <translation>F（快，1 秒）</translation>
+    </message>
+    <message>
+        <source>M (보통, 2초)</source>
+        <translation>M（中，2 秒）</translation>
+    </message>
+    <message>
+        <source>S (느리게, 4초)</source>
+        <translation>S（慢，4 秒）</translation>
+    </message>
+    <message>
+        <source>C (바로 바꾸기)</source>
+        <translation>C（直接切换）</translation>
     </message>
 </context>
 <context>
@@ -600,6 +649,14 @@
         <source>버퍼 기록 (REC)</source>
         <translation>缓冲录制（REC）</translation>
     </message>
+    <message>
+        <source>타이틀</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>더 보기...</source>
+        <translation>更多...</translation>
+    </message>
 </context>
 <context>
     <name>ToolsMenu</name>
@@ -709,10 +766,6 @@
     <message>
         <source>번들로 저장</source>
         <translation>保存为包</translation>
-    </message>
-    <message>
-        <source>준비 중</source>
-        <translation>准备中</translation>
     </message>
     <message>
         <source>새 프로젝트</source>
@@ -1147,10 +1200,6 @@
         <translation>此程序未开启 NDI</translation>
     </message>
     <message>
-        <source>NDI 런타임 파일이 없습니다 (%1). VASK를 다시 설치하세요</source>
-        <translation>缺少 NDI 运行时文件（%1）。请重新安装 VASK</translation>
-    </message>
-    <message>
         <source>NDI 런타임을 불러올 수 없습니다 (%1)</source>
         <translation>无法加载 NDI 运行时（%1）</translation>
     </message>
@@ -1161,6 +1210,10 @@
     <message>
         <source>NDI를 시작할 수 없습니다 (%1)</source>
         <translation>无法启动 NDI（%1）</translation>
+    </message>
+    <message>
+        <source>NDI 런타임 라이브러리 %1을(를) 찾을 수 없습니다 (찾아본 폴더: %2)</source>
+        <translation>找不到 NDI 运行时库 %1（已查找的文件夹：%2）</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1287,14 @@
     <message>
         <source>새 녹화 파일로 이어서 녹화합니다: %1</source>
         <translation>继续录制到新文件：%1</translation>
+    </message>
+    <message>
+        <source>이 녹화 형식에 필요한 FFmpeg(LGPL) 라이브러리를 불러올 수 없습니다: %1</source>
+        <translation>无法加载此录制格式所需的 FFmpeg (LGPL) 库：%1</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 %1 kbps는 MP4 녹화에서 쓸 수 없어 %2 kbps로 녹화합니다</source>
+        <translation>MP4 录制不能使用 %1 kbps 的音频码率，将以 %2 kbps 录制</translation>
     </message>
 </context>
 <context>
@@ -1656,6 +1717,41 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::CopyFromDialog</name>
+    <message>
+        <source>다른 입력에서 입력 설정 복사</source>
+        <translation>从其他输入复制输入设置</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>레이어</source>
+        <translation>图层</translation>
+    </message>
+    <message>
+        <source>색 조정, 키, 색 보정</source>
+        <translation>颜色调整、抠像、颜色校正</translation>
+    </message>
+    <message>
+        <source>효과</source>
+        <translation>效果</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>원본</source>
+        <translation>来源</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::DiagnosticsDialog</name>
     <message>
         <source>진단</source>
@@ -1759,6 +1855,17 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::FullscreenOutput</name>
+    <message>
+        <source>%1 전체 화면</source>
+        <translation>%1 全屏</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력이 이 모니터를 덮고 있습니다. Esc 키나 더블클릭으로 끌 수 있습니다.</source>
+        <translation>全屏输出正覆盖此显示器。按 Esc 键或双击即可关闭。</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::FunctionPickerDialog</name>
     <message>
         <source>기능 선택</source>
@@ -1806,10 +1913,6 @@
         <translation>选择输入</translation>
     </message>
     <message>
-        <source>준비 중</source>
-        <translation>准备中</translation>
-    </message>
-    <message>
         <source>번호</source>
         <translation>编号</translation>
     </message>
@@ -1822,14 +1925,6 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>%1: 준비 중</source>
-        <translation>%1：准备中</translation>
-    </message>
-    <message>
-        <source>%1 입력은 %2단계에서 구현합니다.</source>
-        <translation>%1 输入将在第 %2 阶段实现。</translation>
-    </message>
-    <message>
         <source>찾아보기</source>
         <translation>浏览</translation>
     </message>
@@ -1840,10 +1935,6 @@
     <message>
         <source>인터레이스 비디오</source>
         <translation>隔行扫描视频</translation>
-    </message>
-    <message>
-        <source>2단계에서 구현합니다</source>
-        <translation>将在第 2 阶段实现</translation>
     </message>
     <message>
         <source>지우기</source>
@@ -2081,10 +2172,6 @@
         <translation>GO 动作</translation>
     </message>
     <message>
-        <source>GO 동작 = 단축키일 때 단축키 지정 (3단계)</source>
-        <translation>GO 动作为快捷键时指定快捷键（第 3 阶段）</translation>
-    </message>
-    <message>
         <source>화면 비율</source>
         <translation>宽高比</translation>
     </message>
@@ -2099,10 +2186,6 @@
     <message>
         <source>카테고리</source>
         <translation>分类</translation>
-    </message>
-    <message>
-        <source>저장됩니다. 처리는 2단계</source>
-        <translation>会保存。处理将在第 2 阶段实现</translation>
     </message>
     <message>
         <source>해상도</source>
@@ -2193,10 +2276,6 @@
         <translation>保留设置并更换源</translation>
     </message>
     <message>
-        <source>고급 탭(입력별 프레임 지연·오디오 지연 등)은 2단계에서 구현합니다.</source>
-        <translation>高级选项卡（每个输入的帧延迟、音频延迟等）将在第 2 阶段实现。</translation>
-    </message>
-    <message>
         <source>그래픽</source>
         <translation>图形</translation>
     </message>
@@ -2220,6 +2299,18 @@
     <message>
         <source>내용 편집...</source>
         <translation>编辑内容...</translation>
+    </message>
+    <message>
+        <source>GO 동작 단축키 지정</source>
+        <translation>指定 GO 动作的快捷键</translation>
+    </message>
+    <message>
+        <source>저장되지만 이 버전에서는 그림에 반영되지 않습니다.</source>
+        <translation>会保存，但在此版本中不会应用到画面。</translation>
+    </message>
+    <message>
+        <source>내용 편집</source>
+        <translation>编辑内容</translation>
     </message>
 </context>
 <context>
@@ -2364,10 +2455,6 @@
         <translation>所选视频为隔行扫描</translation>
     </message>
     <message>
-        <source>인터레이스 처리는 다음 단계에서 구현합니다.</source>
-        <translation>隔行处理将在下一阶段实现。</translation>
-    </message>
-    <message>
         <source>섞기</source>
         <translation>随机播放</translation>
     </message>
@@ -2399,40 +2486,12 @@
         <translation>录制 %1</translation>
     </message>
     <message>
-        <source>준비 중</source>
-        <translation>准备中</translation>
-    </message>
-    <message>
         <source>입력을 추가하지 못했습니다: %1</source>
         <translation>无法添加输入：%1</translation>
     </message>
     <message>
-        <source>입력 추가...</source>
-        <translation>添加输入...</translation>
-    </message>
-    <message>
-        <source>카메라...</source>
-        <translation>摄像机...</translation>
-    </message>
-    <message>
-        <source>오디오 입력...</source>
-        <translation>音频输入...</translation>
-    </message>
-    <message>
         <source>%1...</source>
         <translation>%1...</translation>
-    </message>
-    <message>
-        <source>비디오</source>
-        <translation>视频</translation>
-    </message>
-    <message>
-        <source>이미지</source>
-        <translation>图像</translation>
-    </message>
-    <message>
-        <source>오디오 파일</source>
-        <translation>音频文件</translation>
     </message>
     <message>
         <source>단색...</source>
@@ -2537,10 +2596,6 @@
     <message>
         <source>디스플레이 %1</source>
         <translation>显示器 %1</translation>
-    </message>
-    <message>
-        <source>MultiView · Mix · 입력 (다음 단계)</source>
-        <translation>多画面 · 混合 · 输入（下一阶段）</translation>
     </message>
     <message>
         <source>디스플레이 설정...</source>
@@ -2671,10 +2726,6 @@
         <translation>无法打开推流设置（无推流功能）</translation>
     </message>
     <message>
-        <source>%1: 아직 구현되지 않았습니다 (다음 마일스톤)</source>
-        <translation>%1：尚未实现（下一个里程碑）</translation>
-    </message>
-    <message>
         <source>입력 검색</source>
         <translation>搜索输入</translation>
     </message>
@@ -2685,14 +2736,6 @@
     <message>
         <source>파형/벡터스코프 모니터</source>
         <translation>波形/矢量示波器监视器</translation>
-    </message>
-    <message>
-        <source>입력 설정 (%1)</source>
-        <translation>输入设置（%1）</translation>
-    </message>
-    <message>
-        <source>송출 %1 로그는 아직 볼 수 없습니다</source>
-        <translation>暂时无法查看推流 %1 的日志</translation>
     </message>
     <message>
         <source>입력 %1개를 추가했습니다</source>
@@ -2709,6 +2752,30 @@
     <message>
         <source>언어는 VASK를 다시 시작하면 바뀝니다. 지금 다시 시작할까요?</source>
         <translation>语言将在 VASK 重启后更改。要立即重启吗？</translation>
+    </message>
+    <message>
+        <source>더 보기...</source>
+        <translation>更多...</translation>
+    </message>
+    <message>
+        <source>오디오 엔진</source>
+        <translation>音频引擎</translation>
+    </message>
+    <message>
+        <source>MultiView · Mix · 입력</source>
+        <translation>MultiView · Mix · 输入</translation>
+    </message>
+    <message>
+        <source>MP3 녹음 중 %1 · %2 kb/s</source>
+        <translation>正在录制 MP3 %1 · %2 kb/s</translation>
+    </message>
+    <message>
+        <source>녹화 %1 · MP3</source>
+        <translation>录制 %1 · MP3</translation>
+    </message>
+    <message>
+        <source>송출 %1 로그</source>
+        <translation>推流 %1 日志</translation>
     </message>
 </context>
 <context>
@@ -3335,6 +3402,36 @@
 已用时间：%6   文件大小：%7 KB
 已写入采样：%8   已丢弃采样：%9</translation>
     </message>
+    <message>
+        <source>녹화 정보</source>
+        <translation>录制信息</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>녹화 2</source>
+        <translation>录制 2</translation>
+    </message>
+    <message>
+        <source>파일: %1
+크기: %2x%3   코덱: H264 (%4)
+시스템: %5   경과: %6
+기록한 프레임: %7   초당: %8
+빠진 프레임: %9 (렌더 리드백 %10, 인코더 대기열 %11)
+오디오: 마스터  샘플 %12, 버린 샘플 %13</source>
+        <translation>文件：%1
+尺寸：%2x%3   编解码器：H264 (%4)
+系统：%5   已用时间：%6
+已写入帧：%7   每秒：%8
+丢失帧：%9（渲染回读 %10，编码器队列 %11）
+音频：主输出  采样 %12，丢弃采样 %13</translation>
+    </message>
+    <message>
+        <source>인코더 확인 중</source>
+        <translation>正在检查编码器</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::RecordingSetupDialog</name>
@@ -3494,6 +3591,18 @@
         <source>녹화 파일 이름</source>
         <translation>录制文件名</translation>
     </message>
+    <message>
+        <source> 밀리초</source>
+        <translation> 毫秒</translation>
+    </message>
+    <message>
+        <source>녹화의 소리를 그림보다 늦게(양수) 또는 빠르게(음수) 맞춥니다. 외부 믹서를 거친 소리는 보통 30p에서 -80, 25p에서 -100 정도입니다.</source>
+        <translation>将录制的声音调整为比画面晚（正值）或早（负值）。经过外部调音台的声音通常在 30p 时约为 -80，25p 时约为 -100。</translation>
+    </message>
+    <message>
+        <source>오디오 지연</source>
+        <translation>音频延迟</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::SettingsDialog</name>
@@ -3516,10 +3625,6 @@
     <message>
         <source>시스템 언어</source>
         <translation>系统语言</translation>
-    </message>
-    <message>
-        <source>이 페이지에서 바꿀 수 있는 설정이 아직 없습니다.</source>
-        <translation>此页面暂无可更改的设置。</translation>
     </message>
     <message>
         <source>키</source>
@@ -4030,10 +4135,6 @@
         <translation>延迟（ms，最大 30000）</translation>
     </message>
     <message>
-        <source>1 = 주 출력. Mix 입력(2~16)은 아직 지원하지 않습니다.</source>
-        <translation>1 = 主输出。尚不支持混合输入（2~16）。</translation>
-    </message>
-    <message>
         <source>시간 (ms)</source>
         <translation>时间（ms）</translation>
     </message>
@@ -4053,16 +4154,16 @@
         <source>이 이벤트는 해당 기능(타이틀 카운트다운·영상 통화·Zoom·리플레이)이 생기면 동작합니다.</source>
         <translation>此事件将在相应功能（字幕倒计时、视频通话、Zoom、回放）可用后生效。</translation>
     </message>
+    <message>
+        <source>1 = 주 출력. Mix 입력(2~16)은 이 버전에서는 사용할 수 없습니다.</source>
+        <translation>1 = 主输出。Mix 输入（2~16）在此版本中不可用。</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::VideoDelayForm</name>
     <message>
         <source>출처:</source>
         <translation>来源：</translation>
-    </message>
-    <message>
-        <source>카메라 입력을 출처로 쓰는 것은 다음 단계에서 구현합니다</source>
-        <translation>将摄像机输入用作来源的功能将在下一阶段实现</translation>
     </message>
     <message>
         <source>해상도:</source>
@@ -4077,16 +4178,20 @@
         <translation>JPEG 内存缓冲</translation>
     </message>
     <message>
-        <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 아직 없습니다.</source>
-        <translation>使用内存中的 JPEG 帧而非存储编解码器来实现延迟。暂不支持保存片段。</translation>
-    </message>
-    <message>
         <source>초:</source>
         <translation>秒：</translation>
     </message>
     <message>
         <source>%1프레임, %2초 @ %3 FPS (약 %4 MB)</source>
         <translation>%1 帧，%2 秒 @ %3 FPS（约 %4 MB）</translation>
+    </message>
+    <message>
+        <source>카메라 입력을 출처로 쓰기</source>
+        <translation>使用摄像机输入作为来源</translation>
+    </message>
+    <message>
+        <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 이 버전에서는 사용할 수 없습니다.</source>
+        <translation>用内存中的 JPEG 帧代替存储编解码器来实现延迟。此版本中不能保存片段。</translation>
     </message>
 </context>
 <context>
