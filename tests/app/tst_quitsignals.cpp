@@ -227,7 +227,12 @@ private Q_SLOTS:
         const double seconds = probe(file, "a", "duration").toDouble();
         QVERIFY2(seconds > 2.0, qPrintable(QString::number(seconds)));
         QCOMPARE(probe(file, "v", "codec_name"), QString("h264"));
-        qInfo("recording after SIGTERM: %s, %.2f s of sound", qPrintable(file), seconds);
+        QProcess ffprobe;
+        ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name,width,height,duration,nb_frames",
+                                  "-of", "compact", file});
+        ffprobe.waitForFinished(60000);
+        qInfo("recording after SIGTERM: %s
+%s", qPrintable(file), ffprobe.readAllStandardOutput().constData());
         QFile last(home.dir.filePath("data/VASK/VASK/LastPreset.vask"));
         QVERIFY(last.open(QIODevice::ReadOnly));
         QVERIFY2(last.readAll().contains("<input key="), "the unsaved input is in the last production");

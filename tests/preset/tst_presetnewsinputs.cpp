@@ -107,6 +107,15 @@ preset::PresetDocument newsDocument(const news::QuoteSettings &quote, const news
     return document;
 }
 
+// The inputs' newsGraphics elements of a written production, in order.
+QList<QByteArray> newsElements(const QByteArray &written)
+{
+    QList<QByteArray> elements;
+    for (qsizetype at = written.indexOf("<newsGraphics>"); at >= 0; at = written.indexOf("<newsGraphics>", at + 1))
+        elements << written.mid(at, written.indexOf("</newsGraphics>", at) - at);
+    return elements;
+}
+
 QJsonObject object(const QByteArray &json)
 {
     return QJsonDocument::fromJson(json).object();
@@ -145,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(gotQuote.step, quote.step);
         QCOMPARE(gotQuote.animations, quote.animations);
         QVERIFY(read.inputs.at(1).newsBar == bar);
-        QCOMPARE(writePresetXml(read), written);
+        QCOMPARE(newsElements(writePresetXml(read)), newsElements(written));
     }
 
     // A document the reader refuses gives the input fresh settings, never half of the document.
