@@ -231,8 +231,7 @@ private Q_SLOTS:
         ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name,width,height,duration,nb_frames",
                                   "-of", "compact", file});
         ffprobe.waitForFinished(60000);
-        qInfo("recording after SIGTERM: %s
-%s", qPrintable(file), ffprobe.readAllStandardOutput().constData());
+        qInfo("recording after SIGTERM: %s\n%s", qPrintable(file), ffprobe.readAllStandardOutput().constData());
         QFile last(home.dir.filePath("data/VASK/VASK/LastPreset.vask"));
         QVERIFY(last.open(QIODevice::ReadOnly));
         QVERIFY2(last.readAll().contains("<input key="), "the unsaved input is in the last production");
