@@ -88,7 +88,8 @@ private slots:
         QElapsedTimer busy;
         busy.start();
         volatile double sink = 0;
-        while (busy.elapsed() < 300)
+        // Busy until the thread has run 150 ms, however long a loaded machine takes to give it that.
+        while (kelm::platform::threadCpuMs() - threadStart < 150 && busy.elapsed() < 30000)
             sink = sink + 1.0;
         const auto [process, machine] = sampler.sample();
         QVERIFY2(process > 0 && process <= 100.0 + 1e-9, qPrintable(QString::number(process)));
