@@ -4,6 +4,7 @@
 #include "common/testmain.h"
 #include "inputbarrig.h"
 #include "tst_inputmenus_rig.h"
+#include "ui/addinput/addinputproviders.h"
 #include "ui/addinput/inputselectdialog.h"
 #include "ui/inputmenus/tilemenus.h"
 #include "ui/inputsettings/inputsettingsdialog.h"
@@ -109,7 +110,17 @@ class DeveloperTextsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // The dialogs' device lists stay empty: no test here asks Qt Multimedia, whose sound
+    // service would stay unconnected for the later tests that start a sound server.
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ui::AddInputProviders quiet;
+        quiet.audioInputs = [] { return QList<ui::AudioInputDevice>(); };
+        quiet.cameras = [] { return QList<ui::CameraDevice>(); };
+        m_previous = ui::setAddInputProviders(quiet);
+    }
+    void cleanupTestCase() { ui::setAddInputProviders(std::move(m_previous)); }
 
     // The pattern is what the rest relies on: it must catch the kinds of text that reached the
     // screen and pass the operator's own.
@@ -233,6 +244,9 @@ private Q_SLOTS:
         QVERIFY(files > 500);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
+
+private:
+    ui::AddInputProviders m_previous;
 };
 
 VASK_TEST_CLASS(DeveloperTextsTest)

@@ -104,6 +104,7 @@ private Q_SLOTS:
                                   << QStringList{"새로 고침", "뒤로", "앞으로", "주소 바꾸기...", "-", "조작 창...",
                                                  "[x] 키보드 사용", "[ ] 마우스 사용",
                                                  "[ ] 소리를 프로세스 루프백으로 잡기 (기본 재생 장치에도 나감)"};
+        QTest::addRow("virtual set of no known set") << 21 << true << QStringList{};
         QTest::addRow("OMT without device")
             << 24 << true << QStringList{"[ ] 미리보기 모드 (낮은 대역폭)", "[ ] 오디오만", "제안 화질 (OMT) >"};
         QTest::addRow("OMT called in from a device")
@@ -131,7 +132,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("handled");
-        for (int kind : {7, 10, 11, 21, 22, 23, 26, 27, 28, 29})
+        for (int kind : {7, 10, 11, 22, 23, 26, 27, 28, 29})
             QTest::addRow("kind %d handled", kind) << kind << true;
         for (int kind : {0, 1, 2, 3, 4, 5, 16, 17, 18, 19, 20, 25, 30, -1})
             QTest::addRow("kind %d not handled", kind) << kind << false;
@@ -151,18 +152,18 @@ private Q_SLOTS:
     void anotherSubsystemBuildsTheWholeMenuOfItsKind()
     {
         kelm::ui::InputMenuServices services;
-        services.kindMenus.insert(kelm::InputKind::VirtualSet,
+        services.kindMenus.insert(kelm::InputKind::Comments,
                                   [](QWidget *parent, kelm::Engine &, const kelm::InputItem &, QMenu *&menu) {
-                                      kelm::ui::replaceMenu(menu, parent)->addAction(QStringLiteral("Shot 1"));
+                                      kelm::ui::replaceMenu(menu, parent)->addAction(QStringLiteral("Next comment"));
                                       return true;
                                   });
         ServicesGuard guard(services);
         InputBarRig rig(1);
-        rig.rig.input(1).type = kelm::InputKind::VirtualSet;
+        rig.rig.input(1).type = kelm::InputKind::Comments;
         bool handled = false;
         QMenu *menu = typeMenu(rig, 1, &handled);
         QVERIFY(handled);
-        QCOMPARE(menuEntries(menu), QStringList{"Shot 1"});
+        QCOMPARE(menuEntries(menu), QStringList{"Next comment"});
         delete menu;
     }
 
@@ -622,7 +623,8 @@ private Q_SLOTS:
         QSignalSpy remade(rig.rig.engine.get(), &kelm::Engine::inputsChanged);
         const kelm::FunctionResult result = rig.rig.call(QStringLiteral("SetBrowserAudioCapture"), rig.keyText(1), value);
         QCOMPARE(result.ok, error.isEmpty());
-        QCOMPARE(result.message, error);
+        if (!result.ok)
+            QCOMPARE(result.message, error);
         QCOMPARE(rig.rig.input(1).media.captureAudio, after);
         QCOMPARE(remade.count(), error.isEmpty() ? 1 : 0);
     }

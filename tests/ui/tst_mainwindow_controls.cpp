@@ -5,6 +5,7 @@
 #include "core/extras/extrasmodule.h"
 #include "core/kinds/inputtypesmodule.h"
 #include "tst_inputmenus_rig.h"
+#include "ui/addinput/addinputproviders.h"
 #include "ui/addinput/inputselectdialog.h"
 #include "ui/inputbar/inputbar.h"
 #include "ui/inputbar/inputtile.h"
@@ -66,7 +67,17 @@ class MainWindowControlsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // The dialogs' device lists stay empty: no test here asks Qt Multimedia, whose sound
+    // service would stay unconnected for the later tests that start a sound server.
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ui::AddInputProviders quiet;
+        quiet.audioInputs = [] { return QList<ui::AudioInputDevice>(); };
+        quiet.cameras = [] { return QList<ui::CameraDevice>(); };
+        m_previous = ui::setAddInputProviders(quiet);
+    }
+    void cleanupTestCase() { ui::setAddInputProviders(std::move(m_previous)); }
     void cleanup() { closeSettingsWindows(); }
 
     // Each monitor's gear opens the settings of the input it shows, the program's even when the
@@ -326,6 +337,9 @@ private Q_SLOTS:
         QCOMPARE(rig.engine().findInput(set)->video.layers[0].input, rig.engineRig.key(2));
         QCOMPARE(rig.calls.last().value, QStringLiteral("Input,screen,%1").arg(rig.engineRig.key(2).toString(QUuid::WithoutBraces)));
     }
+
+private:
+    ui::AddInputProviders m_previous;
 };
 
 VASK_TEST_CLASS(MainWindowControlsTest)

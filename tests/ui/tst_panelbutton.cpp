@@ -47,6 +47,27 @@ private Q_SLOTS:
         QCOMPARE(right.count(), 1);
     }
 
+    // The statistics glyph has colours of its own; disabled, it fades like the rest.
+    void disabledGlyphFades()
+    {
+        PanelButton button{QString()};
+        button.glyph = 8;
+        button.resize(30, 30);
+        const auto colourfulness = [&button] {
+            const QImage image = button.grab().toImage();
+            qint64 sum = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    sum += image.pixelColor(x, y).hsvSaturation() * image.pixelColor(x, y).value() / 255;
+            }
+            return sum;
+        };
+        const qint64 enabled = colourfulness();
+        button.setEnabled(false);
+        const qint64 disabled = colourfulness();
+        QVERIFY2(disabled * 10 < enabled * 7, qPrintable(QStringLiteral("%1 / %2").arg(disabled).arg(enabled)));
+    }
+
     void preferredWidthCountsTextArrowAndGlyph()
     {
         PanelButton button(QStringLiteral("설정"));

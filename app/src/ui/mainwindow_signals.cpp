@@ -10,7 +10,6 @@
 #include "ui/inputbar/categorybar.h"
 #include "ui/inputbar/inputbar.h"
 #include "ui/inputbar/inputtile.h"
-#include "ui/inputmenus/virtualsetmenu.h"
 #include "ui/inputsettings/inputsettingsdialog.h"
 #include "ui/inputsettings/inputsettingstabs.h"
 #include "ui/main/topbar.h"
@@ -63,7 +62,6 @@ void MainWindow::connectPanelSignals()
     connect(m_categoryBar, &CategoryBar::categoryNamesChanged, this, &MainWindow::storeCategoryNames);
     connect(m_inputBar, &InputBar::notImplemented, this, &MainWindow::notImplemented);
     installInputSettingsTabs(m_engine, m_mediaCache, this);
-    installVirtualSetMenu();
     connect(m_inputBar, &InputBar::inputSettingsRequested, this,
             [this](const QUuid &key) { openInputSettingsDialog(m_engine, m_mediaCache, key, this); });
     connect(m_inputBar, &InputBar::statusMessage, this, [this](const QString &text) { showStatusMessage(text, 6000); });

@@ -28,8 +28,8 @@ struct InputMenuServices
     InputWindow openTitleEditor;
     InputWindow openListEditor;     // non-modal, deleted when closed
     InputWindow runSlideshowDialog; // modal
-    // The whole menu of a kind whose menu another subsystem builds (virtual set, comments, live
-    // pen, quote, news bar, generated graphic, NDI), by input kind.
+    // The whole menu of a kind whose menu another subsystem builds (comments, live pen, quote,
+    // news bar, generated graphic, NDI), by input kind.
     QHash<int, MenuBuilder> kindMenus;
     // Asked after the per-kind menu, in this order, when it did not handle the input.
     MenuBuilder callMenu;

@@ -6,6 +6,7 @@
 #include "ui/inputmenus/browsercontrolwindow.h"
 #include "ui/inputmenus/inputmenuservices.h"
 #include "ui/inputmenus/streamsettingsdialog.h"
+#include "ui/inputmenus/virtualsetmenu.h"
 #include "ui/notavailable.h"
 
 #include <QCoreApplication>
@@ -200,6 +201,9 @@ bool buildInputTypeMenu(QWidget *parent, Engine &engine, const InputItem &input,
     case DesktopCapture:
         return true;
     case VirtualSet:
+        delete menu;
+        menu = buildVirtualSetMenu(parent, engine, input);
+        return true;
     case Comments:
     case LivePen:
     case Quote:

@@ -4,7 +4,6 @@
 #include "core/extras/virtualsetshapes.h"
 #include "core/inputitem.h"
 #include "ui/callenginefunction.h"
-#include "ui/inputmenus/inputmenuservices.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -102,18 +101,6 @@ QMenu *buildVirtualSetMenu(QWidget *parent, Engine &engine, const InputItem &inp
     for (const VirtualSetShapeLayer &layer : shape->layers)
         addLayerMenu(c, settings, *shape, layer, input);
     return menu;
-}
-
-void installVirtualSetMenu()
-{
-    InputMenuServices services = inputMenuServices();
-    services.kindMenus.insert(InputKind::VirtualSet,
-                              [](QWidget *parent, Engine &engine, const InputItem &input, QMenu *&menu) {
-                                  delete menu;
-                                  menu = buildVirtualSetMenu(parent, engine, input);
-                                  return true;
-                              });
-    setInputMenuServices(std::move(services));
 }
 
 } // namespace kelm::ui

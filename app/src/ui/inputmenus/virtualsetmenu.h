@@ -16,7 +16,4 @@ namespace kelm::ui {
 // Its entries send for the input's key what the input showed when the menu was built.
 QMenu *buildVirtualSetMenu(QWidget *parent, Engine &engine, const InputItem &input);
 
-// Makes buildVirtualSetMenu the menu of virtual set inputs in the input menus' services.
-void installVirtualSetMenu();
-
 } // namespace kelm::ui

@@ -155,12 +155,16 @@ void PanelButton::paintEvent(QPaintEvent *)
                    QRectF(arrow).adjusted(2, 0, -2, 0), textColour);
     }
     if (glyph != 0) {
+        // A glyph in its own colours must look disabled too.
+        if (!isEnabled())
+            p.setOpacity(0.5);
         if (text().isEmpty()) {
             const int side = std::min(width(), height()) - 6;
             paintGlyph(p, glyph, QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side), textColour);
             return;
         }
         paintGlyph(p, glyph, QRectF(6, 4, height() - 8, height() - 8), textColour);
+        p.setOpacity(1.0);
         textArea.setLeft(textArea.left() + height() + 2);
     }
     p.setFont(uiFont(fontPixelSize, bold));
