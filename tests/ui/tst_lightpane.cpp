@@ -117,8 +117,10 @@ private Q_SLOTS:
         kelm::ui::flashButtonConfirmation(&button, QString::fromUtf8("저장함"), 1600);
         QCOMPARE(button.styleSheet(), own + kConfirmRule);
         QTest::qWait(1000);
-        kelm::ui::flashButtonConfirmation(&button, QString::fromUtf8("새로 만들었습니다"), 1600);
+        // Taken before the call: the flash restarts its timer inside it, which a loaded machine
+        // may make take a while.
         const qint64 secondCall = clock.elapsed();
+        kelm::ui::flashButtonConfirmation(&button, QString::fromUtf8("새로 만들었습니다"), 1600);
         QCOMPARE(button.text(), QString::fromUtf8("✓ 저장함"));
         QCOMPARE(button.styleSheet(), own + kConfirmRule); // the rule is not appended twice
         QCOMPARE(button.findChildren<QTimer *>(QStringLiteral("vaskConfirmTimer")).size(), 1);
