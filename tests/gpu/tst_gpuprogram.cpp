@@ -59,8 +59,13 @@ private Q_SLOTS:
         if (!missingShader.isEmpty())
             extra.insert("VASK_MISSING_SHADER", missingShader);
         const QByteArray messages = runMessages(home, args, extra);
-        for (const QByteArray &line : expected)
-            QVERIFY2(messages.contains(line), messages.constData());
+        // The fallback line is written in the program's UI language: Korean, or English here.
+        for (QByteArray line : expected) {
+            const bool found = messages.contains(line)
+                || messages.contains(line.replace("GPU 렌더러를 시작할 수 없어 CPU 렌더러로 전환했습니다: ",
+                                                  "Cannot start the GPU renderer; switched to the CPU renderer: "));
+            QVERIFY2(found, messages.constData());
+        }
         QVERIFY2(messages.contains(QByteArray(QByteArray("[Render] compositor: ") + compositor)), messages.constData());
         if (compositor.startsWith("CPU") && expected.isEmpty())
             QVERIFY(!messages.contains("GPU device"));
