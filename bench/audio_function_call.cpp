@@ -1,5 +1,6 @@
 // Times audio function calls on the 200th of 200 inputs (by number) and on a bus, through the
 // engine's call road with the audio group installed.
+#include "benchcheck.h"
 #include "core/audiofn/audiofunctionsmodule.h"
 #include "core/engine.h"
 #include "core/settings.h"
@@ -11,12 +12,13 @@
 namespace {
 
 double microsecondsPerCall(kelm::Engine &engine, const QString &function, const QString &input,
-                           const QStringList &values, int rounds, int *ok)
+                           const QStringList &values, int rounds)
 {
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < rounds; ++i)
-        *ok += engine.executeFunction(function, input, values.at(i % values.size()), "", "", "", kelm::OriginApi).ok;
+        benchcheck::requireOk(
+            engine.executeFunction(function, input, values.at(i % values.size()), "", "", "", kelm::OriginApi), function);
     return double(timer.nsecsElapsed()) / rounds / 1000.0;
 }
 
@@ -38,7 +40,6 @@ int main(int argc, char **argv)
         engine.mutableState().inputs << item;
     }
     const int rounds = 50000;
-    int ok = 0;
     const QStringList gains{QStringLiteral("3"), QStringLiteral("6")};
     const QStringList volumes{QStringLiteral("40"), QStringLiteral("60")};
     const QStringList properties{QStringLiteral("EQBand3,-4.5"), QStringLiteral("EQBand3,2")};
@@ -48,8 +49,8 @@ int main(int argc, char **argv)
         {"SetInputAudioProperty on input 200", QStringLiteral("SetInputAudioProperty"), QStringLiteral("200"), properties},
     };
     for (const auto &run : runs) {
-        const double us = microsecondsPerCall(engine, run.function, run.input, run.values, rounds, &ok);
+        const double us = microsecondsPerCall(engine, run.function, run.input, run.values, rounds);
         std::printf("%s among 200 inputs: %.2f us per call (goal < 5 us: %s)\n", run.what, us, us < 5.0 ? "met" : "missed");
     }
-    return ok == rounds * int(std::size(runs)) ? 0 : 1;
+    return 0;
 }

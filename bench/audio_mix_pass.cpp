@@ -1,5 +1,6 @@
 // Times one mix pass of 480 frames with 32 inputs, three sends each, and all seven buses in use,
 // and counts the allocations and frees the passes make (the audio thread must make none).
+#include "benchcheck.h"
 #include "audio/mixer.h"
 #include "benchstats.h"
 #include "heapcount.h"
@@ -49,8 +50,11 @@ int main()
     std::vector<float> block(size_t(blockFrames) * 2);
     for (int i = 0; i < blockFrames; ++i)
         block[size_t(2 * i)] = block[size_t(2 * i + 1)] = 0.3f * float(std::sin(2.0 * M_PI * i / 48.0));
-    for (const auto &ring : std::as_const(rings))
-        ring->write(block.data(), defaultTargetFill);
+    // Filled to the target in whole blocks: one write never reads past the block.
+    for (const auto &ring : std::as_const(rings)) {
+        for (int written = 0; written < defaultTargetFill; written += blockFrames)
+            ring->write(block.data(), std::min(blockFrames, defaultTargetFill - written));
+    }
 
     const int passes = 20000;
     QList<double> ms;
@@ -75,6 +79,8 @@ int main()
         counting = false;
         ms << double(ns) / 1e6;
     }
+    benchcheck::require(mixer.framesMixed() == qint64(passes) * blockFrames,
+                        QStringLiteral("the mixer mixed %1 frames of %2").arg(mixer.framesMixed()).arg(qint64(passes) * blockFrames));
     std::sort(ms.begin(), ms.end());
     double sum = 0;
     for (double v : std::as_const(ms))
@@ -84,5 +90,5 @@ int main()
                 "p50 %.4f ms, p95 %.4f ms, max %.4f ms (goal < 0.5 ms per 10 ms block: %s); "
                 "allocations and frees in the passes: %ld\n",
                 sum / ms.size(), ms.at(ms.size() / 2), p95, ms.last(), p95 < 0.5 ? "met" : "missed", heapCalls.load());
-    return mixer.framesMixed() == qint64(passes) * blockFrames && heapCalls == 0 ? 0 : 1;
+    return heapCalls == 0 ? 0 : 1;
 }

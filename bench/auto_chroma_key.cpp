@@ -1,5 +1,6 @@
 // Times ColourKeyAutoChroma on the GUI thread at 4K: a picture of another format than the
 // cache's, and a Colour input whose picture the media cache hands out at full size.
+#include "benchcheck.h"
 #include "benchstats.h"
 #include "core/engine.h"
 #include "core/video/videofunctionsmodule.h"
@@ -20,8 +21,7 @@ QList<double> timeCalls(kelm::Engine &engine, const QString &input, int rounds)
         const kelm::FunctionResult r =
             engine.executeFunction("ColourKeyAutoChroma", input, QString::number(1 + i % 3), "", "", "", kelm::OriginApi);
         ms << double(timer.nsecsElapsed()) / 1e6;
-        if (!r.ok)
-            std::printf("failed: %s\n", qPrintable(r.message));
+        benchcheck::requireOk(r, QStringLiteral("ColourKeyAutoChroma on ") + input);
     }
     return ms;
 }

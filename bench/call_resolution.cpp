@@ -1,4 +1,5 @@
 // Times a named call whose input is resolved by title among 300 inputs.
+#include "benchcheck.h"
 #include "core/engine.h"
 
 #include <QCoreApplication>
@@ -20,10 +21,10 @@ int main(int argc, char **argv)
     const int rounds = 20000;
     QElapsedTimer timer;
     timer.start();
-    int ok = 0;
     for (int i = 0; i < rounds; ++i)
-        ok += engine.executeFunction("SnapshotInput", last, "", "", "", "", kelm::OriginApi).ok;
+        benchcheck::requireOk(engine.executeFunction("SnapshotInput", last, "", "", "", "", kelm::OriginApi),
+                              QStringLiteral("SnapshotInput"));
     const double us = double(timer.nsecsElapsed()) / rounds / 1000.0;
-    std::printf("call resolved by title among 300 inputs: %.2f us per call (goal < 20 us), %d ok\n", us, ok);
-    return ok == rounds ? 0 : 1;
+    std::printf("call resolved by title among 300 inputs: %.2f us per call (goal < 20 us)\n", us);
+    return 0;
 }

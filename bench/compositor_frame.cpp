@@ -1,5 +1,6 @@
 // Times the CPU compositor at 1920x1080 on one core: a fade between two full pictures running
 // half way, a full-frame overlay with alpha and a picture in picture, plus the preview.
+#include "benchcheck.h"
 #include "benchstats.h"
 #include "core/engine.h"
 #include "render/cpucompositor.h"
@@ -92,8 +93,10 @@ int main(int argc, char **argv)
         if (i >= 20) // warm-up frames left out
             times << timer.nsecsElapsed() / 1e6;
     }
+    benchcheck::require(delivered == quint64(frames + 20),
+                        QStringLiteral("the compositor delivered %1 of %2 frames").arg(delivered).arg(frames + 20));
     std::printf("CPU compositor 1920x1080, fade + alpha overlay + picture in picture + preview, %s\n",
                 pinned ? "pinned to one core" : "not pinned");
     benchstats::print("compositor frame", times, 16);
-    return delivered == quint64(frames + 20) ? 0 : 1;
+    return 0;
 }

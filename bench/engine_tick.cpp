@@ -1,4 +1,5 @@
 // Times one engine tick with 300 inputs, 16 overlay channels fading in and a running transition.
+#include "benchcheck.h"
 #include "core/engine.h"
 
 #include <QCoreApplication>
@@ -33,8 +34,8 @@ int main(int argc, char **argv)
         state.overlaySettings[size_t(c)].effect = QStringLiteral("Fade");
         state.overlaySettings[size_t(c)].effectDuration = rounds * 4;
     }
-    if (!engine.executeFunction("Fade", "", "", QString::number(rounds * 4), "", "", kelm::OriginApi).ok)
-        return 1;
+    benchcheck::requireOk(engine.executeFunction("Fade", "", "", QString::number(rounds * 4), "", "", kelm::OriginApi),
+                          QStringLiteral("Fade"));
 
     QElapsedTimer timer;
     timer.start();
@@ -43,8 +44,9 @@ int main(int argc, char **argv)
         engine.tick();
     }
     const double us = double(timer.nsecsElapsed()) / rounds / 1000.0;
+    benchcheck::require(engine.state().transition.running, QStringLiteral("the transition ended before the last tick"));
     std::printf("engine tick, 300 inputs, 16 fading overlays, running transition: %.3f us per tick "
                 "(goal < 50 us), transition at %.3f, overlay 1 at level %.3f\n",
                 us, engine.state().transition.position, engine.state().overlays[0].level);
-    return engine.state().transition.running ? 0 : 1;
+    return 0;
 }

@@ -1,5 +1,6 @@
 // Times one named function call through the engine's whole road (registry lookup, input
 // resolution, the edit, change notification, the trigger queue) with 200 inputs in the production.
+#include "benchcheck.h"
 #include "core/engine.h"
 #include "core/mediafn/mediafunctionsmodule.h"
 
@@ -15,12 +16,8 @@ double timeCalls(kelm::Engine &engine, const QString &function, const QString &i
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < rounds; ++i) {
-        const kelm::FunctionResult result =
-            engine.executeFunction(function, input, values.at(i % values.size()), {}, {}, {}, kelm::OriginApi);
-        if (!result.ok) {
-            std::printf("%s failed: %s\n", qPrintable(function), qPrintable(result.message));
-            return -1.0;
-        }
+        benchcheck::requireOk(
+            engine.executeFunction(function, input, values.at(i % values.size()), {}, {}, {}, kelm::OriginApi), function);
     }
     return double(timer.nsecsElapsed()) / rounds / 1000.0;
 }
@@ -47,8 +44,6 @@ int main(int argc, char **argv)
     const double byNumber = timeCalls(engine, QStringLiteral("SetVolume"), QStringLiteral("200"), {"40", "60"}, rounds);
     const double byTitle = timeCalls(engine, QStringLiteral("SetVolume"), QStringLiteral("Clip 200"), {"40", "60"}, rounds);
     const double toggle = timeCalls(engine, QStringLiteral("PlayPause"), QStringLiteral("150"), {QString()}, rounds);
-    if (byNumber < 0 || byTitle < 0 || toggle < 0)
-        return 1;
     std::printf("function call, 200 inputs (goal < 5 us): SetVolume on input 200 by number %.3f us, "
                 "by title %.3f us; PlayPause on input 150 %.3f us per call (%s)\n",
                 byNumber, byTitle, toggle, std::max({byNumber, byTitle, toggle}) < 5.0 ? "met" : "missed");

@@ -5,6 +5,7 @@
 // beside the same clicks read from the sink's plain monitor (what the capture adds to the sound
 // server's own path), and what capturing 8 at once adds against one.
 // Usage: bench_loopback_capture [seconds per run]   (default 10)
+#include "benchcheck.h"
 #include "common/pulsefixture.h"
 
 #include "platform/loopbackcapture.h"
@@ -217,6 +218,7 @@ struct RunResult
     double cpuPercent = 0;
     QList<double> latencies;
     QList<double> reference; // the same clicks through the sink's whole monitor
+    QString error;           // not empty: the run did not measure what it is for
 };
 
 // Feeds `count` players for `seconds`, first without captures (the feeding's own cost), then
@@ -228,9 +230,14 @@ RunResult run(int count, int seconds)
     for (int i = 0; i < count; ++i) {
         players.push_back(std::make_unique<Player>());
         if (!players.back()->start()) {
-            std::printf("pacat did not start\n");
-            return result;
+            result.error = QStringLiteral("pacat did not start");
+            break;
         }
+    }
+    if (!result.error.isEmpty()) {
+        for (auto &p : players)
+            p->stop();
+        return result;
     }
     std::atomic<bool> stop{false};
     std::thread feeder([&] { feed(players, stop); });
@@ -251,7 +258,7 @@ RunResult run(int count, int seconds)
         QString error;
         if (!captures.back()->start(kelm::platform::LoopbackCapture::kIncludeTree, p->pid,
                                     [watch](const float *f, int n) { watch->take(f, n); }, &error)) {
-            std::printf("capture did not start: %s\n", qPrintable(error));
+            result.error = QStringLiteral("capture did not start: %1").arg(error);
             break;
         }
     }
@@ -303,6 +310,10 @@ int main(int argc, char **argv)
     QList<double> single;
     for (int count : {1, 8}) {
         const RunResult r = run(count, seconds);
+        if (!r.error.isEmpty()) {
+            pulse.stop(); // the private daemon goes before the benchmark stops
+            benchcheck::fail(r.error);
+        }
         std::printf("%d application(s): capture CPU %.2f %% of one core (%.2f %% each, the reference stream included)\n",
                     count, r.cpuPercent, r.cpuPercent / count);
         printLatency("  click to capture callback", r.latencies);

@@ -1,6 +1,7 @@
 // Playing a 1080p60 H.264 file in real time: a file made by ffmpeg is played through the file
 // player (pictures shown and skipped, the media time against the wall time) and then decoded as
 // fast as the decoder goes; both print the processor time used, in cores.
+#include "benchcheck.h"
 #include "media/ffmpegloader.h"
 #include "media/mediafiledecoder.h"
 #include "media/mediafileplayer.h"
@@ -77,8 +78,10 @@ int main(int argc, char **argv)
         };
         MediaFilePlayer player(std::move(sinks), {qEnvironmentVariableIsSet("VASK_BENCH_VAAPI"), QSize(1920, 1080)});
         bool ended = false;
-        QObject::connect(&player, &MediaFilePlayer::mediaStatusChanged, &app, [&ended](MediaFilePlayer::Status s) {
-            ended = ended || s == MediaFilePlayer::Status::EndOfMedia || s == MediaFilePlayer::Status::Invalid;
+        bool invalid = false;
+        QObject::connect(&player, &MediaFilePlayer::mediaStatusChanged, &app, [&ended, &invalid](MediaFilePlayer::Status s) {
+            invalid = invalid || s == MediaFilePlayer::Status::Invalid;
+            ended = ended || s == MediaFilePlayer::Status::EndOfMedia || invalid;
         });
         const double cpuBefore = cpuSeconds();
         QElapsedTimer wall;
@@ -90,6 +93,7 @@ int main(int argc, char **argv)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         const double wallSeconds = wall.nsecsElapsed() / 1e9;
         const double cores = (cpuSeconds() - cpuBefore) / wallSeconds;
+        benchcheck::require(!invalid && firstNs >= 0, QStringLiteral("the player showed no picture of the file"));
         // From the first picture to the last: the media's 10 s less one picture, when in real time.
         const double shownSeconds = (lastNs - firstNs) / 1e9;
         const double mediaSeconds = kSeconds - 1.0 / 60;
@@ -122,6 +126,7 @@ int main(int argc, char **argv)
             pictures.clear();
         }
         const double wallSeconds = wall.nsecsElapsed() / 1e9;
+        benchcheck::require(count >= kSeconds * 60, QStringLiteral("the decoder gave %1 of %2 pictures").arg(count).arg(kSeconds * 60));
         std::printf("decoded %lld pictures as fast as possible: %.1f per second (%.1f times real time), %.2f cores used\n",
                     static_cast<long long>(count), count / wallSeconds, count / wallSeconds / 60.0,
                     (cpuSeconds() - cpuBefore) / wallSeconds);

@@ -4,6 +4,7 @@
 // render engine would. Prints, per input, the pictures skipped for being late and the pictures
 // that never came in time (both per minute), then the processor time used in cores and the
 // machine's load, which decides much of the rest on a shared machine.
+#include "benchcheck.h"
 #include "audio/audioengine.h"
 #include "common/enginerig.h"
 #include "core/engine.h"
@@ -134,6 +135,9 @@ int main(int argc, char **argv)
         const MediaFilePlayer &player = sources[size_t(i)]->player();
         const qint64 shown = player.picturesShown() - start[size_t(i)].shown;
         const qint64 skipped = player.picturesDropped() - start[size_t(i)].skipped;
+        benchcheck::require(shown > 0, QStringLiteral("input %1 showed no picture while measured: %2")
+                                           .arg(i + 1)
+                                           .arg(rig.engine->findInput(rig.keys.at(i))->statusText));
         // Pictures that neither were shown nor skipped were not even decoded in time.
         const double missing = std::max(0.0, expected - double(shown + skipped));
         lateSum += skipped / minutes;

@@ -1,5 +1,6 @@
 // Times a 16-tile multiview at 1920x1080 on one core: preview and program tiles composited,
 // fourteen input tiles, labels, tally borders and meters.
+#include "benchcheck.h"
 #include "benchstats.h"
 #include "core/engine.h"
 #include "render/cpucompositor.h"
@@ -56,8 +57,7 @@ int main(int argc, char **argv)
         const QImage picture = outputs.renderRoute(route);
         if (i >= 20)
             times << timer.nsecsElapsed() / 1e6;
-        if (picture.isNull())
-            return 1;
+        benchcheck::require(!picture.isNull(), QStringLiteral("the multiview route gave no picture"));
     }
     std::printf("Multiview 16 tiles at 1920x1080, %s\n", pinned ? "pinned to one core" : "not pinned");
     benchstats::print("multiview frame", times, 10);

@@ -2,6 +2,7 @@
 // default live settings (libx264, 4500 kbit/s, AAC) writing FLV to memory-backed files: prints
 // each stream's encoded pictures per second and dropped pictures, the render clock's own rate
 // and the process's CPU use. Usage: bench_output_streams [seconds, default 10]
+#include "benchcheck.h"
 #include "libavready.h"
 #include "movingpicture.h"
 
@@ -102,8 +103,7 @@ int main(int argc, char **argv)
         c.options.clear();
         auto session = std::make_unique<EncodeSession>(renderEngine, audioEngine, outputFrames);
         QObject::connect(session.get(), &EncodeSession::opened, [&open, i](bool ok, const QString &text) {
-            if (!ok)
-                std::printf("stream %d failed to open: %s\n", i + 1, qPrintable(text));
+            benchcheck::require(ok, QStringLiteral("stream %1 did not open: %2").arg(i + 1).arg(text));
             ++open;
         });
         session->start(c, 1);
@@ -114,6 +114,7 @@ int main(int argc, char **argv)
     wait.start();
     while (open < kStreams && wait.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    benchcheck::require(open == kStreams, QStringLiteral("%1 of %2 streams opened within 30 s").arg(open).arg(kStreams));
 
     std::vector<LibavOutput::Stats> before;
     for (const auto &session : sessions)
@@ -134,6 +135,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < kStreams; ++i) {
         const LibavOutput::Stats now = sessions[size_t(i)]->writer().stats();
         const LibavOutput::Stats &was = before[size_t(i)];
+        benchcheck::require(now.videoPackets > was.videoPackets, QStringLiteral("stream %1 encoded nothing").arg(i + 1));
         std::printf("  stream %d: encoder %s, %.1f encoded fps, %lld of %lld pictures dropped, %.0f kbit/s\n", i + 1,
                     qPrintable(now.encoder), double(now.videoPackets - was.videoPackets) / wall,
                     static_cast<long long>(now.framesDropped - was.framesDropped),

@@ -2,7 +2,8 @@
 // 3840x2160 picture on one core (goal under 5 ms), in the pixel formats sources hand in, and
 // the whole ColourCorrectionAuto call as the GUI thread runs it, and an analysis of a Colour input
 // whose picture the media cache expands from its stand-in. For comparison it also times
-// converting the whole picture first. Prints, never fails.
+// converting the whole picture first.
+#include "benchcheck.h"
 #include "benchstats.h"
 #include "core/engine.h"
 #include "core/pictureanalysis.h"
@@ -84,7 +85,9 @@ int main(int argc, char **argv)
     const QImage frame = gradientPicture(size, QImage::Format_RGBA8888);
     engine.imageProvider = [&frame](const QUuid &) { return frame; };
     benchstats::print("ColourCorrectionAuto call, 4K RGBA8888", timed([&] {
-        sink += engine.executeFunction(QStringLiteral("ColourCorrectionAuto"), {}, {}, {}, {}, {}, 0).ok;
+        sink += benchcheck::requireOk(engine.executeFunction(QStringLiteral("ColourCorrectionAuto"), {}, {}, {}, {}, {}, 0),
+                                      QStringLiteral("ColourCorrectionAuto"))
+                    .ok;
     }), kGoalMs);
 
     // A Colour input: the media cache hands out its 2x2 stand-in expanded to the full 4K picture.
@@ -98,7 +101,10 @@ int main(int argc, char **argv)
     colourEngine.mutableState().preview = colour.key;
     kelm::MediaCache cache(colourEngine, size);
     benchstats::print("ColourAdjustAutoWhiteBalance call, 4K Colour input through the media cache", timed([&] {
-        sink += colourEngine.executeFunction(QStringLiteral("ColourAdjustAutoWhiteBalance"), {}, {}, {}, {}, {}, 0).ok;
+        sink += benchcheck::requireOk(
+                    colourEngine.executeFunction(QStringLiteral("ColourAdjustAutoWhiteBalance"), {}, {}, {}, {}, {}, 0),
+                    QStringLiteral("ColourAdjustAutoWhiteBalance"))
+                    .ok;
     }), kGoalMs);
     std::printf("(checksum %d)\n", sink);
     return 0;

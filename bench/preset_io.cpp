@@ -1,4 +1,5 @@
 // Times writing and reading the preset XML of a production with 100 inputs.
+#include "benchcheck.h"
 #include "preset/presetxml.h"
 
 #include <QCoreApplication>
@@ -50,18 +51,20 @@ int main(int argc, char **argv)
     QByteArray bytes;
     for (int i = 0; i < rounds; ++i)
         bytes = kelm::writePresetXml(document);
+    benchcheck::require(!bytes.isEmpty(), QStringLiteral("the preset writer wrote nothing"));
     const double writeMs = double(timer.nsecsElapsed()) / rounds / 1e6;
 
     timer.restart();
-    int ok = 0;
     for (int i = 0; i < rounds; ++i) {
         kelm::preset::PresetDocument read;
-        ok += kelm::readPresetXml(bytes, &read, nullptr) && read.inputs.size() == 100;
+        QString error;
+        benchcheck::require(kelm::readPresetXml(bytes, &read, &error) && read.inputs.size() == 100,
+                            QStringLiteral("the preset did not read back whole: %1").arg(error));
     }
     const double readMs = double(timer.nsecsElapsed()) / rounds / 1e6;
 
     std::printf("preset of 100 inputs (%lld bytes): write %.3f ms (goal < 10 ms), read %.3f ms "
-                "(goal < 20 ms), %d/%d reads ok\n",
-                static_cast<long long>(bytes.size()), writeMs, readMs, ok, rounds);
-    return ok == rounds ? 0 : 1;
+                "(goal < 20 ms)\n",
+                static_cast<long long>(bytes.size()), writeMs, readMs);
+    return 0;
 }

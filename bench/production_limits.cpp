@@ -1,6 +1,9 @@
 // Figures for the production limits: the resident memory that 1,000 "AddInput Colour" calls
 // add at 1920x1080 (goal < 200 MB), and how long OpenPreset takes to answer for files that are
 // no preset at all, files past the limits and the slowest files within them (goal < 2 s each).
+// The engine has the program's modules and opens files as the main window's Open does.
+#include "app/modules.h"
+#include "benchcheck.h"
 #include "core/engine.h"
 #include "preset/presetxml.h"
 #include "render/cpucompositor.h"
@@ -29,13 +32,22 @@ double residentMegabytes()
 
 kelm::FunctionResult call(kelm::Engine &engine, const char *function, const QString &value)
 {
-    return engine.executeFunction(QLatin1String(function), {}, value, {}, {}, {}, kelm::OriginApi);
+    return engine.executeFunction(QLatin1String(function), {}, value, {}, {}, {}, kelm::OriginUser);
+}
+
+// An engine as the program builds it, with every module.
+std::unique_ptr<kelm::Engine> programEngine()
+{
+    auto engine = std::make_unique<kelm::Engine>(std::make_shared<kelm::ManualClock>());
+    kelm::app::installModules(*engine);
+    return engine;
 }
 
 void measureColourInputs()
 {
     const QSize size(1920, 1080);
-    kelm::Engine engine(std::make_shared<kelm::ManualClock>());
+    const std::unique_ptr<kelm::Engine> program = programEngine();
+    kelm::Engine &engine = *program;
     kelm::MediaCache cache(engine, size);
     kelm::CpuCompositor compositor(&cache, size);
     compositor.render(engine.programScene(), engine.previewScene(), 0, 0);
@@ -44,7 +56,8 @@ void measureColourInputs()
     for (int i = 0; i < kelm::kMaxInputs; ++i) {
         // Every input its own colour, so no two could share a picture.
         const QString colour = QStringLiteral("Colour|#%1").arg(0x102030 + i * 977, 6, 16, QLatin1Char('0'));
-        added += call(engine, "AddInput", colour).ok ? 1 : 0;
+        benchcheck::requireOk(call(engine, "AddInput", colour), QStringLiteral("AddInput ") + colour);
+        ++added;
     }
     cache.syncInputs();
     compositor.render(engine.programScene(), engine.previewScene(), 1, 0);
@@ -85,13 +98,20 @@ QByteArray colourInputs(int count)
     return kelm::writePresetXml(document);
 }
 
-void timeOpening(kelm::Engine &engine, const char *what, const QString &path)
+// A file past the limits is refused; one within them must open, or its time means nothing.
+enum class Expect { Refusal, Opening };
+
+void timeOpening(kelm::Engine &engine, const char *what, const QString &path, Expect expect)
 {
     QElapsedTimer timer;
     timer.start();
     const kelm::FunctionResult result = call(engine, "OpenPreset", path);
-    std::printf("OpenPreset %-52s %7.1f ms (goal < 2000 ms): %s\n", what, double(timer.nsecsElapsed()) / 1e6,
-                result.ok ? "opened" : qPrintable(result.message));
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    if (expect == Expect::Opening)
+        benchcheck::requireOk(result, QStringLiteral("OpenPreset of %1").arg(QLatin1String(what)));
+    std::printf("OpenPreset %-52s %7.1f ms (goal < 2000 ms): %s\n", what, ms,
+                result.ok ? (expect == Expect::Opening ? "opened" : "opened (limit missed)")
+                          : qPrintable(result.message));
 }
 
 void measureHostilePresets()
@@ -100,17 +120,17 @@ void measureHostilePresets()
     const auto file = [&dir](const char *name, const QByteArray &bytes) {
         const QString path = dir.filePath(QLatin1String(name));
         QFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-            std::printf("cannot write %s\n", name);
+        benchcheck::require(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size(),
+                            QStringLiteral("cannot write %1").arg(path));
         return path;
     };
     const QString fifo = dir.filePath(QStringLiteral("pipe.vask"));
-    ::mkfifo(QFile::encodeName(fifo).constData(), 0600);
+    benchcheck::require(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0, QStringLiteral("cannot make the FIFO"));
     const QString sparse = dir.filePath(QStringLiteral("sparse.vask"));
     {
         QFile out(sparse);
-        if (!out.open(QIODevice::WriteOnly) || !out.resize(qint64(1) << 30))
-            std::printf("cannot make the sparse file\n");
+        benchcheck::require(out.open(QIODevice::WriteOnly) && out.resize(qint64(1) << 30),
+                            QStringLiteral("cannot make the sparse file"));
     }
     // Within the limits: the most attributes in the fewest tags, and the most elements of the
     // kind that costs the most to read.
@@ -119,20 +139,26 @@ void measureHostilePresets()
                                   + QByteArray("<field index=\"1\" name=\"Headline\" text=\"x\"/>\n").repeated(99'000)
                                   + "</input></inputs>\n";
 
-    kelm::Engine engine(std::make_shared<kelm::ManualClock>());
-    timeOpening(engine, "/dev/zero", QStringLiteral("/dev/zero"));
-    timeOpening(engine, "a FIFO without a writer", fifo);
-    timeOpening(engine, "a 1 GiB sparse file", sparse);
+    const std::unique_ptr<kelm::Engine> program = programEngine();
+    kelm::Engine &engine = *program;
+    benchcheck::requireFunction(engine, QStringLiteral("OpenPreset"));
+    timeOpening(engine, "/dev/zero", QStringLiteral("/dev/zero"), Expect::Refusal);
+    timeOpening(engine, "a FIFO without a writer", fifo, Expect::Refusal);
+    timeOpening(engine, "a 1 GiB sparse file", sparse, Expect::Refusal);
     timeOpening(engine, "one input with 100,000 attributes",
                 file("attributes.vask", presetOf("<inputs><input type=\"Colour\"" + numberedAttributes(100'000)
-                                                 + "/></inputs>\n")));
-    timeOpening(engine, "20,000 inputs", file("inputs.vask", colourInputs(20'000)));
+                                                 + "/></inputs>\n")),
+                Expect::Refusal);
+    timeOpening(engine, "20,000 inputs", file("inputs.vask", colourInputs(20'000)), Expect::Refusal);
     timeOpening(engine, "100,000 nested inputs",
                 file("nested.vask", presetOf("<inputs>" + QByteArray("<input type=\"Colour\">").repeated(100'000)
-                                             + QByteArray("</input>").repeated(100'000) + "</inputs>\n")));
-    timeOpening(engine, "999 inputs (within the limits)", file("inputs999.vask", colourInputs(999)));
-    timeOpening(engine, "1,950 tags of 256 attributes (within the limits)", file("wide.vask", presetOf(wideTags)));
-    timeOpening(engine, "99,000 title fields (within the limits)", file("fields.vask", presetOf(manyFields)));
+                                             + QByteArray("</input>").repeated(100'000) + "</inputs>\n")),
+                Expect::Refusal);
+    timeOpening(engine, "999 inputs (within the limits)", file("inputs999.vask", colourInputs(999)), Expect::Opening);
+    timeOpening(engine, "1,950 tags of 256 attributes (within the limits)", file("wide.vask", presetOf(wideTags)),
+                Expect::Opening);
+    timeOpening(engine, "99,000 title fields (within the limits)", file("fields.vask", presetOf(manyFields)),
+                Expect::Opening);
 }
 
 } // namespace

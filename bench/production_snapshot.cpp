@@ -1,5 +1,6 @@
 // Times the production snapshot of 300 inputs (what the unsaved-changes test compares) and the
 // cached answer the top bar gets when it asks once a second while nothing changed.
+#include "benchcheck.h"
 #include "core/engine.h"
 #include "preset/presetmodule.h"
 #include "preset/productiondocument.h"
@@ -57,10 +58,11 @@ int main(int argc, char **argv)
     for (int i = 0; i < cachedRounds; ++i)
         unsaved += presets.hasUnsavedChanges();
     const double cachedUs = double(timer.nsecsElapsed()) / cachedRounds / 1e3;
+    // The content never changed: an "unsaved" answer means the test compared something else.
+    benchcheck::require(unsaved == 0, QStringLiteral("%1 answers said unsaved, none expected").arg(unsaved));
 
     std::printf("production snapshot of 300 inputs (%lld bytes): %.3f ms (goal < 10 ms); "
-                "unsaved-changes test after a change %.3f ms, unchanged (cached) %.3f us; "
-                "%d unsaved answers (expected 0)\n",
-                static_cast<long long>(bytes), snapshotMs, changedMs, cachedUs, unsaved);
-    return unsaved == 0 ? 0 : 1;
+                "unsaved-changes test after a change %.3f ms, unchanged (cached) %.3f us\n",
+                static_cast<long long>(bytes), snapshotMs, changedMs, cachedUs);
+    return 0;
 }

@@ -1,6 +1,7 @@
 // What raw source frames cost: converting a 1080p YUV frame into a picture (on the thread pool's
 // bands and on one thread), and the GUI thread's share of one frame through the media cache
 // (take over at the tick, convert on first use) while a source thread keeps handing frames in.
+#include "benchcheck.h"
 #include "benchstats.h"
 #include "core/engine.h"
 #include "core/rawframe.h"
@@ -36,8 +37,7 @@ void timeConversion(const char *name, RawPixelFormat format)
         timer.start();
         const QImage picture = video::pictureFromRawFrame(frame);
         ms << timer.nsecsElapsed() / 1e6;
-        if (picture.isNull())
-            std::printf("conversion failed\n");
+        benchcheck::require(!picture.isNull(), QStringLiteral("%1: the conversion gave no picture").arg(QLatin1String(name)));
     }
     benchstats::print(name, ms, 8);
 }
@@ -86,7 +86,7 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         cache.update();
-        (void)cache.image(key);
+        benchcheck::require(!cache.image(key).isNull(), QStringLiteral("the media cache gave no picture of the frame"));
         tickMs << timer.nsecsElapsed() / 1e6;
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }

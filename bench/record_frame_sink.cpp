@@ -2,6 +2,7 @@
 // 60 fps and their sound in 480-frame tap blocks, fed in real time. Prints the frame sink's
 // time per frame (it runs inside the render tick and never copies pixels), the tap callback's
 // time per block (audio thread) and what reached the file.
+#include "benchcheck.h"
 #include "movingpicture.h"
 #include "media/recorderfixture.h"
 
@@ -86,6 +87,7 @@ int main(int argc, char **argv)
     }
     const kelm::media::Recorder::Info info = b.recorder->currentInfo();
     b.stop();
+    benchcheck::require(info.framesWritten > 0, QStringLiteral("the recording wrote no frame"));
     std::printf("1920x1080 at 60 fps, %d frames, encoder %s\n", kFrames, qPrintable(info.encoder));
     sink.print("frame sink");
     tap.print("tap callback");

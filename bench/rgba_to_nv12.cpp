@@ -1,6 +1,7 @@
 // Times the writer's picture conversion of a 1920x1080 program picture (premultiplied RGBA) into
 // the NV12 frame an H.264 encoder takes (goal under 4 ms), on the writer's one thread; then the
 // same through FFmpeg's scaler, which serves crops and scaled sizes, for comparison.
+#include "benchcheck.h"
 #include "benchstats.h"
 #include "libavready.h"
 #include "media/ffmpegapi.h"
@@ -36,7 +37,7 @@ QList<double> timeConversions(PictureConverter &converter, const QImage &picture
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
-        converter.convert(picture, frame);
+        benchcheck::require(converter.convert(picture, frame), QStringLiteral("the conversion failed"));
         ms << timer.nsecsElapsed() / 1e6;
     }
     return ms;
@@ -55,7 +56,7 @@ int main()
     frame->format = AV_PIX_FMT_NV12;
     frame->width = size.width();
     frame->height = size.height();
-    av.av_frame_get_buffer(frame.get(), 0);
+    benchcheck::require(frame && av.av_frame_get_buffer(frame.get(), 0) == 0, QStringLiteral("no NV12 frame buffer"));
 
     PictureConverter direct;
     direct.setUp(size, PictureConverter::cropFor(size, QStringLiteral("Original")), AV_PIX_FMT_NV12, size, false, 1);

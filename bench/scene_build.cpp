@@ -1,5 +1,6 @@
 // Times building the program and preview scenes with 300 inputs and 8 overlays, and counts
 // the heap allocations that the plain inputs add (the goal is none).
+#include "benchcheck.h"
 #include "core/engine.h"
 
 #include <QCoreApplication>
@@ -93,11 +94,13 @@ int main(int argc, char **argv)
         items += preview.items.size() + program.items.size();
     }
     const double us = double(timer.nsecsElapsed()) / rounds / 1000.0;
+    benchcheck::require(items == qsizetype(rounds) * 8,
+                        QStringLiteral("the scenes held %1 items, %2 expected").arg(items).arg(qsizetype(rounds) * 8));
     const long long withInputs = sceneBenchAllocationsPerBuild(*engine);
     const long long withoutInputs = sceneBenchAllocationsPerBuild(*bare);
     std::printf("both scenes, 300 inputs and 8 overlays: %.2f us per build (goal < 300 us)\n", us);
     std::printf("allocations per build: %lld with 300 plain inputs, %lld without them: %lld for the plain inputs "
                 "(goal 0)\n",
                 withInputs, withoutInputs, withInputs - withoutInputs);
-    return items == qsizetype(rounds) * 8 && withInputs == withoutInputs ? 0 : 1;
+    return withInputs == withoutInputs ? 0 : 1;
 }

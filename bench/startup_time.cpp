@@ -1,6 +1,8 @@
 // Times the program's start offscreen: from process start to the end of a run that quits at
 // its first event-loop turn (--quit-after 0), which bounds start to the main window shown.
 // Each run gets a fresh home so no settings or running instance of the user are touched.
+#include "benchcheck.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,7 +31,7 @@ QProcessEnvironment sandboxedEnvironment(const QTemporaryDir &home)
     return env;
 }
 
-// Milliseconds from start to exit, or -1 when the run failed.
+// Milliseconds from start to exit; a run that fails stops the benchmark with what it printed.
 double timedRun(bool firstStart)
 {
     QTemporaryDir home;
@@ -38,17 +40,25 @@ double timedRun(bool firstStart)
     QProcess process;
     process.setProcessEnvironment(sandboxedEnvironment(home));
     process.setWorkingDirectory(home.path());
+    const auto requireCleanEnd = [&process](bool finished, const char *which) {
+        benchcheck::require(finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+                            QStringLiteral("the %1 run did not end cleanly (%2, exit code %3): %4")
+                                .arg(QLatin1String(which), finished ? QStringLiteral("ended") : QStringLiteral("timed out"))
+                                .arg(process.exitCode())
+                                .arg(QString::fromLocal8Bit(process.readAllStandardError().right(2000))));
+    };
     if (!firstStart) {
         // A start that finds its settings, logs and secrets already there.
         process.start(VASK_BINARY, {"--quit-after", "0"});
-        process.waitForFinished(30000);
+        requireCleanEnd(process.waitForFinished(30000), "preparing");
     }
     QElapsedTimer timer;
     timer.start();
     process.start(VASK_BINARY, {"--quit-after", "0"});
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return -1;
-    return double(timer.nsecsElapsed()) / 1e6;
+    const bool finished = process.waitForFinished(30000);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    requireCleanEnd(finished, "timed");
+    return ms;
 }
 
 void printFigures(const char *label, std::vector<double> ms)
@@ -66,18 +76,11 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 5;
     for (const bool firstStart : {true, false}) {
         std::vector<double> times;
-        for (int i = 0; i < runs; ++i) {
-            const double ms = timedRun(firstStart);
-            if (ms < 0) {
-                std::printf("run failed\n");
-                return 1;
-            }
-            times.push_back(ms);
-        }
+        for (int i = 0; i < runs; ++i)
+            times.push_back(timedRun(firstStart));
         printFigures(firstStart ? "start to first event-loop turn and exit, first start"
                                 : "start to first event-loop turn and exit, later start",
                      times);
     }
-    std::printf("(first frame is not measured: this build has no render engine yet)\n");
     return 0;
 }

@@ -6,6 +6,7 @@
 // configured SRT latency; then the processor time of the input alone, in cores.
 // VASK_BENCH_LOW_LATENCY=1 runs the input in low-latency mode, VASK_BENCH_VAAPI=1 asks for the
 // hardware decoder.
+#include "benchcheck.h"
 #include "audio/audioengine.h"
 #include "common/enginerig.h"
 #include "core/engine.h"
@@ -255,6 +256,11 @@ int main(int argc, char **argv)
     AudioEngine audio;
     QObject owner;
     MediaSource *source = createLibavStreamSource(item, {rig.engine.get(), &cache, &audio, QSize(1920, 1080)}, &owner, {});
+    if (!source) {
+        relay.kill();
+        relay.waitForFinished(3000);
+        benchcheck::fail(QStringLiteral("no stream source was made"));
+    }
     QThread::msleep(300); // the caller reaches the listener before the first picture goes
 
     QElapsedTimer clock;
@@ -304,6 +310,8 @@ int main(int argc, char **argv)
     relay.kill();
     relay.waitForFinished(3000);
 
+    benchcheck::require(!latencies.empty(), QStringLiteral("no numbered picture reached the media cache: %1")
+                                                .arg(rig.engine->findInput(key)->statusText));
     std::printf("1080p60 H.264 over SRT (latency %d ms, decoder delay 0, %s decoder%s)\n", kSrtLatencyMs,
                 item.media.hardwareDecoder ? "hardware if offered" : "software",
                 item.media.lowLatency ? ", low latency" : "");
@@ -315,5 +323,5 @@ int main(int argc, char **argv)
     std::printf("processor time of one 1080p60 stream input: %.2f cores over %.1f s (sender thread included; "
                 "processor threads: %d)\n",
                 cores, wallSeconds, QThread::idealThreadCount());
-    return latencies.empty() ? 1 : 0;
+    return 0;
 }

@@ -1,5 +1,6 @@
 // FUNCTION round trips per second over loopback from 1 and from 20 TCP clients, beside the
 // round trip of a plain line echo server on the same loop.
+#include "benchcheck.h"
 #include "api/tcpapiserver.h"
 #include "core/engine.h"
 
@@ -16,7 +17,9 @@ using namespace kelm;
 namespace {
 
 // Each client sends one line, waits for its reply line, and repeats; returns round trips per second.
-double roundTripsPerSecond(quint16 port, int clientCount, const QByteArray &line, bool skipGreeting, int rounds)
+// Every reply must be `reply`.
+double roundTripsPerSecond(quint16 port, int clientCount, const QByteArray &line, bool skipGreeting, int rounds,
+                           const QByteArray &reply)
 {
     std::vector<std::unique_ptr<QTcpSocket>> clients;
     for (int i = 0; i < clientCount; ++i) {
@@ -39,7 +42,8 @@ double roundTripsPerSecond(quint16 port, int clientCount, const QByteArray &line
         for (auto &socket : clients) {
             while (!socket->canReadLine())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            socket->readLine();
+            const QByteArray answer = socket->readLine().trimmed();
+            benchcheck::require(answer == reply, QStringLiteral("the reply was \"%1\"").arg(QString::fromUtf8(answer)));
         }
     }
     return double(rounds) * clientCount / (timer.nsecsElapsed() / 1e9);
@@ -57,11 +61,10 @@ int main(int argc, char **argv)
     ApiLimits limits;
     limits.maxConnectionsPerPeer = limits.maxConnections;
     api.setLimits(limits);
-    if (!api.listen(QStringLiteral("127.0.0.1"), 0, true))
-        return 1;
+    benchcheck::require(api.listen(QStringLiteral("127.0.0.1"), 0, true), QStringLiteral("the TCP API did not listen"));
 
     QTcpServer echo;
-    echo.listen(QHostAddress::LocalHost, 0);
+    benchcheck::require(echo.listen(QHostAddress::LocalHost, 0), QStringLiteral("the echo server did not listen"));
     QObject::connect(&echo, &QTcpServer::newConnection, [&echo] {
         while (QTcpSocket *socket = echo.nextPendingConnection()) {
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
@@ -73,8 +76,10 @@ int main(int argc, char **argv)
 
     for (const int clients : {1, 20}) {
         const int rounds = 4000 / clients;
-        const double function = roundTripsPerSecond(api.serverPort(), clients, "FUNCTION BenchNoop Input=1\n", true, rounds);
-        const double plain = roundTripsPerSecond(echo.serverPort(), clients, "FUNCTION BenchNoop Input=1\n", false, rounds);
+        const QByteArray line = "FUNCTION BenchNoop Input=1\n";
+        const double function =
+            roundTripsPerSecond(api.serverPort(), clients, line, true, rounds, "FUNCTION OK Completed");
+        const double plain = roundTripsPerSecond(echo.serverPort(), clients, line, false, rounds, line.trimmed());
         std::printf("%2d client(s): FUNCTION %9.0f round trips/s, plain echo %9.0f round trips/s\n", clients,
                     function, plain);
     }

@@ -1,5 +1,6 @@
 // Times the per-tick trigger checks with 300 playing inputs carrying 600 triggers (a playback
 // time and a meter trigger each) whose times are never reached, so nothing is queued.
+#include "benchcheck.h"
 #include "core/engine.h"
 
 #include <QCoreApplication>
@@ -52,8 +53,8 @@ int main(int argc, char **argv)
     }
     const qint64 overhead = timer.nsecsElapsed();
     const double us = double(ns - overhead) / rounds / 1000.0;
-    std::printf("processTriggerTick, 300 inputs, 600 triggers: %.3f us per tick (goal < 50 us), "
-                "%lld queued\n",
-                us, static_cast<long long>(engine.triggerQueue.size()));
-    return engine.triggerQueue.isEmpty() ? 0 : 1;
+    benchcheck::require(engine.triggerQueue.isEmpty(),
+                        QStringLiteral("%1 triggers were queued: the ticks did more than check").arg(engine.triggerQueue.size()));
+    std::printf("processTriggerTick, 300 inputs, 600 triggers: %.3f us per tick (goal < 50 us)\n", us);
+    return 0;
 }

@@ -2,6 +2,7 @@
 // (a 1920x1080 video area with a guide, a highlighted box and the cover notice; the box's label
 // changes every round so the image is rebuilt each time), and painting the CPU path's program
 // monitor from a 1920x1080 compositor picture.
+#include "benchcheck.h"
 #include "benchstats.h"
 #include "ui/monitorrig.h"
 
@@ -21,7 +22,8 @@ int main(int argc, char **argv)
         monitortest::MonitorRig rig(true);
         rig.overlayOn(1, 1, 2000);
         kelm::ui::MonitorView &m = rig.monitor(kelm::ui::MonitorView::Preview, QSize(1924, 1108));
-        rig.call(QStringLiteral("PreviewOverlayInput1"), QStringLiteral("2"));
+        benchcheck::requireOk(rig.call(QStringLiteral("PreviewOverlayInput1"), QStringLiteral("2")),
+                              QStringLiteral("PreviewOverlayInput1"));
         m.setGuide(QStringLiteral("SMPTE/EBU with 4:3"));
         QList<double> ms;
         QElapsedTimer timer;

@@ -1,6 +1,7 @@
 // Times the main window's geometry pass while the operator drags the monitors' size (every child
 // moves), and the application-wide event filter of the main window on events that are not keys:
 // every event of every object passes through it.
+#include "benchcheck.h"
 #include "benchstats.h"
 #include "common/settingssandbox.h"
 #include "ui/inputbar/categorybar.h"
@@ -59,7 +60,8 @@ int main(int argc, char **argv)
     for (int i = 0; i < rounds; ++i)
         consumed |= window.eventFilter(&other, events[i % 4]);
     const double nsPerEvent = double(timer.nsecsElapsed()) / rounds;
-    std::printf("application event filter, non-key events: %.1f ns per event (goal < 500 ns: %s)%s\n", nsPerEvent,
-                nsPerEvent < 500 ? "met" : "missed", consumed ? " - an event was consumed" : "");
-    return consumed ? 1 : 0;
+    benchcheck::require(!consumed, QStringLiteral("the filter consumed an event that is not a key"));
+    std::printf("application event filter, non-key events: %.1f ns per event (goal < 500 ns: %s)\n", nsPerEvent,
+                nsPerEvent < 500 ? "met" : "missed");
+    return 0;
 }

@@ -1,4 +1,5 @@
 // Times the volume-fade step of the engine tick with 200 inputs and the master all fading.
+#include "benchcheck.h"
 #include "core/engine.h"
 
 #include <QCoreApplication>
@@ -38,8 +39,10 @@ int main(int argc, char **argv)
         engine.tickVolumeFades(clock->nowMs(), changed);
     }
     const double us = double(timer.nsecsElapsed()) / rounds / 1000.0;
+    benchcheck::require(changed && engine.state().inputs.last().volumeFading,
+                        QStringLiteral("the fades did not run through every tick"));
     std::printf("volume-fade tick, 200 inputs and the master fading: %.3f us per tick (goal < 20 us: %s), "
                 "input 200 at volume %.2f, master at %.2f\n",
                 us, us < 20.0 ? "met" : "missed", engine.state().inputs.last().volume, engine.state().masterVolume);
-    return changed && engine.state().inputs.last().volumeFading ? 0 : 1;
+    return 0;
 }

@@ -3,6 +3,7 @@
 // delivery), against the same page in a bare view that is never grabbed, and how long a grab holds the
 // GUI thread. Offscreen platform, Qt Quick's software renderer.
 // Usage: bench_web_grab [seconds per run]   (default 10)
+#include "benchcheck.h"
 #include "web_bench.h"
 
 #include "web/qtwebhost.h"
@@ -74,6 +75,7 @@ int main(int argc, char **argv)
     const double hostCpu = guiCpuPerSecond(seconds);
     const double fps = frames * 1000.0 / double(wall.elapsed());
     const double hostRate = host.frameRate();
+    benchcheck::require(frames > 0, QStringLiteral("the page host delivered no picture"));
 
     const kelm::web::FrameGrabber *grabber = host.grabber();
     const double grabMean = grabber->grabs() > 0 ? grabber->grabNanoseconds() / 1e6 / double(grabber->grabs()) : 0.0;

@@ -2,6 +2,7 @@
 // processes (every descendant) with 1 and then 5 page hosts showing a 1920x1080 page, each with a
 // profile folder of its own in a temporary folder, as web inputs have. Offscreen platform.
 // Usage: bench_web_memory
+#include "benchcheck.h"
 #include "web_bench.h"
 
 #include "web/qtwebhost.h"
@@ -108,10 +109,15 @@ int main(int argc, char **argv)
         host->setOptions(options);
         host->setFrameCallback([](const QImage &) {});
         QEventLoop loaded;
-        QObject::connect(host.get(), &kelm::platform::WebHost::loadFinished, &loaded, &QEventLoop::quit);
+        bool ok = false;
+        QObject::connect(host.get(), &kelm::platform::WebHost::loadFinished, &loaded, [&](bool done, const QString &) {
+            ok = done;
+            loaded.quit();
+        });
         QTimer::singleShot(20000, &loaded, &QEventLoop::quit);
         host->start(QSize(1920, 1080), QString::fromLatin1(kPage), QString());
         loaded.exec();
+        benchcheck::require(ok, QStringLiteral("page %1 did not load within 20 s").arg(hosts.size() + 1));
         hosts.push_back(std::move(host));
     };
 

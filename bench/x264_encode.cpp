@@ -2,6 +2,7 @@
 // settings) and with the ffmpeg command-line tool given the same settings, one after the
 // other in one run, and prints both times and their ratio (goal: the writer at most 1.1 times
 // the tool's time). Rounds alternate so that a busy machine weighs on both alike.
+#include "benchcheck.h"
 #include "libavready.h"
 #include "movingpicture.h"
 #include "media/encodeconfig.h"
@@ -97,14 +98,13 @@ double timeWriter(const QList<QImage> &frames, const QString &target)
     Outcome opened;
     Outcome finished;
     writer.start(liveH264(target), opened.callback());
-    if (!opened.wait("did not open"))
-        return -1;
+    benchcheck::require(opened.wait("did not open"), QStringLiteral("the writer did not open"));
     for (int i = 0; i < frames.size(); ++i) {
-        writer.waitForRoom(60000);
-        writer.pushVideo(frames.at(i), i);
+        benchcheck::require(writer.waitForRoom(60000), QStringLiteral("the writer had no room for 60 s"));
+        benchcheck::require(writer.pushVideo(frames.at(i), i), QStringLiteral("the writer refused picture %1").arg(i));
     }
     writer.finish(finished.callback());
-    finished.wait("failed");
+    benchcheck::require(finished.wait("failed"), QStringLiteral("the writer did not finish its file"));
     return timer.nsecsElapsed() / 1e6;
 }
 
@@ -114,10 +114,8 @@ double timeTool(const QString &raw, const QString &target)
     timer.start();
     QProcess tool;
     tool.start(QStringLiteral("ffmpeg"), toolArguments(raw, target));
-    if (!tool.waitForFinished(600000) || tool.exitCode() != 0) {
-        std::printf("ffmpeg failed: %s\n", tool.readAllStandardError().constData());
-        return -1;
-    }
+    benchcheck::require(tool.waitForFinished(600000) && tool.exitCode() == 0,
+                        QStringLiteral("ffmpeg failed: %1").arg(QString::fromLocal8Bit(tool.readAllStandardError())));
     return timer.nsecsElapsed() / 1e6;
 }
 
@@ -133,8 +131,7 @@ int main()
     QList<QImage> frames;
     {
         QFile file(raw);
-        if (!file.open(QIODevice::WriteOnly))
-            return 1;
+        benchcheck::require(file.open(QIODevice::WriteOnly), QStringLiteral("cannot write %1").arg(raw));
         for (int i = 0; i < kFrames; ++i) {
             frames << benchFrame(i);
             file.write(reinterpret_cast<const char *>(frames.last().constBits()), frames.last().sizeInBytes());
