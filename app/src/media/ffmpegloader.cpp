@@ -69,9 +69,9 @@ void *openLibrary(const QString &appDir, const Library &lib, QString *error)
     // A copy beside the program is the one meant to be used: its failure is not hidden by
     // quietly taking the system's.
     const QString target = (!local.isEmpty() && QFileInfo::exists(local)) ? local : soname;
-    qCInfo(lcMedia) << "loading" << target;
+    qCDebug(lcMedia) << "loading" << target;
     void *handle = dlopen(target.toLocal8Bit().constData(), RTLD_NOW | RTLD_GLOBAL);
-    qCInfo(lcMedia) << "loaded" << soname << (handle ? "ok" : "failed");
+    qCDebug(lcMedia) << "loaded" << soname << (handle ? "ok" : "failed");
     if (!handle)
         *error = QStringLiteral("FFmpeg library %1 cannot be loaded: %2").arg(target, QString::fromLocal8Bit(dlerror()));
     return handle;
@@ -142,7 +142,7 @@ bool loadAll(LoaderState &s)
         }
     }
     a.av_log_set_callback(libavLogCallback);
-    qCInfo(lcMedia) << "network init";
+    qCDebug(lcMedia) << "network init";
     a.avformat_network_init();
     qCInfo(lcMedia).noquote() << "FFmpeg ready:" << QString::fromUtf8(a.avformat_configuration()).left(300);
     return true;

@@ -15,6 +15,9 @@
 #include "platform/webhost.h"
 #include "render/mediacache.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCoreApplication>
 
 namespace kelm::media {
@@ -55,10 +58,16 @@ BrowserSource::BrowserSource(const InputItem &item, const MediaContext &context,
 
     m_statsTimer = new QTimer(this);
     m_statsTimer->setInterval(kStatsMs);
+    // The delivered rate is written when it first shows and when it moves by a frame a second
+    // or a tenth, not every five seconds while it stays put: a steady page filled half the log.
     connect(m_statsTimer, &QTimer::timeout, this,
-            [this, width = item.media.width, height = item.media.height] {
+            [this, width = item.media.width, height = item.media.height, logged = -1.0]() mutable {
+                const double rate = m_host->frameRate();
+                if (logged >= 0 && std::abs(rate - logged) < std::max(1.0, logged / 10))
+                    return;
+                logged = rate;
                 qCInfo(lcMedia, "Web Browser input %s: %dx%d, %.1f frames/s delivered", qUtf8Printable(key().toString(QUuid::WithoutBraces)),
-                       width, height, m_host->frameRate());
+                       width, height, rate);
             });
     m_statsTimer->start();
 
