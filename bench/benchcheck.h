@@ -3,9 +3,6 @@
 // failed call.
 #pragma once
 
-#include "core/engine.h"
-#include "core/functionresult.h"
-
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
@@ -25,8 +22,10 @@ inline void require(bool done, const QString &what)
         fail(what);
 }
 
-// A call's answer, which must be a success.
-inline const kelm::FunctionResult &requireOk(const kelm::FunctionResult &result, const QString &call)
+// A call's answer (a kelm::FunctionResult), which must be a success. Templates keep this header
+// free of the engine's, so a benchmark that starts the program links no area.
+template <typename Result>
+const Result &requireOk(const Result &result, const QString &call)
 {
     if (!result.ok)
         fail(call + QStringLiteral(" failed: ") + result.message);
@@ -34,7 +33,8 @@ inline const kelm::FunctionResult &requireOk(const kelm::FunctionResult &result,
 }
 
 // The function must be registered: a missing one answers every call with the same failure.
-inline void requireFunction(const kelm::Engine &engine, const QString &name)
+template <typename Engine>
+void requireFunction(const Engine &engine, const QString &name)
 {
     if (!engine.functions().find(name))
         fail(QStringLiteral("the engine has no function %1").arg(name));

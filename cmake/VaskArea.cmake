@@ -125,6 +125,8 @@ function(vask_link_included_areas target)
   endwhile()
   list(REMOVE_DUPLICATES used)
   target_link_libraries(${target} PRIVATE ${used} ${CMAKE_DL_LIBS})
+  # An include added to one of these files can bring a new area: the scan is redone then.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${seen})
 endfunction()
 
 # The benchmarks' figures mean nothing under the sanitizers: a sanitizer build only compiles and
