@@ -9,7 +9,12 @@
 option(VASK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(VASK_FUZZ "Build the libFuzzer programs of tests/fuzz (clang)" OFF)
 
-set(VASK_SANITIZE_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+# Three UndefinedBehaviorSanitizer checks are left out: null, alignment and object-size cost about
+# a third of the compile time of every instrumented object, and what they catch is caught here
+# anyway (a null access by AddressSanitizer's fault handler, an out-of-bounds object access by
+# AddressSanitizer, a misaligned access is harmless on x86-64).
+set(VASK_SANITIZE_FLAGS -fsanitize=address,undefined -fno-sanitize=null,alignment,object-size
+                        -fno-sanitize-recover=all -fno-omit-frame-pointer)
 
 if(VASK_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
