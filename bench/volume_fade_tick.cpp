@@ -1,6 +1,7 @@
 // Times the volume-fade step of the engine tick with 200 inputs and the master all fading.
 #include "benchcheck.h"
 #include "core/engine.h"
+#include "core/mediafn/volumefade.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -36,7 +37,7 @@ int main(int argc, char **argv)
     timer.start();
     for (int i = 0; i < rounds; ++i) {
         clock->advanceMs(1);
-        engine.tickVolumeFades(clock->nowMs(), changed);
+        kelm::tickVolumeFades(engine.mutableState(), clock->nowMs(), changed);
     }
     const double us = double(timer.nsecsElapsed()) / rounds / 1000.0;
     benchcheck::require(changed && engine.state().inputs.last().volumeFading,

@@ -79,6 +79,15 @@ function(vask_area name)
   set_property(GLOBAL APPEND PROPERTY VASK_AREA_NAMES ${name})
 endfunction()
 
+# vask_sub_area(<area/group> [USES <areas...>]): a folder of an area whose files the include
+# check holds to their own uses-list; they stay in the area's library. Areas and sub-areas are
+# named in USES as declared ("core/kinds"), and only those declared before.
+function(vask_sub_area name)
+  cmake_parse_arguments(A "" "" "USES" ${ARGN})
+  string(JOIN "," joined ${A_USES})
+  set_property(GLOBAL APPEND PROPERTY VASK_AREA_USES "${name}:${joined}")
+endfunction()
+
 # Called once after every area exists: checks the includes of every area against what it uses,
 # and makes vask_all, the top area with everything below it.
 function(vask_finish_areas top)
@@ -90,6 +99,8 @@ function(vask_finish_areas top)
   string(REPLACE ";" "|" encoded "${uses}")
   add_test(NAME area_includes COMMAND ${CMAKE_COMMAND} "-DVASK_SRC_ROOT=${VASK_SRC_ROOT}"
            "-DVASK_AREA_USES=${encoded}" -P "${CMAKE_SOURCE_DIR}/cmake/CheckAreaIncludes.cmake")
+  add_test(NAME area_includes_rules COMMAND ${CMAKE_COMMAND} "-DVASK_TEST_DIR=${CMAKE_CURRENT_BINARY_DIR}"
+           -P "${CMAKE_SOURCE_DIR}/cmake/TestAreaIncludes.cmake")
   add_library(vask_all INTERFACE)
   target_link_libraries(vask_all INTERFACE vask_${top} ${CMAKE_DL_LIBS})
 endfunction()

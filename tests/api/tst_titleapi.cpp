@@ -2,7 +2,7 @@
 #include "api/apiserver.h"
 #include "common/enginerig.h"
 #include "common/testmain.h"
-#include "core/kinds/addinputfiles.h"
+#include "core/addinputfiles.h"
 #include "core/kinds/inputtypesmodule.h"
 #include "core/kinds/titleservices.h"
 #include "core/playlists/playlistmodule.h"

@@ -1,6 +1,6 @@
 #include "common/enginerig.h"
 #include "common/testmain.h"
-#include "core/kinds/addinputfiles.h"
+#include "core/addinputfiles.h"
 
 #include <QDir>
 #include <QFile>

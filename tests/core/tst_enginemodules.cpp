@@ -32,21 +32,20 @@ public:
         item.input = layerKeys[int(stage)];
         scene.items.append(item);
     }
-    bool addInput(const QString &type, const QString &, bool fromApi, FunctionResult *result) override
+    void registerInputKinds(InputKindRegistry &kinds) override
     {
-        if (type != QLatin1String("Pair"))
-            return false;
-        *result = functionFailed(fromApi ? QStringLiteral("pair from api") : QStringLiteral("pair"));
-        return true;
-    }
-    bool parseInputType(const QString &type, const QString &rest, InputItem &item, QString &error) override
-    {
-        if (type.compare(QLatin1String("Fake"), Qt::CaseInsensitive) != 0)
-            return false;
-        if (rest.isEmpty())
-            error = QStringLiteral("Fake needs a name.");
-        item.title = rest;
-        return true;
+        kinds.addMaker({"Pair"}, [](const AddInputRequest &request, FunctionResult *result) {
+            if (request.type != QLatin1String("Pair"))
+                return false;
+            *result = functionFailed(request.fromApi ? QStringLiteral("pair from api") : QStringLiteral("pair"));
+            return true;
+        });
+        kinds.addReader({"Fake"}, [](const AddInputRequest &request, InputItem &item, QString &error) {
+            if (request.rest.isEmpty())
+                error = QStringLiteral("Fake needs a name.");
+            item.title = request.rest;
+            return true;
+        });
     }
     void prepareNewInput(InputItem &item) const override { item.volume = 42; }
     bool removeInput(const QUuid &key, FunctionResult *result) override

@@ -3,6 +3,7 @@
 #include "common/testmain.h"
 #include "core/controlinterfaces.h"
 #include "core/mediafn/mediafunctionsmodule.h"
+#include "core/mediafn/soundinputs.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -297,7 +298,7 @@ private Q_SLOTS:
         FunctionCall call;
         call.input = QStringLiteral("Camera");
         QSignalSpy changes(rig.engine.get(), &Engine::stateChanged);
-        const FunctionResult refused = rig.engine->withAudioInput(call, [](InputItem &input) {
+        const FunctionResult refused = withSoundInput(*rig.engine, call, [](InputItem &input) {
             input.gainDb = 12.0;
             input.muted = true;
             return functionFailed(QStringLiteral("Gain is locked."));
@@ -307,7 +308,7 @@ private Q_SLOTS:
         QVERIFY(!rig.input(3).muted);
         QCOMPARE(changes.count(), 0);
 
-        const FunctionResult done = rig.engine->withAudioInput(call, [](InputItem &input) {
+        const FunctionResult done = withSoundInput(*rig.engine, call, [](InputItem &input) {
             input.gainDb = 6.0;
             return functionSucceeded(QStringLiteral("Gain set."));
         });
@@ -317,7 +318,7 @@ private Q_SLOTS:
 
         call.input = QStringLiteral("Red");
         bool ran = false;
-        const FunctionResult silent = rig.engine->withAudioInput(call, [&ran](InputItem &) {
+        const FunctionResult silent = withSoundInput(*rig.engine, call, [&ran](InputItem &) {
             ran = true;
             return functionSucceeded();
         });

@@ -1,5 +1,5 @@
 #include "common/testmain.h"
-#include "core/kinds/addinputreaders.h"
+#include "core/addinputreaders.h"
 #include "media/loopbacksource.h"
 #include "media/sourceidentity.h"
 #include "tst_extrasfunctions_rig.h"

@@ -56,7 +56,7 @@ private Q_SLOTS:
     void mixInputsAreNumberedFromTwoAndLimited()
     {
         testing::EngineRig rig;
-        registerMixFunctions(*rig.engine, rig.engine->functions());
+        rig.addModule<VideoFunctionsModule>();
         QSignalSpy inputsChanged(rig.engine.get(), &Engine::inputsChanged);
         QVERIFY(rig.call("AddInput", "", " mix ").ok);
         const InputItem first = rig.state().inputs.first();
@@ -68,7 +68,7 @@ private Q_SLOTS:
         QCOMPARE(rig.engine->lastAddedInput, first.key);
         QCOMPARE(inputsChanged.count(), 1);
 
-        QVERIFY(rig.call("AddInput", "", "Colour|red").ok); // the earlier handler still answers
+        QVERIFY(rig.call("AddInput", "", "Colour|red").ok); // the engine's own kinds still answer
         for (int i = 0; i < 14; ++i)
             QVERIFY(rig.call("AddInput", "", "Mix|anything").ok);
         QCOMPARE(rig.state().inputs.last().title, QString("Mix16"));

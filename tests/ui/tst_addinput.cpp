@@ -3,6 +3,7 @@
 #include "common/settingssandbox.h"
 #include "common/testmain.h"
 #include "core/enginemodule.h"
+#include "core/inputkinds.h"
 #include "core/inputitem.h"
 #include "preset/presetmodule.h"
 #include "preset/productiondocument.h"
@@ -44,16 +45,18 @@ class StandInKindsModule : public EngineModule
 public:
     using EngineModule::EngineModule;
     QString name() const override { return QStringLiteral("stand-in kinds"); }
-    bool parseInputType(const QString &type, const QString &rest, InputItem &item, QString &) override
+    void registerInputKinds(InputKindRegistry &kinds) override
     {
-        if (type == QLatin1String("Title"))
-            item.type = InputKind::Title;
-        else if (type == QLatin1String("VirtualSet"))
-            item.type = InputKind::VirtualSet;
-        else
-            return false;
-        item.title = rest;
-        return true;
+        kinds.addReader({"Title", "VirtualSet"}, [](const AddInputRequest &request, InputItem &item, QString &) {
+            if (request.type == QLatin1String("Title"))
+                item.type = InputKind::Title;
+            else if (request.type == QLatin1String("VirtualSet"))
+                item.type = InputKind::VirtualSet;
+            else
+                return false;
+            item.title = request.rest;
+            return true;
+        });
     }
 };
 

@@ -9,6 +9,7 @@
 #include "core/functionregistry.h"
 #include "core/functioncall.h"
 #include "core/functionresult.h"
+#include "core/inputkinds.h"
 #include "core/mixtransition.h"
 #include "core/scene.h"
 #include "core/screencoverage.h"
@@ -71,6 +72,24 @@ public:
     QUuid resolveInput(const QString &text, QString *error = nullptr) const;
     QUuid resolveInputOrPreview(const QString &text, QString *error = nullptr) const;
 
+    // --- new inputs and input edits ---
+    // How a new input's switches (AutoPlay, AutoRestart, AutoPause, AudioAuto) are set: from the
+    // new-input options, with every module's defaults; or as given, for an input that copies
+    // another's or sets its own.
+    enum class NewInputSwitches { FromSettings, AsGiven };
+    // The one way a new input enters the production: refused when there is no room for all of
+    // `items`; they are appended in order, the last becomes the last added input, the first the
+    // preview and the program where there is none, and an auto-mixed input off air starts muted.
+    FunctionResult insertInputs(QList<InputItem> items, NewInputSwitches switches = NewInputSwitches::FromSettings);
+    FunctionResult insertInput(InputItem item, NewInputSwitches switches = NewInputSwitches::FromSettings);
+    // What an input edit marks: the state (stateChanged) or the input list (inputsChanged too).
+    enum class InputChange { State, List };
+    using InputEdit = std::function<FunctionResult(InputItem &)>;
+    // The one way to change a stored input: `edit` works on a copy, which replaces the input only
+    // when the edit succeeds and the input, looked up again, is still there.
+    // `key` is taken by value: a key read from the list would change under the edit.
+    FunctionResult editInput(QUuid key, const InputEdit &edit, InputChange change = InputChange::List);
+
     // --- registry ---
     // Adds a function of the engine's own; a taken name is refused (see FunctionRegistry).
     void registerFunction(const QString &name, Handler handler, bool transition = false);
@@ -118,12 +137,8 @@ public:
     // a transition runs. `index` is the transition button 1-4, or 0.
     FunctionResult startTransition(const FunctionCall &call, const QString &effect, int duration,
                                    const QString &id, int index);
-    FunctionResult setFader(const FunctionCall &call);
     FunctionResult cutDirect(const QUuid &key);
     void finishTransition();
-    // The common end of every switch of the main program; runs the queued calls afterwards.
-    void finishSwitch(QUuid from, QUuid to);
-    void drainCallQueue();
     // First in every rendered frame: moves transitions, fades and module animations on.
     void tick();
 
@@ -140,30 +155,21 @@ public:
         Engine &m_engine;
     };
 
-    // Secondary mixes (Mix inputs).
-    bool stepAnimations(qint64 nowMs); // true when anything animated or changed
-    QUuid resolveMixInput(const QUuid &mix, const FunctionCall &call, bool previewFallback,
-                          QString *error = nullptr) const;
     void finishMixTransitions(const QUuid &mix);
 
     QList<FunctionCall> queuedCalls;   // at most queuedCallLimit, in arrival order
-    bool drainingQueue = false;
     qint64 ftbStartMs = 0;             // clock ms of the current fade to black
     double ftbStartLevel = 0.0;
     QList<MixTransition> mixTransitions; // in start order
     // Clock ms at which the stinger on overlay channel 9-16 ends; -1 none.
     std::array<qint64, 8> stingerEndMs = {-1, -1, -1, -1, -1, -1, -1, -1};
-    static constexpr int queuedCallLimit = 8;
 
     // Steps that switching and the tick call.
     void fireTransitionEvents(const QUuid &from, const QUuid &to);
     void processTriggerTick(qint64 nowMs, bool &changed);
-    // Runs every module's step of the given stage.
-    void tickModules(EngineModule::TickStage stage, qint64 nowMs, bool &changed);
     // shared by the switching, overlay and scene code
     void applyAutoPlayOnAir(const QUuid &key);
     void applyAutoPauseOffAir(const QList<QUuid> &keys);
-    void fireOverlayEvents();
     void tickOverlays(qint64 nowMs, bool &changed); // overlay auto-off, then fades
     void clearOverlay(int channel);                 // channel index 0-15
     // The input a module draws behind `input` (a quote's backdrop), or null.
@@ -187,51 +193,21 @@ public:
     // --- the road's own steps ---
     FunctionResult executeForMix(const FunctionCall &call);
     void runTriggerQueue();
-    void replacePlaceholderInput(const QUuid &added);
-    void releasePlaceholderInput(const FunctionCall &call);
-
-    // The engine's own function groups, registered by the constructor.
-    void registerFunctions();
-    void registerControlFunctions();
 
     // overlays, scenes and AddInput
     // Channel indexes are 0 to 15; times are engine clock ms.
     void overlayIn(int channel, const QUuid &key);
     void overlayOut(int channel);
-    void startOverlayFade(int channel, int phase); // 1 in, 2 out
-    FunctionResult overlayInputIn(const FunctionCall &call, int channel);
-    FunctionResult overlayInputToggle(const FunctionCall &call, int channel);
-    FunctionResult overlayInputLast(int channel);
-    FunctionResult overlayZoomToggle(int channel);
-    FunctionResult previewOverlayInput(const FunctionCall &call, int channel);
     SceneItem overlaySceneItem(int channel, const QUuid &key, double level, const QString &effect) const;
     Scene previewScene() const;
     Scene programScene() const;
-    void addVideoToScene(Scene &scene) const;
-    void mergeScene(Scene &scene) const;
     // fromApi: the call chain started at the API, whose replay folders stay inside the recording folder.
     FunctionResult addInputFromDescription(const QString &description, bool fromApi = false);
     // Refuses when `adding` more inputs would pass kMaxInputs.
     FunctionResult checkInputRoom(int adding) const;
-    bool resolveInputDevice(int kind, const QString &name, QString *id, QString *description,
-                            QString *error) const;
-    void applyNewInputOptions(InputItem &item) const;
-    // Offers the type to each module's parser in turn: true when one took it.
-    bool parseModuleInputType(const QString &type, const QString &rest, InputItem &item, QString &error);
-    // The further kinds of AddInput (titles, lists, streams, web pages ...): true when the type
-    // is one of them, a non-empty *error refusing the description.
-    bool fillInputFromDescription(const QString &type, const QString &rest, InputItem &item, QString *error);
-    // "Graphic"/"Graphics" and "NDI" descriptions: true when the type is theirs.
-    bool parseGraphicDescription(const QString &type, const QString &rest, InputItem &item, QString *error);
-    bool parseNdiDescription(const QString &type, const QString &rest, InputItem &item, QString *error);
     // AddInput from fields kept apart (a file name, title or address the operator typed):
     // refuses a field whose "|" would split it, so no field can add or shift another.
     FunctionResult addInputFromFields(const QString &type, const QStringList &fields, bool fromApi = false);
-    void addModuleSceneLayers(EngineModule::SceneStage stage, Scene &scene) const;
-    void addFrameBoxes(const InputItem &input, SceneInput &sceneInput) const;
-    void applyMixTransitionsToScene(Scene &scene) const;
-    void registerOverlayFunctions();
-    void registerAddInputFunction();
 
     // input list, media state, triggers and control
     // Undo of removals: the removed record with its key and settings, and its 0-based position.
@@ -241,8 +217,6 @@ public:
         int index = 0;
     };
     QList<RemovedInput> removedInputs; // newest last
-    static constexpr int removedInputLimit = 20;
-    void registerInputListFunctions();
     // Clears preview, program and overlay references to key and drops its trigger watch;
     // emits only what clearOverlay emits.
     void forgetInputReferences(const QUuid &key);
@@ -262,8 +236,6 @@ public:
     void setOutputsConfig(const OutputsConfig &config);
     qint64 recordingElapsedSeconds() const;
     qint64 streamElapsedSeconds(int slot) const;
-    // Answers of the modules: shown inside an on-air input; layer slots of its multi-box layout.
-    bool shownInsideOnAirInput(const QUuid &key) const;
     int layoutBoxCount(const QUuid &key) const;
 
     // Triggers. The queue is ordered by due time; equal times keep their queueing order.
@@ -271,45 +243,12 @@ public:
     void queueTrigger(qint64 nowMs, const QUuid &source, const QString &event, const InputTrigger &trigger);
     QList<TriggerQueueEntry> triggerQueue;
     int triggerQueueDepth = 0; // re-entry guard of runTriggerQueue
-    std::array<QUuid, overlayChannelCount> overlayEventKeys{};
     QHash<QUuid, TriggerWatch> triggerWatches;
-    static constexpr int triggerPassLimit = 256; // entries per pass of the runner
 
     // True when the call or the chain that caused it began at the API: such a chain may not
     // run code as the operator, nor make anything that would later.
     bool callChainFromApi(const FunctionCall &call) const;
     int apiChainDepth = 0; // raised while calls made on behalf of an API chain run
-
-    // Control functions.
-    using InputEdit = std::function<FunctionResult(InputItem &)>;
-    FunctionResult editCallInput(const FunctionCall &call, const InputEdit &edit);
-    FunctionResult runPtzFunction(const FunctionCall &call, const QString &function);
-    void applyPtzPreviewRule();
-    void applyPtzProgramRule(const QUuid &program);
-    QUuid ptzPreviewKey; // the preview input the last PTZ preview check saw
-
-    // Media and audio inputs of a call (empty Input: the preview input). withMediaInput runs
-    // `edit` on a media input (Video, lists, photos, sequences, slides, YouTube) and marks the
-    // change; a replay channel input passes the call to forwardMediaCallToReplay instead.
-    // withAudioInput runs `edit` on a copy of an input that carries sound; the copy replaces the
-    // input, with markChanged, only when the edit succeeds. Failures change nothing.
-    using MediaEdit = std::function<void(InputItem &)>;
-    FunctionResult withMediaInput(const FunctionCall &call, const MediaEdit &edit);
-    FunctionResult withAudioInput(const FunctionCall &call, const InputEdit &edit);
-    // Play, Pause, PlayPause, Restart and SetPosition on the Replay (channel A) or ReplayPreview
-    // (channel B) input; other media functions fail there.
-    FunctionResult forwardMediaCallToReplay(const FunctionCall &call, const InputItem &channelInput);
-    // Moves every running input and master volume fade to `nowMs` (engine clock); sets changed
-    // when a volume moved. Emits nothing.
-    void tickVolumeFades(qint64 nowMs, bool &changed);
-
-    // What an output shows: builds the route a call names (Value a source word, Mix, Input)
-    // into `route`, a copy of the current one; `route` is valid only when the result succeeded.
-    FunctionResult applyOutputSource(const FunctionCall &call, OutputRoute &route) const;
-    // Stream login fields of the outputs configuration ("url", "key", "username", "password"
-    // member of stream slot 0-4); emits outputsChanged when the configuration changed.
-    enum class StreamSlotField { Url, Key, Username, Password };
-    FunctionResult setStreamSlotField(const FunctionCall &call, StreamSlotField field);
 
     QList<ScriptDef> scripts;
     QList<ActivatorDef> activators;
@@ -342,10 +281,6 @@ public:
     ScreenCoverage computeScreenCoverage(bool program) const;
     // True while overlay channel 1-8 is on but held back from its picture.
     bool overlayHeldBack(int channel) const;
-    // The input's picture covers its whole frame without any transparency.
-    bool isFullyOpaque(const QUuid &key, const Scene &scene) const;
-    // The tick's last step: emits overlayStatusChanged when either summary changed.
-    void updateOverlayStatus();
 
 Q_SIGNALS:
     void stateChanged();
@@ -382,7 +317,58 @@ Q_SIGNALS:
     void overlayStatusChanged();
 
 private:
+    FunctionResult setFader(const FunctionCall &call);
+    // The common end of every switch of the main program; runs the queued calls afterwards.
+    void finishSwitch(QUuid from, QUuid to);
+    void drainCallQueue();
+    // Secondary mixes (Mix inputs).
+    bool stepAnimations(qint64 nowMs); // true when anything animated or changed
+    QUuid resolveMixInput(const QUuid &mix, const FunctionCall &call, bool previewFallback,
+                          QString *error = nullptr) const;
+    bool drainingQueue = false;
+    static constexpr int queuedCallLimit = 8;
+    // Runs every module's step of the given stage.
+    void tickModules(EngineModule::TickStage stage, qint64 nowMs, bool &changed);
+    void fireOverlayEvents();
+    void replacePlaceholderInput(const QUuid &added);
+    void releasePlaceholderInput(const FunctionCall &call);
+    // The engine's own function groups, registered by the constructor.
+    void registerFunctions();
+    void registerControlFunctions();
+    void startOverlayFade(int channel, int phase); // 1 in, 2 out
+    FunctionResult overlayInputIn(const FunctionCall &call, int channel);
+    FunctionResult overlayInputToggle(const FunctionCall &call, int channel);
+    FunctionResult overlayInputLast(int channel);
+    FunctionResult overlayZoomToggle(int channel);
+    FunctionResult previewOverlayInput(const FunctionCall &call, int channel);
+    void addVideoToScene(Scene &scene) const;
+    void mergeScene(Scene &scene) const;
+    bool resolveInputDevice(int kind, const QString &name, QString *id, QString *description,
+                            QString *error) const;
+    void addModuleSceneLayers(EngineModule::SceneStage stage, Scene &scene) const;
+    void applyMixTransitionsToScene(Scene &scene) const;
+    void registerOverlayFunctions();
+    void registerAddInputFunction();
+    static constexpr int removedInputLimit = 20;
+    void registerInputListFunctions();
+    std::array<QUuid, overlayChannelCount> overlayEventKeys{};
+    static constexpr int triggerPassLimit = 256; // entries per pass of the runner
+
+    // Control functions.
+    FunctionResult editCallInput(const FunctionCall &call, const InputEdit &edit);
+    FunctionResult runPtzFunction(const FunctionCall &call, const QString &function);
+    void applyPtzPreviewRule();
+    void applyPtzProgramRule(const QUuid &program);
+    QUuid ptzPreviewKey; // the preview input the last PTZ preview check saw
+    // The input's picture covers its whole frame without any transparency.
+    bool isFullyOpaque(const QUuid &key, const Scene &scene) const;
+    // The tick's last step: emits overlayStatusChanged when either summary changed.
+    void updateOverlayStatus();
+
     void registerCoreFunctions();
+    void registerOwnInputKinds();
+    void applyNewInputOptions(InputItem &item) const;
+    InputKindRegistry m_inputKinds;
     // transitions, tick and switching
     void registerSwitchingFunctions();
     void runQueuedCallsWhenIdle();

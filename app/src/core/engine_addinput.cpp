@@ -1,7 +1,8 @@
-// The core "AddInput" parser: the basic input kinds from a "Type|fields" description, the
-// other kinds through the type parsers of their areas.
+// AddInput: a "Type|fields" description made into new inputs by the kind its type names, from
+// the input-kind registry; the engine's own kinds are registered here.
 #include "core/engine.h"
-#include "core/kinds/addinputfiles.h"
+#include "core/addinputfiles.h"
+#include "core/addinputreaders.h"
 #include "core/valueparsing.h"
 
 #include <QFileInfo>
@@ -13,7 +14,6 @@ namespace kelm {
 namespace {
 
 enum AddInputKind : int { AddBlank = 0, AddColour = 1, AddImage = 2, AddVideo = 3, AddCapture = 4, AddAudio = 5 };
-
 
 // "1920x1080" or "1920X1080"; anything else leaves the size unset. Non-numbers read as 0.
 QSize addInputCaptureSize(const QString &text)
@@ -39,6 +39,20 @@ double addInputFrameRate(const QString &text)
 {
     double fps = 0.0;
     return parseNumber(text, &fps) ? fps : 0.0;
+}
+
+bool isFile(const QString &rest)
+{
+    return !rest.isEmpty() && QFileInfo(rest).isFile();
+}
+
+void readMediaFile(const QString &rest, InputItem &item)
+{
+    const QFileInfo info(rest);
+    item.type = AddVideo;
+    item.file = info.absoluteFilePath();
+    item.title = info.fileName();
+    item.hasAudio = true;
 }
 
 } // namespace
@@ -71,38 +85,54 @@ FunctionResult Engine::addInputFromDescription(const QString &description, bool 
 {
     const QString v = description.trimmed();
     const qsizetype bar = v.indexOf(QLatin1Char('|'));
-    const QString type = bar < 0 ? v : v.left(bar).trimmed();
-    const QString rest = bar < 0 ? QString() : v.mid(bar + 1).trimmed();
+    AddInputRequest request;
+    request.type = bar < 0 ? v : v.left(bar).trimmed();
+    request.rest = bar < 0 ? QString() : v.mid(bar + 1).trimmed();
+    request.fromApi = fromApi;
 
-    // A module that adds several inputs at once checks its own room as well.
+    // A kind that adds several inputs at once checks its own room as well.
     const FunctionResult room = checkInputRoom(1);
     if (!room.ok)
         return room;
 
-    InputItem item;
-    item.key = QUuid::createUuid();
-
-    for (const auto &module : m_modules) {
-        FunctionResult result;
-        if (module->addInput(type, rest, fromApi, &result))
-            return result;
+    for (const InputKindRegistry::Kind *kind : m_inputKinds.find(request.type)) {
+        if (kind->maker) {
+            FunctionResult result;
+            if (kind->maker(request, &result))
+                return result;
+            continue;
+        }
+        InputItem item;
+        item.key = QUuid::createUuid();
+        QString error;
+        if (!kind->reader(request, item, error))
+            continue;
+        if (!error.isEmpty())
+            return functionFailed(error);
+        if (fromApi && item.type == InputKind::Browser && !isWebScheme(item.media.url))
+            return functionFailed(QStringLiteral("A web page added through the API must be http or https: %1").arg(item.media.url));
+        return insertInput(std::move(item));
     }
+    return functionFailed(QStringLiteral("Input type not supported yet: %1").arg(request.type));
+}
 
-    const bool restIsFile = !rest.isEmpty() && QFileInfo(rest).isFile();
-    QString error;
-    if (isOneOfWords(type, {"Video"}) || (isOneOfWords(type, {"AudioFile", "Audio"}) && restIsFile)) {
-        if (!restIsFile)
-            return functionFailed(QStringLiteral("Media file not found: %1").arg(rest));
-        const QFileInfo info(rest);
-        item.type = AddVideo;
-        item.file = info.absoluteFilePath();
-        item.title = info.fileName();
-        item.hasAudio = true;
-    } else if (isOneOfWords(type, {"Camera", "Capture"})) {
-        const QStringList fields = rest.split(QLatin1Char('|'), Qt::KeepEmptyParts);
+void Engine::registerAddInputFunction()
+{
+    registerFunction(QStringLiteral("AddInput"), [this](const FunctionCall &call) {
+        return addInputFromDescription(call.value, callChainFromApi(call));
+    });
+    registerOwnInputKinds();
+}
+
+// A kind registered later is asked first: "Audio" naming a file is read before "Audio" naming a device.
+void Engine::registerOwnInputKinds()
+{
+    InputKindRegistry &kinds = m_inputKinds;
+    kinds.addReader({"Camera", "Capture"}, [this](const AddInputRequest &request, InputItem &item, QString &error) {
+        const QStringList fields = request.rest.split(QLatin1Char('|'), Qt::KeepEmptyParts);
         QString id, name;
         if (!resolveInputDevice(AddCapture, fields.value(0), &id, &name, &error))
-            return functionFailed(error);
+            return true;
         item.deviceId = id;
         item.deviceName = name;
         item.title = name;
@@ -112,21 +142,40 @@ FunctionResult Engine::addInputFromDescription(const QString &description, bool 
         if (!audioDevice.isEmpty()) {
             QString audioId, audioName;
             if (!resolveInputDevice(AddAudio, audioDevice, &audioId, &audioName, &error))
-                return functionFailed(error);
+                return true;
             item.audioDeviceId = audioId;
         }
         item.type = AddCapture;
         item.hasAudio = !item.audioDeviceId.isEmpty();
-    } else if (isOneOfWords(type, {"AudioInput", "AudioCapture", "Audio"})) {
-        QString id, name;
-        if (!resolveInputDevice(AddAudio, rest, &id, &name, &error))
-            return functionFailed(error);
-        item.deviceId = id;
-        item.deviceName = name;
-        item.title = name;
-        item.type = AddAudio;
-        item.hasAudio = true;
-    } else if (isOneOfWords(type, {"Colour", "Color"})) {
+        return true;
+    });
+    kinds.addReader({"AudioInput", "AudioCapture", "Audio"},
+                    [this](const AddInputRequest &request, InputItem &item, QString &error) {
+                        QString id, name;
+                        if (!resolveInputDevice(AddAudio, request.rest, &id, &name, &error))
+                            return true;
+                        item.deviceId = id;
+                        item.deviceName = name;
+                        item.title = name;
+                        item.type = AddAudio;
+                        item.hasAudio = true;
+                        return true;
+                    });
+    kinds.addReader({"AudioFile", "Audio"}, [](const AddInputRequest &request, InputItem &item, QString &) {
+        if (!isFile(request.rest))
+            return false;
+        readMediaFile(request.rest, item);
+        return true;
+    });
+    kinds.addReader({"Video"}, [](const AddInputRequest &request, InputItem &item, QString &error) {
+        if (!isFile(request.rest))
+            error = QStringLiteral("Media file not found: %1").arg(request.rest);
+        else
+            readMediaFile(request.rest, item);
+        return true;
+    });
+    kinds.addReader({"Colour", "Color"}, [this](const AddInputRequest &request, InputItem &item, QString &error) {
+        const QString &rest = request.rest;
         QString compact;
         for (QChar c : rest) {
             if (!c.isSpace())
@@ -134,63 +183,37 @@ FunctionResult Engine::addInputFromDescription(const QString &description, bool 
         }
         if (compact.compare(QLatin1String("ColourBars"), Qt::CaseInsensitive) == 0
             || compact.compare(QLatin1String("ColorBars"), Qt::CaseInsensitive) == 0) {
-            fillInputFromDescription(QStringLiteral("ColourBars"), QString(), item, &error);
-        } else {
-            // Only hexadecimal text gets the "#"; colour names are read as names.
-            const QColor colour = rest.isEmpty() ? QColor(Qt::black) : parseColourText(rest);
-            if (!colour.isValid())
-                return functionFailed(QStringLiteral("Invalid colour: %1").arg(rest));
-            item.type = AddColour;
-            item.colour = colour;
-            item.title = QStringLiteral("Colour");
+            addinput::readColourBars(*this, QString(), item, error);
+            return true;
         }
-    } else if (isOneOfWords(type, {"Blank"})) {
+        // Only hexadecimal text gets the "#"; colour names are read as names.
+        const QColor colour = rest.isEmpty() ? QColor(Qt::black) : parseColourText(rest);
+        if (!colour.isValid()) {
+            error = QStringLiteral("Invalid colour: %1").arg(rest);
+            return true;
+        }
+        item.type = AddColour;
+        item.colour = colour;
+        item.title = QStringLiteral("Colour");
+        return true;
+    });
+    kinds.addReader({"Blank"}, [](const AddInputRequest &, InputItem &item, QString &) {
         item.type = AddBlank;
         item.title = QStringLiteral("Blank");
-    } else if (isOneOfWords(type, {"Image"})) {
-        if (!restIsFile)
-            return functionFailed(QStringLiteral("Image file not found: %1").arg(rest));
-        const QFileInfo info(rest);
+        return true;
+    });
+    kinds.addReader({"Image"}, [](const AddInputRequest &request, InputItem &item, QString &error) {
+        if (!isFile(request.rest)) {
+            error = QStringLiteral("Image file not found: %1").arg(request.rest);
+            return true;
+        }
+        const QFileInfo info(request.rest);
         item.type = AddImage;
         item.file = info.absoluteFilePath();
         item.title = info.fileName();
-    } else {
-        if (!fillInputFromDescription(type, rest, item, &error) && !parseModuleInputType(type, rest, item, error)
-            && !parseNdiDescription(type, rest, item, &error))
-            return functionFailed(QStringLiteral("Input type not supported yet: %1").arg(type));
-        if (!error.isEmpty())
-            return functionFailed(error);
-        if (fromApi && item.type == InputKind::Browser && !isWebScheme(item.media.url))
-            return functionFailed(QStringLiteral("A web page added through the API must be http or https: %1").arg(item.media.url));
-    }
-
-    applyNewInputOptions(item);
-    for (const auto &module : m_modules)
-        module->prepareNewInput(item);
-    const QUuid key = item.key;
-    m_state.inputs.append(item);
-    lastAddedInput = key;
-    if (m_state.output.isNull())
-        m_state.output = key;
-    if (m_state.preview.isNull())
-        m_state.preview = key;
-    InputItem *added = findInputForWrite(key);
-    if (added->hasAudio && added->audioAuto) {
-        bool onAir = m_state.output == key || (m_state.transition.running && m_state.transition.to == key);
-        for (const OverlayChannel &ch : m_state.overlays)
-            onAir = onAir || (ch.state == 1 && ch.input == key);
-        if (!onAir)
-            added->muted = true;
-    }
-    markInputsChanged();
-    return functionSucceeded();
-}
-
-void Engine::registerAddInputFunction()
-{
-    registerFunction(QStringLiteral("AddInput"), [this](const FunctionCall &call) {
-        return addInputFromDescription(call.value, callChainFromApi(call));
+        return true;
     });
+    addinput::registerFurtherKinds(*this, kinds);
 }
 
 // The switches of a new input come from the settings.

@@ -2,7 +2,7 @@
 // so a "|" inside a typed name would add or shift fields: such a field is refused unless the
 // kind reads that field as the whole rest of its description.
 #include "core/engine.h"
-#include "core/kinds/addinputfiles.h"
+#include "core/addinputfiles.h"
 
 namespace kelm {
 namespace {

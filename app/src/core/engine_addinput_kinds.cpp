@@ -1,7 +1,7 @@
 // The further kinds of AddInput by type name, and the readers of the kinds that name files.
 #include "core/engine.h"
-#include "core/kinds/addinputfiles.h"
-#include "core/kinds/addinputreaders.h"
+#include "core/addinputfiles.h"
+#include "core/addinputreaders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -132,12 +132,12 @@ namespace {
 struct KindEntry
 {
     const char *names[3]; // unused places null
-    addinput::Reader read; // null: read by the module of the kind's own area
+    addinput::Reader read;
 };
 
-// Tested in this order; the first match wins.
+// Titles and YouTube inputs are left to the modules of their areas: while none registers them,
+// AddInput refuses them rather than add an input that shows nothing.
 const KindEntry kKinds[] = {
-    {{"Title", "GT", "Xaml"}, nullptr},
     {{"ColourBars", "ColorBars", "Colour Bars"}, &addinput::readColourBars},
     {{"VideoList", "List"}, &addinput::readList},
     {{"Photos"}, &addinput::readPhotos},
@@ -148,34 +148,30 @@ const KindEntry kKinds[] = {
     {{"VideoDelay"}, &addinput::readVideoDelay},
     {{"PowerPoint"}, &addinput::readPowerPoint},
     {{"Browser", "WebBrowser"}, &addinput::readBrowser},
-    {{"YouTube", "YouTubeList"}, nullptr},
+    {{"Graphic", "Graphics"}, &addinput::readGraphic},
+    {{"NDI"}, &addinput::readNdi},
 };
-
-const KindEntry *findKind(const QString &type)
-{
-    for (const KindEntry &kind : kKinds) {
-        for (const char *name : kind.names) {
-            if (name && type.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-                return &kind;
-        }
-    }
-    return nullptr;
-}
 
 } // namespace
 
-bool Engine::fillInputFromDescription(const QString &type, const QString &rest, InputItem &item, QString *error)
+namespace addinput {
+
+void registerFurtherKinds(const Engine &engine, InputKindRegistry &kinds)
 {
-    // The graphic type names share none with the table, so their place in the order is moot.
-    const KindEntry *kind = findKind(type);
-    if (!kind)
-        return parseGraphicDescription(type, rest, item, error);
-    // Titles and YouTube inputs are left to the modules of their areas; while none takes
-    // them, AddInput refuses them rather than add an input that shows nothing.
-    if (!kind->read)
-        return false;
-    kind->read(*this, rest, item, *error);
-    return true;
+    for (const KindEntry &kind : kKinds) {
+        const auto matches = [&kind](const QString &type) {
+            for (const char *name : kind.names) {
+                if (name && type.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                    return true;
+            }
+            return false;
+        };
+        kinds.addReader(matches, [&engine, read = kind.read](const AddInputRequest &request, InputItem &item, QString &error) {
+            read(engine, request.rest, item, error);
+            return true;
+        });
+    }
 }
 
+} // namespace addinput
 } // namespace kelm

@@ -1,10 +1,10 @@
 // The AddInput readers of the kinds that name a network peer: OMT, streams, web pages,
 // generated graphics and NDI.
 #include "core/engine.h"
-#include "core/kinds/addinputfiles.h"
-#include "core/kinds/addinputreaders.h"
-#include "core/kinds/graphicscatalogue.h"
-#include "core/kinds/ndisource.h"
+#include "core/addinputfiles.h"
+#include "core/addinputreaders.h"
+#include "core/graphicscatalogue.h"
+#include "core/ndisource.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -238,16 +238,12 @@ void readBrowser(const Engine &, const QString &rest, InputItem &item, QString &
     item.hasAudio = true;
 }
 
-} // namespace addinput
-
-bool Engine::parseGraphicDescription(const QString &type, const QString &rest, InputItem &item, QString *error)
+void readGraphic(const Engine &, const QString &rest, InputItem &item, QString &error)
 {
-    if (!isOneOfWords(type.trimmed(), {"Graphic", "Graphics"}))
-        return false;
     graphics::Selection selection;
     QString name;
-    if (!graphics::parseGraphicOptions(rest, &selection, &name, error, graphics::defaultSettings()))
-        return true;
+    if (!graphics::parseGraphicOptions(rest, &selection, &name, &error, graphics::defaultSettings()))
+        return;
     item.type = InputKind::Graphic;
     item.graphicStyle = selection.graphicId;
     item.graphicPalette = selection.paletteName;
@@ -256,18 +252,15 @@ bool Engine::parseGraphicDescription(const QString &type, const QString &rest, I
     item.colour = selection.primary;
     item.title = name.isEmpty() ? graphics::nameOrDefault(selection.graphicId) : name;
     item.category = 3;
-    return true;
 }
 
-bool Engine::parseNdiDescription(const QString &type, const QString &rest, InputItem &item, QString *error)
+void readNdi(const Engine &, const QString &rest, InputItem &item, QString &error)
 {
-    if (!isOneOfWords(type.trimmed(), {"NDI"}))
-        return false;
     const QStringList parts = rest.split(QLatin1Char('|'));
     InputStreamSettings &media = item.media;
     if (!setNdiSource(media, parts.value(0))) {
-        *error = QStringLiteral("NDI source must be \"MACHINE (Source)\" or host:port.");
-        return true;
+        error = QStringLiteral("NDI source must be \"MACHINE (Source)\" or host:port.");
+        return;
     }
     QString name;
     for (qsizetype i = 1; i < parts.size(); ++i) {
@@ -285,15 +278,15 @@ bool Engine::parseNdiDescription(const QString &type, const QString &rest, Input
         } else if (option.startsWith(QLatin1String("Url="), Qt::CaseInsensitive)) {
             QString address;
             if (!parseNdiAddress(option.mid(4), &address)) {
-                *error = QStringLiteral("NDI address must be host:port.");
-                return true;
+                error = QStringLiteral("NDI address must be host:port.");
+                return;
             }
             media.ndiUrl = address;
         } else if (option.startsWith(QLatin1String("Name="), Qt::CaseInsensitive) && !option.mid(5).trimmed().isEmpty()) {
             name = option.mid(5).trimmed();
         } else {
-            *error = QStringLiteral("Unknown NDI option: %1").arg(option);
-            return true;
+            error = QStringLiteral("Unknown NDI option: %1").arg(option);
+            return;
         }
     }
     if (media.ndiAudioOnly)
@@ -301,7 +294,7 @@ bool Engine::parseNdiDescription(const QString &type, const QString &rest, Input
     item.type = InputKind::Ndi;
     item.title = name.isEmpty() ? ndiSourceLabel(media) : name;
     item.hasAudio = media.ndiAudio;
-    return true;
 }
 
+} // namespace addinput
 } // namespace kelm

@@ -106,14 +106,7 @@ FunctionResult Engine::editCallInput(const FunctionCall &call, const InputEdit &
     const QUuid key = resolveInputOrPreview(call.input, &error);
     if (key.isNull())
         return functionFailed(error);
-    // The edit works on a copy, so a failure leaves the input as it was.
-    InputItem edited = *findInput(key);
-    const FunctionResult result = edit(edited);
-    if (result.ok) {
-        *findInputForWrite(key) = std::move(edited);
-        markInputsChanged();
-    }
-    return result;
+    return editInput(key, edit);
 }
 
 void Engine::registerControlFunctions()
@@ -292,9 +285,6 @@ FunctionResult Engine::runPtzFunction(const FunctionCall &call, const QString &f
     };
 
     if (function == QLatin1String("PTZCreateVirtualInput")) {
-        const FunctionResult room = checkInputRoom(1);
-        if (!room.ok)
-            return room;
         int siblings = 0;
         for (const InputItem &item : std::as_const(m_state.inputs))
             siblings += item.ptzVirtualOf == cameraKey ? 1 : 0;
@@ -313,18 +303,17 @@ FunctionResult Engine::runPtzFunction(const FunctionCall &call, const QString &f
         created.ptzVirtualOf = cameraKey;
         storePtzPosition(created, controlDevices->ptzPosition(cameraKey));
         created.playing = false;
-        lastAddedInput = created.key;
-        m_state.inputs.append(std::move(created));
-        markInputsChanged();
-        return functionSucceeded();
+        // The copy keeps the camera's switches and sound settings.
+        return insertInput(std::move(created), NewInputSwitches::AsGiven);
     }
     if (function == QLatin1String("PTZUpdateVirtualInput")) {
         if (!isVirtual)
             return notVirtual();
         const ControlDevices::PtzPosition position = controlDevices->ptzPosition(cameraKey);
-        storePtzPosition(*findInputForWrite(key), position);
-        markInputsChanged();
-        return functionSucceeded();
+        return editInput(key, [&position](InputItem &virtualInput) {
+            storePtzPosition(virtualInput, position);
+            return functionSucceeded();
+        });
     }
     if (function == QLatin1String("PTZMoveToVirtualInputPosition")) {
         if (!isVirtual)

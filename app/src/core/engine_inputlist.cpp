@@ -84,6 +84,68 @@ FunctionResult setInputListProperty(InputItem &item, const QString &whole)
 
 } // namespace
 
+FunctionResult Engine::insertInputs(QList<InputItem> items, NewInputSwitches switches)
+{
+    if (items.isEmpty())
+        return functionSucceeded();
+    const FunctionResult room = checkInputRoom(int(items.size()));
+    if (!room.ok)
+        return room;
+    for (InputItem &item : items) {
+        if (item.key.isNull())
+            item.key = QUuid::createUuid();
+        if (switches == NewInputSwitches::FromSettings) {
+            applyNewInputOptions(item);
+            for (const auto &module : m_modules)
+                module->prepareNewInput(item);
+        }
+    }
+    const QUuid first = items.constFirst().key;
+    lastAddedInput = items.constLast().key;
+    m_state.inputs.append(std::move(items));
+    if (m_state.output.isNull())
+        m_state.output = first;
+    if (m_state.preview.isNull())
+        m_state.preview = first;
+    // Read first: writing detaches an input list that a snapshot may share.
+    for (qsizetype i = m_state.inputs.size() - 1; i >= 0; --i) {
+        const InputItem &added = std::as_const(m_state.inputs).at(i);
+        const QUuid key = added.key;
+        if (added.hasAudio && added.audioAuto && !isOnAir(m_state, key))
+            m_state.inputs[i].muted = true;
+        if (key == first)
+            break;
+    }
+    markInputsChanged();
+    return functionSucceeded();
+}
+
+FunctionResult Engine::insertInput(InputItem item, NewInputSwitches switches)
+{
+    return insertInputs(QList<InputItem>{std::move(item)}, switches);
+}
+
+FunctionResult Engine::editInput(QUuid key, const InputEdit &edit, InputChange change)
+{
+    const InputItem *found = findInput(key);
+    if (!found)
+        return functionFailed(QStringLiteral("Input not found: %1").arg(key.toString(QUuid::WithoutBraces)));
+    InputItem edited = *found;
+    const FunctionResult result = edit(edited);
+    if (!result.ok)
+        return result;
+    // Looked up again: the edit may have run nested calls that changed the list.
+    InputItem *target = findInputForWrite(key);
+    if (!target)
+        return result;
+    *target = std::move(edited);
+    if (change == InputChange::List)
+        markInputsChanged();
+    else
+        markChanged(true);
+    return result;
+}
+
 void Engine::forgetInputReferences(const QUuid &key)
 {
     if (key.isNull())
@@ -153,9 +215,10 @@ void Engine::registerInputListFunctions()
             return functionFailed(error);
         if (call.value.trimmed().isEmpty())
             return functionFailed(QStringLiteral("Value (new name) is required."));
-        findInputForWrite(key)->title = call.value;
-        markInputsChanged();
-        return functionSucceeded();
+        return editInput(key, [&call](InputItem &input) {
+            input.title = call.value;
+            return functionSucceeded();
+        });
     });
 
     registerFunction(QStringLiteral("MoveInput"), [this](const FunctionCall &call) {
@@ -179,13 +242,7 @@ void Engine::registerInputListFunctions()
         const QUuid key = resolveInput(call.input, &error);
         if (key.isNull())
             return functionFailed(error);
-        InputItem edited = *findInput(key);
-        const FunctionResult result = setInputListProperty(edited, call.value);
-        if (!result.ok)
-            return result;
-        *findInputForWrite(key) = std::move(edited);
-        markInputsChanged();
-        return result;
+        return editInput(key, [&call](InputItem &input) { return setInputListProperty(input, call.value); });
     });
 }
 

@@ -67,12 +67,8 @@ void Engine::applyAutoPlayOnAir(const QUuid &key)
         if (item && isPlayableMediaKind(item->type))
             autoPlayStep(companion);
     }
-    if (type == InputKind::YouTube) {
-        if (!shownInsideOnAirInput(key))
-            autoPlayStep(key);
-    } else if (isPlayableMediaKind(type)) {
+    if (type == InputKind::YouTube || isPlayableMediaKind(type))
         autoPlayStep(key);
-    }
 }
 
 void Engine::applyAutoPauseOffAir(const QList<QUuid> &keys)
@@ -81,9 +77,7 @@ void Engine::applyAutoPauseOffAir(const QList<QUuid> &keys)
         const InputItem *input = findInput(key);
         if (!input)
             continue;
-        bool onAir = mediaStateOnAir(m_state, key);
-        if (input->type == InputKind::YouTube)
-            onAir = onAir || shownInsideOnAirInput(key);
+        const bool onAir = mediaStateOnAir(m_state, key);
         InputItem *item = findInputForWrite(key);
         if (!onAir && isPlayableMediaKind(item->type) && item->autoPause)
             item->playing = false;

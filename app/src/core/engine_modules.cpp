@@ -9,6 +9,7 @@ void Engine::addModule(std::unique_ptr<EngineModule> module)
     EngineModule *added = module.get();
     m_modules.push_back(std::move(module));
     added->registerFunctions(m_registry);
+    added->registerInputKinds(m_inputKinds);
     added->attached();
 }
 
@@ -22,21 +23,6 @@ void Engine::addModuleSceneLayers(EngineModule::SceneStage stage, Scene &scene) 
 {
     for (const auto &module : m_modules)
         module->addSceneLayers(stage, scene);
-}
-
-void Engine::addFrameBoxes(const InputItem &input, SceneInput &sceneInput) const
-{
-    for (const auto &module : m_modules)
-        module->addFrameBoxes(input, sceneInput);
-}
-
-bool Engine::parseModuleInputType(const QString &type, const QString &rest, InputItem &item, QString &error)
-{
-    for (const auto &module : m_modules) {
-        if (module->parseInputType(type, rest, item, error))
-            return true;
-    }
-    return false;
 }
 
 QUuid Engine::backgroundInput(const InputItem &input) const
@@ -58,10 +44,5 @@ int Engine::layoutBoxCount(const QUuid &key) const
     return 0;
 }
 
-bool Engine::shownInsideOnAirInput(const QUuid &key) const
-{
-    return std::any_of(m_modules.cbegin(), m_modules.cend(),
-                       [&key](const auto &module) { return module->shownInsideOnAirInput(key); });
-}
 
 } // namespace kelm

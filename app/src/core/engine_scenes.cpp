@@ -108,20 +108,14 @@ void Engine::addVideoToScene(Scene &scene) const
                            [&exists](const VideoLayer &l) { return l.visible && exists(l.input); });
     };
 
-    // Receives the frame boxes of inputs that look plain; reused, so it never allocates twice.
-    SceneInput boxes;
     for (const InputItem &item : m_state.inputs) {
         const int aspect = sceneAspectMode(item.aspectRatio);
         const QUuid backdrop = backgroundInput(item);
         const SceneInput &video = item.video;
         if (aspect == 0 && backdrop.isNull() && video.pictureSource.isNull()
             && !sceneHasAdjustments(video, item.sharpen, item.deinterlaceBlend)
-            && sceneIsIdentityPosition(video.position) && !exists(video.source) && !hasLayer(video)) {
-            addFrameBoxes(item, boxes);
-            if (boxes.masks.isEmpty())
-                continue;
-            boxes.masks.clear();
-        }
+            && sceneIsIdentityPosition(video.position) && !exists(video.source) && !hasLayer(video))
+            continue;
 
         SceneInput si = video;
         si.sharpen = item.sharpen;
@@ -135,7 +129,6 @@ void Engine::addVideoToScene(Scene &scene) const
             si.source = QUuid();
         for (const auto &module : m_modules)
             module->animateSceneInput(item.key, si, now);
-        addFrameBoxes(item, si);
         si.background = backdrop;
         const bool plain = !sceneHasAdjustments(si, si.sharpen, si.deinterlaceBlend)
                            && sceneIsIdentityPosition(si.position) && si.aspectMode == 0 && !hasLayer(si)
@@ -218,10 +211,6 @@ void Engine::addVideoToScene(Scene &scene) const
 
     addModuleSceneLayers(EngineModule::SceneStage::VideoFinished, scene);
     mergeScene(scene);
-    // No input is known to be opaque over a part of the frame yet.
-    const EngineModule::OpaqueOverTest opaqueOver = [](const QUuid &, const QRectF &) { return false; };
-    for (const auto &module : m_modules)
-        module->placeInScene(scene, m_state, opaqueOver);
 }
 
 void Engine::mergeScene(Scene &scene) const

@@ -15,6 +15,7 @@ namespace kelm {
 
 class Engine;
 class FunctionRegistry;
+class InputKindRegistry;
 struct FunctionCall;
 struct InputItem;
 struct Scene;
@@ -39,9 +40,6 @@ public:
         Program,        // on top of the program scene
         VideoFinished,  // after the inputs and overlays of either scene are placed, before merging
     };
-    // (input key, rectangle in frame units) -> the input's picture counts as opaque there
-    using OpaqueOverTest = std::function<bool(const QUuid &, const QRectF &)>;
-
     explicit EngineModule(Engine &engine) : m_engine(engine) {}
     virtual ~EngineModule() = default;
     EngineModule(const EngineModule &) = delete;
@@ -59,30 +57,17 @@ public:
 
     // --- scenes ---
     virtual void addSceneLayers(SceneStage stage, Scene &scene) const {}
-    // Runs last on the finished scene: may move items the module shows inside other inputs.
-    virtual void placeInScene(Scene &scene, const SwitcherState &state, const OpaqueOverTest &opaqueOver) const {}
     // Per input that the scene draws through the picture pipeline.
     virtual void animateSceneInput(const QUuid &key, SceneInput &sceneInput, qint64 nowMs) const {}
-    virtual void addFrameBoxes(const InputItem &input, SceneInput &sceneInput) const {}
     // The input drawn behind `input`, or null.
     virtual QUuid backgroundInput(const InputItem &input) const { return QUuid(); }
     // How many layer slots of the input its multi-box layout fills.
     virtual int boxCount(const QUuid &key) const { return 0; }
-    // True when the input is shown inside another input that is on air.
-    virtual bool shownInsideOnAirInput(const QUuid &key) const { return false; }
 
     // --- AddInput and the input list ---
-    // For kinds that make their inputs themselves (more than one, or with their own checks):
-    // true when the module took the description, with *result its answer.
-    virtual bool addInput(const QString &type, const QString &rest, bool fromApi, FunctionResult *result)
-    {
-        return false;
-    }
-    // For kinds that fill one new input: true when the type is the module's; a non-empty error refuses it.
-    virtual bool parseInputType(const QString &type, const QString &rest, InputItem &item, QString &error)
-    {
-        return false;
-    }
+    // Called once after registerFunctions: the module's AddInput kinds, asked before those
+    // registered before them.
+    virtual void registerInputKinds(InputKindRegistry &kinds) {}
     // Defaults a new input of any kind takes from the module's settings.
     virtual void prepareNewInput(InputItem &item) const {}
     // True when the module removes this input itself, with *result its answer.

@@ -1,7 +1,7 @@
 // The quote state of a Quote input and the settings of a News Bar input.
 #pragma once
 
-#include "core/quotes/quoterows.h"
+#include "core/quoterows.h"
 
 #include <QByteArray>
 #include <QList>

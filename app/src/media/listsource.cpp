@@ -1,7 +1,7 @@
 #include "media/listsource.h"
 
 #include "core/inputitem.h"
-#include "core/kinds/addinputfiles.h"
+#include "core/addinputfiles.h"
 #include "media/filesource.h"
 #include "media/sourcepictures.h"
 

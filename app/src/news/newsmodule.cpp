@@ -1,5 +1,6 @@
 #include "news/newsmodule.h"
 #include "core/engine.h"
+#include "core/inputkinds.h"
 #include "news/newsinputkinds.h"
 #include "news/newspictures.h"
 #include "news/newsruntime.h"
@@ -40,13 +41,13 @@ NewsBarLayout NewsModule::newsBarLayout() const
     return runtime ? runtime->programLayout : NewsBarLayout();
 }
 
-bool NewsModule::parseInputType(const QString &type, const QString &rest, InputItem &item, QString &error)
+void NewsModule::registerInputKinds(InputKindRegistry &kinds)
 {
-    if (!namesNewsBar(type))
-        return false;
-    if (fillNewsBarInput(rest, item, &error))
-        item.newsBar.tickerStartMs = engine().nowMs();
-    return true;
+    kinds.addReader(&namesNewsBar, [this](const AddInputRequest &request, InputItem &item, QString &error) {
+        if (fillNewsBarInput(request.rest, item, &error))
+            item.newsBar.tickerStartMs = engine().nowMs();
+        return true;
+    });
 }
 
 // The news guides overlay lies over the whole preview while the guides are switched on.

@@ -29,7 +29,7 @@ public:
     QString name() const override { return QStringLiteral("news"); }
     void addSceneLayers(SceneStage stage, Scene &scene) const override;
     // News Bar inputs from AddInput descriptions ("NewsBar|Name=...").
-    bool parseInputType(const QString &type, const QString &rest, InputItem &item, QString &error) override;
+    void registerInputKinds(InputKindRegistry &kinds) override;
 
     NewsTheme newsTheme() const;                            // the configured theme with its accent
     QDate newsDate() const;                                 // the production's news date, else today

@@ -2,7 +2,7 @@
 // and image sequences, a stream, capture, delay or web page, an OMT or NDI receiver, a
 // generated graphic and a virtual set shot.
 #include "preset/attributetable.h"
-#include "core/kinds/addinputfiles.h"
+#include "core/addinputfiles.h"
 #include "preset/inputsections.h"
 
 #include <QDir>

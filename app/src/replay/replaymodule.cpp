@@ -2,6 +2,7 @@
 // description, SetReplayProperty, and the replay times the documents show. GUI thread.
 #include "replay/replaymodule.h"
 #include "core/engine.h"
+#include "core/inputkinds.h"
 #include "core/resolvedpath.h"
 #include "core/valueparsing.h"
 #include "replay/sessionproperties.h"
@@ -80,14 +81,12 @@ qint64 replaySessionStartMs(const ReplayState &replay)
         return replay.sessionStartMs;
     return replay.recording ? replay.recordingStartMs : 0;
 }
-
-bool ReplayModule::addInput(const QString &type, const QString &rest, bool fromApi, FunctionResult *result)
+void ReplayModule::registerInputKinds(InputKindRegistry &kinds)
 {
-    if (type.compare(QLatin1String("Replay"), Qt::CaseInsensitive) != 0
-        && type.compare(QLatin1String("InstantReplay"), Qt::CaseInsensitive) != 0)
-        return false;
-    *result = addReplayInputs(rest, fromApi);
-    return true;
+    kinds.addMaker({"Replay", "InstantReplay"}, [this](const AddInputRequest &request, FunctionResult *result) {
+        *result = addReplayInputs(request.rest, request.fromApi);
+        return true;
+    });
 }
 
 FunctionResult ReplayModule::addReplayInputs(const QString &rest, bool fromApi)
@@ -139,21 +138,18 @@ FunctionResult ReplayModule::addReplayInputs(const QString &rest, bool fromApi)
     b.key = QUuid::createUuid();
     b.type = InputKind::ReplayPreview;
     b.title = name + QStringLiteral(" - B");
-    e.applyNewInputOptions(a);
-    e.applyNewInputOptions(b);
 
     ReplayState &replay = state.replay;
+    const ReplayState before = replay;
     replay.session = config;
     replay.hasInput = true;
     replay.inputAKey = a.key;
     replay.inputBKey = b.key;
-    state.inputs << a << b;
-    e.lastAddedInput = b.key;
-    if (state.output.isNull())
-        state.output = a.key;
-    if (state.preview.isNull())
-        state.preview = a.key;
-    e.markInputsChanged();
+    const FunctionResult added = e.insertInputs({a, b});
+    if (!added.ok) {
+        state.replay = before;
+        return added;
+    }
     emit e.replayChanged();
     return functionSucceeded();
 }

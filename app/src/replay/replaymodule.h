@@ -22,7 +22,8 @@ public:
 
     QString name() const override { return QStringLiteral("replay"); }
     void registerFunctions(FunctionRegistry &registry) override;
-    bool addInput(const QString &type, const QString &rest, bool fromApi, FunctionResult *result) override;
+    // "Replay" and "InstantReplay" descriptions add the A and B inputs together.
+    void registerInputKinds(InputKindRegistry &kinds) override;
     bool removeInput(const QUuid &key, FunctionResult *result) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/aiaudiosettings.h"
 #include "core/engine.h"
+#include "core/inputkinds.h"
 #include "core/functionregistry.h"
 
 #include <array>
@@ -63,31 +64,28 @@ FunctionResult setAudioInputChannels(Engine &engine, const FunctionCall &call)
     });
 }
 
-// "AudioInput|<device>|...|Channels=<selection>": the selection is stored after the input was added.
-FunctionResult addInputWithChannels(Engine &engine, const FunctionCall &call, const FunctionRegistry::Handler &inner)
+// "AudioInput|<device>|...|Channels=<selection>": the description without its last field adds
+// the input, and the selection is stored on it afterwards.
+bool addInputWithChannels(Engine &engine, const AddInputRequest &request, FunctionResult *result)
 {
-    QStringList parts = call.value.split(QLatin1Char('|'));
-    const QString type = parts.value(0).trimmed();
-    const bool audioDevice = type.compare(QLatin1String("AudioInput"), Qt::CaseInsensitive) == 0
-                             || type.compare(QLatin1String("AudioCapture"), Qt::CaseInsensitive) == 0;
-    if (!audioDevice || parts.size() < 3
-        || !parts.last().trimmed().startsWith(QLatin1String("Channels="), Qt::CaseInsensitive))
-        return inner(call);
+    QStringList parts = request.rest.split(QLatin1Char('|'));
+    if (parts.size() < 2 || !parts.last().trimmed().startsWith(QLatin1String("Channels="), Qt::CaseInsensitive))
+        return false;
     const QString selection = parts.takeLast().trimmed().mid(9);
     audio::ChannelSpec spec;
-    if (!audio::parseChannelSpec(selection, &spec))
-        return functionFailed(QStringLiteral("Channels must be a channel pair 1+2, 3+4, ... or one channel 1, 2, ..."));
-    FunctionCall plain = call;
-    plain.value = parts.join(QLatin1Char('|'));
-    const FunctionResult result = inner(plain);
-    if (!result.ok)
-        return result;
-    InputItem *added = engine.findInputForWrite(engine.lastAddedInput);
-    if (added && added->hasMicrophone()) {
-        added->deviceChannels = spec;
-        engine.markInputsChanged();
+    if (!audio::parseChannelSpec(selection, &spec)) {
+        *result = functionFailed(QStringLiteral("Channels must be a channel pair 1+2, 3+4, ... or one channel 1, 2, ..."));
+        return true;
     }
-    return result;
+    *result = engine.addInputFromDescription(request.type + QLatin1Char('|') + parts.join(QLatin1Char('|')), request.fromApi);
+    const InputItem *added = result->ok ? engine.findInput(engine.lastAddedInput) : nullptr;
+    if (added && added->hasMicrophone()) {
+        engine.editInput(added->key, [&spec](InputItem &input) {
+            input.deviceChannels = spec;
+            return functionSucceeded();
+        });
+    }
+    return true;
 }
 
 // AudioAI toggles, AudioAIOn sets, AudioAIOff clears.
@@ -109,8 +107,12 @@ void AiAudioModule::registerFunctions(FunctionRegistry &registry)
     }
     registry.add(QStringLiteral("SetAudioInputChannels"),
                  [&e](const FunctionCall &call) { return setAudioInputChannels(e, call); });
-    registry.wrap(QStringLiteral("AddInput"), [&e](const FunctionCall &call, const FunctionRegistry::Handler &inner) {
-        return addInputWithChannels(e, call, inner);
+}
+
+void AiAudioModule::registerInputKinds(InputKindRegistry &kinds)
+{
+    kinds.addMaker({"AudioInput", "AudioCapture"}, [this](const AddInputRequest &request, FunctionResult *result) {
+        return addInputWithChannels(engine(), request, result);
     });
 }
 

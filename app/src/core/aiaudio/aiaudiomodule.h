@@ -14,6 +14,7 @@ public:
 
     QString name() const override { return QStringLiteral("aiaudio"); }
     void registerFunctions(FunctionRegistry &registry) override;
+    void registerInputKinds(InputKindRegistry &kinds) override;
 };
 
 } // namespace kelm

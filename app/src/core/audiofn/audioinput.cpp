@@ -3,6 +3,7 @@
 #include "core/audiofn/audiovalues.h"
 #include "core/busnames.h"
 #include "core/engine.h"
+#include "core/mediafn/soundinputs.h"
 #include "core/settings.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace audiofn {
 
 FunctionResult withAudioInput(Engine &engine, const FunctionCall &call, const AudioInputEdit &edit)
 {
-    return engine.withAudioInput(call, [&edit](InputItem &input) {
+    return withSoundInput(engine, call, [&edit](InputItem &input) {
         const QString error = edit(input);
         return error.isEmpty() ? functionSucceeded() : functionFailed(error);
     });

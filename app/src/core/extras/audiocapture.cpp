@@ -1,7 +1,8 @@
 // AddInput for other programs' sound: "AudioInput|System Audio" takes everything the system
 // plays, "AudioInput|Application Audio|<pid or exe>[|<exe>][|<window title>]" one program.
-// Every other AddInput goes on down the chain. GUI thread.
+// Every other audio device description is left to the engine's own kind. GUI thread.
 #include "core/engine.h"
+#include "core/inputkinds.h"
 #include "core/extras/extrasregistrars.h"
 
 namespace kelm {
@@ -73,44 +74,24 @@ FunctionResult addCaptureInput(Engine &engine, const QStringList &fields, bool w
         if (!error.isEmpty())
             return functionFailed(error);
     }
-    engine.applyNewInputOptions(item);
-    for (const auto &module : engine.modules())
-        module->prepareNewInput(item);
-
-    return appendAddedInput(engine, item);
+    return engine.insertInput(std::move(item));
 }
 
 } // namespace
 
-FunctionResult appendAddedInput(Engine &engine, const InputItem &item)
+void registerAudioCaptureKinds(Engine &engine, InputKindRegistry &kinds)
 {
-    SwitcherState &state = engine.mutableState();
-    state.inputs.append(item);
-    engine.lastAddedInput = item.key;
-    if (state.output.isNull())
-        state.output = item.key;
-    if (state.preview.isNull())
-        state.preview = item.key;
-    if (item.hasAudio && item.audioAuto)
-        engine.findInputForWrite(item.key)->muted = !isOnAir(state, item.key);
-    engine.markInputsChanged();
-    return functionSucceeded();
-}
-
-void registerAudioCaptureInput(Engine &engine, FunctionRegistry &registry)
-{
-    registry.wrap(QStringLiteral("AddInput"), [&engine](const FunctionCall &call, const FunctionRegistry::Handler &inner) {
-        QStringList fields = call.value.split(QLatin1Char('|'));
+    kinds.addMaker({"AudioInput", "Audio", "AudioCapture"}, [&engine](const AddInputRequest &request, FunctionResult *result) {
+        QStringList fields = request.rest.split(QLatin1Char('|'));
         for (QString &field : fields)
             field = field.trimmed();
-        if (!isOneWord(fields.value(0), {"AudioInput", "Audio", "AudioCapture"}))
-            return inner(call);
+        fields.prepend(request.type);
         const QString source = fields.value(1);
-        if (isOneWord(source, {"System Audio"}))
-            return addCaptureInput(engine, fields, true);
-        if (isOneWord(source, {"Application Audio"}))
-            return addCaptureInput(engine, fields, false);
-        return inner(call);
+        const bool wholeSystem = isOneWord(source, {"System Audio"});
+        if (!wholeSystem && !isOneWord(source, {"Application Audio"}))
+            return false;
+        *result = addCaptureInput(engine, fields, wholeSystem);
+        return true;
     });
 }
 

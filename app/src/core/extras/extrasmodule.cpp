@@ -10,9 +10,14 @@ void ExtrasModule::registerFunctions(FunctionRegistry &registry)
     Engine &e = engine();
     registerStreamPropertyFunction(e, registry);
     registerChangeSourceFunction(e, registry);
-    registerAudioCaptureInput(e, registry);
     registerStingerTitles(e, registry, m_state);
     registerVirtualSetFunctions(e, registry, m_state);
+}
+
+void ExtrasModule::registerInputKinds(InputKindRegistry &kinds)
+{
+    registerAudioCaptureKinds(engine(), kinds);
+    registerVirtualSetKind(engine(), kinds);
 }
 
 void ExtrasModule::tick(TickStage stage, qint64 nowMs, bool &changed)

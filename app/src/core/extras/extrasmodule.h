@@ -14,8 +14,10 @@ public:
     using EngineModule::EngineModule;
 
     QString name() const override { return QStringLiteral("extras"); }
-    // Wraps AddInput, Stinger1-8 and SelectIndex: add the module after the groups that register them.
+    // Wraps Stinger1-8 and SelectIndex: add the module after the groups that register them.
     void registerFunctions(FunctionRegistry &registry) override;
+    // System and program sound, virtual sets.
+    void registerInputKinds(InputKindRegistry &kinds) override;
     // Camera moves, mix masks, stinger title exits and delayed mix cuts, after the fade to black.
     void tick(TickStage stage, qint64 nowMs, bool &changed) override;
     void addSceneLayers(SceneStage stage, Scene &scene) const override;

@@ -8,6 +8,7 @@ namespace kelm {
 
 class Engine;
 class FunctionRegistry;
+class InputKindRegistry;
 struct FunctionCall;
 struct FunctionResult;
 struct InputItem;
@@ -18,14 +19,13 @@ void registerStreamPropertyFunction(Engine &engine, FunctionRegistry &registry);
 // ChangeInputSource.
 void registerChangeSourceFunction(Engine &engine, FunctionRegistry &registry);
 // AddInput learns "AudioInput|System Audio" and "AudioInput|Application Audio|...".
-void registerAudioCaptureInput(Engine &engine, FunctionRegistry &registry);
-// Appends a made input as AddInput does: the last added, and program and preview where there is
-// none; sound that follows the picture starts muted off air. Notifies.
-FunctionResult appendAddedInput(Engine &engine, const InputItem &item);
+void registerAudioCaptureKinds(Engine &engine, InputKindRegistry &kinds);
 // Stinger1-8 whose stinger input is an animated title are timed by the title's animation.
 void registerStingerTitles(Engine &engine, FunctionRegistry &registry, ExtrasState &state);
 // AddInput learns "VirtualSet|<id>"; SelectIndex picks a camera shot; SetVirtualSetProperty.
 void registerVirtualSetFunctions(Engine &engine, FunctionRegistry &registry, ExtrasState &state);
+// "VirtualSet[|<set id>]" adds a virtual set input.
+void registerVirtualSetKind(Engine &engine, InputKindRegistry &kinds);
 
 // Moves the virtual set input's camera to the shot (1-based) at the input's speed.
 void moveVirtualSetCamera(Engine &engine, ExtrasState &state, const QUuid &input, int shot);

@@ -2,7 +2,7 @@
 // that does not pass its check stores nothing. GUI thread.
 #include "core/engine.h"
 #include "core/extras/extrasregistrars.h"
-#include "core/kinds/addinputreaders.h"
+#include "core/addinputreaders.h"
 #include "core/video/videocall.h"
 
 #include <functional>

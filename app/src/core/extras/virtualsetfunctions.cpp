@@ -2,6 +2,7 @@
 // SetVirtualSetProperty Shot and moved there at the input's speed, and the inputs shown on the
 // set's layers. GUI thread; times are engine clock ms.
 #include "core/engine.h"
+#include "core/inputkinds.h"
 #include "core/extras/extrasregistrars.h"
 #include "core/video/videocall.h"
 
@@ -26,17 +27,12 @@ FunctionResult addVirtualSetInput(Engine &engine, const QString &id)
     const VirtualSetShape *shape = findVirtualSetShape(id);
     if (!shape)
         return functionFailed(QStringLiteral("Virtual set not found: %1").arg(id));
-    const FunctionResult room = engine.checkInputRoom(1);
-    if (!room.ok)
-        return room;
     InputItem item;
-    item.key = QUuid::createUuid();
     item.type = InputKind::VirtualSet;
     item.title = shape->name;
     item.media.set = shape->id;
-    engine.applyNewInputOptions(item);
     applyVirtualSetCamera(item, shotCamera(*shape, 1));
-    return appendAddedInput(engine, item);
+    return engine.insertInput(std::move(item));
 }
 
 FunctionResult selectShot(Engine &engine, ExtrasState &state, const FunctionCall &call,
@@ -200,15 +196,6 @@ bool tickCameraMoves(Engine &engine, ExtrasState &state, qint64 nowMs)
 
 void registerVirtualSetFunctions(Engine &engine, FunctionRegistry &registry, ExtrasState &state)
 {
-    registry.wrap(QStringLiteral("AddInput"), [&engine](const FunctionCall &call, const FunctionRegistry::Handler &inner) {
-        const QString value = call.value;
-        const qsizetype bar = value.indexOf(QLatin1Char('|'));
-        const QString type = (bar < 0 ? value : value.left(bar)).trimmed();
-        if (type.compare(QLatin1String("VirtualSet"), Qt::CaseInsensitive) != 0)
-            return inner(call);
-        const QString id = bar < 0 ? QString() : value.mid(bar + 1).trimmed();
-        return addVirtualSetInput(engine, id.isEmpty() ? QString::fromLatin1(kDefaultVirtualSetId) : id);
-    });
     if (registry.find(QStringLiteral("SelectIndex"))) {
         registry.wrap(QStringLiteral("SelectIndex"),
                       [&engine, &state](const FunctionCall &call, const FunctionRegistry::Handler &inner) {
@@ -217,6 +204,15 @@ void registerVirtualSetFunctions(Engine &engine, FunctionRegistry &registry, Ext
     }
     registry.add(QStringLiteral("SetVirtualSetProperty"), [&engine, &state](const FunctionCall &call) {
         return setVirtualSetProperty(engine, state, call);
+    });
+}
+
+void registerVirtualSetKind(Engine &engine, InputKindRegistry &kinds)
+{
+    kinds.addMaker({"VirtualSet"}, [&engine](const AddInputRequest &request, FunctionResult *result) {
+        const QString &id = request.rest;
+        *result = addVirtualSetInput(engine, id.isEmpty() ? QString::fromLatin1(kDefaultVirtualSetId) : id);
+        return true;
     });
 }
 

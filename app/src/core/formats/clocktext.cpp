@@ -1,6 +1,6 @@
 #include "core/formats/clocktext.h"
 
-#include "core/formats/timeformat.h"
+#include "core/timeformat.h"
 #include "core/formats/titledataformat.h"
 
 #include <array>

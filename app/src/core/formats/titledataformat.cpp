@@ -1,7 +1,7 @@
 #include "core/formats/titledataformat.h"
 
-#include "core/formats/numberformat.h"
-#include "core/formats/timeformat.h"
+#include "core/numberformat.h"
+#include "core/timeformat.h"
 #include "core/valueparsing.h"
 
 #include <QLocale>

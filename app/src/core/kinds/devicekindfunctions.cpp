@@ -32,14 +32,7 @@ FunctionResult withKindInput(Engine &engine, const FunctionCall &call, const Kin
         return functionFailed(error);
     if (found->type != target.type)
         return functionFailed(QString::fromLatin1(target.message).arg(engine.inputNumber(key)));
-    InputItem copy = *found;
-    const FunctionResult result = edit(copy);
-    if (!result.ok)
-        return result;
-    if (InputItem *stored = engine.findInputForWrite(key))
-        *stored = std::move(copy);
-    engine.markChanged(true);
-    return result;
+    return engine.editInput(key, edit, Engine::InputChange::State);
 }
 
 struct SwitchForm

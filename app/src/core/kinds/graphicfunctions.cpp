@@ -1,6 +1,6 @@
 // The Graphic group: which generated graphic a Graphic input shows, in which colours.
 #include "core/engine.h"
-#include "core/kinds/graphicscatalogue.h"
+#include "core/graphicscatalogue.h"
 #include "core/kinds/sourcefunctionsmodule.h"
 
 namespace kelm {

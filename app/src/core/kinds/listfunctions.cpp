@@ -1,7 +1,7 @@
 // The functions of list inputs (VideoList, Photos and PowerPoint): navigation, editing, the
 // highlight, export and photo timing. GUI thread.
 #include "core/engine.h"
-#include "core/kinds/addinputfiles.h"
+#include "core/addinputfiles.h"
 #include "core/kinds/inputtypesmodule.h"
 #include "core/kinds/listitems.h"
 #include "core/valueparsing.h"
@@ -46,14 +46,7 @@ FunctionResult withListInput(Engine &engine, const FunctionCall &call, const Lis
     if (!isListKind(found->type))
         return functionFailed(QStringLiteral("Input %1 is not a List, Photos or PowerPoint input.")
                                   .arg(engine.inputNumber(key)));
-    InputItem copy = *found;
-    const FunctionResult result = edit(copy);
-    if (!result.ok)
-        return result;
-    if (InputItem *stored = engine.findInputForWrite(key))
-        *stored = std::move(copy);
-    engine.markInputsChanged();
-    return result;
+    return engine.editInput(key, edit);
 }
 
 // A whole entry number 1..count, as a 0-based index; -1 when the Value is none.

@@ -1,7 +1,7 @@
 // The Ndi group: which NDI source an NDI input receives, and its receive options.
 #include "core/engine.h"
 #include "core/kinds/switchvalue.h"
-#include "core/kinds/ndisource.h"
+#include "core/ndisource.h"
 #include "core/kinds/sourcefunctionsmodule.h"
 
 namespace kelm {

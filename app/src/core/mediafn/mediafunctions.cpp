@@ -109,13 +109,13 @@ void registerPlaybackFunctions(Engine &e, FunctionRegistry &registry)
         registry.add(QLatin1String(name), std::move(handler));
     };
     add("Play", [&e](const FunctionCall &call) {
-        return e.withMediaInput(call, [&e](InputItem &input) { e.playInput(input); });
+        return withMediaInput(e, call, [&e](InputItem &input) { e.playInput(input); });
     });
     add("Pause", [&e](const FunctionCall &call) {
-        return e.withMediaInput(call, [](InputItem &input) { input.playing = false; });
+        return withMediaInput(e, call, [](InputItem &input) { input.playing = false; });
     });
     add("PlayPause", [&e](const FunctionCall &call) {
-        return e.withMediaInput(call, [&e](InputItem &input) {
+        return withMediaInput(e, call, [&e](InputItem &input) {
             if (input.playing)
                 input.playing = false;
             else
@@ -123,11 +123,11 @@ void registerPlaybackFunctions(Engine &e, FunctionRegistry &registry)
         });
     });
     add("Restart", [&e](const FunctionCall &call) {
-        return e.withMediaInput(call, [&e](InputItem &input) { e.seekInput(input, 0); });
+        return withMediaInput(e, call, [&e](InputItem &input) { e.seekInput(input, 0); });
     });
     for (const MediaSwitch &s : kMediaSwitches) {
         add(s.name, [&e, s](const FunctionCall &call) {
-            return e.withMediaInput(call, [s](InputItem &input) { applySwitch(input.*s.field, s.mode); });
+            return withMediaInput(e, call, [s](InputItem &input) { applySwitch(input.*s.field, s.mode); });
         });
     }
     add("SetPosition", [&e](const FunctionCall &call) {
@@ -135,13 +135,13 @@ void registerPlaybackFunctions(Engine &e, FunctionRegistry &registry)
         if (!readMediaNumber(call.value, 0.0, kMaxPositionMs, &ms))
             return functionFailed(QStringLiteral("Value must be a position in milliseconds."));
         const qint64 position = std::llround(ms);
-        return e.withMediaInput(call, [&e, position](InputItem &input) { e.seekInput(input, position); });
+        return withMediaInput(e, call, [&e, position](InputItem &input) { e.seekInput(input, position); });
     });
     add("SetRate", [&e](const FunctionCall &call) {
         double rate = 0.0;
         if (!readMediaNumber(call.value, 0.1, 4.0, &rate))
             return functionFailed(QStringLiteral("Value must be a playback rate 0.1-4."));
-        return e.withMediaInput(call, [rate](InputItem &input) { input.rate = rate; });
+        return withMediaInput(e, call, [rate](InputItem &input) { input.rate = rate; });
     });
 }
 

@@ -1,6 +1,7 @@
 #include "core/mediafn/mediafunctionsmodule.h"
 #include "core/engine.h"
 #include "core/mediafn/mediafnregistrars.h"
+#include "core/mediafn/volumefade.h"
 
 namespace kelm {
 
@@ -15,7 +16,7 @@ void MediaFunctionsModule::registerFunctions(FunctionRegistry &registry)
 void MediaFunctionsModule::tick(TickStage stage, qint64 nowMs, bool &changed)
 {
     if (stage == TickStage::AfterOverlays)
-        engine().tickVolumeFades(nowMs, changed);
+        tickVolumeFades(engine().mutableState(), nowMs, changed);
 }
 
 bool MediaFunctionsModule::routeMixCall(const FunctionCall &call, FunctionResult *result)

@@ -10,20 +10,27 @@
 #include <cmath>
 
 namespace kelm {
+namespace {
 
-FunctionResult Engine::withMediaInput(const FunctionCall &call, const MediaEdit &edit)
+// Play, Pause, PlayPause, Restart and SetPosition on the Replay (channel A) or ReplayPreview
+// (channel B) input; other media functions fail there.
+FunctionResult forwardMediaCallToReplay(Engine &engine, const FunctionCall &call, const InputItem &channelInput);
+
+} // namespace
+
+FunctionResult withMediaInput(Engine &engine, const FunctionCall &call, const MediaEdit &edit)
 {
     QString error;
-    const QUuid key = resolveInputOrPreview(call.input, &error);
-    InputItem *input = key.isNull() ? nullptr : findInputForWrite(key);
+    const QUuid key = engine.resolveInputOrPreview(call.input, &error);
+    InputItem *input = key.isNull() ? nullptr : engine.findInputForWrite(key);
     if (!input)
         return functionFailed(error);
     if (input->type == InputKind::Replay || input->type == InputKind::ReplayPreview)
-        return forwardMediaCallToReplay(call, *input);
+        return forwardMediaCallToReplay(engine, call, *input);
     if (!isTimedMediaKind(input->type))
-        return functionFailed(QStringLiteral("Input %1 is not a media file input.").arg(inputNumber(key)));
+        return functionFailed(QStringLiteral("Input %1 is not a media file input.").arg(engine.inputNumber(key)));
     edit(*input);
-    markChanged(true);
+    engine.markChanged(true);
     return functionSucceeded();
 }
 
@@ -54,27 +61,20 @@ FunctionResult editSoundInput(Engine &engine, const FunctionCall &call, const st
     return functionSucceeded();
 }
 
-FunctionResult Engine::withAudioInput(const FunctionCall &call, const InputEdit &edit)
+FunctionResult withSoundInput(Engine &engine, const FunctionCall &call, const std::function<FunctionResult(InputItem &)> &edit)
 {
     FunctionResult failure;
-    const InputItem *input = soundInputOfCall(*this, call, &failure);
+    const InputItem *input = soundInputOfCall(engine, call, &failure);
     if (!input)
         return failure;
-    const QUuid key = input->key;
-    InputItem edited = *input;
-    const FunctionResult result = edit(edited);
-    if (!result.ok)
-        return result;
-    // Looked up again: the edit may have run calls that changed the list.
-    if (InputItem *target = findInputForWrite(key))
-        *target = std::move(edited);
-    markChanged(true);
-    return result;
+    return engine.editInput(input->key, edit, Engine::InputChange::State);
 }
 
-FunctionResult Engine::forwardMediaCallToReplay(const FunctionCall &call, const InputItem &channelInput)
+namespace {
+
+FunctionResult forwardMediaCallToReplay(Engine &engine, const FunctionCall &call, const InputItem &channelInput)
 {
-    ReplayState &replay = m_state.replay;
+    ReplayState &replay = engine.mutableState().replay;
     if (!replay.hasInput)
         return functionFailed(QStringLiteral("There is no Instant Replay input."));
     const bool channelB = channelInput.type == InputKind::ReplayPreview;
@@ -90,7 +90,7 @@ FunctionResult Engine::forwardMediaCallToReplay(const FunctionCall &call, const 
             FunctionCall replayCall = call;
             replayCall.function = QLatin1String(entry.replayFunction);
             replayCall.channel = channelB ? QStringLiteral("B") : QStringLiteral("A");
-            return dispatchCall(replayCall);
+            return engine.dispatchCall(replayCall);
         }
     }
 
@@ -106,28 +106,30 @@ FunctionResult Engine::forwardMediaCallToReplay(const FunctionCall &call, const 
         const qint64 wanted = start + qint64(std::llround(std::min(offset, double(newest - start))));
         replay.channels[channelB ? 1 : 0].positionMs = std::clamp(wanted, start, newest);
         replay.live = false;
-        markChanged(true);
+        engine.markChanged(true);
         return functionSucceeded();
     }
     return functionFailed(QStringLiteral("Input %1 is a replay channel: use the Replay functions.")
-                              .arg(inputNumber(channelInput.key)));
+                              .arg(engine.inputNumber(channelInput.key)));
 }
 
-void Engine::tickVolumeFades(qint64 nowMs, bool &changed)
+} // namespace
+
+void tickVolumeFades(SwitcherState &state, qint64 nowMs, bool &changed)
 {
     // Read-only scan first: writing detaches an input list that a snapshot may share.
-    const QList<InputItem> &inputs = m_state.inputs;
+    const QList<InputItem> &inputs = state.inputs;
     for (qsizetype i = 0; i < inputs.size(); ++i) {
         if (!inputs.at(i).volumeFading)
             continue;
-        InputItem &input = m_state.inputs[i];
+        InputItem &input = state.inputs[i];
         const VolumeFadeStep step =
             volumeFadeAt(input.volumeFadeStart, input.volumeFadeMs, input.volumeFadeFrom, input.volumeFadeTo, nowMs);
         input.volume = step.volume;
         input.volumeFading = !step.finished;
         changed = true;
     }
-    SwitcherState &s = m_state;
+    SwitcherState &s = state;
     if (s.masterFading) {
         const VolumeFadeStep step = volumeFadeAt(s.masterFadeStart, s.masterFadeMs, s.masterFadeFrom, s.masterFadeTo, nowMs);
         s.masterVolume = step.volume;

@@ -12,6 +12,11 @@
 namespace kelm {
 namespace {
 
+// Stream login fields of the outputs configuration ("url", "key", "username", "password"
+// member of stream slot 0-4); emits outputsChanged when the configuration changed.
+enum class StreamSlotField { Url, Key, Username, Password };
+FunctionResult setStreamSlotField(Engine &engine, const FunctionCall &call, StreamSlotField field);
+
 bool streamRunning(const Engine &e, int channel)
 {
     const int state = e.state().streams[size_t(channel)].state;
@@ -195,14 +200,14 @@ void registerStreamFunctions(Engine &e, FunctionRegistry &registry)
     static constexpr struct
     {
         const char *name;
-        Engine::StreamSlotField field;
-    } loginFunctions[] = {{"StreamingSetURL", Engine::StreamSlotField::Url},
-                          {"StreamingSetKey", Engine::StreamSlotField::Key},
-                          {"StreamingSetUsername", Engine::StreamSlotField::Username},
-                          {"StreamingSetPassword", Engine::StreamSlotField::Password}};
+        StreamSlotField field;
+    } loginFunctions[] = {{"StreamingSetURL", StreamSlotField::Url},
+                          {"StreamingSetKey", StreamSlotField::Key},
+                          {"StreamingSetUsername", StreamSlotField::Username},
+                          {"StreamingSetPassword", StreamSlotField::Password}};
     for (const auto &f : loginFunctions) {
-        const Engine::StreamSlotField field = f.field;
-        add(f.name, [&e, field](const FunctionCall &call) { return e.setStreamSlotField(call, field); });
+        const StreamSlotField field = f.field;
+        add(f.name, [&e, field](const FunctionCall &call) { return setStreamSlotField(e, call, field); });
     }
 }
 
@@ -244,12 +249,10 @@ void registerSrtFunctions(Engine &e, FunctionRegistry &registry)
     });
 }
 
-} // namespace
-
-FunctionResult Engine::setStreamSlotField(const FunctionCall &call, StreamSlotField field)
+FunctionResult setStreamSlotField(Engine &engine, const FunctionCall &call, StreamSlotField field)
 {
     const StreamSlotValue parsed = parseStreamSlotValue(call.value);
-    OutputsConfig config = m_settings.outputs;
+    OutputsConfig config = engine.settings().outputs;
     OutputsConfig::StreamSlot &slot = config.streaming.streamSlots[size_t(parsed.slot)];
     switch (field) {
     case StreamSlotField::Url:
@@ -271,9 +274,11 @@ FunctionResult Engine::setStreamSlotField(const FunctionCall &call, StreamSlotFi
     }
     // The key and password live only in this copy: the settings and preset writers hand them
     // to the secret store and write empty texts in their documents.
-    setOutputsConfig(config);
+    engine.setOutputsConfig(config);
     return functionSucceeded();
 }
+
+} // namespace
 
 void registerOutputFunctions(Engine &engine, FunctionRegistry &registry)
 {

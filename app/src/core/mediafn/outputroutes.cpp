@@ -12,6 +12,10 @@ namespace {
 
 constexpr int kFullscreenRouteBase = outputRouteCount - 2;
 
+// What an output shows: builds the route a call names (Value a source word, Mix, Input) into
+// `route`, a copy of the current one; `route` is valid only when the result succeeded.
+FunctionResult applyOutputSource(const Engine &engine, const FunctionCall &call, OutputRoute &route);
+
 bool sameRoute(const OutputRoute &a, const OutputRoute &b)
 {
     return a.source == b.source && a.mix == b.mix && a.input == b.input && a.overlays == b.overlays;
@@ -20,7 +24,7 @@ bool sameRoute(const OutputRoute &a, const OutputRoute &b)
 FunctionResult setRouteSource(Engine &e, const FunctionCall &call, int routeIndex)
 {
     OutputRoute route = e.state().outputRoutes[size_t(routeIndex)];
-    const FunctionResult result = e.applyOutputSource(call, route);
+    const FunctionResult result = applyOutputSource(e, call, route);
     if (!result.ok)
         return result;
     OutputRoute &stored = e.mutableState().outputRoutes[size_t(routeIndex)];
@@ -74,7 +78,9 @@ FunctionResult setOutputProperty(Engine &e, const FunctionCall &call)
 
 } // namespace
 
-FunctionResult Engine::applyOutputSource(const FunctionCall &call, OutputRoute &route) const
+namespace {
+
+FunctionResult applyOutputSource(const Engine &engine, const FunctionCall &call, OutputRoute &route)
 {
     OutputTargetKind kind = OutputTargetKind::Output;
     int number = 0;
@@ -87,7 +93,7 @@ FunctionResult Engine::applyOutputSource(const FunctionCall &call, OutputRoute &
 
     switch (kind) {
     case OutputTargetKind::Replay:
-        if (!m_state.replay.hasInput)
+        if (!engine.state().replay.hasInput)
             return functionFailed(QStringLiteral("Replay is not available (no Instant Replay input)."));
         break;
     case OutputTargetKind::Mix: {
@@ -109,7 +115,7 @@ FunctionResult Engine::applyOutputSource(const FunctionCall &call, OutputRoute &
         if (text.isEmpty())
             return functionFailed(QStringLiteral("Input is required for the Input source."));
         QString error;
-        const QUuid key = resolveInput(text, &error);
+        const QUuid key = engine.resolveInput(text, &error);
         if (key.isNull())
             return functionFailed(error);
         route.input = key;
@@ -120,6 +126,8 @@ FunctionResult Engine::applyOutputSource(const FunctionCall &call, OutputRoute &
     }
     return functionSucceeded();
 }
+
+} // namespace
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Volume fades of inputs and the master: the Value text that starts one and the step that moves
-// it. Volumes are fader percentages 0 to 100; times are engine clock ms. Pure functions.
+// it. Volumes are fader percentages 0 to 100; times are engine clock ms.
 #pragma once
 
 #include <QString>
@@ -20,5 +20,10 @@ struct VolumeFadeStep
     bool finished = false;
 };
 VolumeFadeStep volumeFadeAt(qint64 startMs, int durationMs, double from, double to, qint64 nowMs);
+
+struct SwitcherState;
+// Moves every running input and master volume fade to `nowMs` (engine clock); sets changed
+// when a volume moved. GUI thread.
+void tickVolumeFades(SwitcherState &state, qint64 nowMs, bool &changed);
 
 } // namespace kelm

@@ -1,6 +1,6 @@
 #include "core/titles/countdowntext.h"
 
-#include "core/formats/timeformat.h"
+#include "core/timeformat.h"
 
 #include <algorithm>
 

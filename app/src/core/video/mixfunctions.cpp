@@ -2,6 +2,7 @@
 // Virtual inputs that show another input, and settings copied from one input to another.
 // GUI thread.
 #include "core/engine.h"
+#include "core/inputkinds.h"
 #include "core/video/videoregistrars.h"
 #include "core/video/videovalues.h"
 
@@ -12,12 +13,6 @@ namespace {
 
 constexpr int kMaxMixInputs = 15;
 
-void appendInput(Engine &engine, const InputItem &item)
-{
-    engine.mutableState().inputs.append(item);
-    engine.lastAddedInput = item.key;
-}
-
 FunctionResult addMixInput(Engine &engine)
 {
     const SwitcherState &state = engine.state();
@@ -25,23 +20,12 @@ FunctionResult addMixInput(Engine &engine)
                                          [](const InputItem &item) { return item.type == InputKind::Mix; }));
     if (mixes >= kMaxMixInputs)
         return functionFailed(QStringLiteral("At most 15 Mix inputs."));
-    const FunctionResult room = engine.checkInputRoom(1);
-    if (!room.ok)
-        return room;
 
     InputItem item;
-    item.key = QUuid::createUuid();
     item.type = InputKind::Mix;
     item.title = QStringLiteral("Mix%1").arg(mixes + 2); // the main program is mix 1
     item.autoPlay = item.autoRestart = item.autoPause = item.audioAuto = false;
-    appendInput(engine, item);
-    SwitcherState &s = engine.mutableState();
-    if (s.preview.isNull())
-        s.preview = item.key;
-    if (s.output.isNull())
-        s.output = item.key;
-    engine.markInputsChanged();
-    return functionSucceeded();
+    return engine.insertInput(std::move(item), Engine::NewInputSwitches::AsGiven);
 }
 
 FunctionResult createVirtualInput(Engine &engine, const FunctionCall &call)
@@ -50,13 +34,9 @@ FunctionResult createVirtualInput(Engine &engine, const FunctionCall &call)
     const QUuid sourceKey = engine.resolveInputOrPreview(call.input, &error);
     if (sourceKey.isNull())
         return functionFailed(error);
-    const FunctionResult room = engine.checkInputRoom(1);
-    if (!room.ok)
-        return room;
     const InputItem &source = *engine.findInput(sourceKey);
 
     InputItem item;
-    item.key = QUuid::createUuid();
     item.type = InputKind::Virtual;
     item.title = QStringLiteral("Virtual - ") + source.title;
     PictureSettings picture;
@@ -78,13 +58,7 @@ FunctionResult createVirtualInput(Engine &engine, const FunctionCall &call)
     item.sharpen = source.sharpen;
     item.deinterlaceBlend = source.deinterlaceBlend;
     item.flattenLayers = source.flattenLayers;
-    const Settings &settings = engine.settings();
-    item.autoPlay = settings.optionsAutoPlayActive;
-    item.autoRestart = settings.optionsAutoRestartActive;
-    item.autoPause = settings.optionsAutoPausePreview;
-    appendInput(engine, item);
-    engine.markInputsChanged();
-    return functionSucceeded();
+    return engine.insertInput(std::move(item));
 }
 
 // The groups CopyInputSettings can copy.
@@ -134,35 +108,41 @@ FunctionResult copyInputSettings(Engine &engine, const FunctionCall &call)
         return functionFailed(error);
     if (targetKey == sourceKey)
         return functionSucceeded();
-    PictureSettings &to = engine.findInputForWrite(targetKey)->video;
-    if (groups.layers)
-        to.layers = from.layers;
-    if (groups.colour) {
-        to.adjust = from.adjust;
-        to.cc = from.cc;
-        to.key = from.key;
-        if (to.key.keyFillInput == targetKey)
-            to.key.keyFillInput = QUuid();
-    }
-    if (groups.effects)
-        to.effects = from.effects;
-    engine.markChanged(true);
-    return functionSucceeded();
+    const auto copy = [&from, &groups, &targetKey](InputItem &target) {
+        PictureSettings &to = target.video;
+        if (groups.layers)
+            to.layers = from.layers;
+        if (groups.colour) {
+            to.adjust = from.adjust;
+            to.cc = from.cc;
+            to.key = from.key;
+            if (to.key.keyFillInput == targetKey)
+                to.key.keyFillInput = QUuid();
+        }
+        if (groups.effects)
+            to.effects = from.effects;
+        return functionSucceeded();
+    };
+    return engine.editInput(targetKey, copy, Engine::InputChange::State);
 }
 
 } // namespace
 
 void registerMixFunctions(Engine &engine, FunctionRegistry &registry)
 {
-    registry.wrap(QStringLiteral("AddInput"), [&engine](const FunctionCall &call, const FunctionRegistry::Handler &inner) {
-        const QString type = call.value.section(QLatin1Char('|'), 0, 0).trimmed();
-        return sameName(type, "Mix") ? addMixInput(engine) : inner(call);
-    });
     registry.add(QStringLiteral("CreateVirtualInput"), [&engine](const FunctionCall &call) {
         return createVirtualInput(engine, call);
     });
     registry.add(QStringLiteral("CopyInputSettings"), [&engine](const FunctionCall &call) {
         return copyInputSettings(engine, call);
+    });
+}
+
+void registerMixKind(Engine &engine, InputKindRegistry &kinds)
+{
+    kinds.addMaker({"Mix"}, [&engine](const AddInputRequest &, FunctionResult *result) {
+        *result = addMixInput(engine);
+        return true;
     });
 }
 

@@ -44,10 +44,10 @@ FunctionResult runStinger(Engine &engine, const FunctionCall &call, int n)
     const qint64 now = engine.nowMs();
     putStingerOnChannel(engine, channel, stingerKey, now);
 
-    InputItem &stinger = *engine.findInputForWrite(stingerKey);
-    if (isTimedMediaKind(stinger.type)) {
-        engine.seekInput(stinger, 0);
-        engine.playInput(stinger);
+    InputItem *stinger = engine.findInputForWrite(stingerKey);
+    if (stinger && isTimedMediaKind(stinger->type)) {
+        engine.seekInput(*stinger, 0);
+        engine.playInput(*stinger);
     }
     const InputItem *played = engine.findInput(stingerKey);
     // A media length as reported may be anything: the end time saturates rather than wrapping.

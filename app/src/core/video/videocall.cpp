@@ -11,16 +11,7 @@ FunctionResult applyToInput(Engine &engine, const FunctionCall &call, const Vide
     const InputItem *found = key.isNull() ? nullptr : engine.findInput(key);
     if (!found)
         return functionFailed(error.isEmpty() ? QStringLiteral("Input not found: %1").arg(call.input) : error);
-    InputItem edited = *found;
-    const FunctionResult result = edit(edited);
-    if (!result.ok)
-        return result;
-    // The edit may have run nested calls; look the input up again before writing.
-    if (InputItem *target = engine.findInputForWrite(key)) {
-        *target = std::move(edited);
-        engine.markChanged();
-    }
-    return result;
+    return engine.editInput(key, edit, Engine::InputChange::State);
 }
 
 bool valueInRange(const QString &value, double lo, double hi, double *out)

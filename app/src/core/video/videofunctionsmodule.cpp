@@ -15,6 +15,11 @@ void VideoFunctionsModule::registerFunctions(FunctionRegistry &registry)
     registerStingerFunctions(e, registry);
 }
 
+void VideoFunctionsModule::registerInputKinds(InputKindRegistry &kinds)
+{
+    registerMixKind(engine(), kinds);
+}
+
 void VideoFunctionsModule::tick(TickStage stage, qint64 nowMs, bool &changed)
 {
     if (stage == TickStage::AfterAnimations && m_layerAnimations.tick(nowMs))

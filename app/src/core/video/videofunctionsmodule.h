@@ -15,6 +15,7 @@ public:
     QString name() const override { return QStringLiteral("video"); }
     // The registrars run in a fixed order: a later one may wrap what an earlier one registered.
     void registerFunctions(FunctionRegistry &registry) override;
+    void registerInputKinds(InputKindRegistry &kinds) override;
     // Ended layer moves leave the list; the scenes are rebuilt while any runs.
     void tick(TickStage stage, qint64 nowMs, bool &changed) override;
     void animateSceneInput(const QUuid &key, SceneInput &sceneInput, qint64 nowMs) const override;

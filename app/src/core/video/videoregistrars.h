@@ -10,6 +10,7 @@ namespace kelm {
 
 class Engine;
 class FunctionRegistry;
+class InputKindRegistry;
 class LayerAnimations;
 
 // Colour correction wheels, hue, saturation and the colour adjust, with their analyses.
@@ -25,6 +26,8 @@ void registerLayerFunctions(Engine &engine, FunctionRegistry &registry, LayerAni
 void registerEffectFunctions(Engine &engine, FunctionRegistry &registry);
 // CreateVirtualInput, CopyInputSettings, and AddInput learns the type Mix.
 void registerMixFunctions(Engine &engine, FunctionRegistry &registry);
+// "Mix" adds a Mix input.
+void registerMixKind(Engine &engine, InputKindRegistry &kinds);
 // Stinger1-8, and Transition1-4 run the stinger their button names; after Transition1-4 exist.
 void registerStingerFunctions(Engine &engine, FunctionRegistry &registry);
 // Puts the stinger input `key` on overlay channel index `channel`, fully on air from `now`

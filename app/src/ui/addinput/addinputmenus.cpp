@@ -1,7 +1,7 @@
 #include "ui/addinput/addinputmenus.h"
 
 #include "core/engine.h"
-#include "core/kinds/graphicscatalogue.h"
+#include "core/graphicscatalogue.h"
 #include "ui/addinput/titlecatalogue.h"
 #include "ui/callenginefunction.h"
 

@@ -2,7 +2,7 @@
 // catalogue, with the chosen palette's colours. GUI thread.
 #pragma once
 
-#include "core/kinds/graphicscatalogue.h"
+#include "core/graphicscatalogue.h"
 
 #include <QWidget>
 

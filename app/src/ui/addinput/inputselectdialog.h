@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/functionresult.h"
-#include "core/kinds/graphicscatalogue.h"
+#include "core/graphicscatalogue.h"
 #include "ui/addinput/addinputtypes.h"
 #include "ui/addinput/inputform.h"
 

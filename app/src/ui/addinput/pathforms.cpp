@@ -1,5 +1,5 @@
 // The forms that name one file or folder: image sequences, photo folders and presentations.
-#include "core/kinds/addinputfiles.h"
+#include "core/addinputfiles.h"
 #include "ui/addinput/addinputforms.h"
 #include "ui/addinput/addinputproviders.h"
 #include "ui/addinput/inputform.h"

@@ -1,4 +1,4 @@
-#include "core/kinds/addinputfiles.h"
+#include "core/addinputfiles.h"
 
 #include <QDir>
 #include <QFile>

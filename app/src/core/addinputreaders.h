@@ -1,5 +1,5 @@
 // The readers of the further AddInput kinds, each filling a new input from the rest of its
-// description or setting *error. Used by the engine's AddInput parser only. GUI thread.
+// description or setting error. Registered by the engine as its own kinds. GUI thread.
 #pragma once
 
 #include <QString>
@@ -7,6 +7,7 @@
 namespace kelm {
 
 class Engine;
+class InputKindRegistry;
 struct InputItem;
 
 namespace addinput {
@@ -23,6 +24,11 @@ void readPowerPoint(const Engine &, const QString &rest, InputItem &item, QStrin
 void readOmt(const Engine &engine, const QString &rest, InputItem &item, QString &error);
 void readStream(const Engine &, const QString &rest, InputItem &item, QString &error);
 void readBrowser(const Engine &, const QString &rest, InputItem &item, QString &error);
+void readGraphic(const Engine &, const QString &rest, InputItem &item, QString &error);
+void readNdi(const Engine &, const QString &rest, InputItem &item, QString &error);
+
+// Registers the kinds above with the engine's input kinds.
+void registerFurtherKinds(const Engine &engine, InputKindRegistry &kinds);
 
 // A dotted quad of 0-255, or hexadecimal digits with at least two colons.
 bool isIpAddressText(const QString &text);

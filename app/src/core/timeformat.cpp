@@ -1,6 +1,6 @@
-#include "core/formats/timeformat.h"
+#include "core/timeformat.h"
 
-#include "core/formats/numberformat.h"
+#include "core/numberformat.h"
 
 #include <QLocale>
 #include <QTimeZone>

@@ -1,4 +1,4 @@
-#include "core/quotes/quoterows.h"
+#include "core/quoterows.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "core/kinds/graphicscatalogue.h"
+#include "core/graphicscatalogue.h"
 
-#include "core/kinds/addinputfiles.h"
+#include "core/addinputfiles.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "core/formats/numberformat.h"
+#include "core/numberformat.h"
 
 #include "core/valueparsing.h"
 

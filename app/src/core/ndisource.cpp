@@ -1,4 +1,4 @@
-#include "core/kinds/ndisource.h"
+#include "core/ndisource.h"
 
 #include "core/inputstreamsettings.h"
 

@@ -1,0 +1,66 @@
+# The "area_includes_rules" test: the include check refuses a kernel that includes one of its
+# sub-areas and two sub-areas that use each other, and passes a tree that keeps the rules.
+# Run as cmake -DVASK_TEST_DIR=<scratch folder> -P TestAreaIncludes.cmake.
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/CheckAreaIncludes.cmake")
+
+if(NOT VASK_TEST_DIR)
+  message(FATAL_ERROR "VASK_TEST_DIR is not set")
+endif()
+set(root "${VASK_TEST_DIR}/area-includes")
+file(REMOVE_RECURSE "${root}")
+
+# <file below the root> <text>
+function(fixture path text)
+  file(WRITE "${root}/${path}" "${text}\n")
+endfunction()
+
+# A tree that keeps the rules: a kernel, two groups in one direction, an area above.
+fixture(good/core/engine.h "#pragma once")
+fixture(good/core/engine.cpp "#include \"core/engine.h\"")
+fixture(good/core/kinds/kind.h "#include \"core/engine.h\"")
+fixture(good/core/titles/title.cpp "#include \"core/kinds/kind.h\"\n#include \"core/engine.h\"")
+fixture(good/ui/window.cpp "#include \"core/titles/title.h\"\n#include \"core/engine.h\"")
+set(good_uses "core:" "core/kinds:" "core/titles:core/kinds" "ui:core")
+
+set(failures "")
+# <name> <tree> <uses> <expected text in the errors, or empty for none>
+function(expect name tree uses expected)
+  vask_check_area_includes("${root}/${tree}" "${uses}" errors)
+  if(expected STREQUAL "")
+    if(errors)
+      string(APPEND failures "${name}: refused a tree that keeps the rules:\n${errors}")
+    endif()
+  else()
+    string(FIND "${errors}" "${expected}" at)
+    if(at LESS 0)
+      string(APPEND failures "${name}: expected \"${expected}\", got:\n${errors}\n")
+    endif()
+  endif()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+expect("rules kept" good "${good_uses}" "")
+
+# The kernel includes a group.
+file(COPY "${root}/good/" DESTINATION "${root}/kernel")
+fixture(kernel/core/engine.cpp "#include \"core/engine.h\"\n#include \"core/kinds/kind.h\"")
+expect("kernel includes a group" kernel "${good_uses}"
+       "core/engine.cpp: #include \"core/kinds/kind.h\" (area core does not use core/kinds)")
+
+# Two groups include each other: whichever order they are declared in, one side is refused.
+file(COPY "${root}/good/" DESTINATION "${root}/circle")
+fixture(circle/core/kinds/kind.h "#include \"core/titles/title.h\"")
+expect("circle, include" circle "${good_uses}"
+       "core/kinds/kind.h: #include \"core/titles/title.h\" (area core/kinds does not use core/titles)")
+expect("circle, uses-lists" circle "core:;core/kinds:core/titles;core/titles:core/kinds;ui:core"
+       "area core/kinds uses core/titles, which is not declared before it")
+
+# An area outside names the group's parent only.
+expect("outside sees the parent" good "core:;core/kinds:;core/titles:core/kinds;ui:" "(area ui does not use core)")
+
+file(REMOVE_RECURSE "${root}")
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
+message(STATUS "the include check refuses what it should and passes what it should")
