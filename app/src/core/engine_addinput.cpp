@@ -2,6 +2,7 @@
 // other kinds through the type parsers of their areas.
 #include "core/engine.h"
 #include "core/kinds/addinputfiles.h"
+#include "core/namelimits.h"
 #include "core/valueparsing.h"
 
 #include <QFileInfo>
@@ -164,6 +165,8 @@ FunctionResult Engine::addInputFromDescription(const QString &description, bool 
             return functionFailed(QStringLiteral("A web page added through the API must be http or https: %1").arg(item.media.url));
     }
 
+    // Titles made from file names, addresses and device names are cut, not refused.
+    item.title = cappedName(item.title);
     applyNewInputOptions(item);
     for (const auto &module : m_modules)
         module->prepareNewInput(item);

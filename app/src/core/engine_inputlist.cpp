@@ -1,6 +1,7 @@
 // The functions that rename, move, edit and remove inputs of the list, and the undo of removals.
 // GUI thread.
 #include "core/engine.h"
+#include "core/namelimits.h"
 #include "core/valueparsing.h"
 #include "core/vocabulary.h"
 
@@ -153,6 +154,8 @@ void Engine::registerInputListFunctions()
             return functionFailed(error);
         if (call.value.trimmed().isEmpty())
             return functionFailed(QStringLiteral("Value (new name) is required."));
+        if (const QString tooLong = nameLengthError(QStringLiteral("Value (new name)"), call.value); !tooLong.isEmpty())
+            return functionFailed(tooLong);
         findInputForWrite(key)->title = call.value;
         markInputsChanged();
         return functionSucceeded();
