@@ -59,7 +59,7 @@ bool naturalLess(const QString &a, const QString &b)
 
 } // namespace
 
-QStringList expandListEntry(const QString &path)
+QStringList expandListEntry(const QString &path, qsizetype limit)
 {
     const QFileInfo info(path);
     const QString suffix = info.suffix().toLower();
@@ -71,7 +71,7 @@ QStringList expandListEntry(const QString &path)
         return {};
     const QDir base = info.absoluteDir();
     QStringList paths;
-    while (!file.atEnd()) {
+    while (!file.atEnd() && paths.size() < limit) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
