@@ -1,5 +1,6 @@
 #include "common/testmain.h"
 #include "controlrig.h"
+#include "core/namelimits.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -105,6 +106,39 @@ private Q_SLOTS:
         QCOMPARE(blank.message, QStringLiteral("Value (new name) is required."));
         QVERIFY(rig.call("SetInputName", "1", "  Host  ").ok);
         QCOMPARE(rig.state().inputs.at(0).title, QStringLiteral("  Host  "));
+    }
+
+    // A caller's name past the cap is refused whole; titles the program makes itself are cut.
+    void inputNamesAreCapped_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("titleLength"); // of input 1 (SetInputName) or the added input
+        QTest::addRow("name at the cap") << "SetInputName" << QString(kMaxNameLength, QLatin1Char('n')) << true
+                                         << kMaxNameLength;
+        QTest::addRow("name one past") << "SetInputName" << QString(kMaxNameLength + 1, QLatin1Char('n')) << false << 2;
+        QTest::addRow("name of 1 MB") << "SetInputName" << QString(1 << 20, QLatin1Char('n')) << false << 2;
+        QTest::addRow("long device title cut") << "AddInput" << "Capture|" + QString(5000, QLatin1Char('d')) << true
+                                               << kMaxNameLength;
+        // A surrogate pair across the cap is not split.
+        QTest::addRow("cut keeps pairs whole")
+            << "AddInput" << "Capture|" + QString(kMaxNameLength - 1, QLatin1Char('d')) + QString::fromUcs4(U"\U0001F600x")
+            << true << kMaxNameLength - 1;
+    }
+    void inputNamesAreCapped()
+    {
+        QFETCH(QString, function);
+        QFETCH(QString, value);
+        QFETCH(bool, ok);
+        QFETCH(int, titleLength);
+        ControlRig rig(1);
+        rig.engine->mutableState().inputs[0].title = QStringLiteral("ab");
+        const FunctionResult result = rig.call(function, QStringLiteral("1"), value);
+        QCOMPARE(result.ok, ok);
+        if (!ok)
+            QCOMPARE(result.message, QStringLiteral("Value (new name) may hold at most 256 characters."));
+        QCOMPARE(rig.state().inputs.constLast().title.size(), titleLength);
     }
 
     void moveInput_data()

@@ -2,6 +2,7 @@
 #include "common/testmain.h"
 #include "core/addinputfiles.h"
 #include "core/kinds/inputtypesmodule.h"
+#include "core/listlimits.h"
 
 #include <QDir>
 #include <QFile>
@@ -291,6 +292,45 @@ private Q_SLOTS:
         QCOMPARE(rig.input(1).selected, 0);
         QVERIFY(rig.call("ListAdd", "2", m3u.fileName()).ok);
         QCOMPARE(rig.input(2).listItems.last(), QFileInfo(m3u.fileName()).absoluteFilePath());
+    }
+
+    // A list that would pass its cap is refused whole with a message, whichever road grows it.
+    void listsStopAtTheirCaps()
+    {
+        QTemporaryDir dir;
+        QFile clip(dir.filePath("x.mp4"));
+        QVERIFY(clip.open(QIODevice::WriteOnly));
+        clip.close();
+        const auto playList = [&dir](const char *name, int lines) {
+            QFile m3u(dir.filePath(QLatin1String(name)));
+            if (!m3u.open(QIODevice::WriteOnly))
+                return QString();
+            m3u.write("#EXTM3U\n");
+            for (int i = 0; i < lines; ++i)
+                m3u.write("x.mp4\n");
+            return m3u.fileName();
+        };
+        const QString full = QStringLiteral("A list holds at most %1 entries.").arg(kMaxListItems);
+        ListRig rig;
+        const qsizetype inputs = rig.state().inputs.size();
+        // A play list of a million lines is read only up to the first entry past the cap.
+        FunctionResult result = rig.call("AddInput", {}, "List|" + playList("huge.m3u", 1'000'000));
+        QCOMPARE(result.message, full);
+        QCOMPARE(rig.state().inputs.size(), inputs);
+        QVERIFY(rig.call("AddInput", {}, "List|" + playList("cap.m3u", kMaxListItems)).ok);
+        QCOMPARE(rig.state().inputs.last().listItems.size(), kMaxListItems);
+
+        QVERIFY(rig.call("ListAdd", "1", playList("rest.m3u", kMaxListItems - 3)).ok);
+        QCOMPARE(rig.input(1).listItems.size(), kMaxListItems);
+        result = rig.call("ListAdd", "1", clip.fileName());
+        QCOMPARE(result.message, full);
+        QCOMPARE(rig.input(1).listItems.size(), kMaxListItems);
+
+        for (int i = 0; i < kMaxTriggersPerInput; ++i)
+            QVERIFY(rig.call("TriggerAdd", "3", "").ok);
+        result = rig.call("TriggerAdd", "3", "");
+        QCOMPARE(result.message, QStringLiteral("An input holds at most %1 entries.").arg(kMaxTriggersPerInput));
+        QCOMPARE(rig.input(3).triggers.size(), kMaxTriggersPerInput);
     }
 
     // The operator may name any file; a missing suffix becomes .m3u. The file reads back as the list.

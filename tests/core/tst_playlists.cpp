@@ -1,5 +1,7 @@
 #include "common/enginerig.h"
 #include "common/testmain.h"
+#include "core/listlimits.h"
+#include "core/namelimits.h"
 #include "core/playlists/playlistmodule.h"
 
 #include <QSignalSpy>
@@ -113,6 +115,25 @@ private Q_SLOTS:
         QCOMPARE(rig.item(0).duration, qint64(5000));
         QCOMPARE(rig.current(), current);
         QCOMPARE(changes.count(), 0);
+    }
+
+    // Play lists and their items stop at their caps with a message; a long list name is refused.
+    void playListsStopAtTheirCaps()
+    {
+        PlayListRig rig;
+        while (rig.list().items.size() < kMaxPlayListItems)
+            QVERIFY(rig.call("PlayListAddItem", "1").ok);
+        FunctionResult result = rig.call("PlayListAddItem", "1");
+        QCOMPARE(result.message, QStringLiteral("A play list holds at most %1 entries.").arg(kMaxPlayListItems));
+        QCOMPARE(rig.list().items.size(), kMaxPlayListItems);
+
+        result = rig.call("PlayListNew", {}, QString(kMaxNameLength + 1, QLatin1Char('p')));
+        QCOMPARE(result.message, QStringLiteral("A play list name may hold at most %1 characters.").arg(kMaxNameLength));
+        while (rig.state().playLists.size() < kMaxPlayLists)
+            QVERIFY(rig.call("PlayListNew").ok);
+        result = rig.call("PlayListNew");
+        QCOMPARE(result.message, QStringLiteral("A production holds at most %1 entries.").arg(kMaxPlayLists));
+        QCOMPARE(rig.state().playLists.size(), kMaxPlayLists);
     }
 
     void startStopAndAlreadyRunning()

@@ -327,6 +327,38 @@ private Q_SLOTS:
         QCOMPARE(play.item().position, qint64(1000));
     }
 
+    // A paused file that nothing shows gives its player back a second after it settles and keeps
+    // its picture; a seek or play opens it again at its place. Shown on preview it stays open.
+    void aPausedUnseenFileClosesItsPlayer()
+    {
+        PlayingFile play(m_files.path(QStringLiteral("counter30.mp4")), false);
+        QTRY_COMPARE_WITH_TIMEOUT(play.shownCounter(), 0, 10000);
+        QVERIFY(play.source->playerOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(!play.source->playerOpen(), 10000);
+        QCOMPARE(play.shownCounter(), 0);
+
+        play.source->seek(1000);
+        QVERIFY(play.source->playerOpen());
+        QTRY_COMPARE_WITH_TIMEOUT(play.shownCounter(), 30, 10000);
+        QCOMPARE(play.item().position, qint64(1000));
+        QTRY_VERIFY_WITH_TIMEOUT(!play.source->playerOpen(), 10000);
+        QCOMPARE(play.shownCounter(), 30);
+
+        play.rig.item(play.key).playing = true;
+        play.source->applyItem(play.item());
+        QVERIFY(play.source->playerOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(play.shownCounter() > 35, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(play.item().completed, 10000);
+
+        play.rig.engine->mutableState().preview = play.key;
+        play.rig.item(play.key).playing = false;
+        play.source->seek(0);
+        play.source->applyItem(play.item());
+        QTRY_COMPARE_WITH_TIMEOUT(play.shownCounter(), 0, 10000);
+        QTest::qWait(FileSource::kCloseAfterMs + 500);
+        QVERIFY(play.source->playerOpen());
+    }
+
     // A seek while playing empties the ring at once and goes on from the new place.
     void seekClearsTheRingAndMoves()
     {

@@ -1,5 +1,7 @@
 #include "common/testmain.h"
 #include "presetfixtures.h"
+#include "core/listlimits.h"
+#include "core/namelimits.h"
 #include "preset/aicameravalues.h"
 #include "preset/presetvalues.h"
 #include "preset/presetxml.h"
@@ -291,6 +293,26 @@ private Q_SLOTS:
         QCOMPARE(document.inputs.size(), 1);
         QVERIFY2(probes().contains(probe), qPrintable(probe));
         QCOMPARE(probes().value(probe)(document, document.inputs.at(0)), expected);
+    }
+
+    void aTenMegabyteTitleIsCutOnOpening()
+    {
+        QByteArray bytes = presetWithInput("Colour", "");
+        bytes.replace("type=\"Colour\">", QByteArray("type=\"Colour\" title=\"" + QByteArray(10 << 20, 'T') + "\">"));
+        const preset::PresetDocument document = readDocument(bytes);
+        QCOMPARE(document.inputs.size(), 1);
+        QCOMPARE(document.inputs.at(0).title, QString(kMaxNameLength, QLatin1Char('T')));
+    }
+
+    void aListPastItsCapIsRefusedOnOpening()
+    {
+        QByteArray items;
+        for (int i = 0; i <= kMaxListItems; ++i)
+            items += "<item>/m/clip.mp4</item>";
+        preset::PresetDocument document;
+        QString error;
+        QVERIFY(!readPresetXml(presetWithInput("Photos", "<list>" + items + "</list>"), &document, &error));
+        QCOMPARE(error, QStringLiteral("Preset file has a list of more than %1 items.").arg(kMaxListItems));
     }
 
     void elementsOutsideAnInputChangeNothing()

@@ -49,6 +49,75 @@ QUuid activatorOverlayOnProgram(const Engine &engine, int channel)
     return overlay.state == 1 ? overlay.input : QUuid();
 }
 
+// What one per-input activator reads, worked out once per name: a snapshot of many inputs then
+// compares keys and flags only.
+struct InputActivatorProbe
+{
+    enum Kind { Off, Program, Preview, Playing, Volume, Headphones, Audio, Solo, MasterAudio, RoleInput, Bus };
+    Kind kind = Off;
+    QUuid role;         // RoleInput: the input on the overlay channel or in the dynamic slot
+    quint32 busBit = 0; // Bus: the input's bus-mask bit, 0 while the bus has no device
+};
+
+InputActivatorProbe inputActivatorProbe(const Engine &engine, const QString &name)
+{
+    using Probe = InputActivatorProbe;
+    static const std::pair<const char *, Probe::Kind> plain[] = {
+        {"Input", Probe::Program},       {"InputPreview", Probe::Preview},   {"InputPlaying", Probe::Playing},
+        {"InputVolume", Probe::Volume},  {"InputHeadphones", Probe::Headphones}, {"InputAudio", Probe::Audio},
+        {"InputSolo", Probe::Solo},      {"InputMasterAudio", Probe::MasterAudio},
+    };
+    Probe probe;
+    for (const auto &[text, kind] : plain) {
+        if (name == QLatin1String(text)) {
+            probe.kind = kind;
+            return probe;
+        }
+    }
+    if (const int channel = activatorSuffixNumber(name, QStringLiteral("Overlay"))) {
+        probe.kind = Probe::RoleInput;
+        probe.role = activatorOverlayOnProgram(engine, channel);
+    } else if (const int slot = activatorSuffixNumber(name, QStringLiteral("InputDynamic"))) {
+        probe.kind = Probe::RoleInput;
+        probe.role = activatorDynamicInput(engine, slot);
+    } else if (name.startsWith(QLatin1String("InputBus")) && name.endsWith(QLatin1String("Audio")) && name.size() == 14) {
+        const int bus = audio::busIndexFromLetter(name.mid(8, 1));
+        probe.kind = Probe::Bus;
+        probe.busBit = activatorBusEnabled(engine, bus) ? 1u << bus : 0u;
+    }
+    return probe;
+}
+
+QString inputActivatorText(const InputActivatorProbe &probe, const SwitcherState &state, const InputItem &input)
+{
+    using Probe = InputActivatorProbe;
+    switch (probe.kind) {
+    case Probe::Program:
+        return oneZeroText(!input.key.isNull() && input.key == state.output);
+    case Probe::Preview:
+        return oneZeroText(!input.key.isNull() && input.key == state.preview);
+    case Probe::Playing:
+        return oneZeroText(input.playing);
+    case Probe::Volume:
+        return levelText(input.volume);
+    case Probe::Headphones:
+        return levelText(input.headphonesVolume);
+    case Probe::Audio:
+        return oneZeroText(input.hasAudio && !input.muted);
+    case Probe::Solo:
+        return oneZeroText(input.solo);
+    case Probe::MasterAudio:
+        return oneZeroText(input.toMaster);
+    case Probe::RoleInput:
+        return oneZeroText(!probe.role.isNull() && probe.role == input.key);
+    case Probe::Bus:
+        return oneZeroText(probe.busBit != 0 && (input.busMask & probe.busBit));
+    case Probe::Off:
+        break;
+    }
+    return oneZeroText(false);
+}
+
 } // namespace
 
 QList<ActivatorName> buildActivatorTable()
@@ -155,34 +224,7 @@ QString globalActivatorValue(const Engine &engine, const QString &name)
 
 QString inputActivatorValue(const Engine &engine, const QString &name, const InputItem &input)
 {
-    const SwitcherState &state = engine.state();
-    if (name == QLatin1String("Input"))
-        return oneZeroText(!input.key.isNull() && input.key == state.output);
-    if (name == QLatin1String("InputPreview"))
-        return oneZeroText(!input.key.isNull() && input.key == state.preview);
-    if (name == QLatin1String("InputPlaying"))
-        return oneZeroText(input.playing);
-    if (name == QLatin1String("InputVolume"))
-        return levelText(input.volume);
-    if (name == QLatin1String("InputHeadphones"))
-        return levelText(input.headphonesVolume);
-    if (name == QLatin1String("InputAudio"))
-        return oneZeroText(input.hasAudio && !input.muted);
-    if (name == QLatin1String("InputSolo"))
-        return oneZeroText(input.solo);
-    if (name == QLatin1String("InputMasterAudio"))
-        return oneZeroText(input.toMaster);
-    if (const int channel = activatorSuffixNumber(name, QStringLiteral("Overlay")))
-        return oneZeroText(!input.key.isNull() && activatorOverlayOnProgram(engine, channel) == input.key);
-    if (const int slot = activatorSuffixNumber(name, QStringLiteral("InputDynamic"))) {
-        const QUuid key = activatorDynamicInput(engine, slot);
-        return oneZeroText(!key.isNull() && key == input.key);
-    }
-    if (name.startsWith(QLatin1String("InputBus")) && name.endsWith(QLatin1String("Audio")) && name.size() == 14) {
-        const int bus = audio::busIndexFromLetter(name.mid(8, 1));
-        return oneZeroText(activatorBusEnabled(engine, bus) && (input.busMask & (1u << bus)));
-    }
-    return oneZeroText(false);
+    return inputActivatorText(inputActivatorProbe(engine, name), engine.state(), input);
 }
 
 QUuid activatorRoleInput(const Engine &engine, const QString &name)
@@ -255,8 +297,9 @@ QList<ActivatorValue> currentActivatorValues(const Engine &engine)
         // The secondary-mix names have no value of their own and are never pushed.
         if (entry.name.startsWith(QLatin1String("InputMix")) || entry.name.startsWith(QLatin1String("InputPreviewMix")))
             continue;
+        const InputActivatorProbe probe = inputActivatorProbe(engine, entry.name);
         for (int i = 0; i < inputs.size(); ++i)
-            values.append({entry.name, i + 1, inputActivatorValue(engine, entry.name, inputs.at(i))});
+            values.append({entry.name, i + 1, inputActivatorText(probe, engine.state(), inputs.at(i))});
     }
     return values;
 }
@@ -276,10 +319,18 @@ QStringList activatorChangeLines(const QList<ActivatorValue> &before, const QLis
         key += QString::number(v.input);
         return key;
     };
+    // Between pushes the inputs rarely change: then both snapshots list the same activators in
+    // the same order and are compared entry by entry, without a lookup table.
+    const bool sameOrder = std::equal(before.cbegin(), before.cend(), now.cbegin(), now.cend(),
+                                      [](const ActivatorValue &a, const ActivatorValue &b) {
+                                          return a.input == b.input && a.name == b.name;
+                                      });
     QHash<QString, QString> old;
-    old.reserve(before.size());
-    for (const ActivatorValue &v : before)
-        old.insert(keyOf(v), v.value);
+    if (!sameOrder) {
+        old.reserve(before.size());
+        for (const ActivatorValue &v : before)
+            old.insert(keyOf(v), v.value);
+    }
 
     QStringList lines;
     qsizetype i = 0;
@@ -289,9 +340,14 @@ QStringList activatorChangeLines(const QList<ActivatorValue> &before, const QLis
         QStringList others;
         for (; i < now.size() && now.at(i).name == runName; ++i) {
             const ActivatorValue &v = now.at(i);
-            const auto found = old.constFind(keyOf(v));
-            if (found == old.constEnd() || *found == v.value)
-                continue;
+            if (sameOrder) {
+                if (before.at(i).value == v.value)
+                    continue;
+            } else {
+                const auto found = old.constFind(keyOf(v));
+                if (found == old.constEnd() || *found == v.value)
+                    continue;
+            }
             (v.value == QLatin1String("0") ? zeros : others).append(activatorChangeLine(v));
         }
         lines += zeros;

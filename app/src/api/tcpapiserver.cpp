@@ -298,17 +298,21 @@ QString TcpApiServer::tallyString(const Engine &engine)
 
 void TcpApiServer::schedulePush()
 {
+    m_signalledSincePoll = true;
     if (m_pushPending)
         return;
     m_pushPending = true;
     QTimer::singleShot(0, this, [this] {
         m_pushPending = false;
-        pushChanges();
+        // The push after a command line may have taken every change this timer was started for.
+        if (m_signalledSincePoll)
+            pushChanges();
     });
 }
 
 void TcpApiServer::pushChanges()
 {
+    m_signalledSincePoll = false;
     const ActivatorTracker::Changes changes = m_tracker.poll(m_engine);
     if (changes.lines.isEmpty() && !changes.tallyChanged)
         return;

@@ -76,6 +76,7 @@ private:
     std::vector<Client> m_clients;
     ActivatorTracker m_tracker;
     bool m_pushPending = false;
+    bool m_signalledSincePoll = false; // an engine signal came after the last poll
     bool m_lanOnly = true;
     ApiLimits m_limits;
     std::function<bool(const QHostAddress &)> m_isLocal;

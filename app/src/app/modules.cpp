@@ -17,6 +17,7 @@
 #include "core/video/videofunctionsmodule.h"
 #include "layouts/layoutsmodule.h"
 #include "livepen/livepenmodule.h"
+#include "media/memorybudget.h"
 #include "news/newsmodule.h"
 #include "preset/presetmodule.h"
 #include "replay/replaymodule.h"
@@ -42,6 +43,7 @@ void installModules(Engine &engine)
     engine.addModule(std::make_unique<livepen::LivePenModule>(engine));
     engine.addModule(std::make_unique<control::PtzPasswordModule>(engine));
     engine.addModule(std::make_unique<FormatsModule>(engine));
+    engine.addModule(std::make_unique<media::MemoryBudgetModule>(engine));
 }
 
 QStringList functionNames()

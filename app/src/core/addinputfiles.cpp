@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
@@ -59,7 +60,7 @@ bool naturalLess(const QString &a, const QString &b)
 
 } // namespace
 
-QStringList expandListEntry(const QString &path)
+QStringList expandListEntry(const QString &path, qsizetype limit)
 {
     const QFileInfo info(path);
     const QString suffix = info.suffix().toLower();
@@ -70,14 +71,27 @@ QStringList expandListEntry(const QString &path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     const QDir base = info.absoluteDir();
+    // One listing per folder instead of one file check per line: a long play list names many
+    // files in few folders, and the check runs on the caller's (the GUI) thread.
+    QHash<QString, QSet<QString>> folders;
+    const auto listed = [&folders](const QString &path) {
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        const QString folder = slash <= 0 ? QStringLiteral("/") : path.left(slash);
+        auto found = folders.constFind(folder);
+        if (found == folders.cend()) {
+            const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+            found = folders.insert(folder, QSet<QString>(names.cbegin(), names.cend()));
+        }
+        return found->contains(path.mid(slash + 1));
+    };
     QStringList paths;
-    while (!file.atEnd()) {
+    while (!file.atEnd() && paths.size() < limit) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        const QString entry = QDir::isAbsolutePath(line) ? line : base.filePath(line);
-        if (QFileInfo(entry).isFile())
-            paths << QDir::cleanPath(entry);
+        const QString entry = QDir::cleanPath(QDir::isAbsolutePath(line) ? line : base.filePath(line));
+        if (listed(entry))
+            paths << entry;
     }
     return paths;
 }

@@ -3,6 +3,8 @@
 // called on the GUI thread inside AddInput and by the preset loader; safe on any thread.
 #pragma once
 
+#include "core/listlimits.h"
+
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -10,8 +12,9 @@
 namespace kelm {
 
 // An .m3u or .m3u8 file gives the existing files it lists (relative lines against its own
-// folder); any other file gives itself. An unreadable play list gives nothing.
-QStringList expandListEntry(const QString &path);
+// folder); any other file gives itself. An unreadable play list gives nothing. Reading stops
+// once `limit` files are found, so a huge play list costs no more than a full list.
+QStringList expandListEntry(const QString &path, qsizetype limit = kMaxListItems + 1);
 // The frames of the run that starts at the given frame ("shot0098.png" finds shot0099.png ...),
 // at most 100001; the one frame when its name ends in no number; empty when it is not a file.
 QStringList imageSequenceFiles(const QString &path);

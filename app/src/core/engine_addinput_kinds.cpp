@@ -26,10 +26,13 @@ void readList(const Engine &, const QString &rest, InputItem &item, QString &err
             error = QStringLiteral("List file not found: %1").arg(path);
             return;
         }
-        for (const QString &entry : expandListEntry(path)) {
+        for (const QString &entry : expandListEntry(path, kMaxListItems + 1 - item.listItems.size())) {
             item.listItems << entry;
             item.listItemEnabled << true;
         }
+        error = listLimitError(QStringLiteral("A list"), item.listItems.size(), kMaxListItems);
+        if (!error.isEmpty())
+            return;
     }
 }
 
@@ -43,6 +46,9 @@ void readPhotos(const Engine &, const QString &rest, InputItem &item, QString &e
         error = QStringLiteral("No pictures in folder: %1").arg(folder);
         return;
     }
+    error = listLimitError(QStringLiteral("A Photos input"), pictures.size(), kMaxListItems);
+    if (!error.isEmpty())
+        return;
     const QString cleaned = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     const QString name = QFileInfo(cleaned).fileName();
     item.type = InputKind::Photos;

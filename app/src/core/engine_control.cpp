@@ -3,6 +3,7 @@
 // GUI thread.
 #include "core/controlinterfaces.h"
 #include "core/engine.h"
+#include "core/listlimits.h"
 #include "core/valueparsing.h"
 
 #include <QRegularExpression>
@@ -200,6 +201,10 @@ void Engine::registerControlFunctions()
         control::bindTriggerTarget(*this, trigger);
         trigger.creatorOrigin = callChainFromApi(call) ? OriginApi : OriginUser;
         return editCallInput(call, [&trigger](InputItem &input) {
+            if (const QString full = listLimitError(QStringLiteral("An input"), input.triggers.size() + 1,
+                                                    kMaxTriggersPerInput);
+                !full.isEmpty())
+                return functionFailed(full);
             input.triggers.append(trigger);
             return functionSucceeded();
         });

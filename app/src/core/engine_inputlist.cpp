@@ -1,6 +1,7 @@
 // The functions that rename, move, edit and remove inputs of the list, and the undo of removals.
 // GUI thread.
 #include "core/engine.h"
+#include "core/namelimits.h"
 #include "core/valueparsing.h"
 #include "core/vocabulary.h"
 
@@ -94,6 +95,8 @@ FunctionResult Engine::insertInputs(QList<InputItem> items, NewInputSwitches swi
     for (InputItem &item : items) {
         if (item.key.isNull())
             item.key = QUuid::createUuid();
+        // Titles made from file names, addresses and device names are cut, not refused.
+        item.title = cappedName(item.title);
         if (switches == NewInputSwitches::FromSettings) {
             applyNewInputOptions(item);
             for (const auto &module : m_modules)
@@ -215,6 +218,8 @@ void Engine::registerInputListFunctions()
             return functionFailed(error);
         if (call.value.trimmed().isEmpty())
             return functionFailed(QStringLiteral("Value (new name) is required."));
+        if (const QString tooLong = nameLengthError(QStringLiteral("Value (new name)"), call.value); !tooLong.isEmpty())
+            return functionFailed(tooLong);
         return editInput(key, [&call](InputItem &input) {
             input.title = call.value;
             return functionSucceeded();

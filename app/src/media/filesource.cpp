@@ -4,6 +4,7 @@
 #include "core/engine.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -31,24 +32,76 @@ QAudioFormat mixFormat()
     return format;
 }
 
+bool sceneShows(const Scene &scene, const QUuid &key)
+{
+    if (scene.input == key || scene.target == key || scene.inputs.contains(key) || scene.mixItems.contains(key))
+        return true;
+    const auto drawn = [&key](const QList<SceneItem> &items) {
+        return std::any_of(items.cbegin(), items.cend(), [&key](const SceneItem &item) { return item.input == key; });
+    };
+    if (drawn(scene.items))
+        return true;
+    for (const SceneSubMix &mix : scene.subMixes) {
+        if (mix.input == key || mix.target == key)
+            return true;
+    }
+    return std::any_of(scene.mixItems.cbegin(), scene.mixItems.cend(), drawn);
+}
+
 } // namespace
 
 FileSource::FileSource(const InputItem &item, const MediaContext &context, QObject *parent)
-    : MediaSource(item, context, parent)
+    : MediaSource(item, context, parent), m_file(item.file), m_hardwareDecoder(item.media.hardwareDecoder)
 {
     registerAudio(item.title);
     m_converter.setInputFormat(mixFormat());
+    m_closeTimer.setSingleShot(true);
+    m_closeTimer.setInterval(kCloseAfterMs);
+    connect(&m_closeTimer, &QTimer::timeout, this, &FileSource::closeIfUnseen);
+    m_reportClock.start();
+    openPlayer();
+    applyItem(item);
+}
+
+void FileSource::openPlayer()
+{
     MediaFilePlayer::Sinks sinks;
     sinks.picture = [this](const RawFrame &frame) { publishFrame(frame); };
     sinks.sound = [this](const void *data, qint64 bytes, const QAudioFormat &format) { takeSound(data, bytes, format); };
-    m_player = new MediaFilePlayer(std::move(sinks), {item.media.hardwareDecoder, context.outputSize}, this);
+    m_player = new MediaFilePlayer(std::move(sinks), {m_hardwareDecoder, context().outputSize}, this);
     connect(m_player, &MediaFilePlayer::mediaStatusChanged, this, &FileSource::onStatus);
     connect(m_player, &MediaFilePlayer::errorOccurred, this, &FileSource::onError);
     connect(m_player, &MediaFilePlayer::positionChanged, this, &FileSource::onPosition);
     connect(m_player, &MediaFilePlayer::durationChanged, this, &FileSource::onDuration);
-    m_reportClock.start();
-    m_player->setSource(item.file);
-    applyItem(item);
+    m_loaded = false;
+    m_player->setSource(m_file);
+    if (m_looping)
+        m_player->setLoops(-1);
+    if (!sameRate(m_rate, 1.0))
+        m_player->setPlaybackRate(m_rate);
+}
+
+MediaFilePlayer &FileSource::openedPlayer()
+{
+    if (!m_player) {
+        openPlayer();
+        m_pendingSeekMs = m_closedAtMs;
+    }
+    return *m_player;
+}
+
+void FileSource::closeIfUnseen()
+{
+    if (!m_player || m_playing || !m_loaded)
+        return;
+    Engine *engine = context().engine;
+    if (engine && (sceneShows(engine->programScene(), key()) || sceneShows(engine->previewScene(), key())))
+        return; // the next state change looks again
+    m_closedAtMs = m_player->position();
+    m_durationMs = m_player->duration();
+    delete m_player;
+    m_player = nullptr;
+    m_loaded = false;
 }
 
 FileSource::~FileSource()
@@ -62,27 +115,40 @@ void FileSource::applyItem(const InputItem &item)
 {
     if (item.loop != m_looping) {
         m_looping = item.loop;
-        m_player->setLoops(m_looping ? -1 : 1);
+        if (m_player)
+            m_player->setLoops(m_looping ? -1 : 1);
     }
     if (!sameRate(item.rate, m_rate)) {
         m_rate = item.rate;
-        m_player->setPlaybackRate(m_rate);
+        if (m_player)
+            m_player->setPlaybackRate(m_rate);
     }
     if (item.playing != m_playing) {
         m_playing = item.playing;
         if (m_playing)
-            m_player->play();
-        else
+            openedPlayer().play();
+        else if (m_player)
             m_player->pause();
         m_reportClock.restart();
-        reportPosition(m_player->position());
+        reportPosition(m_pendingSeekMs >= 0 ? m_pendingSeekMs : m_player ? m_player->position() : m_closedAtMs);
     }
+    if (m_playing)
+        m_closeTimer.stop();
+    else if (m_player && !m_closeTimer.isActive())
+        m_closeTimer.start();
 }
 
 void FileSource::seek(qint64 positionMs)
 {
     if (ring())
         ring()->clear();
+    if (!m_player) {
+        openedPlayer();
+        m_pendingSeekMs = positionMs;
+        m_closeTimer.start();
+        reportPosition(positionMs);
+        return;
+    }
     if (!m_loaded) {
         m_pendingSeekMs = positionMs;
         return;
@@ -94,8 +160,11 @@ void FileSource::seek(qint64 positionMs)
 
 void FileSource::reportPosition(qint64 positionMs)
 {
+    qint64 duration = m_player ? m_player->duration() : -1;
+    if (duration <= 0 && m_durationMs > 0) // a player opened again has not read the file yet
+        duration = m_durationMs;
     if (Engine *engine = context().engine)
-        engine->reportMediaPosition(key(), positionMs, m_player->duration());
+        engine->reportMediaPosition(key(), positionMs, duration);
 }
 
 void FileSource::onStatus(MediaFilePlayer::Status status)
@@ -113,8 +182,10 @@ void FileSource::onStatus(MediaFilePlayer::Status status)
         } else {
             reportPosition(m_player->position());
         }
-        if (!m_playing)
+        if (!m_playing) {
             m_player->pause(); // the first picture shows, and stays
+            m_closeTimer.start();
+        }
         return;
     case MediaFilePlayer::Status::EndOfMedia:
         m_reportClock.restart();

@@ -3,6 +3,9 @@
 // into the input's ring; follows the playing flag, the loop flag and the playback rate, seeks on
 // request (held until the file is loaded), reports position and duration to the engine at most
 // every 90 ms while playing, and tells the engine when a file that does not loop has ended.
+// A paused file that program and preview do not show closes its player a second after it
+// settles (its decoder buffers and threads go; the last picture stays in the media cache) and
+// opens it again, at the same position, to play or seek.
 // GUI thread, except the two sinks, which run on the player thread.
 #pragma once
 
@@ -12,6 +15,7 @@
 #include "media/sourcetable.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <vector>
 
 namespace kelm::media {
@@ -27,9 +31,17 @@ public:
     void applyItem(const InputItem &item) override;
     void seek(qint64 positionMs) override;
 
-    const MediaFilePlayer &player() const { return *m_player; }
+    // Opens the player first when it was closed.
+    const MediaFilePlayer &player() { return openedPlayer(); }
+    // False while the paused, unseen file has its player closed.
+    bool playerOpen() const { return m_player != nullptr; }
+    static constexpr int kCloseAfterMs = 1000;
 
 private:
+    void openPlayer();
+    // The player, opened again at the position it was closed at when it was closed.
+    MediaFilePlayer &openedPlayer();
+    void closeIfUnseen();
     void onStatus(MediaFilePlayer::Status status);
     void onError(const QString &text);
     void onPosition(qint64 positionMs);
@@ -37,7 +49,12 @@ private:
     void reportPosition(qint64 positionMs);
     void takeSound(const void *data, qint64 bytes, const QAudioFormat &format); // player thread
 
-    MediaFilePlayer *m_player = nullptr; // child; deleted first in the destructor
+    MediaFilePlayer *m_player = nullptr; // child; deleted first in the destructor; null while closed
+    QString m_file;
+    bool m_hardwareDecoder = false;
+    QTimer m_closeTimer;     // runs while paused
+    qint64 m_closedAtMs = 0; // the position the closed player had
+    qint64 m_durationMs = -1;
     AudioConverter m_converter;          // player thread after construction
     std::vector<float> m_audioScratch;   // player thread after construction
     QElapsedTimer m_reportClock;

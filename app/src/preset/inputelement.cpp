@@ -1,5 +1,6 @@
 #include "preset/inputelement.h"
 
+#include "core/namelimits.h"
 #include "core/vocabulary.h"
 #include "preset/attributetable.h"
 #include "preset/callnames.h"
@@ -24,7 +25,7 @@ void writeInputTitle(QXmlStreamWriter &xml, const char *name, const InputItem &i
 void readInputTitle(const QXmlStreamAttributes &attributes, const char *name, InputItem &input,
                     const InputItem &)
 {
-    input.title = readStringAttribute(attributes, name, QString());
+    input.title = cappedName(readStringAttribute(attributes, name, QString()));
 }
 
 void writeInputCategory(QXmlStreamWriter &xml, const char *name, const InputItem &input)

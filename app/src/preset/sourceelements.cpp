@@ -1,6 +1,7 @@
 // The one element that carries an input kind's own source: the item list of lists, slides
 // and image sequences, a stream, capture, delay or web page, an OMT or NDI receiver, a
 // generated graphic and a virtual set shot.
+#include "core/listlimits.h"
 #include "preset/attributetable.h"
 #include "core/addinputfiles.h"
 #include "preset/inputsections.h"
@@ -278,6 +279,10 @@ void readListItemElement(ReadContext &context, const QXmlStreamAttributes &attri
     InputItem *input = context.input();
     if (!input)
         return;
+    if (input->listItems.size() >= kMaxListItems) {
+        context.failure = QStringLiteral("Preset file has a list of more than %1 items.").arg(kMaxListItems);
+        return;
+    }
     const bool enabled = readBoolAttribute(attributes, "enabled", true);
     QString path = context.xml.readElementText(); // a child element is a damaged file
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -2,6 +2,7 @@
 // highlight, export and photo timing. GUI thread.
 #include "core/engine.h"
 #include "core/addinputfiles.h"
+#include "core/listlimits.h"
 #include "core/kinds/inputtypesmodule.h"
 #include "core/kinds/listitems.h"
 #include "core/valueparsing.h"
@@ -304,8 +305,12 @@ FunctionResult addItem(Engine &engine, const FunctionCall &call)
         const QFileInfo file(path);
         if (path.isEmpty() || !file.isFile())
             return functionFailed(QStringLiteral("File not found: %1").arg(path));
-        const QStringList added = input.type == InputKind::VideoList ? expandListEntry(path)
-                                                                     : QStringList{file.absoluteFilePath()};
+        const QStringList added = input.type == InputKind::VideoList
+                                      ? expandListEntry(path, kMaxListItems + 1 - input.listItems.size())
+                                      : QStringList{file.absoluteFilePath()};
+        const QString full = listLimitError(QStringLiteral("A list"), input.listItems.size() + added.size(), kMaxListItems);
+        if (!full.isEmpty())
+            return functionFailed(full);
         fillListItemFlags(input);
         for (const QString &entry : added) {
             input.listItems << entry;

@@ -1,6 +1,8 @@
 // The thirteen play-list functions. All act on the selected list; a refusal changes nothing.
 // GUI thread.
 #include "core/engine.h"
+#include "core/listlimits.h"
+#include "core/namelimits.h"
 #include "core/mediakinds.h"
 #include "core/functionregistry.h"
 #include "core/playlists/playlistmodule.h"
@@ -98,6 +100,11 @@ FunctionResult newPlayList(Engine &engine, const FunctionCall &call)
                            [&name](const PlayList &list) { return list.name == name; });
     };
     QString name = call.value.trimmed();
+    QString refused = listLimitError(QStringLiteral("A production"), s.playLists.size() + 1, kMaxPlayLists);
+    if (refused.isEmpty())
+        refused = nameLengthError(QStringLiteral("A play list name"), name);
+    if (!refused.isEmpty())
+        return functionFailed(refused);
     for (qsizetype n = s.playLists.size() + 1; name.isEmpty(); ++n) {
         const QString candidate = QStringLiteral("PlayList%1").arg(n);
         if (!taken(candidate))
@@ -141,6 +148,9 @@ FunctionResult addPlayListItem(Engine &engine, const FunctionCall &call)
     if (!isTimedMediaKind(input->type))
         item.duration = 5000;
     PlayList &list = selectedPlayList(engine);
+    if (const QString full = listLimitError(QStringLiteral("A play list"), list.items.size() + 1, kMaxPlayListItems);
+        !full.isEmpty())
+        return functionFailed(full);
     int at = int(list.items.size());
     int asked = 0;
     if (parseInteger(call.value.trimmed(), &asked))

@@ -1,5 +1,6 @@
 // Rows of prepared field values of a title (presets), and pausing its drawing. GUI thread.
 #include "core/engine.h"
+#include "core/listlimits.h"
 #include "core/functionregistry.h"
 #include "core/titles/titlecall.h"
 #include "core/titles/titleregistrars.h"
@@ -79,6 +80,9 @@ FunctionResult previousPreset(Engine &engine, const FunctionCall &, InputItem &t
 FunctionResult addPreset(Engine &, const FunctionCall &, InputItem &title)
 {
     QStringList row;
+    if (const QString full = listLimitError(QStringLiteral("A title"), title.titlePresets.size() + 1, kMaxTitlePresets);
+        !full.isEmpty())
+        return functionFailed(full);
     for (const TitleField &field : title.titleFields)
         row << (field.kind == TitleFieldColour ? field.colour.name(QColor::HexArgb) : field.text);
     title.titlePresets << row;
@@ -107,7 +111,12 @@ FunctionResult clearPresets(Engine &, const FunctionCall &, InputItem &title)
 FunctionResult importPresets(Engine &, const FunctionCall &call, InputItem &title)
 {
     QList<QStringList> rows;
-    for (const QString &line : call.value.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    const QStringList lines = call.value.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (const QString full = listLimitError(QStringLiteral("A title"), title.titlePresets.size() + lines.size(),
+                                            kMaxTitlePresets);
+        !full.isEmpty())
+        return functionFailed(full);
+    for (const QString &line : lines)
         rows << readCsvRecord(line.trimmed());
     if (rows.isEmpty())
         return functionFailed(QStringLiteral("Value must hold at least one CSV line."));

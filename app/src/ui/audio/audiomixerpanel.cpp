@@ -41,8 +41,8 @@ void AudioMixerPanel::resizeEvent(QResizeEvent *)
     engineButton->setGeometry(width() - 50, 3, 22, 22);
 }
 
-void AudioMixerPanel::paintStrip(QPainter &painter, const QRect &strip, const QString &name, float left,
-                                 float right, bool muted) const
+void AudioMixerPanel::paintStrip(QPainter &painter, const QRect &strip, const QUuid &key, const QString &name,
+                                 float left, float right, bool muted)
 {
     const QColor *colours = themeColours();
     painter.fillRect(strip.adjusted(1, 0, -1, 0), colours[theme::BarBackground]);
@@ -51,7 +51,7 @@ void AudioMixerPanel::paintStrip(QPainter &painter, const QRect &strip, const QS
     paintLevelBar(painter, QRect(meters.left() + 13, meters.top(), 11, meters.height()), meterFraction(right), muted);
     painter.setPen(colours[theme::SecondaryText]);
     const QRect label(strip.left() + 2, strip.bottom() - 22, strip.width() - 4, 20);
-    painter.drawText(label, Qt::AlignCenter, painter.fontMetrics().elidedText(name, Qt::ElideRight, label.width()));
+    painter.drawText(label, Qt::AlignCenter, m_stripNames[key].elided(name, painter.font(), Qt::ElideRight, label.width()));
 }
 
 void AudioMixerPanel::paintEvent(QPaintEvent *)
@@ -70,16 +70,19 @@ void AudioMixerPanel::paintEvent(QPaintEvent *)
         return;
     const auto &masterMeters = m_engine.state().mixer.meters;
     int x = 0;
-    paintStrip(painter, QRect(x, top, stripWidth, stripHeight), tr("마스터"), masterMeters[0], masterMeters[1],
-               false);
+    // The meters repaint many times a second; the names are measured only when they change.
+    if (m_stripNames.size() > m_engine.state().inputs.size() + 1)
+        m_stripNames.clear();
+    paintStrip(painter, QRect(x, top, stripWidth, stripHeight), QUuid(), tr("마스터"), masterMeters[0],
+               masterMeters[1], false);
     x += stripWidth;
     for (const InputItem &input : m_engine.state().inputs) {
         if (x + stripWidth > width())
             break;
         if (!input.hasAudio || (m_category > 0 && input.category != m_category))
             continue;
-        paintStrip(painter, QRect(x, top, stripWidth, stripHeight), inputDisplayTitle(input), input.meterF1,
-                   input.meterF2, input.muted);
+        paintStrip(painter, QRect(x, top, stripWidth, stripHeight), input.key, inputDisplayTitle(input),
+                   input.meterF1, input.meterF2, input.muted);
         x += stripWidth;
     }
 }

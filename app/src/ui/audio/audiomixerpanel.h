@@ -3,6 +3,10 @@
 // panel in its own window. Strips follow the chosen input category. GUI thread.
 #pragma once
 
+#include "ui/theme/elidedtext.h"
+
+#include <QHash>
+#include <QUuid>
 #include <QWidget>
 
 namespace kelm {
@@ -40,11 +44,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void paintStrip(QPainter &painter, const QRect &strip, const QString &name, float left, float right,
-                    bool muted) const;
+    void paintStrip(QPainter &painter, const QRect &strip, const QUuid &key, const QString &name, float left,
+                    float right, bool muted);
 
     Engine &m_engine;
     int m_category = 0;
+    QHash<QUuid, ElidedText> m_stripNames; // the master strip under the null key
 };
 
 } // namespace kelm::ui

@@ -5,6 +5,8 @@
 // are engine functions. GUI thread.
 #pragma once
 
+#include "ui/theme/elidedtext.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
@@ -156,6 +158,7 @@ private:
     QImage m_thumbnail;
     bool m_thumbnailStale = true;
     Look m_look;
+    ElidedText m_verticalTitle;
 };
 
 } // namespace kelm::ui

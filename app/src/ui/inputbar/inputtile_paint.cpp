@@ -104,10 +104,11 @@ void InputTile::paintVerticalTitle(QPainter &painter, const QColor &colour)
     painter.rotate(-90);
     const QRect turned(0, 0, r.height(), r.width());
     painter.setClipRect(turned);
-    painter.setFont(uiFont(12));
+    const QFont font = uiFont(12);
+    painter.setFont(font);
     painter.setPen(colour);
     painter.drawText(turned, Qt::AlignLeft | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(title, Qt::ElideRight, r.height()));
+                     m_verticalTitle.elided(title, font, Qt::ElideRight, r.height()));
     painter.restore();
 }
 

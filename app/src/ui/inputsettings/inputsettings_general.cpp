@@ -3,6 +3,7 @@
 #include "ui/inputsettings/inputsettingsdialog.h"
 
 #include "core/engine.h"
+#include "core/namelimits.h"
 #include "core/vocabulary.h"
 #include "render/mediacache.h"
 #include "ui/callenginefunction.h"
@@ -123,6 +124,7 @@ QWidget *InputSettingsDialog::pageGeneral()
     leftLabel(0, tr("이름"));
     m_name = new QLineEdit(page);
     m_name->setObjectName(QStringLiteral("inputSettingsName"));
+    m_name->setMaxLength(kMaxNameLength);
     m_name->setToolTip(tr("창을 닫을 때 적용됩니다"));
     grid->addWidget(m_name, 0, 1);
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ui/monitor/playbackbar.h"
+#include "ui/theme/elidedtext.h"
 
 #include <QColor>
 #include <QPointer>
@@ -133,6 +134,7 @@ private:
     QString m_cachedHighlightKey;
     QRect m_timeBadgeRect;
     QRect m_youTubeBadgeRect;
+    ElidedText m_headerTitle;
     QRect m_overlayBadgeRect;
     QString m_cachedCoverKey;
     OverlayPainter m_overlayPainter;

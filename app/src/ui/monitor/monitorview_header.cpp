@@ -165,7 +165,7 @@ void MonitorView::paintHeader(QPainter &p)
         const int x = tagRight + 9 + nw + 8;
         const int tw = std::max(e - x, 0);
         p.drawText(QRect(x, 0, tw, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(title, Qt::ElideRight, tw));
+                   m_headerTitle.elided(title, p.font(), Qt::ElideRight, tw));
     }
 
     // The icons, from the right.

@@ -1,0 +1,118 @@
+#include "media/memorybudget.h"
+
+#include "core/engine.h"
+
+#include <QSettings>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <malloc.h>
+#include <unistd.h>
+
+namespace kelm::media {
+namespace {
+
+constexpr qint64 kMegabyte = 1024 * 1024;
+// Decoded pictures a playing decoder holds: its reference and threading surfaces, the
+// converted picture and the spare the media cache writes over.
+constexpr int kDecoderPictures = 6;
+// A still: the fitted picture and its thumbnails.
+constexpr double kStillPictures = 1.25;
+
+} // namespace
+
+MemoryBudgetModule::MemoryBudgetModule(Engine &engine) : EngineModule(engine)
+{
+    const qint64 setMb = QSettings().value(QStringLiteral("media/memoryBudgetMB"), 0).toLongLong();
+    m_budget = setMb > 0 ? setMb * kMegabyte : machineMemory() / 2;
+}
+
+MemoryBudgetModule::~MemoryBudgetModule() = default;
+
+void MemoryBudgetModule::attached()
+{
+    m_inputCount = engine().state().inputs.size();
+    QObject::connect(&engine(), &Engine::inputsChanged, &m_context, [this] {
+        const qsizetype count = engine().state().inputs.size();
+        // The sources of removed inputs are deleted inside this same signal; trim once they are.
+        if (count < m_inputCount)
+            QTimer::singleShot(500, &m_context, [this] { returnFreedMemory(); });
+        m_inputCount = count;
+    });
+}
+
+qint64 MemoryBudgetModule::machineMemory()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? qint64(pages) * pageSize : 8 * 1024 * kMegabyte;
+}
+
+qint64 MemoryBudgetModule::inputCost(int kind, QSize outputSize)
+{
+    const qint64 picture = qint64(std::max(outputSize.width(), 1)) * std::max(outputSize.height(), 1) * 4;
+    switch (kind) {
+    case InputKind::Video:
+    case InputKind::VideoList:
+    case InputKind::ImageSequence:
+    case InputKind::Stream:
+    case InputKind::Capture:
+        return picture * kDecoderPictures;
+    case InputKind::Image:
+        return qint64(double(picture) * kStillPictures);
+    case InputKind::Photos:
+        return qint64(double(picture) * kStillPictures * 2); // the shown picture and the next
+    default:
+        return 0;
+    }
+}
+
+int MemoryBudgetModule::addInputKind(const QString &type)
+{
+    static const std::pair<const char *, int> kinds[] = {
+        {"Video", InputKind::Video},     {"List", InputKind::VideoList},
+        {"VideoList", InputKind::VideoList}, {"ImageSequence", InputKind::ImageSequence},
+        {"Stream", InputKind::Stream},   {"Camera", InputKind::Capture},
+        {"Capture", InputKind::Capture}, {"Image", InputKind::Image},
+        {"Photos", InputKind::Photos},
+    };
+    for (const auto &[word, kind] : kinds) {
+        if (type.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+            return kind;
+    }
+    return -1;
+}
+
+qint64 MemoryBudgetModule::used() const
+{
+    const QSize size = engine().settings().displayOutputSize;
+    qint64 total = 0;
+    for (const InputItem &input : engine().state().inputs)
+        total += inputCost(input.type, size);
+    return total;
+}
+
+QString MemoryBudgetModule::refuseCall(const FunctionCall &call) const
+{
+    if (call.function.trimmed().compare(QLatin1String("AddInput"), Qt::CaseInsensitive) != 0)
+        return {};
+    const QString value = call.value.trimmed();
+    const int kind = addInputKind(value.section(QLatin1Char('|'), 0, 0).trimmed());
+    if (kind < 0)
+        return {};
+    const qint64 wanted = used() + inputCost(kind, engine().settings().displayOutputSize);
+    if (wanted <= m_budget)
+        return {};
+    return QStringLiteral("Not enough memory for another media input: the media inputs would need %1 MB, "
+                          "over the budget of %2 MB. Remove inputs or raise the setting media/memoryBudgetMB.")
+        .arg(wanted / kMegabyte)
+        .arg(m_budget / kMegabyte);
+}
+
+void MemoryBudgetModule::returnFreedMemory()
+{
+    // Trimming walks every heap arena; off the GUI thread it never delays a frame.
+    QThreadPool::globalInstance()->start([] { malloc_trim(0); });
+}
+
+} // namespace kelm::media
