@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -36,6 +37,7 @@ struct Sources
     qint64 soundPlayed = 0;
     int sinks = 0;
     int taps = 0;
+    std::atomic<qint64> renderDrops{0}; // frame-clock ticks the fake renderer missed
 };
 
 class FakeSources final : public kelm::media::RecorderSources
@@ -66,6 +68,7 @@ public:
         std::lock_guard lock(m_s.mutex);
         m_s.tap = nullptr;
     }
+    qint64 renderDrops() const override { return m_s.renderDrops.load(); }
     kelm::media::AudioEngineStatus audioStatus() const override
     {
         kelm::media::AudioEngineStatus status;

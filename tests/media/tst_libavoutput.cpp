@@ -1,6 +1,8 @@
 #include "common/testmain.h"
 #include "mediafixture.h"
 
+#include "media/sharedpictures.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -319,6 +321,102 @@ private Q_SLOTS:
         QVERIFY2(probe.err.isEmpty(), probe.err.constData());
         const int frames = QString::fromUtf8(probe.out).trimmed().toInt();
         QVERIFY2(frames > 0 && frames <= pictures, probe.out.constData());
+    }
+
+    // Three jobs on the same pictures: two of one size and format share one conversion per
+    // picture, the third (another size) makes its own; every file holds every picture in order.
+    void jobsShareTheirConversions()
+    {
+        QTemporaryDir dir;
+        auto shared = std::make_shared<kelm::media::SharedPictures>();
+        EncodeConfig same = smallConfig(dir.filePath("a.mp4"));
+        same.audioEnabled = false;
+        EncodeConfig again = same;
+        again.target = dir.filePath("b.mp4");
+        EncodeConfig smaller = same;
+        smaller.target = dir.filePath("c.mp4");
+        smaller.outputSize = QSize(160, 90);
+        std::vector<std::unique_ptr<LibavOutput>> writers;
+        for (const EncodeConfig &config : {same, again, smaller}) {
+            auto writer = std::make_unique<LibavOutput>();
+            writer->setSharedPictures(shared);
+            mediatest::Outcome opened;
+            writer->start(config, opened.callback());
+            QVERIFY(opened.wait());
+            QVERIFY2(opened.ok(), qPrintable(opened.text()));
+            writers.push_back(std::move(writer));
+        }
+        constexpr int pictures = 60;
+        for (int i = 0; i < pictures; ++i) {
+            const QImage picture = mediatest::counterPicture(same.sourceSize, i);
+            for (const auto &writer : writers) {
+                QVERIFY(writer->waitForRoom(10000));
+                QVERIFY(writer->pushVideo(picture, i));
+            }
+        }
+        for (const auto &writer : writers) {
+            mediatest::Outcome finished;
+            writer->finish(finished.callback());
+            QVERIFY(finished.wait());
+            QVERIFY2(finished.ok(), qPrintable(finished.text()));
+        }
+        const kelm::media::SharedPictures::Counts counts = shared->counts();
+        // Two targets: each picture converted once per target; the second job of a size takes the
+        // first one's conversion, or converts again only when it lagged more than the kept pictures.
+        QVERIFY2(counts.conversions >= 2 * pictures && counts.conversions + counts.shared == 3 * pictures,
+                 qPrintable(QString("%1 conversions, %2 shared").arg(counts.conversions).arg(counts.shared)));
+        QVERIFY2(counts.shared > pictures / 2, qPrintable(QString::number(counts.shared)));
+        for (const QString &name : {"a.mp4", "b.mp4", "c.mp4"})
+            QCOMPARE(mediatest::probeField(dir.filePath(name), "v", "nb_read_frames", true).toInt(), pictures);
+        // The shared planes are the right picture's: every counter comes back in order.
+        const QByteArray raw = mediatest::runTool("ffmpeg", {"-v", "error", "-i", dir.filePath("b.mp4"), "-f", "rawvideo",
+                                                             "-pix_fmt", "rgb32", "-"})
+                                   .out;
+        const qsizetype pictureBytes = qsizetype(same.sourceSize.width()) * same.sourceSize.height() * 4;
+        QCOMPARE(raw.size(), pictureBytes * pictures);
+        for (int i = 0; i < pictures; ++i) {
+            const QImage decoded(reinterpret_cast<const uchar *>(raw.constData()) + pictureBytes * i,
+                                 same.sourceSize.width(), same.sourceSize.height(), QImage::Format_RGB32);
+            QCOMPARE(mediatest::readCounter(decoded), i);
+        }
+    }
+
+    // Sound the writer thread does not take (no sound base yet: the encoder side stalls) fills
+    // the ring; what does not fit is refused and counted, what fits reaches the file once the
+    // base is set.
+    void soundRingCountsWhatAStalledWriterCannotTake()
+    {
+        QTemporaryDir dir;
+        EncodeConfig config = smallConfig(dir.filePath("out.mp4"));
+        LibavOutput writer;
+        mediatest::Outcome opened;
+        writer.start(config, opened.callback());
+        QVERIFY(opened.wait());
+        QVERIFY2(opened.ok(), qPrintable(opened.text()));
+        const QByteArray block = mediatest::sineBlock(0, 480, 2);
+        const auto *samples = reinterpret_cast<const float *>(block.constData());
+        constexpr qint64 base = 5000000; // the audio clock is far from zero
+        qint64 accepted = 0;
+        qint64 refused = 0;
+        for (int i = 0; i < 1500; ++i) { // 15 s, faster than any writer could be asked to wait
+            if (writer.pushSoundBlock(samples, 2, 480, base + qint64(i) * 480))
+                ++accepted;
+            else
+                ++refused;
+        }
+        QVERIFY2(accepted >= 990 && accepted <= 1000, qPrintable(QString::number(accepted))); // ten seconds
+        QCOMPARE(writer.stats().audioFramesDropped, refused * 480);
+        writer.setSoundBase(base);
+        for (int i = 0; i < 30; ++i) {
+            QVERIFY(writer.waitForRoom(10000));
+            QVERIFY(writer.pushVideo(mediatest::counterPicture(config.sourceSize, i), i));
+        }
+        mediatest::Outcome finished;
+        writer.finish(finished.callback());
+        QVERIFY(finished.wait());
+        QVERIFY2(finished.ok(), qPrintable(finished.text()));
+        QCOMPARE(writer.stats().audioFrames, accepted * 480);
+        QVERIFY(writer.takeLog().join('\n').contains(QString("and %1 sound frames").arg(refused * 480)));
     }
 };
 

@@ -190,6 +190,85 @@ private Q_SLOTS:
         QVERIFY(log.contains(",       Tone\n"));
     }
 
+    // Pictures lost on the way are written to the part's log in the second they were lost: the
+    // lines add up to what the file lacks against the programme's clock (ffprobe counts it).
+    void lostPicturesAreLoggedEverySecond()
+    {
+        QTemporaryDir dir;
+        Bench b(dir.path());
+        QString error;
+        QVERIFY2(b.start(&error), qPrintable(error));
+        playProgramme(b, 2.0);
+        b.sources.framesPlayed += 5; // five program frames never reach the recorder
+        b.sources.renderDrops += 5;
+        playProgramme(b, 2.0);
+        const QString file = b.recorder->currentInfo().file;
+        QVERIFY(b.stop());
+
+        const int frames = mediatest::probeField(file, "v", "nb_read_frames", true).toInt();
+        const QString log = logOf(file);
+        const QRegularExpression line(", Dropped: (\\d+) frames in the last second \\(render readback (\\d+), render "
+                                      "timing (\\d+), encoder queue (\\d+)\\), (\\d+) sound frames(; frame clock (\\d+) "
+                                      "ticks late)?\n");
+        int logged = 0;
+        int readback = 0;
+        int late = 0;
+        for (auto it = line.globalMatch(log); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            logged += m.captured(1).toInt();
+            readback += m.captured(2).toInt();
+            late += m.captured(7).toInt();
+        }
+        QCOMPARE(readback, 5);
+        QCOMPARE(late, 5);
+        QVERIFY2(frames + logged == 125, qPrintable(QString("%1 frames in the file, %2 logged as lost; log:\n%3")
+                                                         .arg(frames)
+                                                         .arg(logged)
+                                                         .arg(log)));
+    }
+
+    // A recording that loses nothing writes no loss line.
+    void cleanRecordingLogsNoLoss()
+    {
+        QTemporaryDir dir;
+        Bench b(dir.path());
+        QString error;
+        QVERIFY2(b.start(&error), qPrintable(error));
+        playProgramme(b, 2.5);
+        const QString file = b.recorder->currentInfo().file;
+        QVERIFY(b.stop());
+        const QString log = logOf(file);
+        if (log.contains(", DroppedFrames: 0\n")) // a loaded machine may still drop at the encoder
+            QVERIFY2(!log.contains(", Dropped: "), qPrintable(log));
+        else
+            QVERIFY2(log.contains(", Dropped: "), qPrintable(log));
+    }
+
+    // Sound the recorder does not take while no picture arrives waits in the tap's ring; what
+    // does not fit is counted as lost sound, never dropped unreported.
+    void soundBeyondTheRingIsCounted()
+    {
+        QTemporaryDir dir;
+        Bench b(dir.path());
+        QString error;
+        QVERIFY2(b.start(&error), qPrintable(error));
+        playProgramme(b, 1.0);
+        const qint64 before = b.recorder->currentInfo().droppedSamples;
+        std::vector<float> block(480 * 2, 0.25f);
+        {
+            std::lock_guard lock(b.sources.mutex);
+            for (int i = 0; i < 1200; ++i) { // 12 s with no picture to take them
+                b.sources.tap(block.data(), 2, 480, b.sources.sample + b.sources.soundPlayed);
+                b.sources.soundPlayed += 480;
+            }
+        }
+        playProgramme(b, 0.5);
+        const qint64 lost = b.recorder->currentInfo().droppedSamples - before;
+        // At least what the ring refused; the writer's own queue counts what it refuses too.
+        QVERIFY2(lost >= 200 * 480 && lost <= 1200 * 480, qPrintable(QString::number(lost)));
+        QVERIFY(b.stop());
+    }
+
     // Parts of five seconds: each holds its 150 pictures, and a tone runs on across the join.
     void partsJoinWithoutSilence()
     {

@@ -54,6 +54,26 @@ private Q_SLOTS:
         QCOMPARE(rig.renderEngine.fps(), expected);
     }
 
+    // The frame-time split puts the CPU compositor's drawing under "render" (the fourth total),
+    // not under what follows it: the load test reads the split from these totals.
+    void cpuCompositorTimeCountsAsRender()
+    {
+        RenderRig rig({Qt::red, Qt::blue}, QSize(1920, 1080), 50);
+        SwitcherState &s = rig.production.engine->mutableState();
+        s.output = rig.production.key(1);
+        s.preview = rig.production.key(2);
+        int frames = 0;
+        const int sink = rig.renderEngine.addSink([&frames](const CpuFrame &) { ++frames; }); // draws every tick
+        rig.renderEngine.start();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.renderEngine.tickCount() >= 20, 20000);
+        rig.renderEngine.removeSink(sink);
+        const std::array<double, 7> totals = rig.renderEngine.phaseTotals();
+        QVERIFY(frames > 0);
+        QVERIFY2(totals[3] > 0.0, "no render time");
+        // Two 1080p pictures drawn per tick cost more than the bookkeeping after them.
+        QVERIFY2(totals[3] > totals[5], qPrintable(QString("render %1 ms, after %2 ms").arg(totals[3]).arg(totals[5])));
+    }
+
     // The Snapshot function writes a 1920x1080 PNG of the program: a Colour input fading half
     // way to another under a picture in picture.
     void snapshotWritesTheProgram()

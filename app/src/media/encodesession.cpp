@@ -2,14 +2,13 @@
 
 #include "audio/audioengine.h"
 #include "media/libavoutput.h"
+#include "media/sharedpictures.h"
 #include "render/cpuframe.h"
 #include "render/outputframes.h"
 #include "render/renderengine.h"
 
 #include <QDateTime>
 #include <QMetaObject>
-
-#include <cstring>
 
 namespace kelm::media {
 
@@ -27,16 +26,13 @@ EncodeSession::EncodeSession(RenderEngine &renderEngine, AudioEngine &audioEngin
     : QObject(parent), m_renderEngine(renderEngine), m_audioEngine(audioEngine), m_outputFrames(outputFrames),
       m_writer(std::make_unique<LibavOutput>()), m_route(audio::parseAudioRoute(QStringLiteral("Master"), 16))
 {
+    m_writer->setSharedPictures(sharedPicturesOf(renderEngine));
 }
 
 EncodeSession::~EncodeSession()
 {
     m_stopping.store(true);
     removeSinkAndTap();
-    {
-        std::lock_guard lock(m_soundLock);
-        m_pendingSound.clear();
-    }
     m_writer.reset(); // waits for a requested finish, else cancels
 }
 
@@ -79,7 +75,6 @@ void EncodeSession::onOpened(bool ok, const QString &error)
     }
     m_clock.reset(m_renderEngine.clockNs(), m_audioEngine.currentSampleTime(), m_renderEngine.fps(),
                   m_route.delayMs);
-    m_soundBase.store(-1);
     m_opened.store(true);
 
     m_gate = std::make_shared<SinkGate>();
@@ -92,8 +87,10 @@ void EncodeSession::onOpened(bool ok, const QString &error)
                                    : m_outputFrames.addInputSink(m_inputKey, std::move(sink));
     if (m_settings.audioEnabled) {
         m_tapId = addRouteTap(m_audioEngine, m_route,
-                              [this](const float *samples, int channels, int frames, qint64 sampleTime) {
-                                  takeSound(samples, channels, frames, sampleTime);
+                              [writer = m_writer.get()](const float *samples, int channels, int frames,
+                                                        qint64 sampleTime) {
+                                  // Audio thread: into the writer's ring, counted when it is full.
+                                  writer->pushSoundBlock(samples, channels, frames, sampleTime);
                               });
     }
     Q_EMIT opened(true, QString());
@@ -106,33 +103,8 @@ void EncodeSession::takeFrame(const CpuFrame &frame)
     const qint64 index = m_clock.indexFor(frame.timeNs);
     if (index < 0)
         return;
-    m_soundBase.store(m_clock.soundBase());
+    m_writer->setSoundBase(m_clock.soundBase());
     m_writer->pushVideo(frame.image, index); // a refusal is counted by the writer
-    flushSound();
-}
-
-void EncodeSession::takeSound(const float *samples, int channels, int frames, qint64 sampleTime)
-{
-    QByteArray block(qsizetype(frames) * channels * qsizetype(sizeof(float)), Qt::Uninitialized);
-    std::memcpy(block.data(), samples, size_t(block.size()));
-    std::lock_guard lock(m_soundLock);
-    m_pendingSound.emplace_back(sampleTime, std::move(block));
-    while (m_pendingSound.size() > size_t(pendingSoundLimit))
-        m_pendingSound.pop_front();
-}
-
-void EncodeSession::flushSound()
-{
-    const qint64 base = m_soundBase.load();
-    if (base < 0)
-        return;
-    std::deque<std::pair<qint64, QByteArray>> blocks;
-    {
-        std::lock_guard lock(m_soundLock);
-        blocks.swap(m_pendingSound);
-    }
-    for (const auto &[sampleTime, samples] : blocks)
-        m_writer->pushAudio(samples, sampleTime - base);
 }
 
 void EncodeSession::removeSinkAndTap()
@@ -165,8 +137,6 @@ void EncodeSession::stop(bool finish)
         return;
     const bool wasOpened = m_opened.load();
     removeSinkAndTap();
-    if (wasOpened && m_settings.audioEnabled)
-        flushSound();
     if (finish && wasOpened) {
         m_writer->finish([this](bool ok, const QString &error) {
             QMetaObject::invokeMethod(this, [this, ok, error] { Q_EMIT finished(ok, error); }, Qt::QueuedConnection);

@@ -5,8 +5,8 @@
 // the writer's picture indexes and sound sample times.
 // Threads: created, started, stopped and deleted on the thread that owns it (the GUI thread),
 // where its three signals are emitted. The frame sink runs on the frame-delivering thread, the
-// sound tap on the audio thread, the writer's callbacks on the writer thread; they reach the
-// session only through posted calls, atomic flags and the sound lock.
+// sound tap on the audio thread (straight into the writer's sound ring), the writer's callbacks on
+// the writer thread; they reach the session only through posted calls and atomic flags.
 #pragma once
 
 #include "audio/audioroute.h"
@@ -19,7 +19,6 @@
 #include <QUuid>
 
 #include <atomic>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -40,9 +39,6 @@ class EncodeSession : public QObject
     Q_OBJECT
 
 public:
-    // Pending sound blocks kept before the first picture sets the sound base.
-    static constexpr int pendingSoundLimit = 1000;
-
     EncodeSession(RenderEngine &renderEngine, AudioEngine &audioEngine, OutputFrames &outputFrames,
                   QObject *parent = nullptr);
     // Removes a still-registered sink and tap; the writer then waits for a requested finish or
@@ -81,8 +77,6 @@ private:
     void onOpened(bool ok, const QString &error);
     void onError(const QString &error);
     void takeFrame(const CpuFrame &frame);       // frame-delivering thread
-    void takeSound(const float *samples, int channels, int frames, qint64 sampleTime); // audio thread
-    void flushSound();
     void removeSinkAndTap();
 
     RenderEngine &m_renderEngine;
@@ -103,9 +97,6 @@ private:
     // Written by the open step before the sink exists, then by the frame sink only; the gate's
     // lock orders the reads at stop.
     PictureClock m_clock;
-    std::atomic<qint64> m_soundBase{-1};
-    std::mutex m_soundLock;
-    std::deque<std::pair<qint64, QByteArray>> m_pendingSound; // (block sample time, samples)
 };
 
 } // namespace kelm::media

@@ -1,5 +1,7 @@
 #include "media/encodetiming.h"
 
+#include "media/recordingtimeline.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,8 +15,7 @@ void PictureClock::reset(qint64 openTimeNs, qint64 openSample, double fps, int d
     m_delayMs = clampAudioOffsetMs(delayMs);
     m_firstFrameNs = -1;
     m_soundBase = -1;
-    m_lastIndex = -1;
-    m_lateCount = 0;
+    m_index = FrameIndexState();
 }
 
 qint64 PictureClock::indexFor(qint64 frameTimeNs)
@@ -25,26 +26,10 @@ qint64 PictureClock::indexFor(qint64 frameTimeNs)
         m_firstFrameNs = frameTimeNs;
         const qint64 sinceOpen = std::llround(double(frameTimeNs - m_openTimeNs) * 48000.0 / 1e9);
         m_soundBase = m_openSample + sinceOpen - qint64(m_delayMs) * 48;
-        m_lastIndex = 0;
-        m_lateCount = 0;
-        return 0;
+        m_index = FrameIndexState();
     }
-    const double x = double(frameTimeNs - m_firstFrameNs) * m_fps / 1e9;
-    const qint64 n = m_lastIndex + 1;
-    qint64 index = n;
-    if (x >= double(n) + 1.0) {
-        index = std::llround(x);
-        m_lateCount = 0;
-    } else if (x >= double(n) + 0.5) {
-        if (++m_lateCount >= 2) {
-            index = std::llround(x);
-            m_lateCount = 0;
-        }
-    } else {
-        m_lateCount = 0;
-    }
-    m_lastIndex = std::max(index, n);
-    return m_lastIndex;
+    // The recorder's rule: every output counts its pictures on the render clock alike.
+    return nextFrameIndex(m_index, frameTimeNs - m_firstFrameNs, m_fps);
 }
 
 } // namespace kelm::media

@@ -3,6 +3,8 @@
 // sink of one job uses it (one thread at a time).
 #pragma once
 
+#include "media/recordingtimeline.h"
+
 #include <QtGlobal>
 
 namespace kelm {
@@ -31,7 +33,7 @@ public:
 
     qint64 openTimeNs() const { return m_openTimeNs; }
     qint64 firstFrameNs() const { return m_firstFrameNs; }
-    qint64 lastIndex() const { return m_lastIndex; }
+    qint64 lastIndex() const { return m_index.lastIndex; }
     // The audio-clock sample of writer sample time 0; -1 until the first frame.
     qint64 soundBase() const { return m_soundBase; }
 
@@ -42,8 +44,7 @@ private:
     int m_delayMs = 0;
     qint64 m_firstFrameNs = -1;
     qint64 m_soundBase = -1;
-    qint64 m_lastIndex = -1;
-    int m_lateCount = 0;
+    FrameIndexState m_index;
 };
 
 } // namespace kelm::media

@@ -5,6 +5,7 @@
 #include "media/framequeue.h"
 #include "media/pictureconverter.h"
 #include "media/soundencoders.h"
+#include "media/soundhandoff.h"
 #include "media/videoencoder.h"
 
 #include <QElapsedTimer>
@@ -38,6 +39,8 @@ struct LibavOutput::State final : EncoderOutput
     FrameQueue queue;
     std::atomic<bool> cancelled{false};
     std::atomic<int> pushedChannels{2}; // channels of a pushed sound frame, read by producers
+    std::unique_ptr<SoundHandoff> liveSound; // made at start when the job has sound
+    std::atomic<qint64> soundBase{-1};
     bool interruptible = false; // a network target: cancel interrupts its blocking I/O
 
     std::mutex callbackMutex; // the callbacks and the two flags below
@@ -71,6 +74,7 @@ struct LibavOutput::State final : EncoderOutput
     void run(const OpenedCallback &opened);
     bool open(QString *error);
     void process(const FrameQueue::Item &item);
+    void drainLiveSound();
     bool sendEndOfStream(AVCodecContext *encoder, AVStream *stream, const char *what);
     bool finishOutput(QString *error);
     void settleFile();
@@ -260,6 +264,20 @@ void LibavOutput::State::process(const FrameQueue::Item &item)
     }
 }
 
+void LibavOutput::State::drainLiveSound()
+{
+    const qint64 base = soundBase.load();
+    if (!liveSound || base < 0 || failed)
+        return;
+    qint64 sampleTime = 0;
+    const float *samples = nullptr;
+    int frames = 0;
+    while (liveSound->pop(&sampleTime, &samples, &frames)) {
+        if (sound.count() > 0 && !sound.take(samples, frames, sampleTime - base, *this))
+            return;
+    }
+}
+
 bool LibavOutput::State::sendEndOfStream(AVCodecContext *encoder, AVStream *stream, const char *what)
 {
     if (failed)
@@ -315,12 +333,13 @@ void LibavOutput::State::settleFile()
 void LibavOutput::State::reportDrops()
 {
     const FrameQueue::Counts counts = queue.counts();
-    if (counts.picturesDropped == 0 && counts.soundFramesDropped == 0)
+    const qint64 soundDropped = counts.soundFramesDropped + (liveSound ? liveSound->counts().framesDropped : 0);
+    if (counts.picturesDropped == 0 && soundDropped == 0)
         return;
     const QString line = QStringLiteral("Dropped %1 of %2 pictures and %3 sound frames: the encoder could not keep up.")
                              .arg(counts.picturesDropped)
                              .arg(counts.picturesOffered)
-                             .arg(counts.soundFramesDropped);
+                             .arg(soundDropped);
     appendLog(line);
     qCWarning(libavLog()).noquote() << maskSecrets(settings.target) << line;
 }
@@ -361,8 +380,10 @@ void LibavOutput::State::run(const OpenedCallback &opened)
     while (ok && queue.pop(&item)) {
         if (item.kind != FrameQueue::Item::End) {
             process(item);
+            drainLiveSound();
             continue;
         }
+        drainLiveSound();
         QString outcome;
         const bool finishedOk = finishOutput(&outcome);
         FinishedCallback callback;
@@ -440,9 +461,16 @@ void LibavOutput::start(const EncodeConfig &settings, OpenedCallback opened)
     }
     d->settings = settings;
     d->pushedChannels.store(settings.effectiveAudioChannels());
+    if (settings.audioEnabled)
+        d->liveSound = std::make_unique<SoundHandoff>(settings.effectiveAudioChannels());
     d->interruptible = !isLocalFileTarget(settings.target);
     d->capture.secrets = secretsIn(settings.target);
     d->thread = std::thread([state = d.get(), opened = std::move(opened)] { state->run(opened); });
+}
+
+void LibavOutput::setSharedPictures(std::shared_ptr<SharedPictures> pictures)
+{
+    d->video.setSharedPictures(std::move(pictures));
 }
 
 void LibavOutput::setErrorCallback(ErrorCallback callback)
@@ -460,6 +488,18 @@ bool LibavOutput::pushAudio(const QByteArray &samples, qint64 sampleTime)
 {
     const qint64 frames = samples.size() / qint64(sizeof(float) * d->pushedChannels.load());
     return d->queue.pushSound(samples, frames, sampleTime);
+}
+
+bool LibavOutput::pushSoundBlock(const float *samples, int channels, int frames, qint64 audioClockSample)
+{
+    if (!d->liveSound)
+        return false;
+    return d->liveSound->push(samples, channels, frames, audioClockSample);
+}
+
+void LibavOutput::setSoundBase(qint64 audioClockSample)
+{
+    d->soundBase.store(audioClockSample);
 }
 
 bool LibavOutput::waitForRoom(int timeoutMs)
@@ -505,7 +545,7 @@ LibavOutput::Stats LibavOutput::stats() const
     s.framesOffered = counts.picturesOffered;
     s.framesDropped = counts.picturesDropped;
     s.queuedFrames = counts.queuedPictures;
-    s.audioFramesDropped = counts.soundFramesDropped;
+    s.audioFramesDropped = counts.soundFramesDropped + (d->liveSound ? d->liveSound->counts().framesDropped : 0);
     return s;
 }
 

@@ -16,6 +16,8 @@
 
 namespace kelm::media {
 
+class SharedPictures;
+
 class LibavOutput
 {
 public:
@@ -49,6 +51,9 @@ public:
     // `opened`. When FFmpeg is not ready, `opened` runs at once on the caller's thread with the
     // reason. A second start does nothing.
     void start(const EncodeConfig &settings, OpenedCallback opened);
+    // The program's conversions this job shares with the other outputs; set it before start.
+    // Without it the job converts its pictures on its own.
+    void setSharedPictures(std::shared_ptr<SharedPictures> pictures);
     // Failures after opening; set it before start.
     void setErrorCallback(ErrorCallback callback);
 
@@ -56,6 +61,13 @@ public:
     // ten seconds wait. Both are refused before the open and after finish or cancel.
     bool pushVideo(const QImage &picture, qint64 frameIndex);
     bool pushAudio(const QByteArray &samples, qint64 sampleTime);
+    // The live sound path, called on the audio thread: a block of interleaved floats stamped on
+    // the audio clock goes into a ring made at start, without allocating or waiting; the writer
+    // thread takes it from there. A block that finds ten seconds waiting is dropped and counted.
+    bool pushSoundBlock(const float *samples, int channels, int frames, qint64 audioClockSample);
+    // The audio-clock sample that is the writer's sound time 0; blocks wait in the ring until
+    // it is set. Any thread.
+    void setSoundBase(qint64 audioClockSample);
     // For producers that may wait (exports, tests): true once both fit again.
     bool waitForRoom(int timeoutMs);
 

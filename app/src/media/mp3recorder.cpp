@@ -29,12 +29,8 @@ QString tr(const char *text)
 
 // Mono takes the first channel, or the mean of the first two; stereo the first two (the first
 // twice for a mono source). Further channels are not recorded.
-SoundBlockQueue::Block convertBlock(const float *samples, int channels, int frames, int target)
+void convertFrames(const float *samples, int channels, int frames, int target, float *out)
 {
-    SoundBlockQueue::Block block;
-    block.channels = target;
-    block.samples.resize(size_t(frames) * size_t(target));
-    float *out = block.samples.data();
     for (int f = 0; f < frames; ++f) {
         const float *in = samples + qsizetype(f) * channels;
         if (target == 1) {
@@ -44,7 +40,6 @@ SoundBlockQueue::Block convertBlock(const float *samples, int channels, int fram
             *out++ = channels == 1 ? in[0] : in[1];
         }
     }
-    return block;
 }
 
 } // namespace
@@ -72,7 +67,6 @@ Mp3FileRecorder::Mp3FileRecorder(AudioEngine &audioEngine, QObject *parent)
 Mp3FileRecorder::~Mp3FileRecorder()
 {
     stop();
-    m_queue.clear();
 }
 
 bool Mp3FileRecorder::start(const QString &path, const audio::AudioRoute &route, int kbps, QString *error)
@@ -86,18 +80,22 @@ bool Mp3FileRecorder::start(const QString &path, const audio::AudioRoute &route,
     const int channels = std::min(routeTapChannels(route), 2);
     if (!open(path, channels, kbps, route.delayMs, error))
         return false;
-    const int target = m_channels;
-    m_tapId = addRouteTap(m_audioEngine, route, [this, target](const float *samples, int c, int n, qint64) {
-        if (samples && c > 0 && n > 0)
-            m_queue.push(convertBlock(samples, c, n, target));
-    });
+    m_tapId = addRouteTap(m_audioEngine, route,
+                          [this](const float *samples, int c, int n, qint64) { queueSound(samples, c, n); });
     return true;
 }
 
 void Mp3FileRecorder::queueSound(const float *samples, int channels, int frames)
 {
-    if (samples && channels > 0 && frames > 0)
-        m_queue.push(convertBlock(samples, channels, frames, m_channels));
+    if (!samples || channels <= 0 || frames <= 0 || !m_sound)
+        return;
+    // Converted through the buffer made at open, a block at most at a time: no allocation here.
+    const int step = int(m_tapScratch.size()) / m_channels;
+    for (int done = 0; done < frames; done += step) {
+        const int count = std::min(step, frames - done);
+        convertFrames(samples + qsizetype(done) * channels, channels, count, m_channels, m_tapScratch.data());
+        m_sound->push(m_tapScratch.data(), m_channels, count, 0);
+    }
 }
 
 bool Mp3FileRecorder::open(const QString &path, int channels, int kbps, int delayMs, QString *error)
@@ -118,7 +116,8 @@ bool Mp3FileRecorder::open(const QString &path, int channels, int kbps, int dela
     m_error.clear();
     m_channels = channels < 2 ? 1 : 2;
     m_kbps = bitrateFor(kbps);
-    m_queue.clear();
+    m_sound = std::make_unique<SoundHandoff>(m_channels);
+    m_tapScratch.assign(size_t(480 * m_channels), 0.0f);
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!openPart(error))
         return false;
@@ -186,20 +185,26 @@ void Mp3FileRecorder::closeEncoder()
 
 void Mp3FileRecorder::drain()
 {
-    std::deque<SoundBlockQueue::Block> blocks = m_queue.takeAll();
+    if (!m_sound)
+        return;
     bool handledAll = true;
-    for (const SoundBlockQueue::Block &block : blocks) {
+    bool any = false;
+    qint64 time = 0;
+    const float *samples = nullptr;
+    int count = 0;
+    while (m_sound->pop(&time, &samples, &count)) {
+        any = true;
         if (!m_encoder || !m_error.isEmpty()) {
             handledAll = false;
-            break;
+            continue; // nothing records it any more
         }
-        const qint64 frames = block.frames();
+        const qint64 frames = count;
         const qint64 skip = std::min(m_skipFrames, frames);
         m_skipFrames -= skip;
         if (skip < frames)
-            encode(block.samples.data() + skip * block.channels, frames - skip);
+            encode(samples + skip * m_channels, frames - skip);
     }
-    if (handledAll && !blocks.empty() && m_file.isOpen())
+    if (handledAll && any && m_file.isOpen())
         m_file.flush();
 }
 

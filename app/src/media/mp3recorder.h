@@ -7,7 +7,8 @@
 #pragma once
 
 #include "audio/audioroute.h"
-#include "media/soundblockqueue.h"
+#include "media/routetapchannels.h"
+#include "media/soundhandoff.h"
 
 #include <QFile>
 #include <QObject>
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <memory>
 #include <vector>
 
 namespace kelm::platform {
@@ -61,7 +63,7 @@ public:
     int channels() const { return m_channels; }
     qint64 framesEncoded() const { return m_framesEncoded; }
     qint64 bytesWritten() const { return m_bytesTotal; }
-    qint64 droppedFrames() const { return m_queue.droppedFrames(); }
+    qint64 droppedFrames() const { return m_sound ? m_sound->counts().framesDropped : 0; }
     const QString &errorText() const { return m_error; }
 
 Q_SIGNALS:
@@ -98,7 +100,8 @@ private:
     std::vector<unsigned char> m_encoded;
     std::vector<float> m_scratch;
     QTimer m_timer;
-    SoundBlockQueue m_queue;
+    std::unique_ptr<SoundHandoff> m_sound; // the tap's ring, made at open
+    std::vector<float> m_tapScratch;       // the tap's converted block, made at open
 };
 
 } // namespace kelm::media

@@ -95,6 +95,11 @@ MfMp4Writer::~MfMp4Writer()
         d->output.finish(nullptr);
 }
 
+void MfMp4Writer::setSharedPictures(std::shared_ptr<SharedPictures> pictures)
+{
+    d->output.setSharedPictures(std::move(pictures));
+}
+
 void MfMp4Writer::start(const Config &config, OpenedCallback opened)
 {
     Config copy = config;

@@ -15,6 +15,8 @@
 
 namespace kelm::media {
 
+class SharedPictures;
+
 class MfMp4Writer
 {
 public:
@@ -56,6 +58,8 @@ public:
     MfMp4Writer(const MfMp4Writer &) = delete;
     MfMp4Writer &operator=(const MfMp4Writer &) = delete;
 
+    // The program's conversions shared with the other outputs; set it before start.
+    void setSharedPictures(std::shared_ptr<SharedPictures> pictures);
     void start(const Config &config, OpenedCallback opened);
     // Waits for the open; false with the reason in `error` (when given).
     bool startAndWait(const Config &config, QString *error);

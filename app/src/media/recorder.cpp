@@ -8,6 +8,7 @@
 #include "media/recordersources.h"
 #include "media/recorder_session.h"
 #include "media/recordingfiles.h"
+#include "media/soundhandoff.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,6 +46,8 @@ Recorder::Recorder(Engine &engine, std::unique_ptr<RecorderSources> sources, con
     , m_engine(engine)
     , m_sources(std::move(sources))
 {
+    m_dropTimer.setInterval(1000);
+    connect(&m_dropTimer, &QTimer::timeout, this, &Recorder::reportDrops);
 }
 
 Recorder::~Recorder()
@@ -139,6 +142,7 @@ void Recorder::startWriter(Session &s, bool hardware, void (Recorder::*opened)(i
     // would lose the whole file.
     s.writerSettings.fragmented = true;
     s.writer = std::make_unique<MfMp4Writer>();
+    s.writer->setSharedPictures(m_sources->sharedPictures());
     const int serial = s.serial;
     s.writer->setErrorCallback([this, serial](const QString &text) {
         post(this, [this, serial, text] { onWriterError(serial, text); });
@@ -203,21 +207,19 @@ void Recorder::beginSession(SessionPtr s)
     audio::AudioRoute mix;
     mix.buses = {parsed.buses.isEmpty() ? 0 : parsed.buses.first()};
     const bool withSound = outputs.recordingAudioOn;
-    const int id = m_current->recordingId;
-    m_tapId = m_sources->addSoundTap(mix, [this, id, withSound](const float *samples, int channels, int frames,
-                                                                qint64 sampleTime) {
-        QByteArray block(qsizetype(frames) * 8, '\0'); // silent when the recording carries no sound
-        if (withSound && channels >= 2) {
-            auto *out = reinterpret_cast<float *>(block.data());
-            for (int i = 0; i < frames; ++i) {
-                out[2 * i] = samples[i * channels];
-                out[2 * i + 1] = samples[i * channels + 1];
-            }
-        }
-        post(this, [this, id, block, sampleTime] { onAudio(id, block, sampleTime); });
+    m_sound = std::make_shared<SoundHandoff>(2);
+    m_soundDropsSeen = 0;
+    m_tapId = m_sources->addSoundTap(mix, [sound = m_sound, withSound](const float *samples, int channels, int frames,
+                                                                      qint64 sampleTime) {
+        // Audio thread: into the ring, silent when the recording carries no sound.
+        sound->push(withSound ? samples : nullptr, channels, frames, sampleTime);
     });
     writeSettingsLog();
     m_engine.setRecordingActive(true, m_current->path);
+    m_dropSerial = m_current->serial;
+    m_dropMark = RecordingPartCounters();
+    m_lateTicksMark = m_sources->renderDrops();
+    m_dropTimer.start();
     Q_EMIT statsChanged();
 }
 
@@ -281,11 +283,15 @@ void Recorder::stopRecording()
     }
     if (!m_active || !m_current)
         return;
-    m_active = false;
     m_sources->removeFrameSink(m_sinkId);
     m_sources->removeSoundTap(m_tapId);
     m_sinkId = 0;
     m_tapId = 0;
+    takeTappedSound(); // the last blocks, before the parts close
+    m_sound.reset();
+    reportDrops(); // the last part-second
+    m_dropTimer.stop();
+    m_active = false;
     discardNext();
     if (m_previous)
         closeSession(std::move(m_previous));

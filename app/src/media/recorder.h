@@ -2,18 +2,20 @@
 // engine and one mix of the audio engine go to an MP4 writer of their own thread, cut into
 // parts of a fixed length without a gap in picture or sound, each with a log beside it in
 // "logs". Every operation runs on the thread that owns the recorder (the GUI thread); the tap
-// and writer callbacks post to it.
+// fills a preallocated ring that each program frame empties, and the writer callbacks post.
 #pragma once
 
 #include "core/controlinterfaces.h"
 #include "core/settings.h"
 #include "media/mp4writer.h"
+#include "media/recordinglog.h"
 #include "media/recordingtimeline.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -28,6 +30,7 @@ namespace kelm::media {
 
 class AudioEngine;
 class RecorderSources;
+class SoundHandoff;
 
 class Recorder : public QObject, public RecordingControl
 {
@@ -92,6 +95,8 @@ private:
 
     // The timeline (recorder_timeline.cpp).
     void onFrame(const CpuFrame &frame);
+    // Moves what the tap put into the ring onto the parts' timelines.
+    void takeTappedSound();
     void onAudio(int recordingId, const QByteArray &block, qint64 sampleTime);
     void drainAudio(Session &s, bool final);
     void writeAudioAt(Session &s, const QByteArray &frames, qint64 position);
@@ -103,6 +108,9 @@ private:
     // The logs (recorder_log.cpp).
     void writeSettingsLog();
     void writeStopLog(const Session &s);
+    // Once a second while recording: what the current part lost since the last call, to its
+    // log and the program's.
+    void reportDrops();
 
     Engine &m_engine;
     std::unique_ptr<RecorderSources> m_sources;
@@ -117,6 +125,12 @@ private:
     bool m_active = false;
     int m_sinkId = 0;
     int m_tapId = 0;
+    std::shared_ptr<SoundHandoff> m_sound; // the tap's ring while recording
+    qint64 m_soundDropsSeen = 0;
+    QTimer m_dropTimer;
+    int m_dropSerial = 0; // the part the marks below belong to
+    RecordingPartCounters m_dropMark;
+    qint64 m_lateTicksMark = -1;
     QElapsedTimer m_fpsClock;
     qint64 m_fpsFrames = 0;
     double m_fps = 0;

@@ -8,6 +8,7 @@
 #include "media/recorder_session.h"
 #include "media/recordersources.h"
 #include "media/recordinglog.h"
+#include "media/medialog.h"
 
 namespace kelm::media {
 
@@ -48,6 +49,34 @@ void Recorder::writeStopLog(const Session &s)
     c.lastError = s.lastError;
     writeRecordingLog(s.logPath, s.ended,
                       recordingCloseLines(c, m_sources->audioStatus(), m_sources->audioInputStatistics()), false);
+}
+
+void Recorder::reportDrops()
+{
+    if (!m_active || !m_current)
+        return;
+    const Session &s = *m_current;
+    RecordingPartCounters now = s;
+    now.droppedFrames = s.writer ? s.writer->videoFramesDropped() : s.droppedFrames;
+    now.droppedSamples = s.droppedSamples + (s.writer ? s.writer->audioFramesLost() : 0);
+    const qint64 lateTicks = m_sources->renderDrops();
+    if (m_dropSerial != s.serial) { // a new part counts from zero
+        m_dropSerial = s.serial;
+        m_dropMark = RecordingPartCounters();
+    }
+    RecordingPartCounters lost;
+    lost.skippedByRender = now.skippedByRender - m_dropMark.skippedByRender;
+    lost.skippedByTiming = now.skippedByTiming - m_dropMark.skippedByTiming;
+    lost.droppedFrames = now.droppedFrames - m_dropMark.droppedFrames;
+    lost.droppedSamples = now.droppedSamples - m_dropMark.droppedSamples;
+    const qint64 late = lateTicks >= 0 && m_lateTicksMark >= 0 ? lateTicks - m_lateTicksMark : -1;
+    m_dropMark = now;
+    m_lateTicksMark = lateTicks;
+    if (lost.skippedByRender + lost.skippedByTiming + lost.droppedFrames + lost.droppedSamples == 0 && late <= 0)
+        return;
+    const QString line = recordingDropLine(lost, late);
+    qCWarning(lcMedia, "Recording %s: %s", qUtf8Printable(s.path), qUtf8Printable(line));
+    writeRecordingLog(s.logPath, QDateTime::currentDateTime(), {line}, false);
 }
 
 void Recorder::writeLogNote(const QString &tag)

@@ -20,18 +20,6 @@ namespace {
 constexpr double kSoundRate = 48000.0;
 constexpr qint64 kTicksPerSecond = 10000000; // writer times: 100 ns units
 
-// The program frame's pixels read as RGBX (alpha ignored) without a copy; the wrapper keeps the
-// frame's image alive until the writer releases it. Other formats are converted.
-QImage rgbxPicture(const QImage &image)
-{
-    if (image.format() != QImage::Format_RGBA8888_Premultiplied && image.format() != QImage::Format_RGBA8888
-        && image.format() != QImage::Format_RGBX8888)
-        return image.convertToFormat(QImage::Format_RGBX8888);
-    auto *kept = new QImage(image);
-    return QImage(kept->constBits(), kept->width(), kept->height(), kept->bytesPerLine(), QImage::Format_RGBX8888,
-                  [](void *info) { delete static_cast<QImage *>(info); }, kept);
-}
-
 // The writer time of a file frame on the writer's own rate, so its index comes back exactly.
 qint64 writerTime(qint64 index, const MfMp4Writer::Config &c)
 {
@@ -45,10 +33,28 @@ qint64 samplesForFrames(qint64 frames, double f)
 
 } // namespace
 
+void Recorder::takeTappedSound()
+{
+    if (!m_sound || !m_current)
+        return;
+    const int id = m_current->recordingId;
+    qint64 sampleTime = 0;
+    const float *samples = nullptr;
+    int frames = 0;
+    while (m_sound->pop(&sampleTime, &samples, &frames))
+        onAudio(id, QByteArray(reinterpret_cast<const char *>(samples), qsizetype(frames) * 8), sampleTime);
+    const qint64 dropped = m_sound->counts().framesDropped;
+    if (m_current && dropped > m_soundDropsSeen) {
+        m_current->droppedSamples += quint64(dropped - m_soundDropsSeen);
+        m_soundDropsSeen = dropped;
+    }
+}
+
 void Recorder::onFrame(const CpuFrame &frame)
 {
     if (!m_active || !m_current)
         return;
+    takeTappedSound();
     Session *s = m_current.get();
     if (frame.timeNs < s->startRenderNs || frame.image.isNull())
         return;
@@ -76,7 +82,7 @@ void Recorder::onFrame(const CpuFrame &frame)
 
     const qint64 time = writerTime(index, s->writerSettings);
     const qint64 end = writerTime(index + 1, s->writerSettings);
-    if (s->writer->pushVideo(rgbxPicture(frame.image), time, end - time)) {
+    if (s->writer->pushVideo(frame.image, time, end - time)) {
         ++s->framesWritten;
         ++m_fpsFrames;
     } else {

@@ -1,5 +1,6 @@
 #include "media/recordersources.h"
 
+#include "media/sharedpictures.h"
 #include "render/renderengine.h"
 
 namespace kelm::media {
@@ -27,6 +28,8 @@ public:
     void removeSoundTap(int id) override { m_audio.removeRouteTap(id); }
     AudioEngineStatus audioStatus() const override { return m_audio.outputStatus(); }
     QList<audio::InputAudioStats> audioInputStatistics() const override { return m_audio.mixer().statistics(); }
+    std::shared_ptr<SharedPictures> sharedPictures() override { return sharedPicturesOf(m_render); }
+    qint64 renderDrops() const override { return qint64(m_render.droppedFrames()); }
 
 private:
     RenderEngine &m_render;

@@ -17,6 +17,8 @@ class RenderEngine;
 
 namespace kelm::media {
 
+class SharedPictures;
+
 class RecorderSources
 {
 public:
@@ -33,6 +35,11 @@ public:
     virtual int addSoundTap(const audio::AudioRoute &route, RouteTapCallback callback) = 0;
     virtual void removeSoundTap(int id) = 0;
     virtual AudioEngineStatus audioStatus() const = 0;
+    // The conversions of the program pictures shared with the other outputs; null: the
+    // recording converts on its own.
+    virtual std::shared_ptr<SharedPictures> sharedPictures() { return nullptr; }
+    // Pictures the render engine could not draw in time since it started; -1 when unknown.
+    virtual qint64 renderDrops() const { return -1; }
     virtual QList<audio::InputAudioStats> audioInputStatistics() const = 0;
 };
 

@@ -68,6 +68,21 @@ QStringList recordingHeaderLines(const RecordingLogHeader &h)
     return lines;
 }
 
+QString recordingDropLine(const RecordingPartCounters &lost, qint64 lateTicks)
+{
+    const quint64 pictures = lost.skippedByRender + lost.skippedByTiming + lost.droppedFrames;
+    QString line = QStringLiteral("Dropped: %1 frames in the last second (render readback %2, render timing %3, "
+                                  "encoder queue %4), %5 sound frames")
+                       .arg(pictures)
+                       .arg(lost.skippedByRender)
+                       .arg(lost.skippedByTiming)
+                       .arg(lost.droppedFrames)
+                       .arg(lost.droppedSamples);
+    if (lateTicks > 0)
+        line += QStringLiteral("; frame clock %1 ticks late").arg(lateTicks);
+    return line;
+}
+
 QStringList recordingCloseLines(const RecordingLogClose &c, const AudioEngineStatus &audio,
                                 const QList<audio::InputAudioStats> &inputs)
 {

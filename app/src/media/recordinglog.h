@@ -66,6 +66,9 @@ QStringList recordingHeaderLines(const RecordingLogHeader &header);
 QStringList recordingCloseLines(const RecordingLogClose &close, const AudioEngineStatus &audio,
                                 const QList<audio::InputAudioStats> &inputs);
 QString recordingNoteLine(qint64 recordingMs, const QString &tag);
+// The line of one second in which pictures or sound were lost: the counters are that second's
+// increase; lateTicks are frame-clock ticks the render engine missed (-1: unknown).
+QString recordingDropLine(const RecordingPartCounters &lost, qint64 lateTicks);
 
 // Every line as "<time>, <text>"; `truncate` starts the file anew. False when it cannot be
 // opened (the recording goes on without its log).

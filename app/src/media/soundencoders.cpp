@@ -96,10 +96,14 @@ void SoundEncoders::appendSilence(qint64 frames)
 
 bool SoundEncoders::take(const QByteArray &samples, qint64 sampleTime, EncoderOutput &output)
 {
+    return take(reinterpret_cast<const float *>(samples.constData()), samples.size() / qint64(sizeof(float) * m_channels),
+                sampleTime, output);
+}
+
+bool SoundEncoders::take(const float *data, qint64 frames, qint64 sampleTime, EncoderOutput &output)
+{
     if (m_encoders.empty())
         return true;
-    const qint64 frames = samples.size() / qint64(sizeof(float) * m_channels);
-    const auto *data = reinterpret_cast<const float *>(samples.constData());
     const qint64 position = bufferedFrames() + m_consumed;
     if (position < sampleTime) {
         appendSilence(std::min(sampleTime - position, kMaxSilenceFrames));

@@ -26,6 +26,7 @@ public:
     // A block of interleaved float samples whose first frame lies at sampleTime on the
     // writer's sound timeline. False once the job failed.
     bool take(const QByteArray &samples, qint64 sampleTime, EncoderOutput &output);
+    bool take(const float *samples, qint64 frames, qint64 sampleTime, EncoderOutput &output);
     // Encodes whole frames; with flush also a last short one (padded for fixed-size encoders).
     bool encodeBuffered(bool flush, EncoderOutput &output);
 

@@ -173,6 +173,22 @@ void StressRun::start()
     nextStage();
 }
 
+// Once the recording and the streams have opened: the encoders they actually use, which the
+// settings alone cannot tell (a hardware encoder that does not open falls back to software).
+void StressRun::writeEncoderLine()
+{
+    QStringList parts;
+    if (m_options.record) {
+        const QString encoder = m_recorder && m_recorder->isRecording() ? m_recorder->currentInfo().encoder : QString();
+        parts << QStringLiteral("record %1").arg(encoder.isEmpty() ? QStringLiteral("none") : encoder);
+    }
+    for (int i = 0; i < m_options.streams.size(); ++i) {
+        const StreamStatus info = m_outputs ? m_outputs->streamInfo(i) : StreamStatus();
+        parts << QStringLiteral("stream %1 %2").arg(i + 1).arg(info.encoder.isEmpty() ? QStringLiteral("none") : info.encoder);
+    }
+    writeLine(QStringLiteral("# encoders: %1").arg(parts.isEmpty() ? QStringLiteral("none") : parts.join(QLatin1String(" | "))));
+}
+
 void StressRun::configureStreams()
 {
     if (m_options.streams.isEmpty())
@@ -253,6 +269,10 @@ void StressRun::beginMeasure()
 {
     if (m_finished)
         return;
+    if (!m_encodersNamed) {
+        writeEncoderLine();
+        m_encodersNamed = true;
+    }
     m_cpuMs.clear();
     m_gpuMs.clear();
     m_memMb.clear();

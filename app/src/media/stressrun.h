@@ -83,6 +83,7 @@ private:
     void noteMissing(const QString &part, const QString &function, const QString &message);
     void writeLine(const QString &line);
     void configureStreams();
+    void writeEncoderLine();
     int videoCount() const;
     void nextStage();
     void beginMeasure();
@@ -108,6 +109,7 @@ private:
     bool m_measuring = false;
     bool m_soaking = false;
     bool m_finished = false;
+    bool m_encodersNamed = false;
     int m_soakCount = 0;
     int m_previewCount = 0;
     int m_transitionCount = 0;

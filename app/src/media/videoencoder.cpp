@@ -394,32 +394,15 @@ bool VideoEncoder::open(const EncodeConfig &config, bool globalHeader, QString *
 bool VideoEncoder::setUpConversion(PictureConverter::Crop crop, QString *error)
 {
     const AVCodecContext *c = m_context.get();
-    const bool fullRange = c->color_range == AVCOL_RANGE_JPEG;
-    if (!m_converter.setUp(m_config.sourceSize, crop, m_frameFormat, QSize(c->width, c->height), fullRange,
-                           PictureConverter::scalerThreads())) {
+    m_target = {m_config.sourceSize, crop, m_frameFormat, QSize(c->width, c->height), c->color_range == AVCOL_RANGE_JPEG};
+    PictureConverter probe; // refuses a conversion FFmpeg cannot make now, not at the first picture
+    if (!probe.setUp(m_target.source, crop, m_target.format, m_target.size, m_target.fullRange, 1)) {
         *error = QStringLiteral("Pixel conversion to %1x%2 is not possible.").arg(c->width).arg(c->height);
         return false;
     }
+    if (!m_pictures)
+        m_pictures = std::make_shared<SharedPictures>();
     return true;
-}
-
-// The frame the converter fills: reused while the encoder holds no reference to it.
-AVFrame *VideoEncoder::nextFrame()
-{
-    const FfmpegApi &av = *libavApi();
-    if (m_frame && av.av_frame_is_writable(m_frame.get()))
-        return m_frame.get();
-    m_frame.reset(av.av_frame_alloc());
-    if (!m_frame)
-        return nullptr;
-    m_frame->format = m_frameFormat;
-    m_frame->width = m_context->width;
-    m_frame->height = m_context->height;
-    if (av.av_frame_get_buffer(m_frame.get(), 0) < 0) {
-        m_frame.reset();
-        return nullptr;
-    }
-    return m_frame.get();
 }
 
 bool VideoEncoder::encodePicture(const QImage &picture, qint64 index, EncoderOutput &output)
@@ -427,22 +410,22 @@ bool VideoEncoder::encodePicture(const QImage &picture, qint64 index, EncoderOut
     const FfmpegApi &av = *libavApi();
     const int divisor = m_config.effectiveFrameDivisor();
     if (index % divisor != 0 || index / divisor <= m_lastTimestamp || picture.isNull()
-        || picture.size() != m_config.sourceSize)
+        || picture.size() != m_config.sourceSize || !m_pictures)
         return true;
     const qint64 timestamp = index / divisor;
     m_lastTimestamp = timestamp;
-    AVFrame *frame = nextFrame();
-    if (!frame || !m_converter.convert(picture, frame))
+    FramePtr frame = m_pictures->convert(picture, m_target);
+    if (!frame)
         return true;
     AVCodecContext *c = m_context.get();
     frame->pts = timestamp;
     frame->color_range = c->color_range;
     frame->colorspace = c->colorspace;
-    AVFrame *sent = frame;
+    AVFrame *sent = frame.get();
     if (m_vaapi) {
         m_deviceFrame.reset(av.av_frame_alloc());
         if (!m_deviceFrame || av.av_hwframe_get_buffer(c->hw_frames_ctx, m_deviceFrame.get(), 0) < 0
-            || av.av_hwframe_transfer_data(m_deviceFrame.get(), frame, 0) < 0)
+            || av.av_hwframe_transfer_data(m_deviceFrame.get(), frame.get(), 0) < 0)
             return true;
         m_deviceFrame->pts = timestamp;
         sent = m_deviceFrame.get();
@@ -455,8 +438,7 @@ bool VideoEncoder::encodePicture(const QImage &picture, qint64 index, EncoderOut
 void VideoEncoder::release()
 {
     m_deviceFrame.reset();
-    m_frame.reset();
-    m_converter = PictureConverter();
+    m_pictures.reset();
     m_context.reset();
     m_device.reset();
     m_stream = nullptr;

@@ -6,6 +6,7 @@
 #include "media/encodeconfig.h"
 #include "media/libavhandles.h"
 #include "media/pictureconverter.h"
+#include "media/sharedpictures.h"
 
 #include <QList>
 #include <QPair>
@@ -48,6 +49,9 @@ class VideoEncoder
 public:
     // Opens the first candidate that works; the error lists every attempt. `label` names it.
     bool open(const EncodeConfig &config, bool globalHeader, QString *label, QString *error);
+    // Where the pictures are converted, shared with the other outputs of the same program
+    // pictures; without one (or before setUpConversion) the encoder converts on its own.
+    void setSharedPictures(std::shared_ptr<SharedPictures> pictures) { m_pictures = std::move(pictures); }
     // The converter from the program's pictures, after the stream exists.
     bool setUpConversion(PictureConverter::Crop crop, QString *error);
     void setStream(AVStream *stream) { m_stream = stream; }
@@ -61,7 +65,6 @@ public:
 private:
     bool tryCandidate(const VideoCandidate &candidate, bool globalHeader, QString *failure);
     bool setUpDevice(AVCodecContext *context, QString *failure);
-    AVFrame *nextFrame();
 
     EncodeConfig m_config;
     CodecContextPtr m_context;
@@ -69,8 +72,8 @@ private:
     bool m_vaapi = false;
     BufferRefPtr m_device;
     AVStream *m_stream = nullptr;
-    PictureConverter m_converter;
-    FramePtr m_frame;
+    std::shared_ptr<SharedPictures> m_pictures;
+    YuvTarget m_target;
     FramePtr m_deviceFrame;
     qint64 m_lastTimestamp = -1;
 };

@@ -34,16 +34,14 @@ int headerSize(int channels)
 
 // Clamped to [-1, 1], scaled by 32767 and rounded; channels beyond the file's are left out and
 // missing ones are silent, so a block of another layout never shifts the interleaving.
-QByteArray toPcm16(const SoundBlockQueue::Block &block, int channels)
+QByteArray toPcm16(const float *samples, int frames, int channels)
 {
-    const qint64 frames = block.frames();
-    QByteArray pcm(int(frames * channels * 2), Qt::Uninitialized);
+    QByteArray pcm(int(qint64(frames) * channels * 2), Qt::Uninitialized);
     auto *out = reinterpret_cast<uchar *>(pcm.data());
-    const int shared = std::min(block.channels, channels);
     for (qint64 f = 0; f < frames; ++f) {
-        const float *in = block.samples.data() + f * block.channels;
+        const float *in = samples + f * channels;
         for (int c = 0; c < channels; ++c) {
-            const float v = c < shared ? std::clamp(in[c], -1.0f, 1.0f) : 0.0f;
+            const float v = std::clamp(in[c], -1.0f, 1.0f);
             qToLittleEndian(qint16(std::lround(v * 32767.0f)), out);
             out += 2;
         }
@@ -99,7 +97,6 @@ WavFileRecorder::WavFileRecorder(AudioEngine &audioEngine, QObject *parent)
 WavFileRecorder::~WavFileRecorder()
 {
     stop();
-    m_queue.clear();
 }
 
 bool WavFileRecorder::start(const QString &path, const audio::AudioRoute &route, QString *error)
@@ -116,7 +113,7 @@ bool WavFileRecorder::start(const QString &path, const audio::AudioRoute &route,
     m_framesWritten = 0;
     m_error.clear();
     m_channels = std::clamp(routeTapChannels(route), 1, maxChannels);
-    m_queue.clear();
+    m_sound = std::make_unique<SoundHandoff>(m_channels);
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!openPart(error))
         return false;
@@ -146,7 +143,8 @@ void WavFileRecorder::queueSound(const float *samples, int channels, int frames)
 {
     if (!samples || channels <= 0 || frames <= 0)
         return;
-    m_queue.push({std::vector<float>(samples, samples + qsizetype(frames) * channels), channels});
+    if (m_sound)
+        m_sound->push(samples, channels, frames, 0);
 }
 
 QString WavFileRecorder::partPath(int part) const
@@ -230,20 +228,23 @@ void WavFileRecorder::fail(const QString &message)
     qCWarning(lcMedia, "WAV recording: %s", qUtf8Printable(message));
     removeTap();
     m_timer.stop();
-    m_queue.clear();
     finalizePart();
     QMetaObject::invokeMethod(this, [this, message] { Q_EMIT failed(message); }, Qt::QueuedConnection);
 }
 
 void WavFileRecorder::drain()
 {
-    std::deque<SoundBlockQueue::Block> blocks = m_queue.takeAll();
-    if (!m_file.isOpen() || blocks.empty())
+    if (!m_sound)
         return;
-    for (const SoundBlockQueue::Block &block : blocks) {
-        const QByteArray pcm = toPcm16(block, m_channels);
-        if (pcm.isEmpty())
-            continue;
+    qint64 time = 0;
+    const float *samples = nullptr;
+    int frames = 0;
+    bool wrote = false;
+    while (m_sound->pop(&time, &samples, &frames)) {
+        if (!m_file.isOpen() || !m_error.isEmpty())
+            continue; // taken and let go: nothing records it any more
+        const QByteArray pcm = toPcm16(samples, frames, m_channels);
+        wrote = true;
         if (m_dataBytes > 0 && m_dataBytes + pcm.size() > m_partLimit) {
             finalizePart();
             ++m_part;
@@ -258,7 +259,8 @@ void WavFileRecorder::drain()
             return;
         }
     }
-    writeHeader();
+    if (wrote)
+        writeHeader();
 }
 
 } // namespace kelm::media

@@ -7,7 +7,8 @@
 #pragma once
 
 #include "audio/audioroute.h"
-#include "media/soundblockqueue.h"
+#include "media/routetapchannels.h"
+#include "media/soundhandoff.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -15,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+
+#include <memory>
 
 namespace kelm::media {
 
@@ -82,7 +85,7 @@ private:
     qint64 m_partLimit = maxPartBytes;
     QString m_error;
     QTimer m_timer;
-    SoundBlockQueue m_queue;
+    std::unique_ptr<SoundHandoff> m_sound; // the tap's ring, made at start
 };
 
 } // namespace kelm::media

@@ -131,6 +131,9 @@ void RenderEngine::tick()
             if (mediaChanged || !m_haveRendered || !m_sinks.isEmpty() || !(program == m_lastProgram)
                 || !(preview == m_lastPreview)) {
                 m_compositor->render(program, preview, m_frameNumber, t);
+                const qint64 s4 = clockNs();
+                m_phase[RenderPhaseMs] += (s4 - s3) / 1e6;
+                m = s4;
                 m_lastProgram = program;
                 m_lastPreview = preview;
                 m_haveRendered = true;
