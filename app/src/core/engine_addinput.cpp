@@ -165,6 +165,7 @@ FunctionResult Engine::addInputFromDescription(const QString &description, bool 
     }
 
     applyNewInputOptions(item);
+    item.fromOutside = fromApi;
     for (const auto &module : m_modules)
         module->prepareNewInput(item);
     const QUuid key = item.key;

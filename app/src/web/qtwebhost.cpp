@@ -49,6 +49,38 @@ QWebEngineScript documentScript(const QString &name, const QString &source)
     return script;
 }
 
+// What a page from outside may open: addresses on the network, pages made in memory, and the
+// virtual hosts the program serves; never a local file.
+bool isOutsideAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("data")
+           || scheme == QLatin1String("blob") || scheme == QLatin1String("about")
+           || scheme == QLatin1String(kVirtualHostScheme);
+}
+
+// A page that refuses, in every frame, navigations to addresses a page from outside may not open.
+class PageOfOutside : public QWebEnginePage
+{
+public:
+    PageOfOutside(QWebEngineProfile *profile, std::function<void(const QUrl &)> refused)
+        : QWebEnginePage(profile), m_refused(std::move(refused))
+    {
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override
+    {
+        if (isOutsideAddress(url))
+            return true;
+        m_refused(url);
+        return false;
+    }
+
+private:
+    std::function<void(const QUrl &)> m_refused;
+};
+
 bool isMediaDeviceFeature(QWebEnginePage::Feature feature)
 {
     return feature == QWebEnginePage::MediaAudioCapture || feature == QWebEnginePage::MediaVideoCapture
@@ -123,7 +155,12 @@ bool QtWebHost::makePage()
         qCInfo(lcWebHost) << "page switches apply to the whole process and are set at start-up; ignored:"
                           << m_options.browserArguments << m_options.disabledFeatures;
 
-    m_page = std::make_unique<QWebEnginePage>(m_profile->profile);
+    if (m_options.readsLocalFiles) {
+        m_page = std::make_unique<QWebEnginePage>(m_profile->profile);
+    } else {
+        m_page = std::make_unique<PageOfOutside>(m_profile->profile, [this](const QUrl &url) { refuseLocalAddress(url); });
+        m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    }
     m_page->setBackgroundColor(Qt::transparent);
     m_page->setAudioMuted(m_options.muted);
     m_page->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
@@ -178,7 +215,21 @@ void QtWebHost::installScripts()
 
 void QtWebHost::open(const QString &url)
 {
-    m_page->load(virtualHostUrl(QUrl(url), m_servedHost));
+    const QUrl address(url);
+    if (!m_options.readsLocalFiles && !isOutsideAddress(address)) {
+        refuseLocalAddress(address);
+        return;
+    }
+    m_page->load(virtualHostUrl(address, m_servedHost));
+}
+
+void QtWebHost::refuseLocalAddress(const QUrl &url)
+{
+    const QString shown = url.toString(QUrl::RemoveUserInfo);
+    qCWarning(lcWebHost) << "page opened from outside: local address refused:" << shown;
+    emit failed(hostText(QT_TRANSLATE_NOOP("kelm::platform::WebView2Host",
+                                           "외부에서 연 웹 페이지는 로컬 파일을 열 수 없습니다: %1"))
+                    .arg(shown));
 }
 
 void QtWebHost::onLoadingChanged(const QWebEngineLoadingInfo &info)
@@ -189,6 +240,9 @@ void QtWebHost::onLoadingChanged(const QWebEngineLoadingInfo &info)
     const bool ok = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
     const QString url = info.url().toString();
     emit loadFinished(ok, url);
+    // A refused local address has said why already.
+    if (!ok && !m_options.readsLocalFiles && !isOutsideAddress(info.url()))
+        return;
     if (!ok) {
         emit failed(hostText(QT_TRANSLATE_NOOP("kelm::platform::WebView2Host", "페이지를 열 수 없습니다: %1")).arg(url));
         return;

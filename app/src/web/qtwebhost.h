@@ -13,6 +13,7 @@ class QWebChannel;
 class QWebEnginePage;
 class QWebEngineView;
 class QWebEngineLoadingInfo;
+class QUrl;
 
 namespace kelm::web {
 
@@ -58,6 +59,7 @@ private:
     void onLoadingChanged(const QWebEngineLoadingInfo &info);
     void armNoFramesWatchdog();
     void open(const QString &url);
+    void refuseLocalAddress(const QUrl &url);
 
     platform::WebHostOptions m_options;
     QString m_virtualHost;
