@@ -1,6 +1,7 @@
 // The AddInput readers of the kinds that name a network peer: OMT, streams, web pages,
 // generated graphics and NDI.
 #include "core/engine.h"
+#include "core/streamaddress.h"
 #include "core/kinds/addinputfiles.h"
 #include "core/kinds/addinputreaders.h"
 #include "core/kinds/graphicscatalogue.h"
@@ -188,6 +189,9 @@ void readStream(const Engine &, const QString &rest, InputItem &item, QString &e
     if (parseIntField(fields.value(2), buffer) && buffer >= 0)
         media.bufferMs = buffer;
     media.lowLatency = isOneOfWords(fields.value(3).trimmed(), {"True"});
+    error = streamAddressRefusal(media);
+    if (!error.isEmpty())
+        return;
     if (scheme == QLatin1String("srt")) {
         readSrtUrl(url, !typeField.isEmpty(), media);
     } else if (!url.password().isEmpty()) {
