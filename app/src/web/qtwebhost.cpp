@@ -3,11 +3,13 @@
 #include "web/pagebridge.h"
 #include "web/virtualhost.h"
 #include "web/webframes.h"
+#include "web/webengine.h"
 #include "web/webinput.h"
 #include "web/webprofiles.h"
 #include "web/webscripts.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -23,6 +25,10 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+
 namespace kelm::web {
 
 namespace {
@@ -32,6 +38,22 @@ Q_LOGGING_CATEGORY(lcWebHost, "kelm.webhost")
 constexpr int kDefaultWidth = 1920;
 constexpr int kDefaultHeight = 1080;
 constexpr int kNoFramesWatchdogMs = 3000;
+constexpr int kMemoryWatchMs = 1000;
+constexpr int kFirstReloadDelayMs = 1000;
+constexpr int kLongestReloadDelayMs = 60000;
+
+// Resident memory of a process in KiB from /proc, or -1.
+qint64 residentKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
 
 QString hostText(const char *text)
 {
@@ -187,6 +209,14 @@ bool QtWebHost::makePage()
                                                  : QWebEnginePage::PermissionDeniedByUser);
             });
     connect(page, &QWebEnginePage::loadingChanged, this, &QtWebHost::onLoadingChanged);
+    connect(page, &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+                onPageProcessEnded(int(status), exitCode);
+            });
+    m_memoryWatch = new QTimer(this);
+    m_memoryWatch->setInterval(kMemoryWatchMs);
+    connect(m_memoryWatch, &QTimer::timeout, this, &QtWebHost::watchPageMemory);
+    m_memoryWatch->start();
 
     m_view = std::make_unique<QWebEngineView>();
     m_view->setPage(page);
@@ -249,6 +279,51 @@ void QtWebHost::onLoadingChanged(const QWebEngineLoadingInfo &info)
     }
     if (!m_grabber->snapshotMode() && qEnvironmentVariableIntValue("KELM_WEBVIEW_PREVIEW") == 1)
         armNoFramesWatchdog();
+}
+
+// The script heap is bounded by the engine's own switch; what a page holds beside it (buffers,
+// pictures, canvases) is bounded here by ending the process that passes the budget.
+void QtWebHost::watchPageMemory()
+{
+    const qint64 pid = m_page ? m_page->renderProcessPid() : 0;
+    if (pid <= 0 || pid == ::getpid() || pid == m_endedForMemory)
+        return;
+    const qint64 budgetKiB = qint64(pageProcessMemoryMiB()) * 1024;
+    const qint64 used = residentKiB(pid);
+    if (used <= budgetKiB)
+        return;
+    qCWarning(lcWebHost, "page process %lld holds %lld MiB, over its %d MiB: ending it", pid, used / 1024,
+              pageProcessMemoryMiB());
+    m_endedForMemory = pid;
+    ::kill(pid_t(pid), SIGKILL);
+}
+
+void QtWebHost::onPageProcessEnded(int status, int exitCode)
+{
+    if (m_closing)
+        return;
+    const bool forMemory = m_endedForMemory != 0;
+    m_endedForMemory = 0;
+    // A page that ends again soon after its reload waits longer each time.
+    const bool soonAgain = m_sinceReload.isValid() && m_sinceReload.elapsed() < kLongestReloadDelayMs;
+    m_reloadDelayMs = soonAgain ? std::min(std::max(m_reloadDelayMs * 2, kFirstReloadDelayMs), kLongestReloadDelayMs)
+                                : kFirstReloadDelayMs;
+    qCWarning(lcWebHost, "page process ended (status %d, exit code %d%s); reloading in %d ms", status, exitCode,
+              forMemory ? ", over its memory" : "", m_reloadDelayMs);
+    const QString text = forMemory
+        ? hostText(QT_TRANSLATE_NOOP("kelm::platform::WebView2Host",
+                                     "웹 페이지 프로세스가 메모리 한도(%1 MiB)를 넘어 끝났습니다. 페이지를 다시 불러옵니다."))
+              .arg(pageProcessMemoryMiB())
+        : hostText(QT_TRANSLATE_NOOP("kelm::platform::WebView2Host",
+                                     "웹 페이지 프로세스가 끝났습니다 (종료 코드 %1). 페이지를 다시 불러옵니다."))
+              .arg(exitCode);
+    emit failed(text);
+    QTimer::singleShot(m_reloadDelayMs, this, [this] {
+        if (!m_page || m_closing)
+            return;
+        m_sinceReload.start();
+        m_page->triggerAction(QWebEnginePage::Reload);
+    });
 }
 
 void QtWebHost::armNoFramesWatchdog()
