@@ -2,6 +2,7 @@
 // other kinds through the type parsers of their areas.
 #include "core/engine.h"
 #include "core/kinds/addinputfiles.h"
+#include "core/singlelinename.h"
 #include "core/valueparsing.h"
 
 #include <QFileInfo>
@@ -166,6 +167,8 @@ FunctionResult Engine::addInputFromDescription(const QString &description, bool 
 
     applyNewInputOptions(item);
     item.fromOutside = fromApi;
+    // Titles made from file names, addresses and options stay on one line.
+    item.title = singleLineName(item.title);
     for (const auto &module : m_modules)
         module->prepareNewInput(item);
     const QUuid key = item.key;

@@ -1,6 +1,7 @@
 // The functions that rename, move, edit and remove inputs of the list, and the undo of removals.
 // GUI thread.
 #include "core/engine.h"
+#include "core/singlelinename.h"
 #include "core/valueparsing.h"
 #include "core/vocabulary.h"
 
@@ -153,6 +154,8 @@ void Engine::registerInputListFunctions()
             return functionFailed(error);
         if (call.value.trimmed().isEmpty())
             return functionFailed(QStringLiteral("Value (new name) is required."));
+        if (holdsLineBreakOrNul(call.value))
+            return functionFailed(QStringLiteral("Value (new name) must not hold line breaks or NUL characters."));
         findInputForWrite(key)->title = call.value;
         markInputsChanged();
         return functionSucceeded();

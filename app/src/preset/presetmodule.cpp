@@ -3,6 +3,7 @@
 #include "preset/presetmodule.h"
 #include "core/engine.h"
 #include "core/resolvedpath.h"
+#include "core/singlelinename.h"
 #include "preset/missingfiles.h"
 #include "preset/platformsecretstore.h"
 #include "preset/presetdocument.h"
@@ -152,11 +153,20 @@ FunctionResult PresetModule::openPreset(const QString &path, int origin)
                 trigger.creatorOrigin = OriginApi;
         }
     }
+    // Input and recording names stay on one line whatever the file holds.
+    bool renamed = holdsLineBreakOrNul(document.recordingStem);
+    document.recordingStem = singleLineName(document.recordingStem);
+    for (InputItem &input : document.inputs) {
+        renamed = renamed || holdsLineBreakOrNul(input.title);
+        input.title = singleLineName(input.title);
+    }
     applyPresetDocument(engine(), document,
                         samePresetFile(file, lastPresetPath()) ? QString() : QFileInfo(file).absoluteFilePath());
+    const QString renamedNote = renamed ? QStringLiteral(" Line breaks and NUL characters were taken out of its names.")
+                                        : QString();
     if (offline == 0)
-        return functionSucceeded();
-    return functionSucceeded(QStringLiteral("Preset opened; %1 missing file(s) are offline.").arg(offline));
+        return renamed ? functionSucceeded(QStringLiteral("Preset opened.") + renamedNote) : functionSucceeded();
+    return functionSucceeded(QStringLiteral("Preset opened; %1 missing file(s) are offline.").arg(offline) + renamedNote);
 }
 
 FunctionResult PresetModule::savePreset(const FunctionCall &call)
