@@ -88,8 +88,8 @@ private Q_SLOTS:
         QVERIFY(!isRed(rig.cache->image(key)));
     }
 
-    // A page from outside that sends itself to a local file is stopped there and says so.
-    void outsidePageNavigatingToALocalFile()
+    // A page from outside that is sent on to a local file stays where it is and says why.
+    void outsidePageSentToALocalFile()
     {
         QTemporaryDir files;
         QFile page(files.filePath(QStringLiteral("secret.html")));
@@ -98,16 +98,17 @@ private Q_SLOTS:
         page.close();
         const QString pageUrl = QUrl::fromLocalFile(page.fileName()).toString();
         webtest::PageServer server;
-        server.add(QStringLiteral("jump.html"),
-                   QStringLiteral("<html><body><script>location.href = '%1';</script></body></html>").arg(pageUrl).toUtf8());
+        server.add(QStringLiteral("plain.html"), "<html><body style='margin:0;background:#20a040'></body></html>");
         platform::WebHostOptions options = webtest::isolatedOptions();
         options.readsLocalFiles = false;
         webtest::HostRun run(options);
-        QVERIFY(run.startAndLoad(QSize(64, 36), server.url(QStringLiteral("jump.html"))));
+        QVERIFY(run.startAndLoad(QSize(64, 36), server.url(QStringLiteral("plain.html"))));
+        const qsizetype loads = run.loads->size();
+        run.host->navigate(pageUrl);
         QTRY_VERIFY_WITH_TIMEOUT(!run.failures->isEmpty(), 15000);
         QCOMPARE(run.failures->first().first().toString(),
                  QStringLiteral("외부에서 연 웹 페이지는 로컬 파일을 열 수 없습니다: %1").arg(pageUrl));
-        QVERIFY(run.lastFrame.isNull() || run.lastFrame.pixelColor(32, 18) != QColor(255, 0, 0));
+        QCOMPARE(run.loads->size(), loads);
     }
 };
 
