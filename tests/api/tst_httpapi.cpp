@@ -4,7 +4,12 @@
 #include "core/engine.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QHttpServer>
+#include <QHttpServerResponse>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
@@ -71,6 +76,29 @@ private:
     QTimer m_again;
     QByteArray m_received;
 };
+
+QByteArray imagePage(const QString &target)
+{
+    return QStringLiteral("<!doctype html><html><body><img src=\"%1\"></body></html>").arg(target).toUtf8();
+}
+
+// Loads url in headless Chromium and waits until the page, its images included, has loaded.
+bool loadInChromium(const QString &chromium, const QString &url)
+{
+    QTemporaryDir profile;
+    QProcess browser;
+    browser.start(chromium, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                             QStringLiteral("--no-proxy-server"), QStringLiteral("--no-first-run"),
+                             QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--dump-dom"), url});
+    if (!browser.waitForStarted(10000))
+        return false;
+    const bool ended = QTest::qWaitFor([&browser] { return browser.state() == QProcess::NotRunning; }, 60000);
+    if (!ended) {
+        browser.kill();
+        browser.waitForFinished(5000);
+    }
+    return ended && browser.readAllStandardOutput().contains("<img");
+}
 
 const QByteArray kStateRequest("GET /api HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
 
@@ -190,6 +218,93 @@ private Q_SLOTS:
                                    m_base + QStringLiteral("/api?Function=CountMe")});
         QCOMPARE(same.status, 200);
         QCOMPARE(runs, 2);
+    }
+
+    // What a browser sends along with a request another page made it send.
+    void crossSiteMarks_data()
+    {
+        QTest::addColumn<QStringList>("headers");
+        QTest::addColumn<bool>("runs");
+        QTest::addRow("no marks (controllers, scripts)") << QStringList() << true;
+        QTest::addRow("typed into the address bar") << QStringList{"Sec-Fetch-Site: none"} << true;
+        QTest::addRow("own page") << QStringList{"Sec-Fetch-Site: same-origin"} << true;
+        QTest::addRow("other site") << QStringList{"Sec-Fetch-Site: cross-site"} << false;
+        QTest::addRow("other port of this machine") << QStringList{"Sec-Fetch-Site: same-site"} << false;
+        QTest::addRow("referer of another site") << QStringList{"Referer: http://evil.example/page.html"} << false;
+        QTest::addRow("referer of another port") << QStringList{"Referer: http://127.0.0.1:1/"} << false;
+        QTest::addRow("referer of a local file") << QStringList{"Referer: file:///tmp/page.html"} << false;
+        QTest::addRow("own referer") << QStringList{"Referer: %1/page.html"} << true;
+        QTest::addRow("null origin") << QStringList{"Origin: null"} << false;
+    }
+    void crossSiteMarks()
+    {
+        QFETCH(QStringList, headers);
+        QFETCH(bool, runs);
+        int count = 0;
+        m_engine->registerFunction(QStringLiteral("CountMe"), [&count](const FunctionCall &) {
+            ++count;
+            return functionSucceeded();
+        });
+        QStringList arguments;
+        for (const QString &header : std::as_const(headers))
+            arguments << QStringLiteral("-H") << QString(header).replace(QStringLiteral("%1"), m_base);
+        const CurlAnswer answer = runCurl(arguments << m_base + QStringLiteral("/api?Function=CountMe"));
+        QCOMPARE(answer.status, runs ? 200 : 403);
+        QCOMPARE(count, runs ? 1 : 0);
+        // The state document stays readable for everyone.
+        QCOMPARE(runCurl(arguments.mid(0, arguments.size() - 1) << m_base + QStringLiteral("/api")).status, 200);
+    }
+
+    // A page in a real browser that points an image at a function: only the API's own pages may.
+    void browserImageTag_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("runs");
+        QTest::addRow("page of the API itself") << "own" << 1;
+        QTest::addRow("local file") << "file" << 0;
+        QTest::addRow("page of another port") << "port" << 0;
+        QTest::addRow("page of another host name") << "name" << 0;
+    }
+    void browserImageTag()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, runs);
+        const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+        if (chromium.isEmpty())
+            QSKIP("chromium is not installed (tools/install-deps installs it)");
+        int count = 0;
+        m_engine->registerFunction(QStringLiteral("CountMe"), [&count](const FunctionCall &) {
+            ++count;
+            return functionSucceeded();
+        });
+        const QByteArray page = imagePage(m_base + QStringLiteral("/api?Function=CountMe"));
+        QTemporaryDir folder;
+        QHttpServer other;
+        QString url;
+        if (from == QLatin1String("own")) {
+            m_server->addPage(QStringLiteral("/page.html"), QStringLiteral("Pages"), [page](const QHttpServerRequest &) {
+                return QHttpServerResponse(QByteArray("text/html"), page);
+            });
+            url = m_base + QStringLiteral("/page.html");
+        } else if (from == QLatin1String("file")) {
+            QFile file(folder.filePath(QStringLiteral("page.html")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(page);
+            file.close();
+            url = QUrl::fromLocalFile(file.fileName()).toString();
+        } else {
+            other.route(QStringLiteral("/page.html"), [page] { return QHttpServerResponse(QByteArray("text/html"), page); });
+            const quint16 port = other.listen(QHostAddress::LocalHost);
+            QVERIFY(port != 0);
+            url = QStringLiteral("http://%1:%2/page.html")
+                      .arg(from == QLatin1String("port") ? QStringLiteral("127.0.0.1") : QStringLiteral("localhost"))
+                      .arg(port);
+        }
+        QVERIFY(loadInChromium(chromium, url));
+        QCOMPARE(count, runs);
+        // A plain call without any browser marks still runs.
+        QCOMPARE(runCurl({m_base + QStringLiteral("/api?Function=CountMe")}).status, 200);
+        QCOMPARE(count, runs + 1);
     }
 
     void peerOutsideLocalNetwork()

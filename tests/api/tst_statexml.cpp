@@ -4,6 +4,7 @@
 #include "api/statexml_credit.h"
 #include "api/tcpapiserver.h"
 #include "api/xmltext.h"
+#include "core/recordingstopreason.h"
 #include "core/settings.h"
 #include "app/startup.h"
 #include "core/engine.h"
@@ -187,6 +188,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("absent");
         const QString fixed = kStateFixedKey.toString(QUuid::WithoutBraces);
 
+        QTest::addRow("input that cannot open") << StateSetup([](Engine &e) {
+            addStateInput(e, InputKind::Stream).statusText = QStringLiteral("스트림을 열 수 없음: <refused>");
+        }) << QStringList{"loop=\"False\" status=\"스트림을 열 수 없음: &lt;refused&gt;\">T"} << QStringList{};
+        QTest::addRow("input that plays") << StateSetup([](Engine &e) { addStateInput(e, InputKind::Stream); })
+                                          << QStringList{"loop=\"False\">T"} << QStringList{" status="};
         QTest::addRow("photos first picture") << StateSetup([](Engine &e) {
             addStateInput(e, InputKind::Photos).listItems = {QStringLiteral("a.png"), QStringLiteral("b.png")};
         }) << QStringList{"selectedIndex=\"1\">T - a.png</input>"} << QStringList{"<list>"};
@@ -441,6 +447,11 @@ private Q_SLOTS:
         QTest::addRow("recording file kept") << StateSetup([](Engine &e) {
             e.mutableState().recordingFile = QStringLiteral("/r/a.mp4");
         }) << QStringList{"<recording filename1=\"/r/a.mp4\">False</recording>"} << QStringList{};
+        QTest::addRow("recording stopped by a full disk") << StateSetup([](Engine &e) {
+            e.mutableState().recordingFile = QStringLiteral("a.mp4");
+            setRecordingStopReason(e, QStringLiteral("No space left on device"));
+        }) << QStringList{"<recording filename1=\"a.mp4\" stopReason=\"No space left on device\">False</recording>"}
+           << QStringList{};
         QTest::addRow("recording with a second file") << StateSetup([](Engine &e) {
             e.mutableState().recording = true;
             e.mutableState().recordingFile = QStringLiteral("a.mp4");

@@ -10,6 +10,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace kelm;
 
 namespace {
@@ -29,6 +35,45 @@ InputItem tcpTestInput(const QString &title)
     item.title = title;
     return item;
 }
+
+// A client from `from` that subscribes to tallies, asks for the state document `requests` times
+// and never reads a byte; its receive buffer is small, as a stalled peer's fills.
+class NeverReadingSubscriber
+{
+public:
+    NeverReadingSubscriber(const char *from, quint16 port, int requests)
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int small = 4096;
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        ::inet_pton(AF_INET, from, &local.sin_addr);
+        sockaddr_in server{};
+        server.sin_family = AF_INET;
+        server.sin_port = htons(port);
+        ::inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+        if (::bind(m_fd, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0
+            || ::connect(m_fd, reinterpret_cast<sockaddr *>(&server), sizeof server) != 0)
+            return;
+        QByteArray lines = "SUBSCRIBE TALLY\n";
+        for (int i = 0; i < requests; ++i)
+            lines += "XML\n";
+        m_sent = ::send(m_fd, lines.constData(), size_t(lines.size()), MSG_NOSIGNAL) == lines.size();
+    }
+    ~NeverReadingSubscriber() { ::close(m_fd); }
+    bool sent() const { return m_sent; }
+    // The server has closed or reset the connection.
+    bool dropped() const
+    {
+        pollfd entry{m_fd, POLLRDHUP, 0};
+        return ::poll(&entry, 1, 0) > 0 && (entry.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+    }
+
+private:
+    int m_fd = -1;
+    bool m_sent = false;
+};
 
 } // namespace
 
@@ -186,6 +231,33 @@ private Q_SLOTS:
         QCOMPARE(readTcpLine(other), QByteArray("TALLY OK 000\r\n"));
         QVERIFY(clock.elapsed() < 2000);
         QCOMPARE(held.closed(), refused);
+    }
+
+    // Subscribers from four addresses that take every place and never read are dropped once their
+    // untaken replies pass the cap; a client from a fifth address is then served.
+    void clientsThatNeverReadAreDropped()
+    {
+        ApiLimits limits;
+        limits.maxConnections = 8;
+        limits.maxConnectionsPerPeer = 2;
+        m_server->setLimits(limits);
+        std::vector<std::unique_ptr<NeverReadingSubscriber>> stalled;
+        for (const char *from : {"127.0.0.11", "127.0.0.12", "127.0.0.13", "127.0.0.14"}) {
+            for (int i = 0; i < limits.maxConnectionsPerPeer; ++i) {
+                stalled.push_back(std::make_unique<NeverReadingSubscriber>(from, m_server->serverPort(), 1000));
+                QVERIFY(stalled.back()->sent());
+            }
+        }
+        const auto allDropped = [&stalled] {
+            return std::all_of(stalled.begin(), stalled.end(),
+                               [](const std::unique_ptr<NeverReadingSubscriber> &client) { return client->dropped(); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allDropped(), 60000);
+        QTcpSocket other;
+        QVERIFY(other.bind(QHostAddress(QStringLiteral("127.0.0.15"))));
+        QVERIFY(connectClient(other));
+        other.write("TALLY\n");
+        QCOMPARE(readTcpLine(other), QByteArray("TALLY OK 000\r\n"));
     }
 
     // A client that sends nothing goes after the idle time unless it listens for pushes.

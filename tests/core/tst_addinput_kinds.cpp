@@ -259,6 +259,13 @@ private Q_SLOTS:
         QTest::addRow("stream no scheme") << "Stream|my-capture-device"
                                           << "Stream URL is required (rtsp://, http://, udp://, srt://, rtmp://).";
         QTest::addRow("stream empty") << "SRT" << "Stream URL is required (rtsp://, http://, udp://, srt://, rtmp://).";
+        QTest::addRow("stream local file") << "Stream|file:///etc/passwd"
+                                           << "A stream of type URL cannot open a \"file:\" address.";
+        QTest::addRow("stream concat") << "Stream|concat:/a.ts"
+                                       << "A stream of type URL cannot open a \"concat:\" address.";
+        QTest::addRow("stream pipe") << "Stream|pipe:0" << "A stream of type URL cannot open a \"pipe:\" address.";
+        QTest::addRow("stream file as RTSP") << "Stream|file:///etc/passwd|RTSP over TCP"
+                                             << "A stream of type RTSP over TCP cannot open a \"file:\" address.";
         QTest::addRow("bind address") << "Stream|rtsp://10.0.0.8/live|||||||300.1.1.1"
                                       << "Bind address must be an IP address: 300.1.1.1";
         QTest::addRow("bind host name") << "Stream|rtsp://h/live|||||||localhost"

@@ -114,6 +114,7 @@ private Q_SLOTS:
 
         auto engine = engineWithInputs(8);
         QSignalSpy executed(engine.get(), &Engine::functionExecuted);
+        QSignalSpy snapshots(engine.get(), &Engine::inputSnapshotRequested); // stands in for the renderer
         const FunctionResult result = engine->executeFunction(function, input, QString(), QString(),
                                                               QString(), mix, OriginApi);
         QCOMPARE(result.ok, ok);

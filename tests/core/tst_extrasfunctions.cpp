@@ -47,6 +47,10 @@ private Q_SLOTS:
         row("url without address", "SetStreamProperty", "Cam", "Url,", "Value must be \"Url,<address>\".");
         row("url alone", "SetStreamProperty", "Cam", "Url", "Value must be \"Url,<address>\".");
         row("unknown type", "SetStreamProperty", "Cam", "StreamType, RTMP ", "Unknown stream type: RTMP");
+        row("local file address", "SetStreamProperty", "Cam", "Url,file:///etc/passwd",
+            "A stream of type RTSP over UDP cannot open a \"file:\" address.");
+        row("http address for RTSP", "SetStreamProperty", "Cam", "Url,http://h/live",
+            "A stream of type RTSP over UDP cannot open a \"http:\" address.");
         row("buffer too long", "SetStreamProperty", "Cam", "Buffer,5001", "Buffer must be 0-5000 ms.");
         row("buffer not a number", "SetStreamProperty", "Cam", "Buffer,1e3", "Buffer must be 0-5000 ms.");
         row("low latency word", "SetStreamProperty", "Cam", "LowLatency,maybe", "LowLatency must be True or False.");

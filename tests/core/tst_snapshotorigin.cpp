@@ -2,9 +2,14 @@
 #include "common/testmain.h"
 #include "core/snapshotpaths.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QTest>
+#include <memory>
 
 using namespace kelm;
 
@@ -33,6 +38,52 @@ private Q_SLOTS:
         QTest::addRow("api dot dot") << 1 << ".." << false << "";
         QTest::addRow("automation is not the operator") << 2 << "/tmp/x.png" << false << "";
     }
+    // A snapshot nobody takes, or one whose file cannot be written, is a failure.
+    void snapshotThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("no renderer") << "no renderer" << "No renderer is running to take the snapshot.";
+        QTest::addRow("snapshots folder is a file") << "folder is a file" << "Snapshot cannot be written to @/shot.png.";
+        QTest::addRow("operator's folder is a file") << "operator" << "Snapshot cannot be written to $/file/shot.png.";
+    }
+    void snapshotThatCannotBeWritten()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, message);
+        QTemporaryDir scratch;
+        testing::EngineRig rig;
+        rig.addInput(QStringLiteral("Cam"));
+        std::unique_ptr<QSignalSpy> program;
+        std::unique_ptr<QSignalSpy> input;
+        if (situation != QLatin1String("no renderer")) {
+            program = std::make_unique<QSignalSpy>(rig.engine.get(), &Engine::snapshotRequested);
+            input = std::make_unique<QSignalSpy>(rig.engine.get(), &Engine::inputSnapshotRequested);
+        }
+        QFile blocker(situation == QLatin1String("operator") ? scratch.filePath(QStringLiteral("file")) : snapshotFolder());
+        if (situation != QLatin1String("no renderer")) {
+            QDir(blocker.fileName()).removeRecursively(); // the test's own home: an earlier snapshot's folder
+            QVERIFY(QDir().mkpath(QFileInfo(blocker.fileName()).absolutePath()));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            blocker.close();
+        }
+        const int origin = situation == QLatin1String("operator") ? OriginUser : OriginApi;
+        const QString value = situation == QLatin1String("operator") ? scratch.filePath(QStringLiteral("file/shot.png"))
+                                                                     : QStringLiteral("shot.png");
+        message.replace(QLatin1Char('@'), snapshotFolder()).replace(QLatin1Char('$'), scratch.path());
+        const FunctionResult a = rig.call(QStringLiteral("Snapshot"), {}, value, {}, {}, {}, origin);
+        const FunctionResult b = rig.call(QStringLiteral("SnapshotInput"), QStringLiteral("1"), value, {}, {}, {}, origin);
+        QCOMPARE(a.message, message);
+        QCOMPARE(b.message, message);
+        QVERIFY(!a.ok && !b.ok);
+        if (program) {
+            QCOMPARE(program->size(), 0);
+            QCOMPARE(input->size(), 0);
+        }
+        if (situation == QLatin1String("folder is a file"))
+            QVERIFY(QFile::remove(snapshotFolder()));
+    }
+
     void snapshotPaths()
     {
         QFETCH(int, origin);

@@ -7,6 +7,7 @@
 #include "splitseconds.h"
 
 #include "core/engine.h"
+#include "core/recordingstopreason.h"
 #include "core/settings.h"
 #include "media/recorder.h"
 #include "media/recordersources.h"

@@ -535,9 +535,13 @@ private Q_SLOTS:
         child.start("recordIntoAFullDisk", dir.path(), "120000");
         QVERIFY(child.process.waitForFinished(120000));
         const QByteArray err = child.process.readAllStandardError();
+        const QByteArray out = child.process.readAllStandardOutput();
         QVERIFY2(child.process.exitStatus() == QProcess::NormalExit && child.process.exitCode() == 0,
-                 QByteArray(child.process.readAllStandardOutput() + err).constData());
+                 QByteArray(out + err).constData());
         QVERIFY2(err.contains("MESSAGE 녹화 오류: Write: File too large"), err.constData());
+        // The program's log and the production's state say why too.
+        QVERIFY2(QByteArray(out + err).contains("Recording stopped: Write: File too large"), QByteArray(out + err).constData());
+        QVERIFY2(err.contains("STOPREASON Write: File too large\n"), err.constData());
         QVERIFY2(err.contains("MESSAGE 녹화 파일을 저장했습니다: "), err.constData());
         const QStringList files = mp4Files(dir.path());
         QCOMPARE(files.size(), 1);
@@ -594,6 +598,7 @@ private Q_SLOTS:
         }
         QVERIFY(!b.recorder->active());
         QVERIFY(Bench::waitFor([&] { return b.savedCount() == 1; }));
+        std::fprintf(stderr, "STOPREASON %s\n", qPrintable(kelm::recordingStopReason(*b.engine)));
     }
 };
 

@@ -145,6 +145,25 @@ private Q_SLOTS:
         QCOMPARE(rig.secrets.reads, 0); // saving and the snapshot never read the secret store
     }
 
+    // A production file whose names hold line breaks or NUL opens with them made blanks, and says so.
+    void namesOfAnOpenedProductionStayOnOneLine()
+    {
+        ProductionRig rig;
+        Settings settings = rig.engine->settings();
+        settings.recordingStem = QStringLiteral("take\nError: forged");
+        rig.engine->applySettings(settings);
+        rig.engine->mutableState().inputs[0].title = QStringLiteral("Cam\r\nStopRecording") + QChar(0) + QStringLiteral("x");
+        rig.engine->markInputsChanged();
+        QVERIFY(rig.call("SavePreset", {}, rig.path("show")).ok);
+        rig.engine->mutableState().inputs[0].title = QStringLiteral("Other");
+        const FunctionResult opened = rig.call("OpenPreset", {}, rig.path("show.vask"), {}, {}, {}, OriginApi);
+        QVERIFY(opened.ok);
+        QCOMPARE(opened.message, QStringLiteral("Preset opened. Line breaks and NUL characters were taken out of its names."));
+        // The file keeps the line break (the NUL, which XML cannot hold, is dropped on writing).
+        QCOMPARE(rig.state().inputs[0].title, QStringLiteral("Cam  StopRecordingx"));
+        QCOMPARE(rig.engine->settings().recordingStem, QStringLiteral("take Error: forged"));
+    }
+
     void saveThenOpenBringsBackTheProduction()
     {
         ProductionRig rig;
@@ -535,6 +554,7 @@ private Q_SLOTS:
         const QUuid second = rig.keyAt(2);
         QVERIFY(rig.call("PreviewInput", "1", {}, {}, {}, {}, OriginApi).ok); // switching releases nothing
         QCOMPARE(rig.engine->placeholderInputs.size(), 2);
+        QSignalSpy snapshots(rig.engine.get(), &Engine::inputSnapshotRequested); // stands in for the renderer
         QVERIFY(rig.call("SnapshotInput", "1", {}, {}, {}, {}, OriginApi).ok);
         QCOMPARE(rig.engine->placeholderInputs.size(), 2);
         QVERIFY(rig.call("OverlayInput1Off", "1", {}, {}, {}, {}, OriginApi).ok); // names input 1: released

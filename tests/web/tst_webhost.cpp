@@ -99,6 +99,44 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(run.evaluate(QStringLiteral("clicks")), QStringLiteral("3"), 5000);
     }
 
+    // A page that allocates without end has its process ended at the budget, says so, and is
+    // loaded again: through its script heap, and through buffers beside that heap.
+    void pageProcessPastItsMemoryEndsAndReloads_data()
+    {
+        QTest::addColumn<QString>("allocation");
+        QTest::addRow("script heap") << "new Array(250000).fill(k++)";
+        QTest::addRow("buffers") << "new Uint8Array(4 << 20).fill(k++ & 255)";
+    }
+    void pageProcessPastItsMemoryEndsAndReloads()
+    {
+        QFETCH(QString, allocation);
+        const QString name = QStringLiteral("hungry-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        m_pages.add(name, QStringLiteral("<html><body style='margin:0;background:#20a040'><script>var kept=[],k=0;"
+                                         "setInterval(function(){kept.push(%1);},20);"
+                                         "</script></body></html>")
+                              .arg(allocation)
+                              .toUtf8());
+        HostRun run(isolatedOptions());
+        QVERIFY(run.startAndLoad(QSize(64, 36), m_pages.url(name)));
+        const quint32 firstProcess = run.host->browserProcessId();
+        const auto saidEnded = [&run] {
+            for (const QList<QVariant> &failure : std::as_const(*run.failures)) {
+                const QString text = failure.at(0).toString();
+                if (text.startsWith(QStringLiteral("웹 페이지 프로세스가")) && text.endsWith(QStringLiteral("페이지를 다시 불러옵니다.")))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(saidEnded(), 60000);
+        // Loaded again in a new process.
+        const auto loadedAgain = [&run] {
+            return std::count_if(run.loads->cbegin(), run.loads->cend(),
+                                 [](const QList<QVariant> &load) { return load.at(0).toBool(); }) >= 2;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(loadedAgain(), 30000);
+        QVERIFY(run.host->browserProcessId() != firstProcess);
+    }
+
     void missingPageFailsWithItsAddress()
     {
         HostRun run(isolatedOptions());

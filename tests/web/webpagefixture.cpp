@@ -11,11 +11,12 @@ namespace webtest {
 namespace {
 
 // The engine's switches and URL scheme have to be in place before QApplication exists. The fake
-// camera and microphone let the permission tests ask for devices on a machine without any.
+// camera and microphone let the permission tests ask for devices on a machine without any; the
+// small memory budget lets a page that allocates without end reach it soon.
 bool prepare()
 {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--use-fake-device-for-media-stream");
-    kelm::web::prepareWebEngine();
+    kelm::web::prepareWebEngine(webtest::kPageMemoryMiB);
     return true;
 }
 [[maybe_unused]] const bool prepared = prepare();

@@ -14,6 +14,9 @@
 
 namespace webtest {
 
+// The memory budget of each page process in these tests.
+constexpr int kPageMemoryMiB = 384;
+
 // Serves html at "/" + name for each added page; anything else is 404.
 class PageServer
 {

@@ -329,6 +329,23 @@ bool ApiServer::isSameOrigin(const QByteArray &origin, const QByteArray &host)
     return authority.compare(QString::fromLatin1(host).trimmed(), Qt::CaseInsensitive) == 0;
 }
 
+bool ApiServer::isCrossSiteRequest(const QByteArray &fetchSite, const QByteArray &origin,
+                                   const QByteArray &referer, const QByteArray &host)
+{
+    const QByteArray site = fetchSite.trimmed().toLower();
+    if (site == "cross-site" || site == "same-site")
+        return true;
+    if (!isSameOrigin(origin, host))
+        return true;
+    if (referer.trimmed().isEmpty())
+        return false;
+    const QUrl from(QString::fromLatin1(referer.trimmed()));
+    const QUrl fromOrigin = from.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery
+                                          | QUrl::RemoveFragment);
+    // A page without a host of its own (a local file) names no origin at all: never ours.
+    return from.host().isEmpty() || !isSameOrigin(fromOrigin.toString(QUrl::FullyEncoded).toLatin1(), host);
+}
+
 std::optional<QHttpServerResponse> ApiServer::checkCommon(const QHttpServerRequest &request,
                                                           bool functionRoute) const
 {
@@ -338,7 +355,9 @@ std::optional<QHttpServerResponse> ApiServer::checkCommon(const QHttpServerReque
     const QByteArray host = apiRequestHeader(request, "Host");
     if (!isOwnHostHeader(host))
         return apiTextResponse(QStringLiteral("Unknown host."), QHttpServerResponse::StatusCode::Forbidden);
-    if (functionRoute && !isSameOrigin(apiRequestHeader(request, "Origin"), host))
+    if (functionRoute
+        && isCrossSiteRequest(apiRequestHeader(request, "Sec-Fetch-Site"), apiRequestHeader(request, "Origin"),
+                              apiRequestHeader(request, "Referer"), host))
         return apiTextResponse(QStringLiteral("Requests from other sites are refused."),
                                QHttpServerResponse::StatusCode::Forbidden);
     return std::nullopt;
@@ -442,7 +461,8 @@ void ApiServer::dispatchWebSockets()
         const QNetworkRequest &upgrade = socket->request();
         const QByteArray host = upgrade.rawHeader("Host");
         const bool hostOk = isOwnHostHeader(host);
-        const bool originOk = isSameOrigin(upgrade.rawHeader("Origin"), host);
+        const bool originOk = !isCrossSiteRequest(upgrade.rawHeader("Sec-Fetch-Site"), upgrade.rawHeader("Origin"),
+                                                  upgrade.rawHeader("Referer"), host);
         const bool peerOk = !m_access.lanOnly || m_isLocal(socket->peerAddress());
         bool loginOk = true;
         const QString section = m_webSocketSections.value(path);

@@ -76,6 +76,10 @@ public:
     static bool isOwnHostHeader(const QByteArray &host);
     // An Origin header, when present, must be the origin the request was sent to.
     static bool isSameOrigin(const QByteArray &origin, const QByteArray &host);
+    // A browser marks the request as sent for another site: Sec-Fetch-Site "cross-site" or
+    // "same-site", or an Origin or Referer of another origin. Controllers send none of these.
+    static bool isCrossSiteRequest(const QByteArray &fetchSite, const QByteArray &origin,
+                                   const QByteArray &referer, const QByteArray &host);
 
 private:
     QHttpServerResponse answerApiRequest(const QHttpServerRequest &request);

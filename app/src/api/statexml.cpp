@@ -48,6 +48,9 @@ void appendStateInput(QString &out, const Engine &engine, const InputItem &input
         out += aiAudioAttributes(input);
     }
     out += inputKindAttributes(input);
+    // Why the input cannot open or play, as its source says it; absent while all is well.
+    if (!input.statusText.isEmpty())
+        out += QStringLiteral(" status=\"%1\"").arg(xmlEscaped(input.statusText));
     out += QLatin1Char('>');
     out += title;
     out += titleFieldsAndListXml(input);

@@ -4,6 +4,7 @@
 #include "api/xmltext.h"
 
 #include "core/busnames.h"
+#include "core/recordingstopreason.h"
 #include "core/streamservices.h"
 #include "core/engine.h"
 #include "preset/presetvalues.h"
@@ -86,9 +87,13 @@ QString recordingXml(const Engine &engine)
     if (state.recording)
         return QStringLiteral("<recording duration=\"%1\" filename1=\"%2\"%3>True</recording>")
             .arg(QString::number(engine.recordingElapsedSeconds()), xmlEscaped(state.recordingFile), second);
+    // Why the last recording ended on its own (a full disk, a failing encoder), while none runs.
+    const QString reason = recordingStopReason(engine);
+    const QString stopReason =
+        reason.isEmpty() ? QString() : QStringLiteral(" stopReason=\"%1\"").arg(xmlEscaped(reason));
     if (!state.recordingFile.isEmpty())
-        return QStringLiteral("<recording filename1=\"%1\"%2>False</recording>")
-            .arg(xmlEscaped(state.recordingFile), second);
+        return QStringLiteral("<recording filename1=\"%1\"%2%3>False</recording>")
+            .arg(xmlEscaped(state.recordingFile), second, stopReason);
     return QStringLiteral("<recording>False</recording>");
 }
 

@@ -12,6 +12,9 @@
 
 #include <algorithm>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
 namespace kelm {
 
 namespace {
@@ -22,6 +25,16 @@ QByteArray tcpReplyLine(QString text)
 {
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return text.toUtf8() + "\r\n";
+}
+
+// Replies written for the client and not yet taken by it: Qt's buffer and the kernel's send queue.
+qint64 untakenReplyBytes(QTcpSocket *socket)
+{
+    int queued = 0;
+    const qintptr descriptor = socket->socketDescriptor();
+    if (descriptor < 0 || ::ioctl(int(descriptor), SIOCOUTQ, &queued) != 0)
+        queued = 0;
+    return socket->bytesToWrite() + queued;
 }
 
 } // namespace
@@ -123,6 +136,7 @@ void TcpApiServer::onNewConnection()
             socket->deleteLater();
             continue;
         }
+        socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, sendBufferBytes);
         auto *idle = new QTimer(socket);
         idle->setSingleShot(true);
         connect(idle, &QTimer::timeout, this, [this, socket] { onIdle(socket); });
@@ -145,7 +159,7 @@ TcpApiServer::Client *TcpApiServer::findClient(QTcpSocket *socket)
 
 void TcpApiServer::sendTo(QTcpSocket *socket, const QByteArray &bytes)
 {
-    if (socket->bytesToWrite() + bytes.size() > maxPendingWriteBytes) {
+    if (untakenReplyBytes(socket) > maxPendingWriteBytes) {
         socket->abort();
         return;
     }

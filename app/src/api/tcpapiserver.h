@@ -35,7 +35,12 @@ public:
     };
 
     static constexpr qint64 maxLineBytes = 1024 * 1024;
-    static constexpr qint64 maxPendingWriteBytes = 16 * 1024 * 1024; // a client that stops reading goes
+    // A client whose replies, not yet taken, pass this goes, subscribed or not; one reply larger
+    // than this still goes out whole to a client that has taken the earlier ones.
+    static constexpr qint64 maxPendingWriteBytes = 1024 * 1024;
+    // The kernel's send queue per client, kept small so that a client that stops reading shows
+    // in its pending replies soon.
+    static constexpr int sendBufferBytes = 64 * 1024;
 
     explicit TcpApiServer(Engine &engine, QObject *parent = nullptr);
     ~TcpApiServer() override;

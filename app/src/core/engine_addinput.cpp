@@ -111,6 +111,7 @@ FunctionResult Engine::addInputFromDescription(const QString &description, bool 
             return functionFailed(error);
         if (fromApi && item.type == InputKind::Browser && !isWebScheme(item.media.url))
             return functionFailed(QStringLiteral("A web page added through the API must be http or https: %1").arg(item.media.url));
+        item.fromOutside = fromApi;
         return insertInput(std::move(item));
     }
     return functionFailed(QStringLiteral("Input type not supported yet: %1").arg(request.type));

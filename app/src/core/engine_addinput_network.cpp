@@ -5,6 +5,7 @@
 #include "core/addinputreaders.h"
 #include "core/graphicscatalogue.h"
 #include "core/ndisource.h"
+#include "core/streamaddress.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -188,6 +189,9 @@ void readStream(const Engine &, const QString &rest, InputItem &item, QString &e
     if (parseIntField(fields.value(2), buffer) && buffer >= 0)
         media.bufferMs = buffer;
     media.lowLatency = isOneOfWords(fields.value(3).trimmed(), {"True"});
+    error = streamAddressRefusal(media);
+    if (!error.isEmpty())
+        return;
     if (scheme == QLatin1String("srt")) {
         readSrtUrl(url, !typeField.isEmpty(), media);
     } else if (!url.password().isEmpty()) {

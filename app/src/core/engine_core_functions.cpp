@@ -2,6 +2,9 @@
 #include "core/engine.h"
 #include "core/snapshotpaths.h"
 
+#include <QFileInfo>
+#include <QMetaMethod>
+
 namespace kelm {
 
 void Engine::registerCoreFunctions()
@@ -9,14 +12,24 @@ void Engine::registerCoreFunctions()
     registerSwitchingFunctions(); // preview, cuts, transitions, fader, fullscreen, button settings
     registerOverlayFunctions();
     // Only the operator names any path; other callers get a file name in the snapshots folder.
-    const auto snapshotPath = [](const FunctionCall &call, QString *path, QString *error) {
+    // Either way the call fails when no renderer takes snapshots or the file cannot be written.
+    const auto snapshotPath = [this](const FunctionCall &call, const QMetaMethod &taker, QString *path, QString *error) {
         *path = call.value.trimmed();
-        return call.origin == OriginUser || callerSnapshotPath(*path, path, error);
+        if (call.origin != OriginUser && !callerSnapshotPath(*path, path, error))
+            return false;
+        if (!isSignalConnected(taker)) {
+            *error = QStringLiteral("No renderer is running to take the snapshot.");
+            return false;
+        }
+        QString target = *path;
+        if (!target.isEmpty() && QFileInfo(target).suffix().isEmpty())
+            target += QStringLiteral(".png");
+        return prepareSnapshotTarget(target, error);
     };
     registerFunction(QStringLiteral("Snapshot"), [this, snapshotPath](const FunctionCall &call) {
         QString path;
         QString error;
-        if (!snapshotPath(call, &path, &error))
+        if (!snapshotPath(call, QMetaMethod::fromSignal(&Engine::snapshotRequested), &path, &error))
             return functionFailed(error);
         Q_EMIT snapshotRequested(path);
         return functionSucceeded();
@@ -27,7 +40,7 @@ void Engine::registerCoreFunctions()
         if (key.isNull())
             return functionFailed(error);
         QString path;
-        if (!snapshotPath(call, &path, &error))
+        if (!snapshotPath(call, QMetaMethod::fromSignal(&Engine::inputSnapshotRequested), &path, &error))
             return functionFailed(error);
         Q_EMIT inputSnapshotRequested(key, path);
         return functionSucceeded();

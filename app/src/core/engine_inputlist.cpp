@@ -2,6 +2,7 @@
 // GUI thread.
 #include "core/engine.h"
 #include "core/namelimits.h"
+#include "core/singlelinename.h"
 #include "core/valueparsing.h"
 #include "core/vocabulary.h"
 
@@ -95,8 +96,9 @@ FunctionResult Engine::insertInputs(QList<InputItem> items, NewInputSwitches swi
     for (InputItem &item : items) {
         if (item.key.isNull())
             item.key = QUuid::createUuid();
-        // Titles made from file names, addresses and device names are cut, not refused.
-        item.title = cappedName(item.title);
+        // Titles made from file names, addresses and device names are cut, not refused, and
+        // stay on one line.
+        item.title = singleLineName(cappedName(item.title));
         if (switches == NewInputSwitches::FromSettings) {
             applyNewInputOptions(item);
             for (const auto &module : m_modules)
@@ -218,6 +220,8 @@ void Engine::registerInputListFunctions()
             return functionFailed(error);
         if (call.value.trimmed().isEmpty())
             return functionFailed(QStringLiteral("Value (new name) is required."));
+        if (holdsLineBreakOrNul(call.value))
+            return functionFailed(QStringLiteral("Value (new name) must not hold line breaks or NUL characters."));
         if (const QString tooLong = nameLengthError(QStringLiteral("Value (new name)"), call.value); !tooLong.isEmpty())
             return functionFailed(tooLong);
         return editInput(key, [&call](InputItem &input) {

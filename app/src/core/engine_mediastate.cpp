@@ -2,6 +2,7 @@
 // it, and the rules that start and pause media inputs going on and off air.
 // GUI thread; times are engine clock ms.
 #include "core/engine.h"
+#include "core/recordingstopreason.h"
 
 #include <algorithm>
 
@@ -158,8 +159,10 @@ void Engine::setInputErrorText(const QUuid &key, const QString &text)
 
 void Engine::setRecordingActive(bool on, const QString &file)
 {
-    if (on && !m_state.recording)
+    if (on && !m_state.recording) {
         m_state.recordingStart = nowMs();
+        setRecordingStopReason(*this, QString());
+    }
     m_state.recording = on;
     if (!file.isEmpty())
         m_state.recordingFile = file;

@@ -142,6 +142,9 @@ struct InputItem
 
     // Title state.
     QString statusText;    // runtime: device or file problem, empty when fine
+    // Runtime: added through the API or by a production an API call opened; its web page never
+    // reads local files.
+    bool fromOutside = false;
     QString titleTemplate; // template id or file path
     QList<TitleField> titleFields;
     QList<QStringList> titlePresets;

@@ -1,5 +1,6 @@
 #include "core/snapshotpaths.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <QStandardPaths>
@@ -30,6 +31,18 @@ bool callerSnapshotPath(const QString &value, QString *path, QString *error)
         return false;
     }
     *path = snapshotFolder() + QLatin1Char('/') + name;
+    return true;
+}
+
+bool prepareSnapshotTarget(const QString &path, QString *error)
+{
+    const QFileInfo target(path.isEmpty() ? snapshotFolder() + QStringLiteral("/snapshot.png") : path);
+    const QString folder = target.absolutePath();
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable()
+        || (target.exists() && (!target.isFile() || !target.isWritable()))) {
+        *error = QStringLiteral("Snapshot cannot be written to %1.").arg(path.isEmpty() ? folder : path);
+        return false;
+    }
     return true;
 }
 

@@ -13,4 +13,8 @@ QString snapshotFolder();
 // that name inside the snapshots folder. False with an error text for anything else.
 bool callerSnapshotPath(const QString &value, QString *path, QString *error);
 
+// Makes the folder a snapshot at `path` goes to (the snapshots folder for an empty path) and
+// answers whether the file can be written there; false with an error text when it cannot.
+bool prepareSnapshotTarget(const QString &path, QString *error);
+
 } // namespace kelm

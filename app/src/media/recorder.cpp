@@ -2,6 +2,7 @@
 
 #include "audio/audioroute.h"
 #include "core/engine.h"
+#include "core/recordingstopreason.h"
 #include "media/encodetiming.h"
 #include "media/ffmpegloader.h"
 #include "media/medialog.h"
@@ -327,6 +328,9 @@ void Recorder::onWriterError(int serial, const QString &text)
         return;
     m_current->lastError = text;
     Q_EMIT message(tr("녹화 오류: %1").arg(text));
+    // Said in the program's log and the production's state too, not only in the recording's log.
+    qCWarning(lcMedia, "Recording stopped: %s", qUtf8Printable(text));
+    setRecordingStopReason(m_engine, text);
     stopRecording();
 }
 

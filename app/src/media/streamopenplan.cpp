@@ -1,4 +1,5 @@
 #include "media/streamopenplan.h"
+#include "core/streamaddress.h"
 
 #include "media/streamdestination.h"
 
@@ -45,6 +46,8 @@ constexpr SchemeRule kSchemeRules[] = {
 
 const SchemeRule *schemeRule(const QString &scheme)
 {
+    if (!isStreamUrlScheme(scheme))
+        return nullptr;
     for (const SchemeRule &rule : kSchemeRules) {
         if (scheme == rule.scheme)
             return &rule;

@@ -83,6 +83,7 @@ BrowserSource::BrowserSource(const InputItem &item, const MediaContext &context,
     platform::WebHostOptions options;
     options.profileFolder = webInputProfileFolder(item);
     options.muted = true;
+    options.readsLocalFiles = !item.fromOutside;
     options.documentScripts = QStringList{pageAudioScript()};
     m_host->setOptions(options);
     registerWebHost(item, m_host);

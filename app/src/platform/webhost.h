@@ -27,6 +27,9 @@ struct WebHostOptions
     QStringList disabledFeatures;
     bool allowMediaDevices = false; // grant camera and microphone requests
     bool muted = false;             // the page plays nothing through the system
+    // False for a page from outside (the API, a production an API call opened): it never opens
+    // local files, neither as its address nor by navigating.
+    bool readsLocalFiles = true;
     // Run at the creation of every document (sub-frames too), before the page's own scripts.
     QStringList documentScripts;
 };

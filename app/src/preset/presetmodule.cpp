@@ -3,6 +3,7 @@
 #include "preset/presetmodule.h"
 #include "core/engine.h"
 #include "core/resolvedpath.h"
+#include "core/singlelinename.h"
 #include "preset/missingfiles.h"
 #include "preset/platformsecretstore.h"
 #include "preset/presetdocument.h"
@@ -143,19 +144,29 @@ FunctionResult PresetModule::openPreset(const QString &path, int origin)
         }
     }
 
-    // A production opened on behalf of the API keeps its triggers' API origin: a file the API
-    // saved must not come back as the operator's own triggers.
+    // A production opened on behalf of the API keeps its triggers' API origin (a file the API
+    // saved must not come back as the operator's own triggers), and its inputs count as outside.
     if (origin != OriginUser) {
         for (InputItem &input : document.inputs) {
+            input.fromOutside = true;
             for (InputTrigger &trigger : input.triggers)
                 trigger.creatorOrigin = OriginApi;
         }
     }
+    // Input and recording names stay on one line whatever the file holds.
+    bool renamed = holdsLineBreakOrNul(document.recordingStem);
+    document.recordingStem = singleLineName(document.recordingStem);
+    for (InputItem &input : document.inputs) {
+        renamed = renamed || holdsLineBreakOrNul(input.title);
+        input.title = singleLineName(input.title);
+    }
     applyPresetDocument(engine(), document,
                         samePresetFile(file, lastPresetPath()) ? QString() : QFileInfo(file).absoluteFilePath());
+    const QString renamedNote = renamed ? QStringLiteral(" Line breaks and NUL characters were taken out of its names.")
+                                        : QString();
     if (offline == 0)
-        return functionSucceeded();
-    return functionSucceeded(QStringLiteral("Preset opened; %1 missing file(s) are offline.").arg(offline));
+        return renamed ? functionSucceeded(QStringLiteral("Preset opened.") + renamedNote) : functionSucceeded();
+    return functionSucceeded(QStringLiteral("Preset opened; %1 missing file(s) are offline.").arg(offline) + renamedNote);
 }
 
 FunctionResult PresetModule::savePreset(const FunctionCall &call)

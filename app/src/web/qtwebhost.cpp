@@ -3,11 +3,13 @@
 #include "web/pagebridge.h"
 #include "web/virtualhost.h"
 #include "web/webframes.h"
+#include "web/webengine.h"
 #include "web/webinput.h"
 #include "web/webprofiles.h"
 #include "web/webscripts.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -23,6 +25,10 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+
 namespace kelm::web {
 
 namespace {
@@ -32,6 +38,22 @@ Q_LOGGING_CATEGORY(lcWebHost, "kelm.webhost")
 constexpr int kDefaultWidth = 1920;
 constexpr int kDefaultHeight = 1080;
 constexpr int kNoFramesWatchdogMs = 3000;
+constexpr int kMemoryWatchMs = 1000;
+constexpr int kFirstReloadDelayMs = 1000;
+constexpr int kLongestReloadDelayMs = 60000;
+
+// Resident memory of a process in KiB from /proc, or -1.
+qint64 residentKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
 
 QString hostText(const char *text)
 {
@@ -48,6 +70,38 @@ QWebEngineScript documentScript(const QString &name, const QString &source)
     script.setRunsOnSubFrames(true);
     return script;
 }
+
+// What a page from outside may open: addresses on the network, pages made in memory, and the
+// virtual hosts the program serves; never a local file.
+bool isOutsideAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("data")
+           || scheme == QLatin1String("blob") || scheme == QLatin1String("about")
+           || scheme == QLatin1String(kVirtualHostScheme);
+}
+
+// A page that refuses, in every frame, navigations to addresses a page from outside may not open.
+class PageOfOutside : public QWebEnginePage
+{
+public:
+    PageOfOutside(QWebEngineProfile *profile, std::function<void(const QUrl &)> refused)
+        : QWebEnginePage(profile), m_refused(std::move(refused))
+    {
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override
+    {
+        if (isOutsideAddress(url))
+            return true;
+        m_refused(url);
+        return false;
+    }
+
+private:
+    std::function<void(const QUrl &)> m_refused;
+};
 
 bool isMediaDeviceFeature(QWebEnginePage::Feature feature)
 {
@@ -123,7 +177,12 @@ bool QtWebHost::makePage()
         qCInfo(lcWebHost) << "page switches apply to the whole process and are set at start-up; ignored:"
                           << m_options.browserArguments << m_options.disabledFeatures;
 
-    m_page = std::make_unique<QWebEnginePage>(m_profile->profile);
+    if (m_options.readsLocalFiles) {
+        m_page = std::make_unique<QWebEnginePage>(m_profile->profile);
+    } else {
+        m_page = std::make_unique<PageOfOutside>(m_profile->profile, [this](const QUrl &url) { refuseLocalAddress(url); });
+        m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    }
     m_page->setBackgroundColor(Qt::transparent);
     m_page->setAudioMuted(m_options.muted);
     m_page->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
@@ -150,6 +209,14 @@ bool QtWebHost::makePage()
                                                  : QWebEnginePage::PermissionDeniedByUser);
             });
     connect(page, &QWebEnginePage::loadingChanged, this, &QtWebHost::onLoadingChanged);
+    connect(page, &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+                onPageProcessEnded(int(status), exitCode);
+            });
+    m_memoryWatch = new QTimer(this);
+    m_memoryWatch->setInterval(kMemoryWatchMs);
+    connect(m_memoryWatch, &QTimer::timeout, this, &QtWebHost::watchPageMemory);
+    m_memoryWatch->start();
 
     m_view = std::make_unique<QWebEngineView>();
     m_view->setPage(page);
@@ -178,7 +245,21 @@ void QtWebHost::installScripts()
 
 void QtWebHost::open(const QString &url)
 {
-    m_page->load(virtualHostUrl(QUrl(url), m_servedHost));
+    const QUrl address(url);
+    if (!m_options.readsLocalFiles && !isOutsideAddress(address)) {
+        refuseLocalAddress(address);
+        return;
+    }
+    m_page->load(virtualHostUrl(address, m_servedHost));
+}
+
+void QtWebHost::refuseLocalAddress(const QUrl &url)
+{
+    const QString shown = url.toString(QUrl::RemoveUserInfo);
+    qCWarning(lcWebHost) << "page opened from outside: local address refused:" << shown;
+    emit failed(hostText(QT_TRANSLATE_NOOP("kelm::platform::WebView2Host",
+                                           "외부에서 연 웹 페이지는 로컬 파일을 열 수 없습니다: %1"))
+                    .arg(shown));
 }
 
 void QtWebHost::onLoadingChanged(const QWebEngineLoadingInfo &info)
@@ -189,12 +270,60 @@ void QtWebHost::onLoadingChanged(const QWebEngineLoadingInfo &info)
     const bool ok = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
     const QString url = info.url().toString();
     emit loadFinished(ok, url);
+    // A refused local address has said why already.
+    if (!ok && !m_options.readsLocalFiles && !isOutsideAddress(info.url()))
+        return;
     if (!ok) {
         emit failed(hostText(QT_TRANSLATE_NOOP("kelm::platform::WebView2Host", "페이지를 열 수 없습니다: %1")).arg(url));
         return;
     }
     if (!m_grabber->snapshotMode() && qEnvironmentVariableIntValue("KELM_WEBVIEW_PREVIEW") == 1)
         armNoFramesWatchdog();
+}
+
+// The script heap is bounded by the engine's own switch; what a page holds beside it (buffers,
+// pictures, canvases) is bounded here by ending the process that passes the budget.
+void QtWebHost::watchPageMemory()
+{
+    const qint64 pid = m_page ? m_page->renderProcessPid() : 0;
+    if (pid <= 0 || pid == ::getpid() || pid == m_endedForMemory)
+        return;
+    const qint64 budgetKiB = qint64(pageProcessMemoryMiB()) * 1024;
+    const qint64 used = residentKiB(pid);
+    if (used <= budgetKiB)
+        return;
+    qCWarning(lcWebHost, "page process %lld holds %lld MiB, over its %d MiB: ending it", pid, used / 1024,
+              pageProcessMemoryMiB());
+    m_endedForMemory = pid;
+    ::kill(pid_t(pid), SIGKILL);
+}
+
+void QtWebHost::onPageProcessEnded(int status, int exitCode)
+{
+    if (m_closing)
+        return;
+    const bool forMemory = m_endedForMemory != 0;
+    m_endedForMemory = 0;
+    // A page that ends again soon after its reload waits longer each time.
+    const bool soonAgain = m_sinceReload.isValid() && m_sinceReload.elapsed() < kLongestReloadDelayMs;
+    m_reloadDelayMs = soonAgain ? std::min(std::max(m_reloadDelayMs * 2, kFirstReloadDelayMs), kLongestReloadDelayMs)
+                                : kFirstReloadDelayMs;
+    qCWarning(lcWebHost, "page process ended (status %d, exit code %d%s); reloading in %d ms", status, exitCode,
+              forMemory ? ", over its memory" : "", m_reloadDelayMs);
+    const QString text = forMemory
+        ? hostText(QT_TRANSLATE_NOOP("kelm::platform::WebView2Host",
+                                     "웹 페이지 프로세스가 메모리 한도(%1 MiB)를 넘어 끝났습니다. 페이지를 다시 불러옵니다."))
+              .arg(pageProcessMemoryMiB())
+        : hostText(QT_TRANSLATE_NOOP("kelm::platform::WebView2Host",
+                                     "웹 페이지 프로세스가 끝났습니다 (종료 코드 %1). 페이지를 다시 불러옵니다."))
+              .arg(exitCode);
+    emit failed(text);
+    QTimer::singleShot(m_reloadDelayMs, this, [this] {
+        if (!m_page || m_closing)
+            return;
+        m_sinceReload.start();
+        m_page->triggerAction(QWebEnginePage::Reload);
+    });
 }
 
 void QtWebHost::armNoFramesWatchdog()

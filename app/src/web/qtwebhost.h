@@ -6,6 +6,7 @@
 
 #include "platform/webhost.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <memory>
 
@@ -13,6 +14,8 @@ class QWebChannel;
 class QWebEnginePage;
 class QWebEngineView;
 class QWebEngineLoadingInfo;
+class QTimer;
+class QUrl;
 
 namespace kelm::web {
 
@@ -58,6 +61,9 @@ private:
     void onLoadingChanged(const QWebEngineLoadingInfo &info);
     void armNoFramesWatchdog();
     void open(const QString &url);
+    void watchPageMemory();
+    void onPageProcessEnded(int status, int exitCode);
+    void refuseLocalAddress(const QUrl &url);
 
     platform::WebHostOptions m_options;
     QString m_virtualHost;
@@ -69,6 +75,11 @@ private:
     bool m_focused = false;
     bool m_watchdogArmed = false;
     bool m_closing = false;
+    // The page process this host ended for passing its memory, 0 for none.
+    qint64 m_endedForMemory = 0;
+    int m_reloadDelayMs = 0; // grows while a reloaded page ends again soon
+    QElapsedTimer m_sinceReload;
+    QTimer *m_memoryWatch = nullptr;
     std::shared_ptr<PageProfile> m_profile;
     std::unique_ptr<QWebEngineView> m_view;
     std::unique_ptr<QWebEnginePage> m_page;

@@ -7,21 +7,43 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
+#include <algorithm>
 #include <unistd.h>
 
 namespace kelm::web {
 
-QStringList pageEngineSwitches()
+namespace {
+
+int g_pageMemoryMiB = 0;
+
+} // namespace
+
+int defaultPageProcessMemoryMiB()
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    const qint64 machineMiB = pages > 0 && pageSize > 0 ? qint64(pages) * pageSize / (1024 * 1024) : 4096;
+    return int(std::clamp<qint64>(machineMiB / 8, 512, 4096));
+}
+
+int pageProcessMemoryMiB()
+{
+    return g_pageMemoryMiB > 0 ? g_pageMemoryMiB : defaultPageProcessMemoryMiB();
+}
+
+QStringList pageEngineSwitches(int pageMemoryMiB)
 {
     return {QStringLiteral("--disable-background-timer-throttling"), QStringLiteral("--disable-renderer-backgrounding"),
             QStringLiteral("--disable-backgrounding-occluded-windows"),
-            QStringLiteral("--autoplay-policy=no-user-gesture-required")};
+            QStringLiteral("--autoplay-policy=no-user-gesture-required"),
+            QStringLiteral("--js-flags=--max-old-space-size=%1").arg(std::max(16, pageMemoryMiB / 2))};
 }
 
-void prepareWebEngine()
+void prepareWebEngine(int pageMemoryMiB)
 {
+    g_pageMemoryMiB = pageMemoryMiB;
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    for (const QString &flag : pageEngineSwitches()) {
+    for (const QString &flag : pageEngineSwitches(pageMemoryMiB)) {
         if (!flags.contains(flag.toLatin1()))
             flags += (flags.isEmpty() ? "" : " ") + flag.toLatin1();
     }

@@ -1,6 +1,7 @@
 // SetStreamProperty: one setting of a network stream input per call, "<name>,<value>". A value
 // that does not pass its check stores nothing. GUI thread.
 #include "core/engine.h"
+#include "core/streamaddress.h"
 #include "core/extras/extrasregistrars.h"
 #include "core/addinputreaders.h"
 #include "core/video/videocall.h"
@@ -136,6 +137,8 @@ FunctionResult setStreamProperty(Engine &engine, const FunctionCall &call)
             continue;
         InputStreamSettings changed = input->media;
         error = row.set(value, changed);
+        if (error.isEmpty())
+            error = streamAddressRefusal(changed);
         if (!error.isEmpty())
             return functionFailed(error);
         input->media = changed;
