@@ -1471,6 +1471,18 @@
         <source>페이지를 열 수 없습니다: %1</source>
         <translation>Seite kann nicht geöffnet werden: %1</translation>
     </message>
+    <message>
+        <source>외부에서 연 웹 페이지는 로컬 파일을 열 수 없습니다: %1</source>
+        <translation>Eine von außen geöffnete Webseite kann keine lokalen Dateien öffnen: %1</translation>
+    </message>
+    <message>
+        <source>웹 페이지 프로세스가 메모리 한도(%1 MiB)를 넘어 끝났습니다. 페이지를 다시 불러옵니다.</source>
+        <translation>Der Webseitenprozess hat sein Speicherlimit (%1 MiB) überschritten und wurde beendet. Die Seite wird neu geladen.</translation>
+    </message>
+    <message>
+        <source>웹 페이지 프로세스가 끝났습니다 (종료 코드 %1). 페이지를 다시 불러옵니다.</source>
+        <translation>Der Webseitenprozess wurde beendet (Exitcode %1). Die Seite wird neu geladen.</translation>
+    </message>
 </context>
 <context>
     <name>kelm::platform::net::NetworkMonitor</name>

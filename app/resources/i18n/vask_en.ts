@@ -1471,6 +1471,18 @@
         <source>페이지를 열 수 없습니다: %1</source>
         <translation>Cannot open the page: %1</translation>
     </message>
+    <message>
+        <source>외부에서 연 웹 페이지는 로컬 파일을 열 수 없습니다: %1</source>
+        <translation>A web page opened from outside cannot open local files: %1</translation>
+    </message>
+    <message>
+        <source>웹 페이지 프로세스가 메모리 한도(%1 MiB)를 넘어 끝났습니다. 페이지를 다시 불러옵니다.</source>
+        <translation>The web page process exceeded its memory limit (%1 MiB) and ended. Reloading the page.</translation>
+    </message>
+    <message>
+        <source>웹 페이지 프로세스가 끝났습니다 (종료 코드 %1). 페이지를 다시 불러옵니다.</source>
+        <translation>The web page process ended (exit code %1). Reloading the page.</translation>
+    </message>
 </context>
 <context>
     <name>kelm::platform::net::NetworkMonitor</name>

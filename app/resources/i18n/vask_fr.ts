@@ -1471,6 +1471,18 @@
         <source>페이지를 열 수 없습니다: %1</source>
         <translation>Impossible d&apos;ouvrir la page : %1</translation>
     </message>
+    <message>
+        <source>외부에서 연 웹 페이지는 로컬 파일을 열 수 없습니다: %1</source>
+        <translation>Une page web ouverte depuis l&apos;extérieur ne peut pas ouvrir de fichiers locaux : %1</translation>
+    </message>
+    <message>
+        <source>웹 페이지 프로세스가 메모리 한도(%1 MiB)를 넘어 끝났습니다. 페이지를 다시 불러옵니다.</source>
+        <translation>Le processus de la page web a dépassé sa limite de mémoire (%1 Mio) et s&apos;est arrêté. Rechargement de la page.</translation>
+    </message>
+    <message>
+        <source>웹 페이지 프로세스가 끝났습니다 (종료 코드 %1). 페이지를 다시 불러옵니다.</source>
+        <translation>Le processus de la page web s&apos;est arrêté (code de sortie %1). Rechargement de la page.</translation>
+    </message>
 </context>
 <context>
     <name>kelm::platform::net::NetworkMonitor</name>

@@ -1471,6 +1471,18 @@
         <source>페이지를 열 수 없습니다: %1</source>
         <translation>无法打开页面：%1</translation>
     </message>
+    <message>
+        <source>외부에서 연 웹 페이지는 로컬 파일을 열 수 없습니다: %1</source>
+        <translation>从外部打开的网页无法打开本地文件：%1</translation>
+    </message>
+    <message>
+        <source>웹 페이지 프로세스가 메모리 한도(%1 MiB)를 넘어 끝났습니다. 페이지를 다시 불러옵니다.</source>
+        <translation>网页进程超出内存上限（%1 MiB）已结束。正在重新加载页面。</translation>
+    </message>
+    <message>
+        <source>웹 페이지 프로세스가 끝났습니다 (종료 코드 %1). 페이지를 다시 불러옵니다.</source>
+        <translation>网页进程已结束（退出代码 %1）。正在重新加载页面。</translation>
+    </message>
 </context>
 <context>
     <name>kelm::platform::net::NetworkMonitor</name>
