@@ -132,7 +132,8 @@ void OutputFrames::paintMultiview(int multiview, QImage &image)
         if (j < pvpgm) {
             const bool preview = j == 0;
             const Scene scene = preview ? m_engine.previewScene() : m_engine.programScene();
-            QImage picture(r.size().toSize(), QImage::Format_RGBA8888_Premultiplied);
+            // The compositor copies and fills straight into its own format only.
+            QImage picture(r.size().toSize(), QImage::Format_ARGB32_Premultiplied);
             m_compositor->paintScene(scene, picture);
             painter.drawImage(r.topLeft(), picture);
             const InputItem *shown = m_engine.findInput(preview ? state.preview : state.output);
