@@ -281,6 +281,33 @@ private Q_SLOTS:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
+    // Sinks get the program in RGBA byte order; a frame a sink still holds is never written
+    // over by the next render, one it let go may be.
+    void deliveredFramesKeepTheirPixels()
+    {
+        Production p({QColor(250, 20, 5), QColor(5, 30, 240)}, QSize(16, 9));
+        CpuCompositor compositor(p.cache.get(), QSize(16, 9));
+        QList<CpuFrame> held;
+        compositor.setFrameCallback([&](const CpuFrame &frame) { held << frame; });
+        Scene red, blue;
+        red.input = p.key(1);
+        blue.input = p.key(2);
+        compositor.render(red, Scene(), 1, 0);
+        compositor.render(blue, Scene(), 2, 0);
+        QCOMPARE(held.size(), 2);
+        const uchar *first = held.at(0).image.constBits();
+        QVERIFY(held.at(1).image.constBits() != first);
+        for (int n = 0; n < 2; ++n) {
+            const uchar *pixel = held.at(n).image.constScanLine(4) + 8 * 4;
+            const QColor want = n == 0 ? QColor(250, 20, 5) : QColor(5, 30, 240);
+            QCOMPARE(QColor(pixel[0], pixel[1], pixel[2], pixel[3]), want);
+        }
+        held.removeFirst();
+        compositor.render(red, Scene(), 3, 0);
+        QCOMPARE(held.last().image.constScanLine(4)[8 * 4], uchar(250));
+        QCOMPARE(held.at(0).image.constScanLine(4)[8 * 4], uchar(5)); // the blue frame still held
+    }
+
     void emptyCallbackStopsDelivery()
     {
         Production p({Qt::red});
