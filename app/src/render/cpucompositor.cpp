@@ -75,37 +75,15 @@ void fillRows(QImage &target, const QRect &to, QRgb premultiplied)
     }
 }
 
-// x * a / 255 per channel of a premultiplied pixel, rounded as Qt's blending rounds it.
-inline quint32 byteMul(quint32 x, quint32 a)
+// A uniform premultiplied colour laid over the rows at the painter's opacity, a row at a time
+// through Qt's unscaled picture blending, so a uniform picture and its colour give the same
+// pixels. The painter must not sample smoothly.
+void blendRows(QPainter &painter, const QRect &to, QRgb premultiplied)
 {
-    quint64 t = ((quint64(x) | (quint64(x) << 24)) & 0x00ff00ff00ff00ffull) * a;
-    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffull) + 0x0080008000800080ull) >> 8;
-    t &= 0x00ff00ff00ff00ffull;
-    return quint32(t) | quint32(t >> 24);
-}
-
-// A uniform premultiplied colour laid over the rows at an opacity, with the arithmetic of Qt's
-// unscaled picture blending, so a uniform picture and its colour give the same pixels.
-void blendRows(QImage &target, const QRect &to, QRgb premultiplied, double opacity)
-{
-    int constAlpha = qRound(opacity * 256);
-    quint32 colour = premultiplied;
-    if (constAlpha < 256) {
-        constAlpha = (constAlpha * 255) >> 8;
-        colour = byteMul(colour, quint32(constAlpha));
-    }
-    if (qAlpha(colour) == 255) {
-        fillRows(target, to, colour);
-        return;
-    }
-    if (colour == 0)
-        return;
-    const quint32 keep = 255 - quint32(qAlpha(colour));
-    for (int row = to.top(); row <= to.bottom(); ++row) {
-        auto *line = reinterpret_cast<QRgb *>(target.scanLine(row)) + to.left();
-        for (int x = 0; x < to.width(); ++x)
-            line[x] = colour + byteMul(line[x], keep);
-    }
+    QImage row(to.width(), 1, QImage::Format_ARGB32_Premultiplied);
+    row.fill(premultiplied);
+    for (int y = to.top(); y <= to.bottom(); ++y)
+        painter.drawImage(QPoint(to.left(), y), row);
 }
 
 // The picture in RGBA byte order, written into *spare when nobody else holds that picture any
@@ -335,10 +313,13 @@ bool CpuCompositor::drawUnscaled(QPainter &painter, QImage &target, const Placem
     if (!solid.isEmpty()) {
         if (placement.direct)
             fillRows(target, to, picture.pixel(0, 0));
-        else if (placement.blend)
-            blendRows(target, to, picture.pixel(0, 0), painter.opacity());
-        else
+        else if (placement.blend) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            blendRows(painter, to, picture.pixel(0, 0));
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        } else {
             return false;
+        }
         return true;
     }
     if (placement.direct) {
