@@ -86,28 +86,6 @@ void blendRows(QPainter &painter, const QRect &to, QRgb premultiplied)
         painter.drawImage(QPoint(to.left(), y), row);
 }
 
-// The picture in RGBA byte order, written into *spare when nobody else holds that picture any
-// more: a frame for the sinks without a new 8 MB buffer (and its page faults) every tick.
-QImage toRgba(const QImage &picture, QImage &spare)
-{
-#if Q_BYTE_ORDER == Q_BIG_ENDIAN
-    return picture.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-#endif
-    QImage out = std::move(spare);
-    if (out.size() != picture.size() || out.format() != QImage::Format_RGBA8888_Premultiplied || !out.isDetached())
-        out = QImage(picture.size(), QImage::Format_RGBA8888_Premultiplied);
-    for (int row = 0; row < picture.height(); ++row) {
-        const auto *from = reinterpret_cast<const quint32 *>(picture.constScanLine(row));
-        auto *to = reinterpret_cast<quint32 *>(out.scanLine(row));
-        for (int x = 0; x < picture.width(); ++x) {
-            const quint32 p = from[x]; // 0xAARRGGBB; memory order of RGBA on little-endian: 0xAABBGGRR
-            to[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
-        }
-    }
-    spare = out;
-    return out;
-}
-
 } // namespace
 
 const QImage &CpuMixFrames::image(const QUuid &input) const
@@ -179,7 +157,7 @@ void CpuCompositor::render(const Scene &program, const Scene &preview, quint64 f
     m_pictures->endFrame();
     if (m_frameCallback) {
         CpuFrame out;
-        out.image = toRgba(m_program, m_frameSpare);
+        out.image = m_program.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
         out.frame = frame;
         out.timeNs = ns;
         m_frameCallback(out);

@@ -94,7 +94,6 @@ private:
     std::unique_ptr<CpuMixFrames> m_mixFrames;
     std::unique_ptr<video::CpuPictures> m_pictures;
     QImage m_additiveScratch; // reused for additive quads below full opacity
-    QImage m_frameSpare;      // the last frame handed to the sinks, written over once they let go
 };
 
 } // namespace kelm
