@@ -51,15 +51,29 @@ int main(int argc, char **argv)
     kelm::OutputRoute route;
     route.source = int(kelm::OutputTargetKind::MultiView);
     QList<double> times;
+    QImage picture;
     for (int i = 0; i < 220; ++i) {
         QElapsedTimer timer;
         timer.start();
-        const QImage picture = outputs.renderRoute(route);
+        picture = outputs.renderRoute(route);
         if (i >= 20)
             times << timer.nsecsElapsed() / 1e6;
         benchcheck::require(!picture.isNull(), QStringLiteral("the multiview route gave no picture"));
     }
     std::printf("Multiview 16 tiles at 1920x1080, %s\n", pinned ? "pinned to one core" : "not pinned");
     benchstats::print("multiview frame", times, 10);
-    return 0;
+    // Tiles of 480x270: program second, then the fourteen inputs; each shows its input's
+    // colour left of the input's box, between label and border.
+    const auto shows = [&picture](int tile, int input) {
+        const QRgb got = picture.pixel((tile % 4) * 480 + 30, (tile / 4) * 270 + 100);
+        const QColor want = QColor::fromHsv(input * 25, 200, 200);
+        return std::abs(qRed(got) - want.red()) <= 3 && std::abs(qGreen(got) - want.green()) <= 3
+               && std::abs(qBlue(got) - want.blue()) <= 3;
+    };
+    bool right = shows(1, 0);
+    for (int i = 0; i < 14; ++i)
+        right = right && shows(i + 2, i);
+    if (!right)
+        std::printf("the multiview is not the production's: figures void\n");
+    return right ? 0 : 1;
 }

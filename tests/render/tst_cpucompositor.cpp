@@ -2,6 +2,7 @@
 #include "render/cpucompositor.h"
 #include "renderfixture.h"
 
+#include <QPainter>
 #include <QTest>
 
 using namespace kelm;
@@ -222,6 +223,89 @@ private Q_SLOTS:
         fromStandIns.render(scene, scene, 1, 0);
         const QString difference = pictureDifference(*fromFull.cpuImage(false), *fromStandIns.cpuImage(false));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Pictures drawn at their own size at whole-pixel places are copied or blended straight:
+    // the pixels are those of plain unscaled drawing, to the last bit.
+    void unscaledPicturesLandOnTheirPixels_data()
+    {
+        QTest::addColumn<QRectF>("destination");
+        QTest::addColumn<double>("level");
+        QTest::addColumn<QString>("effect");
+        QTest::addRow("opaque picture alone") << QRectF() << 1.0 << QString();
+        QTest::addRow("translucent overlay over it") << QRectF(0, 0, 1, 1) << 1.0 << QStringLiteral("Cut");
+        QTest::addRow("overlay moved by whole pixels, cut off by the frame")
+            << QRectF(0.25, 0.5, 1, 1) << 1.0 << QStringLiteral("Cut");
+        QTest::addRow("overlay half faded in") << QRectF(0, 0, 1, 1) << 0.5 << QStringLiteral("Fade");
+    }
+    void unscaledPicturesLandOnTheirPixels()
+    {
+        QFETCH(QRectF, destination);
+        QFETCH(double, level);
+        QFETCH(QString, effect);
+        const QSize size(64, 36);
+        Production p({QColor(), QColor()}, size);
+        p.input(1).type = InputKind::Video;
+        p.input(2).type = InputKind::Video;
+        p.cache->syncInputs();
+        QImage opaque(size, QImage::Format_RGB32), translucent(size, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                opaque.setPixel(x, y, qRgb(x * 4, y * 7, (x * y) % 256));
+                translucent.setPixel(x, y, qPremultiply(qRgba(255 - x * 3, x * y % 256, y * 5, (x * 11 + y * 3) % 256)));
+            }
+        }
+        p.cache->setImage(p.key(1), opaque);
+        p.cache->setImage(p.key(2), translucent);
+        p.cache->update();
+
+        Scene scene;
+        scene.input = p.key(1);
+        QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::black);
+        QPainter reference(&expected);
+        reference.drawImage(0, 0, opaque);
+        if (!destination.isNull()) {
+            SceneItem item = overlayItem(p.key(2), destination);
+            item.effect = effect;
+            item.level = level;
+            scene.items << item;
+            reference.setOpacity(level);
+            reference.drawImage(QPointF(destination.x() * size.width(), destination.y() * size.height()), translucent);
+        }
+        reference.end();
+        CpuCompositor compositor(p.cache.get(), size);
+        QImage target(size, QImage::Format_ARGB32_Premultiplied);
+        compositor.paintScene(scene, target);
+        const QString difference = pictureDifference(expected, target);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Sinks get the program in RGBA byte order; a frame a sink still holds is never written
+    // over by the next render, one it let go may be.
+    void deliveredFramesKeepTheirPixels()
+    {
+        Production p({QColor(250, 20, 5), QColor(5, 30, 240)}, QSize(16, 9));
+        CpuCompositor compositor(p.cache.get(), QSize(16, 9));
+        QList<CpuFrame> held;
+        compositor.setFrameCallback([&](const CpuFrame &frame) { held << frame; });
+        Scene red, blue;
+        red.input = p.key(1);
+        blue.input = p.key(2);
+        compositor.render(red, Scene(), 1, 0);
+        compositor.render(blue, Scene(), 2, 0);
+        QCOMPARE(held.size(), 2);
+        const uchar *first = held.at(0).image.constBits();
+        QVERIFY(held.at(1).image.constBits() != first);
+        for (int n = 0; n < 2; ++n) {
+            const uchar *pixel = held.at(n).image.constScanLine(4) + 8 * 4;
+            const QColor want = n == 0 ? QColor(250, 20, 5) : QColor(5, 30, 240);
+            QCOMPARE(QColor(pixel[0], pixel[1], pixel[2], pixel[3]), want);
+        }
+        held.removeFirst();
+        compositor.render(red, Scene(), 3, 0);
+        QCOMPARE(held.last().image.constScanLine(4)[8 * 4], uchar(250));
+        QCOMPARE(held.at(0).image.constScanLine(4)[8 * 4], uchar(5)); // the blue frame still held
     }
 
     void emptyCallbackStopsDelivery()

@@ -7,6 +7,7 @@
 #include "render/video/rawpicture.h"
 
 #include <QTest>
+#include <QThread>
 #include <cstring>
 
 using namespace kelm;
@@ -51,15 +52,17 @@ private Q_SLOTS:
         QFETCH(int, u);
         QFETCH(int, v);
         QFETCH(QColor, expected);
+        // Rows of 38 go sixteen pixels at a time where the processor can, then one by one.
+        for (const QSize size : {QSize(6, 4), QSize(38, 4)})
         for (RawPixelFormat format : kYuvFormats) {
-            RawFrame frame = yuvFrame(format, QSize(6, 4), [&](int, int) { return Yuv{y, u, v}; });
+            RawFrame frame = yuvFrame(format, size, [&](int, int) { return Yuv{y, u, v}; });
             frame.matrix = YuvMatrix(matrix);
             frame.fullRange = fullRange;
             const QImage picture = video::pictureFromRawFrame(frame);
-            QCOMPARE(picture.size(), QSize(6, 4));
-            QCOMPARE(picture.format(), QImage::Format_ARGB32_Premultiplied);
-            for (int py = 0; py < 4; ++py) {
-                for (int px = 0; px < 6; ++px) {
+            QCOMPARE(picture.size(), size);
+            QCOMPARE(picture.format(), QImage::Format_RGB32);
+            for (int py = 0; py < size.height(); ++py) {
+                for (int px = 0; px < size.width(); ++px) {
                     QVERIFY2(pixelNear(picture, px, py, expected, 2),
                              qPrintable(formatName(format) + QLatin1Char(' ') + describePixel(picture, px, py)));
                     QCOMPARE(qAlpha(picture.pixel(px, py)), 255);
@@ -78,6 +81,7 @@ private Q_SLOTS:
         for (RawPixelFormat format : kYuvFormats) {
             QTest::addRow("%s even", qPrintable(formatName(format))) << int(format) << QSize(8, 6) << 0;
             QTest::addRow("%s odd, padded rows", qPrintable(formatName(format))) << int(format) << QSize(7, 5) << 13;
+            QTest::addRow("%s wide, odd, padded rows", qPrintable(formatName(format))) << int(format) << QSize(37, 5) << 5;
         }
     }
     void chromaSamplesColourTheirOwnPixels()
@@ -163,51 +167,75 @@ private Q_SLOTS:
         QCOMPARE(p.cache->serial(p.key(1)), before);
     }
 
-    // The cache keeps a YUV frame as it came until its picture is first asked for, converts it
-    // then, and only once.
-    void yuvFrameIsConvertedOnceOnFirstUse()
+    // A YUV frame is converted on the thread that hands it in, once: the cache holds no raw
+    // buffer afterwards, and the GUI thread only takes the finished picture over.
+    void yuvFrameIsConvertedOnTheDeliveringThread()
     {
         Production p({QColor(1, 2, 3)}, QSize(8, 6));
         p.input(1).type = InputKind::Video;
         p.cache->syncInputs();
-        RawFrame frame = yuvFrame(RawPixelFormat::Nv12, QSize(8, 6), [](int, int) { return kRed709; });
-        std::weak_ptr<const void> buffer = frame.storage;
-        QVERIFY(p.cache->setFrame(p.key(1), frame));
+        std::weak_ptr<const void> buffer;
+        bool taken = false;
+        QThread *deliverer = QThread::create([&] {
+            RawFrame frame = yuvFrame(RawPixelFormat::Nv12, QSize(8, 6), [](int, int) { return kRed709; });
+            buffer = frame.storage;
+            taken = p.cache->setFrame(p.key(1), frame);
+        });
+        deliverer->start();
+        QVERIFY(deliverer->wait(30000));
+        delete deliverer;
+        QVERIFY(taken);
+        QVERIFY(buffer.expired()); // the source's buffer went back as setFrame returned
         const quint64 before = p.cache->serial(p.key(1));
         p.cache->update();
         QVERIFY(p.cache->serial(p.key(1)) > before);
         QVERIFY(p.cache->solidSize(p.key(1)).isEmpty());
         QCOMPARE(p.cache->contentRect(p.key(1)), QRectF(0, 0, 1, 1));
-        QCOMPARE(p.cache->pictureBytes(), qint64(8 * 6 + 8 * 3)); // the NV12 planes, nothing converted
         const QImage &first = p.cache->image(p.key(1));
+        QCOMPARE(first.format(), QImage::Format_RGB32);
         QVERIFY(pixelNear(first, 7, 5, QColor(255, 0, 0), 2));
-        const uchar *bits = first.constBits();
-        QCOMPARE(p.cache->image(p.key(1)).constBits(), bits);
+        QCOMPARE(p.cache->image(p.key(1)).constBits(), first.constBits());
         QCOMPARE(p.cache->pictureBytes(), qint64(8 * 6 * 4));
-        // The cache let go of the source's buffer once it had converted it.
-        frame = RawFrame();
-        QVERIFY(buffer.expired());
     }
 
-    // The picture of the previous frame is written over only when nobody else holds it.
+    // A frame larger than the output is shrunk as it is converted, keeping its shape.
+    void largeYuvFrameIsFittedIntoTheOutput()
+    {
+        Production p({QColor(1, 2, 3)}, QSize(8, 6));
+        p.input(1).type = InputKind::Video;
+        p.cache->syncInputs();
+        QVERIFY(p.cache->setFrame(p.key(1), yuvFrame(RawPixelFormat::I420, QSize(32, 12), [](int, int) { return kBlue709; })));
+        p.cache->update();
+        const QImage &picture = p.cache->image(p.key(1));
+        QCOMPARE(picture.size(), QSize(8, 3));
+        QCOMPARE(picture.format(), QImage::Format_RGB32);
+        QVERIFY2(pixelNear(picture, 4, 1, QColor(0, 0, 255), 3), qPrintable(describePixel(picture, 4, 1)));
+    }
+
+    // Pictures of earlier frames are written over only when nobody else holds them.
     void convertedPictureIsReusedOnlyWhenFree()
     {
         Production p({QColor(1, 2, 3)}, QSize(8, 6));
         p.input(1).type = InputKind::Video;
         p.cache->syncInputs();
-        const auto show = [&p](const Yuv &colour) {
+        const auto hand = [&p](const Yuv &colour) {
             p.cache->setFrame(p.key(1), yuvFrame(RawPixelFormat::Nv12, QSize(8, 6), [&](int, int) { return colour; }));
+        };
+        const auto show = [&](const Yuv &colour) {
+            hand(colour);
             p.cache->update();
             return p.cache->image(p.key(1));
         };
         const uchar *first = show(kRed709).constBits();
-        const QImage blue = show(kBlue709);
-        QCOMPARE(blue.constBits(), first); // the red picture was free: its buffer now holds blue
-        QVERIFY(pixelNear(blue, 3, 3, QColor(0, 0, 255), 2));
-        const QImage green = show(kGreen709); // `blue` still holds its picture
-        QVERIFY(green.constBits() != blue.constBits());
+        const QImage blue = show(kBlue709); // red is still shown while blue is converted
+        QVERIFY(blue.constBits() != first);
+        const QImage green = show(kGreen709); // red was let go: green is written into it
+        QCOMPARE(green.constBits(), first);
+        const QImage white = show(kWhite); // `blue` and `green` are still held
+        QVERIFY(white.constBits() != blue.constBits() && white.constBits() != green.constBits());
         QVERIFY(pixelNear(blue, 3, 3, QColor(0, 0, 255), 2));
         QVERIFY(pixelNear(green, 3, 3, QColor(0, 255, 0), 2));
+        QVERIFY(pixelNear(white, 3, 3, QColor(255, 255, 255), 2));
     }
 
     // Frames and pictures handed in before one update: the last one wins.

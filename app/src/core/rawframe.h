@@ -1,6 +1,6 @@
-// One picture as a source delivers it: planes in the source's own pixel format, never converted
-// on the delivering thread. The planes are read-only and stay valid while any copy of the record
-// holds `storage`; copies are cheap and may cross threads.
+// One picture as a source delivers it: planes in the source's own pixel format, converted once by
+// the receiver that draws it (never on the GUI thread). The planes are read-only and stay valid
+// while any copy of the record holds `storage`; copies are cheap and may cross threads.
 #pragma once
 
 #include <QImage>

@@ -8,7 +8,85 @@
 #include <QSet>
 #include <QTransform>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 namespace kelm {
+
+namespace {
+
+bool wholePixel(double value, int *out)
+{
+    const double rounded = std::round(value);
+    if (std::abs(value - rounded) > 1e-3)
+        return false;
+    *out = int(rounded);
+    return true;
+}
+
+bool wholePixels(const QRectF &rect, QRect *out)
+{
+    int x = 0, y = 0, right = 0, bottom = 0;
+    if (!wholePixel(rect.left(), &x) || !wholePixel(rect.top(), &y) || !wholePixel(rect.right(), &right)
+        || !wholePixel(rect.bottom(), &bottom))
+        return false;
+    *out = QRect(QPoint(x, y), QPoint(right - 1, bottom - 1));
+    return true;
+}
+
+// An item drawn at its own size: the transform moves the source rectangle by whole pixels and
+// the source starts and ends on whole pixels. Then `from` is the source part and `to` where it
+// lands, both clipped to the item's clip and the target; false for anything else.
+bool unscaledPlacement(const QTransform &transform, const QRectF &source, const QRectF &clip, QSize target,
+                       QRect *from, QRect *to)
+{
+    QPoint offset;
+    QRect whole;
+    if (transform.type() > QTransform::TxTranslate || !wholePixel(transform.dx(), &offset.rx())
+        || !wholePixel(transform.dy(), &offset.ry()) || !wholePixels(source, &whole))
+        return false;
+    QRect placed = whole.translated(offset) & QRect(QPoint(0, 0), target);
+    if (!clip.isNull()) {
+        QRect clipPixels;
+        if (!wholePixels(clip, &clipPixels))
+            return false;
+        placed &= clipPixels;
+    }
+    *to = placed;
+    *from = placed.translated(-offset);
+    return true;
+}
+
+// Rows of an opaque 32-bit picture copied as they are.
+void copyRows(QImage &target, const QRect &to, const QImage &picture, QPoint from)
+{
+    const qsizetype bytes = qsizetype(to.width()) * 4;
+    for (int row = 0; row < to.height(); ++row)
+        std::memcpy(target.scanLine(to.top() + row) + to.left() * 4,
+                    picture.constScanLine(from.y() + row) + from.x() * 4, size_t(bytes));
+}
+
+void fillRows(QImage &target, const QRect &to, QRgb premultiplied)
+{
+    for (int row = to.top(); row <= to.bottom(); ++row) {
+        auto *line = reinterpret_cast<QRgb *>(target.scanLine(row));
+        std::fill(line + to.left(), line + to.left() + to.width(), premultiplied);
+    }
+}
+
+// A uniform premultiplied colour laid over the rows at the painter's opacity, a row at a time
+// through Qt's unscaled picture blending, so a uniform picture and its colour give the same
+// pixels. The painter must not sample smoothly.
+void blendRows(QPainter &painter, const QRect &to, QRgb premultiplied)
+{
+    QImage row(to.width(), 1, QImage::Format_ARGB32_Premultiplied);
+    row.fill(premultiplied);
+    for (int y = to.top(); y <= to.bottom(); ++y)
+        painter.drawImage(QPoint(to.left(), y), row);
+}
+
+} // namespace
 
 const QImage &CpuMixFrames::image(const QUuid &input) const
 {
@@ -89,9 +167,20 @@ void CpuCompositor::render(const Scene &program, const Scene &preview, quint64 f
 void CpuCompositor::paintScene(const Scene &scene, QImage &target)
 {
     QPainter painter(&target);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(target.rect(), Qt::black);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // Black goes under everything, laid only once something is drawn that does not cover the
+    // whole frame opaquely by itself.
+    bool background = false;
+    const auto layBackground = [&] {
+        if (background)
+            return;
+        background = true;
+        painter.resetTransform();
+        painter.setClipping(false);
+        painter.setOpacity(1.0);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(target.rect(), Qt::black);
+    };
 
     const QSizeF size = target.size();
     const double aspect = target.width() / double(std::max(target.height(), 1));
@@ -100,15 +189,23 @@ void CpuCompositor::paintScene(const Scene &scene, QImage &target)
         QPolygonF polygon;
         for (int i = 0; i < 4; ++i)
             polygon << video::projectDrawPoint(item.points.data() + i * 3, size);
-        painter.resetTransform();
-        painter.setClipping(false);
-        if (!item.clip.isNull())
-            painter.setClipRect(QRectF(item.clip.x() * size.width(), item.clip.y() * size.height(),
-                                       item.clip.width() * size.width(), item.clip.height() * size.height()));
-        painter.setOpacity(item.opacity);
-        painter.setCompositionMode(item.mode == 1 ? QPainter::CompositionMode_Plus : QPainter::CompositionMode_SourceOver);
+        const QRectF clip = item.clip.isNull() ? QRectF()
+                                               : QRectF(item.clip.x() * size.width(), item.clip.y() * size.height(),
+                                                        item.clip.width() * size.width(), item.clip.height() * size.height());
+        double opacity = item.opacity;
+        const auto prepare = [&] {
+            painter.resetTransform();
+            painter.setClipping(false);
+            if (!clip.isNull())
+                painter.setClipRect(clip);
+            painter.setOpacity(opacity);
+            painter.setCompositionMode(item.mode == 1 ? QPainter::CompositionMode_Plus
+                                                      : QPainter::CompositionMode_SourceOver);
+        };
 
         if (item.input.isNull()) {
+            layBackground();
+            prepare();
             painter.setPen(Qt::NoPen);
             painter.setBrush(item.colour.isValid() ? item.colour : QColor(Qt::black));
             painter.drawPolygon(polygon, Qt::OddEvenFill);
@@ -132,7 +229,7 @@ void CpuCompositor::paintScene(const Scene &scene, QImage &target)
             scale.setOpacity(item.opacity);
             scale.drawImage(0, 0, *picture);
             scale.end();
-            painter.setOpacity(1.0);
+            opacity = 1.0;
             picture = &m_additiveScratch;
         }
         const QSizeF size = solid.isEmpty() ? QSizeF(picture->size()) : QSizeF(solid);
@@ -143,10 +240,76 @@ void CpuCompositor::paintScene(const Scene &scene, QImage &target)
         QTransform transform;
         if (!QTransform::quadToQuad(sourceQuad, polygon, transform))
             continue;
+        Placement placement = placeUnscaled(target, item, clip, *picture, solid, transform, src);
+        if (!placement.covers)
+            layBackground();
+        background = true;
+        prepare();
+        if (drawUnscaled(painter, target, placement, *picture, solid))
+            continue;
         painter.setTransform(transform);
+        if (!solid.isEmpty() && transform.type() == QTransform::TxScale && item.mode == 0 && opacity >= 1.0
+            && qAlpha(picture->pixel(0, 0)) == 255) {
+            // Qt rasterises a filled rectangle with the edges of a drawn picture; an opaque
+            // uniform picture needs no sampling. (Translucent ones blend with other rounding.)
+            painter.fillRect(src, QColor::fromRgba(picture->pixel(0, 0)));
+            continue;
+        }
         video::drawPicturePart(painter, *picture, solid, src);
     }
+    layBackground();
     painter.end();
+}
+
+CpuCompositor::Placement CpuCompositor::placeUnscaled(const QImage &target, const video::DrawItem &item,
+                                                      const QRectF &clip, const QImage &picture, QSize solid,
+                                                      const QTransform &transform, const QRectF &source)
+{
+    Placement placement;
+    // Sources reaching off the picture are left to Qt, which clamps at its edges.
+    if (!unscaledPlacement(transform, source, clip, target.size(), &placement.from, &placement.to)
+        || (!placement.to.isEmpty()
+            && !QRect(QPoint(0, 0), solid.isEmpty() ? picture.size() : solid).contains(placement.from)))
+        return placement;
+    placement.unscaled = true;
+    placement.direct = target.format() == QImage::Format_ARGB32_Premultiplied && item.mode == 0 && item.opacity >= 1.0f
+                       && (solid.isEmpty() ? !picture.hasAlphaChannel() && picture.depth() == 32
+                                           : qAlpha(picture.pixel(0, 0)) == 255);
+    placement.blend = target.format() == QImage::Format_ARGB32_Premultiplied && item.mode == 0;
+    placement.covers = placement.direct && placement.to == target.rect();
+    return placement;
+}
+
+bool CpuCompositor::drawUnscaled(QPainter &painter, QImage &target, const Placement &placement, const QImage &picture,
+                                 QSize solid)
+{
+    if (!placement.unscaled)
+        return false;
+    const QRect &to = placement.to;
+    if (to.isEmpty())
+        return true;
+    if (!solid.isEmpty()) {
+        if (placement.direct)
+            fillRows(target, to, picture.pixel(0, 0));
+        else if (placement.blend) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            blendRows(painter, to, picture.pixel(0, 0));
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        } else {
+            return false;
+        }
+        return true;
+    }
+    if (placement.direct) {
+        copyRows(target, to, picture, placement.from.topLeft());
+        return true;
+    }
+    // Qt blends an unscaled picture with its fast routines only without smooth sampling, which
+    // changes nothing at whole-pixel offsets.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(to.topLeft(), picture, placement.from);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    return true;
 }
 
 } // namespace kelm

@@ -6,12 +6,18 @@
 #include "render/framesource.h"
 
 #include <QHash>
+#include <QRect>
+#include <QRectF>
+
+class QPainter;
+class QTransform;
 #include <memory>
 
 namespace kelm {
 
 namespace video {
 class CpuPictures;
+struct DrawItem;
 }
 
 // Puts the secondary-mix pictures of the last render in front of the real source, so a Mix
@@ -61,6 +67,27 @@ public:
     const CpuMixFrames &mixFrames() const { return *m_mixFrames; }
 
 private:
+    // Where an item whose picture keeps its size lands: unscaled when the picture is neither
+    // scaled, rotated nor cut off between pixels; direct when it is copied or filled opaque into
+    // the target's own format; blend when a uniform picture can be blended there by hand;
+    // covers when a direct draw takes the whole target.
+    struct Placement
+    {
+        QRect from;
+        QRect to;
+        bool unscaled = false;
+        bool direct = false;
+        bool blend = false;
+        bool covers = false;
+    };
+    static Placement placeUnscaled(const QImage &target, const video::DrawItem &item, const QRectF &clip,
+                                   const QImage &picture, QSize solid, const QTransform &transform,
+                                   const QRectF &source);
+    // Draws an unscaled item with straight copies, fills and Qt's unscaled blends; false when
+    // the item is not unscaled.
+    static bool drawUnscaled(QPainter &painter, QImage &target, const Placement &placement, const QImage &picture,
+                             QSize solid);
+
     QImage m_program;
     QImage m_preview;
     FrameCallback m_frameCallback;

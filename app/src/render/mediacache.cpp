@@ -94,11 +94,47 @@ bool MediaCache::setFrame(const QUuid &key, const RawFrame &frame)
 {
     if (!frame.isValid())
         return false;
+    if (!frame.isYuv()) {
+        QMutexLocker locker(&m_mutex);
+        m_pendingFrames.insert(key, frame); // a frame not yet taken over is dropped with its buffer
+        m_pendingImages.remove(key);
+        m_pendingRegions.remove(key);
+        return true;
+    }
+    QImage reuse;
+    {
+        QMutexLocker locker(&m_mutex);
+        reuse = m_spares.take(key);
+    }
+    QImage picture = video::pictureFromRawFrame(frame, &reuse);
+    // A picture larger than the output is never drawn at its own size: shrink it here, once.
+    const QSize fitted = frame.size.boundedTo(m_outputSize) == frame.size
+                             ? frame.size
+                             : frame.size.scaled(m_outputSize, Qt::KeepAspectRatio);
+    if (picture.size() != fitted && !fitted.isEmpty())
+        picture = picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .convertToFormat(QImage::Format_RGB32);
     QMutexLocker locker(&m_mutex);
-    m_pendingFrames.insert(key, frame); // a frame not yet taken over is dropped with its buffer
-    m_pendingImages.remove(key);
+    QImage &pending = m_pendingImages[key];
+    // A picture converted for a frame that was never shown is the next frame's buffer.
+    if (!pending.isNull() && pending.format() == QImage::Format_RGB32)
+        reuse = std::move(pending);
+    if (!reuse.isNull())
+        m_spares.insert(key, std::move(reuse));
+    pending = std::move(picture);
     m_pendingRegions.remove(key);
+    m_pendingFrames.remove(key);
     return true;
+}
+
+void MediaCache::recycle(const QUuid &key, QImage &&picture)
+{
+    // Only pictures converted here are written over; whether anyone still holds one is checked
+    // when it is taken.
+    if (picture.format() != QImage::Format_RGB32)
+        return;
+    QMutexLocker locker(&m_mutex);
+    m_spares.insert(key, std::move(picture));
 }
 
 void MediaCache::setImageRegion(const QUuid &key, const QImage &picture, const QRegion &changed)
@@ -133,52 +169,31 @@ void MediaCache::update()
     for (auto it = images.cbegin(); it != images.cend(); ++it) {
         const auto found = m_entries.find(it.key());
         if (found != m_entries.end() && !it.value().isNull())
-            takeSourcePicture(found.value(), it.value(), RawFrame(), regions.value(it.key()));
+            takeSourcePicture(it.key(), found.value(), it.value(), regions.value(it.key()));
     }
+    // Packed frames cost nothing to wrap.
     for (auto it = frames.cbegin(); it != frames.cend(); ++it) {
         const auto found = m_entries.find(it.key());
-        if (found == m_entries.end())
-            continue;
-        // Packed frames cost nothing to wrap; YUV ones wait for the first reader.
-        if (it->isYuv())
-            takeSourcePicture(found.value(), QImage(), it.value(), QRegion());
-        else
-            takeSourcePicture(found.value(), video::pictureFromRawFrame(it.value()), RawFrame(), QRegion());
+        if (found != m_entries.end())
+            takeSourcePicture(it.key(), found.value(), video::pictureFromRawFrame(it.value()), QRegion());
     }
 }
 
-void MediaCache::takeSourcePicture(Entry &entry, const QImage &picture, const RawFrame &raw, const QRegion &changed)
+void MediaCache::takeSourcePicture(const QUuid &key, Entry &entry, const QImage &picture, const QRegion &changed)
 {
-    const QSize previous = entry.raw.isValid() ? entry.raw.size : entry.image.size();
-    const QSize size = raw.isValid() ? raw.size : picture.size();
-    // A converted picture of the same size is kept to be written over: a 1080p picture need not
-    // be allocated per frame.
-    if (raw.isYuv() && !entry.raw.isValid() && entry.image.size() == raw.size
-        && entry.image.format() == QImage::Format_ARGB32_Premultiplied)
-        entry.spare = std::move(entry.image);
-    else if (!raw.isValid() || !entry.raw.isValid())
-        entry.spare = QImage();
+    const QSize previous = entry.image.size();
+    if (entry.fromSource)
+        recycle(key, std::move(entry.image));
     entry.image = picture;
-    entry.raw = raw;
     entry.solid = false;
-    // YUV pictures are opaque all over.
-    entry.contentRect = raw.isValid() ? QRectF(0, 0, 1, 1) : scanContentRect(entry.image);
+    // Pictures without an alpha channel (converted YUV frames) are opaque all over.
+    entry.contentRect = picture.hasAlphaChannel() ? scanContentRect(entry.image) : QRectF(0, 0, 1, 1);
     entry.missing = false;
     entry.scaled.clear();
-    entry.dirtyBase = size == previous && entry.fromSource ? entry.entrySerial : 0;
+    entry.dirtyBase = picture.size() == previous && entry.fromSource ? entry.entrySerial : 0;
     entry.dirtyRegion = changed;
     entry.fromSource = true;
     entry.entrySerial = ++m_serial;
-}
-
-const QImage &MediaCache::pictureOf(const Entry &entry) const
-{
-    if (entry.raw.isValid()) {
-        entry.image = video::pictureFromRawFrame(entry.raw, &entry.spare);
-        entry.raw = RawFrame(); // its buffer goes back to the source now
-        entry.spare = QImage();
-    }
-    return entry.image;
 }
 
 void MediaCache::touchAll()
@@ -227,6 +242,10 @@ void MediaCache::syncInputs()
     }
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         if (!seen.contains(it.key()) && !it->published) {
+            {
+                QMutexLocker locker(&m_mutex);
+                m_spares.remove(it.key());
+            }
             it = m_entries.erase(it);
             anything = true;
         } else {
@@ -241,8 +260,6 @@ void MediaCache::syncInputs()
 
 void MediaCache::renderEntry(Entry &entry)
 {
-    entry.raw = RawFrame();
-    entry.spare = QImage();
     entry.missing = false;
     entry.scaled.clear();
     entry.fromSource = false;
@@ -305,7 +322,6 @@ void MediaCache::finishPictureWork(const QUuid &key, quint64 ticket, const QImag
     Entry &entry = found.value();
     entry.solid = picture.isNull();
     entry.image = entry.solid ? video::solidStandIn(Qt::transparent) : picture;
-    entry.raw = RawFrame();
     entry.contentRect = content;
     entry.scaled.clear();
     entry.missing = missing;
@@ -321,7 +337,6 @@ void MediaCache::setGraphic(const QUuid &key, const QImage &picture)
     Entry &entry = m_entries[key];
     entry.published = true;
     entry.solid = false;
-    entry.raw = RawFrame();
     entry.image = picture.format() == QImage::Format_ARGB32_Premultiplied
                       ? picture
                       : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -363,7 +378,7 @@ QImage MediaCache::scaledImage(const QUuid &key, QSize size)
     QPainter painter(&thumbnail);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.drawImage(QRect(QPoint((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2), fitted),
-                      pictureOf(found.value()));
+                      found->image);
     painter.end();
     found->scaled.insert(sizeKey, thumbnail);
     return thumbnail;
@@ -373,12 +388,13 @@ qint64 MediaCache::pictureBytes() const
 {
     qint64 bytes = 0;
     for (const Entry &entry : m_entries) {
-        bytes += entry.image.sizeInBytes() + entry.spare.sizeInBytes();
-        for (int p = 0; p < entry.raw.planeCount(); ++p)
-            bytes += qint64(entry.raw.planes[p].stride) * entry.raw.planeRows(p);
+        bytes += entry.image.sizeInBytes();
         for (const QImage &thumbnail : entry.scaled)
             bytes += thumbnail.sizeInBytes();
     }
+    QMutexLocker locker(&m_mutex);
+    for (const QImage &spare : std::as_const(m_spares))
+        bytes += spare.sizeInBytes();
     return bytes;
 }
 
@@ -391,7 +407,7 @@ bool MediaCache::isImageMissing(const QUuid &key) const
 const QImage &MediaCache::image(const QUuid &input) const
 {
     const auto found = m_entries.constFind(redirect(input));
-    return found == m_entries.cend() ? m_emptyImage : pictureOf(found.value());
+    return found == m_entries.cend() ? m_emptyImage : found->image;
 }
 
 quint64 MediaCache::serial(const QUuid &input) const

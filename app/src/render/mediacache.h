@@ -1,7 +1,8 @@
 // The latest picture of every input and of every published layer, by key, each with a serial,
 // a content rectangle and a dirty region. Sources hand pictures in from any thread under the
-// mutex; everything else runs on the GUI thread. Image, colour-bar and Graphic inputs are drawn
-// here, still images and full-size graphics on the global thread pool. Colour and Blank inputs,
+// mutex (a YUV frame is converted there, on the source's thread); everything else runs on the
+// GUI thread. Image, colour-bar and Graphic inputs are drawn here, still images and full-size
+// graphics on the global thread pool. Colour and Blank inputs,
 // and inputs before their first picture, hold only a 2x2 stand-in (FrameSource::solidSize).
 #pragma once
 
@@ -40,9 +41,7 @@ public:
         QColor primary;
         QColor secondary;
         quint64 ticket = 0; // of the latest picture job started for the entry
-        mutable QImage image; // null while a YUV frame waits in raw for its first use
-        mutable RawFrame raw;
-        mutable QImage spare; // the previous converted picture, written over when nobody holds it
+        QImage image;
         bool solid = false; // image stands in for a uniform picture of the output size
         QRectF contentRect = QRectF(0, 0, 1, 1);
         bool missing = false; // the still-image file could not be read
@@ -68,9 +67,9 @@ public:
     // Any thread.
     void setImage(const QUuid &key, const QImage &picture);
     void setImageRegion(const QUuid &key, const QImage &picture, const QRegion &changed);
-    // A source's frame as it came: packed frames are taken without a copy, YUV frames are
-    // converted only when a picture of the input is first asked for after the frame was taken
-    // over. False (and nothing stored) for an invalid frame.
+    // A source's frame as it came: packed frames are taken without a copy; a YUV frame is
+    // converted at once on the calling thread, fitted into the output size, into a picture of an
+    // earlier frame that nobody holds any more. False (and nothing stored) for an invalid frame.
     bool setFrame(const QUuid &key, const RawFrame &frame);
 
     // GUI thread.
@@ -107,16 +106,18 @@ private:
     void finishPictureWork(const QUuid &key, quint64 ticket, const QImage &picture, const QRectF &content,
                            bool missing);
     const QUuid &redirect(const QUuid &key) const;
-    void takeSourcePicture(Entry &entry, const QImage &picture, const RawFrame &raw, const QRegion &changed);
-    const QImage &pictureOf(const Entry &entry) const;
+    void takeSourcePicture(const QUuid &key, Entry &entry, const QImage &picture, const QRegion &changed);
+    // Keeps a converted picture that is no longer shown to be written over by the next frame.
+    void recycle(const QUuid &key, QImage &&picture);
 
     Engine &m_engine;
     QSize m_outputSize;
     QHash<QUuid, Entry> m_entries;
     QImage m_emptyImage;
     quint64 m_serial = 1;
-    QMutex m_mutex;
+    mutable QMutex m_mutex;
     QHash<QUuid, QImage> m_pendingImages;
+    QHash<QUuid, QImage> m_spares; // by source key: converted pictures to write the next frame into
     QHash<QUuid, QRegion> m_pendingRegions;
     QHash<QUuid, RawFrame> m_pendingFrames;
     std::shared_ptr<GraphicWork> m_work;

@@ -108,8 +108,11 @@ void OutputFrames::paintMultiview(int multiview, QImage &image)
     const Settings &settings = m_engine.settings();
     const SwitcherState &state = m_engine.state();
     const double W = image.width(), H = image.height();
-    image.fill(QColor(16, 16, 16, 255));
-    QPainter painter(&image);
+    // Painted in the compositor's format, where Qt scales and blends with its fast routines,
+    // and turned into the output's byte order once.
+    QImage canvas(image.size(), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(QColor(16, 16, 16, 255));
+    QPainter painter(&canvas);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setRenderHint(QPainter::Antialiasing, false);
     const double d = std::max(H / 270, 2.0);
@@ -132,7 +135,8 @@ void OutputFrames::paintMultiview(int multiview, QImage &image)
         if (j < pvpgm) {
             const bool preview = j == 0;
             const Scene scene = preview ? m_engine.previewScene() : m_engine.programScene();
-            QImage picture(r.size().toSize(), QImage::Format_RGBA8888_Premultiplied);
+            // The compositor copies and fills straight into its own format only.
+            QImage picture(r.size().toSize(), QImage::Format_ARGB32_Premultiplied);
             m_compositor->paintScene(scene, picture);
             painter.drawImage(r.topLeft(), picture);
             const InputItem *shown = m_engine.findInput(preview ? state.preview : state.output);
@@ -171,6 +175,7 @@ void OutputFrames::paintMultiview(int multiview, QImage &image)
             drawAlertBadge(painter, r, onAirAlertText(m_engine.onAirAlert));
     }
     painter.end();
+    image = canvas.convertToFormat(image.format());
 }
 
 void OutputFrames::drawAlertBadge(QPainter &painter, const QRectF &tile, const QString &text)

@@ -151,7 +151,8 @@ void RhiCompositor::uploadInputs(QRhiResourceUpdateBatch *batch, const QSet<QUui
             else
                 upload = picture.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
         } else {
-            upload = picture.format() == QImage::Format_ARGB32_Premultiplied
+            // Opaque RGB32 pictures have the same bytes, alpha 255 included.
+            upload = picture.format() == QImage::Format_ARGB32_Premultiplied || picture.format() == QImage::Format_RGB32
                          ? picture
                          : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         }
