@@ -88,8 +88,9 @@ private Q_SLOTS:
         QFile file(out);
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        // The old run's line is gone; a line after the row names what the production lacked.
-        QVERIFY2(lines.size() == 6 || lines.size() == 7, qPrintable(lines.join('\n')));
+        // The old run's line is gone; a line after the header names the encoders in use, one
+        // after the row what the production lacked.
+        QVERIFY2(lines.size() == 7 || lines.size() == 8, qPrintable(lines.join('\n')));
         QVERIFY2(lines.at(0).startsWith("# VASK "), qPrintable(lines.at(0)));
         QVERIFY2(lines.at(1).startsWith("# machine: ") && lines.at(1).endsWith("| renderer CPU (QPainter)"),
                  qPrintable(lines.at(1)));
@@ -98,21 +99,22 @@ private Q_SLOTS:
         const QStringList header = lines.at(3).split('\t');
         QCOMPARE(header.size(), 22);
         QCOMPARE(header.first(), QStringLiteral("stage"));
-        const QStringList row = lines.at(4).split('\t');
+        QCOMPARE(lines.at(4), QStringLiteral("# encoders: none"));
+        const QStringList row = lines.at(5).split('\t');
         QCOMPARE(row.size(), 22);
         QCOMPARE(row.at(0), QStringLiteral("1"));
         QCOMPARE(row.at(1), QStringLiteral("1"));
-        QVERIFY2(row.at(2).toDouble() > 0, qPrintable(lines.at(4)));
+        QVERIFY2(row.at(2).toDouble() > 0, qPrintable(lines.at(5)));
         QCOMPARE(row.mid(15, 3), (QStringList{"-", "-", "-"})); // no recording
         QCOMPARE(row.at(18), QStringLiteral("-"));               // no streams
-        QVERIFY2(QStringList({"OK", "STRAINED", "FAIL"}).contains(row.at(19)), qPrintable(lines.at(4)));
-        if (lines.size() == 7) {
-            QVERIFY2(lines.at(5).startsWith("# stage 1 could not add: "), qPrintable(lines.at(5)));
-            QVERIFY2(!lines.at(5).contains("news bar"), qPrintable(lines.at(5))); // the news bar is there
+        QVERIFY2(QStringList({"OK", "STRAINED", "FAIL"}).contains(row.at(19)), qPrintable(lines.at(5)));
+        if (lines.size() == 8) {
+            QVERIFY2(lines.at(6).startsWith("# stage 1 could not add: "), qPrintable(lines.at(6)));
+            QVERIFY2(!lines.at(6).contains("news bar"), qPrintable(lines.at(6))); // the news bar is there
         }
         const QString end = lines.last();
         QVERIFY2(end == "# end: all stages done" || end.startsWith("# end: frame clock under 85 % of "), qPrintable(end));
-        const QByteArray logged = QByteArray("STRESS ").append(lines.at(4).toUtf8());
+        const QByteArray logged = QByteArray("STRESS ").append(lines.at(5).toUtf8());
         QVERIFY2(QByteArray(run.err + home.logText()).contains(logged), run.err.constData());
     }
 };

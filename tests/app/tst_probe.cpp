@@ -36,7 +36,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rules");
         QTest::addColumn<bool>("loaderLines");
         QTest::addRow("no rules") << QString() << false;
-        QTest::addRow("asked for") << QStringLiteral("kelm.*.info=true") << true;
+        QTest::addRow("asked for") << QStringLiteral("kelm.*.info=true;kelm.*.debug=true") << true;
     }
     void probeLogsNothingUnlessAsked()
     {

@@ -1,7 +1,9 @@
 #include "common/enginerig.h"
 #include "common/testmain.h"
 #include "core/aiaudio/aiaudiomodule.h"
+#include "core/enginemodule.h"
 #include "core/functionregistry.h"
+#include "core/inputkinds.h"
 #include "core/settings.h"
 
 #include <QTest>
@@ -12,9 +14,25 @@ using kelm::testing::EngineRig;
 namespace {
 
 // Input 1 a microphone, 2 a camera with its sound device, 3 another program's sound, 4 silent.
+struct AiRig;
+
+// A stand-in for the sound-device and file kinds: "<type>|<device>" adds an Audio input on that
+// device.
+// Registered before the AI audio module, so that module's kind is asked first, as in the program.
+class StandInAudioKind : public EngineModule
+{
+public:
+    StandInAudioKind(Engine &engine, AiRig &rig) : EngineModule(engine), m_rig(rig) {}
+    QString name() const override { return QStringLiteral("stand-in audio kind"); }
+    void registerInputKinds(InputKindRegistry &kinds) override;
+
+private:
+    AiRig &m_rig;
+};
+
 struct AiRig : EngineRig
 {
-    QStringList addCalls; // the Values the plain AddInput received
+    QStringList addCalls; // the descriptions the stand-in kind received
 
     AiRig()
     {
@@ -27,20 +45,27 @@ struct AiRig : EngineRig
         for (int n = 1; n <= 3; ++n)
             input(n).hasAudio = true;
         addInput(QStringLiteral("Still"), InputKind::Colour);
-        // A stand-in AddInput: "<type>|<device>" adds an Audio input on that device.
-        engine->functions().replace(QStringLiteral("AddInput"), [this](const FunctionCall &call) {
-            addCalls << call.value;
-            const QStringList parts = call.value.split(QLatin1Char('|'));
-            if (parts.value(1) == QLatin1String("fail"))
-                return functionFailed(QStringLiteral("No such device."));
-            const QUuid key = addInput(QStringLiteral("Added"), InputKind::Audio);
-            engine->mutableState().inputs.last().deviceId = parts.value(1);
-            engine->lastAddedInput = key;
-            return functionSucceeded(QStringLiteral("added"));
-        }, false);
+        engine->addModule(std::make_unique<StandInAudioKind>(*engine, *this));
         addModule<AiAudioModule>();
     }
 };
+
+void StandInAudioKind::registerInputKinds(InputKindRegistry &kinds)
+{
+    kinds.addMaker({"AudioInput", "AudioCapture", "Video"}, [this](const AddInputRequest &request, FunctionResult *result) {
+        m_rig.addCalls << request.type + QLatin1Char('|') + request.rest;
+        const QStringList parts = request.rest.split(QLatin1Char('|'));
+        if (parts.value(0) == QLatin1String("fail")) {
+            *result = functionFailed(QStringLiteral("No such device."));
+            return true;
+        }
+        const QUuid key = m_rig.addInput(QStringLiteral("Added"), InputKind::Audio);
+        m_rig.engine->mutableState().inputs.last().deviceId = parts.value(0);
+        m_rig.engine->lastAddedInput = key;
+        *result = functionSucceeded(QStringLiteral("added"));
+        return true;
+    });
+}
 
 } // namespace
 

@@ -28,7 +28,7 @@ private Q_SLOTS:
         QTest::addRow("layer input") << "SetVirtualSetProperty" << "Set" << "Input,screen,Cam" << false;
         QTest::addRow("camera shot") << "SelectIndex" << "Set" << "3" << false;
         QTest::addRow("camera speed") << "SetVirtualSetProperty" << "Set" << "Speed,F" << false;
-        QTest::addRow("stream address") << "SetStreamProperty" << "Stream" << "Url,srt://10.0.0.2:9000" << false;
+        QTest::addRow("stream address") << "SetStreamProperty" << "Stream" << "Url,rtsp://10.0.0.2:9000/cam" << false;
         QTest::addRow("stream latency") << "SetStreamProperty" << "Stream" << "Latency,400" << false;
         QTest::addRow("new camera") << "ChangeInputSource" << "Cam" << "Camera|Wide Cam" << true;
         QTest::addRow("same camera again") << "ChangeInputSource" << "Cam" << "Desk Cam" << false;

@@ -283,8 +283,8 @@ private Q_SLOTS:
         checkLog();
     }
 
-    // Addresses that would read local files or run other protocols are refused with the input's
-    // status; nothing is opened.
+    // Addresses that would read local files or run other protocols are refused when the input is
+    // added, naming the scheme; nothing is opened.
     void refusesLocalAddresses_data()
     {
         QTest::addColumn<QString>("address");
@@ -297,10 +297,9 @@ private Q_SLOTS:
         QFETCH(QString, address);
         StreamRig stream;
         QString why;
-        QVERIFY2(stream.add(address + "|URL (HTTP / HLS / RTMP)", &why), qPrintable(why));
-        QVERIFY(QTest::qWaitFor([&] { return !stream.status().isEmpty(); }, 5000));
-        QVERIFY2(stream.status().contains(address.section(':', 0, 0)), qPrintable(stream.status()));
-        QVERIFY(!stream.source()->ring());
+        QVERIFY(!stream.add(address + "|URL (HTTP / HLS / RTMP)", &why));
+        QVERIFY2(why.contains(QLatin1Char('"') + address.section(':', 0, 0) + QLatin1String(":\"")), qPrintable(why));
+        QVERIFY(!stream.source());
     }
 
     // An RTMPS server whose certificate the system does not trust is refused, although it serves
