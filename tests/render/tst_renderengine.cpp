@@ -123,6 +123,21 @@ private Q_SLOTS:
         QVERIFY2(pixelNear(png, 10, 10, QColor(255, 0, 0), 0), qPrintable(describePixel(png, 10, 10)));
     }
 
+    // The call was answered before the picture is written: a write that fails later is told
+    // (a folder stands where the file should go).
+    void snapshotThatCannotBeWrittenIsTold()
+    {
+        QTemporaryDir dir;
+        RenderRig rig({QColor(255, 0, 0)}, QSize(32, 18));
+        const QString path = dir.filePath(QStringLiteral("taken.png"));
+        QVERIFY(QDir().mkpath(path));
+        QSignalSpy failed(&rig.renderEngine, &RenderEngine::snapshotFailed);
+        rig.renderEngine.saveSnapshot(path);
+        rig.renderEngine.start();
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 10000);
+        QCOMPARE(failed.first().first().toString(), path);
+    }
+
     void twoSnapshotsInOneTickEachRemoveThemselves()
     {
         QTemporaryDir dir;

@@ -228,6 +228,9 @@ private Q_SLOTS:
         rig.main().takeSnapshot();
         QVERIFY2(rig.statusMessage().startsWith(QStringLiteral("스냅샷을 저장하지 못했습니다: ")),
                  qPrintable(rig.statusMessage()));
+        // A write that fails in the background, after the answer, reaches the status bar too.
+        Q_EMIT rig.engineRig.render->snapshotFailed(QStringLiteral("/tmp/x.png"));
+        QCOMPARE(rig.statusMessage(), QStringLiteral("스냅샷 파일을 쓰지 못했습니다: /tmp/x.png"));
     }
 
     void footerButtonsRunTheirCommands()

@@ -2789,6 +2789,10 @@
         <source>송출 %1 로그</source>
         <translation>Stream %1 log</translation>
     </message>
+    <message>
+        <source>스냅샷 파일을 쓰지 못했습니다: %1</source>
+        <translation>Could not write the snapshot file: %1</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::MissingFilesDialog</name>

@@ -2789,6 +2789,10 @@
         <source>송출 %1 로그</source>
         <translation>Journal de la diffusion %1</translation>
     </message>
+    <message>
+        <source>스냅샷 파일을 쓰지 못했습니다: %1</source>
+        <translation>Impossible d&apos;écrire le fichier de l&apos;instantané : %1</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::MissingFilesDialog</name>

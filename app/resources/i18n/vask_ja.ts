@@ -2789,6 +2789,10 @@
         <source>송출 %1 로그</source>
         <translation>配信 %1 のログ</translation>
     </message>
+    <message>
+        <source>스냅샷 파일을 쓰지 못했습니다: %1</source>
+        <translation>スナップショットのファイルを書き込めませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::MissingFilesDialog</name>

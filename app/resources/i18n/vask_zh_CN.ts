@@ -2789,6 +2789,10 @@
         <source>송출 %1 로그</source>
         <translation>推流 %1 日志</translation>
     </message>
+    <message>
+        <source>스냅샷 파일을 쓰지 못했습니다: %1</source>
+        <translation>无法写入快照文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::MissingFilesDialog</name>

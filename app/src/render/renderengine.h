@@ -61,6 +61,9 @@ Q_SIGNALS:
     void framesReady();
     void thumbnailsChanged();
     void frameRendered(double cpuMs, double gpuMs);
+    // A snapshot's file could not be written after its call had been answered (the picture is
+    // encoded and written in the background).
+    void snapshotFailed(const QString &path);
 
 private:
     void tick();

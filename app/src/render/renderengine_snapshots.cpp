@@ -8,9 +8,11 @@
 #include "render/mediacache.h"
 #include "render/video/cpupictures.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QThreadPool>
 #include <memory>
 
@@ -32,15 +34,24 @@ QString snapshotPreparePath(QString path)
     return path;
 }
 
-void snapshotWriteInBackground(const QImage &picture, const QString &path, bool ofInput)
+void snapshotWriteInBackground(RenderEngine *engine, const QImage &picture, const QString &path, bool ofInput)
 {
-    QThreadPool::globalInstance()->start([picture, path, ofInput] {
+    QPointer<RenderEngine> told(engine);
+    QThreadPool::globalInstance()->start([told, picture, path, ofInput] {
         if (picture.save(path))
             return;
         if (ofInput)
             qCWarning(lcProgram, "input snapshot could not be written: %s", QFile::encodeName(path).constData());
         else
             qCWarning(lcProgram, "snapshot could not be written: %s", QFile::encodeName(path).constData());
+        // Told on the GUI thread, where the render engine lives, if it is still there then.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [told, path] {
+                if (told)
+                    Q_EMIT told->snapshotFailed(path);
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -67,7 +78,7 @@ void RenderEngine::saveSnapshot(const QString &requested)
 
 void RenderEngine::writeSnapshot(int id, const QString &path, const CpuFrame &frame)
 {
-    snapshotWriteInBackground(frame.image.convertToFormat(QImage::Format_RGB32), path, false);
+    snapshotWriteInBackground(this, frame.image.convertToFormat(QImage::Format_RGB32), path, false);
     QMetaObject::invokeMethod(this, [this, id] { dropSnapshotSink(id); }, Qt::QueuedConnection);
 }
 
@@ -95,7 +106,7 @@ void RenderEngine::saveInputSnapshot(const QUuid &key, const QString &requested)
     const QImage picture =
         pictures.inputPicture(key, preview.inputs, preview.mirroredInputs, m_mediaCache.outputSize());
     if (!picture.isNull())
-        snapshotWriteInBackground(picture, path, true);
+        snapshotWriteInBackground(this, picture, path, true);
 }
 
 QImage RenderEngine::thumbnail(const QUuid &key, QSize size)

@@ -4,6 +4,7 @@
 
 #include "core/engine.h"
 #include "render/mediacache.h"
+#include "render/renderengine.h"
 #include "ui/audio/audiomixerpanel.h"
 #include "ui/callenginefunction.h"
 #include "ui/inputbar/categories.h"
@@ -21,6 +22,7 @@
 #include "ui/window/inputpreviewwindow.h"
 
 #include <QCursor>
+#include <QDir>
 #include <QInputDialog>
 #include <QMenu>
 #include <QJsonArray>
@@ -50,6 +52,11 @@ void MainWindow::connectEngineSignals()
     connect(&m_engine, &Engine::audioMixerToggleRequested, this, &MainWindow::toggleAudioMixer);
     connect(&m_engine, &Engine::replayShowHideRequested, this, &MainWindow::toggleReplayPanel);
     connect(&m_engine, &Engine::replayMessage, this, [this](const QString &text) { showStatusMessage(text, 8000); });
+    if (m_renderEngine) {
+        connect(m_renderEngine, &RenderEngine::snapshotFailed, this, [this](const QString &path) {
+            showStatusMessage(tr("스냅샷 파일을 쓰지 못했습니다: %1").arg(QDir::toNativeSeparators(path)), 8000);
+        });
+    }
 }
 
 void MainWindow::connectPanelSignals()
