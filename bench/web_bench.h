@@ -2,7 +2,7 @@
 // that keeps the event loop running.
 #pragma once
 
-#include "web/webengine.h"
+#include "webview/webengine.h"
 
 #include <QEventLoop>
 #include <QTimer>

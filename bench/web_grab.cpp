@@ -6,8 +6,8 @@
 #include "benchcheck.h"
 #include "web_bench.h"
 
-#include "web/qtwebhost.h"
-#include "web/webframes.h"
+#include "webview/qtwebhost.h"
+#include "webview/webframes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 #include "benchcheck.h"
 #include "web_bench.h"
 
-#include "web/qtwebhost.h"
+#include "webview/qtwebhost.h"
 
 #include <QApplication>
 #include <QDir>

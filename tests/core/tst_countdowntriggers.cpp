@@ -135,13 +135,17 @@ private Q_SLOTS:
         QVERIFY(rig.countdown("StartCountdown", 1).ok);
         rig.tickAt(10900);
         rig.engine->triggerQueue.clear();
-        // Queued without running: the trigger pass is held off while the queue is entered.
-        ++rig.engine->triggerQueueDepth;
-        rig.tickAt(11000);
-        --rig.engine->triggerQueueDepth;
-        QCOMPARE(rig.engine->triggerQueue.size(), 1);
-        QCOMPARE(rig.engine->triggerQueue.first().due, due);
-        QCOMPARE(rig.engine->triggerQueue.first().event, QStringLiteral("OnCountdownTime"));
+        rig.fired.clear();
+        rig.tickAt(11000); // queued here, and run at once when due now
+        if (due > 11000) {
+            QCOMPARE(rig.engine->triggerQueue.size(), 1);
+            QCOMPARE(rig.engine->triggerQueue.first().event, QStringLiteral("OnCountdownTime"));
+            rig.tickAt(due - 1);
+            QVERIFY(rig.fired.isEmpty());
+            rig.tickAt(due);
+        }
+        QCOMPARE(rig.fired.size(), 1);
+        QCOMPARE(rig.fired.first(), qMakePair(QStringLiteral("late"), due));
     }
 
     // Restarting from zero is a step backwards: nothing in that frame, then the triggers again.

@@ -89,14 +89,24 @@ private Q_SLOTS:
         QCOMPARE(executed.at(0).at(0).value<FunctionCall>().function, QStringLiteral("Fade"));
     }
 
+    // The watch goes with the input: brought back by Undo, its first position is a start, so a
+    // jump across the trigger's time raises nothing.
     void removingAnInputDropsItsTriggerWatch()
     {
         ControlRig rig(3);
         rig.addTrigger(rig.keys[2], "OnPlaybackTime", "Cut", "", 0, 500);
+        rig.byKey(rig.keys[2])->playing = true;
+        rig.byKey(rig.keys[2])->position = 100;
         rig.tickAt(100);
-        QVERIFY(rig.engine->triggerWatches.contains(rig.keys[2]));
         QVERIFY(rig.call("RemoveInput", "3").ok);
-        QVERIFY(!rig.engine->triggerWatches.contains(rig.keys[2]));
+        QVERIFY(rig.call("Undo").ok);
+        rig.byKey(rig.keys[2])->position = 600;
+        QSignalSpy executed(rig.engine.get(), &Engine::triggerExecuted);
+        rig.tickAt(200);
+        QCOMPARE(executed.count(), 0);
+        rig.byKey(rig.keys[2])->position = 700; // ordinary playback from there on is watched again
+        rig.tickAt(300);
+        QCOMPARE(executed.count(), 0);
     }
 
     void setInputNameKeepsBlanksAroundAName()

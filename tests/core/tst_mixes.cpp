@@ -18,6 +18,15 @@ struct MixRig : testing::EngineRig
 
     const PictureSettings &mix(int n) const { return engine->findInput(keys[2 + n])->video; }
     PictureSettings &mixForWrite(int n) { return engine->findInputForWrite(keys[2 + n])->video; }
+    // Mix n as the program scene draws it: a running transition has a target.
+    SceneSubMix subMix(int n) const
+    {
+        for (const SceneSubMix &sub : engine->programScene().subMixes) {
+            if (sub.mix == keys[2 + n])
+                return sub;
+        }
+        return {};
+    }
 };
 
 } // namespace
@@ -68,7 +77,7 @@ private Q_SLOTS:
         rig.mixForWrite(1).preview = rig.keys[0];
         const FunctionResult r = rig.call("Fade", "", "", "-5", {}, "1");
         QCOMPARE(r.message, QString("Duration must be a number of milliseconds."));
-        QVERIFY(rig.engine->mixTransitions.isEmpty());
+        QVERIFY(rig.subMix(1).target.isNull());
     }
 
     void mixFadeRunsOnItsOwn()
@@ -79,11 +88,12 @@ private Q_SLOTS:
         rig.mixForWrite(1).preview = rig.keys[1];
         rig.clock->setNowMs(2000);
         QVERIFY(rig.call("fade", "", "", "1000", {}, " 1 ").ok);
-        QCOMPARE(rig.engine->mixTransitions.size(), 1);
+        QCOMPARE(rig.subMix(1).target, rig.keys[1]);
+        QVERIFY(rig.subMix(2).target.isNull());
         QVERIFY(!rig.engine->state().transition.running); // the main program is untouched
 
         rig.tickAt(2500);
-        QCOMPARE(rig.engine->mixTransitions.at(0).progress, 0.5);
+        QCOMPARE(rig.subMix(1).position, 0.5);
         QCOMPARE(rig.mix(1).active, rig.keys[0]);
         // The program scene's sub-mix entry shows the mix half way from its active input.
         const Scene program = rig.engine->programScene();
@@ -95,7 +105,7 @@ private Q_SLOTS:
         QCOMPARE(program.subMixes.at(0).effect, QStringLiteral("Fade"));
 
         rig.tickAt(3000);
-        QVERIFY(rig.engine->mixTransitions.isEmpty());
+        QVERIFY(rig.subMix(1).target.isNull());
         QCOMPARE(rig.mix(1).active, rig.keys[1]);
         QCOMPARE(rig.mix(1).preview, rig.keys[0]);
         QCOMPARE(rig.engine->state().output, rig.keys[2]);
@@ -113,11 +123,12 @@ private Q_SLOTS:
         QVERIFY(rig.call("Merge", "3", "", "1000", {}, "1").ok);
         QVERIFY(rig.call("Merge", "1", "", "1000", {}, "1").ok);
         // The first completed (3 active, 2 on preview), the second starts from 3.
-        QCOMPARE(rig.engine->mixTransitions.size(), 1);
         QCOMPARE(rig.mix(1).active, rig.keys[2]);
-        QCOMPARE(rig.engine->mixTransitions.at(0).from, rig.keys[2]);
-        QCOMPARE(rig.engine->mixTransitions.at(0).to, rig.keys[0]);
-        QCOMPARE(rig.engine->mixTransitions.at(0).effect, QString("Merge"));
+        const SceneSubMix running = rig.subMix(1);
+        QCOMPARE(running.input, rig.keys[2]);
+        QCOMPARE(running.target, rig.keys[0]);
+        QCOMPARE(running.effect, QString("Merge"));
+        QVERIFY(rig.subMix(2).target.isNull());
     }
 
     void settingsBelongToOneMix()
@@ -132,7 +143,7 @@ private Q_SLOTS:
 
         // Transition1 of mix 2 uses its own zero duration: a cut.
         QVERIFY(rig.call("Transition1", "Camera 2", {}, {}, {}, "2").ok);
-        QVERIFY(rig.engine->mixTransitions.isEmpty());
+        QVERIFY(rig.subMix(2).target.isNull());
         QCOMPARE(rig.mix(2).active, rig.keys[1]);
 
         QVERIFY(rig.call("PreviewInput", "3", {}, {}, {}, "2").ok);

@@ -17,13 +17,25 @@ struct OverlayFixture : testing::EngineRig
     }
     const OverlayChannel &channel(int n) const { return engine->state().overlays[n - 1]; }
     OverlaySettings &settings(int n) { return engine->mutableState().overlaySettings[n - 1]; }
-    // Only the overlay step of the tick; true when a channel changed.
+    // True when the tick at ms changed anything (only overlays move in this fixture).
     bool tickOverlaysAt(qint64 ms)
     {
         clock->setNowMs(ms);
-        bool changed = false;
-        engine->tickOverlays(ms, changed);
-        return changed;
+        const qint64 before = engine->revision();
+        engine->tick();
+        return engine->revision() != before;
+    }
+    // Overlay n showing input 1 on the program with its fade over: its item of the program scene.
+    SceneItem programItem(int n)
+    {
+        if (channel(n).input.isNull())
+            engine->overlayIn(n - 1, key(1));
+        tickOverlaysAt(clock->nowMs() + 10000);
+        for (const SceneItem &item : engine->programScene().items) {
+            if (item.number == n)
+                return item;
+        }
+        return {};
     }
 };
 
@@ -282,11 +294,10 @@ private Q_SLOTS:
         s.zoomY = zoomY;
         s.panX = panX;
         s.panY = panY;
-        const SceneItem item = f.engine->overlaySceneItem(2, f.key(1), 0.7, "Wipe");
+        const SceneItem item = f.programItem(3);
         QCOMPARE(item.number, 3);
         QCOMPARE(item.input, f.key(1));
-        QCOMPARE(item.level, 0.7);
-        QCOMPARE(item.effect, QStringLiteral("Wipe"));
+        QCOMPARE(item.level, 1.0);
         QCOMPARE(item.destination, destination);
         QCOMPARE(item.crop, QRectF(0, 0, 1, 1));
         QVERIFY(!item.borderColour.isValid());
@@ -303,20 +314,19 @@ private Q_SLOTS:
         s.cropBottom = 0.5;
         s.borderThickness = 3;
         s.borderColour = Qt::red;
-        SceneItem item = f.engine->overlaySceneItem(0, f.key(1), 1.0, "Cut");
+        SceneItem item = f.programItem(1);
         QCOMPARE(item.crop, QRectF(0.1, 0.7, 0.7, 0.0));
         QCOMPARE(item.borderColour, QColor(Qt::red));
         QCOMPARE(item.borderThickness, 3.0);
 
-        f.engine->overlayIn(0, f.key(1));
         QVERIFY(f.call("OverlayInput1Zoom").ok);
-        item = f.engine->overlaySceneItem(0, f.key(1), 1.0, "Cut");
+        item = f.programItem(1);
         QCOMPARE(item.destination, QRectF(0, 0, 1, 1));
         QCOMPARE(item.crop, QRectF(0, 0, 1, 1));
         QCOMPARE(item.borderThickness, 0.0);
 
         f.settings(2).type = 0; // full frame ignores the picture-in-picture fields
-        QCOMPARE(f.engine->overlaySceneItem(1, f.key(1), 1.0, "Cut").destination, QRectF(0, 0, 1, 1));
+        QCOMPARE(f.programItem(2).destination, QRectF(0, 0, 1, 1));
     }
 
     void settingsFunctions_data()

@@ -70,8 +70,7 @@ private Q_SLOTS:
         QVERIFY(f.engine->programScene().items.isEmpty());
 
         f.clock->setNowMs(250);
-        bool changed = false;
-        f.engine->tickOverlays(250, changed);
+        f.engine->tick();
         Scene program = f.engine->programScene();
         QCOMPARE(program.items.size(), 1);
         QCOMPARE(program.items.at(0).number, 1);

@@ -1,4 +1,5 @@
 #include "common/enginerig.h"
+#include "core/coverage/overlaycoveragemodule.h"
 #include "common/testmain.h"
 
 #include <QSignalSpy>
@@ -23,6 +24,7 @@ struct CoverageRig : testing::EngineRig
         }
         addInput(QStringLiteral("Picture"), InputKind::Image);
         engine->imageProvider = [this](const QUuid &key) { return pictures.value(key); };
+        engine->addModule(std::make_unique<OverlayCoverageModule>(*engine));
     }
 
     // Switches the overlay on and lets its fade finish.
@@ -44,7 +46,7 @@ private Q_SLOTS:
     {
         CoverageRig rig;
         for (bool program : {true, false}) {
-            const ScreenCoverage &c = rig.engine->screenCoverage(program);
+            const ScreenCoverage &c = screenCoverage(*rig.engine, program);
             QVERIFY(c.overlaysOn.isEmpty() && c.overlaysHeldByYouTube.isEmpty() && c.youTubeKeys.isEmpty());
             QCOMPARE(c.topCover, -1);
             QVERIFY(c.topCoverKey.isNull());
@@ -66,11 +68,11 @@ private Q_SLOTS:
         CoverageRig rig;
         rig.input(1).colour.setAlpha(alpha);
         rig.overlayOn(1, 1, 2000);
-        const ScreenCoverage &c = rig.engine->screenCoverage(true);
+        const ScreenCoverage &c = screenCoverage(*rig.engine, true);
         QCOMPARE(c.overlaysOn, QList<int>{1});
         QCOMPARE(c.topCover, expected);
         QCOMPARE(c.topCoverKey, expected > 0 ? rig.key(1) : QUuid());
-        QVERIFY(rig.engine->screenCoverage(false).overlaysOn.isEmpty());
+        QVERIFY(screenCoverage(*rig.engine, false).overlaysOn.isEmpty());
     }
 
     void fadingOrPictureInPictureDoesNotCover()
@@ -78,11 +80,12 @@ private Q_SLOTS:
         CoverageRig rig;
         QVERIFY(rig.call(QStringLiteral("OverlayInput1In"), QStringLiteral("1")).ok);
         rig.tickAt(100); // the fade is still running
-        QCOMPARE(rig.engine->computeScreenCoverage(true).topCover, -1);
+        QCOMPARE(screenCoverage(*rig.engine, true).topCover, -1);
         rig.tickAt(2000);
-        QCOMPARE(rig.engine->computeScreenCoverage(true).topCover, 1);
+        QCOMPARE(screenCoverage(*rig.engine, true).topCover, 1);
         rig.engine->mutableState().overlaySettings[0].type = 1; // picture in picture at half size
-        QCOMPARE(rig.engine->computeScreenCoverage(true).topCover, -1);
+        rig.engine->markChanged();
+        QCOMPARE(screenCoverage(*rig.engine, true).topCover, -1);
     }
 
     void topmostOpaqueOverlayIsReported()
@@ -90,7 +93,7 @@ private Q_SLOTS:
         CoverageRig rig;
         rig.overlayOn(1, 1, 2000);
         rig.overlayOn(3, 2, 4000);
-        const ScreenCoverage c = rig.engine->computeScreenCoverage(true);
+        const ScreenCoverage c = screenCoverage(*rig.engine, true);
         QCOMPARE(c.overlaysOn, (QList<int>{1, 3}));
         QCOMPARE(c.topCover, 3);
         QCOMPARE(c.topCoverKey, rig.key(2));
@@ -119,7 +122,7 @@ private Q_SLOTS:
         CoverageRig rig;
         rig.pictures.insert(rig.key(4), picture);
         rig.overlayOn(2, 4, 2000);
-        QCOMPARE(rig.engine->computeScreenCoverage(true).topCover, expected == 1 ? 2 : -1);
+        QCOMPARE(screenCoverage(*rig.engine, true).topCover, expected == 1 ? 2 : -1);
     }
 
     void stingerChannelsAreNeverListed()
@@ -128,32 +131,32 @@ private Q_SLOTS:
         rig.engine->overlayIn(8, rig.key(1)); // channel 9, the first stinger's
         rig.tickAt(2000);
         QVERIFY(rig.engine->state().overlays[8].state == 1);
-        QVERIFY(rig.engine->computeScreenCoverage(true).overlaysOn.isEmpty());
+        QVERIFY(screenCoverage(*rig.engine, true).overlaysOn.isEmpty());
     }
 
     void previewOverlaysCountOnPreviewOnly()
     {
         CoverageRig rig;
         QVERIFY(rig.call(QStringLiteral("PreviewOverlayInput2"), QStringLiteral("1")).ok);
-        QCOMPARE(rig.engine->computeScreenCoverage(false).overlaysOn, QList<int>{2});
-        QCOMPARE(rig.engine->computeScreenCoverage(false).topCover, 2);
-        QVERIFY(rig.engine->computeScreenCoverage(true).overlaysOn.isEmpty());
+        QCOMPARE(screenCoverage(*rig.engine, false).overlaysOn, QList<int>{2});
+        QCOMPARE(screenCoverage(*rig.engine, false).topCover, 2);
+        QVERIFY(screenCoverage(*rig.engine, true).overlaysOn.isEmpty());
     }
 
     void summaryFollowsRevisionAndAge()
     {
         CoverageRig rig;
         rig.overlayOn(1, 1, 2000);
-        QCOMPARE(rig.engine->screenCoverage(true).topCover, 1);
+        QCOMPARE(screenCoverage(*rig.engine, true).topCover, 1);
         // The picture changes behind the engine's back: the cached answer stands for 200 ms.
         rig.engine->mutableState().inputs[0].colour.setAlpha(100);
         rig.clock->setNowMs(2100);
-        QCOMPARE(rig.engine->screenCoverage(true).topCover, 1);
+        QCOMPARE(screenCoverage(*rig.engine, true).topCover, 1);
         rig.clock->setNowMs(2200);
-        QCOMPARE(rig.engine->screenCoverage(true).topCover, -1);
+        QCOMPARE(screenCoverage(*rig.engine, true).topCover, -1);
         rig.engine->mutableState().inputs[0].colour.setAlpha(255);
         rig.engine->markChanged(); // a new revision refreshes at once
-        QCOMPARE(rig.engine->screenCoverage(true).topCover, 1);
+        QCOMPARE(screenCoverage(*rig.engine, true).topCover, 1);
     }
 
     void tickEmitsOverlayStatusOnlyOnChange()
@@ -175,9 +178,9 @@ private Q_SLOTS:
     {
         CoverageRig rig;
         for (int channel : {0, 1, 9})
-            QVERIFY(!rig.engine->overlayHeldBack(channel));
+            QVERIFY(!overlayHeldBack(*rig.engine, channel));
         rig.overlayOn(1, 1, 2000);
-        QVERIFY(!rig.engine->overlayHeldBack(1)); // no YouTube player holds it back
+        QVERIFY(!overlayHeldBack(*rig.engine, 1)); // no YouTube player holds it back
     }
 };
 

@@ -222,14 +222,15 @@ private Q_SLOTS:
         ControlRig rig(2);
         InputTrigger t;
         t.function = QStringLiteral("PreviewInputNext");
-        for (int i = 0; i < 300; ++i)
+        for (int i = 0; i < 600; ++i)
             rig.engine->queueTrigger(0, rig.keys[0], "OnCompletion", t);
         QSignalSpy executed(rig.engine.get(), &Engine::triggerExecuted);
-        rig.engine->runTriggerQueue();
-        QCOMPARE(executed.count(), 256);
-        QCOMPARE(rig.engine->triggerQueue.size(), 44);
-        rig.engine->runTriggerQueue();
-        QCOMPARE(executed.count(), 300);
+        // A frame runs the queue before and after its trigger watch: two passes of 256 at most.
+        rig.engine->tick();
+        QCOMPARE(executed.count(), 512);
+        QCOMPARE(rig.engine->triggerQueue.size(), 88);
+        rig.engine->tick();
+        QCOMPARE(executed.count(), 600);
         QVERIFY(rig.engine->triggerQueue.isEmpty());
     }
 
@@ -297,7 +298,9 @@ private Q_SLOTS:
         QCOMPARE(rig.input(2).triggers.first().creatorOrigin, creator);
         QVERIFY(rig.call("Cut", "2", "", {}, {}, {}, OriginUser).ok);
         QCOMPARE(runner.started.size(), runs ? 2 : 0);
-        QCOMPARE(rig.engine->apiChainDepth, 0);
+        // The chain is over: the operator's own script call is not taken for the API's.
+        QVERIFY(rig.call("ScriptStartDynamic", {}, "z=1", {}, {}, {}, OriginUser).ok);
+        QCOMPARE(runner.started.size(), runs ? 3 : 1);
     }
 };
 

@@ -25,7 +25,7 @@ private:
     {
         rig.engine->mutableState().preview = QUuid();
         rig.engine->fireInputEvent(rig.keys[0], QStringLiteral("OnCompletion"));
-        rig.engine->runTriggerQueue();
+        rig.engine->tick();
     }
 
 private Q_SLOTS:

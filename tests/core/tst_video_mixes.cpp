@@ -282,21 +282,28 @@ private Q_SLOTS:
         QVERIFY(rig.engine->functions().find("stinger8")->transition);
     }
 
-    // Completing a Mix's transitions runs from the last record to the first, so the earliest
-    // one decides where the Mix ends.
-    void finishingMixTransitionsRunsFromTheLast()
+    // A new switch of a Mix completes that Mix's running transition first and leaves the other
+    // Mixes' transitions running.
+    void aMixSwitchCompletesOnlyItsOwnTransition()
     {
         VideoRig rig;
         const QUuid mix = rig.addInput("Mix2", InputKind::Mix);
         const QUuid other = rig.addInput("Mix3", InputKind::Mix);
-        rig.engine->mixTransitions << MixTransition{mix, rig.keys[0], rig.keys[1], "Fade", 0, 500, 0}
-                                   << MixTransition{other, rig.keys[2], rig.keys[0], "Fade", 0, 500, 0}
-                                   << MixTransition{mix, rig.keys[1], rig.keys[2], "Fade", 0, 500, 0};
-        rig.engine->finishMixTransitions(mix);
-        QCOMPARE(rig.engine->findInput(mix)->video.active, rig.keys[1]);
-        QCOMPARE(rig.engine->findInput(mix)->video.preview, rig.keys[0]);
-        QCOMPARE(rig.engine->mixTransitions.size(), 1);
-        QCOMPARE(rig.engine->mixTransitions.first().mix, other);
+        QVERIFY(rig.call("ActiveInput", "1", {}, {}, {}, "1").ok);
+        QVERIFY(rig.call("ActiveInput", "3", {}, {}, {}, "2").ok);
+        QVERIFY(rig.call("Fade", "2", {}, "500", {}, "1").ok);
+        QVERIFY(rig.call("Fade", "1", {}, "500", {}, "2").ok);
+        QVERIFY(rig.call("Cut", "3", {}, {}, {}, "1").ok);
+        QCOMPARE(rig.engine->findInput(mix)->video.active, rig.keys[2]);
+        QCOMPARE(rig.engine->findInput(mix)->video.preview, rig.keys[1]); // where the fade ended
+        for (const SceneSubMix &sub : rig.engine->programScene().subMixes) {
+            if (sub.mix == mix)
+                QVERIFY(sub.target.isNull());
+            if (sub.mix == other) {
+                QCOMPARE(sub.input, rig.keys[2]);
+                QCOMPARE(sub.target, rig.keys[0]);
+            }
+        }
     }
 
     void mixPreviewThatNamesADeletedInput()

@@ -176,6 +176,26 @@ private Q_SLOTS:
         QVERIFY(read.shortcuts.isEmpty());
     }
 
+    // A root element that no section reads is kept whole, for the module that wrote it, and
+    // written after the engine's own; an unknown element inside one of the engine's is not.
+    void unknownRootElementsAreKeptAsSections()
+    {
+        QByteArray bytes = writePresetXml(preset::PresetDocument());
+        QVERIFY(bytes.contains("<transitions>"));
+        bytes.replace("<transitions>", "<later a=\"1\">\n  <part b=\"&amp;\"/>\n  <![CDATA[x]]>\n </later>\n"
+                                       " <transitions><mystery/>");
+        const preset::PresetDocument read = readOrFail(bytes);
+        QCOMPARE(read.moduleSections.size(), 1);
+        QCOMPARE(read.moduleSections[0].name, QStringLiteral("later"));
+        QCOMPARE(read.moduleSections[0].xml, QByteArray("<later a=\"1\"><part b=\"&amp;\"/><![CDATA[x]]></later>"));
+        QVERIFY(sameTransitions(read, preset::PresetDocument()));
+        const QByteArray written = writePresetXml(read);
+        QVERIFY(written.indexOf("<later a=\"1\">") > written.indexOf("</playLists>"));
+        QVERIFY(!written.contains("mystery"));
+        QCOMPARE(readOrFail(written).moduleSections, read.moduleSections);
+        QCOMPARE(writePresetXml(readOrFail(written)), written);
+    }
+
     void richDocumentReadsBackField_data()
     {
         QTest::addColumn<int>("index");

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,6 +56,51 @@ void writeProductionFile(const QString &path, const QByteArray &bytes = QByteArr
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// A module with a stored section of its own: a cue note and a count in one "cueNotes" element.
+class CueNotesModule : public EngineModule
+{
+public:
+    using EngineModule::EngineModule;
+    QString name() const override { return QStringLiteral("cuenotes"); }
+    void writeProductionXml(QXmlStreamWriter &xml) const override
+    {
+        if (note.isEmpty())
+            return;
+        xml.writeStartElement(QLatin1String("cueNotes"));
+        xml.writeAttribute(QLatin1String("count"), QString::number(count));
+        xml.writeCharacters(note);
+        xml.writeEndElement();
+    }
+    void readProductionXml(const ProductionSections &sections) override
+    {
+        note.clear();
+        count = 0;
+        for (const ProductionSection &section : sections) {
+            if (section.name != QLatin1String("cueNotes"))
+                continue;
+            QXmlStreamReader xml(section.xml);
+            xml.readNextStartElement();
+            count = xml.attributes().value(QLatin1String("count")).toInt();
+            note = xml.readElementText();
+        }
+    }
+    void set(const QString &text, int n)
+    {
+        note = text;
+        count = n;
+        engine().markChanged();
+    }
+
+    QString note;
+    int count = 0;
+};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 enum HostileFile { ZeroDevice, FifoWithoutWriter, SparseGibibyte, WrittenFile };
@@ -272,6 +319,58 @@ private Q_SLOTS:
         QVERIFY(!rig.presets->hasUnsavedChanges());
         QCOMPARE(seeks.count(), 1);
         QCOMPARE(seeks.first().at(1).toLongLong(), 12000);
+    }
+
+    // A module's section goes into the file through its hook and comes back when the file opens;
+    // a root element no one reads is left behind, as before, and the rest of the file opens.
+    void moduleSectionRoundTripsThroughSaveAndOpen()
+    {
+        ProductionRig rig;
+        CueNotesModule &notes = rig.addModule<CueNotesModule>();
+        QVERIFY(rig.call("AddInput", {}, "Colour|teal").ok);
+        const QList<InputItem> inputs = rig.state().inputs;
+        QVERIFY(rig.call("SavePreset", {}, rig.path("show")).ok);
+        QVERIFY(!fileBytes(rig.path("show.vask")).contains("cueNotes")); // nothing to keep yet
+
+        notes.set(QStringLiteral("Act 2: <cue> & \"lights\"\n]]> next"), 3);
+        QVERIFY(rig.presets->hasUnsavedChanges());
+        QVERIFY(rig.call("SavePreset", {}, rig.path("show")).ok);
+        const QByteArray saved = fileBytes(rig.path("show.vask"));
+        QVERIFY(saved.contains("\n <cueNotes count=\"3\">Act 2: &lt;cue&gt; &amp; "));
+        QVERIFY(saved.indexOf("<cueNotes") > saved.indexOf("</playLists>"));
+
+        notes.set(QStringLiteral("changed"), 9);
+        QVERIFY(rig.call("OpenPreset", {}, rig.path("show.vask")).ok);
+        QCOMPARE(notes.note, QStringLiteral("Act 2: <cue> & \"lights\"\n]]> next"));
+        QCOMPARE(notes.count, 3);
+        QVERIFY(!rig.presets->hasUnsavedChanges());
+        QVERIFY(rig.call("SavePreset", {}, rig.path("again")).ok);
+        QCOMPARE(fileBytes(rig.path("again.vask")), saved);
+
+        // A section from elsewhere beside the module's: the module still reads its own.
+        QByteArray foreign = saved;
+        foreign.replace("</vaskPreset>", " <laterFeature level=\"2\"><part/>text</laterFeature>\n</vaskPreset>");
+        writeProductionFile(rig.path("foreign.vask"), foreign);
+        notes.set(QString(), 0);
+        QVERIFY(rig.call("OpenPreset", {}, rig.path("foreign.vask")).ok);
+        QCOMPARE(notes.count, 3);
+        QCOMPARE(rig.state().inputs.size(), inputs.size());
+        QCOMPARE(rig.state().inputs.last().key, inputs.last().key);
+        QVERIFY(rig.call("SavePreset", {}, rig.path("foreign")).ok);
+        QCOMPARE(fileBytes(rig.path("foreign.vask")), saved);
+
+        // A production without the section sets the module back to its blank state.
+        QVERIFY(rig.call("NewPreset").ok);
+        QVERIFY(notes.note.isEmpty());
+        QCOMPARE(notes.count, 0);
+        notes.set(QStringLiteral("stale"), 1);
+        QByteArray without = saved;
+        without.remove(saved.indexOf(" <cueNotes"), saved.indexOf("</cueNotes>\n") + 12 - saved.indexOf(" <cueNotes"));
+        QVERIFY(!without.contains("cueNotes"));
+        writeProductionFile(rig.path("without.vask"), without);
+        QVERIFY(rig.call("OpenPreset", {}, rig.path("without.vask")).ok);
+        QVERIFY(notes.note.isEmpty());
+        QCOMPARE(notes.count, 0);
     }
 
     // A news bar and a quote input keep what the operator set up in them.

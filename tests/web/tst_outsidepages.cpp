@@ -8,7 +8,7 @@
 #include "media/inputsourcemanager.h"
 #include "media/sourcefixture.h"
 #include "preset/presetmodule.h"
-#include "web/webengine.h"
+#include "webview/webengine.h"
 #include "web/webpagefixture.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "common/testmain.h"
 #include "web/webpagefixture.h"
 
-#include "web/webframes.h"
+#include "webview/webframes.h"
 
 #include <QTcpServer>
 #include <QTest>

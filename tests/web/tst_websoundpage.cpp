@@ -9,7 +9,7 @@
 #include "media/sourcefixture.h"
 #include "media/webpagesource.h"
 #include "platform/loopbackfixture.h"
-#include "web/webengine.h"
+#include "webview/webengine.h"
 #include "web/webpagefixture.h"
 
 #include <QElapsedTimer>

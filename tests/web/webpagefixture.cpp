@@ -1,6 +1,6 @@
 #include "web/webpagefixture.h"
 
-#include "web/webengine.h"
+#include "webview/webengine.h"
 
 #include <QHttpServerResponse>
 #include <QTcpServer>

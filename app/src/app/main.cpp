@@ -57,7 +57,7 @@
 #include "ui/splashscreen.h"
 #include "update/relaunch.h"
 #include "update/startupcheck.h"
-#include "web/webengine.h"
+#include "webview/webengine.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -5,6 +5,7 @@
 #include "core/aiaudio/aiaudiomodule.h"
 #include "core/audiofn/audiofunctionsmodule.h"
 #include "core/clock.h"
+#include "core/coverage/overlaycoveragemodule.h"
 #include "core/engine.h"
 #include "core/extras/extrasmodule.h"
 #include "core/formats/formatsmodule.h"
@@ -44,6 +45,8 @@ void installModules(Engine &engine)
     engine.addModule(std::make_unique<control::PtzPasswordModule>(engine));
     engine.addModule(std::make_unique<FormatsModule>(engine));
     engine.addModule(std::make_unique<media::MemoryBudgetModule>(engine));
+    // Last: its step of the frame reads what every other module did.
+    engine.addModule(std::make_unique<OverlayCoverageModule>(engine));
 }
 
 QStringList functionNames()

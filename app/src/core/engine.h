@@ -12,7 +12,6 @@
 #include "core/inputkinds.h"
 #include "core/mixtransition.h"
 #include "core/scene.h"
-#include "core/screencoverage.h"
 #include "core/switcherstate.h"
 
 #include <QDate>
@@ -155,12 +154,9 @@ public:
         Engine &m_engine;
     };
 
-    void finishMixTransitions(const QUuid &mix);
-
     QList<FunctionCall> queuedCalls;   // at most queuedCallLimit, in arrival order
     qint64 ftbStartMs = 0;             // clock ms of the current fade to black
     double ftbStartLevel = 0.0;
-    QList<MixTransition> mixTransitions; // in start order
     // Clock ms at which the stinger on overlay channel 9-16 ends; -1 none.
     std::array<qint64, 8> stingerEndMs = {-1, -1, -1, -1, -1, -1, -1, -1};
 
@@ -170,7 +166,6 @@ public:
     // shared by the switching, overlay and scene code
     void applyAutoPlayOnAir(const QUuid &key);
     void applyAutoPauseOffAir(const QList<QUuid> &keys);
-    void tickOverlays(qint64 nowMs, bool &changed); // overlay auto-off, then fades
     void clearOverlay(int channel);                 // channel index 0-15
     // The input a module draws behind `input` (a quote's backdrop), or null.
     QUuid backgroundInput(const InputItem &input) const;
@@ -192,13 +187,11 @@ public:
 
     // --- the road's own steps ---
     FunctionResult executeForMix(const FunctionCall &call);
-    void runTriggerQueue();
 
     // overlays, scenes and AddInput
     // Channel indexes are 0 to 15; times are engine clock ms.
     void overlayIn(int channel, const QUuid &key);
     void overlayOut(int channel);
-    SceneItem overlaySceneItem(int channel, const QUuid &key, double level, const QString &effect) const;
     Scene previewScene() const;
     Scene programScene() const;
     // fromApi: the call chain started at the API, whose replay folders stay inside the recording folder.
@@ -242,13 +235,10 @@ public:
     void fireInputEvent(const QUuid &key, const QString &event);
     void queueTrigger(qint64 nowMs, const QUuid &source, const QString &event, const InputTrigger &trigger);
     QList<TriggerQueueEntry> triggerQueue;
-    int triggerQueueDepth = 0; // re-entry guard of runTriggerQueue
-    QHash<QUuid, TriggerWatch> triggerWatches;
 
     // True when the call or the chain that caused it began at the API: such a chain may not
     // run code as the operator, nor make anything that would later.
     bool callChainFromApi(const FunctionCall &call) const;
-    int apiChainDepth = 0; // raised while calls made on behalf of an API chain run
 
     QList<ScriptDef> scripts;
     QList<ActivatorDef> activators;
@@ -273,14 +263,6 @@ public:
     QString presetPath;
     // The production's own id, kept across saves; its stored secrets are bound to it.
     QUuid productionId;
-
-    // --- overlay coverage (GUI thread) ---
-    // What covers the program (true) or the preview; recomputed after a revision change and at
-    // least every 200 ms (pictures change without one). Valid until the next recomputation.
-    const ScreenCoverage &screenCoverage(bool program) const;
-    ScreenCoverage computeScreenCoverage(bool program) const;
-    // True while overlay channel 1-8 is on but held back from its picture.
-    bool overlayHeldBack(int channel) const;
 
 Q_SIGNALS:
     void stateChanged();
@@ -317,6 +299,14 @@ Q_SIGNALS:
     void overlayStatusChanged();
 
 private:
+    void finishMixTransitions(const QUuid &mix);
+    QList<MixTransition> mixTransitions; // in start order
+    void tickOverlays(qint64 nowMs, bool &changed); // overlay auto-off, then fades
+    void runTriggerQueue();
+    int triggerQueueDepth = 0; // re-entry guard of runTriggerQueue
+    QHash<QUuid, TriggerWatch> triggerWatches;
+    int apiChainDepth = 0; // raised while calls made on behalf of an API chain run
+    SceneItem overlaySceneItem(int channel, const QUuid &key, double level, const QString &effect) const;
     FunctionResult setFader(const FunctionCall &call);
     // The common end of every switch of the main program; runs the queued calls afterwards.
     void finishSwitch(QUuid from, QUuid to);
@@ -360,10 +350,6 @@ private:
     void applyPtzPreviewRule();
     void applyPtzProgramRule(const QUuid &program);
     QUuid ptzPreviewKey; // the preview input the last PTZ preview check saw
-    // The input's picture covers its whole frame without any transparency.
-    bool isFullyOpaque(const QUuid &key, const Scene &scene) const;
-    // The tick's last step: emits overlayStatusChanged when either summary changed.
-    void updateOverlayStatus();
 
     void registerCoreFunctions();
     void registerOwnInputKinds();
@@ -377,23 +363,6 @@ private:
     qint64 m_listsSerial = 1;
 
     bool onEngineThread() const;
-
-    struct CoverageSlot
-    {
-        ScreenCoverage coverage;
-        qint64 revision = 0;
-        qint64 atMs = 0;
-        bool valid = false;
-    };
-    struct OpacityEntry
-    {
-        QUuid key;
-        qint64 pictureKey = 0;
-        bool opaque = false;
-    };
-    mutable std::array<CoverageSlot, 2> m_coverage{}; // program, preview
-    std::array<ScreenCoverage, 2> m_publishedCoverage{};
-    mutable QList<OpacityEntry> m_opacityCache;       // at most 64, oldest first
 
     std::shared_ptr<Clock> m_clock;
     Settings m_settings;

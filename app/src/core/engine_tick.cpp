@@ -50,7 +50,6 @@ void Engine::tick()
     tickModules(EngineModule::TickStage::AfterFrame, nowMs(), changed);
     if (changed)
         markChanged(false);
-    updateOverlayStatus();
 }
 
 } // namespace kelm

@@ -5,11 +5,14 @@
 #pragma once
 
 #include "core/functionresult.h"
+#include "core/productionsection.h"
 
 #include <QRectF>
 #include <QString>
 #include <QUuid>
 #include <functional>
+
+class QXmlStreamWriter;
 
 namespace kelm {
 
@@ -88,6 +91,15 @@ public:
     virtual bool overlayEnding(int channel) { return false; }
     // True when the module handled the end of the input's media (a list moved on).
     virtual bool mediaCompleted(InputItem &input) { return false; }
+
+    // --- the stored production ---
+    // Writes the module's root elements of a stored production from the live one, after the
+    // engine's own sections. Stored files name them: a name, once used, stays.
+    virtual void writeProductionXml(QXmlStreamWriter &xml) const {}
+    // A production was opened (or a blank one made): `sections` are its root elements that no
+    // section of the engine reads. The module reads those it writes and returns to its blank
+    // state where the production has none; it leaves the others alone.
+    virtual void readProductionXml(const ProductionSections &sections) {}
 
     // --- the state document ---
     // Appends the module's child elements of an input element, every value escaped.

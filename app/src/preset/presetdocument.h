@@ -14,6 +14,7 @@
 #include "core/outputsconfig.h"
 #include "core/settings.h"
 #include "core/replaystate.h"
+#include "core/productionsection.h"
 
 #include <QList>
 #include <QSize>
@@ -79,6 +80,9 @@ struct PresetDocument
     bool hasNewsGraphics = false;
     news::NewsGraphicsConfig newsGraphics;
 
+    // The root elements no section above reads, in file order, written after all of them: the
+    // modules' own sections (EngineModule::writeProductionXml), and whatever else a file holds.
+    ProductionSections moduleSections;
 };
 
 } // namespace preset

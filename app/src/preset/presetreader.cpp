@@ -198,25 +198,38 @@ bool readPresetXml(const QByteArray &data, preset::PresetDocument *document, QSt
     read.inputs.reserve(std::min<qsizetype>(data.count("<input "), kMaxInputs));
     preset::ReadContext context{xml, read, -1, {}, {}};
     const std::span<const preset::ElementReaderRow> readers = preset::elementReaders();
+    // Elements open below the root. A reader that took its element's content leaves the reader
+    // on the element's end, so only the elements whose content follows count.
+    int depth = 0;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::EndElement) {
             if (xml.name() == QLatin1String("input"))
                 context.openInput = -1;
+            if (depth > 0)
+                --depth;
             continue;
         }
         if (token != QXmlStreamReader::StartElement)
             continue;
         const QStringView name = xml.name();
         const bool inputOpen = context.openInput >= 0;
+        bool taken = false;
         for (const preset::ElementReaderRow &row : readers) {
             if (presetRowMatches(row, name, inputOpen)) {
                 row.read(context, xml.attributes());
+                taken = true;
                 break;
             }
         }
         if (!context.failure.isEmpty())
             return failPresetRead(error, context.failure);
+        if (!taken && depth == 0 && !preset::isEngineContainerElement(name)) {
+            read.moduleSections << preset::readProductionSection(xml);
+            continue;
+        }
+        if (xml.tokenType() == QXmlStreamReader::StartElement)
+            ++depth;
     }
     if (xml.hasError()) {
         return failPresetRead(error, QStringLiteral("Preset file is damaged: %1 (line %2)")

@@ -92,6 +92,14 @@ void readDataSourceElement(ReadContext &context, const QXmlStreamAttributes &att
 void readDataSourceTableElement(ReadContext &context, const QXmlStreamAttributes &attributes);
 void writeNewsGraphicsElement(QXmlStreamWriter &xml, const PresetDocument &document);
 void readNewsGraphicsElement(ReadContext &context, const QXmlStreamAttributes &attributes);
+// The root elements the engine writes that hold others and are read by their children's rows.
+bool isEngineContainerElement(QStringView name);
+// The reader on a start element: the element through its end, as one section. Text made only
+// of white space between elements is left out.
+ProductionSection readProductionSection(QXmlStreamReader &xml);
+// A section at the writer's place, indented like the engine's own elements.
+void writeProductionSection(QXmlStreamWriter &xml, const ProductionSection &section);
+
 // A start element, the text as CDATA (split where it holds "]]>"), the end element.
 void writeCdataElement(QXmlStreamWriter &xml, const char *name, const QString &text);
 

@@ -20,6 +20,8 @@ QByteArray writePresetXml(const preset::PresetDocument &document)
         preset::writeKeyAttribute(xml, "productionId", document.productionId);
     for (const preset::DocumentWriter write : preset::documentWriters())
         write(xml, document);
+    for (const ProductionSection &section : document.moduleSections)
+        preset::writeProductionSection(xml, section);
     xml.writeEndElement();
     xml.writeEndDocument();
     return bytes;

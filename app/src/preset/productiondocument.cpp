@@ -9,6 +9,8 @@
 #include "preset/presetxml.h"
 
 #include <QCoreApplication>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <algorithm>
 
 namespace kelm::preset {
@@ -76,6 +78,25 @@ void copyRecordingSettings(const From &from, To &to)
     to.recordingHardwareEncoder = from.recordingHardwareEncoder;
     to.recordingNewFileEvery = from.recordingNewFileEvery;
     to.recordingFaultTolerant = from.recordingFaultTolerant;
+}
+
+// Each module's root elements, written from the live production, one section each.
+ProductionSections moduleSectionsOf(const Engine &engine)
+{
+    QByteArray bytes;
+    {
+        QXmlStreamWriter xml(&bytes);
+        xml.writeStartElement(QLatin1String("modules"));
+        for (const auto &module : engine.modules())
+            module->writeProductionXml(xml);
+        xml.writeEndElement();
+    }
+    ProductionSections sections;
+    QXmlStreamReader xml(bytes);
+    xml.readNextStartElement(); // the wrapper
+    while (xml.readNextStartElement())
+        sections << readProductionSection(xml);
+    return sections;
 }
 
 } // namespace
@@ -185,6 +206,9 @@ void applyPresetDocument(Engine &engine, const PresetDocument &document, const Q
     engine.markChanged(true);
     Q_EMIT engine.newsChanged();
 
+    for (const auto &module : engine.modules())
+        module->readProductionXml(document.moduleSections);
+
     engine.presetPath = path;
     engine.markInputsChanged();
 
@@ -241,6 +265,7 @@ PresetDocument toPresetDocument(const Engine &engine)
     document.hasNewsGraphics = true;
     document.newsGraphics = state.newsGraphics;
     clearUnsavedNewsParts(document.newsGraphics);
+    document.moduleSections = moduleSectionsOf(engine);
     return document;
 }
 

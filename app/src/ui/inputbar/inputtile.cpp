@@ -1,6 +1,7 @@
 #include "ui/inputbar/inputtile.h"
 
 #include "core/busnames.h"
+#include "core/coverage/overlaycoveragemodule.h"
 #include "core/engine.h"
 #include "core/inputitem.h"
 #include "render/compositor.h"
@@ -148,7 +149,7 @@ InputTile::Look InputTile::currentLook() const
     for (int n = 1; n <= 8; ++n) {
         const OverlayChannel &channel = state.overlays[size_t(n - 1)];
         if (!m_key.isNull() && channel.input == m_key)
-            look.overlays[size_t(n - 1)] = m_engine.overlayHeldBack(n) ? 3 : channel.state;
+            look.overlays[size_t(n - 1)] = overlayHeldBack(m_engine, n) ? 3 : channel.state;
     }
     if (!item)
         return look;

@@ -2,6 +2,7 @@
 #include "ui/inputbar/inputtile.h"
 
 #include "core/busnames.h"
+#include "core/coverage/overlaycoveragemodule.h"
 #include "core/engine.h"
 #include "core/inputitem.h"
 #include "render/mediacache.h"
@@ -233,7 +234,7 @@ void InputTile::paintNumberedButtons(QPainter &painter, const InputItem *item)
             const bool program = channel.state == 1;
             const QColor text = program ? programTextColour() : previewTextColour();
             paintButton(painter, r, program ? programColour() : previewColour(), text, QString::number(n));
-            if (m_engine.overlayHeldBack(n)) {
+            if (overlayHeldBack(m_engine, n)) {
                 paintHeldBackHatch(painter, r);
                 painter.setPen(text);
                 painter.drawText(r, Qt::AlignCenter, QString::number(n));

@@ -1,5 +1,6 @@
 #include "ui/main/transitioncolumn.h"
 
+#include "core/coverage/overlaycoveragemodule.h"
 #include "core/engine.h"
 #include "core/vocabulary.h"
 #include "ui/audio/levelbar.h"
@@ -126,7 +127,7 @@ void TransitionColumn::refresh()
         const int mode = state.overlays[n - 1].state;
         PanelButton *button = overlayButtons[n - 1];
         button->setBackgroundColour(mode == 1 ? programColour() : mode == 2 ? previewColour() : QColor());
-        const bool held = m_engine.overlayHeldBack(n);
+        const bool held = overlayHeldBack(m_engine, n);
         button->setWarning(held);
         button->setToolTip(held ? youTubeOverlayBlockedText(m_engine, n)
                                 : columnText(QT_TRANSLATE_NOOP("TransitionColumn", "오버레이 %1: 이 채널에서 마지막으로 쓴 입력을 켜거나 끕니다")).arg(n));

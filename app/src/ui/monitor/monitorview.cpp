@@ -2,6 +2,7 @@
 // image of the window path.
 #include "ui/monitor/monitorview.h"
 
+#include "core/coverage/overlaycoveragemodule.h"
 #include "core/engine.h"
 #include "render/compositor.h"
 #include "render/renderengine.h"
@@ -197,7 +198,7 @@ void MonitorView::setOverlayPainter(OverlayPainter painter, const QString &key)
 
 const ScreenCoverage &MonitorView::coverage() const
 {
-    return m_engine.screenCoverage(isProgram());
+    return screenCoverage(m_engine, isProgram());
 }
 
 void MonitorView::runFunction(const QString &function)

@@ -2,6 +2,7 @@
 // frame, the overlay badge's menu and the badges' tool tips.
 #include "ui/monitor/monitorview.h"
 
+#include "core/coverage/overlaycoveragemodule.h"
 #include "core/engine.h"
 #include "ui/monitor/monitorcolours.h"
 #include "ui/theme/fonts.h"

@@ -2,6 +2,7 @@
 // guides, the highlighted box and the notice of an opaque full-frame overlay with its buttons.
 #include "ui/monitor/monitorview.h"
 
+#include "core/coverage/overlaycoveragemodule.h"
 #include "core/engine.h"
 #include "ui/monitor/monitorcolours.h"
 #include "ui/theme/fonts.h"

@@ -1,5 +1,6 @@
 #include "ui/monitor/overlayhints.h"
 
+#include "core/coverage/overlaycoveragemodule.h"
 #include "core/engine.h"
 #include "ui/youtube/youtubenotices.h"
 
@@ -29,7 +30,7 @@ void OverlayHints::check()
         return;
     }
     for (bool program : {true, false}) {
-        const ScreenCoverage coverage = m_engine.screenCoverage(program);
+        const ScreenCoverage coverage = screenCoverage(m_engine, program);
         if (coverage.topCover <= 0 || coverage.topCoverKey.isNull() || m_hinted.contains(coverage.topCoverKey))
             continue;
         m_hinted << coverage.topCoverKey;

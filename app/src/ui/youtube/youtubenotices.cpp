@@ -1,5 +1,6 @@
 #include "ui/youtube/youtubenotices.h"
 
+#include "core/coverage/overlaycoveragemodule.h"
 #include "core/engine.h"
 
 #include <QCoreApplication>
@@ -46,8 +47,8 @@ QString takeYouTubePolicyHint(const Engine &engine)
     static bool handedOut = false;
     if (handedOut)
         return QString();
-    QList<int> held = engine.screenCoverage(true).overlaysHeldByYouTube;
-    for (int n : engine.screenCoverage(false).overlaysHeldByYouTube) {
+    QList<int> held = screenCoverage(engine, true).overlaysHeldByYouTube;
+    for (int n : screenCoverage(engine, false).overlaysHeldByYouTube) {
         if (!held.contains(n))
             held << n;
     }

@@ -1,9 +1,9 @@
-#include "web/qtwebhost.h"
+#include "webview/qtwebhost.h"
 
 #include "web/pagebridge.h"
 #include "web/virtualhost.h"
-#include "web/webframes.h"
-#include "web/webengine.h"
+#include "webview/webframes.h"
+#include "webview/webengine.h"
 #include "web/webinput.h"
 #include "web/webprofiles.h"
 #include "web/webscripts.h"

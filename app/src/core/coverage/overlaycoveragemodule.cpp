@@ -1,6 +1,7 @@
 // The overlay coverage of program and preview: which overlays are on each screen, which the
 // scene holds back in front of a YouTube player, and which opaque full-frame layer hides the
 // picture below. GUI thread, like the engine.
+#include "core/coverage/overlaycoveragemodule.h"
 #include "core/engine.h"
 
 #include <QImage>
@@ -49,33 +50,34 @@ bool everyPixelOpaque(const QImage &picture)
 
 } // namespace
 
-const ScreenCoverage &Engine::screenCoverage(bool program) const
+const ScreenCoverage &OverlayCoverageModule::screenCoverage(bool program) const
 {
     CoverageSlot &slot = m_coverage[program ? 0 : 1];
-    const qint64 now = nowMs();
+    const qint64 now = engine().nowMs();
     const qint64 age = now - slot.atMs;
-    if (slot.valid && slot.revision == m_revision && age >= 0 && age < kCoverageCacheMs)
+    const qint64 revision = engine().revision();
+    if (slot.valid && slot.revision == revision && age >= 0 && age < kCoverageCacheMs)
         return slot.coverage;
     slot.coverage = computeScreenCoverage(program);
-    slot.revision = m_revision;
+    slot.revision = revision;
     slot.atMs = now;
     slot.valid = true;
     return slot.coverage;
 }
 
-ScreenCoverage Engine::computeScreenCoverage(bool program) const
+ScreenCoverage OverlayCoverageModule::computeScreenCoverage(bool program) const
 {
     ScreenCoverage coverage;
     const int mode = program ? 1 : 2;
     for (int channel = 1; channel <= kCoverageChannels; ++channel) {
-        const OverlayChannel &ch = m_state.overlays[channel - 1];
+        const OverlayChannel &ch = engine().state().overlays[channel - 1];
         if (!ch.input.isNull() && ch.state == mode)
             coverage.overlaysOn << channel;
     }
     if (coverage.overlaysOn.isEmpty())
         return coverage; // nothing to build a scene for
 
-    const Scene scene = program ? programScene() : previewScene();
+    const Scene scene = program ? engine().programScene() : engine().previewScene();
     for (int number : scene.youTubeCoverOverlays) {
         if (number >= 1 && number <= kCoverageChannels)
             coverage.overlaysHeldByYouTube << number;
@@ -95,28 +97,28 @@ ScreenCoverage Engine::computeScreenCoverage(bool program) const
     return coverage;
 }
 
-bool Engine::overlayHeldBack(int channel) const
+bool OverlayCoverageModule::overlayHeldBack(int channel) const
 {
     if (channel < 1 || channel > kCoverageChannels)
         return false;
-    const OverlayChannel &ch = m_state.overlays[channel - 1];
+    const OverlayChannel &ch = engine().state().overlays[channel - 1];
     if ((ch.state != 1 && ch.state != 2) || ch.input.isNull())
         return false;
     return screenCoverage(ch.state == 1).overlaysHeldByYouTube.contains(channel);
 }
 
-bool Engine::isFullyOpaque(const QUuid &key, const Scene &scene) const
+bool OverlayCoverageModule::isFullyOpaque(const QUuid &key, const Scene &scene) const
 {
     if (key.isNull())
         return false;
-    if (const auto v = scene.inputs.constFind(key); v != scene.inputs.cend() && sceneInputMayShowThrough(*this, *v))
+    if (const auto v = scene.inputs.constFind(key); v != scene.inputs.cend() && sceneInputMayShowThrough(engine(), *v))
         return false;
-    const InputItem *input = findInput(key);
+    const InputItem *input = engine().findInput(key);
     if (!input || input->type == InputKind::Blank)
         return false;
     if (input->type == InputKind::Colour)
         return input->colour.isValid() && input->colour.alpha() == 255;
-    const QImage picture = imageProvider ? imageProvider(key) : QImage();
+    const QImage picture = engine().imageProvider ? engine().imageProvider(key) : QImage();
     if (picture.isNull())
         return false;
     if (!picture.hasAlphaChannel())
@@ -133,18 +135,33 @@ bool Engine::isFullyOpaque(const QUuid &key, const Scene &scene) const
     return opaque;
 }
 
-void Engine::updateOverlayStatus()
+const ScreenCoverage &screenCoverage(const Engine &engine, bool program)
 {
+    static const ScreenCoverage kNothing;
+    const OverlayCoverageModule *module = engine.module<OverlayCoverageModule>();
+    return module ? module->screenCoverage(program) : kNothing;
+}
+
+bool overlayHeldBack(const Engine &engine, int channel)
+{
+    const OverlayCoverageModule *module = engine.module<OverlayCoverageModule>();
+    return module && module->overlayHeldBack(channel);
+}
+
+void OverlayCoverageModule::tick(TickStage stage, qint64, bool &)
+{
+    if (stage != TickStage::AfterFrame)
+        return;
     bool changed = false;
     for (int i = 0; i < 2; ++i) {
         const ScreenCoverage &now = screenCoverage(i == 0);
-        if (now != m_publishedCoverage[i]) {
-            m_publishedCoverage[i] = now;
+        if (now != m_published[i]) {
+            m_published[i] = now;
             changed = true;
         }
     }
     if (changed)
-        Q_EMIT overlayStatusChanged();
+        Q_EMIT engine().overlayStatusChanged();
 }
 
 } // namespace kelm

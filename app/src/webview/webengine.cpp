@@ -1,7 +1,7 @@
-#include "web/webengine.h"
+#include "webview/webengine.h"
 
 #include "platform/webhost.h"
-#include "web/qtwebhost.h"
+#include "webview/qtwebhost.h"
 #include "web/virtualhost.h"
 
 #include <QQuickWindow>

@@ -1,4 +1,4 @@
-#include "web/webframes.h"
+#include "webview/webframes.h"
 
 #include <QQuickWidget>
 #include <algorithm>

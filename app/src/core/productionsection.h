@@ -1,0 +1,21 @@
+// A root element of a stored production that no section of the engine reads: kept as the XML
+// of that one element between reading a file and opening it, so that reading needs no engine.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace kelm {
+
+struct ProductionSection
+{
+    QString name;   // the element's name
+    QByteArray xml; // the element alone, UTF-8, without a declaration or indentation
+
+    friend bool operator==(const ProductionSection &, const ProductionSection &) = default;
+};
+
+using ProductionSections = QList<ProductionSection>;
+
+} // namespace kelm
