@@ -79,7 +79,7 @@ void MainWindow::startConfiguredOutputs()
 
 void MainWindow::showFullscreenMenu()
 {
-    const int display = displayNumberOfScreen(screenForDisplay(m_settings.displayFullscreenDisplay));
+    const int display = displayNumberOf(screenForDisplay(m_settings.displayFullscreenDisplay));
     QMenu menu(this);
     QMenu *sources = menu.addMenu(tr("디스플레이 %1").arg(display));
     sources->setToolTipsVisible(true);
