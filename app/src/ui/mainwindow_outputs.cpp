@@ -145,14 +145,16 @@ void MainWindow::showRecordingSetup(bool startAfter)
         showStatusMessage(tr("녹화 중에는 녹화 설정을 바꿀 수 없습니다"), 4000);
         return;
     }
-    RecordingSetupDialog dialog(m_settings, m_recorder ? m_recorder->currentInfo().encoder : QString(), this);
+    Settings current = m_recorder ? m_recorder->settings : m_settings;
+    current.outputs = m_engine.settings().outputs; // the sound fields change at run time through functions
+    RecordingSetupDialog dialog(current, m_recorder ? m_recorder->currentInfo().encoder : QString(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const RecordingSetup setup = dialog.result();
-    setup.applyTo(m_settings);
+    const Settings setup = dialog.settings();
+    applyRecordingSetup(setup, m_settings);
     saveStoredRecordingSettings(m_settings);
     Settings engineSettings = m_engine.settings();
-    setup.applyTo(engineSettings);
+    applyRecordingSetup(setup, engineSettings);
     m_engine.applySettings(engineSettings);
     syncRecorderSettings();
     if (startAfter)
