@@ -21,11 +21,13 @@
 #include "ui/output/displays.h"
 #include "ui/output/fullscreenoutput.h"
 #include "ui/statusbar/statusbarview.h"
+#include "ui/statusbar/streammonitor.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <memory>
@@ -44,6 +46,26 @@ void MainWindow::setOutputs(media::OutputManager *outputManager, OutputFrames *o
     }
     if (m_fullscreenOutput)
         m_fullscreenOutput->setOutputFrames(outputFrames);
+    if (m_streamMonitor && outputManager) {
+        m_streamMonitor->setProvider(
+            [this, manager = QPointer<media::OutputManager>(outputManager)](int slot) {
+                StreamMonitor::Info info;
+                if (!manager)
+                    return info;
+                const media::StreamStatus stream = manager->streamInfo(slot);
+                info.state = stream.state;
+                info.bitrateKbps = stream.state == 2 ? stream.kbps : -1;
+                info.droppedFrames = stream.framesDropped;
+                info.queuedFrames = stream.queuedFrames;
+                info.elapsedMs = stream.state >= 1 && stream.state <= 3 ? m_engine.streamElapsedSeconds(slot) * 1000 : 0;
+                info.reconnects = stream.retries;
+                info.retryInMs = stream.reconnectInMs < 0 ? -1 : std::max<qint64>(stream.reconnectInMs, 0);
+                info.encoder = stream.encoder;
+                info.url = stream.displayUrl; // the key masked
+                info.lastError = m_engine.state().streams[size_t(slot)].text;
+                return info;
+            });
+    }
 }
 
 void MainWindow::startConfiguredOutputs()
