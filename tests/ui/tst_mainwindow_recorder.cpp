@@ -97,6 +97,8 @@ private Q_SLOTS:
         QVERIFY2(dialog->text().startsWith("파일: " + file + "\n크기: 320x180"), qPrintable(dialog->text()));
         const QRegularExpressionMatch frames = QRegularExpression("기록한 프레임: ([0-9]+)").match(dialog->text());
         QVERIFY2(frames.hasMatch() && frames.captured(1).toInt() > 0, qPrintable(dialog->text()));
+        const QRegularExpressionMatch rate = QRegularExpression("초당: ([0-9.]+)").match(dialog->text());
+        QVERIFY2(rate.hasMatch() && rate.captured(1).toDouble() > 0, qPrintable(dialog->text()));
 
         QVERIFY(rig.bench.stop());
         QVERIFY(!rig.engineRig.engine->state().recording);
