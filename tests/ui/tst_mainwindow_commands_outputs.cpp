@@ -56,13 +56,14 @@ private Q_SLOTS:
         whenModalOpens([folder](QWidget *modal) {
             auto *dialog = qobject_cast<QDialog *>(modal);
             QVERIFY(dialog);
-            dialog->findChildren<QLineEdit *>().at(0)->setText(folder);
+            dialog->findChild<QLineEdit *>(QStringLiteral("recFile"))->setText(folder + QStringLiteral("/show.mp4"));
             dialog->accept();
         });
         rig.main().toggleRecording();
         QCOMPARE(rig.callNames(), QStringList{"StartRecording"});
         QVERIFY(rig.engine().settings().recordingConfigured);
         QCOMPARE(rig.engine().settings().recordingFolder, folder);
+        QCOMPARE(rig.engine().settings().recordingStem, QStringLiteral("show"));
         QCOMPARE(QSettings().value("recording/folder").toString(), folder);
         QVERIFY(QSettings().value("recording/configured").toBool());
         rig.main().toggleRecording(); // now set up: starts at once

@@ -6,6 +6,11 @@
 #include "ui/main/footerbar.h"
 #include "ui/main/panelbutton.h"
 #include "ui/main/recordinginfodialog.h"
+#include "ui/main/recordingsetupdialog.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QFileInfo>
 #include <QMenu>
@@ -92,6 +97,8 @@ private Q_SLOTS:
         QVERIFY2(dialog->text().startsWith("파일: " + file + "\n크기: 320x180"), qPrintable(dialog->text()));
         const QRegularExpressionMatch frames = QRegularExpression("기록한 프레임: ([0-9]+)").match(dialog->text());
         QVERIFY2(frames.hasMatch() && frames.captured(1).toInt() > 0, qPrintable(dialog->text()));
+        const QRegularExpressionMatch rate = QRegularExpression("초당: ([0-9.]+)").match(dialog->text());
+        QVERIFY2(rate.hasMatch() && rate.captured(1).toDouble() > 0, qPrintable(dialog->text()));
 
         QVERIFY(rig.bench.stop());
         QVERIFY(!rig.engineRig.engine->state().recording);
@@ -121,6 +128,42 @@ private Q_SLOTS:
         QCOMPARE(rig.bench.recorder->settings.recordingStem, QStringLiteral("late"));
         QVERIFY2(QFileInfo(rig.bench.savedFiles().value(0)).fileName().startsWith("evening - "),
                  qPrintable(rig.bench.savedFiles().join(',')));
+    }
+
+    // The operator types another folder and file name into the recording setup: the next
+    // recording is written there under that name, and the file reads back.
+    void setupChangesWhereTheNextRecordingGoes()
+    {
+        RecorderWindowRig rig;
+        const QString folder = rig.folder.filePath(QStringLiteral("evening shows"));
+        bool seen = false;
+        commandstest::whenModalOpens([&](QWidget *modal) {
+            auto *dialog = qobject_cast<ui::RecordingSetupDialog *>(modal);
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            seen = true;
+            auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("recFile"));
+            QTest::keyClick(file, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(file, folder + QStringLiteral("/news.mp4"));
+            QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        rig.window->showRecordingSetup(false);
+        QVERIFY(seen);
+        QCOMPARE(rig.bench.recorder->settings.recordingFolder, folder);
+        QCOMPARE(rig.bench.recorder->settings.recordingStem, QStringLiteral("news"));
+        QCOMPARE(rig.engineRig.engine->settings().recordingFolder, folder);
+
+        QString error;
+        QVERIFY2(rig.bench.start(&error), qPrintable(error));
+        playProgramme(rig.bench, 1.0);
+        QVERIFY(rig.bench.stop());
+        const QFileInfo saved(rig.bench.savedFiles().value(0));
+        QCOMPARE(saved.absolutePath(), folder);
+        QVERIFY2(saved.fileName().startsWith(QStringLiteral("news - ")), qPrintable(saved.fileName()));
+        QCOMPARE(mediatest::probeField(saved.filePath(), "v", "width"), QStringLiteral("320"));
+        QVERIFY(mediatest::probeField(saved.filePath(), "v", "nb_read_frames", true).toInt() > 0);
     }
 };
 

@@ -19,7 +19,7 @@ private:
     static void setStream(MainWindowRig &rig, int slot, int state)
     {
         rig.rig.engine->mutableState().streams.at(size_t(slot)).state = state;
-        rig.window->findChild<kelm::ui::StreamMonitor *>()->refresh();
+        rig.window->findChild<kelm::ui::StreamMonitor *>()->tick();
     }
 
 private Q_SLOTS:

@@ -163,14 +163,41 @@ private Q_SLOTS:
         const QList<QScreen *> screens = QGuiApplication::screens();
         if (screens.size() < 2 || QGuiApplication::primaryScreen() != screens.first())
             QSKIP("needs two screens with the first one primary (tests/ui/screens.json)");
-        QCOMPARE(kelm::ui::displayNumberOfScreen(screens.at(0)), 1);
-        QCOMPARE(kelm::ui::displayNumberOfScreen(screens.at(1)), 2);
-        QCOMPARE(kelm::ui::displayNumberOfScreen(nullptr), 0);
+        QCOMPARE(kelm::ui::displayNumberOf(screens.at(0)), 1);
+        QCOMPARE(kelm::ui::displayNumberOf(screens.at(1)), 2);
+        QCOMPARE(kelm::ui::displayNumberOf(nullptr), 0);
         QCOMPARE(kelm::ui::screenForDisplay(1), screens.at(0));
         QCOMPARE(kelm::ui::screenForDisplay(2), screens.at(1));
         // No such display: the first screen that is not the primary one.
         QCOMPARE(kelm::ui::screenForDisplay(0), screens.at(1));
         QCOMPARE(kelm::ui::screenForDisplay(7), screens.at(1));
+    }
+
+    void displayNumbersFromScreenNames_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addRow("all named") << QStringList{"DISPLAY1", "screen display5"} << QList<int>{1, 5};
+        QTest::addRow("one named otherwise") << QStringList{"DISPLAY1", "HDMI-1"} << QList<int>{1, 2};
+        QTest::addRow("xcb outputs") << QStringList{"DP-1", "DP-2", "HDMI-1"} << QList<int>{1, 2, 3};
+        QTest::addRow("none") << QStringList{} << QList<int>{};
+    }
+    void displayNumbersFromScreenNames()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QList<int>, numbers);
+        QCOMPARE(kelm::ui::displayNumbersForNames(names), numbers);
+    }
+
+    void displayLabelsMarkThePrimaryScreen()
+    {
+        const QList<kelm::ui::DisplayEntry> displays = kelm::ui::listDisplays();
+        QCOMPARE(displays.size(), QGuiApplication::screens().size());
+        for (const kelm::ui::DisplayEntry &entry : displays) {
+            const QString label = kelm::ui::displayLabel(entry);
+            const QString size = QStringLiteral("%1 — %2x%3").arg(entry.number).arg(entry.screen->size().width()).arg(entry.screen->size().height());
+            QCOMPARE(label, entry.screen == QGuiApplication::primaryScreen() ? size + QStringLiteral(" (주 모니터)") : size);
+        }
     }
 
     void windowReopensWhereItWas()

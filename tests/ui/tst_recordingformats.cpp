@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -89,7 +90,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.formatName(), name);
         QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("recFile"))->text(), file);
         QCOMPARE(shownRows(dialog), shown);
-        QCOMPARE(dialog.result().format, name);
+        QCOMPARE(dialog.settings().outputs.recordingFormat, name);
     }
 
     void extensionByFormatAndCodec_data()
@@ -125,20 +126,20 @@ private Q_SLOTS:
         QVERIFY(!audioOn->isEnabled());
         QVERIFY(choice->isEnabled());
         QCOMPARE(audioOn->toolTip(), QStringLiteral("MP3는 소리만 녹음하므로 오디오가 늘 켜져 있습니다"));
-        QVERIFY(!dialog.result().audioOn); // the operator's own choice is what is stored
+        QVERIFY(!dialog.settings().outputs.recordingAudioOn); // the operator's own choice is what is stored
         formats->setCurrentRow(FormatMp4);
         QVERIFY(!audioOn->isChecked());
         QVERIFY(audioOn->isEnabled());
         QVERIFY(audioOn->toolTip().isEmpty());
 
+        formats->setCurrentRow(FormatMp3);
+        dialog.findChild<QPushButton *>(QStringLiteral("recWav"))->setChecked(true);
         Settings settings;
-        RecordingSetup setup = dialog.result();
-        setup.format = QStringLiteral("MP3");
-        setup.wav = true;
-        setup.applyTo(settings);
+        applyRecordingSetup(dialog.settings(), settings);
         QCOMPARE(settings.outputs.recordingFormat, QStringLiteral("MP3"));
         QVERIFY(!settings.outputs.recordingAudioOn);
         QVERIFY(settings.outputs.recordingWav);
+        QVERIFY(settings.recordingConfigured);
     }
 
     void emptyFileStaysEmptyAndWavButtonLightsUp()
@@ -154,6 +155,64 @@ private Q_SLOTS:
         QCOMPARE(wav->styleSheet(), QStringLiteral("background:#0b6b1c;color:white;font-weight:bold"));
         wav->setChecked(false);
         QVERIFY(wav->styleSheet().isEmpty());
+    }
+
+    // Recording 2 keeps its own format, name and switch, records into recording 1's folder and
+    // has no fault-tolerant or new-file rows; switching back shows recording 1 as it was.
+    void secondRecordingKeepsItsOwnFields()
+    {
+        RecordingSetupDialog dialog(recordingSettings(QStringLiteral("MP4"), true), QString());
+        auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("recFile"));
+        auto *enabled = dialog.findChild<QCheckBox *>(QStringLiteral("recEnabled"));
+        auto *form = dialog.findChild<QFormLayout *>();
+        QVERIFY(enabled->isHidden());
+        QVERIFY(form->isRowVisible(dialog.findChild<QWidget *>(QStringLiteral("recFault"))));
+        dialog.selectRecording(2);
+        QVERIFY(!enabled->isHidden());
+        QVERIFY(!form->isRowVisible(dialog.findChild<QWidget *>(QStringLiteral("recFault"))));
+        QVERIFY(!form->isRowVisible(dialog.findChild<QWidget *>(QStringLiteral("recNewFile"))));
+        QCOMPARE(file->text(), QDir::toNativeSeparators(QStringLiteral("/rec/capture.mp4")));
+        enabled->setChecked(true);
+        dialog.findChild<QComboBox *>(QStringLiteral("recAviFile"))->setCurrentText(QStringLiteral("MKV"));
+        dialog.findChild<QListWidget *>()->setCurrentRow(FormatAvi);
+        file->setText(QStringLiteral("/elsewhere/second.mkv"));
+        dialog.findChild<QComboBox *>(QStringLiteral("recSource"))->setCurrentIndex(2);
+        dialog.selectRecording(1);
+        QCOMPARE(file->text(), QDir::toNativeSeparators(QStringLiteral("/rec/show.mp4")));
+        QCOMPARE(dialog.formatName(), QStringLiteral("MP4"));
+
+        const Settings result = dialog.settings();
+        QCOMPARE(result.recordingFolder, QStringLiteral("/rec"));
+        QCOMPARE(result.recordingStem, QStringLiteral("show"));
+        QCOMPARE(result.outputs.recordingSource, 1);
+        const OutputsConfig::SecondRecording &second = result.outputs.recorder2;
+        QVERIFY(second.enabled);
+        QCOMPARE(second.format, QStringLiteral("MKV"));
+        QCOMPARE(second.stem, QStringLiteral("second"));
+        QCOMPARE(second.source, 3);
+    }
+
+    // What a loaded recording shows and what is stored back, for values at the edges.
+    void storedValuesRoundTrip()
+    {
+        Settings settings = recordingSettings(QStringLiteral("HQAVI"), true);
+        settings.outputs.recordingCodec = QStringLiteral("SQ");
+        settings.outputs.recordingSource = 9;
+        settings.outputs.recordingAudio = QStringLiteral(" busb ");
+        settings.outputs.recordingAudioDelayMs = 5000;
+        settings.recordingBitrateMbps = 7;
+        RecordingSetupDialog dialog(settings, QString());
+        QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("recQuality"))->currentText(), QStringLiteral("SQ"));
+        QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("recAudioChoice"))->currentText(), QStringLiteral("BusB"));
+        dialog.findChild<QLineEdit *>(QStringLiteral("recFile"))->setText(QStringLiteral("/rec/.avi"));
+        const Settings result = dialog.settings();
+        QCOMPARE(result.outputs.recordingFormat, QStringLiteral("HQAVI"));
+        QCOMPARE(result.outputs.recordingCodec, QStringLiteral("SQ"));
+        QCOMPARE(result.outputs.recordingSource, 4);
+        QCOMPARE(result.outputs.recordingAudioDelayMs, 2000);
+        QCOMPARE(result.recordingBitrateMbps, 1);
+        QCOMPARE(result.recordingStem, QStringLiteral("capture"));
+        QVERIFY(result.recordingConfigured);
     }
 
     void mp3InformationText_data()

@@ -16,6 +16,7 @@
 #include "ui/monitor/monitorview.h"
 #include "ui/monitor/overlayhints.h"
 #include "ui/net/networkmonitor.h"
+#include "ui/main/streamstatuspanel.h"
 #include "ui/output/fullscreenoutput.h"
 #include "ui/replay/replaypanel.h"
 #include "ui/statusbar/statusbarview.h"
@@ -141,8 +142,9 @@ void MainWindow::buildStreamWatch()
     m_statusBar->setShowNetwork(m_settings.performanceStatusNetwork);
     m_statusBar->setNetworkMonitor(m_networkMonitor);
 
-    m_streamMonitor = new StreamMonitor(m_engine, this);
+    m_streamMonitor = new StreamMonitor(&m_engine, this);
     m_statusBar->setStreamMonitor(m_streamMonitor);
+    m_transitionColumn->streamStatusPanel->setMonitor(m_streamMonitor);
     m_streamAlerts = new StreamAlerts(*m_streamMonitor, this);
     m_alertBand = new StreamAlertBand(*m_streamAlerts, m_centralWidget);
     m_alertBand->setObjectName(QStringLiteral("alertBand"));

@@ -21,11 +21,13 @@
 #include "ui/output/displays.h"
 #include "ui/output/fullscreenoutput.h"
 #include "ui/statusbar/statusbarview.h"
+#include "ui/statusbar/streammonitor.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <memory>
@@ -44,6 +46,26 @@ void MainWindow::setOutputs(media::OutputManager *outputManager, OutputFrames *o
     }
     if (m_fullscreenOutput)
         m_fullscreenOutput->setOutputFrames(outputFrames);
+    if (m_streamMonitor && outputManager) {
+        m_streamMonitor->setProvider(
+            [this, manager = QPointer<media::OutputManager>(outputManager)](int slot) {
+                StreamMonitor::Info info;
+                if (!manager)
+                    return info;
+                const media::StreamStatus stream = manager->streamInfo(slot);
+                info.state = stream.state;
+                info.bitrateKbps = stream.state == 2 ? stream.kbps : -1;
+                info.droppedFrames = stream.framesDropped;
+                info.queuedFrames = stream.queuedFrames;
+                info.elapsedMs = stream.state >= 1 && stream.state <= 3 ? m_engine.streamElapsedSeconds(slot) * 1000 : 0;
+                info.reconnects = stream.retries;
+                info.retryInMs = stream.reconnectInMs < 0 ? -1 : std::max<qint64>(stream.reconnectInMs, 0);
+                info.encoder = stream.encoder;
+                info.url = stream.displayUrl; // the key masked
+                info.lastError = m_engine.state().streams[size_t(slot)].text;
+                return info;
+            });
+    }
 }
 
 void MainWindow::startConfiguredOutputs()
@@ -79,7 +101,7 @@ void MainWindow::startConfiguredOutputs()
 
 void MainWindow::showFullscreenMenu()
 {
-    const int display = displayNumberOfScreen(screenForDisplay(m_settings.displayFullscreenDisplay));
+    const int display = displayNumberOf(screenForDisplay(m_settings.displayFullscreenDisplay));
     QMenu menu(this);
     QMenu *sources = menu.addMenu(tr("디스플레이 %1").arg(display));
     sources->setToolTipsVisible(true);
@@ -145,14 +167,16 @@ void MainWindow::showRecordingSetup(bool startAfter)
         showStatusMessage(tr("녹화 중에는 녹화 설정을 바꿀 수 없습니다"), 4000);
         return;
     }
-    RecordingSetupDialog dialog(m_settings, m_recorder ? m_recorder->currentInfo().encoder : QString(), this);
+    Settings current = m_recorder ? m_recorder->settings : m_settings;
+    current.outputs = m_engine.settings().outputs; // the sound fields change at run time through functions
+    RecordingSetupDialog dialog(current, m_recorder ? m_recorder->currentInfo().encoder : QString(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const RecordingSetup setup = dialog.result();
-    setup.applyTo(m_settings);
+    const Settings setup = dialog.settings();
+    applyRecordingSetup(setup, m_settings);
     saveStoredRecordingSettings(m_settings);
     Settings engineSettings = m_engine.settings();
-    setup.applyTo(engineSettings);
+    applyRecordingSetup(setup, engineSettings);
     m_engine.applySettings(engineSettings);
     syncRecorderSettings();
     if (startAfter)

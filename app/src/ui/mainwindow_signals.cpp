@@ -2,6 +2,9 @@
 // categories, stream health and the monitors' header icons.
 #include "ui/mainwindow.h"
 
+#include "ui/main/streamstatuspanel.h"
+#include "ui/main/transitioncolumn.h"
+
 #include "core/engine.h"
 #include "render/mediacache.h"
 #include "render/renderengine.h"
@@ -13,7 +16,9 @@
 #include "ui/inputbar/inputtile.h"
 #include "ui/inputsettings/inputsettingsdialog.h"
 #include "ui/inputsettings/inputsettingstabs.h"
+#include "ui/main/streamstatuspanel.h"
 #include "ui/main/topbar.h"
+#include "ui/main/transitioncolumn.h"
 #include "ui/monitor/monitorview.h"
 #include "ui/notavailable.h"
 #include "ui/statusbar/statusbarview.h"
@@ -82,6 +87,7 @@ void MainWindow::connectPanelSignals()
     }
     connect(m_statusBar, &StatusBarView::networkClicked, this, &MainWindow::showNetworkWindow);
     connect(m_statusBar, &StatusBarView::streamClicked, this, &MainWindow::showStreamHealth);
+    connect(m_transitionColumn->streamStatusPanel, &StreamStatusPanel::streamClicked, this, &MainWindow::showStreamHealth);
     connect(m_alertBand, &StreamAlertBand::shownChanged, this, [this](bool shown) {
         m_alertBand->setVisible(shown);
         relayout();

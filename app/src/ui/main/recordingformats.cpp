@@ -33,7 +33,7 @@ QString recordingFileExtension(const QString &format, const QString &codec)
     if (isMp3Format(format))
         return QStringLiteral("mp3");
     if (format == QLatin1String("FFMPEG")) {
-        if (codec.contains(QLatin1String("MPEG-2"), Qt::CaseInsensitive))
+        if (codec.isEmpty() || codec.contains(QLatin1String("MPEG-2"), Qt::CaseInsensitive))
             return QStringLiteral("ts");
         if (codec.contains(QLatin1String("ProRes"), Qt::CaseInsensitive))
             return QStringLiteral("mov");

@@ -1,6 +1,7 @@
-// The recording setup: format, file, video and audio settings of the main recording, the sound
-// it records and a WAV copy of it. The rows shown follow the format; an MP3 recording keeps its
-// sound on. Modal; the caller takes the result into its settings copies. GUI thread.
+// The recording setup: format, source, encoder, sound and file of recording 1 (the main
+// recording) and recording 2 (which starts and stops with it). The rows shown follow the format;
+// an MP3 recording keeps its sound on. Works on a copy of the settings: the caller takes
+// settings() after acceptance. Modal; GUI thread.
 #pragma once
 
 #include "core/settings.h"
@@ -18,64 +19,62 @@ class QSpinBox;
 
 namespace kelm::ui {
 
-struct RecordingSetup
-{
-    QString folder;
-    QString stem;
-    int bitrateMbps = 8;
-    int audioKbps = 384;
-    QString profile;
-    bool hardwareEncoder = true;
-    QString format = QStringLiteral("MP4");
-    QString codec;
-    bool audioOn = true; // the operator's choice, also while MP3 forces the sound on
-    QString audio = QStringLiteral("Master");
-    int audioDelayMs = 0; // -2000..2000: the sound later (positive) or earlier than the picture
-    bool wav = false;
-    int mp3Kbps = 192;
-
-    // The recording fields and the main recording's format and sound, and the recording
-    // marked as set up.
-    void applyTo(Settings &settings) const;
-};
+// The fields of a finished recording setup that the caller takes into a settings record: the
+// recording group, and the format, source, sound and recording 2 of the outputs document.
+void applyRecordingSetup(const Settings &setup, Settings &target);
 
 class RecordingSetupDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    // lastEncoder: the encoder of the current or last recording, empty when none ran.
+    // lastEncoder: the encoder of the last recording, empty when none ran; it only picks a tip.
     RecordingSetupDialog(const Settings &settings, const QString &lastEncoder, QWidget *parent = nullptr);
-    RecordingSetup result() const;
 
+    // The edited copy, marked as set up; stores the recording shown first.
+    Settings settings();
     QString formatName() const;
-    void updateFormatRows();
-    void browseFile();
+    // The recording shown, 1 or 2.
+    int shownRecording() const { return m_current; }
+    void selectRecording(int n);
 
 private:
-    QWidget *addRow(const QString &label, QWidget *field, const QString &objectName);
-    void setWavLook(bool on);
+    QWidget *addRow(const QString &label, QWidget *field, const char *objectName);
+    void loadRecording(int n);
+    void storeRecording();
+    void updatePage();
+    void updateExample();
+    void browseFile();
+    QString extension() const;
+
+    Settings m_settings;
+    OutputsConfig::SecondRecording m_second;
+    int m_current = 1;
+    bool m_mp3Forced = false;
+    bool m_savedAudioOn = true;
 
     QFormLayout *m_form = nullptr;
     QListWidget *m_formats = nullptr;
-    QLineEdit *m_folder = nullptr;
-    QLineEdit *m_file = nullptr; // the recording's file, inside m_folder
-    QString m_stem;              // the stored stem, kept while the file has no name
-    QComboBox *m_aviFile = nullptr;
-    QComboBox *m_codec = nullptr;
-    QSpinBox *m_bitrate = nullptr;
-    QSpinBox *m_audio = nullptr;
+    QPushButton *m_first = nullptr;
+    QPushButton *m_secondButton = nullptr;
+    QComboBox *m_source = nullptr;
+    QCheckBox *m_enabled = nullptr;
+    QLineEdit *m_file = nullptr;
+    QLabel *m_example = nullptr;
+    QComboBox *m_bitrate = nullptr;
     QComboBox *m_profile = nullptr;
     QCheckBox *m_hardware = nullptr;
-    QComboBox *m_mp3Bitrate = nullptr;
+    QCheckBox *m_fault = nullptr;
     QCheckBox *m_audioOn = nullptr;
     QComboBox *m_audioChoice = nullptr;
     QSpinBox *m_audioDelay = nullptr;
+    QComboBox *m_audioBitrate = nullptr;
+    QComboBox *m_mp3Bitrate = nullptr;
+    QComboBox *m_newFile = nullptr;
+    QComboBox *m_aviFile = nullptr;
+    QComboBox *m_codec = nullptr;
+    QComboBox *m_quality = nullptr;
     QPushButton *m_wav = nullptr;
-    QWidget *m_source = nullptr;
-    int m_shownRecording = 1;
-    bool m_mp3Lock = false;
-    bool m_savedAudioOn = true;
 };
 
 } // namespace kelm::ui

@@ -58,7 +58,7 @@ TransitionColumn::TransitionColumn(Engine &engine, QWidget *parent)
     for (int n = 1; n <= 8; ++n)
         overlayButtons[n - 1] = addButton(QString::number(n), QString(), QStringLiteral("OverlayInput%1Last").arg(n));
     tBar = new TBar(m_engine, this);
-    streamStatusPanel = new StreamStatusPanel(m_engine, this);
+    streamStatusPanel = new StreamStatusPanel(&m_engine, this);
     setFixedWidth(kWidth);
     relayout();
     m_meterTimer.setInterval(kMeterIntervalMs);

@@ -30,7 +30,7 @@ void StreamAlerts::evaluate()
     int alertSlot = -1;
     QString text;
     for (int slot = 0; slot < int(m_lastStates.size()); ++slot) {
-        const StreamMonitor::Info info = m_monitor.info(slot);
+        const StreamMonitor::Info &info = m_monitor.info(slot);
         const int before = m_lastStates.at(size_t(slot));
         m_lastStates.at(size_t(slot)) = info.state;
         if (info.state == kStreamLive && (before == kStreamReconnecting || before == kStreamError))
@@ -39,7 +39,7 @@ void StreamAlerts::evaluate()
         if (slotLevel > level) {
             level = slotLevel;
             alertSlot = slot;
-            text = slotLevel == 2 ? tr("송출 %1 실패: %2").arg(slot + 1).arg(info.text)
+            text = slotLevel == 2 ? tr("송출 %1 실패: %2").arg(slot + 1).arg(info.lastError)
                                   : tr("송출 %1 다시 연결 중").arg(slot + 1);
         }
     }

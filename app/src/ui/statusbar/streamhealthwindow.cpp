@@ -52,10 +52,10 @@ void StreamHealthWindow::refresh()
     for (int slot = 0; slot < StreamMonitor::slotCount; ++slot) {
         const StreamMonitor::Info info = m_monitor ? m_monitor->info(slot) : StreamMonitor::Info();
         QString line = tr("송출 %1: 상태 %2").arg(slot + 1).arg(info.state);
-        if (info.bitrate >= 0)
-            line += tr(" · %1 kb/s").arg(info.bitrate, 0, 'f', 0);
-        if (!info.text.isEmpty())
-            line += QStringLiteral(" · ") + info.text;
+        if (info.bitrateKbps >= 0)
+            line += tr(" · %1 kb/s").arg(info.bitrateKbps, 0, 'f', 0);
+        if (!info.lastError.isEmpty())
+            line += QStringLiteral(" · ") + info.lastError;
         m_list->addItem(line);
     }
     m_list->addItem(m_network ? m_network->summary() : QString());

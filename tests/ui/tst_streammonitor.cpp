@@ -1,0 +1,263 @@
+// The stream health monitor and the status panel that shows it: the verdicts and events of a
+// scripted stream on the monitor's own clock, the formatting of rates and times, the panel's
+// layouts, tool tip and clicks, and a real RTMP stream whose server dies and comes back.
+#include "common/testmain.h"
+#include "core/engine.h"
+#include "core/mediafn/mediafunctionsmodule.h"
+#include "media/outputmanager.h"
+#include "media/mediafixture.h"
+#include "media/streamfixture.h"
+#include "ui/main/streamstatuspanel.h"
+#include "ui/statusbar/streammonitor.h"
+
+#include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+
+using namespace kelm;
+using ui::StreamMonitor;
+
+namespace streammonitortest {
+
+// An engine whose stream states the test sets, and a monitor fed from a snapshot it edits.
+struct ScriptRig
+{
+    Engine engine;
+    StreamMonitor::Info next;
+    StreamMonitor monitor{&engine};
+
+    ScriptRig()
+    {
+        monitor.setProvider([this](int slot) { return slot == 0 ? next : StreamMonitor::Info(); });
+    }
+    void at(qint64 ms, int state)
+    {
+        engine.mutableState().streams[0].state = state;
+        next.state = state;
+        monitor.tick(ms);
+    }
+    QStringList events() const
+    {
+        QStringList texts;
+        for (const StreamMonitor::Event &event : monitor.slot(0).events)
+            texts << event.text;
+        return texts;
+    }
+};
+
+} // namespace streammonitortest
+
+using namespace streammonitortest;
+
+class StreamMonitorTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void idleAtStart()
+    {
+        Engine engine;
+        StreamMonitor monitor(&engine);
+        QVERIFY(!monitor.isTicking());
+        QVERIFY(monitor.activeSlots().isEmpty());
+        for (int slot = 0; slot < StreamMonitor::slotCount; ++slot)
+            QVERIFY(monitor.slot(slot).events.isEmpty());
+    }
+
+    // Connecting, live, unstable and steady again, a 12 s outage with its recovery, an error
+    // stop, and the slot switched off: the verdicts and the log the operator reads.
+    void scriptedStreamLog()
+    {
+        ScriptRig rig;
+        QSignalSpy recovered(&rig.monitor, &StreamMonitor::recovered);
+        rig.at(1000, 1);
+        QCOMPARE(rig.monitor.slot(0).lastHealth, (ui::StreamHealth{2, 1}));
+        QVERIFY(rig.monitor.isTicking());
+        rig.next.bitrateKbps = 700;
+        rig.at(2000, 2);
+        QCOMPARE(rig.monitor.slot(0).lastHealth, (ui::StreamHealth{1, 0}));
+        rig.next.queuedFrames = 8;
+        rig.at(3000, 2);
+        QCOMPARE(rig.monitor.slot(0).lastHealth, (ui::StreamHealth{2, 2}));
+        rig.next.queuedFrames = 0;
+        rig.at(4000, 2);
+        rig.engine.mutableState().streams[0].text = QStringLiteral("Connection refused");
+        rig.next.reconnects = 1;
+        rig.at(5000, 3);
+        QCOMPARE(StreamMonitor::reconnectAttempt(rig.monitor.slot(0)), 1);
+        rig.at(11000, 3);
+        rig.engine.mutableState().streams[0].text.clear();
+        rig.at(17000, 2);
+        QCOMPARE(recovered.count(), 1);
+        QCOMPARE(recovered.at(0).at(0).toInt(), 0);
+        QCOMPARE(recovered.at(0).at(1).toLongLong(), 12000);
+        rig.engine.mutableState().streams[0].text = QStringLiteral("Broken pipe");
+        rig.at(18000, 4);
+        rig.at(19000, 4);
+        QVERIFY(rig.monitor.isTicking()); // an error stop is still in use
+        rig.at(20000, 0);
+        QVERIFY(!rig.monitor.isTicking());
+        QCOMPARE(rig.events(),
+                 QStringList({"연결 시작", "송출 시작",
+                              "불안정: 보내는 속도가 만드는 속도를 못 따라감 (대기열이 3초 넘게 쌓임)", "다시 안정됨",
+                              "끊김 — 다시 연결 중 (Connection refused)", "다시 연결됨 · 끊겨 있던 시간 0:12",
+                              "오류로 멈춤 (Broken pipe)", "송출 정지"}));
+        QVERIFY(rig.monitor.slot(0).used);
+        QCOMPARE(rig.monitor.usedSlots(), QList<int>{0});
+    }
+
+    // Drops counted from a counter that starts again, merged into one point per tick time, and
+    // an event log that keeps only the newest 200.
+    void historyAndEventLimit()
+    {
+        ScriptRig rig;
+        rig.next.droppedFrames = 5;
+        rig.at(1000, 2);
+        rig.next.droppedFrames = 9;
+        rig.at(2000, 2);
+        rig.next.droppedFrames = 3; // the writer started again
+        rig.at(2000, 2);
+        const StreamMonitor::Slot &slot = rig.monitor.slot(0);
+        QCOMPARE(slot.history.size(), size_t(2));
+        QCOMPARE(slot.history.back().droppedDelta, qint64(4 + 3));
+        QCOMPARE(slot.droppedTotal, qint64(5 + 4 + 3));
+        QCOMPARE(StreamMonitor::droppedInWindow(slot, 2000, 1000), qint64(7));
+        QCOMPARE(slot.lastHealth, (ui::StreamHealth{2, 3}));
+        for (int i = 0; i < 130; ++i) {
+            rig.at(3000 + 2 * i, 0);
+            rig.at(3001 + 2 * i, 1);
+        }
+        QCOMPARE(rig.monitor.slot(0).events.size(), StreamMonitor::eventLimit);
+        QCOMPARE(rig.monitor.slot(0).events.last().text, QStringLiteral("연결 시작"));
+    }
+
+    void formatting_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("duration 65 s") << ui::formatStreamDuration(65000) << "1:05";
+        QTest::addRow("duration an hour") << ui::formatStreamDuration(3600000) << "1:00:00";
+        QTest::addRow("duration negative") << ui::formatStreamDuration(-5) << "0:00";
+        QTest::addRow("clock 65 s") << ui::formatStreamClock(65000) << "01:05";
+        QTest::addRow("clock an hour") << ui::formatStreamClock(3723000) << "1:02:03";
+        QTest::addRow("rate 999.4") << ui::formatStreamRate(999.4) << "999 kb/s";
+        QTest::addRow("rate 999.5") << ui::formatStreamRate(999.5) << "1.0 Mb/s";
+        QTest::addRow("rate 120000") << ui::formatStreamRate(120000) << "120 Mb/s";
+        QTest::addRow("rate unknown") << ui::formatStreamRate(-1) << "-";
+        QTest::addRow("platform YouTube") << ui::streamPlatformName("youtube - RTMPS") << "YouTube";
+        QTest::addRow("platform custom") << ui::streamPlatformName("Custom RTMP Server") << "RTMP";
+    }
+    void formatting()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(text, expected);
+    }
+
+    // Three streams: compact rows at 60 px, tall rows at 100 px; two at 20 px: one summary line
+    // with the worst colour. The tool tip names the server without its key; a click names the slot.
+    void panelLayoutsTooltipAndClick()
+    {
+        Engine engine;
+        Settings settings = engine.settings();
+        OutputsConfig::StreamSlot &first = settings.outputs.streaming.streamSlots[0];
+        first.destination = QStringLiteral("Custom RTMP Server");
+        first.url = QStringLiteral("rtmp://127.0.0.1:1935/live/Sekr3t-Key?auth=x");
+        first.label = QStringLiteral("Main");
+        engine.applySettings(settings);
+        ui::StreamStatusPanel panel(&engine);
+        panel.resize(200, 60);
+        for (int slot : {0, 2, 4})
+            engine.mutableState().streams[size_t(slot)].state = 2;
+        panel.monitor()->tick();
+        QCOMPARE(panel.rows().size(), 3);
+        QCOMPARE(panel.layoutMode(), 2);
+        panel.resize(200, 100);
+        QCOMPARE(panel.layoutMode(), 3);
+        const QString tip = panel.rows().first().tooltip;
+        QVERIFY2(tip.startsWith("송출 1: Custom RTMP Server · Main\n상태: 정상\n주소: rtmp://127.0.0.1:1935\n"), qPrintable(tip));
+        QVERIFY(!tip.contains("Sekr3t"));
+        QVERIFY(tip.endsWith("클릭: 송출 설정 열기"));
+
+        QSignalSpy clicks(&panel, &ui::StreamStatusPanel::streamClicked);
+        QTest::mouseClick(&panel, Qt::LeftButton, {}, panel.rowRect(1).center());
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.at(0).at(0).toInt(), 2);
+        QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(5, 99)); // below the rows
+        QCOMPARE(clicks.count(), 1);
+
+        engine.mutableState().streams[2].state = 3;
+        engine.mutableState().streams[4].state = 0;
+        panel.monitor()->tick();
+        panel.resize(200, 20);
+        QCOMPARE(panel.layoutMode(), 1);
+        QCOMPARE(ui::streamLevelColour(3), QColor(255, 45, 61));
+        QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(100, 8));
+        QCOMPARE(clicks.last().at(0).toInt(), 0);
+        panel.grab(); // all three paint paths without a fault
+    }
+
+    // A real stream through the engine's StartStreaming: the server killed turns the slot to
+    // reconnecting within 2 s, and the server back brings the slot live with a recovery.
+    void serverLossAndReturn()
+    {
+        QString why;
+        if (!streamtest::NginxPeer::available(&why))
+            QSKIP(qPrintable(why));
+        QVERIFY2(mediatest::libavReady(&why), qPrintable(why));
+        streamtest::NginxPeer nginx;
+        QVERIFY2(nginx.start(&why), qPrintable(why));
+        SettingsSandbox sandbox;
+        streamtest::LiveProduction live;
+        live.production.addModule<MediaFunctionsModule>();
+        Engine &engine = *live.production.engine;
+        media::OutputManager manager(engine, live.renderEngine, live.audioEngine, live.outputFrames);
+        engine.outputControl = &manager;
+        Settings settings = engine.settings();
+        settings.displayOutputSize = QSize(320, 180);
+        OutputsConfig::StreamSlot &slot = settings.outputs.streaming.streamSlots[1];
+        slot.destination = QStringLiteral("Custom RTMP Server");
+        slot.url = QStringLiteral("rtmp://127.0.0.1:%1/live").arg(nginx.rtmpPort());
+        slot.key = QStringLiteral("monitor-test");
+        streamtest::useSmallQuality(slot);
+        engine.applySettings(settings);
+        StreamMonitor monitor(&engine);
+        monitor.setProvider([&manager](int n) {
+            const media::StreamStatus s = manager.streamInfo(n);
+            StreamMonitor::Info info;
+            info.state = s.state;
+            info.bitrateKbps = s.state == 2 ? s.kbps : -1;
+            info.reconnects = s.retries;
+            info.url = s.displayUrl;
+            return info;
+        });
+        QSignalSpy recovered(&monitor, &StreamMonitor::recovered);
+
+        const FunctionResult started =
+            engine.executeFunction(QStringLiteral("StartStreaming"), {}, QStringLiteral("1"), {}, {}, {}, OriginUser);
+        QVERIFY2(started.ok, qPrintable(started.message));
+        QTRY_COMPARE_WITH_TIMEOUT(monitor.slot(1).lastState, 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(monitor.slot(1).info.bitrateKbps > 0, 10000);
+        nginx.kill();
+        QElapsedTimer lost;
+        lost.start();
+        QTRY_COMPARE_WITH_TIMEOUT(monitor.slot(1).lastState, 3, 15000);
+        qInfo("reconnect state shown %lld ms after the server died", lost.elapsed());
+        QVERIFY2(lost.elapsed() <= 2000, qPrintable(QString::number(lost.elapsed())));
+        QCOMPARE(monitor.slot(1).lastHealth, (ui::StreamHealth{3, 6}));
+        QVERIFY(monitor.slot(1).events.last().text.startsWith(QStringLiteral("끊김 — 다시 연결 중")));
+
+        QVERIFY2(nginx.start(&why), qPrintable(why));
+        QTRY_COMPARE_WITH_TIMEOUT(monitor.slot(1).lastState, 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(recovered.count(), 1, 5000);
+        QCOMPARE(recovered.at(0).at(0).toInt(), 1);
+        QVERIFY(recovered.at(0).at(1).toLongLong() > 0);
+        QVERIFY(engine.executeFunction(QStringLiteral("StopStreaming"), {}, QStringLiteral("1"), {}, {}, {}, OriginUser).ok);
+        engine.outputControl = nullptr;
+    }
+};
+
+VASK_TEST_CLASS(StreamMonitorTest)
+#include "tst_streammonitor.moc"
