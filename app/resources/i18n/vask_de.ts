@@ -459,25 +459,6 @@
     </message>
 </context>
 <context>
-    <name>StreamStatusPanel</name>
-    <message>
-        <source>연결 중</source>
-        <translation>Verbinden</translation>
-    </message>
-    <message>
-        <source>송출 중</source>
-        <translation>Auf Sendung</translation>
-    </message>
-    <message>
-        <source>다시 연결 중</source>
-        <translation>Neu verbinden</translation>
-    </message>
-    <message>
-        <source>오류</source>
-        <translation>Fehler</translation>
-    </message>
-</context>
-<context>
     <name>TBar</name>
     <message>
         <source>T-바: 첫 번째 전환 버튼의 효과로 수동 전환</source>
@@ -1876,6 +1857,10 @@
         <source>전체 화면 출력이 이 모니터를 덮고 있습니다. Esc 키나 더블클릭으로 끌 수 있습니다.</source>
         <translation>Eine Vollbildausgabe verdeckt diesen Bildschirm. Mit Esc oder Doppelklick ausschalten.</translation>
     </message>
+    <message>
+        <source> (주 모니터)</source>
+        <translation> (Hauptbildschirm)</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::FunctionPickerDialog</name>
@@ -2967,6 +2952,125 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::MultiCorderDialog</name>
+    <message>
+        <source>멀티코더</source>
+        <translation>Multi-Recorder</translation>
+    </message>
+    <message>
+        <source>고화질 AVI</source>
+        <translation>AVI hohe Qualität</translation>
+    </message>
+    <message>
+        <source>시작</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>비트레이트 (Mbps)</source>
+        <translation>Bitrate (Mbit/s)</translation>
+    </message>
+    <message>
+        <source>프로필</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>Hardware-Encoder verwenden</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 (kbps)</source>
+        <translation>Audio-Bitrate (kbit/s)</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Motion JPEG 4:2:2 + PCM 오디오 AVI로 녹화합니다.</source>
+        <translation>Nimmt als AVI mit Motion JPEG 4:2:2 und PCM-Ton auf.</translation>
+    </message>
+    <message>
+        <source>코덱</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <source>비디오 품질 (Mbps / ProRes 단계)</source>
+        <translation>Videoqualität (Mbit/s / ProRes-Stufe)</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>입력: 소스마다 그 입력 자체의 소리(페이더·음소거 앞). 출력 1~4 행은 출력 설정의 오디오 채널을 씁니다.</source>
+        <translation>Eingang: jede Quelle mit ihrem eigenen Ton (vor Fader und Stummschaltung). Die Zeilen Ausgang 1–4 nutzen die Audiokanäle der Ausgangseinstellungen.</translation>
+    </message>
+    <message>
+        <source>새 파일 분할 간격 (분)</source>
+        <translation>Neue Datei alle (Min.)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>멀티코더는 소스마다 한 파일로 녹화합니다</source>
+        <translation>Der Multi-Recorder nimmt je Quelle eine Datei auf</translation>
+    </message>
+    <message>
+        <source>WAV 파일 녹음</source>
+        <translation>WAV-Datei aufnehmen</translation>
+    </message>
+    <message>
+        <source>NDI를 원래 MOV 형식으로 녹화</source>
+        <translation>NDI im ursprünglichen MOV-Format aufnehmen</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>시간</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>드롭 프레임</source>
+        <translation>Verworfene Bilder</translation>
+    </message>
+    <message>
+        <source>폴더</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>지원되지 않는 입력 표시</source>
+        <translation>Nicht unterstützte Eingänge anzeigen</translation>
+    </message>
+    <message>
+        <source>녹화 폴더 변경</source>
+        <translation>Aufnahmeordner ändern</translation>
+    </message>
+    <message>
+        <source>파일·이미지 입력의 ISO 녹화는 공식 지원 기능이 아니며 문제를 일으킬 수 있습니다. 목록에 보이게 할까요?</source>
+        <translation>Die ISO-Aufnahme von Datei- und Bildeingängen wird nicht offiziell unterstützt und kann Probleme verursachen. In der Liste anzeigen?</translation>
+    </message>
+    <message>
+        <source>예</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>아니요</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>잠금 상태에서는 멀티코더를 멈출 수 없습니다</source>
+        <translation>Im gesperrten Zustand kann der Multi-Recorder nicht gestoppt werden</translation>
+    </message>
+    <message>
+        <source>정지</source>
+        <translation>Stopp</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::NdiSourcePage</name>
     <message>
         <source>같은 네트워크의 NDI® 카메라·변환기·프로그램이 여기 저절로 나타납니다.</source>
@@ -3456,24 +3560,8 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
         <translation>Aufnahmeeinstellungen</translation>
     </message>
     <message>
-        <source>AVI</source>
-        <translation>AVI</translation>
-    </message>
-    <message>
-        <source>WMV</source>
-        <translation>WMV</translation>
-    </message>
-    <message>
         <source>WMV 스트리밍</source>
         <translation>WMV-Streaming</translation>
-    </message>
-    <message>
-        <source>MP4</source>
-        <translation>MP4</translation>
-    </message>
-    <message>
-        <source>FFMPEG</source>
-        <translation>FFMPEG</translation>
     </message>
     <message>
         <source>고화질 AVI</source>
@@ -3488,18 +3576,6 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
         <translation>Durchsuchen...</translation>
     </message>
     <message>
-        <source>녹화 폴더</source>
-        <translation>Aufnahmeordner</translation>
-    </message>
-    <message>
-        <source>폴더</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>파일</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>파일 형식</source>
         <translation>Dateiformat</translation>
     </message>
@@ -3508,84 +3584,16 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
         <translation>Codec</translation>
     </message>
     <message>
-        <source>화질</source>
-        <translation>Qualität</translation>
-    </message>
-    <message>
-        <source>무손실에 가까운 화질</source>
-        <translation>Nahezu verlustfreie Qualität</translation>
-    </message>
-    <message>
         <source>프로필</source>
         <translation>Profil</translation>
-    </message>
-    <message>
-        <source>비디오 비트레이트</source>
-        <translation>Videobitrate</translation>
     </message>
     <message>
         <source>크기</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <source>출력과 같음 (%1x%2)</source>
-        <translation>Wie Ausgabe (%1x%2)</translation>
-    </message>
-    <message>
-        <source>프레임 레이트</source>
-        <translation>Bildrate</translation>
-    </message>
-    <message>
-        <source>출력과 같음 (%1)</source>
-        <translation>Wie Ausgabe (%1)</translation>
-    </message>
-    <message>
-        <source>하드웨어 인코더</source>
-        <translation>Hardware-Encoder</translation>
-    </message>
-    <message>
-        <source>오디오 비트레이트</source>
-        <translation>Audiobitrate</translation>
-    </message>
-    <message>
-        <source>MP3 비트레이트</source>
-        <translation>MP3-Bitrate</translation>
-    </message>
-    <message>
-        <source>MP3는 영상 없이 소리만 녹음합니다.</source>
-        <translation>MP3 nimmt nur Ton auf, kein Bild.</translation>
-    </message>
-    <message>
-        <source>오류가 나도 녹화를 이어 갑니다</source>
-        <translation>Aufnahme bei Fehlern fortsetzen</translation>
-    </message>
-    <message>
-        <source>새 파일</source>
-        <translation>Neue Datei</translation>
-    </message>
-    <message>
-        <source>%1분마다</source>
-        <translation>Alle %1 Min.</translation>
-    </message>
-    <message>
-        <source>사용 안 함</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <source>소리 녹음</source>
-        <translation>Ton aufnehmen</translation>
-    </message>
-    <message>
-        <source>소리</source>
-        <translation>Ton</translation>
-    </message>
-    <message>
         <source>WAV 파일 녹음</source>
         <translation>WAV-Datei aufnehmen</translation>
-    </message>
-    <message>
-        <source>녹화 소스: 출력 %1</source>
-        <translation>Aufnahmequelle: Ausgang %1</translation>
     </message>
     <message>
         <source>확인</source>
@@ -3618,6 +3626,98 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
     <message>
         <source>오디오 지연</source>
         <translation>Audioverzögerung</translation>
+    </message>
+    <message>
+        <source>영상 없이 소리만 MP3 파일로 녹음합니다 (LAME %1).</source>
+        <translation>Nimmt nur den Ton ohne Bild als MP3-Datei auf (LAME %1).</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message>
+        <source>녹화 2는 녹화 1과 함께 시작하고 멈춥니다</source>
+        <translation>Aufnahme 2 startet und stoppt mit Aufnahme 1</translation>
+    </message>
+    <message>
+        <source>파일 이름</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>예</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>프레임 속도</source>
+        <translation>Bildrate</translation>
+    </message>
+    <message>
+        <source>영상 없이 아래 오디오 선택의 소리만 MP3 파일로 녹음합니다. 영상 인코더는 쓰지 않습니다.</source>
+        <translation>Nimmt ohne Bild nur den Ton der Audioauswahl unten als MP3-Datei auf. Es wird kein Videoencoder verwendet.</translation>
+    </message>
+    <message>
+        <source>비트레이트 (Mbps)</source>
+        <translation>Bitrate (Mbit/s)</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>Hardware-Encoder verwenden</translation>
+    </message>
+    <message>
+        <source>하드웨어 H.264 인코더(VA-API, NVENC 등)가 열리면 그것으로 녹화합니다. 끄면 소프트웨어 인코더.</source>
+        <translation>Nimmt mit einem Hardware-H.264-Encoder (VA-API, NVENC usw.) auf, wenn einer verfügbar ist. Aus: Software-Encoder.</translation>
+    </message>
+    <message>
+        <source>장애 내성</source>
+        <translation>Ausfallsicher</translation>
+    </message>
+    <message>
+        <source>조각난(fragmented) MP4로 저장해 정전·강제 종료 뒤에도 그때까지의 영상이 남습니다. 일부 재생기와 맞지 않을 수 있습니다.</source>
+        <translation>Speichert als fragmentiertes MP4, sodass das Bild bis dahin Stromausfall oder erzwungenes Beenden übersteht. Manche Player kommen damit nicht zurecht.</translation>
+    </message>
+    <message>
+        <source>녹화할 믹스: 마스터, 버스 하나 또는 버스 조합(MA = 마스터와 버스 A를 나란히 4채널). MP4·MKV·FFMPEG는 앞 2채널만 기록하고 AVI는 모든 채널을 기록합니다.</source>
+        <translation>Aufzunehmender Mix: Master, ein Bus oder eine Buskombination (MA = Master und Bus A nebeneinander, 4 Kanäle). MP4, MKV und FFMPEG speichern die ersten 2 Kanäle, AVI alle.</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 (Kbps)</source>
+        <translation>Audio-Bitrate (kbit/s)</translation>
+    </message>
+    <message>
+        <source>고정 비트레이트(CBR) MP3, 48 kHz. 말소리는 128, 음악은 192 이상을 권합니다.</source>
+        <translation>MP3 mit konstanter Bitrate (CBR), 48 kHz. Für Sprache 128, für Musik 192 oder mehr empfohlen.</translation>
+    </message>
+    <message>
+        <source>MP3 비트레이트 (Kbps)</source>
+        <translation>MP3-Bitrate (kbit/s)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>%1분</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>녹화를 끊지 않고 이 간격마다 새 파일로 나눕니다(파일 이름은 각 파일의 시작 시각).</source>
+        <translation>Teilt die Aufnahme ohne Unterbrechung in diesem Abstand in neue Dateien (benannt nach ihrer Startzeit).</translation>
+    </message>
+    <message>
+        <source>새 파일 분할 간격</source>
+        <translation>Neue Datei alle</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>녹화와 함께 오디오 선택의 모든 채널을 무압축 WAV(48 kHz 16비트)로 따로 저장합니다. 영상 파일의 소리에는 영향이 없습니다.</source>
+        <translation>Speichert zusätzlich alle Kanäle der Audioauswahl als unkomprimierte WAV (48 kHz, 16 Bit). Der Ton der Videodatei bleibt unverändert.</translation>
     </message>
 </context>
 <context>
@@ -3965,6 +4065,89 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
     <message>
         <source>취소</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamStatusPanel</name>
+    <message>
+        <source>송출 %1: %2</source>
+        <translation>Stream %1: %2</translation>
+    </message>
+    <message>
+        <source>상태: %1</source>
+        <translation>Status: %1</translation>
+    </message>
+    <message>
+        <source>주소: %1</source>
+        <translation>Adresse: %1</translation>
+    </message>
+    <message>
+        <source>인코더: %1</source>
+        <translation>Encoder: %1</translation>
+    </message>
+    <message>
+        <source>화면: %1x%2, %3 fps, 목표 %4 kb/s (영상 %5 + 오디오 %6)</source>
+        <translation>Bild: %1x%2, %3 fps, Ziel %4 kb/s (Video %5 + Audio %6)</translation>
+    </message>
+    <message>
+        <source>전송률: %1 · 버린 프레임: %2 · 대기열: %3프레임</source>
+        <translation>Rate: %1 · verworfene Bilder: %2 · Warteschlange: %3 Bilder</translation>
+    </message>
+    <message>
+        <source>재연결: %1번</source>
+        <translation>Neuverbindungen: %1</translation>
+    </message>
+    <message>
+        <source>마지막 오류: %1</source>
+        <translation>Letzter Fehler: %1</translation>
+    </message>
+    <message>
+        <source>클릭: 송출 설정 열기</source>
+        <translation>Klick: Stream-Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>송출 %1개</source>
+        <translation>%1 Streams</translation>
+    </message>
+    <message>
+        <source>연결 중</source>
+        <translation>Verbinde</translation>
+    </message>
+    <message>
+        <source>재연결</source>
+        <translation>Neuverbindung</translation>
+    </message>
+    <message>
+        <source>오류</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>정상</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>보내는 속도가 만드는 속도를 못 따라감 (대기열이 3초 넘게 쌓임)</source>
+        <translation>Senden hält mit dem Kodieren nicht mit (Warteschlange wächst über 3 s)</translation>
+    </message>
+    <message>
+        <source>최근 5초 안에 버린 프레임이 있음</source>
+        <translation>Verworfene Bilder in den letzten 5 s</translation>
+    </message>
+    <message>
+        <source>데이터가 나가지 않음 (4초 넘게 16 kb/s 미만)</source>
+        <translation>Keine Daten gehen hinaus (über 4 s unter 16 kb/s)</translation>
+    </message>
+    <message>
+        <source>전송률이 목표의 80% 미만 (3초 넘게)</source>
+        <translation>Rate unter 80 % des Ziels (über 3 s)</translation>
+    </message>
+    <message>
+        <source>다시 연결하는 중</source>
+        <translation>Verbindet erneut</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤</source>
+        <translation>Durch Fehler gestoppt</translation>
     </message>
 </context>
 <context>

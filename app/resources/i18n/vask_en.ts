@@ -459,25 +459,6 @@
     </message>
 </context>
 <context>
-    <name>StreamStatusPanel</name>
-    <message>
-        <source>연결 중</source>
-        <translation>Connecting</translation>
-    </message>
-    <message>
-        <source>송출 중</source>
-        <translation>On air</translation>
-    </message>
-    <message>
-        <source>다시 연결 중</source>
-        <translation>Reconnecting</translation>
-    </message>
-    <message>
-        <source>오류</source>
-        <translation>Error</translation>
-    </message>
-</context>
-<context>
     <name>TBar</name>
     <message>
         <source>T-바: 첫 번째 전환 버튼의 효과로 수동 전환</source>
@@ -1876,6 +1857,10 @@
         <source>전체 화면 출력이 이 모니터를 덮고 있습니다. Esc 키나 더블클릭으로 끌 수 있습니다.</source>
         <translation>A fullscreen output covers this monitor. Press Esc or double-click to turn it off.</translation>
     </message>
+    <message>
+        <source> (주 모니터)</source>
+        <translation> (primary monitor)</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::FunctionPickerDialog</name>
@@ -2967,6 +2952,125 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::MultiCorderDialog</name>
+    <message>
+        <source>멀티코더</source>
+        <translation>Multi-corder</translation>
+    </message>
+    <message>
+        <source>고화질 AVI</source>
+        <translation>High-quality AVI</translation>
+    </message>
+    <message>
+        <source>시작</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>비트레이트 (Mbps)</source>
+        <translation>Bitrate (Mbps)</translation>
+    </message>
+    <message>
+        <source>프로필</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>Use hardware encoder</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 (kbps)</source>
+        <translation>Audio bitrate (kbps)</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Motion JPEG 4:2:2 + PCM 오디오 AVI로 녹화합니다.</source>
+        <translation>Records Motion JPEG 4:2:2 with PCM audio into AVI.</translation>
+    </message>
+    <message>
+        <source>코덱</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <source>비디오 품질 (Mbps / ProRes 단계)</source>
+        <translation>Video quality (Mbps / ProRes level)</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>입력: 소스마다 그 입력 자체의 소리(페이더·음소거 앞). 출력 1~4 행은 출력 설정의 오디오 채널을 씁니다.</source>
+        <translation>Input: each source&apos;s own sound (before fader and mute). Rows Output 1–4 use the audio channels of the output settings.</translation>
+    </message>
+    <message>
+        <source>새 파일 분할 간격 (분)</source>
+        <translation>New file every (min)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>멀티코더는 소스마다 한 파일로 녹화합니다</source>
+        <translation>The multi-corder records one file per source</translation>
+    </message>
+    <message>
+        <source>WAV 파일 녹음</source>
+        <translation>Record WAV file</translation>
+    </message>
+    <message>
+        <source>NDI를 원래 MOV 형식으로 녹화</source>
+        <translation>Record NDI in its original MOV format</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>시간</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>드롭 프레임</source>
+        <translation>Dropped frames</translation>
+    </message>
+    <message>
+        <source>폴더</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>지원되지 않는 입력 표시</source>
+        <translation>Show unsupported inputs</translation>
+    </message>
+    <message>
+        <source>녹화 폴더 변경</source>
+        <translation>Change recording folder</translation>
+    </message>
+    <message>
+        <source>파일·이미지 입력의 ISO 녹화는 공식 지원 기능이 아니며 문제를 일으킬 수 있습니다. 목록에 보이게 할까요?</source>
+        <translation>ISO recording of file and image inputs is not officially supported and may cause problems. Show them in the list?</translation>
+    </message>
+    <message>
+        <source>예</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>아니요</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>잠금 상태에서는 멀티코더를 멈출 수 없습니다</source>
+        <translation>The multi-corder cannot be stopped while locked</translation>
+    </message>
+    <message>
+        <source>정지</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::NdiSourcePage</name>
     <message>
         <source>같은 네트워크의 NDI® 카메라·변환기·프로그램이 여기 저절로 나타납니다.</source>
@@ -3456,24 +3560,8 @@ Audio: master  samples %12, discarded samples %13</translation>
         <translation>Recording settings</translation>
     </message>
     <message>
-        <source>AVI</source>
-        <translation>AVI</translation>
-    </message>
-    <message>
-        <source>WMV</source>
-        <translation>WMV</translation>
-    </message>
-    <message>
         <source>WMV 스트리밍</source>
         <translation>WMV streaming</translation>
-    </message>
-    <message>
-        <source>MP4</source>
-        <translation>MP4</translation>
-    </message>
-    <message>
-        <source>FFMPEG</source>
-        <translation>FFMPEG</translation>
     </message>
     <message>
         <source>고화질 AVI</source>
@@ -3488,18 +3576,6 @@ Audio: master  samples %12, discarded samples %13</translation>
         <translation>Browse...</translation>
     </message>
     <message>
-        <source>녹화 폴더</source>
-        <translation>Recording folder</translation>
-    </message>
-    <message>
-        <source>폴더</source>
-        <translation>Folder</translation>
-    </message>
-    <message>
-        <source>파일</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>파일 형식</source>
         <translation>File format</translation>
     </message>
@@ -3508,84 +3584,16 @@ Audio: master  samples %12, discarded samples %13</translation>
         <translation>Codec</translation>
     </message>
     <message>
-        <source>화질</source>
-        <translation>Quality</translation>
-    </message>
-    <message>
-        <source>무손실에 가까운 화질</source>
-        <translation>Near-lossless quality</translation>
-    </message>
-    <message>
         <source>프로필</source>
         <translation>Profile</translation>
-    </message>
-    <message>
-        <source>비디오 비트레이트</source>
-        <translation>Video bitrate</translation>
     </message>
     <message>
         <source>크기</source>
         <translation>Size</translation>
     </message>
     <message>
-        <source>출력과 같음 (%1x%2)</source>
-        <translation>Same as output (%1x%2)</translation>
-    </message>
-    <message>
-        <source>프레임 레이트</source>
-        <translation>Frame rate</translation>
-    </message>
-    <message>
-        <source>출력과 같음 (%1)</source>
-        <translation>Same as output (%1)</translation>
-    </message>
-    <message>
-        <source>하드웨어 인코더</source>
-        <translation>Hardware encoder</translation>
-    </message>
-    <message>
-        <source>오디오 비트레이트</source>
-        <translation>Audio bitrate</translation>
-    </message>
-    <message>
-        <source>MP3 비트레이트</source>
-        <translation>MP3 bitrate</translation>
-    </message>
-    <message>
-        <source>MP3는 영상 없이 소리만 녹음합니다.</source>
-        <translation>MP3 records only sound, no video.</translation>
-    </message>
-    <message>
-        <source>오류가 나도 녹화를 이어 갑니다</source>
-        <translation>Keep recording after errors</translation>
-    </message>
-    <message>
-        <source>새 파일</source>
-        <translation>New file</translation>
-    </message>
-    <message>
-        <source>%1분마다</source>
-        <translation>Every %1 min</translation>
-    </message>
-    <message>
-        <source>사용 안 함</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>소리 녹음</source>
-        <translation>Record sound</translation>
-    </message>
-    <message>
-        <source>소리</source>
-        <translation>Sound</translation>
-    </message>
-    <message>
         <source>WAV 파일 녹음</source>
         <translation>Record a WAV file</translation>
-    </message>
-    <message>
-        <source>녹화 소스: 출력 %1</source>
-        <translation>Recording source: output %1</translation>
     </message>
     <message>
         <source>확인</source>
@@ -3618,6 +3626,98 @@ Audio: master  samples %12, discarded samples %13</translation>
     <message>
         <source>오디오 지연</source>
         <translation>Audio delay</translation>
+    </message>
+    <message>
+        <source>영상 없이 소리만 MP3 파일로 녹음합니다 (LAME %1).</source>
+        <translation>Records sound only, without video, to an MP3 file (LAME %1).</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>녹화 2는 녹화 1과 함께 시작하고 멈춥니다</source>
+        <translation>Recording 2 starts and stops with recording 1</translation>
+    </message>
+    <message>
+        <source>파일 이름</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>예</source>
+        <translation>Example</translation>
+    </message>
+    <message>
+        <source>프레임 속도</source>
+        <translation>Frame rate</translation>
+    </message>
+    <message>
+        <source>영상 없이 아래 오디오 선택의 소리만 MP3 파일로 녹음합니다. 영상 인코더는 쓰지 않습니다.</source>
+        <translation>Records only the sound of the audio choice below to an MP3 file, without video. No video encoder is used.</translation>
+    </message>
+    <message>
+        <source>비트레이트 (Mbps)</source>
+        <translation>Bitrate (Mbps)</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>Use hardware encoder</translation>
+    </message>
+    <message>
+        <source>하드웨어 H.264 인코더(VA-API, NVENC 등)가 열리면 그것으로 녹화합니다. 끄면 소프트웨어 인코더.</source>
+        <translation>Records with a hardware H.264 encoder (VA-API, NVENC, etc.) when one opens. Off: software encoder.</translation>
+    </message>
+    <message>
+        <source>장애 내성</source>
+        <translation>Fault tolerant</translation>
+    </message>
+    <message>
+        <source>조각난(fragmented) MP4로 저장해 정전·강제 종료 뒤에도 그때까지의 영상이 남습니다. 일부 재생기와 맞지 않을 수 있습니다.</source>
+        <translation>Saves as fragmented MP4 so the video up to that point survives a power cut or forced exit. Some players may not handle it.</translation>
+    </message>
+    <message>
+        <source>녹화할 믹스: 마스터, 버스 하나 또는 버스 조합(MA = 마스터와 버스 A를 나란히 4채널). MP4·MKV·FFMPEG는 앞 2채널만 기록하고 AVI는 모든 채널을 기록합니다.</source>
+        <translation>Mix to record: master, one bus or a combination of buses (MA = master and bus A side by side, 4 channels). MP4, MKV and FFMPEG keep the first 2 channels; AVI keeps all.</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 (Kbps)</source>
+        <translation>Audio bitrate (kbps)</translation>
+    </message>
+    <message>
+        <source>고정 비트레이트(CBR) MP3, 48 kHz. 말소리는 128, 음악은 192 이상을 권합니다.</source>
+        <translation>Constant bitrate (CBR) MP3, 48 kHz. 128 is recommended for speech, 192 or more for music.</translation>
+    </message>
+    <message>
+        <source>MP3 비트레이트 (Kbps)</source>
+        <translation>MP3 bitrate (kbps)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>%1분</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>녹화를 끊지 않고 이 간격마다 새 파일로 나눕니다(파일 이름은 각 파일의 시작 시각).</source>
+        <translation>Splits the recording into a new file at this interval without stopping it (each file is named by its start time).</translation>
+    </message>
+    <message>
+        <source>새 파일 분할 간격</source>
+        <translation>New file every</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>녹화와 함께 오디오 선택의 모든 채널을 무압축 WAV(48 kHz 16비트)로 따로 저장합니다. 영상 파일의 소리에는 영향이 없습니다.</source>
+        <translation>Also saves all channels of the audio choice as an uncompressed WAV (48 kHz, 16-bit). The video file&apos;s sound is not affected.</translation>
     </message>
 </context>
 <context>
@@ -3965,6 +4065,89 @@ Audio: master  samples %12, discarded samples %13</translation>
     <message>
         <source>취소</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamStatusPanel</name>
+    <message>
+        <source>송출 %1: %2</source>
+        <translation>Stream %1: %2</translation>
+    </message>
+    <message>
+        <source>상태: %1</source>
+        <translation>Status: %1</translation>
+    </message>
+    <message>
+        <source>주소: %1</source>
+        <translation>Address: %1</translation>
+    </message>
+    <message>
+        <source>인코더: %1</source>
+        <translation>Encoder: %1</translation>
+    </message>
+    <message>
+        <source>화면: %1x%2, %3 fps, 목표 %4 kb/s (영상 %5 + 오디오 %6)</source>
+        <translation>Picture: %1x%2, %3 fps, target %4 kb/s (video %5 + audio %6)</translation>
+    </message>
+    <message>
+        <source>전송률: %1 · 버린 프레임: %2 · 대기열: %3프레임</source>
+        <translation>Rate: %1 · dropped frames: %2 · queue: %3 frames</translation>
+    </message>
+    <message>
+        <source>재연결: %1번</source>
+        <translation>Reconnects: %1</translation>
+    </message>
+    <message>
+        <source>마지막 오류: %1</source>
+        <translation>Last error: %1</translation>
+    </message>
+    <message>
+        <source>클릭: 송출 설정 열기</source>
+        <translation>Click: open stream settings</translation>
+    </message>
+    <message>
+        <source>송출 %1개</source>
+        <translation>%1 streams</translation>
+    </message>
+    <message>
+        <source>연결 중</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
+        <source>재연결</source>
+        <translation>Reconnecting</translation>
+    </message>
+    <message>
+        <source>오류</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>정상</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>보내는 속도가 만드는 속도를 못 따라감 (대기열이 3초 넘게 쌓임)</source>
+        <translation>Sending cannot keep up with encoding (queue building for over 3 s)</translation>
+    </message>
+    <message>
+        <source>최근 5초 안에 버린 프레임이 있음</source>
+        <translation>Frames dropped in the last 5 s</translation>
+    </message>
+    <message>
+        <source>데이터가 나가지 않음 (4초 넘게 16 kb/s 미만)</source>
+        <translation>No data going out (under 16 kb/s for over 4 s)</translation>
+    </message>
+    <message>
+        <source>전송률이 목표의 80% 미만 (3초 넘게)</source>
+        <translation>Rate under 80% of target (for over 3 s)</translation>
+    </message>
+    <message>
+        <source>다시 연결하는 중</source>
+        <translation>Reconnecting</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤</source>
+        <translation>Stopped by an error</translation>
     </message>
 </context>
 <context>

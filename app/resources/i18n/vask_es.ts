@@ -459,25 +459,6 @@
     </message>
 </context>
 <context>
-    <name>StreamStatusPanel</name>
-    <message>
-        <source>연결 중</source>
-        <translation>Conectando</translation>
-    </message>
-    <message>
-        <source>송출 중</source>
-        <translation>Transmitiendo</translation>
-    </message>
-    <message>
-        <source>다시 연결 중</source>
-        <translation>Reconectando</translation>
-    </message>
-    <message>
-        <source>오류</source>
-        <translation>Error</translation>
-    </message>
-</context>
-<context>
     <name>TBar</name>
     <message>
         <source>T-바: 첫 번째 전환 버튼의 효과로 수동 전환</source>
@@ -1876,6 +1857,10 @@
         <source>전체 화면 출력이 이 모니터를 덮고 있습니다. Esc 키나 더블클릭으로 끌 수 있습니다.</source>
         <translation>Una salida a pantalla completa cubre este monitor. Pulse Esc o haga doble clic para desactivarla.</translation>
     </message>
+    <message>
+        <source> (주 모니터)</source>
+        <translation> (monitor principal)</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::FunctionPickerDialog</name>
@@ -2967,6 +2952,125 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::MultiCorderDialog</name>
+    <message>
+        <source>멀티코더</source>
+        <translation>Multigrabador</translation>
+    </message>
+    <message>
+        <source>고화질 AVI</source>
+        <translation>AVI de alta calidad</translation>
+    </message>
+    <message>
+        <source>시작</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>비트레이트 (Mbps)</source>
+        <translation>Tasa de bits (Mbps)</translation>
+    </message>
+    <message>
+        <source>프로필</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>Usar codificador por hardware</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 (kbps)</source>
+        <translation>Tasa de bits de audio (kbps)</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Motion JPEG 4:2:2 + PCM 오디오 AVI로 녹화합니다.</source>
+        <translation>Graba en AVI Motion JPEG 4:2:2 con audio PCM.</translation>
+    </message>
+    <message>
+        <source>코덱</source>
+        <translation>Códec</translation>
+    </message>
+    <message>
+        <source>비디오 품질 (Mbps / ProRes 단계)</source>
+        <translation>Calidad de vídeo (Mbps / nivel ProRes)</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>입력: 소스마다 그 입력 자체의 소리(페이더·음소거 앞). 출력 1~4 행은 출력 설정의 오디오 채널을 씁니다.</source>
+        <translation>Entrada: el sonido propio de cada fuente (antes del fader y el silencio). Las filas Salida 1 a 4 usan los canales de audio de los ajustes de salida.</translation>
+    </message>
+    <message>
+        <source>새 파일 분할 간격 (분)</source>
+        <translation>Nuevo archivo cada (min)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>멀티코더는 소스마다 한 파일로 녹화합니다</source>
+        <translation>El multigrabador graba un archivo por fuente</translation>
+    </message>
+    <message>
+        <source>WAV 파일 녹음</source>
+        <translation>Grabar archivo WAV</translation>
+    </message>
+    <message>
+        <source>NDI를 원래 MOV 형식으로 녹화</source>
+        <translation>Grabar NDI en su formato MOV original</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>시간</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>드롭 프레임</source>
+        <translation>Fotogramas perdidos</translation>
+    </message>
+    <message>
+        <source>폴더</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>지원되지 않는 입력 표시</source>
+        <translation>Mostrar entradas no compatibles</translation>
+    </message>
+    <message>
+        <source>녹화 폴더 변경</source>
+        <translation>Cambiar carpeta de grabación</translation>
+    </message>
+    <message>
+        <source>파일·이미지 입력의 ISO 녹화는 공식 지원 기능이 아니며 문제를 일으킬 수 있습니다. 목록에 보이게 할까요?</source>
+        <translation>La grabación ISO de entradas de archivo e imagen no está admitida oficialmente y puede causar problemas. ¿Mostrarlas en la lista?</translation>
+    </message>
+    <message>
+        <source>예</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>아니요</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>잠금 상태에서는 멀티코더를 멈출 수 없습니다</source>
+        <translation>No se puede detener el multigrabador mientras está bloqueado</translation>
+    </message>
+    <message>
+        <source>정지</source>
+        <translation>Detener</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::NdiSourcePage</name>
     <message>
         <source>같은 네트워크의 NDI® 카메라·변환기·프로그램이 여기 저절로 나타납니다.</source>
@@ -3456,24 +3560,8 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
         <translation>Configuración de grabación</translation>
     </message>
     <message>
-        <source>AVI</source>
-        <translation>AVI</translation>
-    </message>
-    <message>
-        <source>WMV</source>
-        <translation>WMV</translation>
-    </message>
-    <message>
         <source>WMV 스트리밍</source>
         <translation>WMV (streaming)</translation>
-    </message>
-    <message>
-        <source>MP4</source>
-        <translation>MP4</translation>
-    </message>
-    <message>
-        <source>FFMPEG</source>
-        <translation>FFMPEG</translation>
     </message>
     <message>
         <source>고화질 AVI</source>
@@ -3488,18 +3576,6 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
         <translation>Examinar...</translation>
     </message>
     <message>
-        <source>녹화 폴더</source>
-        <translation>Carpeta de grabación</translation>
-    </message>
-    <message>
-        <source>폴더</source>
-        <translation>Carpeta</translation>
-    </message>
-    <message>
-        <source>파일</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
         <source>파일 형식</source>
         <translation>Formato de archivo</translation>
     </message>
@@ -3508,84 +3584,16 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
         <translation>Códec</translation>
     </message>
     <message>
-        <source>화질</source>
-        <translation>Calidad</translation>
-    </message>
-    <message>
-        <source>무손실에 가까운 화질</source>
-        <translation>Calidad casi sin pérdidas</translation>
-    </message>
-    <message>
         <source>프로필</source>
         <translation>Perfil</translation>
-    </message>
-    <message>
-        <source>비디오 비트레이트</source>
-        <translation>Tasa de bits de vídeo</translation>
     </message>
     <message>
         <source>크기</source>
         <translation>Tamaño</translation>
     </message>
     <message>
-        <source>출력과 같음 (%1x%2)</source>
-        <translation>Igual que la salida (%1x%2)</translation>
-    </message>
-    <message>
-        <source>프레임 레이트</source>
-        <translation>Velocidad de fotogramas</translation>
-    </message>
-    <message>
-        <source>출력과 같음 (%1)</source>
-        <translation>Igual que la salida (%1)</translation>
-    </message>
-    <message>
-        <source>하드웨어 인코더</source>
-        <translation>Codificador por hardware</translation>
-    </message>
-    <message>
-        <source>오디오 비트레이트</source>
-        <translation>Tasa de bits de audio</translation>
-    </message>
-    <message>
-        <source>MP3 비트레이트</source>
-        <translation>Tasa de bits de MP3</translation>
-    </message>
-    <message>
-        <source>MP3는 영상 없이 소리만 녹음합니다.</source>
-        <translation>MP3 graba solo el sonido, sin imagen.</translation>
-    </message>
-    <message>
-        <source>오류가 나도 녹화를 이어 갑니다</source>
-        <translation>Continuar la grabación aunque haya errores</translation>
-    </message>
-    <message>
-        <source>새 파일</source>
-        <translation>Archivo nuevo</translation>
-    </message>
-    <message>
-        <source>%1분마다</source>
-        <translation>Cada %1 min</translation>
-    </message>
-    <message>
-        <source>사용 안 함</source>
-        <translation>Desactivado</translation>
-    </message>
-    <message>
-        <source>소리 녹음</source>
-        <translation>Grabar sonido</translation>
-    </message>
-    <message>
-        <source>소리</source>
-        <translation>Sonido</translation>
-    </message>
-    <message>
         <source>WAV 파일 녹음</source>
         <translation>Grabar archivo WAV</translation>
-    </message>
-    <message>
-        <source>녹화 소스: 출력 %1</source>
-        <translation>Fuente de grabación: salida %1</translation>
     </message>
     <message>
         <source>확인</source>
@@ -3618,6 +3626,98 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
     <message>
         <source>오디오 지연</source>
         <translation>Retardo de audio</translation>
+    </message>
+    <message>
+        <source>영상 없이 소리만 MP3 파일로 녹음합니다 (LAME %1).</source>
+        <translation>Graba solo el sonido, sin vídeo, en un archivo MP3 (LAME %1).</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>녹화 2는 녹화 1과 함께 시작하고 멈춥니다</source>
+        <translation>La grabación 2 empieza y se detiene con la grabación 1</translation>
+    </message>
+    <message>
+        <source>파일 이름</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>예</source>
+        <translation>Ejemplo</translation>
+    </message>
+    <message>
+        <source>프레임 속도</source>
+        <translation>Velocidad de fotogramas</translation>
+    </message>
+    <message>
+        <source>영상 없이 아래 오디오 선택의 소리만 MP3 파일로 녹음합니다. 영상 인코더는 쓰지 않습니다.</source>
+        <translation>Graba sin vídeo solo el sonido de la selección de audio de abajo en un archivo MP3. No se usa ningún codificador de vídeo.</translation>
+    </message>
+    <message>
+        <source>비트레이트 (Mbps)</source>
+        <translation>Tasa de bits (Mbps)</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>Usar codificador por hardware</translation>
+    </message>
+    <message>
+        <source>하드웨어 H.264 인코더(VA-API, NVENC 등)가 열리면 그것으로 녹화합니다. 끄면 소프트웨어 인코더.</source>
+        <translation>Graba con un codificador H.264 por hardware (VA-API, NVENC, etc.) si se abre. Desactivado: codificador por software.</translation>
+    </message>
+    <message>
+        <source>장애 내성</source>
+        <translation>Tolerante a fallos</translation>
+    </message>
+    <message>
+        <source>조각난(fragmented) MP4로 저장해 정전·강제 종료 뒤에도 그때까지의 영상이 남습니다. 일부 재생기와 맞지 않을 수 있습니다.</source>
+        <translation>Guarda como MP4 fragmentado para que el vídeo hasta ese momento sobreviva a un corte de luz o un cierre forzado. Algunos reproductores pueden no admitirlo.</translation>
+    </message>
+    <message>
+        <source>녹화할 믹스: 마스터, 버스 하나 또는 버스 조합(MA = 마스터와 버스 A를 나란히 4채널). MP4·MKV·FFMPEG는 앞 2채널만 기록하고 AVI는 모든 채널을 기록합니다.</source>
+        <translation>Mezcla que se graba: máster, un bus o una combinación de buses (MA = máster y bus A juntos, 4 canales). MP4, MKV y FFMPEG guardan los 2 primeros canales; AVI todos.</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 (Kbps)</source>
+        <translation>Tasa de bits de audio (kbps)</translation>
+    </message>
+    <message>
+        <source>고정 비트레이트(CBR) MP3, 48 kHz. 말소리는 128, 음악은 192 이상을 권합니다.</source>
+        <translation>MP3 de tasa constante (CBR), 48 kHz. Se recomienda 128 para voz y 192 o más para música.</translation>
+    </message>
+    <message>
+        <source>MP3 비트레이트 (Kbps)</source>
+        <translation>Tasa de bits MP3 (kbps)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>%1분</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>녹화를 끊지 않고 이 간격마다 새 파일로 나눕니다(파일 이름은 각 파일의 시작 시각).</source>
+        <translation>Divide la grabación en un archivo nuevo a este intervalo sin detenerla (cada archivo lleva su hora de inicio).</translation>
+    </message>
+    <message>
+        <source>새 파일 분할 간격</source>
+        <translation>Nuevo archivo cada</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>녹화와 함께 오디오 선택의 모든 채널을 무압축 WAV(48 kHz 16비트)로 따로 저장합니다. 영상 파일의 소리에는 영향이 없습니다.</source>
+        <translation>Guarda además todos los canales de la selección de audio en un WAV sin comprimir (48 kHz, 16 bits). El sonido del archivo de vídeo no cambia.</translation>
     </message>
 </context>
 <context>
@@ -3965,6 +4065,89 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
     <message>
         <source>취소</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamStatusPanel</name>
+    <message>
+        <source>송출 %1: %2</source>
+        <translation>Emisión %1: %2</translation>
+    </message>
+    <message>
+        <source>상태: %1</source>
+        <translation>Estado: %1</translation>
+    </message>
+    <message>
+        <source>주소: %1</source>
+        <translation>Dirección: %1</translation>
+    </message>
+    <message>
+        <source>인코더: %1</source>
+        <translation>Codificador: %1</translation>
+    </message>
+    <message>
+        <source>화면: %1x%2, %3 fps, 목표 %4 kb/s (영상 %5 + 오디오 %6)</source>
+        <translation>Imagen: %1x%2, %3 fps, objetivo %4 kb/s (vídeo %5 + audio %6)</translation>
+    </message>
+    <message>
+        <source>전송률: %1 · 버린 프레임: %2 · 대기열: %3프레임</source>
+        <translation>Tasa: %1 · fotogramas descartados: %2 · cola: %3 fotogramas</translation>
+    </message>
+    <message>
+        <source>재연결: %1번</source>
+        <translation>Reconexiones: %1</translation>
+    </message>
+    <message>
+        <source>마지막 오류: %1</source>
+        <translation>Último error: %1</translation>
+    </message>
+    <message>
+        <source>클릭: 송출 설정 열기</source>
+        <translation>Clic: abrir ajustes de emisión</translation>
+    </message>
+    <message>
+        <source>송출 %1개</source>
+        <translation>%1 emisiones</translation>
+    </message>
+    <message>
+        <source>연결 중</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>재연결</source>
+        <translation>Reconectando</translation>
+    </message>
+    <message>
+        <source>오류</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>정상</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>보내는 속도가 만드는 속도를 못 따라감 (대기열이 3초 넘게 쌓임)</source>
+        <translation>El envío no sigue al codificador (cola acumulándose más de 3 s)</translation>
+    </message>
+    <message>
+        <source>최근 5초 안에 버린 프레임이 있음</source>
+        <translation>Fotogramas descartados en los últimos 5 s</translation>
+    </message>
+    <message>
+        <source>데이터가 나가지 않음 (4초 넘게 16 kb/s 미만)</source>
+        <translation>No salen datos (menos de 16 kb/s durante más de 4 s)</translation>
+    </message>
+    <message>
+        <source>전송률이 목표의 80% 미만 (3초 넘게)</source>
+        <translation>Tasa inferior al 80 % del objetivo (más de 3 s)</translation>
+    </message>
+    <message>
+        <source>다시 연결하는 중</source>
+        <translation>Reconectando</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤</source>
+        <translation>Detenido por un error</translation>
     </message>
 </context>
 <context>

@@ -459,25 +459,6 @@
     </message>
 </context>
 <context>
-    <name>StreamStatusPanel</name>
-    <message>
-        <source>연결 중</source>
-        <translation>Connexion</translation>
-    </message>
-    <message>
-        <source>송출 중</source>
-        <translation>En diffusion</translation>
-    </message>
-    <message>
-        <source>다시 연결 중</source>
-        <translation>Reconnexion</translation>
-    </message>
-    <message>
-        <source>오류</source>
-        <translation>Erreur</translation>
-    </message>
-</context>
-<context>
     <name>TBar</name>
     <message>
         <source>T-바: 첫 번째 전환 버튼의 효과로 수동 전환</source>
@@ -1876,6 +1857,10 @@
         <source>전체 화면 출력이 이 모니터를 덮고 있습니다. Esc 키나 더블클릭으로 끌 수 있습니다.</source>
         <translation>Une sortie plein écran couvre ce moniteur. Appuyez sur Échap ou double-cliquez pour la désactiver.</translation>
     </message>
+    <message>
+        <source> (주 모니터)</source>
+        <translation> (écran principal)</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::FunctionPickerDialog</name>
@@ -2967,6 +2952,125 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::MultiCorderDialog</name>
+    <message>
+        <source>멀티코더</source>
+        <translation>Multi-enregistreur</translation>
+    </message>
+    <message>
+        <source>고화질 AVI</source>
+        <translation>AVI haute qualité</translation>
+    </message>
+    <message>
+        <source>시작</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>비트레이트 (Mbps)</source>
+        <translation>Débit (Mbit/s)</translation>
+    </message>
+    <message>
+        <source>프로필</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>Utiliser l&apos;encodeur matériel</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 (kbps)</source>
+        <translation>Débit audio (kbit/s)</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Motion JPEG 4:2:2 + PCM 오디오 AVI로 녹화합니다.</source>
+        <translation>Enregistre en AVI Motion JPEG 4:2:2 avec audio PCM.</translation>
+    </message>
+    <message>
+        <source>코덱</source>
+        <translation>Codec</translation>
+    </message>
+    <message>
+        <source>비디오 품질 (Mbps / ProRes 단계)</source>
+        <translation>Qualité vidéo (Mbit/s / niveau ProRes)</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>입력: 소스마다 그 입력 자체의 소리(페이더·음소거 앞). 출력 1~4 행은 출력 설정의 오디오 채널을 씁니다.</source>
+        <translation>Entrée : le son propre de chaque source (avant fader et sourdine). Les lignes Sortie 1 à 4 utilisent les canaux audio des réglages de sortie.</translation>
+    </message>
+    <message>
+        <source>새 파일 분할 간격 (분)</source>
+        <translation>Nouveau fichier toutes les (min)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>멀티코더는 소스마다 한 파일로 녹화합니다</source>
+        <translation>Le multi-enregistreur enregistre un fichier par source</translation>
+    </message>
+    <message>
+        <source>WAV 파일 녹음</source>
+        <translation>Enregistrer un fichier WAV</translation>
+    </message>
+    <message>
+        <source>NDI를 원래 MOV 형식으로 녹화</source>
+        <translation>Enregistrer le NDI dans son format MOV d&apos;origine</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>시간</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>드롭 프레임</source>
+        <translation>Images perdues</translation>
+    </message>
+    <message>
+        <source>폴더</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>지원되지 않는 입력 표시</source>
+        <translation>Afficher les entrées non prises en charge</translation>
+    </message>
+    <message>
+        <source>녹화 폴더 변경</source>
+        <translation>Changer le dossier d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>파일·이미지 입력의 ISO 녹화는 공식 지원 기능이 아니며 문제를 일으킬 수 있습니다. 목록에 보이게 할까요?</source>
+        <translation>L&apos;enregistrement ISO des entrées fichier et image n&apos;est pas officiellement pris en charge et peut poser problème. Les afficher dans la liste ?</translation>
+    </message>
+    <message>
+        <source>예</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>아니요</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>잠금 상태에서는 멀티코더를 멈출 수 없습니다</source>
+        <translation>Impossible d&apos;arrêter le multi-enregistreur pendant le verrouillage</translation>
+    </message>
+    <message>
+        <source>정지</source>
+        <translation>Arrêter</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::NdiSourcePage</name>
     <message>
         <source>같은 네트워크의 NDI® 카메라·변환기·프로그램이 여기 저절로 나타납니다.</source>
@@ -3456,24 +3560,8 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
         <translation>Réglages d&apos;enregistrement</translation>
     </message>
     <message>
-        <source>AVI</source>
-        <translation>AVI</translation>
-    </message>
-    <message>
-        <source>WMV</source>
-        <translation>WMV</translation>
-    </message>
-    <message>
         <source>WMV 스트리밍</source>
         <translation>WMV (streaming)</translation>
-    </message>
-    <message>
-        <source>MP4</source>
-        <translation>MP4</translation>
-    </message>
-    <message>
-        <source>FFMPEG</source>
-        <translation>FFMPEG</translation>
     </message>
     <message>
         <source>고화질 AVI</source>
@@ -3488,18 +3576,6 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
         <translation>Parcourir...</translation>
     </message>
     <message>
-        <source>녹화 폴더</source>
-        <translation>Dossier d&apos;enregistrement</translation>
-    </message>
-    <message>
-        <source>폴더</source>
-        <translation>Dossier</translation>
-    </message>
-    <message>
-        <source>파일</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
         <source>파일 형식</source>
         <translation>Format de fichier</translation>
     </message>
@@ -3508,84 +3584,16 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
         <translation>Codec</translation>
     </message>
     <message>
-        <source>화질</source>
-        <translation>Qualité</translation>
-    </message>
-    <message>
-        <source>무손실에 가까운 화질</source>
-        <translation>Qualité quasi sans perte</translation>
-    </message>
-    <message>
         <source>프로필</source>
         <translation>Profil</translation>
-    </message>
-    <message>
-        <source>비디오 비트레이트</source>
-        <translation>Débit vidéo</translation>
     </message>
     <message>
         <source>크기</source>
         <translation>Taille</translation>
     </message>
     <message>
-        <source>출력과 같음 (%1x%2)</source>
-        <translation>Identique à la sortie (%1x%2)</translation>
-    </message>
-    <message>
-        <source>프레임 레이트</source>
-        <translation>Fréquence d&apos;images</translation>
-    </message>
-    <message>
-        <source>출력과 같음 (%1)</source>
-        <translation>Identique à la sortie (%1)</translation>
-    </message>
-    <message>
-        <source>하드웨어 인코더</source>
-        <translation>Encodeur matériel</translation>
-    </message>
-    <message>
-        <source>오디오 비트레이트</source>
-        <translation>Débit audio</translation>
-    </message>
-    <message>
-        <source>MP3 비트레이트</source>
-        <translation>Débit MP3</translation>
-    </message>
-    <message>
-        <source>MP3는 영상 없이 소리만 녹음합니다.</source>
-        <translation>Le MP3 enregistre uniquement le son, sans l&apos;image.</translation>
-    </message>
-    <message>
-        <source>오류가 나도 녹화를 이어 갑니다</source>
-        <translation>Poursuivre l&apos;enregistrement en cas d&apos;erreur</translation>
-    </message>
-    <message>
-        <source>새 파일</source>
-        <translation>Nouveau fichier</translation>
-    </message>
-    <message>
-        <source>%1분마다</source>
-        <translation>Toutes les %1 min</translation>
-    </message>
-    <message>
-        <source>사용 안 함</source>
-        <translation>Désactivé</translation>
-    </message>
-    <message>
-        <source>소리 녹음</source>
-        <translation>Enregistrer le son</translation>
-    </message>
-    <message>
-        <source>소리</source>
-        <translation>Son</translation>
-    </message>
-    <message>
         <source>WAV 파일 녹음</source>
         <translation>Enregistrer un fichier WAV</translation>
-    </message>
-    <message>
-        <source>녹화 소스: 출력 %1</source>
-        <translation>Source d&apos;enregistrement : sortie %1</translation>
     </message>
     <message>
         <source>확인</source>
@@ -3618,6 +3626,98 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
     <message>
         <source>오디오 지연</source>
         <translation>Retard audio</translation>
+    </message>
+    <message>
+        <source>영상 없이 소리만 MP3 파일로 녹음합니다 (LAME %1).</source>
+        <translation>Enregistre uniquement le son, sans image, dans un fichier MP3 (LAME %1).</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>녹화 2는 녹화 1과 함께 시작하고 멈춥니다</source>
+        <translation>L&apos;enregistrement 2 démarre et s&apos;arrête avec l&apos;enregistrement 1</translation>
+    </message>
+    <message>
+        <source>파일 이름</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>예</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>프레임 속도</source>
+        <translation>Fréquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>영상 없이 아래 오디오 선택의 소리만 MP3 파일로 녹음합니다. 영상 인코더는 쓰지 않습니다.</source>
+        <translation>Enregistre sans image uniquement le son de la sélection audio ci-dessous dans un fichier MP3. Aucun encodeur vidéo n&apos;est utilisé.</translation>
+    </message>
+    <message>
+        <source>비트레이트 (Mbps)</source>
+        <translation>Débit (Mbit/s)</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>Utiliser l&apos;encodeur matériel</translation>
+    </message>
+    <message>
+        <source>하드웨어 H.264 인코더(VA-API, NVENC 등)가 열리면 그것으로 녹화합니다. 끄면 소프트웨어 인코더.</source>
+        <translation>Enregistre avec un encodeur H.264 matériel (VA-API, NVENC, etc.) s&apos;il s&apos;ouvre. Désactivé : encodeur logiciel.</translation>
+    </message>
+    <message>
+        <source>장애 내성</source>
+        <translation>Tolérant aux pannes</translation>
+    </message>
+    <message>
+        <source>조각난(fragmented) MP4로 저장해 정전·강제 종료 뒤에도 그때까지의 영상이 남습니다. 일부 재생기와 맞지 않을 수 있습니다.</source>
+        <translation>Enregistre en MP4 fragmenté pour que la vidéo jusque-là survive à une coupure de courant ou un arrêt forcé. Certains lecteurs peuvent ne pas le prendre en charge.</translation>
+    </message>
+    <message>
+        <source>녹화할 믹스: 마스터, 버스 하나 또는 버스 조합(MA = 마스터와 버스 A를 나란히 4채널). MP4·MKV·FFMPEG는 앞 2채널만 기록하고 AVI는 모든 채널을 기록합니다.</source>
+        <translation>Mix à enregistrer : master, un bus ou une combinaison de bus (MA = master et bus A côte à côte, 4 canaux). MP4, MKV et FFMPEG gardent les 2 premiers canaux ; AVI les garde tous.</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 (Kbps)</source>
+        <translation>Débit audio (kbit/s)</translation>
+    </message>
+    <message>
+        <source>고정 비트레이트(CBR) MP3, 48 kHz. 말소리는 128, 음악은 192 이상을 권합니다.</source>
+        <translation>MP3 à débit constant (CBR), 48 kHz. 128 conseillé pour la voix, 192 ou plus pour la musique.</translation>
+    </message>
+    <message>
+        <source>MP3 비트레이트 (Kbps)</source>
+        <translation>Débit MP3 (kbit/s)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>%1분</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>녹화를 끊지 않고 이 간격마다 새 파일로 나눕니다(파일 이름은 각 파일의 시작 시각).</source>
+        <translation>Découpe l&apos;enregistrement en un nouveau fichier à cet intervalle sans l&apos;interrompre (chaque fichier porte son heure de début).</translation>
+    </message>
+    <message>
+        <source>새 파일 분할 간격</source>
+        <translation>Nouveau fichier toutes les</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>녹화와 함께 오디오 선택의 모든 채널을 무압축 WAV(48 kHz 16비트)로 따로 저장합니다. 영상 파일의 소리에는 영향이 없습니다.</source>
+        <translation>Enregistre aussi tous les canaux de la sélection audio en WAV non compressé (48 kHz, 16 bits). Le son du fichier vidéo n&apos;est pas modifié.</translation>
     </message>
 </context>
 <context>
@@ -3965,6 +4065,89 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
     <message>
         <source>취소</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamStatusPanel</name>
+    <message>
+        <source>송출 %1: %2</source>
+        <translation>Diffusion %1 : %2</translation>
+    </message>
+    <message>
+        <source>상태: %1</source>
+        <translation>État : %1</translation>
+    </message>
+    <message>
+        <source>주소: %1</source>
+        <translation>Adresse : %1</translation>
+    </message>
+    <message>
+        <source>인코더: %1</source>
+        <translation>Encodeur : %1</translation>
+    </message>
+    <message>
+        <source>화면: %1x%2, %3 fps, 목표 %4 kb/s (영상 %5 + 오디오 %6)</source>
+        <translation>Image : %1x%2, %3 i/s, cible %4 kb/s (vidéo %5 + audio %6)</translation>
+    </message>
+    <message>
+        <source>전송률: %1 · 버린 프레임: %2 · 대기열: %3프레임</source>
+        <translation>Débit : %1 · images perdues : %2 · file : %3 images</translation>
+    </message>
+    <message>
+        <source>재연결: %1번</source>
+        <translation>Reconnexions : %1</translation>
+    </message>
+    <message>
+        <source>마지막 오류: %1</source>
+        <translation>Dernière erreur : %1</translation>
+    </message>
+    <message>
+        <source>클릭: 송출 설정 열기</source>
+        <translation>Clic : ouvrir les réglages de diffusion</translation>
+    </message>
+    <message>
+        <source>송출 %1개</source>
+        <translation>%1 diffusions</translation>
+    </message>
+    <message>
+        <source>연결 중</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>재연결</source>
+        <translation>Reconnexion</translation>
+    </message>
+    <message>
+        <source>오류</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>정상</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>보내는 속도가 만드는 속도를 못 따라감 (대기열이 3초 넘게 쌓임)</source>
+        <translation>L&apos;envoi ne suit pas l&apos;encodage (file qui s&apos;accumule depuis plus de 3 s)</translation>
+    </message>
+    <message>
+        <source>최근 5초 안에 버린 프레임이 있음</source>
+        <translation>Images perdues dans les 5 dernières secondes</translation>
+    </message>
+    <message>
+        <source>데이터가 나가지 않음 (4초 넘게 16 kb/s 미만)</source>
+        <translation>Aucune donnée ne sort (moins de 16 kb/s depuis plus de 4 s)</translation>
+    </message>
+    <message>
+        <source>전송률이 목표의 80% 미만 (3초 넘게)</source>
+        <translation>Débit inférieur à 80 % de la cible (plus de 3 s)</translation>
+    </message>
+    <message>
+        <source>다시 연결하는 중</source>
+        <translation>Reconnexion en cours</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤</source>
+        <translation>Arrêté par une erreur</translation>
     </message>
 </context>
 <context>

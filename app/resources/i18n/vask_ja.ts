@@ -459,25 +459,6 @@
     </message>
 </context>
 <context>
-    <name>StreamStatusPanel</name>
-    <message>
-        <source>연결 중</source>
-        <translation>接続中</translation>
-    </message>
-    <message>
-        <source>송출 중</source>
-        <translation>配信中</translation>
-    </message>
-    <message>
-        <source>다시 연결 중</source>
-        <translation>再接続中</translation>
-    </message>
-    <message>
-        <source>오류</source>
-        <translation>エラー</translation>
-    </message>
-</context>
-<context>
     <name>TBar</name>
     <message>
         <source>T-바: 첫 번째 전환 버튼의 효과로 수동 전환</source>
@@ -1876,6 +1857,10 @@
         <source>전체 화면 출력이 이 모니터를 덮고 있습니다. Esc 키나 더블클릭으로 끌 수 있습니다.</source>
         <translation>全画面出力がこのモニターを覆っています。Esc キーかダブルクリックでオフにできます。</translation>
     </message>
+    <message>
+        <source> (주 모니터)</source>
+        <translation> (メインモニター)</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::FunctionPickerDialog</name>
@@ -2967,6 +2952,125 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::MultiCorderDialog</name>
+    <message>
+        <source>멀티코더</source>
+        <translation>マルチコーダー</translation>
+    </message>
+    <message>
+        <source>고화질 AVI</source>
+        <translation>高画質AVI</translation>
+    </message>
+    <message>
+        <source>시작</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>비트레이트 (Mbps)</source>
+        <translation>ビットレート (Mbps)</translation>
+    </message>
+    <message>
+        <source>프로필</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>ハードウェアエンコーダーを使用</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 (kbps)</source>
+        <translation>オーディオビットレート (kbps)</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>Motion JPEG 4:2:2 + PCM 오디오 AVI로 녹화합니다.</source>
+        <translation>Motion JPEG 4:2:2 + PCMオーディオのAVIで録画します。</translation>
+    </message>
+    <message>
+        <source>코덱</source>
+        <translation>コーデック</translation>
+    </message>
+    <message>
+        <source>비디오 품질 (Mbps / ProRes 단계)</source>
+        <translation>映像品質 (Mbps / ProRes段階)</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>입력: 소스마다 그 입력 자체의 소리(페이더·음소거 앞). 출력 1~4 행은 출력 설정의 오디오 채널을 씁니다.</source>
+        <translation>入力: ソースごとにその入力自体の音声(フェーダー・ミュート前)。出力1〜4の行は出力設定のオーディオチャンネルを使います。</translation>
+    </message>
+    <message>
+        <source>새 파일 분할 간격 (분)</source>
+        <translation>新規ファイル分割間隔 (分)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>멀티코더는 소스마다 한 파일로 녹화합니다</source>
+        <translation>マルチコーダーはソースごとに1つのファイルに録画します</translation>
+    </message>
+    <message>
+        <source>WAV 파일 녹음</source>
+        <translation>WAVファイル録音</translation>
+    </message>
+    <message>
+        <source>NDI를 원래 MOV 형식으로 녹화</source>
+        <translation>NDIを元のMOV形式で録画</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>시간</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>드롭 프레임</source>
+        <translation>ドロップフレーム</translation>
+    </message>
+    <message>
+        <source>폴더</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>지원되지 않는 입력 표시</source>
+        <translation>非対応の入力を表示</translation>
+    </message>
+    <message>
+        <source>녹화 폴더 변경</source>
+        <translation>録画フォルダーを変更</translation>
+    </message>
+    <message>
+        <source>파일·이미지 입력의 ISO 녹화는 공식 지원 기능이 아니며 문제를 일으킬 수 있습니다. 목록에 보이게 할까요?</source>
+        <translation>ファイル・画像入力のISO録画は正式サポート機能ではなく、問題を起こす場合があります。一覧に表示しますか?</translation>
+    </message>
+    <message>
+        <source>예</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>아니요</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>잠금 상태에서는 멀티코더를 멈출 수 없습니다</source>
+        <translation>ロック中はマルチコーダーを停止できません</translation>
+    </message>
+    <message>
+        <source>정지</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::NdiSourcePage</name>
     <message>
         <source>같은 네트워크의 NDI® 카메라·변환기·프로그램이 여기 저절로 나타납니다.</source>
@@ -3456,24 +3560,8 @@
         <translation>録画設定</translation>
     </message>
     <message>
-        <source>AVI</source>
-        <translation>AVI</translation>
-    </message>
-    <message>
-        <source>WMV</source>
-        <translation>WMV</translation>
-    </message>
-    <message>
         <source>WMV 스트리밍</source>
         <translation>WMV ストリーミング</translation>
-    </message>
-    <message>
-        <source>MP4</source>
-        <translation>MP4</translation>
-    </message>
-    <message>
-        <source>FFMPEG</source>
-        <translation>FFMPEG</translation>
     </message>
     <message>
         <source>고화질 AVI</source>
@@ -3488,18 +3576,6 @@
         <translation>参照...</translation>
     </message>
     <message>
-        <source>녹화 폴더</source>
-        <translation>録画フォルダー</translation>
-    </message>
-    <message>
-        <source>폴더</source>
-        <translation>フォルダー</translation>
-    </message>
-    <message>
-        <source>파일</source>
-        <translation>ファイル</translation>
-    </message>
-    <message>
         <source>파일 형식</source>
         <translation>ファイル形式</translation>
     </message>
@@ -3508,84 +3584,16 @@
         <translation>コーデック</translation>
     </message>
     <message>
-        <source>화질</source>
-        <translation>画質</translation>
-    </message>
-    <message>
-        <source>무손실에 가까운 화질</source>
-        <translation>ロスレスに近い画質</translation>
-    </message>
-    <message>
         <source>프로필</source>
         <translation>プロファイル</translation>
-    </message>
-    <message>
-        <source>비디오 비트레이트</source>
-        <translation>ビデオビットレート</translation>
     </message>
     <message>
         <source>크기</source>
         <translation>サイズ</translation>
     </message>
     <message>
-        <source>출력과 같음 (%1x%2)</source>
-        <translation>出力と同じ（%1x%2）</translation>
-    </message>
-    <message>
-        <source>프레임 레이트</source>
-        <translation>フレームレート</translation>
-    </message>
-    <message>
-        <source>출력과 같음 (%1)</source>
-        <translation>出力と同じ（%1）</translation>
-    </message>
-    <message>
-        <source>하드웨어 인코더</source>
-        <translation>ハードウェアエンコーダー</translation>
-    </message>
-    <message>
-        <source>오디오 비트레이트</source>
-        <translation>オーディオビットレート</translation>
-    </message>
-    <message>
-        <source>MP3 비트레이트</source>
-        <translation>MP3 ビットレート</translation>
-    </message>
-    <message>
-        <source>MP3는 영상 없이 소리만 녹음합니다.</source>
-        <translation>MP3 は映像なしで音声のみを録音します。</translation>
-    </message>
-    <message>
-        <source>오류가 나도 녹화를 이어 갑니다</source>
-        <translation>エラーが発生しても録画を続ける</translation>
-    </message>
-    <message>
-        <source>새 파일</source>
-        <translation>新しいファイル</translation>
-    </message>
-    <message>
-        <source>%1분마다</source>
-        <translation>%1 分ごと</translation>
-    </message>
-    <message>
-        <source>사용 안 함</source>
-        <translation>使用しない</translation>
-    </message>
-    <message>
-        <source>소리 녹음</source>
-        <translation>音声を録音</translation>
-    </message>
-    <message>
-        <source>소리</source>
-        <translation>音声</translation>
-    </message>
-    <message>
         <source>WAV 파일 녹음</source>
         <translation>WAV ファイルに録音</translation>
-    </message>
-    <message>
-        <source>녹화 소스: 출력 %1</source>
-        <translation>録画ソース: 出力 %1</translation>
     </message>
     <message>
         <source>확인</source>
@@ -3618,6 +3626,98 @@
     <message>
         <source>오디오 지연</source>
         <translation>音声の遅延</translation>
+    </message>
+    <message>
+        <source>영상 없이 소리만 MP3 파일로 녹음합니다 (LAME %1).</source>
+        <translation>映像なしで音声のみをMP3ファイルに録音します (LAME %1)。</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>녹화 2는 녹화 1과 함께 시작하고 멈춥니다</source>
+        <translation>録画2は録画1と一緒に開始・停止します</translation>
+    </message>
+    <message>
+        <source>파일 이름</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>예</source>
+        <translation>例</translation>
+    </message>
+    <message>
+        <source>프레임 속도</source>
+        <translation>フレームレート</translation>
+    </message>
+    <message>
+        <source>영상 없이 아래 오디오 선택의 소리만 MP3 파일로 녹음합니다. 영상 인코더는 쓰지 않습니다.</source>
+        <translation>映像なしで、下のオーディオ選択の音声のみをMP3ファイルに録音します。映像エンコーダーは使いません。</translation>
+    </message>
+    <message>
+        <source>비트레이트 (Mbps)</source>
+        <translation>ビットレート (Mbps)</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>ハードウェアエンコーダーを使用</translation>
+    </message>
+    <message>
+        <source>하드웨어 H.264 인코더(VA-API, NVENC 등)가 열리면 그것으로 녹화합니다. 끄면 소프트웨어 인코더.</source>
+        <translation>ハードウェアH.264エンコーダー(VA-API、NVENCなど)が使えればそれで録画します。オフにするとソフトウェアエンコーダー。</translation>
+    </message>
+    <message>
+        <source>장애 내성</source>
+        <translation>障害耐性</translation>
+    </message>
+    <message>
+        <source>조각난(fragmented) MP4로 저장해 정전·강제 종료 뒤에도 그때까지의 영상이 남습니다. 일부 재생기와 맞지 않을 수 있습니다.</source>
+        <translation>断片化(fragmented)MP4で保存し、停電や強制終了の後もそこまでの映像が残ります。一部のプレーヤーと合わない場合があります。</translation>
+    </message>
+    <message>
+        <source>녹화할 믹스: 마스터, 버스 하나 또는 버스 조합(MA = 마스터와 버스 A를 나란히 4채널). MP4·MKV·FFMPEG는 앞 2채널만 기록하고 AVI는 모든 채널을 기록합니다.</source>
+        <translation>録画するミックス: マスター、バス1つ、またはバスの組み合わせ(MA = マスターとバスAを並べて4チャンネル)。MP4・MKV・FFMPEGは先頭2チャンネルのみ、AVIは全チャンネルを記録します。</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 (Kbps)</source>
+        <translation>オーディオビットレート (Kbps)</translation>
+    </message>
+    <message>
+        <source>고정 비트레이트(CBR) MP3, 48 kHz. 말소리는 128, 음악은 192 이상을 권합니다.</source>
+        <translation>固定ビットレート(CBR)MP3、48 kHz。音声は128、音楽は192以上を推奨します。</translation>
+    </message>
+    <message>
+        <source>MP3 비트레이트 (Kbps)</source>
+        <translation>MP3ビットレート (Kbps)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>%1분</source>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <source>녹화를 끊지 않고 이 간격마다 새 파일로 나눕니다(파일 이름은 각 파일의 시작 시각).</source>
+        <translation>録画を止めずにこの間隔ごとに新しいファイルに分けます(ファイル名は各ファイルの開始時刻)。</translation>
+    </message>
+    <message>
+        <source>새 파일 분할 간격</source>
+        <translation>新規ファイル分割間隔</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>녹화와 함께 오디오 선택의 모든 채널을 무압축 WAV(48 kHz 16비트)로 따로 저장합니다. 영상 파일의 소리에는 영향이 없습니다.</source>
+        <translation>録画と同時に、オーディオ選択の全チャンネルを非圧縮WAV(48 kHz 16ビット)で別に保存します。映像ファイルの音声には影響しません。</translation>
     </message>
 </context>
 <context>
@@ -3965,6 +4065,89 @@
     <message>
         <source>취소</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamStatusPanel</name>
+    <message>
+        <source>송출 %1: %2</source>
+        <translation>配信 %1: %2</translation>
+    </message>
+    <message>
+        <source>상태: %1</source>
+        <translation>状態: %1</translation>
+    </message>
+    <message>
+        <source>주소: %1</source>
+        <translation>アドレス: %1</translation>
+    </message>
+    <message>
+        <source>인코더: %1</source>
+        <translation>エンコーダー: %1</translation>
+    </message>
+    <message>
+        <source>화면: %1x%2, %3 fps, 목표 %4 kb/s (영상 %5 + 오디오 %6)</source>
+        <translation>画面: %1x%2、%3 fps、目標 %4 kb/s (映像 %5 + 音声 %6)</translation>
+    </message>
+    <message>
+        <source>전송률: %1 · 버린 프레임: %2 · 대기열: %3프레임</source>
+        <translation>送信レート: %1 · 破棄フレーム: %2 · 待ち行列: %3フレーム</translation>
+    </message>
+    <message>
+        <source>재연결: %1번</source>
+        <translation>再接続: %1回</translation>
+    </message>
+    <message>
+        <source>마지막 오류: %1</source>
+        <translation>最後のエラー: %1</translation>
+    </message>
+    <message>
+        <source>클릭: 송출 설정 열기</source>
+        <translation>クリック: 配信設定を開く</translation>
+    </message>
+    <message>
+        <source>송출 %1개</source>
+        <translation>配信 %1件</translation>
+    </message>
+    <message>
+        <source>연결 중</source>
+        <translation>接続中</translation>
+    </message>
+    <message>
+        <source>재연결</source>
+        <translation>再接続</translation>
+    </message>
+    <message>
+        <source>오류</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>정상</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>보내는 속도가 만드는 속도를 못 따라감 (대기열이 3초 넘게 쌓임)</source>
+        <translation>送信がエンコードに追いつかない (待ち行列が3秒以上たまる)</translation>
+    </message>
+    <message>
+        <source>최근 5초 안에 버린 프레임이 있음</source>
+        <translation>直近5秒以内に破棄したフレームあり</translation>
+    </message>
+    <message>
+        <source>데이터가 나가지 않음 (4초 넘게 16 kb/s 미만)</source>
+        <translation>データが送信されていない (4秒以上16 kb/s未満)</translation>
+    </message>
+    <message>
+        <source>전송률이 목표의 80% 미만 (3초 넘게)</source>
+        <translation>送信レートが目標の80%未満 (3秒以上)</translation>
+    </message>
+    <message>
+        <source>다시 연결하는 중</source>
+        <translation>再接続中</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤</source>
+        <translation>エラーで停止</translation>
     </message>
 </context>
 <context>

@@ -459,25 +459,6 @@
     </message>
 </context>
 <context>
-    <name>StreamStatusPanel</name>
-    <message>
-        <source>연결 중</source>
-        <translation>正在连接</translation>
-    </message>
-    <message>
-        <source>송출 중</source>
-        <translation>推流中</translation>
-    </message>
-    <message>
-        <source>다시 연결 중</source>
-        <translation>正在重新连接</translation>
-    </message>
-    <message>
-        <source>오류</source>
-        <translation>错误</translation>
-    </message>
-</context>
-<context>
     <name>TBar</name>
     <message>
         <source>T-바: 첫 번째 전환 버튼의 효과로 수동 전환</source>
@@ -1876,6 +1857,10 @@
         <source>전체 화면 출력이 이 모니터를 덮고 있습니다. Esc 키나 더블클릭으로 끌 수 있습니다.</source>
         <translation>全屏输出正覆盖此显示器。按 Esc 键或双击即可关闭。</translation>
     </message>
+    <message>
+        <source> (주 모니터)</source>
+        <translation> (主显示器)</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::FunctionPickerDialog</name>
@@ -2967,6 +2952,125 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::MultiCorderDialog</name>
+    <message>
+        <source>멀티코더</source>
+        <translation>多路录制</translation>
+    </message>
+    <message>
+        <source>고화질 AVI</source>
+        <translation>高画质 AVI</translation>
+    </message>
+    <message>
+        <source>시작</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>비트레이트 (Mbps)</source>
+        <translation>比特率 (Mbps)</translation>
+    </message>
+    <message>
+        <source>프로필</source>
+        <translation>配置文件</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>使用硬件编码器</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 (kbps)</source>
+        <translation>音频比特率 (kbps)</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>Motion JPEG 4:2:2 + PCM 오디오 AVI로 녹화합니다.</source>
+        <translation>以 Motion JPEG 4:2:2 + PCM 音频的 AVI 录制。</translation>
+    </message>
+    <message>
+        <source>코덱</source>
+        <translation>编解码器</translation>
+    </message>
+    <message>
+        <source>비디오 품질 (Mbps / ProRes 단계)</source>
+        <translation>视频质量 (Mbps / ProRes 等级)</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>입력: 소스마다 그 입력 자체의 소리(페이더·음소거 앞). 출력 1~4 행은 출력 설정의 오디오 채널을 씁니다.</source>
+        <translation>输入：每个源使用该输入自身的声音 (推子、静音之前)。输出 1~4 行使用输出设置的音频声道。</translation>
+    </message>
+    <message>
+        <source>새 파일 분할 간격 (분)</source>
+        <translation>新文件拆分间隔 (分钟)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>멀티코더는 소스마다 한 파일로 녹화합니다</source>
+        <translation>多路录制为每个源录制一个文件</translation>
+    </message>
+    <message>
+        <source>WAV 파일 녹음</source>
+        <translation>录制 WAV 文件</translation>
+    </message>
+    <message>
+        <source>NDI를 원래 MOV 형식으로 녹화</source>
+        <translation>以原始 MOV 格式录制 NDI</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>시간</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>드롭 프레임</source>
+        <translation>丢帧</translation>
+    </message>
+    <message>
+        <source>폴더</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>지원되지 않는 입력 표시</source>
+        <translation>显示不支持的输入</translation>
+    </message>
+    <message>
+        <source>녹화 폴더 변경</source>
+        <translation>更改录制文件夹</translation>
+    </message>
+    <message>
+        <source>파일·이미지 입력의 ISO 녹화는 공식 지원 기능이 아니며 문제를 일으킬 수 있습니다. 목록에 보이게 할까요?</source>
+        <translation>文件和图像输入的 ISO 录制不是正式支持的功能，可能引发问题。要在列表中显示吗？</translation>
+    </message>
+    <message>
+        <source>예</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>아니요</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>잠금 상태에서는 멀티코더를 멈출 수 없습니다</source>
+        <translation>锁定状态下无法停止多路录制</translation>
+    </message>
+    <message>
+        <source>정지</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::NdiSourcePage</name>
     <message>
         <source>같은 네트워크의 NDI® 카메라·변환기·프로그램이 여기 저절로 나타납니다.</source>
@@ -3456,24 +3560,8 @@
         <translation>录制设置</translation>
     </message>
     <message>
-        <source>AVI</source>
-        <translation>AVI</translation>
-    </message>
-    <message>
-        <source>WMV</source>
-        <translation>WMV</translation>
-    </message>
-    <message>
         <source>WMV 스트리밍</source>
         <translation>WMV 流式传输</translation>
-    </message>
-    <message>
-        <source>MP4</source>
-        <translation>MP4</translation>
-    </message>
-    <message>
-        <source>FFMPEG</source>
-        <translation>FFMPEG</translation>
     </message>
     <message>
         <source>고화질 AVI</source>
@@ -3488,18 +3576,6 @@
         <translation>浏览...</translation>
     </message>
     <message>
-        <source>녹화 폴더</source>
-        <translation>录制文件夹</translation>
-    </message>
-    <message>
-        <source>폴더</source>
-        <translation>文件夹</translation>
-    </message>
-    <message>
-        <source>파일</source>
-        <translation>文件</translation>
-    </message>
-    <message>
         <source>파일 형식</source>
         <translation>文件格式</translation>
     </message>
@@ -3508,84 +3584,16 @@
         <translation>编解码器</translation>
     </message>
     <message>
-        <source>화질</source>
-        <translation>画质</translation>
-    </message>
-    <message>
-        <source>무손실에 가까운 화질</source>
-        <translation>接近无损的画质</translation>
-    </message>
-    <message>
         <source>프로필</source>
         <translation>配置</translation>
-    </message>
-    <message>
-        <source>비디오 비트레이트</source>
-        <translation>视频码率</translation>
     </message>
     <message>
         <source>크기</source>
         <translation>尺寸</translation>
     </message>
     <message>
-        <source>출력과 같음 (%1x%2)</source>
-        <translation>与输出相同（%1x%2）</translation>
-    </message>
-    <message>
-        <source>프레임 레이트</source>
-        <translation>帧率</translation>
-    </message>
-    <message>
-        <source>출력과 같음 (%1)</source>
-        <translation>与输出相同（%1）</translation>
-    </message>
-    <message>
-        <source>하드웨어 인코더</source>
-        <translation>硬件编码器</translation>
-    </message>
-    <message>
-        <source>오디오 비트레이트</source>
-        <translation>音频码率</translation>
-    </message>
-    <message>
-        <source>MP3 비트레이트</source>
-        <translation>MP3 码率</translation>
-    </message>
-    <message>
-        <source>MP3는 영상 없이 소리만 녹음합니다.</source>
-        <translation>MP3 只录制声音，不录制画面。</translation>
-    </message>
-    <message>
-        <source>오류가 나도 녹화를 이어 갑니다</source>
-        <translation>出错时继续录制</translation>
-    </message>
-    <message>
-        <source>새 파일</source>
-        <translation>新文件</translation>
-    </message>
-    <message>
-        <source>%1분마다</source>
-        <translation>每 %1 分钟</translation>
-    </message>
-    <message>
-        <source>사용 안 함</source>
-        <translation>不使用</translation>
-    </message>
-    <message>
-        <source>소리 녹음</source>
-        <translation>录制声音</translation>
-    </message>
-    <message>
-        <source>소리</source>
-        <translation>声音</translation>
-    </message>
-    <message>
         <source>WAV 파일 녹음</source>
         <translation>录制 WAV 文件</translation>
-    </message>
-    <message>
-        <source>녹화 소스: 출력 %1</source>
-        <translation>录制源：输出 %1</translation>
     </message>
     <message>
         <source>확인</source>
@@ -3618,6 +3626,98 @@
     <message>
         <source>오디오 지연</source>
         <translation>音频延迟</translation>
+    </message>
+    <message>
+        <source>영상 없이 소리만 MP3 파일로 녹음합니다 (LAME %1).</source>
+        <translation>仅将声音录制为 MP3 文件，不含视频 (LAME %1)。</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>녹화 2는 녹화 1과 함께 시작하고 멈춥니다</source>
+        <translation>录制 2 与录制 1 一同开始和停止</translation>
+    </message>
+    <message>
+        <source>파일 이름</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>예</source>
+        <translation>示例</translation>
+    </message>
+    <message>
+        <source>프레임 속도</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <source>영상 없이 아래 오디오 선택의 소리만 MP3 파일로 녹음합니다. 영상 인코더는 쓰지 않습니다.</source>
+        <translation>不含视频，仅将下方音频选择的声音录制为 MP3 文件。不使用视频编码器。</translation>
+    </message>
+    <message>
+        <source>비트레이트 (Mbps)</source>
+        <translation>比特率 (Mbps)</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>使用硬件编码器</translation>
+    </message>
+    <message>
+        <source>하드웨어 H.264 인코더(VA-API, NVENC 등)가 열리면 그것으로 녹화합니다. 끄면 소프트웨어 인코더.</source>
+        <translation>若能打开硬件 H.264 编码器 (VA-API、NVENC 等)，则用它录制。关闭时使用软件编码器。</translation>
+    </message>
+    <message>
+        <source>장애 내성</source>
+        <translation>容错</translation>
+    </message>
+    <message>
+        <source>조각난(fragmented) MP4로 저장해 정전·강제 종료 뒤에도 그때까지의 영상이 남습니다. 일부 재생기와 맞지 않을 수 있습니다.</source>
+        <translation>以分片 (fragmented) MP4 保存，断电或强制退出后仍保留此前的视频。部分播放器可能不兼容。</translation>
+    </message>
+    <message>
+        <source>녹화할 믹스: 마스터, 버스 하나 또는 버스 조합(MA = 마스터와 버스 A를 나란히 4채널). MP4·MKV·FFMPEG는 앞 2채널만 기록하고 AVI는 모든 채널을 기록합니다.</source>
+        <translation>要录制的混音：主输出、单条总线或总线组合 (MA = 主输出与总线 A 并列，共 4 声道)。MP4、MKV、FFMPEG 只记录前 2 声道，AVI 记录全部声道。</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 (Kbps)</source>
+        <translation>音频比特率 (Kbps)</translation>
+    </message>
+    <message>
+        <source>고정 비트레이트(CBR) MP3, 48 kHz. 말소리는 128, 음악은 192 이상을 권합니다.</source>
+        <translation>固定比特率 (CBR) MP3，48 kHz。语音建议 128，音乐建议 192 及以上。</translation>
+    </message>
+    <message>
+        <source>MP3 비트레이트 (Kbps)</source>
+        <translation>MP3 比特率 (Kbps)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>%1분</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>녹화를 끊지 않고 이 간격마다 새 파일로 나눕니다(파일 이름은 각 파일의 시작 시각).</source>
+        <translation>不中断录制，按此间隔拆分为新文件 (文件名为各文件的开始时间)。</translation>
+    </message>
+    <message>
+        <source>새 파일 분할 간격</source>
+        <translation>新文件拆分间隔</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>녹화와 함께 오디오 선택의 모든 채널을 무압축 WAV(48 kHz 16비트)로 따로 저장합니다. 영상 파일의 소리에는 영향이 없습니다.</source>
+        <translation>录制时另将音频选择的全部声道保存为无压缩 WAV (48 kHz 16 位)。不影响视频文件的声音。</translation>
     </message>
 </context>
 <context>
@@ -3965,6 +4065,89 @@
     <message>
         <source>취소</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamStatusPanel</name>
+    <message>
+        <source>송출 %1: %2</source>
+        <translation>推流 %1：%2</translation>
+    </message>
+    <message>
+        <source>상태: %1</source>
+        <translation>状态：%1</translation>
+    </message>
+    <message>
+        <source>주소: %1</source>
+        <translation>地址：%1</translation>
+    </message>
+    <message>
+        <source>인코더: %1</source>
+        <translation>编码器：%1</translation>
+    </message>
+    <message>
+        <source>화면: %1x%2, %3 fps, 목표 %4 kb/s (영상 %5 + 오디오 %6)</source>
+        <translation>画面：%1x%2，%3 fps，目标 %4 kb/s (视频 %5 + 音频 %6)</translation>
+    </message>
+    <message>
+        <source>전송률: %1 · 버린 프레임: %2 · 대기열: %3프레임</source>
+        <translation>速率：%1 · 丢弃帧：%2 · 队列：%3 帧</translation>
+    </message>
+    <message>
+        <source>재연결: %1번</source>
+        <translation>重连：%1 次</translation>
+    </message>
+    <message>
+        <source>마지막 오류: %1</source>
+        <translation>最后错误：%1</translation>
+    </message>
+    <message>
+        <source>클릭: 송출 설정 열기</source>
+        <translation>点击：打开推流设置</translation>
+    </message>
+    <message>
+        <source>송출 %1개</source>
+        <translation>%1 路推流</translation>
+    </message>
+    <message>
+        <source>연결 중</source>
+        <translation>连接中</translation>
+    </message>
+    <message>
+        <source>재연결</source>
+        <translation>重连</translation>
+    </message>
+    <message>
+        <source>오류</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>정상</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>보내는 속도가 만드는 속도를 못 따라감 (대기열이 3초 넘게 쌓임)</source>
+        <translation>发送跟不上编码 (队列堆积超过 3 秒)</translation>
+    </message>
+    <message>
+        <source>최근 5초 안에 버린 프레임이 있음</source>
+        <translation>最近 5 秒内有丢弃的帧</translation>
+    </message>
+    <message>
+        <source>데이터가 나가지 않음 (4초 넘게 16 kb/s 미만)</source>
+        <translation>没有数据发出 (超过 4 秒低于 16 kb/s)</translation>
+    </message>
+    <message>
+        <source>전송률이 목표의 80% 미만 (3초 넘게)</source>
+        <translation>速率低于目标的 80% (超过 3 秒)</translation>
+    </message>
+    <message>
+        <source>다시 연결하는 중</source>
+        <translation>正在重连</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤</source>
+        <translation>因错误停止</translation>
     </message>
 </context>
 <context>
