@@ -119,11 +119,16 @@ void PanelButton::paintEvent(QPaintEvent *)
     } else if (baseColour.isValid()) {
         fill = pressed ? baseColour.darker(125) : m_hovered ? baseColour.lighter(115) : baseColour;
         border = baseColour.lighter(125);
+    } else if (transparent) {
+        fill = pressed && isEnabled() ? theme[theme::ButtonPressed]
+               : m_hovered && isEnabled() ? theme[theme::ButtonFace]
+                                          : QColor(Qt::transparent);
+        border = Qt::transparent;
     } else {
         fill = pressed ? theme[theme::ButtonPressed] : m_hovered ? theme[theme::ButtonHover] : theme[theme::ButtonFace];
         border = theme[theme::Border];
     }
-    p.setPen(QPen(border, 1));
+    p.setPen(border.alpha() == 0 ? QPen(Qt::NoPen) : QPen(border, 1));
     p.setBrush(fill);
     p.drawRoundedRect(frame, 3, 3);
 

@@ -20,6 +20,7 @@ public:
     int arrowStyle = 0;     // 0 none, 1 arrow down, other values arrow up
     QColor baseColour;      // the fill when valid and no background colour is set
     bool bold = false;
+    bool transparent = false; // no face and no frame: the bars' icon buttons
     int fontPixelSize = 12;
 
     // 0 for an empty text; else what the text, the arrow part and the glyph need.
