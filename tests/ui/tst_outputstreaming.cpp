@@ -111,6 +111,20 @@ private Q_SLOTS:
         QVERIFY(sandbox.filesContaining(key.toUtf8()).isEmpty());
         QCOMPARE(Settings::load().outputs.streaming.streamSlots[0].key, key);
     }
+
+    // With every stream off only the window's own stream has a line.
+    void streamLogWindowOfAnIdleStream()
+    {
+        SettingsSandbox sandbox;
+        streamtest::LiveProduction live(QSize(320, 180), 25);
+        media::OutputManager manager(*live.production.engine, live.renderEngine, live.audioEngine,
+                                     live.outputFrames);
+        ui::StreamingStatusDialog dialog(&manager, 2);
+        const QString line = dialog.findChild<QLabel *>(QStringLiteral("streamStatusLines"))->text();
+        QVERIFY2(line.startsWith(QStringLiteral("스트림 3: Off  ")), qPrintable(line));
+        QVERIFY2(line.contains(QStringLiteral("  00:00:00  0 kbps  프레임 0  드롭 0  재연결 0")), qPrintable(line));
+        QVERIFY(!line.contains('\n'));
+    }
 };
 
 VASK_TEST_CLASS(OutputStreamingLiveTest)
