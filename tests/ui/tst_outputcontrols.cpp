@@ -247,6 +247,28 @@ private Q_SLOTS:
         QCOMPARE(rig.callTexts(), QStringList{"StartStreaming "});
     }
 
+    // The settings window's stop buttons go through the controller: the lock's message reaches
+    // the status bar, and "아니요" keeps the stream.
+    void settingsWindowStopsThroughTheController()
+    {
+        ControllerRig rig;
+        rig.controller->showStreamingSettings(1);
+        StreamingSettingsDialog *dialog = rig.controller->streamingSettingsDialog();
+        rig.setStream(1, 2);
+        auto *stop = dialog->findChild<QPushButton *>(QStringLiteral("streamSlotButton"));
+        QCOMPARE(stop->text(), QStringLiteral("2 정지"));
+        ui::operatorLocked = true;
+        stop->click();
+        QCOMPARE(rig.messages.last(), QStringLiteral("잠금 상태에서는 송출을(를) 멈출 수 없습니다"));
+        ui::operatorLocked = false;
+        answerNextQuestion(QStringLiteral("아니요"));
+        stop->click();
+        QVERIFY(rig.calls.isEmpty());
+        answerNextQuestion(QStringLiteral("예"));
+        stop->click();
+        QCOMPARE(rig.callTexts(), QStringList{"StopStreaming 1"});
+    }
+
     void streamingMenuListsConfiguredSlots()
     {
         ControllerRig rig;

@@ -186,6 +186,12 @@ private Q_SLOTS:
         rig.setStream(2, 2);
         QCOMPARE(named<QPushButton>(&dialog, "streamAllButton")->text(), QStringLiteral("모두 정지"));
         QVERIFY(named<QPushButton>(&dialog, "streamSlot3")->styleSheet().contains(QColor(255, 45, 61).name()));
+        // Its stops keep the controller's rule: refused while locked, else asked.
+        ui::operatorLocked = true;
+        named<QPushButton>(&dialog, "streamAllButton")->click();
+        QCOMPARE(rig.calls.size(), 1);
+        ui::operatorLocked = false;
+        answerNextQuestion(QStringLiteral("예"));
         named<QPushButton>(&dialog, "streamAllButton")->click();
         QCOMPARE(rig.callTexts().last(), QStringLiteral("StopStreaming "));
     }

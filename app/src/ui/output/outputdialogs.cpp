@@ -1,9 +1,13 @@
 #include "ui/output/outputdialogs.h"
 
 #include "core/engine.h"
+#include "ui/operatorlock.h"
 #include "ui/settings/settingsstorage.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QLoggingCategory>
 
 namespace kelm::ui {
@@ -56,6 +60,23 @@ bool anyStreamActive(const Engine &engine)
             return true;
     }
     return false;
+}
+
+bool confirmOutputStop(const Engine &engine, QWidget *parent, const QString &title, const QString &question,
+                       QString *refusal)
+{
+    if (operatorLocked) {
+        *refusal = QCoreApplication::translate("kelm::ui::OutputUi", "잠금 상태에서는 %1을(를) 멈출 수 없습니다").arg(title);
+        return false;
+    }
+    if (!engine.settings().optionsConfirmRecording)
+        return true;
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(QStringLiteral("confirmStopBox"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("kelm::ui::OutputUi", "예"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("kelm::ui::OutputUi", "아니요"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void saveOutputsConfig(const OutputsConfig &config, const QStringList &unreadableSecrets)

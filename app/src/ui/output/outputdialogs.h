@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QWidget;
 
 namespace kelm {
 class Engine;
@@ -32,6 +33,11 @@ QColor streamStateColour(int state);
 // Connecting, live or reconnecting (states 1-3), read from the engine now.
 bool streamActive(const Engine &engine, int slot);
 bool anyStreamActive(const Engine &engine);
+
+// The one rule before every stop of an output: refused while the operator lock is on (*refusal
+// tells why), asked with a Yes/No box when "options/confirmRecording" is on, else granted.
+bool confirmOutputStop(const Engine &engine, QWidget *parent, const QString &title, const QString &question,
+                       QString *refusal);
 
 // Writes "outputs/config" of the settings store, and nothing else; the secrets of the
 // configuration go to the secret store. Failures are logged: the dialogs carry on.

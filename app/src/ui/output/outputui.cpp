@@ -6,14 +6,11 @@
 #include "ui/callenginefunction.h"
 #include "ui/main/footerbar.h"
 #include "ui/notavailable.h"
-#include "ui/operatorlock.h"
 #include "ui/output/outputdialogs.h"
 #include "ui/output/streamingsettingsdialog.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPushButton>
 
 namespace kelm::ui {
 namespace {
@@ -106,18 +103,12 @@ void OutputUi::refreshFooter()
 
 bool OutputUi::confirmStop(const QString &title, const QString &question)
 {
-    if (operatorLocked) {
-        Q_EMIT statusMessage(tr("잠금 상태에서는 %1을(를) 멈출 수 없습니다").arg(title));
-        return false;
-    }
-    if (!m_engine->settings().optionsConfirmRecording)
+    QString refusal;
+    if (confirmOutputStop(*m_engine, m_parentWidget, title, question, &refusal))
         return true;
-    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, m_parentWidget);
-    box.setObjectName(QStringLiteral("confirmStopBox"));
-    box.button(QMessageBox::Yes)->setText(tr("예"));
-    box.button(QMessageBox::No)->setText(tr("아니요"));
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    if (!refusal.isEmpty())
+        Q_EMIT statusMessage(refusal);
+    return false;
 }
 
 void OutputUi::toggleStreaming()
@@ -266,6 +257,9 @@ void OutputUi::showStreamingSettings(int slot)
         m_streamingDialog = new StreamingSettingsDialog(m_engine, m_outputManager.data(), m_parentWidget);
         m_streamingDialog->setAttribute(Qt::WA_DeleteOnClose);
         m_streamingDialog->healthWindowOpener = m_healthWindowOpener;
+        m_streamingDialog->stopConfirmation = [this](const QString &title, const QString &question) {
+            return confirmStop(title, question);
+        };
     }
     m_streamingDialog->storeSlot();
     m_streamingDialog->showSlot(std::clamp(slot, 0, 4));

@@ -298,12 +298,23 @@ void StreamingSettingsDialog::runStreamFunction(const QString &function, const Q
     callEngineFunction(*m_engine, function, QString(), value);
 }
 
+bool StreamingSettingsDialog::confirmStop(const QString &question)
+{
+    const QString title = tr("송출");
+    if (stopConfirmation)
+        return stopConfirmation(title, question);
+    QString refusal;
+    return confirmOutputStop(*m_engine, this, title, question, &refusal);
+}
+
 void StreamingSettingsDialog::startStopAll()
 {
     storeSlot();
     applyAndSave();
-    runStreamFunction(anyStreamActive(*m_engine) ? QStringLiteral("StopStreaming") : QStringLiteral("StartStreaming"),
-                      QString());
+    if (!anyStreamActive(*m_engine))
+        runStreamFunction(QStringLiteral("StartStreaming"), QString());
+    else if (confirmStop(tr("모든 송출을 중지할까요?")))
+        runStreamFunction(QStringLiteral("StopStreaming"), QString());
     refreshButtons();
 }
 
@@ -311,8 +322,11 @@ void StreamingSettingsDialog::startStopShownSlot()
 {
     storeSlot();
     applyAndSave();
-    runStreamFunction(streamActive(*m_engine, m_shown) ? QStringLiteral("StopStreaming") : QStringLiteral("StartStreaming"),
-                      QString::number(m_shown));
+    const QString slot = QString::number(m_shown);
+    if (!streamActive(*m_engine, m_shown))
+        runStreamFunction(QStringLiteral("StartStreaming"), slot);
+    else if (confirmStop(tr("송출 %1을(를) 중지할까요?").arg(m_shown + 1)))
+        runStreamFunction(QStringLiteral("StopStreaming"), slot);
     refreshButtons();
 }
 

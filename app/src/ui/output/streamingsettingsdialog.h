@@ -41,6 +41,9 @@ public:
 
     // Opens the stream health window on a slot; set by the output controller.
     std::function<void(int)> healthWindowOpener;
+    // The output controller's lock test and question before a stop (title, question) -> go on.
+    // Unset, the same rule applies without a status message.
+    std::function<bool(const QString &, const QString &)> stopConfirmation;
 
     void selectSlot(int n);
     void refreshButtons();
@@ -60,6 +63,7 @@ private:
     void onQualityPresetChosen(int index);
     void applyAndSave();
     void runStreamFunction(const QString &function, const QString &value);
+    bool confirmStop(const QString &question);
     void reloadProfiles();
     void writeProfile(const QString &name) const;
     bool readProfile(const QString &name, OutputsConfig::Streaming *block) const;
