@@ -6,7 +6,9 @@
 #include "ui/main/footerbar.h"
 #include "ui/output/outputui.h"
 #include "ui/output/streamingsettingsdialog.h"
+#include "ui/theme/theme.h"
 
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -117,6 +119,25 @@ private Q_SLOTS:
         footer.setStreamingStatus(colour, live);
         QTEST(footer.streamButton->statusText(), "text");
         QCOMPARE(footer.streamButton->backgroundColour(), colour);
+    }
+
+    // The icon buttons have no face or frame; the hatch frames a held-back button in orange.
+    void transparentAndHatchedLooks()
+    {
+        auto paint = [](PanelButton &button) {
+            button.resize(40, 24);
+            QImage image(button.size(), QImage::Format_ARGB32);
+            image.fill(QColor(0, 0, 255));
+            button.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        PanelButton icon{QString()};
+        icon.transparent = true;
+        QCOMPARE(paint(icon).pixelColor(0, 0), QColor(0, 0, 255));
+        PanelButton face(QStringLiteral("1"));
+        QCOMPARE(paint(face).pixelColor(5, 5), themeColours()[theme::ButtonFace]);
+        face.setWarning(true);
+        QCOMPARE(paint(face).pixelColor(1, 12), QColor(238, 136, 14));
     }
 
     void basicModeKeepsAddAndLock()
