@@ -3,6 +3,7 @@
 // recorded; functions no module of the rig provides can be stood in for. Test thread only.
 #pragma once
 
+#include "app/startup.h"
 #include "common/memorysecretstore.h"
 #include "common/settingssandbox.h"
 #include "monitorrig.h"
@@ -23,7 +24,8 @@ inline void installSettingsStore()
 {
     kelm::ui::setSettingsStorage({&kelm::Settings::load,
                                   [](const kelm::Settings &s, QString *error) { return s.save(error); },
-                                  [](const kelm::Settings &s) { s.saveRecordingSettings(); }});
+                                  [](const kelm::Settings &s) { s.saveRecordingSettings(); },
+                                  &kelm::startup::saveOutputsConfiguration});
 }
 
 struct WindowRig

@@ -2,9 +2,11 @@
 
 #include "app/applog.h"
 #include "app/i18n.h"
+#include "app/settingssecrets.h"
 #include "core/version.h"
 #include "news/newsgraphicsfile.h"
 #include "news/newslog.h"
+#include "platform/secrets.h"
 #include "platform/updateinstall.h"
 #include "ui/mainwindow.h"
 #include "ui/settings/settingsstorage.h"
@@ -124,13 +126,50 @@ void saveRecordingOutputs(const Settings &settings)
     store.setValue(QStringLiteral("outputs/config"), stored.toJson(kept));
 }
 
+bool saveOutputsConfiguration(const OutputsConfig &config, const QStringList &unreadable, QString *error)
+{
+    const QString prefix = QLatin1String(detail::kOutputsSecretPrefix);
+    QStringList failed;
+    QStringList errors;
+    for (const auto &[member, value] : config.secretMembers()) {
+        const QString name = prefix + member;
+        if (!value->isEmpty()) {
+            QString why;
+            if (!platform::secrets::write(QString(), name, value->toUtf8(), &why)) {
+                failed << member;
+                errors << QStringLiteral("%1: %2").arg(name, why);
+            }
+        } else if (!unreadable.contains(name)) {
+            platform::secrets::remove(QString(), name);
+        }
+    }
+    QSettings store;
+    const QString key = QStringLiteral("outputs/config");
+    OutputsConfig written = config;
+    if (!failed.isEmpty()) {
+        const OutputsConfig stored = Settings::readFrom(store).outputs;
+        const auto storedMembers = stored.secretMembers();
+        const auto members = written.secretMembers();
+        for (qsizetype i = 0; i < members.size(); ++i) {
+            if (failed.contains(members.at(i).first))
+                *members.at(i).second = *storedMembers.at(i).second;
+        }
+    }
+    store.setValue(key, written.toJson(failed));
+    store.sync();
+    if (error)
+        *error = errors.join(QLatin1Char('\n'));
+    return failed.isEmpty();
+}
+
 void installSettingsStorage()
 {
     ui::setSettingsStorage({&Settings::load, [](const Settings &s, QString *error) { return s.save(error); },
                             [](const Settings &s) {
                                 s.saveRecordingSettings();
                                 saveRecordingOutputs(s);
-                            }});
+                            },
+                            &saveOutputsConfiguration});
 }
 
 void loadNewsGraphicsConfiguration()

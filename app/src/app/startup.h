@@ -23,6 +23,7 @@ class Guard;
 namespace kelm {
 class ApiServer;
 class TcpApiServer;
+struct OutputsConfig;
 struct Settings;
 } // namespace kelm
 
@@ -61,6 +62,9 @@ void installUiLanguage(const QCommandLineParser &parser, const QString &storedLa
 // The recordings' choices kept in the outputs document (format, codec, source, sound on, mix,
 // delay, WAV, MP3 rate and recording 2) into the stored document; its other parts stay.
 void saveRecordingOutputs(const Settings &settings);
+// "outputs/config" alone: its secrets go to the secret store first (an empty one is removed
+// unless it is named in unreadable); a refused secret keeps its older stored copy in the document.
+bool saveOutputsConfiguration(const OutputsConfig &config, const QStringList &unreadable, QString *error);
 // The settings store as the windows reach it: load, save, and the recording group with the
 // recordings' choices of the outputs document.
 void installSettingsStorage();

@@ -7,6 +7,7 @@
 #include "ui/main/missingfilesdialog.h"
 #include "ui/main/panelbutton.h"
 #include "ui/main/topbar.h"
+#include "ui/output/outputui.h"
 #include "ui/overlaysettings/overlaysettingsdialog.h"
 
 #include <QAction>
@@ -44,6 +45,10 @@ void MainWindow::wireCommands()
     connect(footer->shortcutsButton, &PanelButton::clicked, this, &MainWindow::showShortcutPad);
     connect(footer->snapshotButton, &PanelButton::clicked, this, &MainWindow::takeSnapshot);
     connect(footer->lockButton, &PanelButton::clicked, this, &MainWindow::toggleOperatorLock);
+    m_outputUi = new OutputUi(&m_engine, m_outputManager, footer, this);
+    connect(m_outputUi, &OutputUi::statusMessage, this, [this](const QString &text) { showStatusMessage(text, 8000); });
+    connect(m_outputUi, &OutputUi::openSettingsTab, this, [this](int tab) { showSettingsDialog(tab); });
+    m_outputUi->setHealthWindowOpener([this](int slot) { showStreamHealth(slot); });
     connect(footer->overlayButton, &PanelButton::clicked, this, [this] {
         OverlaySettingsDialog dialog(&m_engine, this);
         dialog.exec();

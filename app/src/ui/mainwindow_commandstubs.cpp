@@ -1,5 +1,5 @@
-// The controls whose windows this version of the program does not have: the audio engine dialog,
-// the statistics window and the output controller's buttons. They are disabled and say so.
+// The controls whose windows this version of the program does not have: the audio engine dialog
+// and the statistics window. They are disabled and say so.
 #include "ui/mainwindow.h"
 
 #include "ui/audio/audiomixerpanel.h"
@@ -17,10 +17,7 @@ void MainWindow::showAudioEngineDialog()
 void MainWindow::markUnavailableControls()
 {
     markNotAvailable(m_mixerPanel->engineButton, tr("오디오 엔진"));
-    FooterBar *footer = m_footerBar;
-    for (PanelButton *button : {footer->statisticsButton, footer->externalButton, footer->streamButton,
-                                footer->multiCorderButton})
-        markNotAvailable(button, button->toolTip());
+    markNotAvailable(m_footerBar->statisticsButton, m_footerBar->statisticsButton->toolTip());
 }
 
 } // namespace kelm::ui

@@ -20,6 +20,7 @@
 #include "ui/operatorlock.h"
 #include "ui/output/displays.h"
 #include "ui/output/fullscreenoutput.h"
+#include "ui/output/outputui.h"
 #include "ui/statusbar/statusbarview.h"
 #include "ui/statusbar/streammonitor.h"
 
@@ -38,6 +39,7 @@ void MainWindow::setOutputs(media::OutputManager *outputManager, OutputFrames *o
 {
     m_outputManager = outputManager;
     m_outputFrames = outputFrames;
+    m_outputUi->setOutputManager(outputManager);
     if (!m_secondFullscreenOutput) {
         m_secondFullscreenOutput = new FullscreenOutput(m_engine, m_renderEngine, this, 2, outputFrames);
         m_secondFullscreenOutput->applySettings(m_settings);
@@ -102,24 +104,7 @@ void MainWindow::startConfiguredOutputs()
 void MainWindow::showFullscreenMenu()
 {
     const int display = displayNumberOf(screenForDisplay(m_settings.displayFullscreenDisplay));
-    QMenu menu(this);
-    QMenu *sources = menu.addMenu(tr("디스플레이 %1").arg(display));
-    sources->setToolTipsVisible(true);
-    auto *group = new QActionGroup(&menu);
-    for (const QString &source : {QStringLiteral("Output"), QStringLiteral("Preview")}) {
-        QAction *entry = sources->addAction(source);
-        entry->setCheckable(true);
-        entry->setChecked(m_engine.state().fullscreenSourceName == source);
-        group->addAction(entry);
-        connect(entry, &QAction::triggered, this,
-                [this, source] { callEngineFunction(m_engine, QStringLiteral("SetOutputFullscreen"), {}, source); });
-    }
-    sources->addSeparator();
-    markNotAvailable(sources->addAction(tr("MultiView · Mix · 입력")));
-    menu.addSeparator();
-    connect(menu.addAction(tr("디스플레이 설정...")), &QAction::triggered, this, [this] { showSettingsDialog(0); });
-    const QWidget *button = m_topBar->displayButton;
-    menu.exec(button->mapToGlobal(QPoint(0, button->height())));
+    m_outputUi->showFullscreenMenu(m_topBar->displayButton, display, [this] { showSettingsDialog(0); });
 }
 
 void MainWindow::toggleRecording()
@@ -222,7 +207,7 @@ void MainWindow::updateRecordingStatus()
         state.recording && m_recordingStatus ? m_recordingStatus(1) : media::RecordingStatus();
     if (mp3.active) {
         const QString time = media::recordingDurationText(elapsed * 1000);
-        m_footerBar->setRecording(true, time, tr("MP3 녹음 중 %1 · %2 kb/s").arg(time).arg(mp3.kbps));
+        m_footerBar->setRecordingStatus(true, time, tr("MP3 녹음 중 %1 · %2 kb/s").arg(time).arg(mp3.kbps));
         m_statusBar->setRecordingText(tr("녹화 %1 · MP3").arg(time));
         return;
     }
@@ -234,7 +219,7 @@ void MainWindow::updateRecordingStatus()
         dropped = info.skippedByRender + info.skippedByTiming + info.droppedFrames;
     }
     const RecordingTexts texts = recordingTexts(state.recording, elapsed, fps, dropped);
-    m_footerBar->setRecording(state.recording, texts.main, texts.detail);
+    m_footerBar->setRecordingStatus(state.recording, texts.main, texts.detail);
     m_statusBar->setRecordingText(texts.status);
 }
 

@@ -21,6 +21,8 @@
 #include "ui/main/transitioncolumn.h"
 #include "ui/monitor/monitorview.h"
 #include "ui/notavailable.h"
+#include "ui/output/outputui.h"
+#include "ui/output/streamingstatusdialog.h"
 #include "ui/statusbar/statusbarview.h"
 #include "ui/statusbar/streamalerts.h"
 #include "ui/statusbar/streamhealthwindow.h"
@@ -93,12 +95,9 @@ void MainWindow::connectPanelSignals()
         relayout();
     });
     connect(m_alertBand, &StreamAlertBand::detailsClicked, this, &MainWindow::showStreamHealth);
-    connect(m_alertBand, &StreamAlertBand::lowerBitrateClicked, this, [this](int) {
-        showStatusMessage(tr("송출 설정을 열 수 없습니다 (송출 기능 없음)"), 4000);
-    });
-    connect(m_alertBand, &StreamAlertBand::stopClicked, this, [this](int slot) {
-        callEngineFunction(m_engine, QStringLiteral("StopStreaming"), QString(), QString::number(slot));
-    });
+    connect(m_alertBand, &StreamAlertBand::lowerBitrateClicked, this,
+            [this](int slot) { m_outputUi->showStreamingSettings(slot); });
+    connect(m_alertBand, &StreamAlertBand::stopClicked, this, [this](int slot) { m_outputUi->stopStream(slot); });
     connect(m_streamAlerts, &StreamAlerts::recovered, this, [this](int, const QString &text) {
         m_streamToast->showText(text);
         placeStreamToast();
@@ -198,6 +197,8 @@ void MainWindow::showStreamHealth(int slot)
         m_streamHealthWindow = new StreamHealthWindow(m_streamMonitor, m_networkMonitor, this);
         m_streamHealthWindow->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_streamHealthWindow, &StreamHealthWindow::logRequested, this, &MainWindow::showStreamLog);
+        connect(m_streamHealthWindow, &StreamHealthWindow::settingsRequested, this,
+                [this](int slot) { m_outputUi->showStreamingSettings(slot); });
     }
     if (slot >= 0)
         m_streamHealthWindow->selectSlot(slot);
@@ -211,7 +212,7 @@ void MainWindow::showStreamLog(int slot)
     // The stream log window reads the output manager's logs; without one there is nothing to show.
     if (!m_outputManager)
         return;
-    notImplemented(tr("송출 %1 로그").arg(slot + 1));
+    StreamingStatusDialog::open(m_outputManager, slot, this);
 }
 
 } // namespace kelm::ui

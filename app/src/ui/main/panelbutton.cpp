@@ -6,7 +6,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace kelm::ui {
 namespace {
@@ -104,72 +103,90 @@ void PanelButton::leaveEvent(QEvent *event)
 void PanelButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const QColor *theme = themeColours();
-    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const bool pressed = isDown() || m_arrowPressed;
+    const bool enabled = isEnabled();
+    const bool pressed = (isDown() || m_arrowPressed) && enabled;
+    const bool hovered = m_hovered && enabled;
 
-    QColor fill;
-    QColor border;
-    QColor textColour = isEnabled() ? theme[theme::Text] : theme[theme::DimmedText];
-    if (m_background.isValid()) {
+    QColor fill = transparent ? QColor(Qt::transparent) : theme[theme::ButtonFace];
+    if (m_background.isValid())
         fill = m_background;
-        border = m_background.lighter(130);
-        textColour = contrastTextColour(m_background);
-    } else if (baseColour.isValid()) {
-        fill = pressed ? baseColour.darker(125) : m_hovered ? baseColour.lighter(115) : baseColour;
-        border = baseColour.lighter(125);
-    } else {
-        fill = pressed ? theme[theme::ButtonPressed] : m_hovered ? theme[theme::ButtonHover] : theme[theme::ButtonFace];
-        border = theme[theme::Border];
+    else if (baseColour.isValid())
+        fill = pressed ? baseColour.darker(125) : hovered ? baseColour.lighter(115) : baseColour;
+    else if (pressed)
+        fill = theme[theme::ButtonPressed];
+    else if (hovered)
+        fill = transparent ? theme[theme::ButtonFace] : theme[theme::ButtonHover];
+    p.fillRect(rect(), fill);
+    if (!transparent) {
+        const QColor border = m_background.isValid() ? m_background.lighter(130)
+                              : baseColour.isValid() ? baseColour.lighter(125)
+                                                     : theme[theme::Border];
+        p.setPen(border);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    p.setPen(QPen(border, 1));
-    p.setBrush(fill);
-    p.drawRoundedRect(frame, 3, 3);
+    if (m_warning)
+        paintHatch(p, rect());
 
-    if (m_warning) {
-        p.save();
-        QPainterPath clip;
-        clip.addRoundedRect(frame, 3, 3);
-        p.setClipPath(clip);
-        QColor stripe = kWarningOrange;
-        stripe.setAlpha(200);
-        p.setPen(QPen(stripe, 2));
-        for (int x = -height(); x < width() + height(); x += 6)
-            p.drawLine(QPointF(x, height()), QPointF(x + height(), 0));
-        p.restore();
-        p.setPen(QPen(kWarningOrange, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
-    }
+    QColor foreground = textColour.isValid() ? textColour : theme[theme::Text];
+    if (!textColour.isValid() && m_background.isValid())
+        foreground = contrastTextColour(m_background);
+    else if (!textColour.isValid() && baseColour.isValid())
+        foreground = contrastTextColour(baseColour);
+    if (!enabled)
+        foreground = theme[theme::DimmedText];
 
     QRect textArea = rect();
     if (arrowStyle != 0) {
         const QRect arrow = arrowRect();
         textArea.setRight(arrow.left() - 1);
         if (m_arrowPressed)
-            p.fillRect(arrow.adjusted(0, 1, -1, -1), fill.darker(125));
-        p.setPen(QPen(border, 1));
-        p.drawLine(QPointF(arrow.left() + 0.5, 4), QPointF(arrow.left() + 0.5, height() - 4));
+            p.fillRect(arrow.adjusted(1, 1, -1, -1), theme[theme::ButtonPressed]);
+        p.setPen(m_background.isValid() ? m_background.darker(130) : theme[theme::Border]);
+        p.drawLine(arrow.left(), arrow.top() + 3, arrow.left(), arrow.bottom() - 3);
+        p.setRenderHint(QPainter::Antialiasing);
         paintGlyph(p, arrowStyle == 1 ? GlyphKind::ArrowDown : GlyphKind::ArrowUp,
-                   QRectF(arrow).adjusted(2, 0, -2, 0), textColour);
+                   QRectF(arrow).adjusted(3, 0, -3, 0), foreground);
     }
+    p.setRenderHint(QPainter::Antialiasing);
     if (glyph != 0) {
         // A glyph in its own colours must look disabled too.
-        if (!isEnabled())
+        if (!enabled)
             p.setOpacity(0.5);
         if (text().isEmpty()) {
-            const int side = std::min(width(), height()) - 6;
-            paintGlyph(p, glyph, QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side), textColour);
+            const int side = std::min(textArea.width(), textArea.height()) - 6;
+            paintGlyph(p, glyph,
+                       QRectF(textArea.left() + (textArea.width() - side) / 2.0,
+                              textArea.top() + (textArea.height() - side) / 2.0, side, side),
+                       foreground);
             return;
         }
-        paintGlyph(p, glyph, QRectF(6, 4, height() - 8, height() - 8), textColour);
+        paintGlyph(p, glyph, QRectF(textArea.left() + 6, textArea.top() + 4, textArea.height() - 8, textArea.height() - 8),
+                   foreground);
         p.setOpacity(1.0);
         textArea.setLeft(textArea.left() + height() + 2);
     }
     p.setFont(uiFont(fontPixelSize, bold));
-    p.setPen(textColour);
+    p.setPen(foreground);
     p.drawText(textArea, Qt::AlignCenter, p.fontMetrics().elidedText(text(), Qt::ElideRight, textArea.width() - 4));
+}
+
+void paintHatch(QPainter &painter, const QRect &rect)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(rect);
+    QColor stripe = kWarningOrange;
+    stripe.setAlpha(200);
+    painter.setPen(QPen(stripe, 2));
+    const int h = rect.height();
+    for (int x = rect.left() - h; x < rect.right() + h; x += 6)
+        painter.drawLine(QPointF(x, rect.bottom() + 1), QPointF(x + h + 1, rect.top()));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(kWarningOrange, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(1, 1, -1, -1));
+    painter.restore();
 }
 
 } // namespace kelm::ui

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QColor>
 
+class QPainter;
+
 namespace kelm::ui {
 
 class PanelButton : public QAbstractButton
@@ -20,6 +22,8 @@ public:
     int arrowStyle = 0;     // 0 none, 1 arrow down, other values arrow up
     QColor baseColour;      // the fill when valid and no background colour is set
     bool bold = false;
+    bool transparent = false; // no face and no frame: the bars' icon buttons
+    QColor textColour;        // the text and glyph colour when valid
     int fontPixelSize = 12;
 
     // 0 for an empty text; else what the text, the arrow part and the glyph need.
@@ -49,5 +53,8 @@ private:
     bool m_hovered = false;
     bool m_arrowPressed = false;
 };
+
+// Orange diagonal stripes and an orange frame over rect: a held-back overlay channel.
+void paintHatch(QPainter &painter, const QRect &rect);
 
 } // namespace kelm::ui

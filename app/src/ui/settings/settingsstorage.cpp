@@ -1,5 +1,7 @@
 #include "ui/settings/settingsstorage.h"
 
+#include <QSettings>
+
 namespace kelm::ui {
 
 namespace {
@@ -35,6 +37,15 @@ void saveStoredRecordingSettings(const Settings &settings)
 {
     if (installed().saveRecording)
         installed().saveRecording(settings);
+}
+
+bool saveStoredOutputs(const OutputsConfig &config, const QStringList &unreadable, QString *error)
+{
+    if (installed().saveOutputs)
+        return installed().saveOutputs(config, unreadable, error);
+    QSettings store;
+    store.setValue(QStringLiteral("outputs/config"), config.toJson());
+    return true;
 }
 
 } // namespace kelm::ui

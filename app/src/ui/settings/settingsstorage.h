@@ -13,6 +13,9 @@ struct SettingsStorage
     std::function<Settings()> load;
     std::function<bool(const Settings &, QString *error)> save;
     std::function<void(const Settings &)> saveRecording; // the recording group only
+    // "outputs/config" alone, its secrets into the secret store; secrets named in the list could
+    // not be read at load and are kept when empty. False with *error when a secret was refused.
+    std::function<bool(const OutputsConfig &, const QStringList &unreadable, QString *error)> saveOutputs;
 };
 
 void setSettingsStorage(SettingsStorage storage);
@@ -21,5 +24,7 @@ Settings loadStoredSettings();
 // False with *error when no store is installed or the store refused a secret.
 bool saveStoredSettings(const Settings &settings, QString *error);
 void saveStoredRecordingSettings(const Settings &settings);
+// Without an installed store only the document is written (it never holds secrets).
+bool saveStoredOutputs(const OutputsConfig &config, const QStringList &unreadable, QString *error);
 
 } // namespace kelm::ui
