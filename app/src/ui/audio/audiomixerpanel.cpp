@@ -80,7 +80,7 @@ bool AudioMixerPanel::showAllBusButtons() const
 
 QList<int> AudioMixerPanel::busButtonNumbers() const
 {
-    return ui::busButtonNumbers(busesWithDevice(), showAllBusButtons());
+    return m_busButtonNumbers;
 }
 
 const InputItem *AudioMixerPanel::rowInput(const MixerRow &row) const
@@ -158,6 +158,8 @@ void AudioMixerPanel::rebuildRows()
     if (m_rebuilding)
         return;
     m_rebuilding = true;
+    // Read once per rebuild: every row's layout needs it, and only settingsChanged changes it.
+    m_busButtonNumbers = ui::busButtonNumbers(busesWithDevice(), showAllBusButtons());
     QList<MixerRow> rows;
     int headerY = 0;
     const int contentHeight = buildRows(width(), &rows, &headerY);

@@ -121,6 +121,7 @@ private:
     int m_pressY = 0;
     int m_startValue = 0;
     int m_category = 0;
+    QList<int> m_busButtonNumbers{0};
     QSet<QString> m_collapsed;
     QHash<QString, PeakHold> m_peakHolds;
     QElapsedTimer m_clock;

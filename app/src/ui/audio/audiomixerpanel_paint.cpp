@@ -137,8 +137,7 @@ void AudioMixerPanel::paintEvent(QPaintEvent *event)
 {
     const QRegion region = event->region();
     const QRect content(0, headerHeight, width(), std::max(0, height() - headerHeight));
-    const bool metersOnly = !m_meterRegion.isEmpty() && m_meterRegion.contains(region.boundingRect())
-                            && (region - m_meterRegion).isEmpty();
+    const bool metersOnly = !m_meterRegion.isEmpty() && (region - m_meterRegion).isEmpty();
     const PanelPalette pal = panelPalette();
     QPainter p(this);
     if (!metersOnly) {
