@@ -232,9 +232,8 @@ private Q_SLOTS:
                 texts << label->text();
             QVERIFY2(texts.contains(notAvailableText(names.at(row))), qPrintable(names.at(row)));
         }
-        auto *audio = dialog->findChild<QPushButton *>(QStringLiteral("inputSettingsAudio"));
-        QVERIFY(!audio->isEnabled());
-        QCOMPARE(audio->toolTip(), notAvailableText(QStringLiteral("오디오 설정")));
+        // The audio settings window exists: its button is on for an input with sound.
+        QVERIFY(dialog->findChild<QPushButton *>(QStringLiteral("inputSettingsAudio"))->isEnabled());
         auto *edit = dialog->findChild<QPushButton *>(QStringLiteral("inputSettingsContentEdit"));
         QVERIFY(!edit->isEnabled());
         QCOMPARE(edit->toolTip(), notAvailableText(QStringLiteral("내용 편집")));

@@ -107,7 +107,7 @@ private Q_SLOTS:
     {
         QImage image(4, 100, QImage::Format_RGB32);
         QPainter p(&image);
-        paintLevelBar(p, image.rect(), 0.9, false);
+        paintVerticalLevelBar(p, image.rect(), 0.9, false);
         p.end();
         QCOMPARE(image.pixelColor(1, 99), QColor(47, 179, 79));  // bottom: green
         QCOMPARE(image.pixelColor(1, 30), QColor(139, 209, 60)); // 60-75 % of the height
@@ -115,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(1, 12), QColor(240, 140, 26)); // 85-90 %: orange
         QCOMPARE(image.pixelColor(1, 5), QColor(11, 13, 15));    // above 90 %: the background
         QPainter muted(&image);
-        paintLevelBar(muted, image.rect(), 0.5, true);
+        paintVerticalLevelBar(muted, image.rect(), 0.5, true);
         muted.end();
         QCOMPARE(image.pixelColor(1, 60), QColor(42, 124, 220));
         QCOMPARE(image.pixelColor(1, 40), QColor(11, 13, 15));

@@ -1,8 +1,8 @@
-// The controls whose windows this version of the program does not have: the audio engine dialog
-// and the statistics window. They are disabled and say so.
+// The audio engine dialog, and the controls whose windows this version of the program does not
+// have: the statistics window. They are disabled and say so.
 #include "ui/mainwindow.h"
 
-#include "ui/audio/audiomixerpanel.h"
+#include "ui/audio/audioenginedialog.h"
 #include "ui/main/footerbar.h"
 #include "ui/main/panelbutton.h"
 #include "ui/notavailable.h"
@@ -11,12 +11,19 @@ namespace kelm::ui {
 
 void MainWindow::showAudioEngineDialog()
 {
-    notImplemented(tr("오디오 엔진"));
+    if (!m_audioEngine)
+        return;
+    if (!m_audioEngineDialog) {
+        auto *dialog = new AudioEngineDialog(m_audioEngine, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        m_audioEngineDialog = dialog;
+    }
+    m_audioEngineDialog->show();
+    m_audioEngineDialog->raise();
 }
 
 void MainWindow::markUnavailableControls()
 {
-    markNotAvailable(m_mixerPanel->engineButton, tr("오디오 엔진"));
     markNotAvailable(m_footerBar->statisticsButton, m_footerBar->statisticsButton->toolTip());
 }
 

@@ -1,5 +1,7 @@
 #include "ui/audio/toolsmenu.h"
 
+#include "ui/audio/audiobusmanager.h"
+
 #include <QCoreApplication>
 #include <QMenu>
 
@@ -23,7 +25,7 @@ const ToolsEntry kToolsEntries[] = {
 
 } // namespace
 
-QMenu *buildToolsMenu(Engine &, QWidget *parent)
+QMenu *buildToolsMenu(Engine &engine, QWidget *parent)
 {
     auto *menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("toolsMenu"));
@@ -32,6 +34,9 @@ QMenu *buildToolsMenu(Engine &, QWidget *parent)
         action->setObjectName(*entry.objectName);
         action->setEnabled(false);
     }
+    QAction *buses = toolsMenuEntry(menu, toolsmenu::audioBuses);
+    buses->setEnabled(true);
+    QObject::connect(buses, &QAction::triggered, menu, [&engine, parent] { showAudioBusManager(engine, parent); });
     return menu;
 }
 

@@ -6,6 +6,7 @@
 #include "core/namelimits.h"
 #include "core/vocabulary.h"
 #include "render/mediacache.h"
+#include "ui/audio/audiosettingswindow.h"
 #include "ui/callenginefunction.h"
 #include "ui/inputbar/categories.h"
 #include "ui/inputsettings/inputsettingshooks.h"
@@ -201,8 +202,6 @@ QWidget *InputSettingsDialog::pageGeneral()
     audio->setToolTip(tr("입력 오디오 설정 창(게인·EQ·압축기·버스)"));
     audio->setMinimumHeight(30);
     audio->setEnabled(input && input->hasAudio);
-    if (!inputSettingsHooks().openAudioSettings)
-        markNotAvailable(audio, tr("오디오 설정"));
     grid->addWidget(audio, 7, 4, 2, 1);
     auto *virtualInput = new QPushButton(tr("가상 입력 만들기"), page);
     virtualInput->setObjectName(QStringLiteral("inputSettingsVirtual"));
@@ -219,6 +218,8 @@ QWidget *InputSettingsDialog::pageGeneral()
     connect(audio, &QPushButton::clicked, this, [this] {
         if (inputSettingsHooks().openAudioSettings)
             inputSettingsHooks().openAudioSettings(m_engine, m_key, parentWidget());
+        else
+            showAudioSettings(m_engine, m_key, window());
     });
     connect(virtualInput, &QPushButton::clicked, this, [this] {
         m_engine.executeFunction(QStringLiteral("CreateVirtualInput"), m_key.toString(QUuid::WithoutBraces),

@@ -288,9 +288,9 @@ void TransitionColumn::paintEvent(QPaintEvent *)
         return;
     const QRect meter = meterRect();
     const SwitcherState &state = m_engine.state();
-    paintLevelBar(p, QRect(meter.left(), meter.top(), 4, meter.height()), meterFraction(state.masterMeterF1),
+    paintVerticalLevelBar(p, QRect(meter.left(), meter.top(), 4, meter.height()), meterFraction(state.masterMeterF1),
                   state.masterMuted);
-    paintLevelBar(p, QRect(meter.left() + 6, meter.top(), 4, meter.height()), meterFraction(state.masterMeterF2),
+    paintVerticalLevelBar(p, QRect(meter.left() + 6, meter.top(), 4, meter.height()), meterFraction(state.masterMeterF2),
                   state.masterMuted);
 }
 

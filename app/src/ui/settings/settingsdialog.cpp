@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "core/settingskeys.h"
 #include "core/version.h"
+#include "ui/audio/audiooutputspage.h"
 #include "ui/notavailable.h"
 #include "ui/settings/settingspages.h"
 #include "ui/theme/lightpane.h"
@@ -58,9 +59,10 @@ SettingsDialog::SettingsDialog(const Settings &settings, Engine &engine, QWidget
     const QStringList names = settingsPageNames();
     for (int page = 0; page < names.size(); ++page) {
         m_pageList->addItem(names.at(page));
-        QWidget *content = page == ShortcutsPage ? buildShortcutsPage(engine.shortcuts)
-                           : page == AboutPage   ? buildAboutPage()
-                                                 : buildKeyPage(page);
+        QWidget *content = page == ShortcutsPage     ? buildShortcutsPage(engine.shortcuts)
+                           : page == AboutPage       ? buildAboutPage()
+                           : page == AudioOutputPage ? buildAudioOutputsPage()
+                                                     : buildKeyPage(page);
         m_pages->addWidget(scrolled(content));
     }
     connect(m_pageList, &QListWidget::currentRowChanged, m_pages, &QStackedWidget::setCurrentIndex);
@@ -95,6 +97,14 @@ int SettingsDialog::currentPage() const
 int SettingsDialog::pageCount() const
 {
     return m_pageList->count();
+}
+
+QWidget *SettingsDialog::buildAudioOutputsPage()
+{
+    auto *page = new AudioOutputsPage;
+    page->load(m_settings);
+    m_writers.push_back([page](Settings &s) { page->save(s); });
+    return page;
 }
 
 QWidget *SettingsDialog::buildKeyPage(int page)

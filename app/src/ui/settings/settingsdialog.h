@@ -35,6 +35,7 @@ public:
     QList<Shortcut> shortcuts() const;
 
 private:
+    QWidget *buildAudioOutputsPage();
     QWidget *buildKeyPage(int page);
     QWidget *buildShortcutsPage(const QList<Shortcut> &list);
     QWidget *buildAboutPage();

@@ -49,6 +49,8 @@ const KeyRule keyRules[] = {
     {"audio/outputChannels", AudioOutputPage},
     {"audio/headphones", AudioOutputPage},
     {"audio/bus", AudioOutputPage},
+    {"audio/defaultBus", AudioOutputPage},
+    {"audio/showAllBusButtons", AudioOutputPage},
     {"audio/", AudioPage},
     {"api/", WebControllerPage},
     {"tally/", TallyPage},
