@@ -4,6 +4,7 @@
 #include "core/streamservices.h"
 #include "outputcontrolsrig.h"
 #include "ui/main/footerbar.h"
+#include "ui/output/multicorderdialog.h"
 #include "ui/output/outputui.h"
 #include "ui/output/streamingsettingsdialog.h"
 #include "ui/theme/theme.h"
@@ -351,9 +352,13 @@ private Q_SLOTS:
     void multiCorderButton()
     {
         ControllerRig rig;
-        rig.footer->multiCorderButton->click(); // no sources: says the dialog cannot open
+        rig.footer->multiCorderButton->click(); // no sources: the window opens to choose them
         QVERIFY(rig.calls.isEmpty());
-        QCOMPARE(rig.messages.size(), 1);
+        QCOMPARE(rig.window.findChildren<kelm::ui::MultiCorderDialog *>().size(), 1);
+        rig.footer->multiCorderButton->click(); // the same window again, raised
+        QCOMPARE(rig.window.findChildren<kelm::ui::MultiCorderDialog *>().size(), 1);
+        QVERIFY(rig.window.findChild<kelm::ui::MultiCorderDialog *>()->isVisible());
+        rig.window.findChild<kelm::ui::MultiCorderDialog *>()->close();
         OutputsConfig config = rig.engine().settings().outputs;
         config.multiCorder.sources = QStringList{QStringLiteral("1")};
         rig.engine().setOutputsConfig(config);

@@ -408,6 +408,10 @@
         <source>C (바로 바꾸기)</source>
         <translation>C (direkt umschalten)</translation>
     </message>
+    <message>
+        <source>재설정</source>
+        <translation>Zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSource</name>
@@ -873,6 +877,10 @@
     <message>
         <source>오버레이 %1: YouTube 플레이어 앞이라 나가지 않습니다.</source>
         <translation>Overlay %1: wird nicht ausgegeben, weil es vor dem YouTube-Player liegt.</translation>
+    </message>
+    <message>
+        <source>YouTube 소리는 화면이 송출될 때만 나갑니다. 오디오 자동 믹스를 켜면 송출할 때 켜지고, 끄면 송출 중에 직접 켭니다.</source>
+        <translation>YouTube-Ton geht nur hinaus, solange das Bild gesendet wird. Mit automatischem Audiomix geht er beim Senden an; ohne ihn schalten Sie ihn beim Senden selbst ein.</translation>
     </message>
 </context>
 <context>
@@ -1492,6 +1500,147 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::AiAudioUi</name>
+    <message>
+        <source>마이크 %1</source>
+        <translation>Mikro %1</translation>
+    </message>
+    <message>
+        <source>AI: 역할 없음</source>
+        <translation>KI: keine Rolle</translation>
+    </message>
+    <message>
+        <source>AI 사용</source>
+        <translation>KI verwenden</translation>
+    </message>
+    <message>
+        <source>역할 없음</source>
+        <translation>Keine Rolle</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioBusManagerDialog</name>
+    <message>
+        <source>오디오 버스 관리자</source>
+        <translation>Audio-Bus-Verwaltung</translation>
+    </message>
+    <message>
+        <source>입력 필터</source>
+        <translation>Eingangsfilter</translation>
+    </message>
+    <message>
+        <source>모든 입력</source>
+        <translation>Alle Eingänge</translation>
+    </message>
+    <message>
+        <source>비디오·오디오 파일</source>
+        <translation>Video- und Audiodateien</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>오디오 장치</source>
+        <translation>Audiogerät</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>버스 믹서</source>
+        <translation>Bus-Mischer</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioEngineDialog</name>
+    <message>
+        <source>오디오 엔진</source>
+        <translation>Audio-Engine</translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>샘플 속도</source>
+        <translation>Abtastrate</translation>
+    </message>
+    <message>
+        <source>비트 깊이</source>
+        <translation>Bittiefe</translation>
+    </message>
+    <message>
+        <source>믹싱 오류</source>
+        <translation>Mischfehler</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>샘플</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>버린 샘플 (읽기 / 쓰기)</source>
+        <translation>Verworfene Samples (Lesen / Schreiben)</translation>
+    </message>
+    <message>
+        <source>지연</source>
+        <translation>Latenz</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>실행 중</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>멈춤</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>32비트 부동소수 (스테레오)</source>
+        <translation>32-Bit-Gleitkomma (Stereo)</translation>
+    </message>
+    <message>
+        <source>믹서</source>
+        <translation>Mischer</translation>
+    </message>
+    <message>
+        <source>출력 (장치 없음)</source>
+        <translation>Ausgang (kein Gerät)</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>헤드폰</source>
+        <translation>Kopfhörer</translation>
+    </message>
+    <message>
+        <source>버스 </source>
+        <translation>Bus </translation>
+    </message>
+    <message>
+        <source>출력: %1 (%2)</source>
+        <translation>Ausgang: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::AudioInputDialog</name>
     <message>
         <source>입력 추가 - 오디오 입력</source>
@@ -1553,20 +1702,322 @@
 <context>
     <name>kelm::ui::AudioMixerPanel</name>
     <message>
-        <source>오디오 엔진</source>
-        <translation>Audio-Engine</translation>
+        <source>마스터</source>
+        <translation>Master</translation>
     </message>
     <message>
-        <source>믹서를 떼어 별도 창으로 띄우기 / 다시 붙이기</source>
-        <translation>Mischpult in ein eigenes Fenster lösen / wieder andocken</translation>
+        <source>출력</source>
+        <translation>Ausgänge</translation>
     </message>
     <message>
-        <source>오디오 믹서</source>
-        <translation>Audiomischpult</translation>
+        <source>녹화</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>버스 %1</source>
+        <translation>Bus %1</translation>
+    </message>
+    <message>
+        <source>버스 오디오 플러그인</source>
+        <translation>Bus-Audio-Plug-in</translation>
+    </message>
+    <message>
+        <source>모든 버스 버튼 표시</source>
+        <translation>Alle Bus-Schaltflächen zeigen</translation>
+    </message>
+    <message>
+        <source>오른쪽 클릭: 이 줄 접기/펴기</source>
+        <translation>Rechtsklick: diese Zeile ein-/ausklappen</translation>
+    </message>
+    <message>
+        <source>볼륨 %1 dB · 끌기 또는 마우스 휠, 두 번 클릭: 0 dB</source>
+        <translation>Lautstärke %1 dB · ziehen oder Mausrad, Doppelklick: 0 dB</translation>
+    </message>
+    <message>
+        <source>이 입력 소리 켜기/끄기</source>
+        <translation>Ton dieses Eingangs ein/aus</translation>
+    </message>
+    <message>
+        <source>오디오 자동 믹스: 켜면 송출될 때 소리가 켜지고, 송출에서 빠지면 꺼집니다</source>
+        <translation>Automatischer Audiomix: Wenn an, geht der Ton mit dem Sendestart an und beim Verlassen aus</translation>
+    </message>
+    <message>
+        <source>솔로: 이 입력만 헤드폰으로 듣기 (오른쪽 클릭: 여러 입력 함께)</source>
+        <translation>Solo: nur diesen Eingang im Kopfhörer hören (Rechtsklick: mehrere Eingänge zusammen)</translation>
+    </message>
+    <message>
+        <source>밸런스 (두 번 클릭: 가운데)</source>
+        <translation>Balance (Doppelklick: Mitte)</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Eingänge</translation>
+    </message>
+    <message>
+        <source>소리가 있는 입력이 여기에 나옵니다</source>
+        <translation>Eingänge mit Ton erscheinen hier</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioOutputsPage</name>
+    <message>
+        <source>기본 재생 장치</source>
+        <translation>Standard-Wiedergabegerät</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>사용 (장치 없음)</source>
+        <translation>An (kein Gerät)</translation>
+    </message>
+    <message>
+        <source>%1 (연결 안 됨)</source>
+        <translation>%1 (nicht verbunden)</translation>
+    </message>
+    <message>
+        <source>마스터 출력</source>
+        <translation>Master-Ausgang</translation>
+    </message>
+    <message>
+        <source>마스터와 같은 장치·채널이면 헤드폰이 우선합니다. 그때 스피커에는 헤드폰 믹스가 나가고 마스터 페이더는 그 레벨을 바꾸지 않습니다.</source>
+        <translation>Bei gleichem Gerät und Kanälen wie der Master hat der Kopfhörer Vorrang: die Lautsprecher bekommen dann den Kopfhörermix, und der Master-Fader ändert dessen Pegel nicht.</translation>
+    </message>
+    <message>
+        <source>헤드폰</source>
+        <translation>Kopfhörer</translation>
+    </message>
+    <message>
+        <source>버스는 장치를 고르거나 &apos;사용 (장치 없음)&apos;을 고르면 켜지고 믹서에 버스 스트립이 생깁니다. 확인을 누르면 바로 적용됩니다.</source>
+        <translation>Ein Bus wird mit einem Gerät oder „An (kein Gerät)“ eingeschaltet, und im Mischer erscheint ein Bus-Streifen. OK wendet es sofort an.</translation>
     </message>
     <message>
         <source>마스터</source>
         <translation>Master</translation>
+    </message>
+    <message>
+        <source>새 입력의 기본 버스</source>
+        <translation>Standardbus neuer Eingänge</translation>
+    </message>
+    <message>
+        <source>오디오 믹서에 모든 버스 버튼 항상 표시</source>
+        <translation>Im Audiomischer immer alle Bus-Schaltflächen zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioSettingsWindow</name>
+    <message>
+        <source>일반</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>플러그인</source>
+        <translation>Plug-ins</translation>
+    </message>
+    <message>
+        <source>압축기</source>
+        <translation>Kompressor</translation>
+    </message>
+    <message>
+        <source>노이즈 게이트</source>
+        <translation>Noise Gate</translation>
+    </message>
+    <message>
+        <source>채널 믹서</source>
+        <translation>Kanalmischer</translation>
+    </message>
+    <message>
+        <source>채널 매트릭스</source>
+        <translation>Kanalmatrix</translation>
+    </message>
+    <message>
+        <source>버스 믹서</source>
+        <translation>Bus-Mischer</translation>
+    </message>
+    <message>
+        <source>형식</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>48000 Hz 32비트 부동소수 2채널</source>
+        <translation>48000 Hz 32-Bit-Gleitkomma 2 Kanäle</translation>
+    </message>
+    <message>
+        <source>모든 채널</source>
+        <translation>Alle Kanäle</translation>
+    </message>
+    <message>
+        <source>개별 모노</source>
+        <translation>Getrennt mono</translation>
+    </message>
+    <message>
+        <source>개별 모노: 왼쪽·오른쪽에 따로 꽂은 마이크를 각자의 볼륨으로 양쪽에 보냅니다.</source>
+        <translation>Getrennt mono: links und rechts getrennt angeschlossene Mikrofone gehen mit eigener Lautstärke auf beide Seiten.</translation>
+    </message>
+    <message>
+        <source>채널</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>게인</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>자동 게인 조절</source>
+        <translation>Automatische Verstärkungsregelung</translation>
+    </message>
+    <message>
+        <source>마스터 레벨을 약 -20 dBFS(RMS)로 천천히 맞춥니다 (-12 ~ +24 dB).</source>
+        <translation>Bringt den Master-Pegel langsam auf etwa -20 dBFS (RMS) (-12 bis +24 dB).</translation>
+    </message>
+    <message>
+        <source>입력 레벨을 약 -20 dBFS(RMS)로 천천히 맞춥니다 (-12 ~ +24 dB).</source>
+        <translation>Bringt den Eingangspegel langsam auf etwa -20 dBFS (RMS) (-12 bis +24 dB).</translation>
+    </message>
+    <message>
+        <source>지연</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>채널 %1 볼륨</source>
+        <translation>Kanal %1 Lautstärke</translation>
+    </message>
+    <message>
+        <source>채널 %1 게인</source>
+        <translation>Kanal %1 Verstärkung</translation>
+    </message>
+    <message>
+        <source>헤드폰에 마스터 페이더 적용</source>
+        <translation>Master-Fader auf Kopfhörer anwenden</translation>
+    </message>
+    <message>
+        <source>켜면 마스터 페이더와 마스터 음소거가 헤드폰 레벨에도 적용됩니다.</source>
+        <translation>Wenn an, wirken Master-Fader und Master-Stummschaltung auch auf den Kopfhörerpegel.</translation>
+    </message>
+    <message>
+        <source>헤드폰</source>
+        <translation>Kopfhörer</translation>
+    </message>
+    <message>
+        <source>이 입력의 헤드폰 볼륨</source>
+        <translation>Kopfhörerlautstärke dieses Eingangs</translation>
+    </message>
+    <message>
+        <source>믹서에 표시</source>
+        <translation>Im Mischer zeigen</translation>
+    </message>
+    <message>
+        <source>솔로 PFL</source>
+        <translation>Solo PFL</translation>
+    </message>
+    <message>
+        <source>솔로할 때 페이더 앞(PFL) 소리를 헤드폰으로 듣습니다. 끄면 페이더 뒤(AFL).</source>
+        <translation>Beim Solo den Ton vor dem Fader (PFL) im Kopfhörer hören. Aus: nach dem Fader (AFL).</translation>
+    </message>
+    <message>
+        <source>미터 프리페이더</source>
+        <translation>Pre-Fader-Anzeige</translation>
+    </message>
+    <message>
+        <source>믹서·API·포스트 미터가 페이더 앞의 레벨을 보입니다.</source>
+        <translation>Mischer, API und Post-Anzeige zeigen den Pegel vor dem Fader.</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>오디오 설정: 마스터</source>
+        <translation>Audioeinstellungen: Master</translation>
+    </message>
+    <message>
+        <source>오디오 설정: %1 %2</source>
+        <translation>Audioeinstellungen: %1 %2</translation>
+    </message>
+    <message>
+        <source>EQ 사용</source>
+        <translation>EQ verwenden</translation>
+    </message>
+    <message>
+        <source>Hz (그래픽 EQ, 대역마다 ±12 dB)</source>
+        <translation>Hz (grafischer EQ, ±12 dB je Band)</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message>
+        <source>비율</source>
+        <translation>Verhältnis</translation>
+    </message>
+    <message>
+        <source>임계값</source>
+        <translation>Schwelle</translation>
+    </message>
+    <message>
+        <source>임계값을 넘는 레벨을 비율만큼 줄입니다. 비율 1:1이면 동작하지 않습니다. 게인(일반 탭)은 압축기 뒤에 더해집니다.</source>
+        <translation>Senkt den Pegel über der Schwelle um das Verhältnis. Bei 1:1 wirkt er nicht. Die Verstärkung (Reiter Allgemein) kommt nach dem Kompressor hinzu.</translation>
+    </message>
+    <message>
+        <source>레벨이 임계값 아래로 내려가면 소리를 빠르게 줄입니다.</source>
+        <translation>Fällt der Pegel unter die Schwelle, wird der Ton schnell abgesenkt.</translation>
+    </message>
+    <message>
+        <source>채널 %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>소스 채널마다 볼륨을 정합니다 (채널 레벨은 왼쪽 프리 미터). 이 프로그램은 모든 입력 소리를 스테레오로 받으므로 채널은 2개입니다.</source>
+        <translation>Legt die Lautstärke je Quellkanal fest (Kanalpegel in der Pre-Anzeige links). Dieses Programm nimmt jeden Eingangston in Stereo, daher 2 Kanäle.</translation>
+    </message>
+    <message>
+        <source>버스마다 이 입력이 보내는 양과 버스 지정(버튼)을 정합니다. 스피커(음소거)는 모든 버스에 적용됩니다.</source>
+        <translation>Je Bus, wie viel dieser Eingang sendet und die Buszuweisung (Schaltfläche). Der Lautsprecher (Stumm) gilt für alle Busse.</translation>
+    </message>
+    <message>
+        <source>오디오 플러그인</source>
+        <translation>Audio-Plug-ins</translation>
+    </message>
+    <message>
+        <source>편집기 표시</source>
+        <translation>Editor zeigen</translation>
+    </message>
+    <message>
+        <source>프리셋</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>현재</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>기본값</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>마스터 L</source>
+        <translation>Master L</translation>
+    </message>
+    <message>
+        <source>마스터 R</source>
+        <translation>Master R</translation>
+    </message>
+    <message>
+        <source>헤드폰 L</source>
+        <translation>Kopfhörer L</translation>
+    </message>
+    <message>
+        <source>헤드폰 R</source>
+        <translation>Kopfhörer R</translation>
     </message>
 </context>
 <context>
@@ -1795,10 +2246,6 @@
         <translation>Aufnahme</translation>
     </message>
     <message>
-        <source>녹화 시작/정지</source>
-        <translation>Aufnahme starten/stoppen</translation>
-    </message>
-    <message>
         <source>외부 출력</source>
         <translation>Extern</translation>
     </message>
@@ -1811,32 +2258,12 @@
         <translation>MultiCorder</translation>
     </message>
     <message>
-        <source>재생 목록</source>
-        <translation>Playlist</translation>
-    </message>
-    <message>
         <source>오버레이</source>
         <translation>Overlay</translation>
     </message>
     <message>
-        <source>오버레이 설정</source>
-        <translation>Overlay-Einstellungen</translation>
-    </message>
-    <message>
-        <source>도구</source>
-        <translation>Werkzeuge</translation>
-    </message>
-    <message>
         <source>통계</source>
         <translation>Statistik</translation>
-    </message>
-    <message>
-        <source>단축키 패드</source>
-        <translation>Tastenfeld</translation>
-    </message>
-    <message>
-        <source>스냅샷</source>
-        <translation>Schnappschuss</translation>
     </message>
     <message>
         <source>잠금: 닫기·녹화 같은 버튼 잠금/해제</source>
@@ -1845,6 +2272,82 @@
     <message>
         <source>녹화 중 %1 · %2 fps · 드롭 프레임 %3</source>
         <translation>Aufnahme %1 · %2 fps · verworfene Bilder %3</translation>
+    </message>
+    <message>
+        <source>입력 추가 (▴ 입력 종류)</source>
+        <translation>Eingang hinzufügen (▴ Eingangsarten)</translation>
+    </message>
+    <message>
+        <source>녹화 시작/중지</source>
+        <translation>Aufnahme starten/stoppen</translation>
+    </message>
+    <message>
+        <source>녹화 설정, 녹화 정보</source>
+        <translation>Aufnahme einrichten, Aufnahmeinformationen</translation>
+    </message>
+    <message>
+        <source>외부 출력 시작/중지</source>
+        <translation>Externe Ausgabe starten/stoppen</translation>
+    </message>
+    <message>
+        <source>외부 출력 설정</source>
+        <translation>Einstellungen der externen Ausgabe</translation>
+    </message>
+    <message>
+        <source>송출 시작/중지</source>
+        <translation>Streaming starten/stoppen</translation>
+    </message>
+    <message>
+        <source>송출 설정, 모든 송출 시작/정지</source>
+        <translation>Streaming-Einstellungen, alle Streams starten/stoppen</translation>
+    </message>
+    <message>
+        <source>LIVE %1곳</source>
+        <translation>LIVE %1</translation>
+    </message>
+    <message>
+        <source>연결 중</source>
+        <translation>Verbinde</translation>
+    </message>
+    <message>
+        <source>멀티코더 시작/중지</source>
+        <translation>Multi-Recorder starten/stoppen</translation>
+    </message>
+    <message>
+        <source>멀티코더 설정</source>
+        <translation>Multi-Recorder-Einstellungen</translation>
+    </message>
+    <message>
+        <source>재생목록</source>
+        <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>재생목록 시작/중지</source>
+        <translation>Playlist starten/stoppen</translation>
+    </message>
+    <message>
+        <source>재생목록 설정</source>
+        <translation>Playlist-Einstellungen</translation>
+    </message>
+    <message>
+        <source>오버레이 채널 설정</source>
+        <translation>Overlay-Kanäle einstellen</translation>
+    </message>
+    <message>
+        <source>도구 메뉴</source>
+        <translation>Werkzeugmenü</translation>
+    </message>
+    <message>
+        <source>단축키</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>스냅샷: 송출 화면을 이미지로 저장</source>
+        <translation>Schnappschuss: Programmbild als Bild speichern</translation>
+    </message>
+    <message>
+        <source>출력</source>
+        <translation>Ausgaben</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2933,17 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::LevelMeterPair</name>
+    <message>
+        <source>프리</source>
+        <translation>Pre</translation>
+    </message>
+    <message>
+        <source>포스트</source>
+        <translation>Post</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::ListForm</name>
     <message>
         <source>목록에는 비디오·오디오·재생목록(M3U) 파일을 넣을 수 있습니다.</source>
@@ -2591,14 +3105,6 @@
         <translation>SRT-Ausgang %1 konnte nicht gestartet werden: %2</translation>
     </message>
     <message>
-        <source>디스플레이 %1</source>
-        <translation>Anzeige %1</translation>
-    </message>
-    <message>
-        <source>디스플레이 설정...</source>
-        <translation>Anzeigeeinstellungen...</translation>
-    </message>
-    <message>
         <source>잠금 상태에서는 녹화를 멈출 수 없습니다</source>
         <translation>Im gesperrten Zustand kann die Aufnahme nicht gestoppt werden</translation>
     </message>
@@ -2719,10 +3225,6 @@
         <translation>%1 fehlgeschlagen: %2</translation>
     </message>
     <message>
-        <source>송출 설정을 열 수 없습니다 (송출 기능 없음)</source>
-        <translation>Streaming-Einstellungen können nicht geöffnet werden (keine Streaming-Funktion)</translation>
-    </message>
-    <message>
         <source>입력 검색</source>
         <translation>Eingänge suchen</translation>
     </message>
@@ -2755,24 +3257,12 @@
         <translation>Mehr...</translation>
     </message>
     <message>
-        <source>오디오 엔진</source>
-        <translation>Audio-Engine</translation>
-    </message>
-    <message>
-        <source>MultiView · Mix · 입력</source>
-        <translation>MultiView · Mix · Eingänge</translation>
-    </message>
-    <message>
         <source>MP3 녹음 중 %1 · %2 kb/s</source>
         <translation>MP3-Aufnahme läuft %1 · %2 kb/s</translation>
     </message>
     <message>
         <source>녹화 %1 · MP3</source>
         <translation>Aufnahme %1 · MP3</translation>
-    </message>
-    <message>
-        <source>송출 %1 로그</source>
-        <translation>Stream-%1-Protokoll</translation>
     </message>
     <message>
         <source>스냅샷 파일을 쓰지 못했습니다: %1</source>
@@ -3217,6 +3707,105 @@
     <message>
         <source>(다른 VASK용으로 지정된 소스 %1개는 숨김)</source>
         <translation>(%1 Quellen für ein anderes VASK ausgeblendet)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::OutputUi</name>
+    <message>
+        <source>잠금 상태에서는 %1을(를) 멈출 수 없습니다</source>
+        <translation>%1 kann im gesperrten Zustand nicht gestoppt werden</translation>
+    </message>
+    <message>
+        <source>예</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>아니요</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>송출</source>
+        <translation>Streaming</translation>
+    </message>
+    <message>
+        <source>송출을 중지할까요?</source>
+        <translation>Streaming stoppen?</translation>
+    </message>
+    <message>
+        <source>모든 송출을 중지할까요?</source>
+        <translation>Alle Streams stoppen?</translation>
+    </message>
+    <message>
+        <source>송출 %1을(를) 중지할까요?</source>
+        <translation>Stream %1 stoppen?</translation>
+    </message>
+    <message>
+        <source>멀티코더</source>
+        <translation>Multi-Recorder</translation>
+    </message>
+    <message>
+        <source>멀티코더를 중지할까요?</source>
+        <translation>Multi-Recorder stoppen?</translation>
+    </message>
+    <message>
+        <source>외부 출력</source>
+        <translation>Externe Ausgabe</translation>
+    </message>
+    <message>
+        <source>외부 출력을 중지할까요?</source>
+        <translation>Externe Ausgabe stoppen?</translation>
+    </message>
+    <message>
+        <source>송출 설정...</source>
+        <translation>Streaming-Einstellungen...</translation>
+    </message>
+    <message>
+        <source>모든 송출 정지</source>
+        <translation>Alle Streams stoppen</translation>
+    </message>
+    <message>
+        <source>모든 송출 시작</source>
+        <translation>Alle Streams starten</translation>
+    </message>
+    <message>
+        <source>송출 %1 정지</source>
+        <translation>Stream %1 stoppen</translation>
+    </message>
+    <message>
+        <source>송출 %1 시작</source>
+        <translation>Stream %1 starten</translation>
+    </message>
+    <message>
+        <source>외부 출력 설정</source>
+        <translation>Einstellungen der externen Ausgabe</translation>
+    </message>
+    <message>
+        <source>%1 (사용 중) %2</source>
+        <translation>%1 (aktiv) %2</translation>
+    </message>
+    <message>
+        <source>%1 (사용 안 함)</source>
+        <translation>%1 (nicht verwendet)</translation>
+    </message>
+    <message>
+        <source>출력 / NDI / OMT / SRT 설정</source>
+        <translation>Ausgabe / NDI / OMT / SRT einstellen</translation>
+    </message>
+    <message>
+        <source>디스플레이 %1</source>
+        <translation>Bildschirm %1</translation>
+    </message>
+    <message>
+        <source>디스플레이 %1 (전체 화면 2)</source>
+        <translation>Bildschirm %1 (Vollbild 2)</translation>
+    </message>
+    <message>
+        <source>자동</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>디스플레이 설정...</source>
+        <translation>Bildschirmeinstellungen...</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4737,267 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
     <message>
         <source>오류로 멈춤</source>
         <translation>Durch Fehler gestoppt</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamingQualityDialog</name>
+    <message>
+        <source>송출 품질</source>
+        <translation>Streaming-Qualität</translation>
+    </message>
+    <message>
+        <source>송출할 믹스: 마스터, 버스 하나 또는 버스 조합(채널을 나란히). 여러 채널을 받지 않는 서비스가 많으니 보통은 마스터나 버스 하나를 쓰세요.</source>
+        <translation>Die zu sendende Mischung: Master, ein Bus oder eine Kombination von Bussen (Kanäle nebeneinander). Viele Dienste nehmen nicht mehrere Kanäle an; meist Master oder einen Bus verwenden.</translation>
+    </message>
+    <message>
+        <source>비디오 비트레이트 (kbps)</source>
+        <translation>Video-Bitrate (kbps)</translation>
+    </message>
+    <message>
+        <source>인코딩 크기</source>
+        <translation>Kodiergröße</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 (kbps)</source>
+        <translation>Audio-Bitrate (kbps)</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 소스</source>
+        <translation>Video &gt; Quelle</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 형식</source>
+        <translation>Video &gt; Format</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 프로필</source>
+        <translation>Video &gt; Profil</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 레벨</source>
+        <translation>Video &gt; Level</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 프리셋</source>
+        <translation>Video &gt; Voreinstellung</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 화면 비율 / 자르기</source>
+        <translation>Video &gt; Seitenverhältnis / Zuschnitt</translation>
+    </message>
+    <message>
+        <source>오디오 &gt; 형식</source>
+        <translation>Audio &gt; Format</translation>
+    </message>
+    <message>
+        <source>오디오 &gt; 채널</source>
+        <translation>Audio &gt; Kanäle</translation>
+    </message>
+    <message>
+        <source>모든 스트림 공통 설정</source>
+        <translation>Gemeinsame Einstellungen aller Streams</translation>
+    </message>
+    <message>
+        <source>키프레임 간격 (초)</source>
+        <translation>Keyframe-Intervall (s)</translation>
+    </message>
+    <message>
+        <source>송출 지연 (초)</source>
+        <translation>Stream-Verzögerung (s)</translation>
+    </message>
+    <message>
+        <source>스레드</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <source>네트워크 버퍼 (초)</source>
+        <translation>Netzwerkpuffer (s)</translation>
+    </message>
+    <message>
+        <source>엄격한 CBR</source>
+        <translation>Striktes CBR</translation>
+    </message>
+    <message>
+        <source>NAL CBR</source>
+        <translation>NAL-CBR</translation>
+    </message>
+    <message>
+        <source>키프레임 정렬</source>
+        <translation>Keyframe-Ausrichtung</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamingSettingsDialog</name>
+    <message>
+        <source>프로필 추가</source>
+        <translation>Profil hinzufügen</translation>
+    </message>
+    <message>
+        <source>새 프로필 이름</source>
+        <translation>Name des neuen Profils</translation>
+    </message>
+    <message>
+        <source>송출 설정</source>
+        <translation>Streaming-Einstellungen</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>프로필</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>목적지</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>표시 이름</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>채널·페이지명 (선택, 송출 상태 줄에 표시)</source>
+        <translation>Kanal- oder Seitenname (optional, in der Stream-Statuszeile)</translation>
+    </message>
+    <message>
+        <source>T-바 아래 송출 상태 줄에 서비스 이름과 함께 보입니다. 스트림 키로 보내는 목적지는 채널 이름을 알 수 없어 직접 적습니다.</source>
+        <translation>Wird mit dem Dienstnamen in der Stream-Statuszeile unter dem T-Bar angezeigt. Bei Zielen mit Streamschlüssel ist der Kanalname nicht bekannt; tragen Sie ihn hier ein.</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>고급</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>스트림 1 품질 사용</source>
+        <translation>Qualität von Stream 1 verwenden</translation>
+    </message>
+    <message>
+        <source>품질 세부 설정</source>
+        <translation>Qualitätsdetails</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>내장 FFmpeg(LGPL) 엔진 하나로 송출합니다. FMLE(외부 프로그램)는 지원하지 않습니다.</source>
+        <translation>Gestreamt wird mit der eingebauten FFmpeg-Engine (LGPL). FMLE (externes Programm) wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>Hardware-Encoder verwenden</translation>
+    </message>
+    <message>
+        <source>응용 프로그램</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>모두 시작</source>
+        <translation>Alle starten</translation>
+    </message>
+    <message>
+        <source>상태 보기</source>
+        <translation>Status anzeigen</translation>
+    </message>
+    <message>
+        <source>저장 후 닫기</source>
+        <translation>Speichern und schließen</translation>
+    </message>
+    <message>
+        <source>스트림 ID</source>
+        <translation>Stream-ID</translation>
+    </message>
+    <message>
+        <source>스트림 이름 또는 키</source>
+        <translation>Streamname oder -schlüssel</translation>
+    </message>
+    <message>
+        <source>SRT 송출 (Caller 모드, MPEG-TS)</source>
+        <translation>SRT-Streaming (Caller-Modus, MPEG-TS)</translation>
+    </message>
+    <message>
+        <source>모두 정지</source>
+        <translation>Alle stoppen</translation>
+    </message>
+    <message>
+        <source>%1 정지</source>
+        <translation>%1 stoppen</translation>
+    </message>
+    <message>
+        <source>%1 시작</source>
+        <translation>%1 starten</translation>
+    </message>
+    <message>
+        <source>송출</source>
+        <translation>Streaming</translation>
+    </message>
+    <message>
+        <source>모든 송출을 중지할까요?</source>
+        <translation>Alle Streams stoppen?</translation>
+    </message>
+    <message>
+        <source>송출 %1을(를) 중지할까요?</source>
+        <translation>Stream %1 stoppen?</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>스트림 사용자 이름</source>
+        <translation>Stream-Benutzername</translation>
+    </message>
+    <message>
+        <source>비밀번호</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>사용자 에이전트</source>
+        <translation>User-Agent</translation>
+    </message>
+    <message>
+        <source>서비스 로그인형 목적지는 지원하지 않습니다. 서비스가 주는 RTMP 주소와 키로 Custom RTMP Server를 쓰세요.</source>
+        <translation>Ziele mit Dienst-Anmeldung werden nicht unterstützt. Verwenden Sie Custom RTMP Server mit der RTMP-Adresse und dem Schlüssel des Dienstes.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamingStatusDialog</name>
+    <message>
+        <source>송출 로그</source>
+        <translation>Stream-Protokoll</translation>
+    </message>
+    <message>
+        <source>로그 파일 보기</source>
+        <translation>Protokolldateien anzeigen</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>스트림 %1: %2  %3  %4  %5 kbps  프레임 %6  드롭 %7  재연결 %8  %9</source>
+        <translation>Stream %1: %2  %3  %4  %5 kbps  Frames %6  verworfen %7  Neuverbindungen %8  %9</translation>
     </message>
 </context>
 <context>

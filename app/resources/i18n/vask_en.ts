@@ -408,6 +408,10 @@
         <source>C (바로 바꾸기)</source>
         <translation>C (cut straight)</translation>
     </message>
+    <message>
+        <source>재설정</source>
+        <translation>Reset</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSource</name>
@@ -873,6 +877,10 @@
     <message>
         <source>오버레이 %1: YouTube 플레이어 앞이라 나가지 않습니다.</source>
         <translation>Overlay %1: not output because it is in front of the YouTube player.</translation>
+    </message>
+    <message>
+        <source>YouTube 소리는 화면이 송출될 때만 나갑니다. 오디오 자동 믹스를 켜면 송출할 때 켜지고, 끄면 송출 중에 직접 켭니다.</source>
+        <translation>YouTube sound goes out only while its picture is on air. With auto audio mix on it comes on when on air; with it off, switch it on yourself while on air.</translation>
     </message>
 </context>
 <context>
@@ -1492,6 +1500,147 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::AiAudioUi</name>
+    <message>
+        <source>마이크 %1</source>
+        <translation>Mic %1</translation>
+    </message>
+    <message>
+        <source>AI: 역할 없음</source>
+        <translation>AI: no role</translation>
+    </message>
+    <message>
+        <source>AI 사용</source>
+        <translation>Use AI</translation>
+    </message>
+    <message>
+        <source>역할 없음</source>
+        <translation>No role</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioBusManagerDialog</name>
+    <message>
+        <source>오디오 버스 관리자</source>
+        <translation>Audio bus manager</translation>
+    </message>
+    <message>
+        <source>입력 필터</source>
+        <translation>Input filter</translation>
+    </message>
+    <message>
+        <source>모든 입력</source>
+        <translation>All inputs</translation>
+    </message>
+    <message>
+        <source>비디오·오디오 파일</source>
+        <translation>Video and audio files</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>오디오 장치</source>
+        <translation>Audio device</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>버스 믹서</source>
+        <translation>Bus mixer</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioEngineDialog</name>
+    <message>
+        <source>오디오 엔진</source>
+        <translation>Audio engine</translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>샘플 속도</source>
+        <translation>Sample rate</translation>
+    </message>
+    <message>
+        <source>비트 깊이</source>
+        <translation>Bit depth</translation>
+    </message>
+    <message>
+        <source>믹싱 오류</source>
+        <translation>Mixing errors</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>샘플</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>버린 샘플 (읽기 / 쓰기)</source>
+        <translation>Dropped samples (read / write)</translation>
+    </message>
+    <message>
+        <source>지연</source>
+        <translation>Latency</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>실행 중</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>멈춤</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>32비트 부동소수 (스테레오)</source>
+        <translation>32-bit float (stereo)</translation>
+    </message>
+    <message>
+        <source>믹서</source>
+        <translation>Mixer</translation>
+    </message>
+    <message>
+        <source>출력 (장치 없음)</source>
+        <translation>Output (no device)</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>헤드폰</source>
+        <translation>Headphones</translation>
+    </message>
+    <message>
+        <source>버스 </source>
+        <translation>Bus </translation>
+    </message>
+    <message>
+        <source>출력: %1 (%2)</source>
+        <translation>Output: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::AudioInputDialog</name>
     <message>
         <source>입력 추가 - 오디오 입력</source>
@@ -1553,20 +1702,322 @@
 <context>
     <name>kelm::ui::AudioMixerPanel</name>
     <message>
-        <source>오디오 엔진</source>
-        <translation>Audio engine</translation>
+        <source>마스터</source>
+        <translation>Master</translation>
     </message>
     <message>
-        <source>믹서를 떼어 별도 창으로 띄우기 / 다시 붙이기</source>
-        <translation>Detach the mixer into its own window / attach it again</translation>
+        <source>출력</source>
+        <translation>Outputs</translation>
     </message>
     <message>
-        <source>오디오 믹서</source>
-        <translation>Audio mixer</translation>
+        <source>녹화</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>버스 %1</source>
+        <translation>Bus %1</translation>
+    </message>
+    <message>
+        <source>버스 오디오 플러그인</source>
+        <translation>Bus audio plug-in</translation>
+    </message>
+    <message>
+        <source>모든 버스 버튼 표시</source>
+        <translation>Show all bus buttons</translation>
+    </message>
+    <message>
+        <source>오른쪽 클릭: 이 줄 접기/펴기</source>
+        <translation>Right click: collapse/expand this row</translation>
+    </message>
+    <message>
+        <source>볼륨 %1 dB · 끌기 또는 마우스 휠, 두 번 클릭: 0 dB</source>
+        <translation>Volume %1 dB · drag or mouse wheel, double click: 0 dB</translation>
+    </message>
+    <message>
+        <source>이 입력 소리 켜기/끄기</source>
+        <translation>Switch this input&apos;s sound on/off</translation>
+    </message>
+    <message>
+        <source>오디오 자동 믹스: 켜면 송출될 때 소리가 켜지고, 송출에서 빠지면 꺼집니다</source>
+        <translation>Auto audio mix: when on, the sound comes on when the input goes on air and off when it leaves</translation>
+    </message>
+    <message>
+        <source>솔로: 이 입력만 헤드폰으로 듣기 (오른쪽 클릭: 여러 입력 함께)</source>
+        <translation>Solo: hear only this input on the headphones (right click: several inputs together)</translation>
+    </message>
+    <message>
+        <source>밸런스 (두 번 클릭: 가운데)</source>
+        <translation>Balance (double click: centre)</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>소리가 있는 입력이 여기에 나옵니다</source>
+        <translation>Inputs with sound appear here</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioOutputsPage</name>
+    <message>
+        <source>기본 재생 장치</source>
+        <translation>Default playback device</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>사용 (장치 없음)</source>
+        <translation>On (no device)</translation>
+    </message>
+    <message>
+        <source>%1 (연결 안 됨)</source>
+        <translation>%1 (not connected)</translation>
+    </message>
+    <message>
+        <source>마스터 출력</source>
+        <translation>Master output</translation>
+    </message>
+    <message>
+        <source>마스터와 같은 장치·채널이면 헤드폰이 우선합니다. 그때 스피커에는 헤드폰 믹스가 나가고 마스터 페이더는 그 레벨을 바꾸지 않습니다.</source>
+        <translation>With the same device and channels as the master, the headphones win: the speakers then get the headphone mix and the master fader does not change its level.</translation>
+    </message>
+    <message>
+        <source>헤드폰</source>
+        <translation>Headphones</translation>
+    </message>
+    <message>
+        <source>버스는 장치를 고르거나 &apos;사용 (장치 없음)&apos;을 고르면 켜지고 믹서에 버스 스트립이 생깁니다. 확인을 누르면 바로 적용됩니다.</source>
+        <translation>A bus is switched on by choosing a device or &apos;On (no device)&apos;, and a bus strip appears in the mixer. Pressing OK applies it at once.</translation>
     </message>
     <message>
         <source>마스터</source>
         <translation>Master</translation>
+    </message>
+    <message>
+        <source>새 입력의 기본 버스</source>
+        <translation>Default bus of new inputs</translation>
+    </message>
+    <message>
+        <source>오디오 믹서에 모든 버스 버튼 항상 표시</source>
+        <translation>Always show all bus buttons in the audio mixer</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioSettingsWindow</name>
+    <message>
+        <source>일반</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>플러그인</source>
+        <translation>Plug-ins</translation>
+    </message>
+    <message>
+        <source>압축기</source>
+        <translation>Compressor</translation>
+    </message>
+    <message>
+        <source>노이즈 게이트</source>
+        <translation>Noise gate</translation>
+    </message>
+    <message>
+        <source>채널 믹서</source>
+        <translation>Channel mixer</translation>
+    </message>
+    <message>
+        <source>채널 매트릭스</source>
+        <translation>Channel matrix</translation>
+    </message>
+    <message>
+        <source>버스 믹서</source>
+        <translation>Bus mixer</translation>
+    </message>
+    <message>
+        <source>형식</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>48000 Hz 32비트 부동소수 2채널</source>
+        <translation>48000 Hz 32-bit float 2 channels</translation>
+    </message>
+    <message>
+        <source>모든 채널</source>
+        <translation>All channels</translation>
+    </message>
+    <message>
+        <source>개별 모노</source>
+        <translation>Separate mono</translation>
+    </message>
+    <message>
+        <source>개별 모노: 왼쪽·오른쪽에 따로 꽂은 마이크를 각자의 볼륨으로 양쪽에 보냅니다.</source>
+        <translation>Separate mono: microphones plugged into left and right separately go to both sides, each at its own volume.</translation>
+    </message>
+    <message>
+        <source>채널</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>게인</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>자동 게인 조절</source>
+        <translation>Automatic gain control</translation>
+    </message>
+    <message>
+        <source>마스터 레벨을 약 -20 dBFS(RMS)로 천천히 맞춥니다 (-12 ~ +24 dB).</source>
+        <translation>Slowly brings the master level to about -20 dBFS (RMS) (-12 to +24 dB).</translation>
+    </message>
+    <message>
+        <source>입력 레벨을 약 -20 dBFS(RMS)로 천천히 맞춥니다 (-12 ~ +24 dB).</source>
+        <translation>Slowly brings the input level to about -20 dBFS (RMS) (-12 to +24 dB).</translation>
+    </message>
+    <message>
+        <source>지연</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>채널 %1 볼륨</source>
+        <translation>Channel %1 volume</translation>
+    </message>
+    <message>
+        <source>채널 %1 게인</source>
+        <translation>Channel %1 gain</translation>
+    </message>
+    <message>
+        <source>헤드폰에 마스터 페이더 적용</source>
+        <translation>Apply the master fader to the headphones</translation>
+    </message>
+    <message>
+        <source>켜면 마스터 페이더와 마스터 음소거가 헤드폰 레벨에도 적용됩니다.</source>
+        <translation>When on, the master fader and master mute also apply to the headphone level.</translation>
+    </message>
+    <message>
+        <source>헤드폰</source>
+        <translation>Headphones</translation>
+    </message>
+    <message>
+        <source>이 입력의 헤드폰 볼륨</source>
+        <translation>This input&apos;s headphone volume</translation>
+    </message>
+    <message>
+        <source>믹서에 표시</source>
+        <translation>Show in mixer</translation>
+    </message>
+    <message>
+        <source>솔로 PFL</source>
+        <translation>Solo PFL</translation>
+    </message>
+    <message>
+        <source>솔로할 때 페이더 앞(PFL) 소리를 헤드폰으로 듣습니다. 끄면 페이더 뒤(AFL).</source>
+        <translation>When soloed, hear the pre-fader (PFL) sound on the headphones. Off: after the fader (AFL).</translation>
+    </message>
+    <message>
+        <source>미터 프리페이더</source>
+        <translation>Pre-fader meters</translation>
+    </message>
+    <message>
+        <source>믹서·API·포스트 미터가 페이더 앞의 레벨을 보입니다.</source>
+        <translation>The mixer, API and post meters show the level before the fader.</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>오디오 설정: 마스터</source>
+        <translation>Audio settings: Master</translation>
+    </message>
+    <message>
+        <source>오디오 설정: %1 %2</source>
+        <translation>Audio settings: %1 %2</translation>
+    </message>
+    <message>
+        <source>EQ 사용</source>
+        <translation>Use EQ</translation>
+    </message>
+    <message>
+        <source>Hz (그래픽 EQ, 대역마다 ±12 dB)</source>
+        <translation>Hz (graphic EQ, ±12 dB per band)</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>비율</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>임계값</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>임계값을 넘는 레벨을 비율만큼 줄입니다. 비율 1:1이면 동작하지 않습니다. 게인(일반 탭)은 압축기 뒤에 더해집니다.</source>
+        <translation>Reduces the level above the threshold by the ratio. A ratio of 1:1 does nothing. The gain (General tab) is added after the compressor.</translation>
+    </message>
+    <message>
+        <source>레벨이 임계값 아래로 내려가면 소리를 빠르게 줄입니다.</source>
+        <translation>When the level falls below the threshold, the sound is quickly reduced.</translation>
+    </message>
+    <message>
+        <source>채널 %1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message>
+        <source>소스 채널마다 볼륨을 정합니다 (채널 레벨은 왼쪽 프리 미터). 이 프로그램은 모든 입력 소리를 스테레오로 받으므로 채널은 2개입니다.</source>
+        <translation>Sets the volume of each source channel (channel levels on the pre meter at the left). This program takes every input&apos;s sound in stereo, so there are 2 channels.</translation>
+    </message>
+    <message>
+        <source>버스마다 이 입력이 보내는 양과 버스 지정(버튼)을 정합니다. 스피커(음소거)는 모든 버스에 적용됩니다.</source>
+        <translation>Per bus, how much this input sends and the bus assignment (button). The speaker (mute) applies to all buses.</translation>
+    </message>
+    <message>
+        <source>오디오 플러그인</source>
+        <translation>Audio plug-ins</translation>
+    </message>
+    <message>
+        <source>편집기 표시</source>
+        <translation>Show editor</translation>
+    </message>
+    <message>
+        <source>프리셋</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>현재</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>기본값</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>마스터 L</source>
+        <translation>Master L</translation>
+    </message>
+    <message>
+        <source>마스터 R</source>
+        <translation>Master R</translation>
+    </message>
+    <message>
+        <source>헤드폰 L</source>
+        <translation>Headphones L</translation>
+    </message>
+    <message>
+        <source>헤드폰 R</source>
+        <translation>Headphones R</translation>
     </message>
 </context>
 <context>
@@ -1795,10 +2246,6 @@
         <translation>Record</translation>
     </message>
     <message>
-        <source>녹화 시작/정지</source>
-        <translation>Start/stop recording</translation>
-    </message>
-    <message>
         <source>외부 출력</source>
         <translation>External</translation>
     </message>
@@ -1811,32 +2258,12 @@
         <translation>MultiCorder</translation>
     </message>
     <message>
-        <source>재생 목록</source>
-        <translation>Playlist</translation>
-    </message>
-    <message>
         <source>오버레이</source>
         <translation>Overlay</translation>
     </message>
     <message>
-        <source>오버레이 설정</source>
-        <translation>Overlay settings</translation>
-    </message>
-    <message>
-        <source>도구</source>
-        <translation>Tools</translation>
-    </message>
-    <message>
         <source>통계</source>
         <translation>Statistics</translation>
-    </message>
-    <message>
-        <source>단축키 패드</source>
-        <translation>Shortcut pad</translation>
-    </message>
-    <message>
-        <source>스냅샷</source>
-        <translation>Snapshot</translation>
     </message>
     <message>
         <source>잠금: 닫기·녹화 같은 버튼 잠금/해제</source>
@@ -1845,6 +2272,82 @@
     <message>
         <source>녹화 중 %1 · %2 fps · 드롭 프레임 %3</source>
         <translation>Recording %1 · %2 fps · dropped frames %3</translation>
+    </message>
+    <message>
+        <source>입력 추가 (▴ 입력 종류)</source>
+        <translation>Add input (▴ input types)</translation>
+    </message>
+    <message>
+        <source>녹화 시작/중지</source>
+        <translation>Start/stop recording</translation>
+    </message>
+    <message>
+        <source>녹화 설정, 녹화 정보</source>
+        <translation>Recording setup, recording information</translation>
+    </message>
+    <message>
+        <source>외부 출력 시작/중지</source>
+        <translation>Start/stop external output</translation>
+    </message>
+    <message>
+        <source>외부 출력 설정</source>
+        <translation>External output settings</translation>
+    </message>
+    <message>
+        <source>송출 시작/중지</source>
+        <translation>Start/stop streaming</translation>
+    </message>
+    <message>
+        <source>송출 설정, 모든 송출 시작/정지</source>
+        <translation>Streaming settings, start/stop all streams</translation>
+    </message>
+    <message>
+        <source>LIVE %1곳</source>
+        <translation>LIVE %1</translation>
+    </message>
+    <message>
+        <source>연결 중</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
+        <source>멀티코더 시작/중지</source>
+        <translation>Start/stop multi-corder</translation>
+    </message>
+    <message>
+        <source>멀티코더 설정</source>
+        <translation>Multi-corder settings</translation>
+    </message>
+    <message>
+        <source>재생목록</source>
+        <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>재생목록 시작/중지</source>
+        <translation>Start/stop playlist</translation>
+    </message>
+    <message>
+        <source>재생목록 설정</source>
+        <translation>Playlist settings</translation>
+    </message>
+    <message>
+        <source>오버레이 채널 설정</source>
+        <translation>Overlay channel settings</translation>
+    </message>
+    <message>
+        <source>도구 메뉴</source>
+        <translation>Tools menu</translation>
+    </message>
+    <message>
+        <source>단축키</source>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>스냅샷: 송출 화면을 이미지로 저장</source>
+        <translation>Snapshot: save the program picture as an image</translation>
+    </message>
+    <message>
+        <source>출력</source>
+        <translation>Outputs</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2933,17 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::LevelMeterPair</name>
+    <message>
+        <source>프리</source>
+        <translation>Pre</translation>
+    </message>
+    <message>
+        <source>포스트</source>
+        <translation>Post</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::ListForm</name>
     <message>
         <source>목록에는 비디오·오디오·재생목록(M3U) 파일을 넣을 수 있습니다.</source>
@@ -2591,14 +3105,6 @@
         <translation>Could not start SRT output %1: %2</translation>
     </message>
     <message>
-        <source>디스플레이 %1</source>
-        <translation>Display %1</translation>
-    </message>
-    <message>
-        <source>디스플레이 설정...</source>
-        <translation>Display settings...</translation>
-    </message>
-    <message>
         <source>잠금 상태에서는 녹화를 멈출 수 없습니다</source>
         <translation>Cannot stop the recording while locked</translation>
     </message>
@@ -2719,10 +3225,6 @@
         <translation>%1 failed: %2</translation>
     </message>
     <message>
-        <source>송출 설정을 열 수 없습니다 (송출 기능 없음)</source>
-        <translation>Cannot open the streaming settings (no streaming feature)</translation>
-    </message>
-    <message>
         <source>입력 검색</source>
         <translation>Search inputs</translation>
     </message>
@@ -2755,24 +3257,12 @@
         <translation>More...</translation>
     </message>
     <message>
-        <source>오디오 엔진</source>
-        <translation>Audio engine</translation>
-    </message>
-    <message>
-        <source>MultiView · Mix · 입력</source>
-        <translation>MultiView · Mix · Inputs</translation>
-    </message>
-    <message>
         <source>MP3 녹음 중 %1 · %2 kb/s</source>
         <translation>Recording MP3 %1 · %2 kb/s</translation>
     </message>
     <message>
         <source>녹화 %1 · MP3</source>
         <translation>Recording %1 · MP3</translation>
-    </message>
-    <message>
-        <source>송출 %1 로그</source>
-        <translation>Stream %1 log</translation>
     </message>
     <message>
         <source>스냅샷 파일을 쓰지 못했습니다: %1</source>
@@ -3217,6 +3707,105 @@
     <message>
         <source>(다른 VASK용으로 지정된 소스 %1개는 숨김)</source>
         <translation>(%1 sources meant for another VASK hidden)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::OutputUi</name>
+    <message>
+        <source>잠금 상태에서는 %1을(를) 멈출 수 없습니다</source>
+        <translation>%1 cannot be stopped while locked</translation>
+    </message>
+    <message>
+        <source>예</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>아니요</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>송출</source>
+        <translation>Streaming</translation>
+    </message>
+    <message>
+        <source>송출을 중지할까요?</source>
+        <translation>Stop streaming?</translation>
+    </message>
+    <message>
+        <source>모든 송출을 중지할까요?</source>
+        <translation>Stop all streams?</translation>
+    </message>
+    <message>
+        <source>송출 %1을(를) 중지할까요?</source>
+        <translation>Stop stream %1?</translation>
+    </message>
+    <message>
+        <source>멀티코더</source>
+        <translation>Multi-corder</translation>
+    </message>
+    <message>
+        <source>멀티코더를 중지할까요?</source>
+        <translation>Stop the multi-corder?</translation>
+    </message>
+    <message>
+        <source>외부 출력</source>
+        <translation>External output</translation>
+    </message>
+    <message>
+        <source>외부 출력을 중지할까요?</source>
+        <translation>Stop the external output?</translation>
+    </message>
+    <message>
+        <source>송출 설정...</source>
+        <translation>Streaming settings...</translation>
+    </message>
+    <message>
+        <source>모든 송출 정지</source>
+        <translation>Stop all streams</translation>
+    </message>
+    <message>
+        <source>모든 송출 시작</source>
+        <translation>Start all streams</translation>
+    </message>
+    <message>
+        <source>송출 %1 정지</source>
+        <translation>Stop stream %1</translation>
+    </message>
+    <message>
+        <source>송출 %1 시작</source>
+        <translation>Start stream %1</translation>
+    </message>
+    <message>
+        <source>외부 출력 설정</source>
+        <translation>External output settings</translation>
+    </message>
+    <message>
+        <source>%1 (사용 중) %2</source>
+        <translation>%1 (in use) %2</translation>
+    </message>
+    <message>
+        <source>%1 (사용 안 함)</source>
+        <translation>%1 (not used)</translation>
+    </message>
+    <message>
+        <source>출력 / NDI / OMT / SRT 설정</source>
+        <translation>Output / NDI / OMT / SRT settings</translation>
+    </message>
+    <message>
+        <source>디스플레이 %1</source>
+        <translation>Display %1</translation>
+    </message>
+    <message>
+        <source>디스플레이 %1 (전체 화면 2)</source>
+        <translation>Display %1 (fullscreen 2)</translation>
+    </message>
+    <message>
+        <source>자동</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>디스플레이 설정...</source>
+        <translation>Display settings...</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4737,267 @@ Audio: master  samples %12, discarded samples %13</translation>
     <message>
         <source>오류로 멈춤</source>
         <translation>Stopped by an error</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamingQualityDialog</name>
+    <message>
+        <source>송출 품질</source>
+        <translation>Streaming quality</translation>
+    </message>
+    <message>
+        <source>송출할 믹스: 마스터, 버스 하나 또는 버스 조합(채널을 나란히). 여러 채널을 받지 않는 서비스가 많으니 보통은 마스터나 버스 하나를 쓰세요.</source>
+        <translation>The mix to stream: master, one bus or a combination of buses (channels side by side). Many services do not accept several channels, so usually use the master or one bus.</translation>
+    </message>
+    <message>
+        <source>비디오 비트레이트 (kbps)</source>
+        <translation>Video bit rate (kbps)</translation>
+    </message>
+    <message>
+        <source>인코딩 크기</source>
+        <translation>Encoding size</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 (kbps)</source>
+        <translation>Audio bit rate (kbps)</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 소스</source>
+        <translation>Video &gt; Source</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 형식</source>
+        <translation>Video &gt; Format</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 프로필</source>
+        <translation>Video &gt; Profile</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 레벨</source>
+        <translation>Video &gt; Level</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 프리셋</source>
+        <translation>Video &gt; Preset</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 화면 비율 / 자르기</source>
+        <translation>Video &gt; Aspect / crop</translation>
+    </message>
+    <message>
+        <source>오디오 &gt; 형식</source>
+        <translation>Audio &gt; Format</translation>
+    </message>
+    <message>
+        <source>오디오 &gt; 채널</source>
+        <translation>Audio &gt; Channels</translation>
+    </message>
+    <message>
+        <source>모든 스트림 공통 설정</source>
+        <translation>Settings shared by all streams</translation>
+    </message>
+    <message>
+        <source>키프레임 간격 (초)</source>
+        <translation>Keyframe interval (s)</translation>
+    </message>
+    <message>
+        <source>송출 지연 (초)</source>
+        <translation>Stream delay (s)</translation>
+    </message>
+    <message>
+        <source>스레드</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <source>네트워크 버퍼 (초)</source>
+        <translation>Network buffer (s)</translation>
+    </message>
+    <message>
+        <source>엄격한 CBR</source>
+        <translation>Strict CBR</translation>
+    </message>
+    <message>
+        <source>NAL CBR</source>
+        <translation>NAL CBR</translation>
+    </message>
+    <message>
+        <source>키프레임 정렬</source>
+        <translation>Keyframe alignment</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamingSettingsDialog</name>
+    <message>
+        <source>프로필 추가</source>
+        <translation>Add profile</translation>
+    </message>
+    <message>
+        <source>새 프로필 이름</source>
+        <translation>New profile name</translation>
+    </message>
+    <message>
+        <source>송출 설정</source>
+        <translation>Streaming settings</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>프로필</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>목적지</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>표시 이름</source>
+        <translation>Display name</translation>
+    </message>
+    <message>
+        <source>채널·페이지명 (선택, 송출 상태 줄에 표시)</source>
+        <translation>Channel or page name (optional, shown in the stream status line)</translation>
+    </message>
+    <message>
+        <source>T-바 아래 송출 상태 줄에 서비스 이름과 함께 보입니다. 스트림 키로 보내는 목적지는 채널 이름을 알 수 없어 직접 적습니다.</source>
+        <translation>Shown with the service name in the stream status line below the T-bar. A destination reached with a stream key cannot tell the channel name, so enter it here.</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>고급</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>스트림 1 품질 사용</source>
+        <translation>Use stream 1 quality</translation>
+    </message>
+    <message>
+        <source>품질 세부 설정</source>
+        <translation>Quality details</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>내장 FFmpeg(LGPL) 엔진 하나로 송출합니다. FMLE(외부 프로그램)는 지원하지 않습니다.</source>
+        <translation>Streams with the one built-in FFmpeg (LGPL) engine. FMLE (an external program) is not supported.</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>Use hardware encoder</translation>
+    </message>
+    <message>
+        <source>응용 프로그램</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>모두 시작</source>
+        <translation>Start all</translation>
+    </message>
+    <message>
+        <source>상태 보기</source>
+        <translation>Show status</translation>
+    </message>
+    <message>
+        <source>저장 후 닫기</source>
+        <translation>Save and close</translation>
+    </message>
+    <message>
+        <source>스트림 ID</source>
+        <translation>Stream ID</translation>
+    </message>
+    <message>
+        <source>스트림 이름 또는 키</source>
+        <translation>Stream name or key</translation>
+    </message>
+    <message>
+        <source>SRT 송출 (Caller 모드, MPEG-TS)</source>
+        <translation>SRT streaming (caller mode, MPEG-TS)</translation>
+    </message>
+    <message>
+        <source>모두 정지</source>
+        <translation>Stop all</translation>
+    </message>
+    <message>
+        <source>%1 정지</source>
+        <translation>Stop %1</translation>
+    </message>
+    <message>
+        <source>%1 시작</source>
+        <translation>Start %1</translation>
+    </message>
+    <message>
+        <source>송출</source>
+        <translation>Streaming</translation>
+    </message>
+    <message>
+        <source>모든 송출을 중지할까요?</source>
+        <translation>Stop all streams?</translation>
+    </message>
+    <message>
+        <source>송출 %1을(를) 중지할까요?</source>
+        <translation>Stop stream %1?</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>스트림 사용자 이름</source>
+        <translation>Stream user name</translation>
+    </message>
+    <message>
+        <source>비밀번호</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>사용자 에이전트</source>
+        <translation>User agent</translation>
+    </message>
+    <message>
+        <source>서비스 로그인형 목적지는 지원하지 않습니다. 서비스가 주는 RTMP 주소와 키로 Custom RTMP Server를 쓰세요.</source>
+        <translation>Destinations that need a service login are not supported. Use Custom RTMP Server with the RTMP address and key the service gives you.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamingStatusDialog</name>
+    <message>
+        <source>송출 로그</source>
+        <translation>Stream log</translation>
+    </message>
+    <message>
+        <source>로그 파일 보기</source>
+        <translation>Show log files</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>스트림 %1: %2  %3  %4  %5 kbps  프레임 %6  드롭 %7  재연결 %8  %9</source>
+        <translation>Stream %1: %2  %3  %4  %5 kbps  frames %6  dropped %7  reconnects %8  %9</translation>
     </message>
 </context>
 <context>

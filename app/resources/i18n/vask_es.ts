@@ -408,6 +408,10 @@
         <source>C (바로 바꾸기)</source>
         <translation>C (cambio inmediato)</translation>
     </message>
+    <message>
+        <source>재설정</source>
+        <translation>Restablecer</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSource</name>
@@ -873,6 +877,10 @@
     <message>
         <source>오버레이 %1: YouTube 플레이어 앞이라 나가지 않습니다.</source>
         <translation>Superposición %1: no sale porque está delante del reproductor de YouTube.</translation>
+    </message>
+    <message>
+        <source>YouTube 소리는 화면이 송출될 때만 나갑니다. 오디오 자동 믹스를 켜면 송출할 때 켜지고, 끄면 송출 중에 직접 켭니다.</source>
+        <translation>El sonido de YouTube solo sale mientras su imagen está al aire. Con la mezcla automática se activa al salir al aire; sin ella, actívelo usted durante la emisión.</translation>
     </message>
 </context>
 <context>
@@ -1492,6 +1500,147 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::AiAudioUi</name>
+    <message>
+        <source>마이크 %1</source>
+        <translation>Micrófono %1</translation>
+    </message>
+    <message>
+        <source>AI: 역할 없음</source>
+        <translation>IA: sin función</translation>
+    </message>
+    <message>
+        <source>AI 사용</source>
+        <translation>Usar IA</translation>
+    </message>
+    <message>
+        <source>역할 없음</source>
+        <translation>Sin función</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioBusManagerDialog</name>
+    <message>
+        <source>오디오 버스 관리자</source>
+        <translation>Administrador de buses de audio</translation>
+    </message>
+    <message>
+        <source>입력 필터</source>
+        <translation>Filtro de entradas</translation>
+    </message>
+    <message>
+        <source>모든 입력</source>
+        <translation>Todas las entradas</translation>
+    </message>
+    <message>
+        <source>비디오·오디오 파일</source>
+        <translation>Archivos de vídeo y audio</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>오디오 장치</source>
+        <translation>Dispositivo de audio</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>버스 믹서</source>
+        <translation>Mezclador de buses</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioEngineDialog</name>
+    <message>
+        <source>오디오 엔진</source>
+        <translation>Motor de audio</translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>샘플 속도</source>
+        <translation>Frecuencia de muestreo</translation>
+    </message>
+    <message>
+        <source>비트 깊이</source>
+        <translation>Profundidad de bits</translation>
+    </message>
+    <message>
+        <source>믹싱 오류</source>
+        <translation>Errores de mezcla</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>샘플</source>
+        <translation>Muestras</translation>
+    </message>
+    <message>
+        <source>버린 샘플 (읽기 / 쓰기)</source>
+        <translation>Muestras descartadas (lectura / escritura)</translation>
+    </message>
+    <message>
+        <source>지연</source>
+        <translation>Latencia</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>실행 중</source>
+        <translation>En marcha</translation>
+    </message>
+    <message>
+        <source>멈춤</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>32비트 부동소수 (스테레오)</source>
+        <translation>Coma flotante de 32 bits (estéreo)</translation>
+    </message>
+    <message>
+        <source>믹서</source>
+        <translation>Mezclador</translation>
+    </message>
+    <message>
+        <source>출력 (장치 없음)</source>
+        <translation>Salida (sin dispositivo)</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>Máster</translation>
+    </message>
+    <message>
+        <source>헤드폰</source>
+        <translation>Auriculares</translation>
+    </message>
+    <message>
+        <source>버스 </source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>출력: %1 (%2)</source>
+        <translation>Salida: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::AudioInputDialog</name>
     <message>
         <source>입력 추가 - 오디오 입력</source>
@@ -1553,20 +1702,322 @@
 <context>
     <name>kelm::ui::AudioMixerPanel</name>
     <message>
-        <source>오디오 엔진</source>
-        <translation>Motor de audio</translation>
+        <source>마스터</source>
+        <translation>Máster</translation>
     </message>
     <message>
-        <source>믹서를 떼어 별도 창으로 띄우기 / 다시 붙이기</source>
-        <translation>Separar el mezclador en una ventana aparte / volver a acoplarlo</translation>
+        <source>출력</source>
+        <translation>Salidas</translation>
     </message>
     <message>
-        <source>오디오 믹서</source>
-        <translation>Mezclador de audio</translation>
+        <source>녹화</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <source>버스 %1</source>
+        <translation>Bus %1</translation>
+    </message>
+    <message>
+        <source>버스 오디오 플러그인</source>
+        <translation>Complemento de audio del bus</translation>
+    </message>
+    <message>
+        <source>모든 버스 버튼 표시</source>
+        <translation>Mostrar todos los botones de bus</translation>
+    </message>
+    <message>
+        <source>오른쪽 클릭: 이 줄 접기/펴기</source>
+        <translation>Clic derecho: contraer/expandir esta fila</translation>
+    </message>
+    <message>
+        <source>볼륨 %1 dB · 끌기 또는 마우스 휠, 두 번 클릭: 0 dB</source>
+        <translation>Volumen %1 dB · arrastrar o rueda, doble clic: 0 dB</translation>
+    </message>
+    <message>
+        <source>이 입력 소리 켜기/끄기</source>
+        <translation>Activar/desactivar el sonido de esta entrada</translation>
+    </message>
+    <message>
+        <source>오디오 자동 믹스: 켜면 송출될 때 소리가 켜지고, 송출에서 빠지면 꺼집니다</source>
+        <translation>Mezcla de audio automática: activada, el sonido se enciende al salir al aire y se apaga al salir</translation>
+    </message>
+    <message>
+        <source>솔로: 이 입력만 헤드폰으로 듣기 (오른쪽 클릭: 여러 입력 함께)</source>
+        <translation>Solo: escuchar solo esta entrada en los auriculares (clic derecho: varias entradas juntas)</translation>
+    </message>
+    <message>
+        <source>밸런스 (두 번 클릭: 가운데)</source>
+        <translation>Balance (doble clic: centro)</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>소리가 있는 입력이 여기에 나옵니다</source>
+        <translation>Las entradas con sonido aparecen aquí</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioOutputsPage</name>
+    <message>
+        <source>기본 재생 장치</source>
+        <translation>Dispositivo de reproducción predeterminado</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>사용 (장치 없음)</source>
+        <translation>Activado (sin dispositivo)</translation>
+    </message>
+    <message>
+        <source>%1 (연결 안 됨)</source>
+        <translation>%1 (no conectado)</translation>
+    </message>
+    <message>
+        <source>마스터 출력</source>
+        <translation>Salida máster</translation>
+    </message>
+    <message>
+        <source>마스터와 같은 장치·채널이면 헤드폰이 우선합니다. 그때 스피커에는 헤드폰 믹스가 나가고 마스터 페이더는 그 레벨을 바꾸지 않습니다.</source>
+        <translation>Con el mismo dispositivo y canales que el máster, los auriculares tienen prioridad: los altavoces reciben la mezcla de auriculares y el fader máster no cambia su nivel.</translation>
+    </message>
+    <message>
+        <source>헤드폰</source>
+        <translation>Auriculares</translation>
+    </message>
+    <message>
+        <source>버스는 장치를 고르거나 &apos;사용 (장치 없음)&apos;을 고르면 켜지고 믹서에 버스 스트립이 생깁니다. 확인을 누르면 바로 적용됩니다.</source>
+        <translation>Un bus se activa al elegir un dispositivo o «Activado (sin dispositivo)», y aparece una tira de bus en el mezclador. Aceptar lo aplica al instante.</translation>
     </message>
     <message>
         <source>마스터</source>
         <translation>Máster</translation>
+    </message>
+    <message>
+        <source>새 입력의 기본 버스</source>
+        <translation>Bus predeterminado de las entradas nuevas</translation>
+    </message>
+    <message>
+        <source>오디오 믹서에 모든 버스 버튼 항상 표시</source>
+        <translation>Mostrar siempre todos los botones de bus en el mezclador de audio</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioSettingsWindow</name>
+    <message>
+        <source>일반</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>플러그인</source>
+        <translation>Complementos</translation>
+    </message>
+    <message>
+        <source>압축기</source>
+        <translation>Compresor</translation>
+    </message>
+    <message>
+        <source>노이즈 게이트</source>
+        <translation>Puerta de ruido</translation>
+    </message>
+    <message>
+        <source>채널 믹서</source>
+        <translation>Mezclador de canales</translation>
+    </message>
+    <message>
+        <source>채널 매트릭스</source>
+        <translation>Matriz de canales</translation>
+    </message>
+    <message>
+        <source>버스 믹서</source>
+        <translation>Mezclador de buses</translation>
+    </message>
+    <message>
+        <source>형식</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>48000 Hz 32비트 부동소수 2채널</source>
+        <translation>48000 Hz coma flotante de 32 bits 2 canales</translation>
+    </message>
+    <message>
+        <source>모든 채널</source>
+        <translation>Todos los canales</translation>
+    </message>
+    <message>
+        <source>개별 모노</source>
+        <translation>Mono separado</translation>
+    </message>
+    <message>
+        <source>개별 모노: 왼쪽·오른쪽에 따로 꽂은 마이크를 각자의 볼륨으로 양쪽에 보냅니다.</source>
+        <translation>Mono separado: los micrófonos conectados a izquierda y derecha van a ambos lados, cada uno con su volumen.</translation>
+    </message>
+    <message>
+        <source>채널</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>게인</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>자동 게인 조절</source>
+        <translation>Control automático de ganancia</translation>
+    </message>
+    <message>
+        <source>마스터 레벨을 약 -20 dBFS(RMS)로 천천히 맞춥니다 (-12 ~ +24 dB).</source>
+        <translation>Lleva lentamente el nivel máster a unos -20 dBFS (RMS) (-12 a +24 dB).</translation>
+    </message>
+    <message>
+        <source>입력 레벨을 약 -20 dBFS(RMS)로 천천히 맞춥니다 (-12 ~ +24 dB).</source>
+        <translation>Lleva lentamente el nivel de entrada a unos -20 dBFS (RMS) (-12 a +24 dB).</translation>
+    </message>
+    <message>
+        <source>지연</source>
+        <translation>Retardo</translation>
+    </message>
+    <message>
+        <source>채널 %1 볼륨</source>
+        <translation>Volumen del canal %1</translation>
+    </message>
+    <message>
+        <source>채널 %1 게인</source>
+        <translation>Ganancia del canal %1</translation>
+    </message>
+    <message>
+        <source>헤드폰에 마스터 페이더 적용</source>
+        <translation>Aplicar el fader máster a los auriculares</translation>
+    </message>
+    <message>
+        <source>켜면 마스터 페이더와 마스터 음소거가 헤드폰 레벨에도 적용됩니다.</source>
+        <translation>Activado, el fader y el silencio máster también se aplican al nivel de auriculares.</translation>
+    </message>
+    <message>
+        <source>헤드폰</source>
+        <translation>Auriculares</translation>
+    </message>
+    <message>
+        <source>이 입력의 헤드폰 볼륨</source>
+        <translation>Volumen de auriculares de esta entrada</translation>
+    </message>
+    <message>
+        <source>믹서에 표시</source>
+        <translation>Mostrar en el mezclador</translation>
+    </message>
+    <message>
+        <source>솔로 PFL</source>
+        <translation>Solo PFL</translation>
+    </message>
+    <message>
+        <source>솔로할 때 페이더 앞(PFL) 소리를 헤드폰으로 듣습니다. 끄면 페이더 뒤(AFL).</source>
+        <translation>En solo, escuchar el sonido pre-fader (PFL) en los auriculares. Desactivado: post-fader (AFL).</translation>
+    </message>
+    <message>
+        <source>미터 프리페이더</source>
+        <translation>Medidores pre-fader</translation>
+    </message>
+    <message>
+        <source>믹서·API·포스트 미터가 페이더 앞의 레벨을 보입니다.</source>
+        <translation>El mezclador, la API y los medidores post muestran el nivel antes del fader.</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>오디오 설정: 마스터</source>
+        <translation>Ajustes de audio: Máster</translation>
+    </message>
+    <message>
+        <source>오디오 설정: %1 %2</source>
+        <translation>Ajustes de audio: %1 %2</translation>
+    </message>
+    <message>
+        <source>EQ 사용</source>
+        <translation>Usar EQ</translation>
+    </message>
+    <message>
+        <source>Hz (그래픽 EQ, 대역마다 ±12 dB)</source>
+        <translation>Hz (EQ gráfico, ±12 dB por banda)</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>비율</source>
+        <translation>Relación</translation>
+    </message>
+    <message>
+        <source>임계값</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>임계값을 넘는 레벨을 비율만큼 줄입니다. 비율 1:1이면 동작하지 않습니다. 게인(일반 탭)은 압축기 뒤에 더해집니다.</source>
+        <translation>Reduce el nivel por encima del umbral según la relación. Con 1:1 no actúa. La ganancia (pestaña General) se suma después del compresor.</translation>
+    </message>
+    <message>
+        <source>레벨이 임계값 아래로 내려가면 소리를 빠르게 줄입니다.</source>
+        <translation>Cuando el nivel baja del umbral, el sonido se reduce rápidamente.</translation>
+    </message>
+    <message>
+        <source>채널 %1</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>소스 채널마다 볼륨을 정합니다 (채널 레벨은 왼쪽 프리 미터). 이 프로그램은 모든 입력 소리를 스테레오로 받으므로 채널은 2개입니다.</source>
+        <translation>Fija el volumen de cada canal de origen (niveles en el medidor pre a la izquierda). Este programa recibe todo el sonido en estéreo, así que hay 2 canales.</translation>
+    </message>
+    <message>
+        <source>버스마다 이 입력이 보내는 양과 버스 지정(버튼)을 정합니다. 스피커(음소거)는 모든 버스에 적용됩니다.</source>
+        <translation>Por bus, cuánto envía esta entrada y la asignación (botón). El altavoz (silencio) se aplica a todos los buses.</translation>
+    </message>
+    <message>
+        <source>오디오 플러그인</source>
+        <translation>Complementos de audio</translation>
+    </message>
+    <message>
+        <source>편집기 표시</source>
+        <translation>Mostrar editor</translation>
+    </message>
+    <message>
+        <source>프리셋</source>
+        <translation>Preajuste</translation>
+    </message>
+    <message>
+        <source>현재</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>기본값</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>마스터 L</source>
+        <translation>Máster I</translation>
+    </message>
+    <message>
+        <source>마스터 R</source>
+        <translation>Máster D</translation>
+    </message>
+    <message>
+        <source>헤드폰 L</source>
+        <translation>Auriculares I</translation>
+    </message>
+    <message>
+        <source>헤드폰 R</source>
+        <translation>Auriculares D</translation>
     </message>
 </context>
 <context>
@@ -1795,10 +2246,6 @@
         <translation>Grabación</translation>
     </message>
     <message>
-        <source>녹화 시작/정지</source>
-        <translation>Iniciar/detener la grabación</translation>
-    </message>
-    <message>
         <source>외부 출력</source>
         <translation>Salida externa</translation>
     </message>
@@ -1811,32 +2258,12 @@
         <translation>Multicorder</translation>
     </message>
     <message>
-        <source>재생 목록</source>
-        <translation>Lista de reproducción</translation>
-    </message>
-    <message>
         <source>오버레이</source>
         <translation>Superposición</translation>
     </message>
     <message>
-        <source>오버레이 설정</source>
-        <translation>Configuración de superposiciones</translation>
-    </message>
-    <message>
-        <source>도구</source>
-        <translation>Herramientas</translation>
-    </message>
-    <message>
         <source>통계</source>
         <translation>Estadísticas</translation>
-    </message>
-    <message>
-        <source>단축키 패드</source>
-        <translation>Panel de atajos</translation>
-    </message>
-    <message>
-        <source>스냅샷</source>
-        <translation>Instantánea</translation>
     </message>
     <message>
         <source>잠금: 닫기·녹화 같은 버튼 잠금/해제</source>
@@ -1845,6 +2272,82 @@
     <message>
         <source>녹화 중 %1 · %2 fps · 드롭 프레임 %3</source>
         <translation>Grabando %1 · %2 fps · fotogramas perdidos %3</translation>
+    </message>
+    <message>
+        <source>입력 추가 (▴ 입력 종류)</source>
+        <translation>Añadir entrada (▴ tipos de entrada)</translation>
+    </message>
+    <message>
+        <source>녹화 시작/중지</source>
+        <translation>Iniciar/detener la grabación</translation>
+    </message>
+    <message>
+        <source>녹화 설정, 녹화 정보</source>
+        <translation>Configuración e información de grabación</translation>
+    </message>
+    <message>
+        <source>외부 출력 시작/중지</source>
+        <translation>Iniciar/detener la salida externa</translation>
+    </message>
+    <message>
+        <source>외부 출력 설정</source>
+        <translation>Ajustes de la salida externa</translation>
+    </message>
+    <message>
+        <source>송출 시작/중지</source>
+        <translation>Iniciar/detener la transmisión</translation>
+    </message>
+    <message>
+        <source>송출 설정, 모든 송출 시작/정지</source>
+        <translation>Ajustes de transmisión, iniciar/detener todas</translation>
+    </message>
+    <message>
+        <source>LIVE %1곳</source>
+        <translation>EN VIVO %1</translation>
+    </message>
+    <message>
+        <source>연결 중</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>멀티코더 시작/중지</source>
+        <translation>Iniciar/detener el multigrabador</translation>
+    </message>
+    <message>
+        <source>멀티코더 설정</source>
+        <translation>Ajustes del multigrabador</translation>
+    </message>
+    <message>
+        <source>재생목록</source>
+        <translation>Lista de reproducción</translation>
+    </message>
+    <message>
+        <source>재생목록 시작/중지</source>
+        <translation>Iniciar/detener la lista</translation>
+    </message>
+    <message>
+        <source>재생목록 설정</source>
+        <translation>Ajustes de la lista</translation>
+    </message>
+    <message>
+        <source>오버레이 채널 설정</source>
+        <translation>Ajustes de canales de superposición</translation>
+    </message>
+    <message>
+        <source>도구 메뉴</source>
+        <translation>Menú de herramientas</translation>
+    </message>
+    <message>
+        <source>단축키</source>
+        <translation>Atajos</translation>
+    </message>
+    <message>
+        <source>스냅샷: 송출 화면을 이미지로 저장</source>
+        <translation>Instantánea: guardar la imagen del programa</translation>
+    </message>
+    <message>
+        <source>출력</source>
+        <translation>Salidas</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2933,17 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::LevelMeterPair</name>
+    <message>
+        <source>프리</source>
+        <translation>Pre</translation>
+    </message>
+    <message>
+        <source>포스트</source>
+        <translation>Post</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::ListForm</name>
     <message>
         <source>목록에는 비디오·오디오·재생목록(M3U) 파일을 넣을 수 있습니다.</source>
@@ -2591,14 +3105,6 @@
         <translation>No se pudo iniciar la salida SRT %1: %2</translation>
     </message>
     <message>
-        <source>디스플레이 %1</source>
-        <translation>Pantalla %1</translation>
-    </message>
-    <message>
-        <source>디스플레이 설정...</source>
-        <translation>Configuración de pantalla...</translation>
-    </message>
-    <message>
         <source>잠금 상태에서는 녹화를 멈출 수 없습니다</source>
         <translation>No se puede detener la grabación con el bloqueo activado</translation>
     </message>
@@ -2719,10 +3225,6 @@
         <translation>Error en %1: %2</translation>
     </message>
     <message>
-        <source>송출 설정을 열 수 없습니다 (송출 기능 없음)</source>
-        <translation>No se puede abrir la configuración de transmisión (no hay función de transmisión)</translation>
-    </message>
-    <message>
         <source>입력 검색</source>
         <translation>Buscar entradas</translation>
     </message>
@@ -2755,24 +3257,12 @@
         <translation>Más...</translation>
     </message>
     <message>
-        <source>오디오 엔진</source>
-        <translation>Motor de audio</translation>
-    </message>
-    <message>
-        <source>MultiView · Mix · 입력</source>
-        <translation>MultiView · Mix · Entradas</translation>
-    </message>
-    <message>
         <source>MP3 녹음 중 %1 · %2 kb/s</source>
         <translation>Grabando MP3 %1 · %2 kb/s</translation>
     </message>
     <message>
         <source>녹화 %1 · MP3</source>
         <translation>Grabación %1 · MP3</translation>
-    </message>
-    <message>
-        <source>송출 %1 로그</source>
-        <translation>Registro de la transmisión %1</translation>
     </message>
     <message>
         <source>스냅샷 파일을 쓰지 못했습니다: %1</source>
@@ -3217,6 +3707,105 @@
     <message>
         <source>(다른 VASK용으로 지정된 소스 %1개는 숨김)</source>
         <translation>(fuentes asignadas a otro VASK ocultas: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::OutputUi</name>
+    <message>
+        <source>잠금 상태에서는 %1을(를) 멈출 수 없습니다</source>
+        <translation>No se puede detener %1 mientras está bloqueado</translation>
+    </message>
+    <message>
+        <source>예</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>아니요</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>송출</source>
+        <translation>Transmisión</translation>
+    </message>
+    <message>
+        <source>송출을 중지할까요?</source>
+        <translation>¿Detener la transmisión?</translation>
+    </message>
+    <message>
+        <source>모든 송출을 중지할까요?</source>
+        <translation>¿Detener todas las transmisiones?</translation>
+    </message>
+    <message>
+        <source>송출 %1을(를) 중지할까요?</source>
+        <translation>¿Detener la transmisión %1?</translation>
+    </message>
+    <message>
+        <source>멀티코더</source>
+        <translation>Multigrabador</translation>
+    </message>
+    <message>
+        <source>멀티코더를 중지할까요?</source>
+        <translation>¿Detener el multigrabador?</translation>
+    </message>
+    <message>
+        <source>외부 출력</source>
+        <translation>Salida externa</translation>
+    </message>
+    <message>
+        <source>외부 출력을 중지할까요?</source>
+        <translation>¿Detener la salida externa?</translation>
+    </message>
+    <message>
+        <source>송출 설정...</source>
+        <translation>Ajustes de transmisión...</translation>
+    </message>
+    <message>
+        <source>모든 송출 정지</source>
+        <translation>Detener todas las transmisiones</translation>
+    </message>
+    <message>
+        <source>모든 송출 시작</source>
+        <translation>Iniciar todas las transmisiones</translation>
+    </message>
+    <message>
+        <source>송출 %1 정지</source>
+        <translation>Detener la transmisión %1</translation>
+    </message>
+    <message>
+        <source>송출 %1 시작</source>
+        <translation>Iniciar la transmisión %1</translation>
+    </message>
+    <message>
+        <source>외부 출력 설정</source>
+        <translation>Ajustes de la salida externa</translation>
+    </message>
+    <message>
+        <source>%1 (사용 중) %2</source>
+        <translation>%1 (en uso) %2</translation>
+    </message>
+    <message>
+        <source>%1 (사용 안 함)</source>
+        <translation>%1 (sin uso)</translation>
+    </message>
+    <message>
+        <source>출력 / NDI / OMT / SRT 설정</source>
+        <translation>Ajustes de salida / NDI / OMT / SRT</translation>
+    </message>
+    <message>
+        <source>디스플레이 %1</source>
+        <translation>Pantalla %1</translation>
+    </message>
+    <message>
+        <source>디스플레이 %1 (전체 화면 2)</source>
+        <translation>Pantalla %1 (pantalla completa 2)</translation>
+    </message>
+    <message>
+        <source>자동</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>디스플레이 설정...</source>
+        <translation>Ajustes de pantalla...</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4737,267 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
     <message>
         <source>오류로 멈춤</source>
         <translation>Detenido por un error</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamingQualityDialog</name>
+    <message>
+        <source>송출 품질</source>
+        <translation>Calidad de transmisión</translation>
+    </message>
+    <message>
+        <source>송출할 믹스: 마스터, 버스 하나 또는 버스 조합(채널을 나란히). 여러 채널을 받지 않는 서비스가 많으니 보통은 마스터나 버스 하나를 쓰세요.</source>
+        <translation>La mezcla a transmitir: máster, un bus o una combinación de buses (canales en paralelo). Muchos servicios no aceptan varios canales; normalmente use el máster o un bus.</translation>
+    </message>
+    <message>
+        <source>비디오 비트레이트 (kbps)</source>
+        <translation>Tasa de bits de vídeo (kbps)</translation>
+    </message>
+    <message>
+        <source>인코딩 크기</source>
+        <translation>Tamaño de codificación</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 (kbps)</source>
+        <translation>Tasa de bits de audio (kbps)</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 소스</source>
+        <translation>Vídeo &gt; Fuente</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 형식</source>
+        <translation>Vídeo &gt; Formato</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 프로필</source>
+        <translation>Vídeo &gt; Perfil</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 레벨</source>
+        <translation>Vídeo &gt; Nivel</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 프리셋</source>
+        <translation>Vídeo &gt; Preajuste</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 화면 비율 / 자르기</source>
+        <translation>Vídeo &gt; Relación de aspecto / recorte</translation>
+    </message>
+    <message>
+        <source>오디오 &gt; 형식</source>
+        <translation>Audio &gt; Formato</translation>
+    </message>
+    <message>
+        <source>오디오 &gt; 채널</source>
+        <translation>Audio &gt; Canales</translation>
+    </message>
+    <message>
+        <source>모든 스트림 공통 설정</source>
+        <translation>Ajustes comunes a todos los flujos</translation>
+    </message>
+    <message>
+        <source>키프레임 간격 (초)</source>
+        <translation>Intervalo de fotogramas clave (s)</translation>
+    </message>
+    <message>
+        <source>송출 지연 (초)</source>
+        <translation>Retardo de transmisión (s)</translation>
+    </message>
+    <message>
+        <source>스레드</source>
+        <translation>Hilos</translation>
+    </message>
+    <message>
+        <source>네트워크 버퍼 (초)</source>
+        <translation>Búfer de red (s)</translation>
+    </message>
+    <message>
+        <source>엄격한 CBR</source>
+        <translation>CBR estricto</translation>
+    </message>
+    <message>
+        <source>NAL CBR</source>
+        <translation>CBR NAL</translation>
+    </message>
+    <message>
+        <source>키프레임 정렬</source>
+        <translation>Alineación de fotogramas clave</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamingSettingsDialog</name>
+    <message>
+        <source>프로필 추가</source>
+        <translation>Añadir perfil</translation>
+    </message>
+    <message>
+        <source>새 프로필 이름</source>
+        <translation>Nombre del nuevo perfil</translation>
+    </message>
+    <message>
+        <source>송출 설정</source>
+        <translation>Ajustes de transmisión</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>프로필</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>목적지</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>표시 이름</source>
+        <translation>Nombre visible</translation>
+    </message>
+    <message>
+        <source>채널·페이지명 (선택, 송출 상태 줄에 표시)</source>
+        <translation>Nombre de canal o página (opcional, en la línea de estado)</translation>
+    </message>
+    <message>
+        <source>T-바 아래 송출 상태 줄에 서비스 이름과 함께 보입니다. 스트림 키로 보내는 목적지는 채널 이름을 알 수 없어 직접 적습니다.</source>
+        <translation>Se muestra con el nombre del servicio en la línea de estado bajo la barra T. Un destino con clave de transmisión no conoce el nombre del canal: escríbalo aquí.</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>고급</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>스트림 1 품질 사용</source>
+        <translation>Usar la calidad del flujo 1</translation>
+    </message>
+    <message>
+        <source>품질 세부 설정</source>
+        <translation>Detalles de calidad</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>내장 FFmpeg(LGPL) 엔진 하나로 송출합니다. FMLE(외부 프로그램)는 지원하지 않습니다.</source>
+        <translation>Transmite con el motor FFmpeg (LGPL) integrado. FMLE (programa externo) no es compatible.</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>Usar codificador por hardware</translation>
+    </message>
+    <message>
+        <source>응용 프로그램</source>
+        <translation>Aplicación</translation>
+    </message>
+    <message>
+        <source>모두 시작</source>
+        <translation>Iniciar todo</translation>
+    </message>
+    <message>
+        <source>상태 보기</source>
+        <translation>Ver estado</translation>
+    </message>
+    <message>
+        <source>저장 후 닫기</source>
+        <translation>Guardar y cerrar</translation>
+    </message>
+    <message>
+        <source>스트림 ID</source>
+        <translation>ID del flujo</translation>
+    </message>
+    <message>
+        <source>스트림 이름 또는 키</source>
+        <translation>Nombre o clave del flujo</translation>
+    </message>
+    <message>
+        <source>SRT 송출 (Caller 모드, MPEG-TS)</source>
+        <translation>Transmisión SRT (modo llamador, MPEG-TS)</translation>
+    </message>
+    <message>
+        <source>모두 정지</source>
+        <translation>Detener todo</translation>
+    </message>
+    <message>
+        <source>%1 정지</source>
+        <translation>Detener %1</translation>
+    </message>
+    <message>
+        <source>%1 시작</source>
+        <translation>Iniciar %1</translation>
+    </message>
+    <message>
+        <source>송출</source>
+        <translation>Transmisión</translation>
+    </message>
+    <message>
+        <source>모든 송출을 중지할까요?</source>
+        <translation>¿Detener todas las transmisiones?</translation>
+    </message>
+    <message>
+        <source>송출 %1을(를) 중지할까요?</source>
+        <translation>¿Detener la transmisión %1?</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>스트림 사용자 이름</source>
+        <translation>Usuario del flujo</translation>
+    </message>
+    <message>
+        <source>비밀번호</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>사용자 에이전트</source>
+        <translation>Agente de usuario</translation>
+    </message>
+    <message>
+        <source>서비스 로그인형 목적지는 지원하지 않습니다. 서비스가 주는 RTMP 주소와 키로 Custom RTMP Server를 쓰세요.</source>
+        <translation>Los destinos que requieren iniciar sesión en el servicio no son compatibles. Use Custom RTMP Server con la dirección RTMP y la clave que da el servicio.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamingStatusDialog</name>
+    <message>
+        <source>송출 로그</source>
+        <translation>Registro de transmisión</translation>
+    </message>
+    <message>
+        <source>로그 파일 보기</source>
+        <translation>Ver archivos de registro</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>스트림 %1: %2  %3  %4  %5 kbps  프레임 %6  드롭 %7  재연결 %8  %9</source>
+        <translation>Flujo %1: %2  %3  %4  %5 kbps  fotogramas %6  descartados %7  reconexiones %8  %9</translation>
     </message>
 </context>
 <context>

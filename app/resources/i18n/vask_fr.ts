@@ -408,6 +408,10 @@
         <source>C (바로 바꾸기)</source>
         <translation>C (changement immédiat)</translation>
     </message>
+    <message>
+        <source>재설정</source>
+        <translation>Réinitialiser</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSource</name>
@@ -873,6 +877,10 @@
     <message>
         <source>오버레이 %1: YouTube 플레이어 앞이라 나가지 않습니다.</source>
         <translation>Incrustation %1 : non diffusée, car elle est devant le lecteur YouTube.</translation>
+    </message>
+    <message>
+        <source>YouTube 소리는 화면이 송출될 때만 나갑니다. 오디오 자동 믹스를 켜면 송출할 때 켜지고, 끄면 송출 중에 직접 켭니다.</source>
+        <translation>Le son YouTube ne sort que lorsque l&apos;image est à l&apos;antenne. Avec le mixage audio auto il s&apos;active à l&apos;antenne ; sinon, activez-le vous-même à l&apos;antenne.</translation>
     </message>
 </context>
 <context>
@@ -1492,6 +1500,147 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::AiAudioUi</name>
+    <message>
+        <source>마이크 %1</source>
+        <translation>Micro %1</translation>
+    </message>
+    <message>
+        <source>AI: 역할 없음</source>
+        <translation>IA : aucun rôle</translation>
+    </message>
+    <message>
+        <source>AI 사용</source>
+        <translation>Utiliser l&apos;IA</translation>
+    </message>
+    <message>
+        <source>역할 없음</source>
+        <translation>Aucun rôle</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioBusManagerDialog</name>
+    <message>
+        <source>오디오 버스 관리자</source>
+        <translation>Gestionnaire de bus audio</translation>
+    </message>
+    <message>
+        <source>입력 필터</source>
+        <translation>Filtre d&apos;entrées</translation>
+    </message>
+    <message>
+        <source>모든 입력</source>
+        <translation>Toutes les entrées</translation>
+    </message>
+    <message>
+        <source>비디오·오디오 파일</source>
+        <translation>Fichiers vidéo et audio</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>오디오 장치</source>
+        <translation>Périphérique audio</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>버스 믹서</source>
+        <translation>Mixeur de bus</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioEngineDialog</name>
+    <message>
+        <source>오디오 엔진</source>
+        <translation>Moteur audio</translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>샘플 속도</source>
+        <translation>Fréquence d&apos;échantillonnage</translation>
+    </message>
+    <message>
+        <source>비트 깊이</source>
+        <translation>Profondeur de bits</translation>
+    </message>
+    <message>
+        <source>믹싱 오류</source>
+        <translation>Erreurs de mixage</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>샘플</source>
+        <translation>Échantillons</translation>
+    </message>
+    <message>
+        <source>버린 샘플 (읽기 / 쓰기)</source>
+        <translation>Échantillons perdus (lecture / écriture)</translation>
+    </message>
+    <message>
+        <source>지연</source>
+        <translation>Latence</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>실행 중</source>
+        <translation>En marche</translation>
+    </message>
+    <message>
+        <source>멈춤</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>32비트 부동소수 (스테레오)</source>
+        <translation>Flottant 32 bits (stéréo)</translation>
+    </message>
+    <message>
+        <source>믹서</source>
+        <translation>Mixeur</translation>
+    </message>
+    <message>
+        <source>출력 (장치 없음)</source>
+        <translation>Sortie (aucun périphérique)</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>헤드폰</source>
+        <translation>Casque</translation>
+    </message>
+    <message>
+        <source>버스 </source>
+        <translation>Bus </translation>
+    </message>
+    <message>
+        <source>출력: %1 (%2)</source>
+        <translation>Sortie : %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::AudioInputDialog</name>
     <message>
         <source>입력 추가 - 오디오 입력</source>
@@ -1553,20 +1702,322 @@
 <context>
     <name>kelm::ui::AudioMixerPanel</name>
     <message>
-        <source>오디오 엔진</source>
-        <translation>Moteur audio</translation>
+        <source>마스터</source>
+        <translation>Master</translation>
     </message>
     <message>
-        <source>믹서를 떼어 별도 창으로 띄우기 / 다시 붙이기</source>
-        <translation>Détacher le mixeur dans une fenêtre séparée / le rattacher</translation>
+        <source>출력</source>
+        <translation>Sorties</translation>
     </message>
     <message>
-        <source>오디오 믹서</source>
-        <translation>Mixeur audio</translation>
+        <source>녹화</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>버스 %1</source>
+        <translation>Bus %1</translation>
+    </message>
+    <message>
+        <source>버스 오디오 플러그인</source>
+        <translation>Plug-in audio du bus</translation>
+    </message>
+    <message>
+        <source>모든 버스 버튼 표시</source>
+        <translation>Afficher tous les boutons de bus</translation>
+    </message>
+    <message>
+        <source>오른쪽 클릭: 이 줄 접기/펴기</source>
+        <translation>Clic droit : replier/déplier cette ligne</translation>
+    </message>
+    <message>
+        <source>볼륨 %1 dB · 끌기 또는 마우스 휠, 두 번 클릭: 0 dB</source>
+        <translation>Volume %1 dB · glisser ou molette, double-clic : 0 dB</translation>
+    </message>
+    <message>
+        <source>이 입력 소리 켜기/끄기</source>
+        <translation>Activer/couper le son de cette entrée</translation>
+    </message>
+    <message>
+        <source>오디오 자동 믹스: 켜면 송출될 때 소리가 켜지고, 송출에서 빠지면 꺼집니다</source>
+        <translation>Mixage audio auto : activé, le son s&apos;allume à l&apos;antenne et se coupe à la sortie</translation>
+    </message>
+    <message>
+        <source>솔로: 이 입력만 헤드폰으로 듣기 (오른쪽 클릭: 여러 입력 함께)</source>
+        <translation>Solo : n&apos;écouter que cette entrée au casque (clic droit : plusieurs entrées ensemble)</translation>
+    </message>
+    <message>
+        <source>밸런스 (두 번 클릭: 가운데)</source>
+        <translation>Balance (double-clic : centre)</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Entrées</translation>
+    </message>
+    <message>
+        <source>소리가 있는 입력이 여기에 나옵니다</source>
+        <translation>Les entrées avec du son apparaissent ici</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioOutputsPage</name>
+    <message>
+        <source>기본 재생 장치</source>
+        <translation>Périphérique de lecture par défaut</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>사용 (장치 없음)</source>
+        <translation>Activé (aucun périphérique)</translation>
+    </message>
+    <message>
+        <source>%1 (연결 안 됨)</source>
+        <translation>%1 (non connecté)</translation>
+    </message>
+    <message>
+        <source>마스터 출력</source>
+        <translation>Sortie master</translation>
+    </message>
+    <message>
+        <source>마스터와 같은 장치·채널이면 헤드폰이 우선합니다. 그때 스피커에는 헤드폰 믹스가 나가고 마스터 페이더는 그 레벨을 바꾸지 않습니다.</source>
+        <translation>Avec le même périphérique et les mêmes canaux que le master, le casque l&apos;emporte : les haut-parleurs reçoivent le mix casque et le fader master n&apos;en change pas le niveau.</translation>
+    </message>
+    <message>
+        <source>헤드폰</source>
+        <translation>Casque</translation>
+    </message>
+    <message>
+        <source>버스는 장치를 고르거나 &apos;사용 (장치 없음)&apos;을 고르면 켜지고 믹서에 버스 스트립이 생깁니다. 확인을 누르면 바로 적용됩니다.</source>
+        <translation>Un bus s&apos;active en choisissant un périphérique ou « Activé (aucun périphérique) », et une tranche de bus apparaît dans le mixeur. OK l&apos;applique aussitôt.</translation>
     </message>
     <message>
         <source>마스터</source>
         <translation>Master</translation>
+    </message>
+    <message>
+        <source>새 입력의 기본 버스</source>
+        <translation>Bus par défaut des nouvelles entrées</translation>
+    </message>
+    <message>
+        <source>오디오 믹서에 모든 버스 버튼 항상 표시</source>
+        <translation>Toujours afficher tous les boutons de bus dans le mixeur audio</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioSettingsWindow</name>
+    <message>
+        <source>일반</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>플러그인</source>
+        <translation>Plug-ins</translation>
+    </message>
+    <message>
+        <source>압축기</source>
+        <translation>Compresseur</translation>
+    </message>
+    <message>
+        <source>노이즈 게이트</source>
+        <translation>Noise gate</translation>
+    </message>
+    <message>
+        <source>채널 믹서</source>
+        <translation>Mixeur de canaux</translation>
+    </message>
+    <message>
+        <source>채널 매트릭스</source>
+        <translation>Matrice de canaux</translation>
+    </message>
+    <message>
+        <source>버스 믹서</source>
+        <translation>Mixeur de bus</translation>
+    </message>
+    <message>
+        <source>형식</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>48000 Hz 32비트 부동소수 2채널</source>
+        <translation>48000 Hz flottant 32 bits 2 canaux</translation>
+    </message>
+    <message>
+        <source>모든 채널</source>
+        <translation>Tous les canaux</translation>
+    </message>
+    <message>
+        <source>개별 모노</source>
+        <translation>Mono séparé</translation>
+    </message>
+    <message>
+        <source>개별 모노: 왼쪽·오른쪽에 따로 꽂은 마이크를 각자의 볼륨으로 양쪽에 보냅니다.</source>
+        <translation>Mono séparé : les micros branchés à gauche et à droite vont des deux côtés, chacun à son volume.</translation>
+    </message>
+    <message>
+        <source>채널</source>
+        <translation>Canaux</translation>
+    </message>
+    <message>
+        <source>게인</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>자동 게인 조절</source>
+        <translation>Contrôle automatique du gain</translation>
+    </message>
+    <message>
+        <source>마스터 레벨을 약 -20 dBFS(RMS)로 천천히 맞춥니다 (-12 ~ +24 dB).</source>
+        <translation>Amène lentement le niveau master à environ -20 dBFS (RMS) (-12 à +24 dB).</translation>
+    </message>
+    <message>
+        <source>입력 레벨을 약 -20 dBFS(RMS)로 천천히 맞춥니다 (-12 ~ +24 dB).</source>
+        <translation>Amène lentement le niveau d&apos;entrée à environ -20 dBFS (RMS) (-12 à +24 dB).</translation>
+    </message>
+    <message>
+        <source>지연</source>
+        <translation>Retard</translation>
+    </message>
+    <message>
+        <source>채널 %1 볼륨</source>
+        <translation>Volume du canal %1</translation>
+    </message>
+    <message>
+        <source>채널 %1 게인</source>
+        <translation>Gain du canal %1</translation>
+    </message>
+    <message>
+        <source>헤드폰에 마스터 페이더 적용</source>
+        <translation>Appliquer le fader master au casque</translation>
+    </message>
+    <message>
+        <source>켜면 마스터 페이더와 마스터 음소거가 헤드폰 레벨에도 적용됩니다.</source>
+        <translation>Activé, le fader et la coupure master s&apos;appliquent aussi au niveau du casque.</translation>
+    </message>
+    <message>
+        <source>헤드폰</source>
+        <translation>Casque</translation>
+    </message>
+    <message>
+        <source>이 입력의 헤드폰 볼륨</source>
+        <translation>Volume casque de cette entrée</translation>
+    </message>
+    <message>
+        <source>믹서에 표시</source>
+        <translation>Afficher dans le mixeur</translation>
+    </message>
+    <message>
+        <source>솔로 PFL</source>
+        <translation>Solo PFL</translation>
+    </message>
+    <message>
+        <source>솔로할 때 페이더 앞(PFL) 소리를 헤드폰으로 듣습니다. 끄면 페이더 뒤(AFL).</source>
+        <translation>En solo, écouter le son avant fader (PFL) au casque. Désactivé : après fader (AFL).</translation>
+    </message>
+    <message>
+        <source>미터 프리페이더</source>
+        <translation>Vumètres pré-fader</translation>
+    </message>
+    <message>
+        <source>믹서·API·포스트 미터가 페이더 앞의 레벨을 보입니다.</source>
+        <translation>Le mixeur, l&apos;API et les vumètres post montrent le niveau avant fader.</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>오디오 설정: 마스터</source>
+        <translation>Réglages audio : Master</translation>
+    </message>
+    <message>
+        <source>오디오 설정: %1 %2</source>
+        <translation>Réglages audio : %1 %2</translation>
+    </message>
+    <message>
+        <source>EQ 사용</source>
+        <translation>Utiliser l&apos;EQ</translation>
+    </message>
+    <message>
+        <source>Hz (그래픽 EQ, 대역마다 ±12 dB)</source>
+        <translation>Hz (EQ graphique, ±12 dB par bande)</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>비율</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>임계값</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>임계값을 넘는 레벨을 비율만큼 줄입니다. 비율 1:1이면 동작하지 않습니다. 게인(일반 탭)은 압축기 뒤에 더해집니다.</source>
+        <translation>Réduit le niveau au-dessus du seuil selon le ratio. À 1:1 il n&apos;agit pas. Le gain (onglet Général) s&apos;ajoute après le compresseur.</translation>
+    </message>
+    <message>
+        <source>레벨이 임계값 아래로 내려가면 소리를 빠르게 줄입니다.</source>
+        <translation>Quand le niveau passe sous le seuil, le son est vite réduit.</translation>
+    </message>
+    <message>
+        <source>채널 %1</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>소스 채널마다 볼륨을 정합니다 (채널 레벨은 왼쪽 프리 미터). 이 프로그램은 모든 입력 소리를 스테레오로 받으므로 채널은 2개입니다.</source>
+        <translation>Règle le volume de chaque canal source (niveaux sur le vumètre pré à gauche). Ce programme reçoit tout son d&apos;entrée en stéréo, d&apos;où 2 canaux.</translation>
+    </message>
+    <message>
+        <source>버스마다 이 입력이 보내는 양과 버스 지정(버튼)을 정합니다. 스피커(음소거)는 모든 버스에 적용됩니다.</source>
+        <translation>Par bus, la quantité envoyée par cette entrée et l&apos;affectation (bouton). Le haut-parleur (muet) s&apos;applique à tous les bus.</translation>
+    </message>
+    <message>
+        <source>오디오 플러그인</source>
+        <translation>Plug-ins audio</translation>
+    </message>
+    <message>
+        <source>편집기 표시</source>
+        <translation>Afficher l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>프리셋</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>현재</source>
+        <translation>Actuel</translation>
+    </message>
+    <message>
+        <source>기본값</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>마스터 L</source>
+        <translation>Master G</translation>
+    </message>
+    <message>
+        <source>마스터 R</source>
+        <translation>Master D</translation>
+    </message>
+    <message>
+        <source>헤드폰 L</source>
+        <translation>Casque G</translation>
+    </message>
+    <message>
+        <source>헤드폰 R</source>
+        <translation>Casque D</translation>
     </message>
 </context>
 <context>
@@ -1795,10 +2246,6 @@
         <translation>Enregistrement</translation>
     </message>
     <message>
-        <source>녹화 시작/정지</source>
-        <translation>Démarrer/arrêter l&apos;enregistrement</translation>
-    </message>
-    <message>
         <source>외부 출력</source>
         <translation>Sortie externe</translation>
     </message>
@@ -1811,32 +2258,12 @@
         <translation>Multicorder</translation>
     </message>
     <message>
-        <source>재생 목록</source>
-        <translation>Liste de lecture</translation>
-    </message>
-    <message>
         <source>오버레이</source>
         <translation>Incrustation</translation>
     </message>
     <message>
-        <source>오버레이 설정</source>
-        <translation>Réglages des incrustations</translation>
-    </message>
-    <message>
-        <source>도구</source>
-        <translation>Outils</translation>
-    </message>
-    <message>
         <source>통계</source>
         <translation>Statistiques</translation>
-    </message>
-    <message>
-        <source>단축키 패드</source>
-        <translation>Pavé de raccourcis</translation>
-    </message>
-    <message>
-        <source>스냅샷</source>
-        <translation>Instantané</translation>
     </message>
     <message>
         <source>잠금: 닫기·녹화 같은 버튼 잠금/해제</source>
@@ -1845,6 +2272,82 @@
     <message>
         <source>녹화 중 %1 · %2 fps · 드롭 프레임 %3</source>
         <translation>Enregistrement %1 · %2 fps · images perdues %3</translation>
+    </message>
+    <message>
+        <source>입력 추가 (▴ 입력 종류)</source>
+        <translation>Ajouter une entrée (▴ types d&apos;entrée)</translation>
+    </message>
+    <message>
+        <source>녹화 시작/중지</source>
+        <translation>Démarrer/arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>녹화 설정, 녹화 정보</source>
+        <translation>Réglages et informations d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>외부 출력 시작/중지</source>
+        <translation>Démarrer/arrêter la sortie externe</translation>
+    </message>
+    <message>
+        <source>외부 출력 설정</source>
+        <translation>Réglages de la sortie externe</translation>
+    </message>
+    <message>
+        <source>송출 시작/중지</source>
+        <translation>Démarrer/arrêter la diffusion</translation>
+    </message>
+    <message>
+        <source>송출 설정, 모든 송출 시작/정지</source>
+        <translation>Réglages de diffusion, démarrer/arrêter toutes les diffusions</translation>
+    </message>
+    <message>
+        <source>LIVE %1곳</source>
+        <translation>EN DIRECT %1</translation>
+    </message>
+    <message>
+        <source>연결 중</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>멀티코더 시작/중지</source>
+        <translation>Démarrer/arrêter le multi-enregistreur</translation>
+    </message>
+    <message>
+        <source>멀티코더 설정</source>
+        <translation>Réglages du multi-enregistreur</translation>
+    </message>
+    <message>
+        <source>재생목록</source>
+        <translation>Liste de lecture</translation>
+    </message>
+    <message>
+        <source>재생목록 시작/중지</source>
+        <translation>Démarrer/arrêter la liste de lecture</translation>
+    </message>
+    <message>
+        <source>재생목록 설정</source>
+        <translation>Réglages de la liste de lecture</translation>
+    </message>
+    <message>
+        <source>오버레이 채널 설정</source>
+        <translation>Réglages des canaux d&apos;incrustation</translation>
+    </message>
+    <message>
+        <source>도구 메뉴</source>
+        <translation>Menu Outils</translation>
+    </message>
+    <message>
+        <source>단축키</source>
+        <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>스냅샷: 송출 화면을 이미지로 저장</source>
+        <translation>Instantané : enregistrer l&apos;image du programme</translation>
+    </message>
+    <message>
+        <source>출력</source>
+        <translation>Sorties</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2933,17 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::LevelMeterPair</name>
+    <message>
+        <source>프리</source>
+        <translation>Pré</translation>
+    </message>
+    <message>
+        <source>포스트</source>
+        <translation>Post</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::ListForm</name>
     <message>
         <source>목록에는 비디오·오디오·재생목록(M3U) 파일을 넣을 수 있습니다.</source>
@@ -2591,14 +3105,6 @@
         <translation>Impossible de démarrer la sortie SRT %1 : %2</translation>
     </message>
     <message>
-        <source>디스플레이 %1</source>
-        <translation>Écran %1</translation>
-    </message>
-    <message>
-        <source>디스플레이 설정...</source>
-        <translation>Paramètres d&apos;affichage...</translation>
-    </message>
-    <message>
         <source>잠금 상태에서는 녹화를 멈출 수 없습니다</source>
         <translation>Impossible d&apos;arrêter l&apos;enregistrement : verrouillage actif</translation>
     </message>
@@ -2719,10 +3225,6 @@
         <translation>Échec de %1 : %2</translation>
     </message>
     <message>
-        <source>송출 설정을 열 수 없습니다 (송출 기능 없음)</source>
-        <translation>Impossible d&apos;ouvrir les paramètres de diffusion (fonction de diffusion absente)</translation>
-    </message>
-    <message>
         <source>입력 검색</source>
         <translation>Rechercher une entrée</translation>
     </message>
@@ -2755,24 +3257,12 @@
         <translation>Plus...</translation>
     </message>
     <message>
-        <source>오디오 엔진</source>
-        <translation>Moteur audio</translation>
-    </message>
-    <message>
-        <source>MultiView · Mix · 입력</source>
-        <translation>MultiView · Mix · Entrées</translation>
-    </message>
-    <message>
         <source>MP3 녹음 중 %1 · %2 kb/s</source>
         <translation>Enregistrement MP3 %1 · %2 kb/s</translation>
     </message>
     <message>
         <source>녹화 %1 · MP3</source>
         <translation>Enregistrement %1 · MP3</translation>
-    </message>
-    <message>
-        <source>송출 %1 로그</source>
-        <translation>Journal de la diffusion %1</translation>
     </message>
     <message>
         <source>스냅샷 파일을 쓰지 못했습니다: %1</source>
@@ -3217,6 +3707,105 @@
     <message>
         <source>(다른 VASK용으로 지정된 소스 %1개는 숨김)</source>
         <translation>(sources réservées à un autre VASK masquées : %1)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::OutputUi</name>
+    <message>
+        <source>잠금 상태에서는 %1을(를) 멈출 수 없습니다</source>
+        <translation>Impossible d&apos;arrêter %1 pendant le verrouillage</translation>
+    </message>
+    <message>
+        <source>예</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>아니요</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>송출</source>
+        <translation>Diffusion</translation>
+    </message>
+    <message>
+        <source>송출을 중지할까요?</source>
+        <translation>Arrêter la diffusion ?</translation>
+    </message>
+    <message>
+        <source>모든 송출을 중지할까요?</source>
+        <translation>Arrêter toutes les diffusions ?</translation>
+    </message>
+    <message>
+        <source>송출 %1을(를) 중지할까요?</source>
+        <translation>Arrêter la diffusion %1 ?</translation>
+    </message>
+    <message>
+        <source>멀티코더</source>
+        <translation>Multi-enregistreur</translation>
+    </message>
+    <message>
+        <source>멀티코더를 중지할까요?</source>
+        <translation>Arrêter le multi-enregistreur ?</translation>
+    </message>
+    <message>
+        <source>외부 출력</source>
+        <translation>Sortie externe</translation>
+    </message>
+    <message>
+        <source>외부 출력을 중지할까요?</source>
+        <translation>Arrêter la sortie externe ?</translation>
+    </message>
+    <message>
+        <source>송출 설정...</source>
+        <translation>Réglages de diffusion...</translation>
+    </message>
+    <message>
+        <source>모든 송출 정지</source>
+        <translation>Arrêter toutes les diffusions</translation>
+    </message>
+    <message>
+        <source>모든 송출 시작</source>
+        <translation>Démarrer toutes les diffusions</translation>
+    </message>
+    <message>
+        <source>송출 %1 정지</source>
+        <translation>Arrêter la diffusion %1</translation>
+    </message>
+    <message>
+        <source>송출 %1 시작</source>
+        <translation>Démarrer la diffusion %1</translation>
+    </message>
+    <message>
+        <source>외부 출력 설정</source>
+        <translation>Réglages de la sortie externe</translation>
+    </message>
+    <message>
+        <source>%1 (사용 중) %2</source>
+        <translation>%1 (en service) %2</translation>
+    </message>
+    <message>
+        <source>%1 (사용 안 함)</source>
+        <translation>%1 (inutilisé)</translation>
+    </message>
+    <message>
+        <source>출력 / NDI / OMT / SRT 설정</source>
+        <translation>Réglages sortie / NDI / OMT / SRT</translation>
+    </message>
+    <message>
+        <source>디스플레이 %1</source>
+        <translation>Écran %1</translation>
+    </message>
+    <message>
+        <source>디스플레이 %1 (전체 화면 2)</source>
+        <translation>Écran %1 (plein écran 2)</translation>
+    </message>
+    <message>
+        <source>자동</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>디스플레이 설정...</source>
+        <translation>Réglages d&apos;affichage...</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4737,267 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
     <message>
         <source>오류로 멈춤</source>
         <translation>Arrêté par une erreur</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamingQualityDialog</name>
+    <message>
+        <source>송출 품질</source>
+        <translation>Qualité de diffusion</translation>
+    </message>
+    <message>
+        <source>송출할 믹스: 마스터, 버스 하나 또는 버스 조합(채널을 나란히). 여러 채널을 받지 않는 서비스가 많으니 보통은 마스터나 버스 하나를 쓰세요.</source>
+        <translation>Le mixage à diffuser : master, un bus ou une combinaison de bus (canaux côte à côte). Beaucoup de services n&apos;acceptent pas plusieurs canaux : utilisez en général le master ou un bus.</translation>
+    </message>
+    <message>
+        <source>비디오 비트레이트 (kbps)</source>
+        <translation>Débit vidéo (kbps)</translation>
+    </message>
+    <message>
+        <source>인코딩 크기</source>
+        <translation>Taille d&apos;encodage</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 (kbps)</source>
+        <translation>Débit audio (kbps)</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 소스</source>
+        <translation>Vidéo &gt; Source</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 형식</source>
+        <translation>Vidéo &gt; Format</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 프로필</source>
+        <translation>Vidéo &gt; Profil</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 레벨</source>
+        <translation>Vidéo &gt; Niveau</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 프리셋</source>
+        <translation>Vidéo &gt; Préréglage</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 화면 비율 / 자르기</source>
+        <translation>Vidéo &gt; Format d&apos;image / recadrage</translation>
+    </message>
+    <message>
+        <source>오디오 &gt; 형식</source>
+        <translation>Audio &gt; Format</translation>
+    </message>
+    <message>
+        <source>오디오 &gt; 채널</source>
+        <translation>Audio &gt; Canaux</translation>
+    </message>
+    <message>
+        <source>모든 스트림 공통 설정</source>
+        <translation>Réglages communs à tous les flux</translation>
+    </message>
+    <message>
+        <source>키프레임 간격 (초)</source>
+        <translation>Intervalle d&apos;images clés (s)</translation>
+    </message>
+    <message>
+        <source>송출 지연 (초)</source>
+        <translation>Retard de diffusion (s)</translation>
+    </message>
+    <message>
+        <source>스레드</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <source>네트워크 버퍼 (초)</source>
+        <translation>Tampon réseau (s)</translation>
+    </message>
+    <message>
+        <source>엄격한 CBR</source>
+        <translation>CBR strict</translation>
+    </message>
+    <message>
+        <source>NAL CBR</source>
+        <translation>CBR NAL</translation>
+    </message>
+    <message>
+        <source>키프레임 정렬</source>
+        <translation>Alignement des images clés</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamingSettingsDialog</name>
+    <message>
+        <source>프로필 추가</source>
+        <translation>Ajouter un profil</translation>
+    </message>
+    <message>
+        <source>새 프로필 이름</source>
+        <translation>Nom du nouveau profil</translation>
+    </message>
+    <message>
+        <source>송출 설정</source>
+        <translation>Réglages de diffusion</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>프로필</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>목적지</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>표시 이름</source>
+        <translation>Nom affiché</translation>
+    </message>
+    <message>
+        <source>채널·페이지명 (선택, 송출 상태 줄에 표시)</source>
+        <translation>Nom de chaîne ou de page (facultatif, affiché dans la ligne d&apos;état)</translation>
+    </message>
+    <message>
+        <source>T-바 아래 송출 상태 줄에 서비스 이름과 함께 보입니다. 스트림 키로 보내는 목적지는 채널 이름을 알 수 없어 직접 적습니다.</source>
+        <translation>Affiché avec le nom du service dans la ligne d&apos;état sous la barre en T. Une destination atteinte par clé de flux ne connaît pas le nom de la chaîne : saisissez-le ici.</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>고급</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>스트림 1 품질 사용</source>
+        <translation>Utiliser la qualité du flux 1</translation>
+    </message>
+    <message>
+        <source>품질 세부 설정</source>
+        <translation>Détails de la qualité</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>내장 FFmpeg(LGPL) 엔진 하나로 송출합니다. FMLE(외부 프로그램)는 지원하지 않습니다.</source>
+        <translation>Diffuse avec le moteur FFmpeg (LGPL) intégré. FMLE (programme externe) n&apos;est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>Utiliser l&apos;encodeur matériel</translation>
+    </message>
+    <message>
+        <source>응용 프로그램</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>모두 시작</source>
+        <translation>Tout démarrer</translation>
+    </message>
+    <message>
+        <source>상태 보기</source>
+        <translation>Afficher l&apos;état</translation>
+    </message>
+    <message>
+        <source>저장 후 닫기</source>
+        <translation>Enregistrer et fermer</translation>
+    </message>
+    <message>
+        <source>스트림 ID</source>
+        <translation>ID du flux</translation>
+    </message>
+    <message>
+        <source>스트림 이름 또는 키</source>
+        <translation>Nom ou clé du flux</translation>
+    </message>
+    <message>
+        <source>SRT 송출 (Caller 모드, MPEG-TS)</source>
+        <translation>Diffusion SRT (mode appelant, MPEG-TS)</translation>
+    </message>
+    <message>
+        <source>모두 정지</source>
+        <translation>Tout arrêter</translation>
+    </message>
+    <message>
+        <source>%1 정지</source>
+        <translation>Arrêter %1</translation>
+    </message>
+    <message>
+        <source>%1 시작</source>
+        <translation>Démarrer %1</translation>
+    </message>
+    <message>
+        <source>송출</source>
+        <translation>Diffusion</translation>
+    </message>
+    <message>
+        <source>모든 송출을 중지할까요?</source>
+        <translation>Arrêter toutes les diffusions ?</translation>
+    </message>
+    <message>
+        <source>송출 %1을(를) 중지할까요?</source>
+        <translation>Arrêter la diffusion %1 ?</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>스트림 사용자 이름</source>
+        <translation>Nom d&apos;utilisateur du flux</translation>
+    </message>
+    <message>
+        <source>비밀번호</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>사용자 에이전트</source>
+        <translation>Agent utilisateur</translation>
+    </message>
+    <message>
+        <source>서비스 로그인형 목적지는 지원하지 않습니다. 서비스가 주는 RTMP 주소와 키로 Custom RTMP Server를 쓰세요.</source>
+        <translation>Les destinations avec connexion au service ne sont pas prises en charge. Utilisez Custom RTMP Server avec l&apos;adresse RTMP et la clé fournies par le service.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamingStatusDialog</name>
+    <message>
+        <source>송출 로그</source>
+        <translation>Journal de diffusion</translation>
+    </message>
+    <message>
+        <source>로그 파일 보기</source>
+        <translation>Afficher les fichiers journaux</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>스트림 %1: %2  %3  %4  %5 kbps  프레임 %6  드롭 %7  재연결 %8  %9</source>
+        <translation>Flux %1 : %2  %3  %4  %5 kbps  images %6  perdues %7  reconnexions %8  %9</translation>
     </message>
 </context>
 <context>

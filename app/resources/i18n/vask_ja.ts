@@ -408,6 +408,10 @@
         <source>C (바로 바꾸기)</source>
         <translation>C (すぐに切り替え)</translation>
     </message>
+    <message>
+        <source>재설정</source>
+        <translation>リセット</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSource</name>
@@ -873,6 +877,10 @@
     <message>
         <source>오버레이 %1: YouTube 플레이어 앞이라 나가지 않습니다.</source>
         <translation>オーバーレイ %1: YouTube プレーヤーの前面にあるため出力されません。</translation>
+    </message>
+    <message>
+        <source>YouTube 소리는 화면이 송출될 때만 나갑니다. 오디오 자동 믹스를 켜면 송출할 때 켜지고, 끄면 송출 중에 직접 켭니다.</source>
+        <translation>YouTube の音声は画面が送出されているときだけ出ます。オーディオ自動ミックスをオンにすると送出時にオンになり、オフなら送出中に手動でオンにします。</translation>
     </message>
 </context>
 <context>
@@ -1492,6 +1500,147 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::AiAudioUi</name>
+    <message>
+        <source>마이크 %1</source>
+        <translation>マイク %1</translation>
+    </message>
+    <message>
+        <source>AI: 역할 없음</source>
+        <translation>AI: 役割なし</translation>
+    </message>
+    <message>
+        <source>AI 사용</source>
+        <translation>AI を使用</translation>
+    </message>
+    <message>
+        <source>역할 없음</source>
+        <translation>役割なし</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioBusManagerDialog</name>
+    <message>
+        <source>오디오 버스 관리자</source>
+        <translation>オーディオバスマネージャー</translation>
+    </message>
+    <message>
+        <source>입력 필터</source>
+        <translation>入力フィルター</translation>
+    </message>
+    <message>
+        <source>모든 입력</source>
+        <translation>すべての入力</translation>
+    </message>
+    <message>
+        <source>비디오·오디오 파일</source>
+        <translation>ビデオ・オーディオファイル</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>오디오 장치</source>
+        <translation>オーディオデバイス</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>버스 믹서</source>
+        <translation>バスミキサー</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioEngineDialog</name>
+    <message>
+        <source>오디오 엔진</source>
+        <translation>オーディオエンジン</translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>샘플 속도</source>
+        <translation>サンプルレート</translation>
+    </message>
+    <message>
+        <source>비트 깊이</source>
+        <translation>ビット深度</translation>
+    </message>
+    <message>
+        <source>믹싱 오류</source>
+        <translation>ミキシングエラー</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>샘플</source>
+        <translation>サンプル</translation>
+    </message>
+    <message>
+        <source>버린 샘플 (읽기 / 쓰기)</source>
+        <translation>破棄したサンプル (読み取り / 書き込み)</translation>
+    </message>
+    <message>
+        <source>지연</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>실행 중</source>
+        <translation>実行中</translation>
+    </message>
+    <message>
+        <source>멈춤</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>32비트 부동소수 (스테레오)</source>
+        <translation>32ビット浮動小数点 (ステレオ)</translation>
+    </message>
+    <message>
+        <source>믹서</source>
+        <translation>ミキサー</translation>
+    </message>
+    <message>
+        <source>출력 (장치 없음)</source>
+        <translation>出力 (デバイスなし)</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>マスター</translation>
+    </message>
+    <message>
+        <source>헤드폰</source>
+        <translation>ヘッドホン</translation>
+    </message>
+    <message>
+        <source>버스 </source>
+        <translation>バス </translation>
+    </message>
+    <message>
+        <source>출력: %1 (%2)</source>
+        <translation>出力: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::AudioInputDialog</name>
     <message>
         <source>입력 추가 - 오디오 입력</source>
@@ -1553,20 +1702,322 @@
 <context>
     <name>kelm::ui::AudioMixerPanel</name>
     <message>
-        <source>오디오 엔진</source>
-        <translation>オーディオエンジン</translation>
+        <source>마스터</source>
+        <translation>マスター</translation>
     </message>
     <message>
-        <source>믹서를 떼어 별도 창으로 띄우기 / 다시 붙이기</source>
-        <translation>ミキサーを別ウィンドウに切り離す / 元に戻す</translation>
+        <source>출력</source>
+        <translation>出力</translation>
     </message>
     <message>
-        <source>오디오 믹서</source>
-        <translation>オーディオミキサー</translation>
+        <source>녹화</source>
+        <translation>録画</translation>
+    </message>
+    <message>
+        <source>버스 %1</source>
+        <translation>バス %1</translation>
+    </message>
+    <message>
+        <source>버스 오디오 플러그인</source>
+        <translation>バスオーディオプラグイン</translation>
+    </message>
+    <message>
+        <source>모든 버스 버튼 표시</source>
+        <translation>すべてのバスボタンを表示</translation>
+    </message>
+    <message>
+        <source>오른쪽 클릭: 이 줄 접기/펴기</source>
+        <translation>右クリック: この行を折りたたむ/展開</translation>
+    </message>
+    <message>
+        <source>볼륨 %1 dB · 끌기 또는 마우스 휠, 두 번 클릭: 0 dB</source>
+        <translation>音量 %1 dB · ドラッグまたはホイール、ダブルクリック: 0 dB</translation>
+    </message>
+    <message>
+        <source>이 입력 소리 켜기/끄기</source>
+        <translation>この入力の音声をオン/オフ</translation>
+    </message>
+    <message>
+        <source>오디오 자동 믹스: 켜면 송출될 때 소리가 켜지고, 송출에서 빠지면 꺼집니다</source>
+        <translation>オーディオ自動ミックス: オンにすると送出時に音声がオンになり、送出から外れるとオフになります</translation>
+    </message>
+    <message>
+        <source>솔로: 이 입력만 헤드폰으로 듣기 (오른쪽 클릭: 여러 입력 함께)</source>
+        <translation>ソロ: この入力だけをヘッドホンで聴く (右クリック: 複数の入力を一緒に)</translation>
+    </message>
+    <message>
+        <source>밸런스 (두 번 클릭: 가운데)</source>
+        <translation>バランス (ダブルクリック: 中央)</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>소리가 있는 입력이 여기에 나옵니다</source>
+        <translation>音声のある入力がここに表示されます</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioOutputsPage</name>
+    <message>
+        <source>기본 재생 장치</source>
+        <translation>既定の再生デバイス</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>사용 (장치 없음)</source>
+        <translation>使用 (デバイスなし)</translation>
+    </message>
+    <message>
+        <source>%1 (연결 안 됨)</source>
+        <translation>%1 (未接続)</translation>
+    </message>
+    <message>
+        <source>마스터 출력</source>
+        <translation>マスター出力</translation>
+    </message>
+    <message>
+        <source>마스터와 같은 장치·채널이면 헤드폰이 우선합니다. 그때 스피커에는 헤드폰 믹스가 나가고 마스터 페이더는 그 레벨을 바꾸지 않습니다.</source>
+        <translation>マスターと同じデバイス・チャンネルならヘッドホンが優先します。その場合スピーカーにはヘッドホンミックスが出て、マスターフェーダーはそのレベルを変えません。</translation>
+    </message>
+    <message>
+        <source>헤드폰</source>
+        <translation>ヘッドホン</translation>
+    </message>
+    <message>
+        <source>버스는 장치를 고르거나 &apos;사용 (장치 없음)&apos;을 고르면 켜지고 믹서에 버스 스트립이 생깁니다. 확인을 누르면 바로 적용됩니다.</source>
+        <translation>バスはデバイスか「使用 (デバイスなし)」を選ぶとオンになり、ミキサーにバスストリップが現れます。OK を押すとすぐに適用されます。</translation>
     </message>
     <message>
         <source>마스터</source>
         <translation>マスター</translation>
+    </message>
+    <message>
+        <source>새 입력의 기본 버스</source>
+        <translation>新しい入力の既定バス</translation>
+    </message>
+    <message>
+        <source>오디오 믹서에 모든 버스 버튼 항상 표시</source>
+        <translation>オーディオミキサーに常にすべてのバスボタンを表示</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioSettingsWindow</name>
+    <message>
+        <source>일반</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>플러그인</source>
+        <translation>プラグイン</translation>
+    </message>
+    <message>
+        <source>압축기</source>
+        <translation>コンプレッサー</translation>
+    </message>
+    <message>
+        <source>노이즈 게이트</source>
+        <translation>ノイズゲート</translation>
+    </message>
+    <message>
+        <source>채널 믹서</source>
+        <translation>チャンネルミキサー</translation>
+    </message>
+    <message>
+        <source>채널 매트릭스</source>
+        <translation>チャンネルマトリクス</translation>
+    </message>
+    <message>
+        <source>버스 믹서</source>
+        <translation>バスミキサー</translation>
+    </message>
+    <message>
+        <source>형식</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>48000 Hz 32비트 부동소수 2채널</source>
+        <translation>48000 Hz 32ビット浮動小数点 2チャンネル</translation>
+    </message>
+    <message>
+        <source>모든 채널</source>
+        <translation>すべてのチャンネル</translation>
+    </message>
+    <message>
+        <source>개별 모노</source>
+        <translation>個別モノラル</translation>
+    </message>
+    <message>
+        <source>개별 모노: 왼쪽·오른쪽에 따로 꽂은 마이크를 각자의 볼륨으로 양쪽에 보냅니다.</source>
+        <translation>個別モノラル: 左右に別々に挿したマイクを、それぞれの音量で両側に送ります。</translation>
+    </message>
+    <message>
+        <source>채널</source>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <source>게인</source>
+        <translation>ゲイン</translation>
+    </message>
+    <message>
+        <source>자동 게인 조절</source>
+        <translation>自動ゲイン調整</translation>
+    </message>
+    <message>
+        <source>마스터 레벨을 약 -20 dBFS(RMS)로 천천히 맞춥니다 (-12 ~ +24 dB).</source>
+        <translation>マスターレベルを約 -20 dBFS(RMS) にゆっくり合わせます (-12 ~ +24 dB)。</translation>
+    </message>
+    <message>
+        <source>입력 레벨을 약 -20 dBFS(RMS)로 천천히 맞춥니다 (-12 ~ +24 dB).</source>
+        <translation>入力レベルを約 -20 dBFS(RMS) にゆっくり合わせます (-12 ~ +24 dB)。</translation>
+    </message>
+    <message>
+        <source>지연</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>채널 %1 볼륨</source>
+        <translation>チャンネル %1 音量</translation>
+    </message>
+    <message>
+        <source>채널 %1 게인</source>
+        <translation>チャンネル %1 ゲイン</translation>
+    </message>
+    <message>
+        <source>헤드폰에 마스터 페이더 적용</source>
+        <translation>ヘッドホンにマスターフェーダーを適用</translation>
+    </message>
+    <message>
+        <source>켜면 마스터 페이더와 마스터 음소거가 헤드폰 레벨에도 적용됩니다.</source>
+        <translation>オンにするとマスターフェーダーとマスターミュートがヘッドホンレベルにも適用されます。</translation>
+    </message>
+    <message>
+        <source>헤드폰</source>
+        <translation>ヘッドホン</translation>
+    </message>
+    <message>
+        <source>이 입력의 헤드폰 볼륨</source>
+        <translation>この入力のヘッドホン音量</translation>
+    </message>
+    <message>
+        <source>믹서에 표시</source>
+        <translation>ミキサーに表示</translation>
+    </message>
+    <message>
+        <source>솔로 PFL</source>
+        <translation>ソロ PFL</translation>
+    </message>
+    <message>
+        <source>솔로할 때 페이더 앞(PFL) 소리를 헤드폰으로 듣습니다. 끄면 페이더 뒤(AFL).</source>
+        <translation>ソロ時にフェーダー前(PFL)の音をヘッドホンで聴きます。オフならフェーダー後(AFL)。</translation>
+    </message>
+    <message>
+        <source>미터 프리페이더</source>
+        <translation>メータープリフェーダー</translation>
+    </message>
+    <message>
+        <source>믹서·API·포스트 미터가 페이더 앞의 레벨을 보입니다.</source>
+        <translation>ミキサー・API・ポストメーターがフェーダー前のレベルを表示します。</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>오디오 설정: 마스터</source>
+        <translation>オーディオ設定: マスター</translation>
+    </message>
+    <message>
+        <source>오디오 설정: %1 %2</source>
+        <translation>オーディオ設定: %1 %2</translation>
+    </message>
+    <message>
+        <source>EQ 사용</source>
+        <translation>EQ を使用</translation>
+    </message>
+    <message>
+        <source>Hz (그래픽 EQ, 대역마다 ±12 dB)</source>
+        <translation>Hz (グラフィック EQ、各帯域 ±12 dB)</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>비율</source>
+        <translation>比率</translation>
+    </message>
+    <message>
+        <source>임계값</source>
+        <translation>しきい値</translation>
+    </message>
+    <message>
+        <source>임계값을 넘는 레벨을 비율만큼 줄입니다. 비율 1:1이면 동작하지 않습니다. 게인(일반 탭)은 압축기 뒤에 더해집니다.</source>
+        <translation>しきい値を超えるレベルを比率分だけ下げます。比率 1:1 では動作しません。ゲイン(一般タブ)はコンプレッサーの後に加わります。</translation>
+    </message>
+    <message>
+        <source>레벨이 임계값 아래로 내려가면 소리를 빠르게 줄입니다.</source>
+        <translation>レベルがしきい値を下回ると音を素早く下げます。</translation>
+    </message>
+    <message>
+        <source>채널 %1</source>
+        <translation>チャンネル %1</translation>
+    </message>
+    <message>
+        <source>소스 채널마다 볼륨을 정합니다 (채널 레벨은 왼쪽 프리 미터). 이 프로그램은 모든 입력 소리를 스테레오로 받으므로 채널은 2개입니다.</source>
+        <translation>ソースチャンネルごとに音量を設定します (チャンネルレベルは左のプリメーター)。このプログラムはすべての入力音声をステレオで受けるため、チャンネルは2つです。</translation>
+    </message>
+    <message>
+        <source>버스마다 이 입력이 보내는 양과 버스 지정(버튼)을 정합니다. 스피커(음소거)는 모든 버스에 적용됩니다.</source>
+        <translation>バスごとにこの入力の送り量とバス割り当て(ボタン)を設定します。スピーカー(ミュート)はすべてのバスに適用されます。</translation>
+    </message>
+    <message>
+        <source>오디오 플러그인</source>
+        <translation>オーディオプラグイン</translation>
+    </message>
+    <message>
+        <source>편집기 표시</source>
+        <translation>エディターを表示</translation>
+    </message>
+    <message>
+        <source>프리셋</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>현재</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <source>기본값</source>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>마스터 L</source>
+        <translation>マスター L</translation>
+    </message>
+    <message>
+        <source>마스터 R</source>
+        <translation>マスター R</translation>
+    </message>
+    <message>
+        <source>헤드폰 L</source>
+        <translation>ヘッドホン L</translation>
+    </message>
+    <message>
+        <source>헤드폰 R</source>
+        <translation>ヘッドホン R</translation>
     </message>
 </context>
 <context>
@@ -1795,10 +2246,6 @@
         <translation>録画</translation>
     </message>
     <message>
-        <source>녹화 시작/정지</source>
-        <translation>録画の開始/停止</translation>
-    </message>
-    <message>
         <source>외부 출력</source>
         <translation>外部出力</translation>
     </message>
@@ -1811,32 +2258,12 @@
         <translation>マルチコーダー</translation>
     </message>
     <message>
-        <source>재생 목록</source>
-        <translation>プレイリスト</translation>
-    </message>
-    <message>
         <source>오버레이</source>
         <translation>オーバーレイ</translation>
     </message>
     <message>
-        <source>오버레이 설정</source>
-        <translation>オーバーレイ設定</translation>
-    </message>
-    <message>
-        <source>도구</source>
-        <translation>ツール</translation>
-    </message>
-    <message>
         <source>통계</source>
         <translation>統計</translation>
-    </message>
-    <message>
-        <source>단축키 패드</source>
-        <translation>ショートカットパッド</translation>
-    </message>
-    <message>
-        <source>스냅샷</source>
-        <translation>スナップショット</translation>
     </message>
     <message>
         <source>잠금: 닫기·녹화 같은 버튼 잠금/해제</source>
@@ -1845,6 +2272,82 @@
     <message>
         <source>녹화 중 %1 · %2 fps · 드롭 프레임 %3</source>
         <translation>録画中 %1 · %2 fps · ドロップフレーム %3</translation>
+    </message>
+    <message>
+        <source>입력 추가 (▴ 입력 종류)</source>
+        <translation>入力を追加 (▴ 入力の種類)</translation>
+    </message>
+    <message>
+        <source>녹화 시작/중지</source>
+        <translation>録画の開始/停止</translation>
+    </message>
+    <message>
+        <source>녹화 설정, 녹화 정보</source>
+        <translation>録画設定、録画情報</translation>
+    </message>
+    <message>
+        <source>외부 출력 시작/중지</source>
+        <translation>外部出力の開始/停止</translation>
+    </message>
+    <message>
+        <source>외부 출력 설정</source>
+        <translation>外部出力の設定</translation>
+    </message>
+    <message>
+        <source>송출 시작/중지</source>
+        <translation>配信の開始/停止</translation>
+    </message>
+    <message>
+        <source>송출 설정, 모든 송출 시작/정지</source>
+        <translation>配信設定、すべての配信の開始/停止</translation>
+    </message>
+    <message>
+        <source>LIVE %1곳</source>
+        <translation>LIVE %1件</translation>
+    </message>
+    <message>
+        <source>연결 중</source>
+        <translation>接続中</translation>
+    </message>
+    <message>
+        <source>멀티코더 시작/중지</source>
+        <translation>マルチコーダーの開始/停止</translation>
+    </message>
+    <message>
+        <source>멀티코더 설정</source>
+        <translation>マルチコーダー設定</translation>
+    </message>
+    <message>
+        <source>재생목록</source>
+        <translation>プレイリスト</translation>
+    </message>
+    <message>
+        <source>재생목록 시작/중지</source>
+        <translation>プレイリストの開始/停止</translation>
+    </message>
+    <message>
+        <source>재생목록 설정</source>
+        <translation>プレイリスト設定</translation>
+    </message>
+    <message>
+        <source>오버레이 채널 설정</source>
+        <translation>オーバーレイチャンネル設定</translation>
+    </message>
+    <message>
+        <source>도구 메뉴</source>
+        <translation>ツールメニュー</translation>
+    </message>
+    <message>
+        <source>단축키</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>스냅샷: 송출 화면을 이미지로 저장</source>
+        <translation>スナップショット: 番組映像を画像として保存</translation>
+    </message>
+    <message>
+        <source>출력</source>
+        <translation>出力</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2933,17 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::LevelMeterPair</name>
+    <message>
+        <source>프리</source>
+        <translation>プリ</translation>
+    </message>
+    <message>
+        <source>포스트</source>
+        <translation>ポスト</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::ListForm</name>
     <message>
         <source>목록에는 비디오·오디오·재생목록(M3U) 파일을 넣을 수 있습니다.</source>
@@ -2591,14 +3105,6 @@
         <translation>SRT 出力 %1 を開始できませんでした: %2</translation>
     </message>
     <message>
-        <source>디스플레이 %1</source>
-        <translation>ディスプレイ %1</translation>
-    </message>
-    <message>
-        <source>디스플레이 설정...</source>
-        <translation>ディスプレイ設定...</translation>
-    </message>
-    <message>
         <source>잠금 상태에서는 녹화를 멈출 수 없습니다</source>
         <translation>ロック中は録画を停止できません</translation>
     </message>
@@ -2719,10 +3225,6 @@
         <translation>%1 に失敗しました: %2</translation>
     </message>
     <message>
-        <source>송출 설정을 열 수 없습니다 (송출 기능 없음)</source>
-        <translation>配信設定を開けません（配信機能がありません）</translation>
-    </message>
-    <message>
         <source>입력 검색</source>
         <translation>入力を検索</translation>
     </message>
@@ -2755,24 +3257,12 @@
         <translation>もっと見る...</translation>
     </message>
     <message>
-        <source>오디오 엔진</source>
-        <translation>オーディオエンジン</translation>
-    </message>
-    <message>
-        <source>MultiView · Mix · 입력</source>
-        <translation>MultiView · Mix · 入力</translation>
-    </message>
-    <message>
         <source>MP3 녹음 중 %1 · %2 kb/s</source>
         <translation>MP3 録音中 %1 · %2 kb/s</translation>
     </message>
     <message>
         <source>녹화 %1 · MP3</source>
         <translation>録画 %1 · MP3</translation>
-    </message>
-    <message>
-        <source>송출 %1 로그</source>
-        <translation>配信 %1 のログ</translation>
     </message>
     <message>
         <source>스냅샷 파일을 쓰지 못했습니다: %1</source>
@@ -3217,6 +3707,105 @@
     <message>
         <source>(다른 VASK용으로 지정된 소스 %1개는 숨김)</source>
         <translation>（他の VASK 用に指定されたソース %1 個は非表示）</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::OutputUi</name>
+    <message>
+        <source>잠금 상태에서는 %1을(를) 멈출 수 없습니다</source>
+        <translation>ロック中は%1を停止できません</translation>
+    </message>
+    <message>
+        <source>예</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>아니요</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>송출</source>
+        <translation>配信</translation>
+    </message>
+    <message>
+        <source>송출을 중지할까요?</source>
+        <translation>配信を停止しますか?</translation>
+    </message>
+    <message>
+        <source>모든 송출을 중지할까요?</source>
+        <translation>すべての配信を停止しますか?</translation>
+    </message>
+    <message>
+        <source>송출 %1을(를) 중지할까요?</source>
+        <translation>配信 %1 を停止しますか?</translation>
+    </message>
+    <message>
+        <source>멀티코더</source>
+        <translation>マルチコーダー</translation>
+    </message>
+    <message>
+        <source>멀티코더를 중지할까요?</source>
+        <translation>マルチコーダーを停止しますか?</translation>
+    </message>
+    <message>
+        <source>외부 출력</source>
+        <translation>外部出力</translation>
+    </message>
+    <message>
+        <source>외부 출력을 중지할까요?</source>
+        <translation>外部出力を停止しますか?</translation>
+    </message>
+    <message>
+        <source>송출 설정...</source>
+        <translation>配信設定...</translation>
+    </message>
+    <message>
+        <source>모든 송출 정지</source>
+        <translation>すべての配信を停止</translation>
+    </message>
+    <message>
+        <source>모든 송출 시작</source>
+        <translation>すべての配信を開始</translation>
+    </message>
+    <message>
+        <source>송출 %1 정지</source>
+        <translation>配信 %1 を停止</translation>
+    </message>
+    <message>
+        <source>송출 %1 시작</source>
+        <translation>配信 %1 を開始</translation>
+    </message>
+    <message>
+        <source>외부 출력 설정</source>
+        <translation>外部出力の設定</translation>
+    </message>
+    <message>
+        <source>%1 (사용 중) %2</source>
+        <translation>%1 (使用中) %2</translation>
+    </message>
+    <message>
+        <source>%1 (사용 안 함)</source>
+        <translation>%1 (未使用)</translation>
+    </message>
+    <message>
+        <source>출력 / NDI / OMT / SRT 설정</source>
+        <translation>出力 / NDI / OMT / SRT 設定</translation>
+    </message>
+    <message>
+        <source>디스플레이 %1</source>
+        <translation>ディスプレイ %1</translation>
+    </message>
+    <message>
+        <source>디스플레이 %1 (전체 화면 2)</source>
+        <translation>ディスプレイ %1 (全画面 2)</translation>
+    </message>
+    <message>
+        <source>자동</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>디스플레이 설정...</source>
+        <translation>ディスプレイ設定...</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4737,267 @@
     <message>
         <source>오류로 멈춤</source>
         <translation>エラーで停止</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamingQualityDialog</name>
+    <message>
+        <source>송출 품질</source>
+        <translation>配信品質</translation>
+    </message>
+    <message>
+        <source>송출할 믹스: 마스터, 버스 하나 또는 버스 조합(채널을 나란히). 여러 채널을 받지 않는 서비스가 많으니 보통은 마스터나 버스 하나를 쓰세요.</source>
+        <translation>配信するミックス: マスター、バス 1 つ、またはバスの組み合わせ (チャンネルを並べる)。複数チャンネルを受け付けないサービスが多いため、通常はマスターかバス 1 つを使ってください。</translation>
+    </message>
+    <message>
+        <source>비디오 비트레이트 (kbps)</source>
+        <translation>ビデオビットレート (kbps)</translation>
+    </message>
+    <message>
+        <source>인코딩 크기</source>
+        <translation>エンコードサイズ</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 (kbps)</source>
+        <translation>オーディオビットレート (kbps)</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 소스</source>
+        <translation>ビデオ &gt; ソース</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 형식</source>
+        <translation>ビデオ &gt; 形式</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 프로필</source>
+        <translation>ビデオ &gt; プロファイル</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 레벨</source>
+        <translation>ビデオ &gt; レベル</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 프리셋</source>
+        <translation>ビデオ &gt; プリセット</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 화면 비율 / 자르기</source>
+        <translation>ビデオ &gt; 画面比率 / 切り抜き</translation>
+    </message>
+    <message>
+        <source>오디오 &gt; 형식</source>
+        <translation>オーディオ &gt; 形式</translation>
+    </message>
+    <message>
+        <source>오디오 &gt; 채널</source>
+        <translation>オーディオ &gt; チャンネル</translation>
+    </message>
+    <message>
+        <source>모든 스트림 공통 설정</source>
+        <translation>すべてのストリーム共通の設定</translation>
+    </message>
+    <message>
+        <source>키프레임 간격 (초)</source>
+        <translation>キーフレーム間隔 (秒)</translation>
+    </message>
+    <message>
+        <source>송출 지연 (초)</source>
+        <translation>配信遅延 (秒)</translation>
+    </message>
+    <message>
+        <source>스레드</source>
+        <translation>スレッド</translation>
+    </message>
+    <message>
+        <source>네트워크 버퍼 (초)</source>
+        <translation>ネットワークバッファー (秒)</translation>
+    </message>
+    <message>
+        <source>엄격한 CBR</source>
+        <translation>厳密な CBR</translation>
+    </message>
+    <message>
+        <source>NAL CBR</source>
+        <translation>NAL CBR</translation>
+    </message>
+    <message>
+        <source>키프레임 정렬</source>
+        <translation>キーフレーム整列</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamingSettingsDialog</name>
+    <message>
+        <source>프로필 추가</source>
+        <translation>プロファイルを追加</translation>
+    </message>
+    <message>
+        <source>새 프로필 이름</source>
+        <translation>新しいプロファイル名</translation>
+    </message>
+    <message>
+        <source>송출 설정</source>
+        <translation>配信設定</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>프로필</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>목적지</source>
+        <translation>配信先</translation>
+    </message>
+    <message>
+        <source>표시 이름</source>
+        <translation>表示名</translation>
+    </message>
+    <message>
+        <source>채널·페이지명 (선택, 송출 상태 줄에 표시)</source>
+        <translation>チャンネル・ページ名 (任意、配信状態行に表示)</translation>
+    </message>
+    <message>
+        <source>T-바 아래 송출 상태 줄에 서비스 이름과 함께 보입니다. 스트림 키로 보내는 목적지는 채널 이름을 알 수 없어 직접 적습니다.</source>
+        <translation>T バー下の配信状態行にサービス名と一緒に表示されます。ストリームキーで送る配信先はチャンネル名が分からないため、ここに入力します。</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>고급</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>스트림 1 품질 사용</source>
+        <translation>ストリーム 1 の品質を使用</translation>
+    </message>
+    <message>
+        <source>품질 세부 설정</source>
+        <translation>品質の詳細設定</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>내장 FFmpeg(LGPL) 엔진 하나로 송출합니다. FMLE(외부 프로그램)는 지원하지 않습니다.</source>
+        <translation>内蔵の FFmpeg (LGPL) エンジン 1 つで配信します。FMLE (外部プログラム) には対応していません。</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>ハードウェアエンコーダーを使用</translation>
+    </message>
+    <message>
+        <source>응용 프로그램</source>
+        <translation>アプリケーション</translation>
+    </message>
+    <message>
+        <source>모두 시작</source>
+        <translation>すべて開始</translation>
+    </message>
+    <message>
+        <source>상태 보기</source>
+        <translation>状態を表示</translation>
+    </message>
+    <message>
+        <source>저장 후 닫기</source>
+        <translation>保存して閉じる</translation>
+    </message>
+    <message>
+        <source>스트림 ID</source>
+        <translation>ストリーム ID</translation>
+    </message>
+    <message>
+        <source>스트림 이름 또는 키</source>
+        <translation>ストリーム名またはキー</translation>
+    </message>
+    <message>
+        <source>SRT 송출 (Caller 모드, MPEG-TS)</source>
+        <translation>SRT 配信 (Caller モード、MPEG-TS)</translation>
+    </message>
+    <message>
+        <source>모두 정지</source>
+        <translation>すべて停止</translation>
+    </message>
+    <message>
+        <source>%1 정지</source>
+        <translation>%1 停止</translation>
+    </message>
+    <message>
+        <source>%1 시작</source>
+        <translation>%1 開始</translation>
+    </message>
+    <message>
+        <source>송출</source>
+        <translation>配信</translation>
+    </message>
+    <message>
+        <source>모든 송출을 중지할까요?</source>
+        <translation>すべての配信を停止しますか?</translation>
+    </message>
+    <message>
+        <source>송출 %1을(를) 중지할까요?</source>
+        <translation>配信 %1 を停止しますか?</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>스트림 사용자 이름</source>
+        <translation>ストリームのユーザー名</translation>
+    </message>
+    <message>
+        <source>비밀번호</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>사용자 에이전트</source>
+        <translation>ユーザーエージェント</translation>
+    </message>
+    <message>
+        <source>서비스 로그인형 목적지는 지원하지 않습니다. 서비스가 주는 RTMP 주소와 키로 Custom RTMP Server를 쓰세요.</source>
+        <translation>サービスへのログインが必要な配信先には対応していません。サービスが提供する RTMP アドレスとキーで Custom RTMP Server を使ってください。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamingStatusDialog</name>
+    <message>
+        <source>송출 로그</source>
+        <translation>配信ログ</translation>
+    </message>
+    <message>
+        <source>로그 파일 보기</source>
+        <translation>ログファイルを表示</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>스트림 %1: %2  %3  %4  %5 kbps  프레임 %6  드롭 %7  재연결 %8  %9</source>
+        <translation>ストリーム %1: %2  %3  %4  %5 kbps  フレーム %6  ドロップ %7  再接続 %8  %9</translation>
     </message>
 </context>
 <context>

@@ -408,6 +408,10 @@
         <source>C (바로 바꾸기)</source>
         <translation>C（直接切换）</translation>
     </message>
+    <message>
+        <source>재설정</source>
+        <translation>重置</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSource</name>
@@ -873,6 +877,10 @@
     <message>
         <source>오버레이 %1: YouTube 플레이어 앞이라 나가지 않습니다.</source>
         <translation>叠加 %1：位于 YouTube 播放器前方，不会输出。</translation>
+    </message>
+    <message>
+        <source>YouTube 소리는 화면이 송출될 때만 나갑니다. 오디오 자동 믹스를 켜면 송출할 때 켜지고, 끄면 송출 중에 직접 켭니다.</source>
+        <translation>YouTube 声音仅在其画面播出时输出。开启音频自动混音则播出时自动打开，关闭则需在播出时手动打开。</translation>
     </message>
 </context>
 <context>
@@ -1492,6 +1500,147 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::AiAudioUi</name>
+    <message>
+        <source>마이크 %1</source>
+        <translation>麦克风 %1</translation>
+    </message>
+    <message>
+        <source>AI: 역할 없음</source>
+        <translation>AI: 无角色</translation>
+    </message>
+    <message>
+        <source>AI 사용</source>
+        <translation>使用 AI</translation>
+    </message>
+    <message>
+        <source>역할 없음</source>
+        <translation>无角色</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioBusManagerDialog</name>
+    <message>
+        <source>오디오 버스 관리자</source>
+        <translation>音频总线管理器</translation>
+    </message>
+    <message>
+        <source>입력 필터</source>
+        <translation>输入筛选</translation>
+    </message>
+    <message>
+        <source>모든 입력</source>
+        <translation>所有输入</translation>
+    </message>
+    <message>
+        <source>비디오·오디오 파일</source>
+        <translation>视频·音频文件</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>오디오 장치</source>
+        <translation>音频设备</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>버스 믹서</source>
+        <translation>总线混音器</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioEngineDialog</name>
+    <message>
+        <source>오디오 엔진</source>
+        <translation>音频引擎</translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>샘플 속도</source>
+        <translation>采样率</translation>
+    </message>
+    <message>
+        <source>비트 깊이</source>
+        <translation>位深度</translation>
+    </message>
+    <message>
+        <source>믹싱 오류</source>
+        <translation>混音错误</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>샘플</source>
+        <translation>采样</translation>
+    </message>
+    <message>
+        <source>버린 샘플 (읽기 / 쓰기)</source>
+        <translation>丢弃的采样 (读取 / 写入)</translation>
+    </message>
+    <message>
+        <source>지연</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>실행 중</source>
+        <translation>运行中</translation>
+    </message>
+    <message>
+        <source>멈춤</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>32비트 부동소수 (스테레오)</source>
+        <translation>32位浮点 (立体声)</translation>
+    </message>
+    <message>
+        <source>믹서</source>
+        <translation>混音器</translation>
+    </message>
+    <message>
+        <source>출력 (장치 없음)</source>
+        <translation>输出 (无设备)</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>主输出</translation>
+    </message>
+    <message>
+        <source>헤드폰</source>
+        <translation>耳机</translation>
+    </message>
+    <message>
+        <source>버스 </source>
+        <translation>总线 </translation>
+    </message>
+    <message>
+        <source>출력: %1 (%2)</source>
+        <translation>输出: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::AudioInputDialog</name>
     <message>
         <source>입력 추가 - 오디오 입력</source>
@@ -1553,20 +1702,322 @@
 <context>
     <name>kelm::ui::AudioMixerPanel</name>
     <message>
-        <source>오디오 엔진</source>
-        <translation>音频引擎</translation>
+        <source>마스터</source>
+        <translation>主输出</translation>
     </message>
     <message>
-        <source>믹서를 떼어 별도 창으로 띄우기 / 다시 붙이기</source>
-        <translation>将混音器分离为独立窗口 / 重新停靠</translation>
+        <source>출력</source>
+        <translation>输出</translation>
     </message>
     <message>
-        <source>오디오 믹서</source>
-        <translation>音频混音器</translation>
+        <source>녹화</source>
+        <translation>录制</translation>
+    </message>
+    <message>
+        <source>버스 %1</source>
+        <translation>总线 %1</translation>
+    </message>
+    <message>
+        <source>버스 오디오 플러그인</source>
+        <translation>总线音频插件</translation>
+    </message>
+    <message>
+        <source>모든 버스 버튼 표시</source>
+        <translation>显示所有总线按钮</translation>
+    </message>
+    <message>
+        <source>오른쪽 클릭: 이 줄 접기/펴기</source>
+        <translation>右键: 折叠/展开此行</translation>
+    </message>
+    <message>
+        <source>볼륨 %1 dB · 끌기 또는 마우스 휠, 두 번 클릭: 0 dB</source>
+        <translation>音量 %1 dB · 拖动或鼠标滚轮，双击: 0 dB</translation>
+    </message>
+    <message>
+        <source>이 입력 소리 켜기/끄기</source>
+        <translation>打开/关闭此输入的声音</translation>
+    </message>
+    <message>
+        <source>오디오 자동 믹스: 켜면 송출될 때 소리가 켜지고, 송출에서 빠지면 꺼집니다</source>
+        <translation>音频自动混音: 开启后输入上播时声音打开，离开播出时关闭</translation>
+    </message>
+    <message>
+        <source>솔로: 이 입력만 헤드폰으로 듣기 (오른쪽 클릭: 여러 입력 함께)</source>
+        <translation>独奏: 仅在耳机中听此输入 (右键: 多个输入一起)</translation>
+    </message>
+    <message>
+        <source>밸런스 (두 번 클릭: 가운데)</source>
+        <translation>平衡 (双击: 居中)</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>소리가 있는 입력이 여기에 나옵니다</source>
+        <translation>有声音的输入显示在这里</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioOutputsPage</name>
+    <message>
+        <source>기본 재생 장치</source>
+        <translation>默认播放设备</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>사용 (장치 없음)</source>
+        <translation>启用 (无设备)</translation>
+    </message>
+    <message>
+        <source>%1 (연결 안 됨)</source>
+        <translation>%1 (未连接)</translation>
+    </message>
+    <message>
+        <source>마스터 출력</source>
+        <translation>主输出</translation>
+    </message>
+    <message>
+        <source>마스터와 같은 장치·채널이면 헤드폰이 우선합니다. 그때 스피커에는 헤드폰 믹스가 나가고 마스터 페이더는 그 레벨을 바꾸지 않습니다.</source>
+        <translation>与主输出设备和声道相同时耳机优先。此时扬声器输出耳机混音，主推子不改变其电平。</translation>
+    </message>
+    <message>
+        <source>헤드폰</source>
+        <translation>耳机</translation>
+    </message>
+    <message>
+        <source>버스는 장치를 고르거나 &apos;사용 (장치 없음)&apos;을 고르면 켜지고 믹서에 버스 스트립이 생깁니다. 확인을 누르면 바로 적용됩니다.</source>
+        <translation>选择设备或“启用 (无设备)”即可打开总线，混音器中会出现总线条。按确定立即生效。</translation>
     </message>
     <message>
         <source>마스터</source>
         <translation>主输出</translation>
+    </message>
+    <message>
+        <source>새 입력의 기본 버스</source>
+        <translation>新输入的默认总线</translation>
+    </message>
+    <message>
+        <source>오디오 믹서에 모든 버스 버튼 항상 표시</source>
+        <translation>在音频混音器中始终显示所有总线按钮</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioSettingsWindow</name>
+    <message>
+        <source>일반</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>플러그인</source>
+        <translation>插件</translation>
+    </message>
+    <message>
+        <source>압축기</source>
+        <translation>压缩器</translation>
+    </message>
+    <message>
+        <source>노이즈 게이트</source>
+        <translation>噪声门</translation>
+    </message>
+    <message>
+        <source>채널 믹서</source>
+        <translation>声道混音器</translation>
+    </message>
+    <message>
+        <source>채널 매트릭스</source>
+        <translation>声道矩阵</translation>
+    </message>
+    <message>
+        <source>버스 믹서</source>
+        <translation>总线混音器</translation>
+    </message>
+    <message>
+        <source>형식</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>48000 Hz 32비트 부동소수 2채널</source>
+        <translation>48000 Hz 32位浮点 2声道</translation>
+    </message>
+    <message>
+        <source>모든 채널</source>
+        <translation>所有声道</translation>
+    </message>
+    <message>
+        <source>개별 모노</source>
+        <translation>独立单声道</translation>
+    </message>
+    <message>
+        <source>개별 모노: 왼쪽·오른쪽에 따로 꽂은 마이크를 각자의 볼륨으로 양쪽에 보냅니다.</source>
+        <translation>独立单声道: 分别插在左右的麦克风以各自的音量送到两侧。</translation>
+    </message>
+    <message>
+        <source>채널</source>
+        <translation>声道</translation>
+    </message>
+    <message>
+        <source>게인</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>자동 게인 조절</source>
+        <translation>自动增益控制</translation>
+    </message>
+    <message>
+        <source>마스터 레벨을 약 -20 dBFS(RMS)로 천천히 맞춥니다 (-12 ~ +24 dB).</source>
+        <translation>将主输出电平缓慢调整到约 -20 dBFS(RMS) (-12 ~ +24 dB)。</translation>
+    </message>
+    <message>
+        <source>입력 레벨을 약 -20 dBFS(RMS)로 천천히 맞춥니다 (-12 ~ +24 dB).</source>
+        <translation>将输入电平缓慢调整到约 -20 dBFS(RMS) (-12 ~ +24 dB)。</translation>
+    </message>
+    <message>
+        <source>지연</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <source>채널 %1 볼륨</source>
+        <translation>声道 %1 音量</translation>
+    </message>
+    <message>
+        <source>채널 %1 게인</source>
+        <translation>声道 %1 增益</translation>
+    </message>
+    <message>
+        <source>헤드폰에 마스터 페이더 적용</source>
+        <translation>对耳机应用主推子</translation>
+    </message>
+    <message>
+        <source>켜면 마스터 페이더와 마스터 음소거가 헤드폰 레벨에도 적용됩니다.</source>
+        <translation>开启后，主推子和主静音也作用于耳机电平。</translation>
+    </message>
+    <message>
+        <source>헤드폰</source>
+        <translation>耳机</translation>
+    </message>
+    <message>
+        <source>이 입력의 헤드폰 볼륨</source>
+        <translation>此输入的耳机音量</translation>
+    </message>
+    <message>
+        <source>믹서에 표시</source>
+        <translation>在混音器中显示</translation>
+    </message>
+    <message>
+        <source>솔로 PFL</source>
+        <translation>独奏 PFL</translation>
+    </message>
+    <message>
+        <source>솔로할 때 페이더 앞(PFL) 소리를 헤드폰으로 듣습니다. 끄면 페이더 뒤(AFL).</source>
+        <translation>独奏时在耳机中听推子前(PFL)的声音。关闭则为推子后(AFL)。</translation>
+    </message>
+    <message>
+        <source>미터 프리페이더</source>
+        <translation>推子前电平表</translation>
+    </message>
+    <message>
+        <source>믹서·API·포스트 미터가 페이더 앞의 레벨을 보입니다.</source>
+        <translation>混音器、API 和推子后电平表显示推子前的电平。</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>오디오 설정: 마스터</source>
+        <translation>音频设置: 主输出</translation>
+    </message>
+    <message>
+        <source>오디오 설정: %1 %2</source>
+        <translation>音频设置: %1 %2</translation>
+    </message>
+    <message>
+        <source>EQ 사용</source>
+        <translation>使用 EQ</translation>
+    </message>
+    <message>
+        <source>Hz (그래픽 EQ, 대역마다 ±12 dB)</source>
+        <translation>Hz (图形 EQ，每个频段 ±12 dB)</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>비율</source>
+        <translation>比率</translation>
+    </message>
+    <message>
+        <source>임계값</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>임계값을 넘는 레벨을 비율만큼 줄입니다. 비율 1:1이면 동작하지 않습니다. 게인(일반 탭)은 압축기 뒤에 더해집니다.</source>
+        <translation>按比率降低超过阈值的电平。比率 1:1 时不起作用。增益(常规选项卡)在压缩器之后叠加。</translation>
+    </message>
+    <message>
+        <source>레벨이 임계값 아래로 내려가면 소리를 빠르게 줄입니다.</source>
+        <translation>电平低于阈值时迅速降低声音。</translation>
+    </message>
+    <message>
+        <source>채널 %1</source>
+        <translation>声道 %1</translation>
+    </message>
+    <message>
+        <source>소스 채널마다 볼륨을 정합니다 (채널 레벨은 왼쪽 프리 미터). 이 프로그램은 모든 입력 소리를 스테레오로 받으므로 채널은 2개입니다.</source>
+        <translation>为每个源声道设置音量 (声道电平见左侧推子前电平表)。本程序以立体声接收所有输入声音，因此有 2 个声道。</translation>
+    </message>
+    <message>
+        <source>버스마다 이 입력이 보내는 양과 버스 지정(버튼)을 정합니다. 스피커(음소거)는 모든 버스에 적용됩니다.</source>
+        <translation>为每条总线设置此输入的发送量和总线分配(按钮)。扬声器(静音)作用于所有总线。</translation>
+    </message>
+    <message>
+        <source>오디오 플러그인</source>
+        <translation>音频插件</translation>
+    </message>
+    <message>
+        <source>편집기 표시</source>
+        <translation>显示编辑器</translation>
+    </message>
+    <message>
+        <source>프리셋</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>현재</source>
+        <translation>当前</translation>
+    </message>
+    <message>
+        <source>기본값</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>마스터 L</source>
+        <translation>主输出 L</translation>
+    </message>
+    <message>
+        <source>마스터 R</source>
+        <translation>主输出 R</translation>
+    </message>
+    <message>
+        <source>헤드폰 L</source>
+        <translation>耳机 L</translation>
+    </message>
+    <message>
+        <source>헤드폰 R</source>
+        <translation>耳机 R</translation>
     </message>
 </context>
 <context>
@@ -1795,10 +2246,6 @@
         <translation>录制</translation>
     </message>
     <message>
-        <source>녹화 시작/정지</source>
-        <translation>开始/停止录制</translation>
-    </message>
-    <message>
         <source>외부 출력</source>
         <translation>外部输出</translation>
     </message>
@@ -1811,32 +2258,12 @@
         <translation>多路录制</translation>
     </message>
     <message>
-        <source>재생 목록</source>
-        <translation>播放列表</translation>
-    </message>
-    <message>
         <source>오버레이</source>
         <translation>叠加</translation>
     </message>
     <message>
-        <source>오버레이 설정</source>
-        <translation>叠加设置</translation>
-    </message>
-    <message>
-        <source>도구</source>
-        <translation>工具</translation>
-    </message>
-    <message>
         <source>통계</source>
         <translation>统计</translation>
-    </message>
-    <message>
-        <source>단축키 패드</source>
-        <translation>快捷键面板</translation>
-    </message>
-    <message>
-        <source>스냅샷</source>
-        <translation>快照</translation>
     </message>
     <message>
         <source>잠금: 닫기·녹화 같은 버튼 잠금/해제</source>
@@ -1845,6 +2272,82 @@
     <message>
         <source>녹화 중 %1 · %2 fps · 드롭 프레임 %3</source>
         <translation>录制中 %1 · %2 fps · 丢帧 %3</translation>
+    </message>
+    <message>
+        <source>입력 추가 (▴ 입력 종류)</source>
+        <translation>添加输入 (▴ 输入类型)</translation>
+    </message>
+    <message>
+        <source>녹화 시작/중지</source>
+        <translation>开始/停止录制</translation>
+    </message>
+    <message>
+        <source>녹화 설정, 녹화 정보</source>
+        <translation>录制设置、录制信息</translation>
+    </message>
+    <message>
+        <source>외부 출력 시작/중지</source>
+        <translation>开始/停止外部输出</translation>
+    </message>
+    <message>
+        <source>외부 출력 설정</source>
+        <translation>外部输出设置</translation>
+    </message>
+    <message>
+        <source>송출 시작/중지</source>
+        <translation>开始/停止推流</translation>
+    </message>
+    <message>
+        <source>송출 설정, 모든 송출 시작/정지</source>
+        <translation>推流设置、开始/停止全部推流</translation>
+    </message>
+    <message>
+        <source>LIVE %1곳</source>
+        <translation>直播 %1 路</translation>
+    </message>
+    <message>
+        <source>연결 중</source>
+        <translation>连接中</translation>
+    </message>
+    <message>
+        <source>멀티코더 시작/중지</source>
+        <translation>开始/停止多路录制</translation>
+    </message>
+    <message>
+        <source>멀티코더 설정</source>
+        <translation>多路录制设置</translation>
+    </message>
+    <message>
+        <source>재생목록</source>
+        <translation>播放列表</translation>
+    </message>
+    <message>
+        <source>재생목록 시작/중지</source>
+        <translation>开始/停止播放列表</translation>
+    </message>
+    <message>
+        <source>재생목록 설정</source>
+        <translation>播放列表设置</translation>
+    </message>
+    <message>
+        <source>오버레이 채널 설정</source>
+        <translation>叠加通道设置</translation>
+    </message>
+    <message>
+        <source>도구 메뉴</source>
+        <translation>工具菜单</translation>
+    </message>
+    <message>
+        <source>단축키</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>스냅샷: 송출 화면을 이미지로 저장</source>
+        <translation>快照：将节目画面保存为图片</translation>
+    </message>
+    <message>
+        <source>출력</source>
+        <translation>输出</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2933,17 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::LevelMeterPair</name>
+    <message>
+        <source>프리</source>
+        <translation>推子前</translation>
+    </message>
+    <message>
+        <source>포스트</source>
+        <translation>推子后</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::ListForm</name>
     <message>
         <source>목록에는 비디오·오디오·재생목록(M3U) 파일을 넣을 수 있습니다.</source>
@@ -2591,14 +3105,6 @@
         <translation>无法启动 SRT 输出 %1：%2</translation>
     </message>
     <message>
-        <source>디스플레이 %1</source>
-        <translation>显示器 %1</translation>
-    </message>
-    <message>
-        <source>디스플레이 설정...</source>
-        <translation>显示设置...</translation>
-    </message>
-    <message>
         <source>잠금 상태에서는 녹화를 멈출 수 없습니다</source>
         <translation>锁定状态下无法停止录制</translation>
     </message>
@@ -2719,10 +3225,6 @@
         <translation>%1 失败：%2</translation>
     </message>
     <message>
-        <source>송출 설정을 열 수 없습니다 (송출 기능 없음)</source>
-        <translation>无法打开推流设置（无推流功能）</translation>
-    </message>
-    <message>
         <source>입력 검색</source>
         <translation>搜索输入</translation>
     </message>
@@ -2755,24 +3257,12 @@
         <translation>更多...</translation>
     </message>
     <message>
-        <source>오디오 엔진</source>
-        <translation>音频引擎</translation>
-    </message>
-    <message>
-        <source>MultiView · Mix · 입력</source>
-        <translation>MultiView · Mix · 输入</translation>
-    </message>
-    <message>
         <source>MP3 녹음 중 %1 · %2 kb/s</source>
         <translation>正在录制 MP3 %1 · %2 kb/s</translation>
     </message>
     <message>
         <source>녹화 %1 · MP3</source>
         <translation>录制 %1 · MP3</translation>
-    </message>
-    <message>
-        <source>송출 %1 로그</source>
-        <translation>推流 %1 日志</translation>
     </message>
     <message>
         <source>스냅샷 파일을 쓰지 못했습니다: %1</source>
@@ -3217,6 +3707,105 @@
     <message>
         <source>(다른 VASK용으로 지정된 소스 %1개는 숨김)</source>
         <translation>（已隐藏 %1 个指定给其他 VASK 的源）</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::OutputUi</name>
+    <message>
+        <source>잠금 상태에서는 %1을(를) 멈출 수 없습니다</source>
+        <translation>锁定时无法停止%1</translation>
+    </message>
+    <message>
+        <source>예</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>아니요</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>송출</source>
+        <translation>推流</translation>
+    </message>
+    <message>
+        <source>송출을 중지할까요?</source>
+        <translation>要停止推流吗？</translation>
+    </message>
+    <message>
+        <source>모든 송출을 중지할까요?</source>
+        <translation>要停止全部推流吗？</translation>
+    </message>
+    <message>
+        <source>송출 %1을(를) 중지할까요?</source>
+        <translation>要停止推流 %1 吗？</translation>
+    </message>
+    <message>
+        <source>멀티코더</source>
+        <translation>多路录制</translation>
+    </message>
+    <message>
+        <source>멀티코더를 중지할까요?</source>
+        <translation>要停止多路录制吗？</translation>
+    </message>
+    <message>
+        <source>외부 출력</source>
+        <translation>外部输出</translation>
+    </message>
+    <message>
+        <source>외부 출력을 중지할까요?</source>
+        <translation>要停止外部输出吗？</translation>
+    </message>
+    <message>
+        <source>송출 설정...</source>
+        <translation>推流设置...</translation>
+    </message>
+    <message>
+        <source>모든 송출 정지</source>
+        <translation>停止全部推流</translation>
+    </message>
+    <message>
+        <source>모든 송출 시작</source>
+        <translation>开始全部推流</translation>
+    </message>
+    <message>
+        <source>송출 %1 정지</source>
+        <translation>停止推流 %1</translation>
+    </message>
+    <message>
+        <source>송출 %1 시작</source>
+        <translation>开始推流 %1</translation>
+    </message>
+    <message>
+        <source>외부 출력 설정</source>
+        <translation>外部输出设置</translation>
+    </message>
+    <message>
+        <source>%1 (사용 중) %2</source>
+        <translation>%1 (使用中) %2</translation>
+    </message>
+    <message>
+        <source>%1 (사용 안 함)</source>
+        <translation>%1 (未使用)</translation>
+    </message>
+    <message>
+        <source>출력 / NDI / OMT / SRT 설정</source>
+        <translation>输出 / NDI / OMT / SRT 设置</translation>
+    </message>
+    <message>
+        <source>디스플레이 %1</source>
+        <translation>显示器 %1</translation>
+    </message>
+    <message>
+        <source>디스플레이 %1 (전체 화면 2)</source>
+        <translation>显示器 %1 (全屏 2)</translation>
+    </message>
+    <message>
+        <source>자동</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>디스플레이 설정...</source>
+        <translation>显示设置...</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4737,267 @@
     <message>
         <source>오류로 멈춤</source>
         <translation>因错误停止</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamingQualityDialog</name>
+    <message>
+        <source>송출 품질</source>
+        <translation>推流质量</translation>
+    </message>
+    <message>
+        <source>송출할 믹스: 마스터, 버스 하나 또는 버스 조합(채널을 나란히). 여러 채널을 받지 않는 서비스가 많으니 보통은 마스터나 버스 하나를 쓰세요.</source>
+        <translation>要推流的混音：主输出、单个总线或总线组合（声道并列）。许多服务不接受多声道，通常请使用主输出或单个总线。</translation>
+    </message>
+    <message>
+        <source>비디오 비트레이트 (kbps)</source>
+        <translation>视频码率 (kbps)</translation>
+    </message>
+    <message>
+        <source>인코딩 크기</source>
+        <translation>编码尺寸</translation>
+    </message>
+    <message>
+        <source>오디오 비트레이트 (kbps)</source>
+        <translation>音频码率 (kbps)</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 소스</source>
+        <translation>视频 &gt; 来源</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 형식</source>
+        <translation>视频 &gt; 格式</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 프로필</source>
+        <translation>视频 &gt; 配置</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 레벨</source>
+        <translation>视频 &gt; 级别</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 프리셋</source>
+        <translation>视频 &gt; 预设</translation>
+    </message>
+    <message>
+        <source>비디오 &gt; 화면 비율 / 자르기</source>
+        <translation>视频 &gt; 画面比例 / 裁剪</translation>
+    </message>
+    <message>
+        <source>오디오 &gt; 형식</source>
+        <translation>音频 &gt; 格式</translation>
+    </message>
+    <message>
+        <source>오디오 &gt; 채널</source>
+        <translation>音频 &gt; 声道</translation>
+    </message>
+    <message>
+        <source>모든 스트림 공통 설정</source>
+        <translation>所有流的通用设置</translation>
+    </message>
+    <message>
+        <source>키프레임 간격 (초)</source>
+        <translation>关键帧间隔（秒）</translation>
+    </message>
+    <message>
+        <source>송출 지연 (초)</source>
+        <translation>推流延迟（秒）</translation>
+    </message>
+    <message>
+        <source>스레드</source>
+        <translation>线程</translation>
+    </message>
+    <message>
+        <source>네트워크 버퍼 (초)</source>
+        <translation>网络缓冲（秒）</translation>
+    </message>
+    <message>
+        <source>엄격한 CBR</source>
+        <translation>严格 CBR</translation>
+    </message>
+    <message>
+        <source>NAL CBR</source>
+        <translation>NAL CBR</translation>
+    </message>
+    <message>
+        <source>키프레임 정렬</source>
+        <translation>关键帧对齐</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamingSettingsDialog</name>
+    <message>
+        <source>프로필 추가</source>
+        <translation>添加配置文件</translation>
+    </message>
+    <message>
+        <source>새 프로필 이름</source>
+        <translation>新配置文件名称</translation>
+    </message>
+    <message>
+        <source>송출 설정</source>
+        <translation>推流设置</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>프로필</source>
+        <translation>配置文件</translation>
+    </message>
+    <message>
+        <source>목적지</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>표시 이름</source>
+        <translation>显示名称</translation>
+    </message>
+    <message>
+        <source>채널·페이지명 (선택, 송출 상태 줄에 표시)</source>
+        <translation>频道·页面名称（可选，显示在推流状态行）</translation>
+    </message>
+    <message>
+        <source>T-바 아래 송출 상태 줄에 서비스 이름과 함께 보입니다. 스트림 키로 보내는 목적지는 채널 이름을 알 수 없어 직접 적습니다.</source>
+        <translation>与服务名称一起显示在 T 型推杆下方的推流状态行。使用流密钥推送的目标无法得知频道名称，请在此填写。</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>고급</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>스트림 1 품질 사용</source>
+        <translation>使用流 1 的质量</translation>
+    </message>
+    <message>
+        <source>품질 세부 설정</source>
+        <translation>质量详细设置</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>내장 FFmpeg(LGPL) 엔진 하나로 송출합니다. FMLE(외부 프로그램)는 지원하지 않습니다.</source>
+        <translation>使用内置的 FFmpeg (LGPL) 引擎推流。不支持 FMLE（外部程序）。</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>使用硬件编码器</translation>
+    </message>
+    <message>
+        <source>응용 프로그램</source>
+        <translation>应用程序</translation>
+    </message>
+    <message>
+        <source>모두 시작</source>
+        <translation>全部开始</translation>
+    </message>
+    <message>
+        <source>상태 보기</source>
+        <translation>查看状态</translation>
+    </message>
+    <message>
+        <source>저장 후 닫기</source>
+        <translation>保存并关闭</translation>
+    </message>
+    <message>
+        <source>스트림 ID</source>
+        <translation>流 ID</translation>
+    </message>
+    <message>
+        <source>스트림 이름 또는 키</source>
+        <translation>流名称或密钥</translation>
+    </message>
+    <message>
+        <source>SRT 송출 (Caller 모드, MPEG-TS)</source>
+        <translation>SRT 推流（Caller 模式，MPEG-TS）</translation>
+    </message>
+    <message>
+        <source>모두 정지</source>
+        <translation>全部停止</translation>
+    </message>
+    <message>
+        <source>%1 정지</source>
+        <translation>停止 %1</translation>
+    </message>
+    <message>
+        <source>%1 시작</source>
+        <translation>开始 %1</translation>
+    </message>
+    <message>
+        <source>송출</source>
+        <translation>推流</translation>
+    </message>
+    <message>
+        <source>모든 송출을 중지할까요?</source>
+        <translation>要停止全部推流吗？</translation>
+    </message>
+    <message>
+        <source>송출 %1을(를) 중지할까요?</source>
+        <translation>要停止推流 %1 吗？</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>스트림 사용자 이름</source>
+        <translation>流用户名</translation>
+    </message>
+    <message>
+        <source>비밀번호</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>사용자 에이전트</source>
+        <translation>用户代理</translation>
+    </message>
+    <message>
+        <source>서비스 로그인형 목적지는 지원하지 않습니다. 서비스가 주는 RTMP 주소와 키로 Custom RTMP Server를 쓰세요.</source>
+        <translation>不支持需要登录服务的目标。请使用服务提供的 RTMP 地址和密钥选择 Custom RTMP Server。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamingStatusDialog</name>
+    <message>
+        <source>송출 로그</source>
+        <translation>推流日志</translation>
+    </message>
+    <message>
+        <source>로그 파일 보기</source>
+        <translation>查看日志文件</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>스트림 %1: %2  %3  %4  %5 kbps  프레임 %6  드롭 %7  재연결 %8  %9</source>
+        <translation>流 %1: %2  %3  %4  %5 kbps  帧 %6  丢弃 %7  重连 %8  %9</translation>
     </message>
 </context>
 <context>

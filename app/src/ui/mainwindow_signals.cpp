@@ -89,7 +89,8 @@ void MainWindow::connectPanelSignals()
     }
     connect(m_statusBar, &StatusBarView::networkClicked, this, &MainWindow::showNetworkWindow);
     connect(m_statusBar, &StatusBarView::streamClicked, this, &MainWindow::showStreamHealth);
-    connect(m_transitionColumn->streamStatusPanel, &StreamStatusPanel::streamClicked, this, &MainWindow::showStreamHealth);
+    connect(m_transitionColumn->streamStatusPanel, &StreamStatusPanel::streamClicked, this,
+            [this](int slot) { m_outputUi->showStreamingSettings(slot); });
     connect(m_alertBand, &StreamAlertBand::shownChanged, this, [this](bool shown) {
         m_alertBand->setVisible(shown);
         relayout();

@@ -6,6 +6,7 @@
 #include "ui/callenginefunction.h"
 #include "ui/main/footerbar.h"
 #include "ui/notavailable.h"
+#include "ui/output/multicorderdialog.h"
 #include "ui/output/outputdialogs.h"
 #include "ui/output/streamingsettingsdialog.h"
 
@@ -68,8 +69,6 @@ OutputUi::OutputUi(Engine *engine, media::OutputManager *outputManager, FooterBa
     connect(engine, &Engine::outputsChanged, this, &OutputUi::refreshFooter);
     connect(engine, &Engine::stateChanged, this, &OutputUi::refreshFooter);
     setOutputManager(outputManager);
-    if (!multiCorderDialogAvailable())
-        footer->multiCorderButton->arrowToolTip = notAvailableText(tr("멀티코더 설정"));
     refreshFooter();
 }
 
@@ -281,21 +280,17 @@ void OutputUi::setHealthWindowOpener(std::function<void(int)> opener)
     }
 }
 
+// One multi-corder window: opening it again raises it.
 void OutputUi::showMultiCorderDialog()
 {
-    if (!openMultiCorderDialog())
-        Q_EMIT statusMessage(notAvailableText(tr("멀티코더 설정")));
-}
-
-bool OutputUi::multiCorderDialogAvailable()
-{
-    return false;
-}
-
-// The multi-corder dialog joins the window separately; until then the operator is told so.
-bool OutputUi::openMultiCorderDialog()
-{
-    return false;
+    if (!m_multiCorderDialog) {
+        auto *dialog = new MultiCorderDialog(m_engine, m_outputManager.data(), m_parentWidget);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        m_multiCorderDialog = dialog;
+    }
+    m_multiCorderDialog->show();
+    m_multiCorderDialog->raise();
+    m_multiCorderDialog->activateWindow();
 }
 
 } // namespace kelm::ui

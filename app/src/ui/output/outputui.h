@@ -53,16 +53,12 @@ public:
     void refreshFooter();
 
     StreamingSettingsDialog *streamingSettingsDialog() const; // the live one, or null
-    // Whether the multi-corder dialog can be opened in this build of the window.
-    static bool multiCorderDialogAvailable();
 
 Q_SIGNALS:
     void statusMessage(const QString &text);
     void openSettingsTab(int tab);
 
 private:
-    // Opens or raises the multi-corder dialog; false when the window has none.
-    bool openMultiCorderDialog();
     bool confirmStop(const QString &title, const QString &question);
     void run(const QString &function, const QString &input = QString(), const QString &value = QString());
     void startStopAllStreams();

@@ -2,6 +2,7 @@
 
 #include "core/busnames.h"
 #include "core/streamservices.h"
+#include "ui/notavailable.h"
 #include "ui/output/outputdialogs.h"
 
 #include <QCheckBox>
@@ -82,7 +83,8 @@ StreamingQualityDialog::StreamingQualityDialog(const OutputsConfig::StreamQualit
     form->addRow(heading);
     m_keyframe = list(keyframeIntervalChoices(), QString::number(common.keyframeSec, 'g', 6));
     m_delay = list(streamDelayChoices(), QString::number(common.delaySec));
-    m_delay->setToolTip(tr("송출 지연은 아직 적용되지 않습니다 (값만 저장)"));
+    // The outputs send without a delay: the stored value is kept, the choice is not offered.
+    markNotAvailable(m_delay, tr("송출 지연 (초)"));
     m_threads = list(numberTexts(1, 32), QString::number(common.threads));
     m_buffer = list(numberTexts(1, 60), QString::number(common.networkBufferSec));
     form->addRow(tr("키프레임 간격 (초)"), m_keyframe);

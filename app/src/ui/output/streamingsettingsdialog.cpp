@@ -228,7 +228,7 @@ void StreamingSettingsDialog::showSlot(int n)
                                   : streamServiceIngestUrl(slot.destination));
     m_key->setText(slot.key);
     if (streamServiceNeedsLogin(slot.destination))
-        m_info->setText(tr("서비스 로그인형 목적지는 아직 지원하지 않습니다. 서비스가 주는 RTMP 주소와 키로 Custom RTMP "
+        m_info->setText(tr("서비스 로그인형 목적지는 지원하지 않습니다. 서비스가 주는 RTMP 주소와 키로 Custom RTMP "
                            "Server를 쓰세요."));
     else
         m_info->setText(srt ? tr("SRT 송출 (Caller 모드, MPEG-TS)") : QString());
