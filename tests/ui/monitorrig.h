@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/enginerig.h"
+#include "core/coverage/overlaycoveragemodule.h"
 #include "render/compositor.h"
 #include "render/mediacache.h"
 #include "render/renderengine.h"
@@ -61,6 +62,7 @@ struct MonitorRig : kelm::testing::EngineRig
     explicit MonitorRig(bool windows = false)
     {
         defaultOrigin = kelm::OriginUser;
+        addModule<kelm::OverlayCoverageModule>(); // the monitors' badges and cover notices read it
         addInputs(3, QStringLiteral("Camera"));
         for (int n = 1; n <= 3; ++n)
             input(n).colour = QColor(20 * n, 40, 60);

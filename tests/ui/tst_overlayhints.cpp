@@ -1,5 +1,6 @@
 #include "common/enginerig.h"
 #include "common/testmain.h"
+#include "core/coverage/overlaycoveragemodule.h"
 #include "ui/monitor/overlayhints.h"
 
 #include <QTest>
@@ -18,6 +19,7 @@ struct HintRig : testing::EngineRig
     HintRig()
     {
         defaultOrigin = OriginUser;
+        addModule<OverlayCoverageModule>(); // the hints follow its coverage summary
         addInput(QStringLiteral("Card"), InputKind::Quote);
         addInput(QStringLiteral("Camera 1"));
         input(2).colour = QColor(10, 20, 30);
