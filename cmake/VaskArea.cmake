@@ -249,7 +249,9 @@ function(vask_bench name)
   add_executable(bench_${name} "${src}")
   target_include_directories(bench_${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   vask_link_included_areas(bench_${name} "${src}")
-  target_link_libraries(bench_${name} PRIVATE Qt6::Widgets)
+  # The Qt modules of the benchmarks' precompiled header: a benchmark that includes no area still
+  # compiles with the header's definitions.
+  target_link_libraries(bench_${name} PRIVATE ${VASK_QT_BASE} Qt6::Widgets)
   target_compile_options(bench_${name} PRIVATE ${VASK_BENCH_FLAGS})
   vask_use_pch(bench_${name} ${VASK_BENCH_PCH})
 endfunction()
