@@ -351,15 +351,23 @@ private Q_SLOTS:
         const int inputId = engine.addInputTap(counter, keep(input), 2);
         const int minusId = engine.addMixMinusTap(guest, 1, keep(minus));
 
+        // The producer, raised like a capture thread, 400 ms ahead of the clock, and that much
+        // written before the engine starts pulling: a loaded machine may keep the producer from
+        // running for a while, which is not what this test is about.
+        constexpr qint64 lead = 19200;
+        qint64 written = 0;
+        while (written < lead) {
+            const std::vector<float> block = counterFrames(written, blockFrames);
+            ring->write(block.data(), blockFrames);
+            written += blockFrames;
+        }
         engine.start(QStringLiteral("none"));
-        // The producer, raised like a capture thread, 200 ms ahead of the clock.
-        std::thread producer([&ring] {
+        std::thread producer([&ring, &written] {
             media::raiseAudioThreadPriority();
-            qint64 written = 0;
             QElapsedTimer clock;
             clock.start();
             while (clock.elapsed() < 1500) {
-                const qint64 due = clock.nsecsElapsed() * 48 / 1000000 + 9600;
+                const qint64 due = clock.nsecsElapsed() * 48 / 1000000 + lead;
                 while (written < due) {
                     const std::vector<float> block = counterFrames(written, blockFrames);
                     ring->write(block.data(), blockFrames);

@@ -277,7 +277,8 @@ private Q_SLOTS:
         bool wrapped = false;
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 3500 && !(wrapped && play.shownCounter() > 10)) {
+        // A deadline for a slow machine; the loop ends as soon as the pictures have started over.
+        while (waited.elapsed() < 10000 && !(wrapped && play.shownCounter() > 10)) {
             QTest::qWait(20);
             const int counter = play.shownCounter();
             if (counter >= 0 && counter + 20 < highest)
