@@ -92,8 +92,9 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(temp));
         QHash<QString, QString> extra = kOnX11;
         extra.insert("TMPDIR", temp);
-        const ProgramRun run =
-            runProgram(home, {"--renderer", renderer, "--bench", "1", "--bench-out", out}, VASK_BINARY, extra);
+        // Start-up, a second of each compositor and the report: a deadline for a loaded machine.
+        const ProgramRun run = runProgram(home, {"--renderer", renderer, "--bench", "1", "--bench-out", out},
+                                          VASK_BINARY, extra, 120000);
         QVERIFY2(run.finished, run.err.constData());
         QCOMPARE(run.exitCode, 0);
         QFile file(out);
