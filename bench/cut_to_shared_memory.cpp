@@ -119,9 +119,10 @@ int main(int argc, char **argv)
     up.start();
     while (!call(port, {}) && up.elapsed() < 60000 && program.running())
         QThread::msleep(200);
+    // The program starts with a blank production of two inputs: the colours are inputs 3 and 4.
     if (!program.running() || !call(port, "?Function=AddInput&Value=Colour%7Cff0000")
-        || !call(port, "?Function=AddInput&Value=Colour%7C0000ff") || !call(port, "?Function=ActiveInput&Input=1")
-        || !call(port, "?Function=PreviewInput&Input=2") || !call(port, "?Function=StartExternal")) {
+        || !call(port, "?Function=AddInput&Value=Colour%7C0000ff") || !call(port, "?Function=ActiveInput&Input=3")
+        || !call(port, "?Function=PreviewInput&Input=4") || !call(port, "?Function=StartExternal")) {
         std::printf("the production could not be set up: %s\n", program.messages().constData());
         return 1;
     }

@@ -103,13 +103,14 @@ int main(int argc, char **argv)
         std::printf("the clip could not be added\n");
         return 1;
     }
-    // The file opens in the background: its playback calls work once it has.
+    // The file opens in the background: its playback calls work once it has. The program starts
+    // with a blank production of two inputs, so the clip is input 3.
     bool playing = false;
     for (int attempt = 0; attempt < 50 && !playing; ++attempt) {
         QThread::msleep(200);
-        playing = call(port, "LoopOn", {}, "1") && call(port, "Play", {}, "1");
+        playing = call(port, "LoopOn", {}, "3") && call(port, "Play", {}, "3");
     }
-    if (!playing || !call(port, "ActiveInput", {}, "1")) {
+    if (!playing || !call(port, "ActiveInput", {}, "3")) {
         std::printf("the clip could not be put on program\n");
         return 1;
     }
