@@ -292,17 +292,18 @@ private Q_SLOTS:
         QVERIFY(!play.item().completed);
     }
 
-    // Twice the rate plays two seconds of pictures in about one. The time includes opening the
-    // file, which a machine busy with other tests can stretch; at the normal rate it would be
-    // two seconds and more.
+    // Twice the rate plays two seconds of pictures in about one; at the normal rate it would take
+    // two. Timed from the first picture shown, so that opening the file, which a machine busy
+    // with other tests can stretch, is not counted.
     void rateSpeedsPlayUp()
     {
+        PlayingFile play(m_files.path(QStringLiteral("counter30.mp4")), true, false, 2.0);
+        QTRY_VERIFY_WITH_TIMEOUT(play.shownCounter() >= 0, 10000);
         QElapsedTimer timer;
         timer.start();
-        PlayingFile play(m_files.path(QStringLiteral("counter30.mp4")), true, false, 2.0);
         QTRY_VERIFY_WITH_TIMEOUT(play.item().completed, 10000);
         const qint64 ms = timer.elapsed();
-        QVERIFY2(ms > 800 && ms < 1900, qPrintable(QString::number(ms)));
+        QVERIFY2(ms > 700 && ms < 1600, qPrintable(QString::number(ms)));
     }
 
     // A paused file shows its first picture once loaded and stays on it.
