@@ -129,7 +129,8 @@ private Q_SLOTS:
         QTest::qWait(int(secondCall + 1300 - clock.elapsed()));
         QCOMPARE(button.text(), QString::fromUtf8("✓ 저장함"));
         QTRY_COMPARE_WITH_TIMEOUT(button.text(), QStringLiteral("Save"), 1000);
-        QVERIFY(clock.elapsed() - secondCall >= 1590);
+        // A coarse timer may fire up to 5 % early; the first call's end would be 600 ms after the second.
+        QVERIFY2(clock.elapsed() - secondCall >= 1520, qPrintable(QString::number(clock.elapsed() - secondCall)));
         QCOMPARE(button.styleSheet(), own);
 
         // The timer is kept for the next flash.
