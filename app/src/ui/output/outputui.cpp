@@ -5,7 +5,6 @@
 #include "media/outputmanager.h"
 #include "ui/callenginefunction.h"
 #include "ui/main/footerbar.h"
-#include "ui/notavailable.h"
 #include "ui/output/multicorderdialog.h"
 #include "ui/output/outputdialogs.h"
 #include "ui/output/streamingsettingsdialog.h"
