@@ -368,7 +368,7 @@ private Q_SLOTS:
         // How many are shared depends on how far the jobs drift apart, which a loaded machine
         // stretches (22 of 60 seen there); none shared would mean the hand-over is lost.
         QVERIFY2(counts.shared > 0, qPrintable(QString::number(counts.shared)));
-        for (const QString &name : {"a.mp4", "b.mp4", "c.mp4"})
+        for (const char *name : {"a.mp4", "b.mp4", "c.mp4"})
             QCOMPARE(mediatest::probeField(dir.filePath(name), "v", "nb_read_frames", true).toInt(), pictures);
         // The shared planes are the right picture's: every counter comes back in order.
         const QByteArray raw = mediatest::runTool("ffmpeg", {"-v", "error", "-i", dir.filePath("b.mp4"), "-f", "rawvideo",

@@ -54,9 +54,9 @@ private Q_SLOTS:
         QTest::addColumn<double>("threshold");
         QTest::addColumn<double>("shift");
         QTest::addColumn<double>("guide");
-        QTest::addRow("left edge onto 5%") << 0.053 << 0.153 << 0.253 << 0.01 << -0.003 << 0.05;
+        QTest::addRow("left edge onto 5%%") << 0.053 << 0.153 << 0.253 << 0.01 << -0.003 << 0.05;
         QTest::addRow("centre onto the middle") << 0.395 << 0.495 << 0.595 << 0.01 << 0.005 << 0.5;
-        QTest::addRow("right edge onto 95%") << 0.745 << 0.845 << 0.945 << 0.01 << 0.005 << 0.95;
+        QTest::addRow("right edge onto 95%%") << 0.745 << 0.845 << 0.945 << 0.01 << 0.005 << 0.95;
         QTest::addRow("nearest pair wins") << 0.045 << 0.498 << 0.7 << 0.01 << 0.002 << 0.5;
         // Binary-exact distances: 0.125 from the middle line.
         QTest::addRow("exactly at the threshold") << 0.375 << 0.2 << 0.25 << 0.125 << 0.125 << 0.5;
