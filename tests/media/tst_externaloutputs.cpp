@@ -1,3 +1,4 @@
+#include "common/machinelock.h"
 #include "common/testmain.h"
 #include "media/externalbackend.h"
 #include "media/externaldelays.h"
@@ -140,6 +141,9 @@ OutputsConfig configWith(int entry, bool virtualDevice, const QString &size = QS
 class ExternalOutputsTest : public QObject
 {
     Q_OBJECT
+
+    // The shared-memory blocks are the machine's: one class at a time uses them.
+    vasktest::MachineLock m_sharedBlocks{QStringLiteral("shared-memory-outputs")};
 
 private Q_SLOTS:
     // 200 ms at 60 frames per second: the first twelve frames hand on nothing, then every frame

@@ -1,4 +1,5 @@
 #include "api/apiserver.h"
+#include "common/machinelock.h"
 #include "common/settingssandbox.h"
 #include "common/testmain.h"
 #include "core/engine.h"
@@ -73,6 +74,9 @@ QList<double> connectingGaps(const QStringList &lines)
 class OutputManagerTest : public QObject
 {
     Q_OBJECT
+
+    // The shared-memory blocks are the machine's: one class at a time uses them.
+    vasktest::MachineLock m_sharedBlocks{QStringLiteral("shared-memory-outputs")};
 
 private Q_SLOTS:
     void initTestCase()

@@ -1,3 +1,4 @@
+#include "common/machinelock.h"
 #include "common/testmain.h"
 #include "media/sharedmemoryoutput.h"
 #include "platform/sharedblock.h"
@@ -112,6 +113,9 @@ bool waitForFrames(const BlockView &view, quint64 count)
 class SharedMemoryOutputTest : public QObject
 {
     Q_OBJECT
+
+    // The shared-memory blocks are the machine's: one class at a time uses them.
+    vasktest::MachineLock m_sharedBlocks{QStringLiteral("shared-memory-outputs")};
 
 private Q_SLOTS:
     void init() { shm_unlink(("/" + kName).toLatin1().constData()); }
