@@ -8,6 +8,7 @@
 #include "media/mediafixture.h"
 #include "media/streamfixture.h"
 #include "ui/main/streamstatuspanel.h"
+#include "ui/mainwindow.h"
 #include "ui/statusbar/streammonitor.h"
 
 #include <QElapsedTimer>
@@ -77,6 +78,45 @@ struct ScriptRig
         for (const StreamMonitor::Event &event : monitor.slot(0).events)
             texts << event.text;
         return texts;
+    }
+};
+
+// A live production whose output manager streams one slot to a real nginx on loopback.
+struct NginxStreamRig
+{
+    streamtest::NginxPeer nginx;
+    SettingsSandbox sandbox;
+    streamtest::LiveProduction live;
+    media::OutputManager manager{*live.production.engine, live.renderEngine, live.audioEngine, live.outputFrames};
+
+    NginxStreamRig()
+    {
+        live.production.addModule<MediaFunctionsModule>();
+        engine().outputControl = &manager;
+    }
+    ~NginxStreamRig() { engine().outputControl = nullptr; }
+    Engine &engine() { return *live.production.engine; }
+
+    // Starts nginx and points the slot at it with the key.
+    bool setUp(int slotIndex, const QString &key, QString *why)
+    {
+        if (!nginx.start(why))
+            return false;
+        Settings settings = engine().settings();
+        settings.displayOutputSize = QSize(320, 180);
+        OutputsConfig::StreamSlot &slot = settings.outputs.streaming.streamSlots[size_t(slotIndex)];
+        slot.destination = QStringLiteral("Custom RTMP Server");
+        slot.url = QStringLiteral("rtmp://127.0.0.1:%1/live").arg(nginx.rtmpPort());
+        slot.key = key;
+        streamtest::useSmallQuality(slot);
+        engine().applySettings(settings);
+        return true;
+    }
+    bool call(const QString &function, int slotIndex)
+    {
+        return engine()
+            .executeFunction(function, {}, QString::number(slotIndex), {}, {}, {}, OriginUser)
+            .ok;
     }
 };
 
@@ -341,22 +381,11 @@ private Q_SLOTS:
         if (!streamtest::NginxPeer::available(&why))
             QSKIP(qPrintable(why));
         QVERIFY2(mediatest::libavReady(&why), qPrintable(why));
-        streamtest::NginxPeer nginx;
-        QVERIFY2(nginx.start(&why), qPrintable(why));
-        SettingsSandbox sandbox;
-        streamtest::LiveProduction live;
-        live.production.addModule<MediaFunctionsModule>();
-        Engine &engine = *live.production.engine;
-        media::OutputManager manager(engine, live.renderEngine, live.audioEngine, live.outputFrames);
-        engine.outputControl = &manager;
-        Settings settings = engine.settings();
-        settings.displayOutputSize = QSize(320, 180);
-        OutputsConfig::StreamSlot &slot = settings.outputs.streaming.streamSlots[1];
-        slot.destination = QStringLiteral("Custom RTMP Server");
-        slot.url = QStringLiteral("rtmp://127.0.0.1:%1/live").arg(nginx.rtmpPort());
-        slot.key = QStringLiteral("monitor-test");
-        streamtest::useSmallQuality(slot);
-        engine.applySettings(settings);
+        NginxStreamRig rig;
+        QVERIFY2(rig.setUp(1, QStringLiteral("monitor-test"), &why), qPrintable(why));
+        Engine &engine = rig.engine();
+        media::OutputManager &manager = rig.manager;
+        streamtest::NginxPeer &nginx = rig.nginx;
         StreamMonitor monitor(&engine);
         monitor.setProvider([&manager](int n) {
             const media::StreamStatus s = manager.streamInfo(n);
@@ -372,9 +401,7 @@ private Q_SLOTS:
         panel.setMonitor(&monitor);
         const auto panelRow = [&panel] { return panel.rows().value(0); };
 
-        const FunctionResult started =
-            engine.executeFunction(QStringLiteral("StartStreaming"), {}, QStringLiteral("1"), {}, {}, {}, OriginUser);
-        QVERIFY2(started.ok, qPrintable(started.message));
+        QVERIFY(rig.call(QStringLiteral("StartStreaming"), 1));
         QTRY_COMPARE_WITH_TIMEOUT(monitor.slot(1).lastState, 2, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(monitor.slot(1).info.bitrateKbps > 0, 10000);
         QTRY_VERIFY(panelRow().bitrateKbps > 0);
@@ -396,8 +423,47 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(recovered.count(), 1, 5000);
         QCOMPARE(recovered.at(0).at(0).toInt(), 1);
         QVERIFY(recovered.at(0).at(1).toLongLong() > 0);
-        QVERIFY(engine.executeFunction(QStringLiteral("StopStreaming"), {}, QStringLiteral("1"), {}, {}, {}, OriginUser).ok);
-        engine.outputControl = nullptr;
+        QVERIFY(rig.call(QStringLiteral("StopStreaming"), 1));
+    }
+
+    // The main window's own monitor reads the output manager through the provider it installs:
+    // live with its rate, encoder and the address without its key; with the server gone,
+    // reconnecting with the attempt counted and the next one already scheduled in that tick.
+    void mainWindowProviderReadsTheOutputManager()
+    {
+        QString why;
+        if (!streamtest::NginxPeer::available(&why))
+            QSKIP(qPrintable(why));
+        QVERIFY2(mediatest::libavReady(&why), qPrintable(why));
+        NginxStreamRig rig;
+        QVERIFY2(rig.setUp(0, QStringLiteral("Provider-Key-7731"), &why), qPrintable(why));
+        Engine &engine = rig.engine();
+        {
+            ui::MainWindow window(engine, rig.live.production.cache.get(), &rig.live.renderEngine, engine.settings(),
+                                  nullptr);
+            window.setInteractive(false);
+            window.setOutputs(&rig.manager, &rig.live.outputFrames);
+            StreamMonitor *monitor = window.findChild<StreamMonitor *>();
+            QVERIFY(monitor);
+            QVERIFY(rig.call(QStringLiteral("StartStreaming"), 0));
+            QTRY_COMPARE_WITH_TIMEOUT(monitor->slot(0).lastState, 2, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(monitor->info(0).bitrateKbps > 0, 10000);
+            const StreamMonitor::Info live0 = monitor->info(0);
+            QVERIFY(!live0.encoder.isEmpty());
+            QVERIFY2(live0.url.startsWith(QStringLiteral("rtmp://127.0.0.1:")), qPrintable(live0.url));
+            QVERIFY2(!live0.url.contains(QStringLiteral("Provider-Key-7731")), qPrintable(live0.url));
+            QCOMPARE(live0.retryInMs, qint64(-1));
+
+            rig.nginx.kill();
+            QTRY_COMPARE_WITH_TIMEOUT(monitor->slot(0).lastState, 3, 15000);
+            const StreamMonitor::Info down = monitor->info(0);
+            QCOMPARE(down.bitrateKbps, -1.0);
+            QVERIFY(down.reconnects >= 1);
+            QVERIFY2(down.retryInMs >= 0 && down.retryInMs <= media::OutputManager::reconnectDelayMs,
+                     qPrintable(QString::number(down.retryInMs)));
+            QVERIFY(!down.lastError.isEmpty());
+            QVERIFY(rig.call(QStringLiteral("StopStreaming"), 0));
+        }
     }
 };
 
