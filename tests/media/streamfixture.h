@@ -82,14 +82,16 @@ public:
         return true;
     }
 
-    // A self-signed certificate for "localhost" and 127.0.0.1; serves TLS on tlsPort().
-    bool makeCertificate(QString *why)
+    // A self-signed certificate for the names given (subjectAltName form; the first one is also
+    // its common name), by default "localhost" and 127.0.0.1; serves TLS on tlsPort().
+    bool makeCertificate(QString *why, const QString &names = QStringLiteral("DNS:localhost,IP:127.0.0.1"))
     {
         QProcess openssl;
         openssl.start(QStringLiteral("openssl"),
-                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=localhost",
-                       "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1", "-keyout", path("server.key"),
-                       "-out", certificateFile()});
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+                       QStringLiteral("/CN=") + names.section(QLatin1Char(','), 0, 0).section(QLatin1Char(':'), 1),
+                       "-addext", QStringLiteral("subjectAltName=") + names, "-keyout", path("server.key"), "-out",
+                       certificateFile()});
         if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0) {
             *why = QString::fromLocal8Bit(openssl.readAllStandardError());
             return false;

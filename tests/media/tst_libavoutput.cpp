@@ -383,6 +383,30 @@ private Q_SLOTS:
         }
     }
 
+    // The sending rate is that of the last seconds up to now: once nothing more goes out it
+    // falls to 0, as the stream monitor's no-data rule needs from a stalled connection.
+    void rateFallsWhenNothingGoesOut()
+    {
+        QTemporaryDir dir;
+        const EncodeConfig config = smallConfig(dir.filePath("out.mp4"));
+        LibavOutput writer;
+        mediatest::Outcome opened;
+        writer.start(config, opened.callback());
+        QVERIFY(opened.wait());
+        QVERIFY2(opened.ok(), qPrintable(opened.text()));
+        writer.setSoundBase(0);
+        for (int i = 0; i < 120; ++i) {
+            QVERIFY(writer.waitForRoom(10000));
+            QVERIFY(writer.pushVideo(mediatest::counterPicture(config.sourceSize, i), i));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(writer.stats().kbps > 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(writer.stats().kbps, 0.0, 5000);
+        mediatest::Outcome finished;
+        writer.finish(finished.callback());
+        QVERIFY(finished.wait());
+        QVERIFY2(finished.ok(), qPrintable(finished.text()));
+    }
+
     // Sound the writer thread does not take (no sound base yet: the encoder side stalls) fills
     // the ring; what does not fit is refused and counted, what fits reaches the file once the
     // base is set.

@@ -273,6 +273,54 @@ private Q_SLOTS:
         QVERIFY(!rig.logText(1).contains(kStreamKey));
     }
 
+    // RTMPS to a server whose certificate is trusted: live under a name or address the
+    // certificate carries, the server recording pictures and sound; refused under a name it
+    // does not carry, trusted or not.
+    void rtmpsChecksTheServerName_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("names");
+        QTest::addColumn<bool>("live");
+        QTest::addRow("by name") << "localhost" << "DNS:localhost,IP:127.0.0.1" << true;
+        QTest::addRow("by address") << "127.0.0.1" << "DNS:localhost,IP:127.0.0.1" << true;
+        QTest::addRow("name not in the certificate") << "localhost" << "DNS:peer.invalid" << false;
+    }
+    void rtmpsChecksTheServerName()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, names);
+        QFETCH(bool, live);
+        QString why;
+        if (!streamtest::NginxPeer::available(&why))
+            QSKIP(qPrintable(why));
+        streamtest::NginxPeer nginx;
+        QVERIFY2(nginx.makeCertificate(&why, names), qPrintable(why));
+        QVERIFY2(nginx.start(&why), qPrintable(why));
+        ManagerRig rig;
+        rig.manager.setCaFile(nginx.certificateFile());
+        rig.setStream(1, QStringLiteral("rtmps://%1:%2/live").arg(host).arg(nginx.tlsPort()));
+        QString error;
+        QVERIFY2(rig.manager.startStreaming(1, &error), qPrintable(error));
+        if (!live) {
+            QTRY_COMPARE_WITH_TIMEOUT(rig.state(1), 3, 20000);
+            QVERIFY(rig.logText(1).contains(QLatin1String("Error: ")));
+            QVERIFY(!rig.logText(1).contains(QLatin1String("Connected")));
+            rig.manager.stopStreaming(1);
+            QVERIFY(nginx.recordings().isEmpty());
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(rig.state(1), 2, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.manager.streamInfo(1).videoPackets >= 30, 20000);
+        rig.manager.stopStreaming(1);
+        QTRY_VERIFY_WITH_TIMEOUT(nginx.recordings().size() == 1, 10000);
+        const QString recording = nginx.recordings().first();
+        QTRY_VERIFY_WITH_TIMEOUT(mediatest::probeField(recording, "v", "nb_read_frames", true).toInt() >= 15, 5000);
+        QCOMPARE(mediatest::probeField(recording, "v", "width"), QStringLiteral("320"));
+        QCOMPARE(mediatest::probeField(recording, "a", "codec_name"), QStringLiteral("aac"));
+        QVERIFY(mediatest::probeField(recording, "a", "nb_read_frames", true).toInt() > 0);
+        QVERIFY(!rig.logText(1).contains(kStreamKey));
+    }
+
     // An SRT destination: the caller's query reaches an ffmpeg listener, which receives pictures
     // and sound; the stream id (the key) shows nowhere.
     void srtDestinationGoesLive()

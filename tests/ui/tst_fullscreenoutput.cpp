@@ -1,7 +1,7 @@
 // The fullscreen output: the display button opens a real top-level window on the chosen screen
-// (two 1920 x 1080 screens side by side), which Esc and a double-click on the operator's own
-// monitor switch off; the window follows the route, the second output's display and the main
-// window's minimising.
+// (two 1920 x 1080 screens: side by side offscreen, or two X screens of one Xvfb), which Esc and
+// a double-click on the operator's own monitor switch off; the window follows the route, the
+// second output's display and the main window's minimising.
 #include "common/testmain.h"
 #include "render/outputframes.h"
 #include "tst_mainwindow_commands_rig.h"
@@ -124,6 +124,7 @@ private Q_SLOTS:
         QWidget *output = shownOutput();
         QVERIFY(output);
         QVERIFY(output->isWindow());
+        QCOMPARE(output->screen(), QGuiApplication::screens().at(screen));
         QCOMPARE(output->geometry(), QGuiApplication::screens().at(screen)->geometry());
         QVERIFY(output->isFullScreen());
         QVERIFY(output->windowFlags() & Qt::FramelessWindowHint);
@@ -179,16 +180,18 @@ private Q_SLOTS:
     void customRectangle_data()
     {
         QTest::addColumn<int>("width");
-        QTest::addColumn<QRect>("expected");
+        QTest::addColumn<QRect>("expected"); // from display 2's top left corner
         QTest::addColumn<bool>("fullScreen");
-        QTest::addRow("a part of display 2") << 640 << QRect(1920 + 100, 50, 640, 360) << false;
-        QTest::addRow("no width") << 0 << QRect(1920, 0, 1920, 1080) << true;
+        QTest::addRow("a part of display 2") << 640 << QRect(100, 50, 640, 360) << false;
+        QTest::addRow("no width") << 0 << QRect(0, 0, 1920, 1080) << true;
     }
     void customRectangle()
     {
         QFETCH(int, width);
         QFETCH(QRect, expected);
         QFETCH(bool, fullScreen);
+        QScreen *display2 = QGuiApplication::screens().at(1);
+        QCOMPARE(display2->size(), QSize(1920, 1080));
         OutputRig rig(false);
         Settings settings;
         settings.displayFullscreenDisplay = 2;
@@ -201,7 +204,8 @@ private Q_SLOTS:
         rig.fullscreen(true);
         QWidget *output = shownOutput();
         QVERIFY(output);
-        QCOMPARE(output->geometry(), expected);
+        QCOMPARE(output->screen(), display2);
+        QCOMPARE(output->geometry(), expected.translated(display2->geometry().topLeft()));
         QCOMPARE(output->isFullScreen(), fullScreen);
     }
 

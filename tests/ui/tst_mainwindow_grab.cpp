@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,15 +22,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("only");
         QTest::addColumn<int>("inputs");
-        QTest::addRow("everything") << QString() << 1;
-        QTest::addRow("titles only") << QStringLiteral("titles") << 0;
-        QTest::addRow("calls only") << QStringLiteral("call") << 0;
+        QTest::addColumn<bool>("outputDialogs");
+        QTest::addRow("everything") << QString() << 1 << true;
+        QTest::addRow("titles only") << QStringLiteral("titles") << 0 << false;
+        QTest::addRow("calls only") << QStringLiteral("call") << 0 << false;
     }
 
     void emptyProductionGetsOneColourInput()
     {
         QFETCH(QString, only);
         QFETCH(int, inputs);
+        QFETCH(bool, outputDialogs);
         MainWindowRig rig;
         rig.rig.engine->mutableState().inputs.clear();
         rig.rig.engine->markInputsChanged();
@@ -42,6 +45,9 @@ private Q_SLOTS:
         qunsetenv("KELM_GRAB_ONLY");
         QVERIFY(QDir(target).exists());
         QCOMPARE(rig.rig.engine->state().inputs.size(), inputs);
+        for (const char *file : {"streaming_settings.png", "streaming_settings_slot2.png", "streaming_quality.png",
+                                 "multicorder.png", "recording_setup.png"})
+            QVERIFY2(QFile::exists(QDir(target).filePath(QLatin1String(file))) == outputDialogs, file);
     }
 
     // Callers find the entries they wire by object name, whatever language the texts are in.

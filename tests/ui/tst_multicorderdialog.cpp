@@ -11,11 +11,14 @@
 #include "ui/operatorlock.h"
 #include "ui/output/multicorderdialog.h"
 #include "ui/settings/settingsstorage.h"
+#include "ui/theme/appstyle.h"
+#include "ui/theme/theme.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -167,6 +170,33 @@ private Q_SLOTS:
         QCOMPARE(dialog.findChild<QStackedWidget *>()->currentIndex(), page);
         QVERIFY(formatButton(dialog, format)->isChecked());
         QCOMPARE(rig.engine().settings().outputs.multiCorder.videoBitrateMbps, kept);
+    }
+
+    // On the dark theme the box of an unchecked source stands out from its row, so the operator
+    // sees which sources are left out.
+    void sourceBoxesStandOutOnTheDarkTheme()
+    {
+        ui::setTheme(QStringLiteral("graphite"));
+        ui::applyApplicationStyle(*qApp);
+        const auto restoreTheme = qScopeGuard([] {
+            ui::setTheme(QString());
+            ui::applyApplicationStyle(*qApp);
+        });
+        CorderRig rig;
+        ui::MultiCorderDialog dialog(&rig.engine(), &rig.manager, nullptr);
+        auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("multiCorderSources"));
+        QVERIFY(table->rowCount() > 0);
+        QCOMPARE(table->item(0, 0)->checkState(), Qt::Unchecked);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QImage image = table->viewport()->grab().toImage();
+        const QRect cell = table->visualItemRect(table->item(0, 0));
+        const int background = qGray(image.pixel(cell.right() - 2, cell.center().y()));
+        int standingOut = 0; // the box sits before the text, which starts past 20 px
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x < cell.left() + 20; ++x)
+                standingOut += std::abs(qGray(image.pixel(x, y)) - background) > 60 ? 1 : 0;
+        QVERIFY2(standingOut >= 20, qPrintable(QString::number(standingOut)));
     }
 
     // Files and images are listed only after the operator says yes to the warning.

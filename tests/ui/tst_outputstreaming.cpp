@@ -125,6 +125,47 @@ private Q_SLOTS:
         QVERIFY2(line.contains(QStringLiteral("  00:00:00  0 kbps  프레임 0  드롭 0  재연결 0")), qPrintable(line));
         QVERIFY(!line.contains('\n'));
     }
+
+    // The log view is rewritten only when the log changed: between two log lines a selection
+    // the operator made survives the refreshes, and new lines replace the text.
+    void streamLogKeepsTheSelectionUntilTheLogChanges()
+    {
+        QString why;
+        if (!mediatest::libavReady(&why))
+            QSKIP(qPrintable(why));
+        SettingsSandbox sandbox;
+        streamtest::LiveProduction live(QSize(320, 180), 25);
+        Engine &engine = *live.production.engine;
+        media::OutputManager manager(engine, live.renderEngine, live.audioEngine, live.outputFrames);
+        Settings settings = engine.settings();
+        settings.displayOutputSize = QSize(320, 180);
+        OutputsConfig::StreamSlot &slot = settings.outputs.streaming.streamSlots[0];
+        slot.destination = QStringLiteral("Custom RTMP Server");
+        slot.url = QStringLiteral("rtmp://127.0.0.1:%1/live").arg(streamtest::freeLoopbackPort()); // nobody listens
+        slot.key = QStringLiteral("log-test");
+        streamtest::useSmallQuality(slot);
+        engine.applySettings(settings);
+        QString error;
+        QVERIFY2(manager.startStreaming(0, &error), qPrintable(error));
+        // Refused at once, the next attempt 5 s away: the log stands still until then.
+        QTRY_COMPARE_WITH_TIMEOUT(manager.streamInfo(0).state, 3, 20000);
+
+        ui::StreamingStatusDialog dialog(&manager, 0);
+        auto *view = dialog.findChild<QPlainTextEdit *>(QStringLiteral("streamLogView"));
+        QCOMPARE(view->toPlainText(), manager.streamLogLines(0).join(QLatin1Char('\n')));
+        view->selectAll();
+        const QString selected = view->textCursor().selectedText();
+        QVERIFY(!selected.isEmpty());
+        dialog.refresh();
+        QCOMPARE(view->textCursor().selectedText(), selected);
+
+        const QString before = view->toPlainText();
+        // The next attempt writes its lines; the window's own timer shows them.
+        QTRY_VERIFY_WITH_TIMEOUT(view->toPlainText() != before, 15000);
+        QVERIFY(view->toPlainText().startsWith(before));
+        manager.stopStreaming(0);
+        QVERIFY(!view->textCursor().hasSelection());
+    }
 };
 
 VASK_TEST_CLASS(OutputStreamingLiveTest)

@@ -8,6 +8,7 @@
 #include "media/mediafixture.h"
 #include "media/streamfixture.h"
 #include "ui/main/streamstatuspanel.h"
+#include "ui/mainwindow.h"
 #include "ui/statusbar/streammonitor.h"
 
 #include <QElapsedTimer>
@@ -16,10 +17,36 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <limits>
+
 using namespace kelm;
 using ui::StreamMonitor;
 
 namespace streammonitortest {
+
+// One step of a script: "time state kbps queued dropped [status text]"; missing figures are -1
+// for the rate and 0 for the counters.
+struct Step
+{
+    qint64 timeMs = 0;
+    StreamMonitor::Info info;
+    QString status;
+};
+
+Step parseStep(const QString &text)
+{
+    const QStringList f = text.simplified().split(QLatin1Char(' '));
+    Step step;
+    step.timeMs = f.at(0).toLongLong();
+    step.info.state = f.at(1).toInt();
+    const QString kbps = f.value(2, QStringLiteral("-1"));
+    step.info.bitrateKbps =
+        kbps == QLatin1String("nan") ? std::numeric_limits<double>::quiet_NaN() : kbps.toDouble();
+    step.info.queuedFrames = f.value(3).toInt();
+    step.info.droppedFrames = f.value(4).toLongLong();
+    step.status = f.value(5);
+    return step;
+}
 
 // An engine whose stream states the test sets, and a monitor fed from a snapshot it edits.
 struct ScriptRig
@@ -38,12 +65,58 @@ struct ScriptRig
         next.state = state;
         monitor.tick(ms);
     }
+    void step(const QString &text)
+    {
+        const Step parsed = parseStep(text);
+        next = parsed.info;
+        engine.mutableState().streams[0].text = parsed.status;
+        at(parsed.timeMs, parsed.info.state);
+    }
     QStringList events() const
     {
         QStringList texts;
         for (const StreamMonitor::Event &event : monitor.slot(0).events)
             texts << event.text;
         return texts;
+    }
+};
+
+// A live production whose output manager streams one slot to a real nginx on loopback.
+struct NginxStreamRig
+{
+    streamtest::NginxPeer nginx;
+    SettingsSandbox sandbox;
+    streamtest::LiveProduction live;
+    media::OutputManager manager{*live.production.engine, live.renderEngine, live.audioEngine, live.outputFrames};
+
+    NginxStreamRig()
+    {
+        live.production.addModule<MediaFunctionsModule>();
+        engine().outputControl = &manager;
+    }
+    ~NginxStreamRig() { engine().outputControl = nullptr; }
+    Engine &engine() { return *live.production.engine; }
+
+    // Starts nginx and points the slot at it with the key.
+    bool setUp(int slotIndex, const QString &key, QString *why)
+    {
+        if (!nginx.start(why))
+            return false;
+        Settings settings = engine().settings();
+        settings.displayOutputSize = QSize(320, 180);
+        OutputsConfig::StreamSlot &slot = settings.outputs.streaming.streamSlots[size_t(slotIndex)];
+        slot.destination = QStringLiteral("Custom RTMP Server");
+        slot.url = QStringLiteral("rtmp://127.0.0.1:%1/live").arg(nginx.rtmpPort());
+        slot.key = key;
+        streamtest::useSmallQuality(slot);
+        engine().applySettings(settings);
+        return true;
+    }
+    bool call(const QString &function, int slotIndex)
+    {
+        return engine()
+            .executeFunction(function, {}, QString::number(slotIndex), {}, {}, {}, OriginUser)
+            .ok;
     }
 };
 
@@ -133,6 +206,106 @@ private Q_SLOTS:
         QCOMPARE(rig.monitor.slot(0).events.last().text, QStringLiteral("연결 시작"));
     }
 
+    // The verdict rules on one slot, a snapshot per step ("time state kbps queued dropped";
+    // steps split by ";"), and the verdict after each step as level/reason.
+    void verdictRules_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("targetKbps");
+        QTest::addColumn<bool>("strictCbr");
+        QTest::addColumn<QString>("verdicts");
+        QTest::addRow("queue of 8 at once") << "0 2 900 8 0" << 0 << false << "2/2";
+        QTest::addRow("queue of 5 standing 2 s") << "0 2 900 5 0; 1000 2 900 5 0; 2000 2 900 5 0" << 0 << false
+                                                 << "1/0 1/0 2/2";
+        QTest::addRow("queue draining") << "0 2 900 6 0; 1000 2 900 6 0; 2000 2 900 4 0" << 0 << false
+                                        << "1/0 1/0 1/0";
+        QTest::addRow("queue dipped under 3")
+            << "0 2 900 5 0; 1000 2 900 2 0; 2000 2 900 5 0; 3000 2 900 5 0; 4000 2 900 5 0; 5000 2 900 5 0" << 0
+            << false << "1/0 1/0 1/0 1/0 1/0 2/2";
+        QTest::addRow("drops before going live") << "0 2 900 0 40; 1000 2 900 0 40" << 0 << false << "1/0 1/0";
+        QTest::addRow("drops remembered 5 s") << "0 2 900 0 40; 1000 2 900 0 43; 5999 2 900 0 43; 6000 2 900 0 43"
+                                              << 0 << false << "1/0 2/3 2/3 1/0";
+        QTest::addRow("no data after 5 s live and 4 s quiet") << "0 2 10; 5000 2 10; 8999 2 10; 9000 2 10" << 0
+                                                              << false << "1/0 1/0 1/0 2/4";
+        QTest::addRow("no data interrupted counts again")
+            << "0 2 10; 5000 2 10; 7000 2 50; 8000 2 10; 11999 2 10; 12000 2 10" << 0 << false
+            << "1/0 1/0 1/0 1/0 1/0 2/4";
+        QTest::addRow("low rate, strict CBR") << "0 2 700; 5000 2 700; 7999 2 700; 8000 2 700" << 1000 << true
+                                              << "1/0 1/0 1/0 2/5";
+        QTest::addRow("low rate, CBR not strict") << "0 2 700; 5000 2 700; 8000 2 700" << 1000 << false
+                                                  << "1/0 1/0 1/0";
+        QTest::addRow("four fifths of the target is enough") << "0 2 800; 5000 2 800; 8000 2 800" << 1000 << true
+                                                      << "1/0 1/0 1/0";
+        QTest::addRow("no target, no rate rule") << "0 2 700; 5000 2 700; 8000 2 700" << 0 << true << "1/0 1/0 1/0";
+        QTest::addRow("drops outrank no data") << "0 2 10; 5000 2 10; 9000 2 10 0 1" << 0 << false << "1/0 1/0 2/3";
+        QTest::addRow("no data outranks low rate") << "0 2 10; 5000 2 10; 9000 2 10" << 1000 << true
+                                                   << "1/0 1/0 2/4";
+        QTest::addRow("reconnect starts the timers again")
+            << "0 2 10; 5000 2 10; 9000 2 10; 10000 3; 11000 2 10; 16000 2 10; 19999 2 10; 20000 2 10" << 0 << false
+            << "1/0 1/0 2/4 3/6 1/0 1/0 1/0 2/4";
+        QTest::addRow("rate unknown") << "0 2 -1; 5000 2 -1; 10000 2 -1" << 1000 << true << "1/0 1/0 1/0";
+        QTest::addRow("rate not a number") << "0 2 nan; 5000 2 nan; 10000 2 nan" << 1000 << true << "1/0 1/0 1/0";
+        QTest::addRow("connecting, error, off") << "0 1; 1000 4; 2000 0" << 0 << false << "2/1 3/7 0/0";
+        QTest::addRow("unknown state judged as live") << "0 9 900 8 0" << 0 << false << "2/2";
+    }
+    void verdictRules()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, targetKbps);
+        QFETCH(bool, strictCbr);
+        ui::StreamHealthRules rules;
+        QStringList verdicts;
+        for (const QString &text : script.split(QLatin1Char(';'))) {
+            const Step step = parseStep(text);
+            const ui::StreamHealth verdict = rules.evaluate(step.info, step.timeMs, targetKbps, strictCbr);
+            verdicts << QStringLiteral("%1/%2").arg(verdict.level).arg(verdict.reason);
+        }
+        QTEST(verdicts.join(QLatin1Char(' ')), "verdicts");
+    }
+
+    // The event log and recoveries of one slot through a script of snapshots ("time state kbps
+    // queued dropped [status text]"; steps split by ";").
+    void eventRules_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QString>("recoveries"); // "slot:ms" of each recovered()
+        QTest::addRow("unstable for drops, then for no data")
+            << "1000 2 10; 6000 2 10; 9000 2 10 0 5; 10000 2 10 0 5; 14000 2 10 0 5"
+            << QStringList{"송출 시작", "불안정: 최근 5초 안에 버린 프레임이 있음",
+                           "불안정: 데이터가 나가지 않음 (4초 넘게 16 kb/s 미만)"}
+            << "";
+        QTest::addRow("down, connecting, live")
+            << "0 2 900; 1000 3; 2000 1; 3000 2 900"
+            << QStringList{"송출 시작", "끊김 — 다시 연결 중", "송출 시작"} << "";
+        QTest::addRow("reconnecting turns into an error stop")
+            << "0 2 900; 1000 3; 2000 4 -1 0 0 refused; 5000 2 900"
+            << QStringList{"송출 시작", "끊김 — 다시 연결 중", "오류로 멈춤 (refused)",
+                           "다시 연결됨 · 끊겨 있던 시간 0:04"}
+            << "0:4000";
+        QTest::addRow("unstable, down, live")
+            << "0 2 900 8; 1000 3; 3000 2 900"
+            << QStringList{"송출 시작", "불안정: 보내는 속도가 만드는 속도를 못 따라감 (대기열이 3초 넘게 쌓임)",
+                           "끊김 — 다시 연결 중", "다시 연결됨 · 끊겨 있던 시간 0:02"}
+            << "0:2000";
+        QTest::addRow("connecting, then off") << "0 1; 1000 0" << QStringList{"연결 시작", "송출 정지"} << "";
+    }
+    void eventRules()
+    {
+        QFETCH(QString, script);
+        ScriptRig rig;
+        QSignalSpy recovered(&rig.monitor, &StreamMonitor::recovered);
+        for (const QString &step : script.split(QLatin1Char(';')))
+            rig.step(step);
+        QTEST(rig.events(), "events");
+        QStringList recoveries;
+        for (const QList<QVariant> &signal : recovered)
+            recoveries << QStringLiteral("%1:%2").arg(signal.at(0).toInt()).arg(signal.at(1).toLongLong());
+        QTEST(recoveries.join(QLatin1Char(' ')), "recoveries");
+        if (rig.monitor.slot(0).lastHealth.level != 3)
+            QCOMPARE(rig.monitor.slot(0).downSince, qint64(-1));
+    }
+
     void formatting_data()
     {
         QTest::addColumn<QString>("text");
@@ -199,30 +372,20 @@ private Q_SLOTS:
         panel.grab(); // all three paint paths without a fault
     }
 
-    // A real stream through the engine's StartStreaming: the server killed turns the slot to
-    // reconnecting within 2 s, and the server back brings the slot live with a recovery.
+    // A real stream through the engine's StartStreaming: the status panel shows it live with its
+    // rate, the server killed turns the slot to reconnecting within 2 s, and the server back
+    // brings the slot live with a recovery.
     void serverLossAndReturn()
     {
         QString why;
         if (!streamtest::NginxPeer::available(&why))
             QSKIP(qPrintable(why));
         QVERIFY2(mediatest::libavReady(&why), qPrintable(why));
-        streamtest::NginxPeer nginx;
-        QVERIFY2(nginx.start(&why), qPrintable(why));
-        SettingsSandbox sandbox;
-        streamtest::LiveProduction live;
-        live.production.addModule<MediaFunctionsModule>();
-        Engine &engine = *live.production.engine;
-        media::OutputManager manager(engine, live.renderEngine, live.audioEngine, live.outputFrames);
-        engine.outputControl = &manager;
-        Settings settings = engine.settings();
-        settings.displayOutputSize = QSize(320, 180);
-        OutputsConfig::StreamSlot &slot = settings.outputs.streaming.streamSlots[1];
-        slot.destination = QStringLiteral("Custom RTMP Server");
-        slot.url = QStringLiteral("rtmp://127.0.0.1:%1/live").arg(nginx.rtmpPort());
-        slot.key = QStringLiteral("monitor-test");
-        streamtest::useSmallQuality(slot);
-        engine.applySettings(settings);
+        NginxStreamRig rig;
+        QVERIFY2(rig.setUp(1, QStringLiteral("monitor-test"), &why), qPrintable(why));
+        Engine &engine = rig.engine();
+        media::OutputManager &manager = rig.manager;
+        streamtest::NginxPeer &nginx = rig.nginx;
         StreamMonitor monitor(&engine);
         monitor.setProvider([&manager](int n) {
             const media::StreamStatus s = manager.streamInfo(n);
@@ -234,12 +397,17 @@ private Q_SLOTS:
             return info;
         });
         QSignalSpy recovered(&monitor, &StreamMonitor::recovered);
+        ui::StreamStatusPanel panel(&engine);
+        panel.setMonitor(&monitor);
+        const auto panelRow = [&panel] { return panel.rows().value(0); };
 
-        const FunctionResult started =
-            engine.executeFunction(QStringLiteral("StartStreaming"), {}, QStringLiteral("1"), {}, {}, {}, OriginUser);
-        QVERIFY2(started.ok, qPrintable(started.message));
+        QVERIFY(rig.call(QStringLiteral("StartStreaming"), 1));
         QTRY_COMPARE_WITH_TIMEOUT(monitor.slot(1).lastState, 2, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(monitor.slot(1).info.bitrateKbps > 0, 10000);
+        QTRY_VERIFY(panelRow().bitrateKbps > 0);
+        QCOMPARE(panel.rows().size(), 1);
+        QCOMPARE(panelRow().slot, 1);
+        QCOMPARE(panelRow().state, 2);
         nginx.kill();
         QElapsedTimer lost;
         lost.start();
@@ -247,6 +415,7 @@ private Q_SLOTS:
         qInfo("reconnect state shown %lld ms after the server died", lost.elapsed());
         QVERIFY2(lost.elapsed() <= 2000, qPrintable(QString::number(lost.elapsed())));
         QCOMPARE(monitor.slot(1).lastHealth, (ui::StreamHealth{3, 6}));
+        QCOMPARE(panelRow().state, 3);
         QVERIFY(monitor.slot(1).events.last().text.startsWith(QStringLiteral("끊김 — 다시 연결 중")));
 
         QVERIFY2(nginx.start(&why), qPrintable(why));
@@ -254,8 +423,47 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(recovered.count(), 1, 5000);
         QCOMPARE(recovered.at(0).at(0).toInt(), 1);
         QVERIFY(recovered.at(0).at(1).toLongLong() > 0);
-        QVERIFY(engine.executeFunction(QStringLiteral("StopStreaming"), {}, QStringLiteral("1"), {}, {}, {}, OriginUser).ok);
-        engine.outputControl = nullptr;
+        QVERIFY(rig.call(QStringLiteral("StopStreaming"), 1));
+    }
+
+    // The main window's own monitor reads the output manager through the provider it installs:
+    // live with its rate, encoder and the address without its key; with the server gone,
+    // reconnecting with the attempt counted and the next one already scheduled in that tick.
+    void mainWindowProviderReadsTheOutputManager()
+    {
+        QString why;
+        if (!streamtest::NginxPeer::available(&why))
+            QSKIP(qPrintable(why));
+        QVERIFY2(mediatest::libavReady(&why), qPrintable(why));
+        NginxStreamRig rig;
+        QVERIFY2(rig.setUp(0, QStringLiteral("Provider-Key-7731"), &why), qPrintable(why));
+        Engine &engine = rig.engine();
+        {
+            ui::MainWindow window(engine, rig.live.production.cache.get(), &rig.live.renderEngine, engine.settings(),
+                                  nullptr);
+            window.setInteractive(false);
+            window.setOutputs(&rig.manager, &rig.live.outputFrames);
+            StreamMonitor *monitor = window.findChild<StreamMonitor *>();
+            QVERIFY(monitor);
+            QVERIFY(rig.call(QStringLiteral("StartStreaming"), 0));
+            QTRY_COMPARE_WITH_TIMEOUT(monitor->slot(0).lastState, 2, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(monitor->info(0).bitrateKbps > 0, 10000);
+            const StreamMonitor::Info live0 = monitor->info(0);
+            QVERIFY(!live0.encoder.isEmpty());
+            QVERIFY2(live0.url.startsWith(QStringLiteral("rtmp://127.0.0.1:")), qPrintable(live0.url));
+            QVERIFY2(!live0.url.contains(QStringLiteral("Provider-Key-7731")), qPrintable(live0.url));
+            QCOMPARE(live0.retryInMs, qint64(-1));
+
+            rig.nginx.kill();
+            QTRY_COMPARE_WITH_TIMEOUT(monitor->slot(0).lastState, 3, 15000);
+            const StreamMonitor::Info down = monitor->info(0);
+            QCOMPARE(down.bitrateKbps, -1.0);
+            QVERIFY(down.reconnects >= 1);
+            QVERIFY2(down.retryInMs >= 0 && down.retryInMs <= media::OutputManager::reconnectDelayMs,
+                     qPrintable(QString::number(down.retryInMs)));
+            QVERIFY(!down.lastError.isEmpty());
+            QVERIFY(rig.call(QStringLiteral("StopStreaming"), 0));
+        }
     }
 };
 

@@ -54,7 +54,6 @@ struct LibavOutput::State final : EncoderOutput
     qint64 videoPackets = 0;
     qint64 audioFrames = 0;
     qint64 bytesWritten = 0;
-    double kbps = 0;
     QString lastError;
     QStringList log;
     std::deque<std::pair<qint64, qint64>> rateWindow; // (clock ms, bytes)
@@ -159,18 +158,16 @@ bool LibavOutput::State::drainPackets(AVCodecContext *encoder, AVStream *stream)
         rateWindow.emplace_back(now, size);
         while (!rateWindow.empty() && rateWindow.front().first < now - kRateWindowMs)
             rateWindow.pop_front();
-        qint64 windowBytes = 0;
-        for (const auto &entry : rateWindow)
-            windowBytes += entry.second;
-        const qint64 span = std::max<qint64>(now - rateWindow.front().first, 500);
-        kbps = double(windowBytes) * 8.0 / double(span); // bits per ms = kbit/s
     }
 }
 
 bool LibavOutput::State::open(QString *error)
 {
     const FfmpegApi &av = *libavApi();
-    clock.start();
+    {
+        std::lock_guard lock(statsMutex); // stats() reads the clock from other threads
+        clock.start();
+    }
     const QByteArray target = settings.target.toUtf8();
     const QString shownTarget = maskSecrets(settings.target);
     const QByteArray container = containerFormat(settings).toLatin1();
@@ -538,7 +535,18 @@ LibavOutput::Stats LibavOutput::stats() const
         s.videoPackets = d->videoPackets;
         s.audioFrames = d->audioFrames;
         s.bytesWritten = d->bytesWritten;
-        s.kbps = d->kbps;
+        // Over the window ending now, not at the last write: a writer whose writes stall or
+        // stop shows its rate falling to 0.
+        const qint64 now = d->clock.isValid() ? d->clock.elapsed() : 0;
+        qint64 windowBytes = 0;
+        qint64 oldest = now;
+        for (const auto &[at, bytes] : d->rateWindow) {
+            if (at < now - kRateWindowMs)
+                continue;
+            windowBytes += bytes;
+            oldest = std::min(oldest, at);
+        }
+        s.kbps = windowBytes > 0 ? double(windowBytes) * 8.0 / double(std::max<qint64>(now - oldest, 500)) : 0;
         s.lastError = d->lastError;
     }
     const FrameQueue::Counts counts = d->queue.counts();

@@ -149,8 +149,10 @@ void OutputManager::onStreamFailure(int n, const QString &error, bool reconnect)
     appendStreamLog(n, QStringLiteral("Error: %1").arg(error));
     if (reconnect && channel.wanted) {
         ++channel.retries;
-        reportStream(n, 3, QCoreApplication::translate("kelm::media::OutputManager", "%1 (5초 뒤 다시 연결)").arg(error));
+        // Scheduled before it is reported: whoever reads the stream on that report sees the next
+        // attempt, and a stop made right then cancels it.
         channel.reconnectTimer.start(reconnectDelayMs);
+        reportStream(n, 3, QCoreApplication::translate("kelm::media::OutputManager", "%1 (5초 뒤 다시 연결)").arg(error));
         return;
     }
     channel.wanted = false;

@@ -3,6 +3,7 @@
 
 #include "core/engine.h"
 #include "ui/monitor/monitorview.h"
+#include "ui/output/outputscreenshots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,6 +68,8 @@ void MainWindow::grabDocumentationScreens(const QString &folder)
         }
         m_previewMonitor->setGuide(QStringLiteral("None"));
     }
+    if (m_outputUi)
+        captureOutputDialogs(&m_engine, folder, this);
 
     const QString video = qEnvironmentVariable("KELM_GRAB_VIDEO");
     if (!video.isEmpty())

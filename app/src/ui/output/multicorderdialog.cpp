@@ -7,6 +7,7 @@
 #include "media/recordinglog.h"
 #include "ui/operatorlock.h"
 #include "ui/settings/settingsstorage.h"
+#include "ui/theme/theme.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -162,6 +163,16 @@ MultiCorderDialog::MultiCorderDialog(Engine *engine, QObject *outputManager, QWi
     m_table->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     m_table->verticalHeader()->hide();
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    // The base style draws an unchecked box in the row's own dark tones: invisible on dark themes.
+    const QColor *colours = themeColours();
+    m_table->setStyleSheet(
+        QStringLiteral("QTableWidget::indicator { width: 12px; height: 12px; border: 1px solid %1; background: %2; }"
+                       "QTableWidget::indicator:checked { background: #2a6dc0; border-color: #2a6dc0; "
+                       "image: url(:/ui/check.png); }"
+                       "QTableWidget::indicator:disabled { border-color: %3; }"
+                       "QTableWidget::indicator:checked:disabled { background: %3; }")
+            .arg(colours[theme::SecondaryText].name(), colours[theme::FieldBackground].name(),
+                 colours[theme::DimmedText].name()));
 
     auto *bottomRow = new QHBoxLayout;
     m_showUnsupported = new QCheckBox(tr("지원되지 않는 입력 표시"));
