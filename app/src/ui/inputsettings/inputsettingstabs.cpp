@@ -3,6 +3,7 @@
 #include "ui/inputsettings/colouradjusttab.h"
 #include "ui/inputsettings/colourcorrectiontab.h"
 #include "ui/inputsettings/colourkeytab.h"
+#include "ui/inputsettings/effectstab.h"
 #include "ui/inputsettings/inputsettingsdialog.h"
 #include "ui/inputsettings/inputsettingshooks.h"
 #include "ui/inputsettings/ptztab.h"
@@ -22,6 +23,9 @@ void installInputSettingsTabs(Engine &engine, MediaCache *cache, QWidget *parent
     };
     hooks.pages[3] = [](const InputSettingsPageContext &context) -> QWidget * {
         return new ColourCorrectionTab(&context.engine, context.key);
+    };
+    hooks.pages[4] = [](const InputSettingsPageContext &context) -> QWidget * {
+        return new EffectsTab(&context.engine, context.key);
     };
     hooks.pages[8] = [](const InputSettingsPageContext &context) -> QWidget * {
         return new TallyTab(&context.engine, context.key);
