@@ -828,9 +828,9 @@ private Q_SLOTS:
             blue.fill(QColor(0, 0, 255));
             cache.setImage(rig.rig.key(1), blue);
             cache.update();
-            QTRY_VERIFY_WITH_TIMEOUT(modal->grab().toImage().pixelColor(20, 20) == QColor(0, 0, 255), 5000);
-            shown = true;
-            QTest::mouseClick(modal, Qt::LeftButton, {}, QPoint(20, 20));
+            const auto showsBlue = [modal] { return modal->grab().toImage().pixelColor(20, 20) == QColor(0, 0, 255); };
+            shown = QTest::qWaitFor(showsBlue, 5000);
+            QTest::mouseClick(modal, Qt::LeftButton, {}, QPoint(20, 20)); // closes it either way
         });
         QTest::mouseClick(tab.findChild<QToolButton *>(QStringLiteral("eyeDropper")), Qt::LeftButton);
         QVERIFY(shown);
