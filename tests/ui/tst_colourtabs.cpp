@@ -11,6 +11,7 @@
 #include "ui/inputsettings/colourcontrols.h"
 #include "ui/inputsettings/colourcorrectiontab.h"
 #include "ui/inputsettings/colourkeytab.h"
+#include "ui/inputsettings/inputpreviewview.h"
 #include "ui/inputsettings/inputsettingshooks.h"
 #include "ui/inputsettings/inputsettingstabs.h"
 
@@ -258,6 +259,31 @@ private Q_SLOTS:
         rig.rig.call(QStringLiteral("SetInputName"), rig.keyText(3), QStringLiteral("Studio"));
         QTRY_COMPARE(tab.refreshes, 3);
         QVERIFY(tab.allLoading);
+    }
+
+    // The window's live preview renders again only when a picture or a setting it shows changed.
+    void previewRendersOnlyOnChanges()
+    {
+        ColourRig rig;
+        rig.rig.input(1).colour = QColor(20, 40, 60);
+        MediaCache cache(rig.engine(), QSize(320, 180));
+        cache.syncInputs();
+        InputSettingsDialog *dialog = rig.open(1, &cache);
+        auto *preview = dialog->findChild<InputPreviewView *>();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTRY_VERIFY(preview->renderCount() >= 1);
+        const int renders = preview->renderCount();
+        QVERIFY(rig.rig.call(QStringLiteral("PreviewInput"), QStringLiteral("2")).ok);
+        for (int value : {10, 60, 120})
+            QVERIFY(rig.rig.call(QStringLiteral("SetFader"), QString(), QString::number(value)).ok);
+        QTest::qWait(700); // three looks of the preview
+        QCOMPARE(preview->renderCount(), renders);
+        QVERIFY(rig.rig.call(QStringLiteral("SetColourAdjust"), rig.keyText(1), QStringLiteral("Red,200")).ok);
+        QTRY_COMPARE(preview->renderCount(), renders + 1);
+        const QImage shown = preview->grab().toImage();
+        QVERIFY2(shown.pixelColor(shown.rect().center()).red() > 200,
+                 qPrintable(shown.pixelColor(shown.rect().center()).name()));
+        SettingsRig::closeAll(); // before the cache goes
     }
 
     void removedInputStopsReloads()
