@@ -90,6 +90,17 @@ QImage greenScreen(QSize size)
     return picture;
 }
 
+// A low-contrast picture with a blue cast.
+QImage dullPicture()
+{
+    QImage dull(320, 180, QImage::Format_RGB32);
+    QLinearGradient ramp(0, 0, 320, 0);
+    ramp.setColorAt(0, QColor(60, 70, 90));
+    ramp.setColorAt(1, QColor(180, 170, 190));
+    QPainter(&dull).fillRect(dull.rect(), ramp);
+    return dull;
+}
+
 void typeInto(QLineEdit *edit, const QString &text)
 {
     edit->setFocus();
@@ -531,15 +542,7 @@ private Q_SLOTS:
         MediaCache cache(rig.engine(), QSize(320, 180));
         rig.rig.engine->mutableState().inputs[0].type = InputKind::Capture;
         cache.syncInputs();
-        QImage dull(320, 180, QImage::Format_RGB32);
-        QPainter painter(&dull);
-        painter.fillRect(dull.rect(), QLinearGradient(0, 0, 320, 0));
-        QLinearGradient ramp(0, 0, 320, 0);
-        ramp.setColorAt(0, QColor(60, 70, 90));
-        ramp.setColorAt(1, QColor(180, 170, 190));
-        painter.fillRect(dull.rect(), ramp);
-        painter.end();
-        cache.setImage(rig.rig.key(1), dull);
+        cache.setImage(rig.rig.key(1), dullPicture());
         cache.update();
         ColourAdjustTab tab(&rig.engine(), rig.rig.key(1));
         showActive(tab);
@@ -636,6 +639,23 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(rig.calls, rig.expect(sent, QString()));
+    }
+
+    void autoCorrectionFitsLiftAndGainToThePicture()
+    {
+        ColourRig rig;
+        rig.rig.input(1).type = InputKind::Capture;
+        MediaCache cache(rig.engine(), QSize(320, 180));
+        cache.syncInputs();
+        cache.setImage(rig.rig.key(1), dullPicture());
+        cache.update();
+        ColourCorrectionTab tab(&rig.engine(), rig.rig.key(1));
+        showActive(tab);
+        QTest::mouseClick(buttonText(&tab, QStringLiteral("기본 자동 보정")), Qt::LeftButton);
+        QCOMPARE(tab.toolTip(), QString());
+        const ColourCorrection &cc = rig.engine().findInput(rig.rig.key(1))->video.cc;
+        QVERIFY(cc.liftR < 0 && cc.gainR > 1);
+        QTRY_COMPARE(tab.group(2).edits[0]->text(), levelText(cc.gainR));
     }
 
     void presetsRoundTrip()
