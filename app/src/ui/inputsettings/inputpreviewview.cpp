@@ -14,7 +14,7 @@ InputPreviewView::InputPreviewView(Engine &engine, MediaCache *cache, const QUui
 {
     setMinimumHeight(240);
     m_timer.setInterval(200);
-    connect(&m_timer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(&m_timer, &QTimer::timeout, this, &InputPreviewView::look);
     m_timer.start();
 }
 
@@ -48,15 +48,33 @@ void InputPreviewView::paintEvent(QPaintEvent *)
     painter.restore();
     if (!m_cache || picture.isEmpty())
         return;
-    if (!m_renderer)
-        m_renderer = std::make_unique<video::CpuPictures>(*m_cache);
-    m_renderer->setTargetSize(output);
-    const Scene scene = m_engine.previewScene();
-    const QImage image = m_renderer->inputPicture(m_key, scene.inputs, scene.mirroredInputs, picture.size());
-    if (!image.isNull()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(picture, image);
+    const Made made = current();
+    if (m_picture.isNull() || !(made == m_made)) {
+        if (!m_renderer)
+            m_renderer = std::make_unique<video::CpuPictures>(*m_cache);
+        m_renderer->setTargetSize(made.output);
+        m_picture = m_renderer->inputPicture(m_key, made.inputs, made.mirrored, made.size);
+        m_made = made;
+        ++m_renders;
     }
+    if (!m_picture.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(picture, m_picture);
+    }
+}
+
+InputPreviewView::Made InputPreviewView::current() const
+{
+    const Scene scene = m_engine.previewScene();
+    Made made{scene.inputs, scene.mirroredInputs, m_cache->cacheSerial(), QSize(), m_cache->outputSize()};
+    made.size = pictureRect(size(), made.output).size();
+    return made;
+}
+
+void InputPreviewView::look()
+{
+    if (isVisible() && m_cache && (m_picture.isNull() || !(current() == m_made)))
+        update();
 }
 
 } // namespace kelm::ui

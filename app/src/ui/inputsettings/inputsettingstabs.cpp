@@ -1,5 +1,9 @@
 #include "ui/inputsettings/inputsettingstabs.h"
 
+#include "ui/inputsettings/colouradjusttab.h"
+#include "ui/inputsettings/colourcorrectiontab.h"
+#include "ui/inputsettings/colourkeytab.h"
+#include "ui/inputsettings/effectstab.h"
 #include "ui/inputsettings/inputsettingsdialog.h"
 #include "ui/inputsettings/inputsettingshooks.h"
 #include "ui/inputsettings/ptztab.h"
@@ -11,6 +15,18 @@ namespace kelm::ui {
 void installInputSettingsTabs(Engine &engine, MediaCache *cache, QWidget *parent)
 {
     InputSettingsHooks &hooks = inputSettingsHooks();
+    hooks.pages[1] = [](const InputSettingsPageContext &context) -> QWidget * {
+        return new ColourAdjustTab(&context.engine, context.key);
+    };
+    hooks.pages[2] = [](const InputSettingsPageContext &context) -> QWidget * {
+        return new ColourKeyTab(&context.engine, context.cache, context.key);
+    };
+    hooks.pages[3] = [](const InputSettingsPageContext &context) -> QWidget * {
+        return new ColourCorrectionTab(&context.engine, context.key);
+    };
+    hooks.pages[4] = [](const InputSettingsPageContext &context) -> QWidget * {
+        return new EffectsTab(&context.engine, context.key);
+    };
     hooks.pages[8] = [](const InputSettingsPageContext &context) -> QWidget * {
         return new TallyTab(&context.engine, context.key);
     };
