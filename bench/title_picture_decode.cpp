@@ -1,0 +1,133 @@
+// Decodes large title pictures through the picture store while a 1 ms timer on the calling
+// (GUI) thread measures its longest stall. Prints the decode times, the longest stall, and what
+// decoding the same picture on the calling thread would have stalled it for.
+#include "titles/titleimage.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// A photo-like picture: gradients and noise, so the encoders cannot shrink it to nothing.
+QImage photo(QSize size, int seed)
+{
+    QImage image(size, QImage::Format_RGB32);
+    quint32 state = 2463534242u + quint32(seed);
+    for (int y = 0; y < size.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            const int n = int(state & 31);
+            line[x] = qRgb((x * 255 / size.width() + n) & 255, (y * 255 / size.height() + n) & 255, (x + y + seed) & 255);
+        }
+    }
+    return image;
+}
+
+// A 1 ms timer on the calling thread that keeps the longest gap between its ticks.
+struct StallMeter
+{
+    QTimer ticker;
+    QElapsedTimer sinceTick;
+    double longestMs = 0;
+    StallMeter()
+    {
+        ticker.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&ticker, &QTimer::timeout, [this] {
+            longestMs = std::max(longestMs, sinceTick.nsecsElapsed() / 1e6);
+            sinceTick.restart();
+        });
+        sinceTick.start();
+        ticker.start(1);
+    }
+};
+
+struct Figures
+{
+    QList<double> decodeMs;
+    double longestStallMs = 0;
+    QList<double> callingThreadMs;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const struct
+    {
+        const char *name;
+        QSize size;
+        const char *format;
+    } pictures[] = {
+        {"photo.jpg", QSize(6000, 4000), "JPG"},
+        {"poster.png", QSize(4000, 3000), "PNG"},
+    };
+    const int rounds = 4;
+    {
+        // What the machine's own scheduling costs, to read the figures below against.
+        StallMeter idle;
+        QTimer::singleShot(2000, &app, &QCoreApplication::quit);
+        app.exec();
+        std::printf("idle: longest gap between 1 ms ticks over 2 s with nothing to do %.2f ms\n", idle.longestMs);
+    }
+    for (const auto &picture : pictures) {
+        const QString path = dir.filePath(QString::fromLatin1(picture.name));
+        if (!photo(picture.size, 1).save(path, picture.format, 90)) {
+            std::fprintf(stderr, "cannot write %s\n", picture.name);
+            return 1;
+        }
+        Figures figures;
+        kelm::titles::ImageStore store;
+        for (int round = 0; round < rounds; ++round) {
+            // A new modification time makes the store decode the file again.
+            QFile file(path);
+            file.open(QIODevice::ReadWrite);
+            file.setFileTime(QDateTime::currentDateTime().addSecs(round + 1), QFileDevice::FileModificationTime);
+            file.close();
+            const QImage before = store.load(path);
+            QElapsedTimer decode;
+            decode.start();
+            StallMeter stalls;
+            QImage loaded;
+            QTimer frame; // a renderer asking for the picture every frame
+            QObject::connect(&frame, &QTimer::timeout, [&] {
+                const QImage now = store.load(path);
+                if (!now.isNull() && now.cacheKey() != before.cacheKey()) {
+                    loaded = now;
+                    figures.decodeMs << decode.nsecsElapsed() / 1e6;
+                    app.quit();
+                }
+            });
+            frame.start(16);
+            app.exec();
+            figures.longestStallMs = std::max(figures.longestStallMs, stalls.longestMs);
+            if (loaded.isNull())
+                return 1;
+
+            QElapsedTimer direct;
+            direct.start();
+            QFile same(path);
+            same.open(QIODevice::ReadOnly);
+            kelm::titles::decodeTitlePicture(&same);
+            figures.callingThreadMs << direct.nsecsElapsed() / 1e6;
+        }
+        std::sort(figures.decodeMs.begin(), figures.decodeMs.end());
+        std::sort(figures.callingThreadMs.begin(), figures.callingThreadMs.end());
+        std::printf("%s %dx%d: decoded in the background in %.1f ms (median of %d, until a 16 ms frame saw it); "
+                    "longest GUI-thread stall %.2f ms (goal < 5 ms: %s); the same decode on the GUI thread "
+                    "would stall it %.1f ms\n",
+                    picture.name, picture.size.width(), picture.size.height(), figures.decodeMs.at(rounds / 2), rounds,
+                    figures.longestStallMs, figures.longestStallMs < 5 ? "met" : "missed",
+                    figures.callingThreadMs.at(rounds / 2));
+    }
+    return 0;
+}
