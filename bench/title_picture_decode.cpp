@@ -1,6 +1,7 @@
 // Decodes large title pictures through the picture store while a 1 ms timer on the calling
-// (GUI) thread measures its longest stall. Prints the decode times, the longest stall, and what
-// decoding the same picture on the calling thread would have stalled it for.
+// (GUI) thread measures its stalls. Prints the decode times, the gaps between ticks (and the
+// same with nothing to do, for the machine's own noise), and what decoding the same picture on
+// the calling thread would have stalled it for.
 #include "titles/titleimage.h"
 
 #include <QCoreApplication>
@@ -31,17 +32,18 @@ QImage photo(QSize size, int seed)
     return image;
 }
 
-// A 1 ms timer on the calling thread that keeps the longest gap between its ticks.
+// A 1 ms timer on the calling thread that keeps the gaps between its ticks.
 struct StallMeter
 {
     QTimer ticker;
     QElapsedTimer sinceTick;
-    double longestMs = 0;
-    StallMeter()
+    QList<double> *gapsMs;
+    explicit StallMeter(QList<double> *gaps)
+        : gapsMs(gaps)
     {
         ticker.setTimerType(Qt::PreciseTimer);
         QObject::connect(&ticker, &QTimer::timeout, [this] {
-            longestMs = std::max(longestMs, sinceTick.nsecsElapsed() / 1e6);
+            gapsMs->append(sinceTick.nsecsElapsed() / 1e6);
             sinceTick.restart();
         });
         sinceTick.start();
@@ -49,10 +51,21 @@ struct StallMeter
     }
 };
 
+// "p99 x ms, max y ms" of the gaps.
+QByteArray gapFigures(QList<double> gaps)
+{
+    std::sort(gaps.begin(), gaps.end());
+    if (gaps.isEmpty())
+        return "no ticks";
+    const double p99 = gaps.at(std::min<qsizetype>(gaps.size() - 1, qsizetype(0.99 * gaps.size())));
+    return QByteArray("p99 ") + QByteArray::number(p99, 'f', 2) + " ms, max " + QByteArray::number(gaps.last(), 'f', 2)
+        + " ms over " + QByteArray::number(gaps.size()) + " ticks";
+}
+
 struct Figures
 {
     QList<double> decodeMs;
-    double longestStallMs = 0;
+    QList<double> gapsMs;
     QList<double> callingThreadMs;
 };
 
@@ -74,10 +87,11 @@ int main(int argc, char **argv)
     const int rounds = 4;
     {
         // What the machine's own scheduling costs, to read the figures below against.
-        StallMeter idle;
-        QTimer::singleShot(2000, &app, &QCoreApplication::quit);
+        QList<double> gaps;
+        StallMeter idle(&gaps);
+        QTimer::singleShot(8000, &app, &QCoreApplication::quit);
         app.exec();
-        std::printf("idle: longest gap between 1 ms ticks over 2 s with nothing to do %.2f ms\n", idle.longestMs);
+        std::printf("idle for 8 s: gaps between 1 ms ticks %s\n", gapFigures(gaps).constData());
     }
     for (const auto &picture : pictures) {
         const QString path = dir.filePath(QString::fromLatin1(picture.name));
@@ -96,7 +110,7 @@ int main(int argc, char **argv)
             const QImage before = store.load(path);
             QElapsedTimer decode;
             decode.start();
-            StallMeter stalls;
+            StallMeter stalls(&figures.gapsMs);
             QImage loaded;
             QTimer frame; // a renderer asking for the picture every frame
             QObject::connect(&frame, &QTimer::timeout, [&] {
@@ -109,7 +123,6 @@ int main(int argc, char **argv)
             });
             frame.start(16);
             app.exec();
-            figures.longestStallMs = std::max(figures.longestStallMs, stalls.longestMs);
             if (loaded.isNull())
                 return 1;
 
@@ -123,11 +136,10 @@ int main(int argc, char **argv)
         std::sort(figures.decodeMs.begin(), figures.decodeMs.end());
         std::sort(figures.callingThreadMs.begin(), figures.callingThreadMs.end());
         std::printf("%s %dx%d: decoded in the background in %.1f ms (median of %d, until a 16 ms frame saw it); "
-                    "longest GUI-thread stall %.2f ms (goal < 5 ms: %s); the same decode on the GUI thread "
-                    "would stall it %.1f ms\n",
+                    "GUI-thread gaps between 1 ms ticks meanwhile: %s; the same decode on the GUI thread would "
+                    "stall it %.1f ms\n",
                     picture.name, picture.size.width(), picture.size.height(), figures.decodeMs.at(rounds / 2), rounds,
-                    figures.longestStallMs, figures.longestStallMs < 5 ? "met" : "missed",
-                    figures.callingThreadMs.at(rounds / 2));
+                    gapFigures(figures.gapsMs).constData(), figures.callingThreadMs.at(rounds / 2));
     }
     return 0;
 }

@@ -126,6 +126,23 @@ private Q_SLOTS:
         const char crcBytes[4] = {char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
         png.replace(29, 4, QByteArray(crcBytes, 4));
         QTest::addRow("oversized header") << png;
+        // A bitmap header claiming 20000 x 20000 pixels over 16 bytes of data.
+        QByteArray bmp("BM");
+        const auto le32 = [&bmp](quint32 v) {
+            for (int i = 0; i < 4; ++i)
+                bmp.append(char(v >> (8 * i)));
+        };
+        le32(54 + 16);
+        le32(0);
+        le32(54);
+        le32(40);
+        le32(20000);
+        le32(20000);
+        bmp.append("\x01\x00\x18\x00", 4); // one plane, 24 bits
+        for (int i = 0; i < 6; ++i)
+            le32(0);
+        bmp.append(QByteArray(16, '\x7f'));
+        QTest::addRow("huge bitmap header") << bmp;
     }
     void failuresAreRememberedUntilTheFileChanges()
     {
