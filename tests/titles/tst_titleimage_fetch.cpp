@@ -53,12 +53,13 @@ public:
         m_listening = m_server.listen(address, 0);
     }
     bool listening() const { return m_listening; }
-    QString url(const QString &path) const
+    // hostName: the host part of the address; the server's own address when empty.
+    QString url(const QString &path, const QString &hostName = {}) const
     {
         const QHostAddress host = m_server.serverAddress();
-        const QString name = host.protocol() == QAbstractSocket::IPv6Protocol
-            ? QStringLiteral("[%1]").arg(host.toString())
-            : host.toString();
+        const QString name = !hostName.isEmpty() ? hostName
+            : host.protocol() == QAbstractSocket::IPv6Protocol ? QStringLiteral("[%1]").arg(host.toString())
+                                                                : host.toString();
         return QStringLiteral("http://%1:%2%3").arg(name).arg(m_server.serverPort()).arg(path);
     }
     void set(const QString &path, const Answer &answer) { m_answers.insert(path, answer); }
@@ -252,22 +253,41 @@ private Q_SLOTS:
     {
         QTest::addColumn<PictureFetchSettings>("settings");
         QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("hostName"); // empty: the address itself
         PictureFetchSettings none;
-        QTest::addRow("loopback without leave") << none << QStringLiteral("127.0.0.1");
-        QTest::addRow("other loopback address") << FetchRig::loopbackOnly() << QStringLiteral("127.0.0.2");
+        QTest::addRow("loopback without leave") << none << QStringLiteral("127.0.0.1") << QString();
+        QTest::addRow("other loopback address") << FetchRig::loopbackOnly() << QStringLiteral("127.0.0.2") << QString();
+        QTest::addRow("name of this machine") << none << QStringLiteral("127.0.0.1") << QStringLiteral("localhost");
     }
     void refusedAddressesAreNeverContacted()
     {
         QFETCH(PictureFetchSettings, settings);
         QFETCH(QString, address);
+        QFETCH(QString, hostName);
         PictureServer server{QHostAddress(address)};
         QVERIFY(server.listening());
         server.set(QStringLiteral("/x.png"), {"200 OK", {}, pngBytes({2, 2}, Qt::red)});
         FetchRig rig(settings);
         bool stored = true;
-        QVERIFY(rig.fetch(server.url(QStringLiteral("/x.png")), &stored));
+        QVERIFY(rig.fetch(server.url(QStringLiteral("/x.png"), hostName), &stored));
         QVERIFY(!stored);
         QCOMPARE(server.allRequests(), 0);
+    }
+
+    // A host name is looked up first; every address it has must be allowed.
+    void namedHostOfAnAllowedNetworkIsFetched()
+    {
+        PictureServer server;
+        QVERIFY(server.listening());
+        server.set(QStringLiteral("/named.png"), {"200 OK", {}, pngBytes({2, 2}, Qt::red)});
+        PictureFetchSettings settings;
+        settings.allowedNetworks << QHostAddress::parseSubnet(QStringLiteral("127.0.0.0/8"))
+                                 << QHostAddress::parseSubnet(QStringLiteral("::1/128"));
+        FetchRig rig(settings);
+        bool stored = false;
+        QVERIFY(rig.fetch(server.url(QStringLiteral("/named.png"), QStringLiteral("localhost")), &stored));
+        QVERIFY(stored);
+        QCOMPARE(server.requests(QStringLiteral("/named.png")), 1);
     }
 
     void redirectsToRefusedPlacesAreNotFollowed_data()
