@@ -1,5 +1,6 @@
 #include "common/testmain.h"
 #include "renderfixture.h"
+#include "titles/colourbars.h"
 
 #include <QPainter>
 #include <QSignalSpy>
@@ -30,6 +31,18 @@ private Q_SLOTS:
         QVERIFY(p.cache->serial(p.key(2)) <= p.cache->cacheSerial());
         p.cache->syncInputs(); // nothing changed: no signal
         QCOMPARE(changed.size(), 1);
+    }
+
+    // A colour bar input shows the test picture at the output size.
+    void colourBarsInputShowsTheTestPicture()
+    {
+        Production p({QColor(10, 20, 30)}, QSize(320, 180));
+        InputItem bars = colourInput(QStringLiteral("Bars"), QColor());
+        bars.type = InputKind::ColourBars;
+        p.engine->mutableState().inputs << bars;
+        p.cache->syncInputs();
+        QCOMPARE(p.cache->image(bars.key), titles::colourBars(QSize(320, 180)));
+        QCOMPARE(p.cache->image(bars.key).pixel(40, 0), qRgb(191, 191, 191));
     }
 
     // Only inputs with a picture of their own hold one; the rest cost a few bytes at any size.

@@ -47,6 +47,7 @@
 #include "netvideo/ndidiscovery.h"
 #include "platform/timerresolution.h"
 #include "render/renderlog.h"
+#include "titles/titlepictures.h"
 #include "ui/theme/appstyle.h"
 #include "ui/theme/fonts.h"
 #include "ui/theme/theme.h"
@@ -64,6 +65,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
+#include <QSettings>
 #include <QTimer>
 #include <cstring>
 #include <memory>
@@ -276,6 +278,14 @@ int main(int argc, char **argv)
         kelm::ndi::Discovery::instance().setOptions(true, extraIps, groups);
     });
     mainWindow->applyStartupSettings();
+    // Web pictures of titles come down in the background into the shared picture store.
+    std::unique_ptr<kelm::titles::TitlePictureFetcher> pictureFetcher;
+    {
+        QSettings store;
+        pictureFetcher = std::make_unique<kelm::titles::TitlePictureFetcher>(
+            kelm::titles::imageStore(), kelm::titles::defaultPictureFolder(),
+            kelm::titles::PictureFetchSettings::read(store));
+    }
     mainWindow->setOutputs(outputManager.get(), outputFrames.get());
     mainWindow->setRecordingStatusSource(
         [recordings = ffmpegRecordings.get()](int n) { return recordings->recordingInfo(n); });
@@ -376,6 +386,7 @@ int main(int argc, char **argv)
     loadTest.reset();
     renderBench.reset();
     mainWindow.reset();
+    pictureFetcher.reset();
     // replay recording stopped
     engine->recordingControl = nullptr;
     engine->outputControl = nullptr;

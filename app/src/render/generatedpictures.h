@@ -7,9 +7,6 @@
 
 namespace kelm {
 
-// The HD colour-bar test pattern, premultiplied ARGB32.
-QImage renderColourBars(QSize size);
-
 namespace graphics {
 // The generated graphic of that id, premultiplied ARGB32; null for an empty size.
 QImage renderGenerated(const QString &id, QSize size);

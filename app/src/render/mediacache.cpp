@@ -4,6 +4,7 @@
 #include "render/generatedpictures.h"
 #include "render/video/rawpicture.h"
 #include "render/video/solidpicture.h"
+#include "titles/colourbars.h"
 
 #include <QImageReader>
 #include <QMutexLocker>
@@ -269,7 +270,7 @@ void MediaCache::renderEntry(Entry &entry)
     entry.solid = false;
     switch (entry.kind) {
     case InputKind::ColourBars:
-        entry.image = renderColourBars(m_outputSize);
+        entry.image = titles::colourBars(m_outputSize);
         break;
     case InputKind::Graphic:
         entry.image = cacheGraphicPreview(entry.graphicId, m_outputSize);

@@ -1,5 +1,6 @@
 #include "ui/splashscreen.h"
 
+#include "titles/appmark.h"
 #include "ui/theme/fonts.h"
 
 #include <QApplication>
@@ -35,7 +36,7 @@ void paintCard(QPainter &painter)
         painter.setPen(QPen(QColor(255, 255, 255, alpha), 1.2));
         painter.drawEllipse(centre, radius, radius);
     }
-    paintSplashLogo(painter, logo);
+    paintAppMark(&painter, logo);
 
     QFont name = uiFont(62, true);
     name.setLetterSpacing(QFont::PercentageSpacing, 106);
@@ -170,27 +171,6 @@ bool splashEnabled(bool bench)
         return false;
     const QString platform = QGuiApplication::platformName();
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-}
-
-void paintSplashLogo(QPainter &painter, const QRectF &box)
-{
-    const qreal s = box.width() / 256;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    QLinearGradient face(box.topLeft(), box.bottomRight());
-    face.setColorAt(0, kViolet);
-    face.setColorAt(1, kDeepViolet);
-    painter.setBrush(face);
-    painter.drawRoundedRect(box, 57.6 * s, 57.6 * s);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(box.center(), 26 * s, 26 * s);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(255, 255, 255, int(0.85 * 255 + 0.5)), 20 * s));
-    painter.drawEllipse(box.center(), 62 * s, 62 * s);
-    painter.setPen(QPen(QColor(255, 255, 255, int(0.5 * 255 + 0.5)), 14 * s));
-    painter.drawEllipse(box.center(), 98 * s, 98 * s);
-    painter.restore();
 }
 
 } // namespace kelm::ui

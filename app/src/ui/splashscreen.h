@@ -45,7 +45,4 @@ private:
 // "minimal" platforms.
 bool splashEnabled(bool bench);
 
-// The logo mark: a violet rounded square with a white disc and two rings, in box.
-void paintSplashLogo(QPainter &painter, const QRectF &box);
-
 } // namespace kelm::ui

@@ -2,7 +2,7 @@
 
 #include "core/engine.h"
 #include "preset/presetmodule.h"
-#include "ui/main/logomark.h"
+#include "titles/appmark.h"
 #include "ui/main/panelbutton.h"
 #include "ui/notavailable.h"
 #include "ui/theme/fonts.h"
@@ -77,7 +77,7 @@ void FileMenuButton::paintEvent(QPaintEvent *)
     p.setPen(kSavedColour);
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-    paintLogoMark(p, QRectF(7, (h - 14) / 2, 14, 14));
+    paintAppMark(&p, QRectF(7, (h - 14) / 2, 14, 14));
     p.setFont(uiFont(12, true));
     p.setPen(theme[theme::Text]);
     p.drawText(QRect(27, 0, std::max(0, w - 45), h), Qt::AlignLeft | Qt::AlignVCenter, text());
