@@ -2161,6 +2161,259 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::ColourAdjustTab</name>
+    <message>
+        <source>빨강</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>채도</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>블랙 스트레치</source>
+        <translation>Schwarzdehnung</translation>
+    </message>
+    <message>
+        <source>화이트 스트레치</source>
+        <translation>Weißdehnung</translation>
+    </message>
+    <message>
+        <source>알파</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>자동 화이트 밸런스</source>
+        <translation>Automatischer Weißabgleich</translation>
+    </message>
+    <message>
+        <source>지금 그림의 R·G·B 평균이 같아지도록 빨강·초록·파랑을 맞춥니다</source>
+        <translation>Stellt Rot, Grün und Blau so ein, dass die Mittelwerte von R, G und B im aktuellen Bild gleich sind</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>자동</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>지금 그림의 가장 어두운·밝은 부분에 블랙·화이트 스트레치를 맞춥니다</source>
+        <translation>Passt Schwarz- und Weißdehnung an die dunkelsten und hellsten Stellen des aktuellen Bildes an</translation>
+    </message>
+    <message>
+        <source>전체 범위 (스트레치 없음)</source>
+        <translation>Voller Bereich (keine Dehnung)</translation>
+    </message>
+    <message>
+        <source>비디오 범위(16~235)를 전체 범위로 늘립니다</source>
+        <translation>Dehnt den Videobereich (16–235) auf den vollen Bereich</translation>
+    </message>
+    <message>
+        <source>프리멀티플라이드 알파</source>
+        <translation>Vormultipliziertes Alpha</translation>
+    </message>
+    <message>
+        <source>알파가 미리 곱해진 소스(알파 채널이 있는 MOV 등)일 때 켭니다</source>
+        <translation>Für Quellen mit vormultipliziertem Alpha einschalten (z. B. MOV mit Alphakanal)</translation>
+    </message>
+    <message>
+        <source>Rec.601 → 709 변환</source>
+        <translation>Rec.601 → 709 umwandeln</translation>
+    </message>
+    <message>
+        <source>BT.601로 디코딩된 소스를 BT.709 색으로 바꿉니다</source>
+        <translation>Wandelt als BT.601 dekodierte Quellen in BT.709-Farben um</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ColourCorrectionTab</name>
+    <message>
+        <source>색 보정 프리셋 (*.json)</source>
+        <translation>Farbkorrektur-Voreinstellungen (*.json)</translation>
+    </message>
+    <message>
+        <source>색 보정 전체 켜기/끄기</source>
+        <translation>Gesamte Farbkorrektur ein/aus</translation>
+    </message>
+    <message>
+        <source>표시: 컬러 휠</source>
+        <translation>Ansicht: Farbräder</translation>
+    </message>
+    <message>
+        <source>프리셋</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>열기...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>저장...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>리프트</source>
+        <translation>Lift</translation>
+    </message>
+    <message>
+        <source>감마</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>게인</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>%1 초기화</source>
+        <translation>%1 zurücksetzen</translation>
+    </message>
+    <message>
+        <source>모든 색을 함께 (밝기)</source>
+        <translation>Alle Farben gemeinsam (Helligkeit)</translation>
+    </message>
+    <message>
+        <source>색조</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>채도</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>기본 자동 보정</source>
+        <translation>Einfache Autokorrektur</translation>
+    </message>
+    <message>
+        <source>리프트와 게인을 지금 그림에 맞춥니다 (감마는 그대로)</source>
+        <translation>Passt Lift und Gain an das aktuelle Bild an (Gamma bleibt)</translation>
+    </message>
+    <message>
+        <source>표시: 컬러 막대</source>
+        <translation>Ansicht: Farbbalken</translation>
+    </message>
+    <message>
+        <source>색 보정 프리셋 저장</source>
+        <translation>Farbkorrektur-Voreinstellung speichern</translation>
+    </message>
+    <message>
+        <source>색 보정 프리셋 열기</source>
+        <translation>Farbkorrektur-Voreinstellung öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ColourKeyTab</name>
+    <message>
+        <source>컬러 키</source>
+        <translation>Farbkey</translation>
+    </message>
+    <message>
+        <source>투명하게 만들 색</source>
+        <translation>Farbe, die transparent wird</translation>
+    </message>
+    <message>
+        <source>자동 컬러 키: 그림에서 색 고르기</source>
+        <translation>Automatischer Farbkey: Farbe aus dem Bild wählen</translation>
+    </message>
+    <message>
+        <source>색 직접 고르기</source>
+        <translation>Farbe direkt wählen</translation>
+    </message>
+    <message>
+        <source>크로마 키 필터</source>
+        <translation>Chroma-Key-Filter</translation>
+    </message>
+    <message>
+        <source>초록·파랑 번짐을 지우고, 슬라이더를 올리면 그 색 부분이 더 투명해집니다</source>
+        <translation>Entfernt grünen und blauen Farbsaum; höherer Regler macht diese Bereiche transparenter</translation>
+    </message>
+    <message>
+        <source>크로마 키</source>
+        <translation>Chroma-Key</translation>
+    </message>
+    <message>
+        <source>빨강</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>허용 범위: 맨 왼쪽 = 정확히 같은 색만</source>
+        <translation>Toleranz: ganz links = nur genau dieselbe Farbe</translation>
+    </message>
+    <message>
+        <source>앤티 앨리어싱</source>
+        <translation>Kantenglättung</translation>
+    </message>
+    <message>
+        <source>낮음</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>중간</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>높음</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>자동 크로마 키 프리셋</source>
+        <translation>Automatische Chroma-Key-Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>그림 가장자리의 배경색으로 크로마 키를 맞춥니다 (프리셋 %1)</source>
+        <translation>Stellt den Chroma-Key nach der Hintergrundfarbe am Bildrand ein (Voreinstellung %1)</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>밝기로 배경을 뺍니다 (예: 검은 바탕의 흰 글자)</source>
+        <translation>Entfernt den Hintergrund nach Helligkeit (z. B. weiße Schrift auf Schwarz)</translation>
+    </message>
+    <message>
+        <source>이 입력의 투명도로 쓸 흑백 키 입력 (검정 = 투명, 흰색 = 불투명)</source>
+        <translation>Schwarzweiß-Key-Eingang als Transparenz dieses Eingangs (Schwarz = transparent, Weiß = deckend)</translation>
+    </message>
+    <message>
+        <source>루마 키</source>
+        <translation>Luma-Key</translation>
+    </message>
+    <message>
+        <source>키/필 입력</source>
+        <translation>Key/Fill-Eingang</translation>
+    </message>
+    <message>
+        <source>키 색</source>
+        <translation>Key-Farbe</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::CopyFromDialog</name>
     <message>
         <source>다른 입력에서 입력 설정 복사</source>
@@ -2233,6 +2486,81 @@
 %2x%3</source>
         <translation>Anzeige %1
 %2x%3</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::EffectsTab</name>
+    <message>
+        <source>가우시안 블러</source>
+        <translation>Gaußscher Weichzeichner</translation>
+    </message>
+    <message>
+        <source>알파 마스크</source>
+        <translation>Alphamaske</translation>
+    </message>
+    <message>
+        <source>위에서 아래 순서로 처리합니다. 눈(체크) = 켜기/끄기, 두 번 누르면 이름 바꾸기</source>
+        <translation>Wird von oben nach unten angewendet. Auge (Haken) = ein/aus, Doppelklick zum Umbenennen</translation>
+    </message>
+    <message>
+        <source>효과 추가</source>
+        <translation>Effekt hinzufügen</translation>
+    </message>
+    <message>
+        <source>고른 효과 지우기</source>
+        <translation>Gewählten Effekt entfernen</translation>
+    </message>
+    <message>
+        <source>속성</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>적용 영역</source>
+        <translation>Wirkbereich</translation>
+    </message>
+    <message>
+        <source>강도</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>초기화</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>파일</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>찾아보기...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>블러는 다른 설정을 바꿀 때 잠깐 풀릴 수 있으니 얼굴 등 민감한 부분을 가리는 데 믿지 마세요.</source>
+        <translation>Der Weichzeichner kann beim Ändern anderer Einstellungen kurz aussetzen; verlassen Sie sich nicht darauf, um Gesichter oder andere heikle Stellen zu verbergen.</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>LUT (*.cube *.png)</source>
+        <translation>LUT (*.cube *.png)</translation>
+    </message>
+    <message>
+        <source>PNG 마스크 (*.png)</source>
+        <translation>PNG-Maske (*.png)</translation>
+    </message>
+    <message>
+        <source>파일 고르기</source>
+        <translation>Datei wählen</translation>
+    </message>
+    <message>
+        <source>효과 이름</source>
+        <translation>Effektname</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -3994,6 +4322,17 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::PickDialog</name>
+    <message>
+        <source>색 고르기</source>
+        <translation>Farbe wählen</translation>
+    </message>
+    <message>
+        <source>키로 뺄 색을 누르세요 (Esc = 취소)</source>
+        <translation>Klicken Sie auf die auszustanzende Farbe (Esc = Abbrechen)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::PipPreview</name>
     <message>
         <source>드래그 = 이동, Shift+드래그 = 크기</source>
@@ -5241,6 +5580,13 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
     <message>
         <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 이 버전에서는 사용할 수 없습니다.</source>
         <translation>Erzeugt die Verzögerung mit JPEG-Bildern im Speicher statt mit einem Speicher-Codec. Das Speichern von Clips ist in dieser Version nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::VideoTab</name>
+    <message>
+        <source>없음</source>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>

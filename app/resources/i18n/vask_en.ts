@@ -2161,6 +2161,259 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::ColourAdjustTab</name>
+    <message>
+        <source>빨강</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>채도</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>블랙 스트레치</source>
+        <translation>Black stretch</translation>
+    </message>
+    <message>
+        <source>화이트 스트레치</source>
+        <translation>White stretch</translation>
+    </message>
+    <message>
+        <source>알파</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>자동 화이트 밸런스</source>
+        <translation>Auto white balance</translation>
+    </message>
+    <message>
+        <source>지금 그림의 R·G·B 평균이 같아지도록 빨강·초록·파랑을 맞춥니다</source>
+        <translation>Sets red, green and blue so the current picture&apos;s R, G and B averages match</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>자동</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>지금 그림의 가장 어두운·밝은 부분에 블랙·화이트 스트레치를 맞춥니다</source>
+        <translation>Fits black and white stretch to the darkest and brightest parts of the current picture</translation>
+    </message>
+    <message>
+        <source>전체 범위 (스트레치 없음)</source>
+        <translation>Full range (no stretch)</translation>
+    </message>
+    <message>
+        <source>비디오 범위(16~235)를 전체 범위로 늘립니다</source>
+        <translation>Stretches video range (16–235) to full range</translation>
+    </message>
+    <message>
+        <source>프리멀티플라이드 알파</source>
+        <translation>Premultiplied alpha</translation>
+    </message>
+    <message>
+        <source>알파가 미리 곱해진 소스(알파 채널이 있는 MOV 등)일 때 켭니다</source>
+        <translation>Turn on for sources with premultiplied alpha (such as MOV with an alpha channel)</translation>
+    </message>
+    <message>
+        <source>Rec.601 → 709 변환</source>
+        <translation>Rec.601 → 709 conversion</translation>
+    </message>
+    <message>
+        <source>BT.601로 디코딩된 소스를 BT.709 색으로 바꿉니다</source>
+        <translation>Converts sources decoded as BT.601 to BT.709 colours</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ColourCorrectionTab</name>
+    <message>
+        <source>색 보정 프리셋 (*.json)</source>
+        <translation>Colour correction presets (*.json)</translation>
+    </message>
+    <message>
+        <source>색 보정 전체 켜기/끄기</source>
+        <translation>Turn all colour correction on/off</translation>
+    </message>
+    <message>
+        <source>표시: 컬러 휠</source>
+        <translation>View: colour wheels</translation>
+    </message>
+    <message>
+        <source>프리셋</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>열기...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>저장...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>리프트</source>
+        <translation>Lift</translation>
+    </message>
+    <message>
+        <source>감마</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>게인</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>%1 초기화</source>
+        <translation>Reset %1</translation>
+    </message>
+    <message>
+        <source>모든 색을 함께 (밝기)</source>
+        <translation>All colours together (brightness)</translation>
+    </message>
+    <message>
+        <source>색조</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>채도</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>기본 자동 보정</source>
+        <translation>Basic auto correction</translation>
+    </message>
+    <message>
+        <source>리프트와 게인을 지금 그림에 맞춥니다 (감마는 그대로)</source>
+        <translation>Fits lift and gain to the current picture (gamma stays)</translation>
+    </message>
+    <message>
+        <source>표시: 컬러 막대</source>
+        <translation>View: colour bars</translation>
+    </message>
+    <message>
+        <source>색 보정 프리셋 저장</source>
+        <translation>Save colour correction preset</translation>
+    </message>
+    <message>
+        <source>색 보정 프리셋 열기</source>
+        <translation>Open colour correction preset</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ColourKeyTab</name>
+    <message>
+        <source>컬러 키</source>
+        <translation>Colour key</translation>
+    </message>
+    <message>
+        <source>투명하게 만들 색</source>
+        <translation>Colour to make transparent</translation>
+    </message>
+    <message>
+        <source>자동 컬러 키: 그림에서 색 고르기</source>
+        <translation>Auto colour key: pick a colour from the picture</translation>
+    </message>
+    <message>
+        <source>색 직접 고르기</source>
+        <translation>Choose a colour</translation>
+    </message>
+    <message>
+        <source>크로마 키 필터</source>
+        <translation>Chroma key filter</translation>
+    </message>
+    <message>
+        <source>초록·파랑 번짐을 지우고, 슬라이더를 올리면 그 색 부분이 더 투명해집니다</source>
+        <translation>Removes green and blue spill; raising the slider makes those areas more transparent</translation>
+    </message>
+    <message>
+        <source>크로마 키</source>
+        <translation>Chroma key</translation>
+    </message>
+    <message>
+        <source>빨강</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>허용 범위: 맨 왼쪽 = 정확히 같은 색만</source>
+        <translation>Tolerance: far left = exactly the same colour only</translation>
+    </message>
+    <message>
+        <source>앤티 앨리어싱</source>
+        <translation>Anti-aliasing</translation>
+    </message>
+    <message>
+        <source>낮음</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>중간</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>높음</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>자동 크로마 키 프리셋</source>
+        <translation>Auto chroma key presets</translation>
+    </message>
+    <message>
+        <source>그림 가장자리의 배경색으로 크로마 키를 맞춥니다 (프리셋 %1)</source>
+        <translation>Sets the chroma key from the background colour at the picture&apos;s edges (preset %1)</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>밝기로 배경을 뺍니다 (예: 검은 바탕의 흰 글자)</source>
+        <translation>Removes the background by brightness (e.g. white text on black)</translation>
+    </message>
+    <message>
+        <source>이 입력의 투명도로 쓸 흑백 키 입력 (검정 = 투명, 흰색 = 불투명)</source>
+        <translation>Black-and-white key input used as this input&apos;s transparency (black = transparent, white = opaque)</translation>
+    </message>
+    <message>
+        <source>루마 키</source>
+        <translation>Luma key</translation>
+    </message>
+    <message>
+        <source>키/필 입력</source>
+        <translation>Key/fill input</translation>
+    </message>
+    <message>
+        <source>키 색</source>
+        <translation>Key colour</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::CopyFromDialog</name>
     <message>
         <source>다른 입력에서 입력 설정 복사</source>
@@ -2233,6 +2486,81 @@
 %2x%3</source>
         <translation>Display %1
 %2x%3</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::EffectsTab</name>
+    <message>
+        <source>가우시안 블러</source>
+        <translation>Gaussian blur</translation>
+    </message>
+    <message>
+        <source>알파 마스크</source>
+        <translation>Alpha mask</translation>
+    </message>
+    <message>
+        <source>위에서 아래 순서로 처리합니다. 눈(체크) = 켜기/끄기, 두 번 누르면 이름 바꾸기</source>
+        <translation>Applied from top to bottom. Eye (tick) = on/off, double-click to rename</translation>
+    </message>
+    <message>
+        <source>효과 추가</source>
+        <translation>Add effect</translation>
+    </message>
+    <message>
+        <source>고른 효과 지우기</source>
+        <translation>Remove selected effect</translation>
+    </message>
+    <message>
+        <source>속성</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>적용 영역</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>강도</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>초기화</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>파일</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>찾아보기...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>블러는 다른 설정을 바꿀 때 잠깐 풀릴 수 있으니 얼굴 등 민감한 부분을 가리는 데 믿지 마세요.</source>
+        <translation>The blur may lift briefly while other settings change; do not rely on it to hide faces or other sensitive parts.</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>LUT (*.cube *.png)</source>
+        <translation>LUT (*.cube *.png)</translation>
+    </message>
+    <message>
+        <source>PNG 마스크 (*.png)</source>
+        <translation>PNG mask (*.png)</translation>
+    </message>
+    <message>
+        <source>파일 고르기</source>
+        <translation>Choose file</translation>
+    </message>
+    <message>
+        <source>효과 이름</source>
+        <translation>Effect name</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -3994,6 +4322,17 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::PickDialog</name>
+    <message>
+        <source>색 고르기</source>
+        <translation>Pick a colour</translation>
+    </message>
+    <message>
+        <source>키로 뺄 색을 누르세요 (Esc = 취소)</source>
+        <translation>Click the colour to key out (Esc = cancel)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::PipPreview</name>
     <message>
         <source>드래그 = 이동, Shift+드래그 = 크기</source>
@@ -4870,7 +5209,7 @@ Audio: master  samples %12, discarded samples %13</translation>
     </message>
     <message>
         <source>채널·페이지명 (선택, 송출 상태 줄에 표시)</source>
-        <translation>Channel or page name (optional, shown in the stream status line)</translation>
+        <translation>Channel or page name (optional, for the status line)</translation>
     </message>
     <message>
         <source>T-바 아래 송출 상태 줄에 서비스 이름과 함께 보입니다. 스트림 키로 보내는 목적지는 채널 이름을 알 수 없어 직접 적습니다.</source>
@@ -5241,6 +5580,13 @@ Audio: master  samples %12, discarded samples %13</translation>
     <message>
         <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 이 버전에서는 사용할 수 없습니다.</source>
         <translation>Builds the delay from JPEG frames in memory instead of a storage codec. Saving clips is not available in this version.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::VideoTab</name>
+    <message>
+        <source>없음</source>
+        <translation>None</translation>
     </message>
 </context>
 <context>

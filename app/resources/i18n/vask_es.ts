@@ -2161,6 +2161,259 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::ColourAdjustTab</name>
+    <message>
+        <source>빨강</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>채도</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>블랙 스트레치</source>
+        <translation>Estiramiento de negro</translation>
+    </message>
+    <message>
+        <source>화이트 스트레치</source>
+        <translation>Estiramiento de blanco</translation>
+    </message>
+    <message>
+        <source>알파</source>
+        <translation>Alfa</translation>
+    </message>
+    <message>
+        <source>자동 화이트 밸런스</source>
+        <translation>Balance de blancos automático</translation>
+    </message>
+    <message>
+        <source>지금 그림의 R·G·B 평균이 같아지도록 빨강·초록·파랑을 맞춥니다</source>
+        <translation>Ajusta rojo, verde y azul para igualar las medias R, G y B de la imagen actual</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>자동</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>지금 그림의 가장 어두운·밝은 부분에 블랙·화이트 스트레치를 맞춥니다</source>
+        <translation>Ajusta el estiramiento de negro y blanco a las zonas más oscuras y claras de la imagen actual</translation>
+    </message>
+    <message>
+        <source>전체 범위 (스트레치 없음)</source>
+        <translation>Rango completo (sin estiramiento)</translation>
+    </message>
+    <message>
+        <source>비디오 범위(16~235)를 전체 범위로 늘립니다</source>
+        <translation>Estira el rango de vídeo (16–235) al rango completo</translation>
+    </message>
+    <message>
+        <source>프리멀티플라이드 알파</source>
+        <translation>Alfa premultiplicado</translation>
+    </message>
+    <message>
+        <source>알파가 미리 곱해진 소스(알파 채널이 있는 MOV 등)일 때 켭니다</source>
+        <translation>Actívelo para fuentes con alfa premultiplicado (p. ej. MOV con canal alfa)</translation>
+    </message>
+    <message>
+        <source>Rec.601 → 709 변환</source>
+        <translation>Conversión Rec.601 → 709</translation>
+    </message>
+    <message>
+        <source>BT.601로 디코딩된 소스를 BT.709 색으로 바꿉니다</source>
+        <translation>Convierte fuentes decodificadas como BT.601 a colores BT.709</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ColourCorrectionTab</name>
+    <message>
+        <source>색 보정 프리셋 (*.json)</source>
+        <translation>Preajustes de corrección de color (*.json)</translation>
+    </message>
+    <message>
+        <source>색 보정 전체 켜기/끄기</source>
+        <translation>Activar/desactivar toda la corrección de color</translation>
+    </message>
+    <message>
+        <source>표시: 컬러 휠</source>
+        <translation>Vista: ruedas de color</translation>
+    </message>
+    <message>
+        <source>프리셋</source>
+        <translation>Preajustes</translation>
+    </message>
+    <message>
+        <source>열기...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>저장...</source>
+        <translation>Guardar...</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>리프트</source>
+        <translation>Lift</translation>
+    </message>
+    <message>
+        <source>감마</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>게인</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>%1 초기화</source>
+        <translation>Restablecer %1</translation>
+    </message>
+    <message>
+        <source>모든 색을 함께 (밝기)</source>
+        <translation>Todos los colores a la vez (brillo)</translation>
+    </message>
+    <message>
+        <source>색조</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>채도</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>기본 자동 보정</source>
+        <translation>Corrección automática básica</translation>
+    </message>
+    <message>
+        <source>리프트와 게인을 지금 그림에 맞춥니다 (감마는 그대로)</source>
+        <translation>Ajusta lift y ganancia a la imagen actual (gamma sin cambios)</translation>
+    </message>
+    <message>
+        <source>표시: 컬러 막대</source>
+        <translation>Vista: barras de color</translation>
+    </message>
+    <message>
+        <source>색 보정 프리셋 저장</source>
+        <translation>Guardar preajuste de corrección de color</translation>
+    </message>
+    <message>
+        <source>색 보정 프리셋 열기</source>
+        <translation>Abrir preajuste de corrección de color</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ColourKeyTab</name>
+    <message>
+        <source>컬러 키</source>
+        <translation>Clave de color</translation>
+    </message>
+    <message>
+        <source>투명하게 만들 색</source>
+        <translation>Color que se hará transparente</translation>
+    </message>
+    <message>
+        <source>자동 컬러 키: 그림에서 색 고르기</source>
+        <translation>Clave de color automática: tomar un color de la imagen</translation>
+    </message>
+    <message>
+        <source>색 직접 고르기</source>
+        <translation>Elegir un color</translation>
+    </message>
+    <message>
+        <source>크로마 키 필터</source>
+        <translation>Filtro de croma</translation>
+    </message>
+    <message>
+        <source>초록·파랑 번짐을 지우고, 슬라이더를 올리면 그 색 부분이 더 투명해집니다</source>
+        <translation>Elimina el derrame verde y azul; al subir el control esas zonas se vuelven más transparentes</translation>
+    </message>
+    <message>
+        <source>크로마 키</source>
+        <translation>Croma</translation>
+    </message>
+    <message>
+        <source>빨강</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>허용 범위: 맨 왼쪽 = 정확히 같은 색만</source>
+        <translation>Tolerancia: extremo izquierdo = solo el mismo color exacto</translation>
+    </message>
+    <message>
+        <source>앤티 앨리어싱</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>낮음</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>중간</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>높음</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>자동 크로마 키 프리셋</source>
+        <translation>Preajustes de croma automático</translation>
+    </message>
+    <message>
+        <source>그림 가장자리의 배경색으로 크로마 키를 맞춥니다 (프리셋 %1)</source>
+        <translation>Ajusta el croma con el color de fondo de los bordes de la imagen (preajuste %1)</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>밝기로 배경을 뺍니다 (예: 검은 바탕의 흰 글자)</source>
+        <translation>Quita el fondo por brillo (p. ej. texto blanco sobre negro)</translation>
+    </message>
+    <message>
+        <source>이 입력의 투명도로 쓸 흑백 키 입력 (검정 = 투명, 흰색 = 불투명)</source>
+        <translation>Entrada de clave en blanco y negro usada como transparencia de esta entrada (negro = transparente, blanco = opaco)</translation>
+    </message>
+    <message>
+        <source>루마 키</source>
+        <translation>Clave de luminancia</translation>
+    </message>
+    <message>
+        <source>키/필 입력</source>
+        <translation>Entrada de clave/relleno</translation>
+    </message>
+    <message>
+        <source>키 색</source>
+        <translation>Color de clave</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::CopyFromDialog</name>
     <message>
         <source>다른 입력에서 입력 설정 복사</source>
@@ -2233,6 +2486,81 @@
 %2x%3</source>
         <translation>Pantalla %1
 %2x%3</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::EffectsTab</name>
+    <message>
+        <source>가우시안 블러</source>
+        <translation>Desenfoque gaussiano</translation>
+    </message>
+    <message>
+        <source>알파 마스크</source>
+        <translation>Máscara alfa</translation>
+    </message>
+    <message>
+        <source>위에서 아래 순서로 처리합니다. 눈(체크) = 켜기/끄기, 두 번 누르면 이름 바꾸기</source>
+        <translation>Se aplican de arriba abajo. Ojo (marca) = activar/desactivar, doble clic para renombrar</translation>
+    </message>
+    <message>
+        <source>효과 추가</source>
+        <translation>Añadir efecto</translation>
+    </message>
+    <message>
+        <source>고른 효과 지우기</source>
+        <translation>Quitar el efecto elegido</translation>
+    </message>
+    <message>
+        <source>속성</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>적용 영역</source>
+        <translation>Zona de aplicación</translation>
+    </message>
+    <message>
+        <source>강도</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>초기화</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>파일</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>찾아보기...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>블러는 다른 설정을 바꿀 때 잠깐 풀릴 수 있으니 얼굴 등 민감한 부분을 가리는 데 믿지 마세요.</source>
+        <translation>El desenfoque puede desaparecer un momento al cambiar otros ajustes; no confíe en él para ocultar caras u otras partes sensibles.</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LUT (*.cube *.png)</source>
+        <translation>LUT (*.cube *.png)</translation>
+    </message>
+    <message>
+        <source>PNG 마스크 (*.png)</source>
+        <translation>Máscara PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>파일 고르기</source>
+        <translation>Elegir archivo</translation>
+    </message>
+    <message>
+        <source>효과 이름</source>
+        <translation>Nombre del efecto</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>Nombre</translation>
     </message>
 </context>
 <context>
@@ -3994,6 +4322,17 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::PickDialog</name>
+    <message>
+        <source>색 고르기</source>
+        <translation>Elegir un color</translation>
+    </message>
+    <message>
+        <source>키로 뺄 색을 누르세요 (Esc = 취소)</source>
+        <translation>Haga clic en el color que quitar (Esc = cancelar)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::PipPreview</name>
     <message>
         <source>드래그 = 이동, Shift+드래그 = 크기</source>
@@ -5241,6 +5580,13 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
     <message>
         <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 이 버전에서는 사용할 수 없습니다.</source>
         <translation>Crea el retardo con fotogramas JPEG en memoria en lugar de un códec de almacenamiento. Guardar clips no está disponible en esta versión.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::VideoTab</name>
+    <message>
+        <source>없음</source>
+        <translation>Ninguna</translation>
     </message>
 </context>
 <context>

@@ -2161,6 +2161,259 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::ColourAdjustTab</name>
+    <message>
+        <source>빨강</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>채도</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>블랙 스트레치</source>
+        <translation>Étirement du noir</translation>
+    </message>
+    <message>
+        <source>화이트 스트레치</source>
+        <translation>Étirement du blanc</translation>
+    </message>
+    <message>
+        <source>알파</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>자동 화이트 밸런스</source>
+        <translation>Balance des blancs auto</translation>
+    </message>
+    <message>
+        <source>지금 그림의 R·G·B 평균이 같아지도록 빨강·초록·파랑을 맞춥니다</source>
+        <translation>Règle rouge, vert et bleu pour égaliser les moyennes R, V, B de l&apos;image actuelle</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>자동</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>지금 그림의 가장 어두운·밝은 부분에 블랙·화이트 스트레치를 맞춥니다</source>
+        <translation>Ajuste les étirements du noir et du blanc aux zones les plus sombres et les plus claires de l&apos;image actuelle</translation>
+    </message>
+    <message>
+        <source>전체 범위 (스트레치 없음)</source>
+        <translation>Plage complète (sans étirement)</translation>
+    </message>
+    <message>
+        <source>비디오 범위(16~235)를 전체 범위로 늘립니다</source>
+        <translation>Étire la plage vidéo (16–235) sur la plage complète</translation>
+    </message>
+    <message>
+        <source>프리멀티플라이드 알파</source>
+        <translation>Alpha prémultiplié</translation>
+    </message>
+    <message>
+        <source>알파가 미리 곱해진 소스(알파 채널이 있는 MOV 등)일 때 켭니다</source>
+        <translation>À activer pour les sources à alpha prémultiplié (MOV avec couche alpha, etc.)</translation>
+    </message>
+    <message>
+        <source>Rec.601 → 709 변환</source>
+        <translation>Conversion Rec.601 → 709</translation>
+    </message>
+    <message>
+        <source>BT.601로 디코딩된 소스를 BT.709 색으로 바꿉니다</source>
+        <translation>Convertit les sources décodées en BT.601 en couleurs BT.709</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ColourCorrectionTab</name>
+    <message>
+        <source>색 보정 프리셋 (*.json)</source>
+        <translation>Préréglages de correction colorimétrique (*.json)</translation>
+    </message>
+    <message>
+        <source>색 보정 전체 켜기/끄기</source>
+        <translation>Activer/désactiver toute la correction</translation>
+    </message>
+    <message>
+        <source>표시: 컬러 휠</source>
+        <translation>Affichage : roues chromatiques</translation>
+    </message>
+    <message>
+        <source>프리셋</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>열기...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>저장...</source>
+        <translation>Enregistrer...</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>리프트</source>
+        <translation>Lift</translation>
+    </message>
+    <message>
+        <source>감마</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>게인</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>%1 초기화</source>
+        <translation>Réinitialiser %1</translation>
+    </message>
+    <message>
+        <source>모든 색을 함께 (밝기)</source>
+        <translation>Toutes les couleurs ensemble (luminosité)</translation>
+    </message>
+    <message>
+        <source>색조</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>채도</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>기본 자동 보정</source>
+        <translation>Correction auto de base</translation>
+    </message>
+    <message>
+        <source>리프트와 게인을 지금 그림에 맞춥니다 (감마는 그대로)</source>
+        <translation>Ajuste lift et gain à l&apos;image actuelle (gamma inchangé)</translation>
+    </message>
+    <message>
+        <source>표시: 컬러 막대</source>
+        <translation>Affichage : barres de couleur</translation>
+    </message>
+    <message>
+        <source>색 보정 프리셋 저장</source>
+        <translation>Enregistrer le préréglage de correction</translation>
+    </message>
+    <message>
+        <source>색 보정 프리셋 열기</source>
+        <translation>Ouvrir un préréglage de correction</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ColourKeyTab</name>
+    <message>
+        <source>컬러 키</source>
+        <translation>Incrustation couleur</translation>
+    </message>
+    <message>
+        <source>투명하게 만들 색</source>
+        <translation>Couleur à rendre transparente</translation>
+    </message>
+    <message>
+        <source>자동 컬러 키: 그림에서 색 고르기</source>
+        <translation>Incrustation auto : prendre une couleur dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>색 직접 고르기</source>
+        <translation>Choisir une couleur</translation>
+    </message>
+    <message>
+        <source>크로마 키 필터</source>
+        <translation>Filtre d&apos;incrustation chroma</translation>
+    </message>
+    <message>
+        <source>초록·파랑 번짐을 지우고, 슬라이더를 올리면 그 색 부분이 더 투명해집니다</source>
+        <translation>Supprime les débordements vert et bleu ; plus le curseur est haut, plus ces zones deviennent transparentes</translation>
+    </message>
+    <message>
+        <source>크로마 키</source>
+        <translation>Incrustation chroma</translation>
+    </message>
+    <message>
+        <source>빨강</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>허용 범위: 맨 왼쪽 = 정확히 같은 색만</source>
+        <translation>Tolérance : tout à gauche = uniquement la même couleur exacte</translation>
+    </message>
+    <message>
+        <source>앤티 앨리어싱</source>
+        <translation>Anticrénelage</translation>
+    </message>
+    <message>
+        <source>낮음</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>중간</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>높음</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>자동 크로마 키 프리셋</source>
+        <translation>Préréglages d&apos;incrustation auto</translation>
+    </message>
+    <message>
+        <source>그림 가장자리의 배경색으로 크로마 키를 맞춥니다 (프리셋 %1)</source>
+        <translation>Règle l&apos;incrustation sur la couleur de fond des bords de l&apos;image (préréglage %1)</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>밝기로 배경을 뺍니다 (예: 검은 바탕의 흰 글자)</source>
+        <translation>Retire le fond selon la luminosité (ex. texte blanc sur noir)</translation>
+    </message>
+    <message>
+        <source>이 입력의 투명도로 쓸 흑백 키 입력 (검정 = 투명, 흰색 = 불투명)</source>
+        <translation>Entrée de découpe noir et blanc servant de transparence à cette entrée (noir = transparent, blanc = opaque)</translation>
+    </message>
+    <message>
+        <source>루마 키</source>
+        <translation>Incrustation luma</translation>
+    </message>
+    <message>
+        <source>키/필 입력</source>
+        <translation>Entrée découpe/remplissage</translation>
+    </message>
+    <message>
+        <source>키 색</source>
+        <translation>Couleur d&apos;incrustation</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::CopyFromDialog</name>
     <message>
         <source>다른 입력에서 입력 설정 복사</source>
@@ -2233,6 +2486,81 @@
 %2x%3</source>
         <translation>Écran %1
 %2x%3</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::EffectsTab</name>
+    <message>
+        <source>가우시안 블러</source>
+        <translation>Flou gaussien</translation>
+    </message>
+    <message>
+        <source>알파 마스크</source>
+        <translation>Masque alpha</translation>
+    </message>
+    <message>
+        <source>위에서 아래 순서로 처리합니다. 눈(체크) = 켜기/끄기, 두 번 누르면 이름 바꾸기</source>
+        <translation>Appliqués de haut en bas. Œil (coche) = activer/désactiver, double-clic pour renommer</translation>
+    </message>
+    <message>
+        <source>효과 추가</source>
+        <translation>Ajouter un effet</translation>
+    </message>
+    <message>
+        <source>고른 효과 지우기</source>
+        <translation>Supprimer l&apos;effet choisi</translation>
+    </message>
+    <message>
+        <source>속성</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>적용 영역</source>
+        <translation>Zone d&apos;application</translation>
+    </message>
+    <message>
+        <source>강도</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>초기화</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>파일</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>찾아보기...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>블러는 다른 설정을 바꿀 때 잠깐 풀릴 수 있으니 얼굴 등 민감한 부분을 가리는 데 믿지 마세요.</source>
+        <translation>Le flou peut disparaître un instant lors d&apos;autres réglages ; ne comptez pas sur lui pour masquer des visages ou d&apos;autres zones sensibles.</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>LUT (*.cube *.png)</source>
+        <translation>LUT (*.cube *.png)</translation>
+    </message>
+    <message>
+        <source>PNG 마스크 (*.png)</source>
+        <translation>Masque PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>파일 고르기</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <source>효과 이름</source>
+        <translation>Nom de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>Nom</translation>
     </message>
 </context>
 <context>
@@ -3994,6 +4322,17 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::PickDialog</name>
+    <message>
+        <source>색 고르기</source>
+        <translation>Choisir une couleur</translation>
+    </message>
+    <message>
+        <source>키로 뺄 색을 누르세요 (Esc = 취소)</source>
+        <translation>Cliquez sur la couleur à incruster (Échap = annuler)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::PipPreview</name>
     <message>
         <source>드래그 = 이동, Shift+드래그 = 크기</source>
@@ -4870,7 +5209,7 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
     </message>
     <message>
         <source>채널·페이지명 (선택, 송출 상태 줄에 표시)</source>
-        <translation>Nom de chaîne ou de page (facultatif, affiché dans la ligne d&apos;état)</translation>
+        <translation>Chaîne ou page (facultatif, ligne d<translation>Nom de chaîne ou de page (facultatif, affiché dans la ligne d&apos;état)</translation>apos;état)</translation>
     </message>
     <message>
         <source>T-바 아래 송출 상태 줄에 서비스 이름과 함께 보입니다. 스트림 키로 보내는 목적지는 채널 이름을 알 수 없어 직접 적습니다.</source>
@@ -5241,6 +5580,13 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
     <message>
         <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 이 버전에서는 사용할 수 없습니다.</source>
         <translation>Crée le retard avec des images JPEG en mémoire au lieu d&apos;un codec de stockage. L&apos;enregistrement de clips n&apos;est pas disponible dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::VideoTab</name>
+    <message>
+        <source>없음</source>
+        <translation>Aucune</translation>
     </message>
 </context>
 <context>

@@ -2161,6 +2161,259 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::ColourAdjustTab</name>
+    <message>
+        <source>빨강</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>채도</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>블랙 스트레치</source>
+        <translation>ブラックストレッチ</translation>
+    </message>
+    <message>
+        <source>화이트 스트레치</source>
+        <translation>ホワイトストレッチ</translation>
+    </message>
+    <message>
+        <source>알파</source>
+        <translation>アルファ</translation>
+    </message>
+    <message>
+        <source>자동 화이트 밸런스</source>
+        <translation>自動ホワイトバランス</translation>
+    </message>
+    <message>
+        <source>지금 그림의 R·G·B 평균이 같아지도록 빨강·초록·파랑을 맞춥니다</source>
+        <translation>現在の映像のR・G・B平均が揃うよう赤・緑・青を合わせます</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>자동</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>지금 그림의 가장 어두운·밝은 부분에 블랙·화이트 스트레치를 맞춥니다</source>
+        <translation>現在の映像の最も暗い・明るい部分にブラック・ホワイトストレッチを合わせます</translation>
+    </message>
+    <message>
+        <source>전체 범위 (스트레치 없음)</source>
+        <translation>フルレンジ（ストレッチなし）</translation>
+    </message>
+    <message>
+        <source>비디오 범위(16~235)를 전체 범위로 늘립니다</source>
+        <translation>ビデオレンジ(16〜235)をフルレンジに広げます</translation>
+    </message>
+    <message>
+        <source>프리멀티플라이드 알파</source>
+        <translation>プリマルチプライドアルファ</translation>
+    </message>
+    <message>
+        <source>알파가 미리 곱해진 소스(알파 채널이 있는 MOV 등)일 때 켭니다</source>
+        <translation>アルファが乗算済みのソース（アルファ付きMOVなど）で有効にします</translation>
+    </message>
+    <message>
+        <source>Rec.601 → 709 변환</source>
+        <translation>Rec.601 → 709 変換</translation>
+    </message>
+    <message>
+        <source>BT.601로 디코딩된 소스를 BT.709 색으로 바꿉니다</source>
+        <translation>BT.601でデコードされたソースをBT.709の色に変換します</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ColourCorrectionTab</name>
+    <message>
+        <source>색 보정 프리셋 (*.json)</source>
+        <translation>色補正プリセット (*.json)</translation>
+    </message>
+    <message>
+        <source>색 보정 전체 켜기/끄기</source>
+        <translation>色補正全体のオン/オフ</translation>
+    </message>
+    <message>
+        <source>표시: 컬러 휠</source>
+        <translation>表示: カラーホイール</translation>
+    </message>
+    <message>
+        <source>프리셋</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>열기...</source>
+        <translation>開く...</translation>
+    </message>
+    <message>
+        <source>저장...</source>
+        <translation>保存...</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>리프트</source>
+        <translation>リフト</translation>
+    </message>
+    <message>
+        <source>감마</source>
+        <translation>ガンマ</translation>
+    </message>
+    <message>
+        <source>게인</source>
+        <translation>ゲイン</translation>
+    </message>
+    <message>
+        <source>%1 초기화</source>
+        <translation>%1をリセット</translation>
+    </message>
+    <message>
+        <source>모든 색을 함께 (밝기)</source>
+        <translation>全色まとめて（明るさ）</translation>
+    </message>
+    <message>
+        <source>색조</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>채도</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>기본 자동 보정</source>
+        <translation>基本自動補正</translation>
+    </message>
+    <message>
+        <source>리프트와 게인을 지금 그림에 맞춥니다 (감마는 그대로)</source>
+        <translation>リフトとゲインを現在の映像に合わせます（ガンマはそのまま）</translation>
+    </message>
+    <message>
+        <source>표시: 컬러 막대</source>
+        <translation>表示: カラーバー</translation>
+    </message>
+    <message>
+        <source>색 보정 프리셋 저장</source>
+        <translation>色補正プリセットを保存</translation>
+    </message>
+    <message>
+        <source>색 보정 프리셋 열기</source>
+        <translation>色補正プリセットを開く</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ColourKeyTab</name>
+    <message>
+        <source>컬러 키</source>
+        <translation>カラーキー</translation>
+    </message>
+    <message>
+        <source>투명하게 만들 색</source>
+        <translation>透明にする色</translation>
+    </message>
+    <message>
+        <source>자동 컬러 키: 그림에서 색 고르기</source>
+        <translation>自動カラーキー: 映像から色を選ぶ</translation>
+    </message>
+    <message>
+        <source>색 직접 고르기</source>
+        <translation>色を直接選ぶ</translation>
+    </message>
+    <message>
+        <source>크로마 키 필터</source>
+        <translation>クロマキーフィルター</translation>
+    </message>
+    <message>
+        <source>초록·파랑 번짐을 지우고, 슬라이더를 올리면 그 색 부분이 더 투명해집니다</source>
+        <translation>緑・青のにじみを消し、スライダーを上げるとその色の部分がより透明になります</translation>
+    </message>
+    <message>
+        <source>크로마 키</source>
+        <translation>クロマキー</translation>
+    </message>
+    <message>
+        <source>빨강</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>허용 범위: 맨 왼쪽 = 정확히 같은 색만</source>
+        <translation>許容範囲: 左端 = 完全に同じ色のみ</translation>
+    </message>
+    <message>
+        <source>앤티 앨리어싱</source>
+        <translation>アンチエイリアス</translation>
+    </message>
+    <message>
+        <source>낮음</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>중간</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>높음</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>자동 크로마 키 프리셋</source>
+        <translation>自動クロマキープリセット</translation>
+    </message>
+    <message>
+        <source>그림 가장자리의 배경색으로 크로마 키를 맞춥니다 (프리셋 %1)</source>
+        <translation>映像の端の背景色でクロマキーを合わせます（プリセット%1）</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>밝기로 배경을 뺍니다 (예: 검은 바탕의 흰 글자)</source>
+        <translation>明るさで背景を抜きます（例: 黒地に白文字）</translation>
+    </message>
+    <message>
+        <source>이 입력의 투명도로 쓸 흑백 키 입력 (검정 = 투명, 흰색 = 불투명)</source>
+        <translation>この入力の透明度に使う白黒キー入力（黒 = 透明、白 = 不透明）</translation>
+    </message>
+    <message>
+        <source>루마 키</source>
+        <translation>ルマキー</translation>
+    </message>
+    <message>
+        <source>키/필 입력</source>
+        <translation>キー/フィル入力</translation>
+    </message>
+    <message>
+        <source>키 색</source>
+        <translation>キー色</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::CopyFromDialog</name>
     <message>
         <source>다른 입력에서 입력 설정 복사</source>
@@ -2233,6 +2486,81 @@
 %2x%3</source>
         <translation>ディスプレイ %1
 %2x%3</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::EffectsTab</name>
+    <message>
+        <source>가우시안 블러</source>
+        <translation>ガウスぼかし</translation>
+    </message>
+    <message>
+        <source>알파 마스크</source>
+        <translation>アルファマスク</translation>
+    </message>
+    <message>
+        <source>위에서 아래 순서로 처리합니다. 눈(체크) = 켜기/끄기, 두 번 누르면 이름 바꾸기</source>
+        <translation>上から順に処理します。目（チェック）= オン/オフ、ダブルクリックで名前変更</translation>
+    </message>
+    <message>
+        <source>효과 추가</source>
+        <translation>エフェクトを追加</translation>
+    </message>
+    <message>
+        <source>고른 효과 지우기</source>
+        <translation>選んだエフェクトを削除</translation>
+    </message>
+    <message>
+        <source>속성</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>적용 영역</source>
+        <translation>適用範囲</translation>
+    </message>
+    <message>
+        <source>강도</source>
+        <translation>強さ</translation>
+    </message>
+    <message>
+        <source>초기화</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>파일</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>찾아보기...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>블러는 다른 설정을 바꿀 때 잠깐 풀릴 수 있으니 얼굴 등 민감한 부분을 가리는 데 믿지 마세요.</source>
+        <translation>ぼかしは他の設定変更時に一瞬外れることがあるため、顔など機密部分を隠す用途に頼らないでください。</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LUT (*.cube *.png)</source>
+        <translation>LUT (*.cube *.png)</translation>
+    </message>
+    <message>
+        <source>PNG 마스크 (*.png)</source>
+        <translation>PNGマスク (*.png)</translation>
+    </message>
+    <message>
+        <source>파일 고르기</source>
+        <translation>ファイルを選ぶ</translation>
+    </message>
+    <message>
+        <source>효과 이름</source>
+        <translation>エフェクト名</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>名前</translation>
     </message>
 </context>
 <context>
@@ -3994,6 +4322,17 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::PickDialog</name>
+    <message>
+        <source>색 고르기</source>
+        <translation>色を選ぶ</translation>
+    </message>
+    <message>
+        <source>키로 뺄 색을 누르세요 (Esc = 취소)</source>
+        <translation>キーで抜く色をクリック（Esc = キャンセル）</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::PipPreview</name>
     <message>
         <source>드래그 = 이동, Shift+드래그 = 크기</source>
@@ -5241,6 +5580,13 @@
     <message>
         <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 이 버전에서는 사용할 수 없습니다.</source>
         <translation>保存用コーデックの代わりにメモリ上の JPEG フレームで遅延を作ります。クリップの保存はこのバージョンでは使用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::VideoTab</name>
+    <message>
+        <source>없음</source>
+        <translation>なし</translation>
     </message>
 </context>
 <context>

@@ -2161,6 +2161,259 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::ColourAdjustTab</name>
+    <message>
+        <source>빨강</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>채도</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>블랙 스트레치</source>
+        <translation>黑电平拉伸</translation>
+    </message>
+    <message>
+        <source>화이트 스트레치</source>
+        <translation>白电平拉伸</translation>
+    </message>
+    <message>
+        <source>알파</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>자동 화이트 밸런스</source>
+        <translation>自动白平衡</translation>
+    </message>
+    <message>
+        <source>지금 그림의 R·G·B 평균이 같아지도록 빨강·초록·파랑을 맞춥니다</source>
+        <translation>调整红、绿、蓝，使当前画面的R、G、B平均值相同</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>자동</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>지금 그림의 가장 어두운·밝은 부분에 블랙·화이트 스트레치를 맞춥니다</source>
+        <translation>按当前画面最暗和最亮部分设置黑、白电平拉伸</translation>
+    </message>
+    <message>
+        <source>전체 범위 (스트레치 없음)</source>
+        <translation>全范围（不拉伸）</translation>
+    </message>
+    <message>
+        <source>비디오 범위(16~235)를 전체 범위로 늘립니다</source>
+        <translation>将视频范围(16~235)拉伸到全范围</translation>
+    </message>
+    <message>
+        <source>프리멀티플라이드 알파</source>
+        <translation>预乘Alpha</translation>
+    </message>
+    <message>
+        <source>알파가 미리 곱해진 소스(알파 채널이 있는 MOV 등)일 때 켭니다</source>
+        <translation>源为预乘Alpha（如带Alpha通道的MOV）时开启</translation>
+    </message>
+    <message>
+        <source>Rec.601 → 709 변환</source>
+        <translation>Rec.601 → 709 转换</translation>
+    </message>
+    <message>
+        <source>BT.601로 디코딩된 소스를 BT.709 색으로 바꿉니다</source>
+        <translation>将按BT.601解码的源转换为BT.709色彩</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ColourCorrectionTab</name>
+    <message>
+        <source>색 보정 프리셋 (*.json)</source>
+        <translation>色彩校正预设 (*.json)</translation>
+    </message>
+    <message>
+        <source>색 보정 전체 켜기/끄기</source>
+        <translation>开启/关闭全部色彩校正</translation>
+    </message>
+    <message>
+        <source>표시: 컬러 휠</source>
+        <translation>显示：色轮</translation>
+    </message>
+    <message>
+        <source>프리셋</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>열기...</source>
+        <translation>打开...</translation>
+    </message>
+    <message>
+        <source>저장...</source>
+        <translation>保存...</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>리프트</source>
+        <translation>提升</translation>
+    </message>
+    <message>
+        <source>감마</source>
+        <translation>伽马</translation>
+    </message>
+    <message>
+        <source>게인</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>%1 초기화</source>
+        <translation>重置%1</translation>
+    </message>
+    <message>
+        <source>모든 색을 함께 (밝기)</source>
+        <translation>所有颜色一起（亮度）</translation>
+    </message>
+    <message>
+        <source>색조</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>채도</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>기본 자동 보정</source>
+        <translation>基本自动校正</translation>
+    </message>
+    <message>
+        <source>리프트와 게인을 지금 그림에 맞춥니다 (감마는 그대로)</source>
+        <translation>按当前画面设置提升和增益（伽马不变）</translation>
+    </message>
+    <message>
+        <source>표시: 컬러 막대</source>
+        <translation>显示：色条</translation>
+    </message>
+    <message>
+        <source>색 보정 프리셋 저장</source>
+        <translation>保存色彩校正预设</translation>
+    </message>
+    <message>
+        <source>색 보정 프리셋 열기</source>
+        <translation>打开色彩校正预设</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ColourKeyTab</name>
+    <message>
+        <source>컬러 키</source>
+        <translation>色键</translation>
+    </message>
+    <message>
+        <source>투명하게 만들 색</source>
+        <translation>要变透明的颜色</translation>
+    </message>
+    <message>
+        <source>자동 컬러 키: 그림에서 색 고르기</source>
+        <translation>自动色键：从画面取色</translation>
+    </message>
+    <message>
+        <source>색 직접 고르기</source>
+        <translation>直接选择颜色</translation>
+    </message>
+    <message>
+        <source>크로마 키 필터</source>
+        <translation>色度键过滤</translation>
+    </message>
+    <message>
+        <source>초록·파랑 번짐을 지우고, 슬라이더를 올리면 그 색 부분이 더 투명해집니다</source>
+        <translation>去除绿、蓝溢色；滑块越高，该颜色部分越透明</translation>
+    </message>
+    <message>
+        <source>크로마 키</source>
+        <translation>色度键</translation>
+    </message>
+    <message>
+        <source>빨강</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>허용 범위: 맨 왼쪽 = 정확히 같은 색만</source>
+        <translation>容差：最左 = 仅完全相同的颜色</translation>
+    </message>
+    <message>
+        <source>앤티 앨리어싱</source>
+        <translation>抗锯齿</translation>
+    </message>
+    <message>
+        <source>낮음</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>중간</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>높음</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>자동 크로마 키 프리셋</source>
+        <translation>自动色度键预设</translation>
+    </message>
+    <message>
+        <source>그림 가장자리의 배경색으로 크로마 키를 맞춥니다 (프리셋 %1)</source>
+        <translation>用画面边缘的背景色设置色度键（预设%1）</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>밝기로 배경을 뺍니다 (예: 검은 바탕의 흰 글자)</source>
+        <translation>按亮度去除背景（例如黑底白字）</translation>
+    </message>
+    <message>
+        <source>이 입력의 투명도로 쓸 흑백 키 입력 (검정 = 투명, 흰색 = 불투명)</source>
+        <translation>用作本输入透明度的黑白键输入（黑 = 透明，白 = 不透明）</translation>
+    </message>
+    <message>
+        <source>루마 키</source>
+        <translation>亮度键</translation>
+    </message>
+    <message>
+        <source>키/필 입력</source>
+        <translation>键/填充输入</translation>
+    </message>
+    <message>
+        <source>키 색</source>
+        <translation>键色</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::CopyFromDialog</name>
     <message>
         <source>다른 입력에서 입력 설정 복사</source>
@@ -2233,6 +2486,81 @@
 %2x%3</source>
         <translation>显示器 %1
 %2x%3</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::EffectsTab</name>
+    <message>
+        <source>가우시안 블러</source>
+        <translation>高斯模糊</translation>
+    </message>
+    <message>
+        <source>알파 마스크</source>
+        <translation>Alpha遮罩</translation>
+    </message>
+    <message>
+        <source>위에서 아래 순서로 처리합니다. 눈(체크) = 켜기/끄기, 두 번 누르면 이름 바꾸기</source>
+        <translation>从上到下依次处理。眼睛（勾选）= 开/关，双击重命名</translation>
+    </message>
+    <message>
+        <source>효과 추가</source>
+        <translation>添加效果</translation>
+    </message>
+    <message>
+        <source>고른 효과 지우기</source>
+        <translation>删除所选效果</translation>
+    </message>
+    <message>
+        <source>속성</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>적용 영역</source>
+        <translation>应用区域</translation>
+    </message>
+    <message>
+        <source>강도</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>초기화</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>파일</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>찾아보기...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>블러는 다른 설정을 바꿀 때 잠깐 풀릴 수 있으니 얼굴 등 민감한 부분을 가리는 데 믿지 마세요.</source>
+        <translation>更改其他设置时模糊可能短暂失效，请勿依赖它遮挡人脸等敏感部分。</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LUT (*.cube *.png)</source>
+        <translation>LUT (*.cube *.png)</translation>
+    </message>
+    <message>
+        <source>PNG 마스크 (*.png)</source>
+        <translation>PNG遮罩 (*.png)</translation>
+    </message>
+    <message>
+        <source>파일 고르기</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>효과 이름</source>
+        <translation>效果名称</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>名称</translation>
     </message>
 </context>
 <context>
@@ -3994,6 +4322,17 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::PickDialog</name>
+    <message>
+        <source>색 고르기</source>
+        <translation>取色</translation>
+    </message>
+    <message>
+        <source>키로 뺄 색을 누르세요 (Esc = 취소)</source>
+        <translation>点击要抠除的颜色（Esc = 取消）</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::PipPreview</name>
     <message>
         <source>드래그 = 이동, Shift+드래그 = 크기</source>
@@ -5241,6 +5580,13 @@
     <message>
         <source>저장 코덱 대신 메모리 안 JPEG 프레임으로 지연을 만듭니다. 클립 저장은 이 버전에서는 사용할 수 없습니다.</source>
         <translation>用内存中的 JPEG 帧代替存储编解码器来实现延迟。此版本中不能保存片段。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::VideoTab</name>
+    <message>
+        <source>없음</source>
+        <translation>无</translation>
     </message>
 </context>
 <context>
