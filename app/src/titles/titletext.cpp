@@ -46,9 +46,9 @@ QColor textColour(const TitleElement &e, const TitleField *field)
     return field && field->colour.isValid() ? field->colour : e.color;
 }
 
-OutlineSpec outlineOf(const TitleElement &e, const TitleDocument &document)
+TextOutline outlineOf(const TitleElement &e, const TitleDocument &document)
 {
-    return OutlineSpec{e.outline, fieldColour(document, e.outlineField, e.outlineColor)};
+    return TextOutline{e.outline, fieldColour(document, e.outlineField, e.outlineColor)};
 }
 
 double alignedX(const QRectF &rect, double width, Qt::Alignment align)
@@ -119,7 +119,7 @@ void drawPlainLine(QPainter &p, const TitleElement &e, const TitleDocument &doc,
 {
     const FittedLine fitted = fitLine(e.rect, text, elementFont(e, field), e.shrink);
     p.setFont(fitted.font);
-    const OutlineSpec outline = outlineOf(e, doc);
+    const TextOutline outline = outlineOf(e, doc);
     if (outline.width > 0.0) {
         const LineOrigin o = lineOrigin(e.rect, fitted, e.align);
         QPainterPath path;
@@ -143,7 +143,7 @@ void drawPlainLines(QPainter &p, const TitleElement &e, const TitleDocument &doc
     const LaidOutLines laid =
         layoutLines(layout, e.rect, text, elementFont(e, field), field ? field->lineSpacing : 1.0, e.shrink);
     const double top = paragraphTop(e.rect, laid.lines.size() * laid.lineHeight, e.align);
-    const OutlineSpec outline = outlineOf(e, doc);
+    const TextOutline outline = outlineOf(e, doc);
     p.save();
     if (outline.width > 0.0) {
         const double grow = outline.width + 4 + (e.shadow ? outline.width / 2 + 3 : 0.0);
@@ -174,7 +174,7 @@ void drawEffectLine(QPainter &p, const TitleElement &e, const TitleDocument &doc
     const int px = fitted.font.pixelSize();
     const bool hasBar = !e.bar.isEmpty();
     const QRectF bar = hasBar ? barRect(e, o, px) : QRectF();
-    const OutlineSpec outline = outlineOf(e, doc);
+    const TextOutline outline = outlineOf(e, doc);
     if (e.softShadow > 0.0) {
         QPainterPath shadowPath = textPath;
         if (hasBar)
@@ -207,7 +207,7 @@ void drawEffectLines(QPainter &p, const TitleElement &e, const TitleDocument &do
         layoutLines(layout, textRect, text, elementFont(e, field), field ? field->lineSpacing : 1.0, e.shrink);
     const double top = paragraphTop(textRect, laid.lines.size() * laid.lineHeight, e.align);
     const QPainterPath textPath = paragraphPath(layout, laid, textRect, top, e.align);
-    const OutlineSpec outline = outlineOf(e, doc);
+    const TextOutline outline = outlineOf(e, doc);
     const double grow = outline.width + 4 + std::abs(e.shadowOffset.y()) + std::abs(e.shadowOffset.x()) + 3 * e.softShadow;
     p.save();
     p.setClipRect(textRect.adjusted(-grow, -grow, grow, grow), Qt::IntersectClip);
@@ -360,7 +360,7 @@ bool hasTextEffects(const TitleElement &element)
 }
 
 void fillOutlinedPath(QPainter &painter, const QPainterPath &textPath, const QColor &textColour, bool hardShadow,
-                      const OutlineSpec &outline)
+                      const TextOutline &outline)
 {
     QPainterPathStroker stroker;
     stroker.setWidth(2.0 * outline.width);

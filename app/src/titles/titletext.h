@@ -45,7 +45,7 @@ struct LineOrigin
     double baseline = 0.0;
 };
 
-struct OutlineSpec
+struct TextOutline
 {
     double width = 0.0; // 0: none
     QColor colour;
@@ -63,7 +63,7 @@ LineOrigin lineOrigin(const QRectF &rect, const FittedLine &line, Qt::Alignment 
 QRectF textRectForBar(const TitleElement &element);
 bool hasTextEffects(const TitleElement &element);
 void fillOutlinedPath(QPainter &painter, const QPainterPath &textPath, const QColor &textColour, bool hardShadow,
-                      const OutlineSpec &outline);
+                      const TextOutline &outline);
 
 // Draws one text element by the path its effects and line breaks choose.
 void drawTextElement(QPainter &painter, const TitleElement &element, const TitleDocument &document,
