@@ -3,6 +3,7 @@
 #include "api/tcpapiserver.h"
 #include "control/controlhub.h"
 #include "app/addinputlists.h"
+#include "app/titlesinstall.h"
 #include "app/applog.h"
 #include "app/commandline.h"
 #include "app/constants.h"
@@ -271,6 +272,7 @@ int main(int argc, char **argv)
     kelm::startup::announceStep(splash, kelm::startup::StartStep::Window);
     // 13. main window; the blank production; geometry, outputs and replay manager
     kelm::installAddInputLists();
+    kelm::installTitles();
     auto mainWindow =
         std::make_unique<kelm::ui::MainWindow>(*engine, mediaCache.get(), renderEngine.get(), settings, recorder.get());
     mainWindow->setAudioEngine(audioEngine.get());

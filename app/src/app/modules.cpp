@@ -22,6 +22,7 @@
 #include "news/newsmodule.h"
 #include "preset/presetmodule.h"
 #include "replay/replaymodule.h"
+#include "titles/titlesmodule.h"
 
 namespace kelm::app {
 
@@ -42,6 +43,7 @@ void installModules(Engine &engine)
     engine.addModule(std::make_unique<news::NewsModule>(engine));
     engine.addModule(std::make_unique<news::LayoutsModule>(engine));
     engine.addModule(std::make_unique<livepen::LivePenModule>(engine));
+    engine.addModule(std::make_unique<titles::TitlesModule>(engine));
     engine.addModule(std::make_unique<control::PtzPasswordModule>(engine));
     engine.addModule(std::make_unique<FormatsModule>(engine));
     engine.addModule(std::make_unique<media::MemoryBudgetModule>(engine));

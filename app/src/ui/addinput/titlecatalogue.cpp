@@ -55,9 +55,9 @@ const QStringList &titleFamilyKeys()
 QString titleFamilyLabel(const QString &key)
 {
     static const char *const labels[] = {
-        QT_TRANSLATE_NOOP("TitleFamilies", "뉴스"),   QT_TRANSLATE_NOOP("TitleFamilies", "토크"),
-        QT_TRANSLATE_NOOP("TitleFamilies", "행사"),   QT_TRANSLATE_NOOP("TitleFamilies", "교회"),
-        QT_TRANSLATE_NOOP("TitleFamilies", "스포츠"), QT_TRANSLATE_NOOP("TitleFamilies", "라이브"),
+        QT_TRANSLATE_NOOP("TitleFamilies", "뉴스"),   QT_TRANSLATE_NOOP("TitleFamilies", "토크·예능"),
+        QT_TRANSLATE_NOOP("TitleFamilies", "행사"),   QT_TRANSLATE_NOOP("TitleFamilies", "예배"),
+        QT_TRANSLATE_NOOP("TitleFamilies", "스포츠"), QT_TRANSLATE_NOOP("TitleFamilies", "라이브·커머스"),
         QT_TRANSLATE_NOOP("TitleFamilies", "음악"),   QT_TRANSLATE_NOOP("TitleFamilies", "기본")};
     const qsizetype index = titleFamilyKeys().indexOf(key);
     return QCoreApplication::translate("TitleFamilies", labels[index < 0 ? 7 : index]);
