@@ -1,11 +1,16 @@
 #include "common/testmain.h"
 
+#include "titles/builtintitletexts.h"
 #include "titles/titlecatalogue.h"
 #include "titles/titletemplate.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -245,6 +250,39 @@ class TitleCatalogueTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The translation tools read the built-in texts from a list in the code, not from the file:
+    // a text added to the file and not to the list would stay Korean in every language.
+    void everyBuiltInTextIsListedForTranslation()
+    {
+        QFile file(QStringLiteral(":/titles/builtin.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QSet<QString> inFile;
+        const QRegularExpression hangul(QStringLiteral("[\\x{AC00}-\\x{D7A3}]"));
+        const auto add = [&](const QJsonObject &object, const char *key) {
+            const QString text = object.value(QLatin1String(key)).toString();
+            if (text.contains(hangul))
+                inFile.insert(text);
+        };
+        for (const QJsonValue &entry : QJsonDocument::fromJson(file.readAll()).array()) {
+            const QJsonObject t = entry.toObject();
+            add(t, "name");
+            for (const QJsonValue &e : t.value(QLatin1String("elements")).toArray()) {
+                add(e.toObject(), "text");
+                add(e.toObject(), "placeholder");
+            }
+            for (const QJsonValue &v : t.value(QLatin1String("variants")).toArray())
+                add(v.toObject(), "name");
+        }
+        QVERIFY(!inFile.isEmpty());
+        const QStringList listed = kelm::titles::builtinTitleTexts();
+        const QSet<QString> inList(listed.cbegin(), listed.cend());
+        QCOMPARE(inList.size(), listed.size()); // no text twice
+        for (const QString &text : inFile)
+            QVERIFY2(inList.contains(text), qPrintable(text));
+        for (const QString &text : inList)
+            QVERIFY2(inFile.contains(text), qPrintable(text));
+    }
+
     void builtInCatalogue()
     {
         const QList<TitleTemplate> &all = builtInTemplates();

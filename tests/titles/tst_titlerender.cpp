@@ -1,5 +1,5 @@
 #include "common/testmain.h"
-#include "titlepictures.h"
+#include "drawnpixels.h"
 
 #include "titles/titlecatalogue.h"
 #include "titles/titlerenderer.h"

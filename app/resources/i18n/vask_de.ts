@@ -17,6 +17,639 @@
     </message>
 </context>
 <context>
+    <name>BuiltinTitles</name>
+    <message>
+        <source>로어서드 1 - 파랑</source>
+        <translation>Bauchbinde 1 - Blau</translation>
+    </message>
+    <message>
+        <source>홍길동</source>
+        <translation>Max Mustermann</translation>
+    </message>
+    <message>
+        <source>VASK 방송 제작</source>
+        <translation>VASK Produktion</translation>
+    </message>
+    <message>
+        <source>로어서드 1 - 빨강</source>
+        <translation>Bauchbinde 1 - Rot</translation>
+    </message>
+    <message>
+        <source>로어서드 2 - 이미지</source>
+        <translation>Bauchbinde 2 - Bild</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>헤드라인 띠</source>
+        <translation>Schlagzeilenband</translation>
+    </message>
+    <message>
+        <source>오늘의 주요 소식을 전해 드립니다</source>
+        <translation>Die wichtigsten Meldungen des Tages</translation>
+    </message>
+    <message>
+        <source>전체 화면 타이틀</source>
+        <translation>Vollbildtitel</translation>
+    </message>
+    <message>
+        <source>부제목을 입력하세요</source>
+        <translation>Geben Sie den Untertitel ein</translation>
+    </message>
+    <message>
+        <source>가운데 텍스트</source>
+        <translation>Zentrierter Text</translation>
+    </message>
+    <message>
+        <source>모서리 배지</source>
+        <translation>Eckabzeichen</translation>
+    </message>
+    <message>
+        <source>티커 - 파랑</source>
+        <translation>Laufband - Blau</translation>
+    </message>
+    <message>
+        <source>속보</source>
+        <translation>Eilmeldung</translation>
+    </message>
+    <message>
+        <source>VASK 뉴스 티커 · 여기에 소식을 입력하세요 · 자막은 오른쪽에서 왼쪽으로 흐릅니다</source>
+        <translation>VASK-Nachrichtenlaufband · Geben Sie hier Ihre Meldungen ein · Der Text läuft von rechts nach links</translation>
+    </message>
+    <message>
+        <source>티커 - 빨강</source>
+        <translation>Laufband - Rot</translation>
+    </message>
+    <message>
+        <source>시계</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>카운트다운</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>시작까지</source>
+        <translation>Beginn in</translation>
+    </message>
+    <message>
+        <source>스코어보드</source>
+        <translation>Anzeigetafel</translation>
+    </message>
+    <message>
+        <source>홈</source>
+        <translation>Heim</translation>
+    </message>
+    <message>
+        <source>원정</source>
+        <translation>Gast</translation>
+    </message>
+    <message>
+        <source>소셜 댓글</source>
+        <translation>Social-Media-Kommentar</translation>
+    </message>
+    <message>
+        <source>프로필</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>시청자</source>
+        <translation>Zuschauer</translation>
+    </message>
+    <message>
+        <source>좋은 방송 감사합니다!</source>
+        <translation>Danke für die tolle Sendung!</translation>
+    </message>
+    <message>
+        <source>세로 로어서드</source>
+        <translation>Hochformat-Bauchbinde</translation>
+    </message>
+    <message>
+        <source>스윕 스팅어</source>
+        <translation>Wisch-Stinger</translation>
+    </message>
+    <message>
+        <source>분할 스팅어</source>
+        <translation>Geteilter Stinger</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 파랑</source>
+        <translation>Namenseinblendung - Blau</translation>
+    </message>
+    <message>
+        <source>앵커</source>
+        <translation>Moderator</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 빨강</source>
+        <translation>Namenseinblendung - Rot</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 청록</source>
+        <translation>Namenseinblendung - Petrol</translation>
+    </message>
+    <message>
+        <source>이름·소속 자막</source>
+        <translation>Name und Zugehörigkeit</translation>
+    </message>
+    <message>
+        <source>VASK 방송국</source>
+        <translation>VASK Rundfunk</translation>
+    </message>
+    <message>
+        <source>사진 이름 자막</source>
+        <translation>Namenseinblendung mit Foto</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 오른쪽</source>
+        <translation>Namenseinblendung - rechts</translation>
+    </message>
+    <message>
+        <source>심플 이름 자막</source>
+        <translation>Schlichte Namenseinblendung</translation>
+    </message>
+    <message>
+        <source>VASK 방송국 기자</source>
+        <translation>Reporter, VASK Rundfunk</translation>
+    </message>
+    <message>
+        <source>심플 이름 자막 - 오른쪽</source>
+        <translation>Schlichte Namenseinblendung - rechts</translation>
+    </message>
+    <message>
+        <source>심플 이름 자막 - 두 줄 직함</source>
+        <translation>Schlichte Namenseinblendung - zweizeilige Funktion</translation>
+    </message>
+    <message>
+        <source>VASK 방송국
+보도국 기자</source>
+        <translation>VASK Rundfunk
+Nachrichtenreporter</translation>
+    </message>
+    <message>
+        <source>발언 자막</source>
+        <translation>Zitateinblendung</translation>
+    </message>
+    <message>
+        <source>여기에 발언 내용을 입력하세요</source>
+        <translation>Geben Sie hier das Zitat ein</translation>
+    </message>
+    <message>
+        <source>홍길동 / VASK 방송국</source>
+        <translation>Max Mustermann / VASK Rundfunk</translation>
+    </message>
+    <message>
+        <source>뉴스 헤드라인 자막</source>
+        <translation>Nachrichtenschlagzeile</translation>
+    </message>
+    <message>
+        <source>뉴스</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>헤드라인을 입력하세요</source>
+        <translation>Geben Sie die Schlagzeile ein</translation>
+    </message>
+    <message>
+        <source>속보 띠</source>
+        <translation>Eilmeldungsband</translation>
+    </message>
+    <message>
+        <source>속보 내용을 입력하세요</source>
+        <translation>Geben Sie die Eilmeldung ein</translation>
+    </message>
+    <message>
+        <source>장소·날짜 태그</source>
+        <translation>Orts- und Datumsangabe</translation>
+    </message>
+    <message>
+        <source>서울 여의도</source>
+        <translation>Yeouido, Seoul</translation>
+    </message>
+    <message>
+        <source>기자 이름</source>
+        <translation>Name des Reporters</translation>
+    </message>
+    <message>
+        <source>홍길동 기자</source>
+        <translation>Max Mustermann, Reporter</translation>
+    </message>
+    <message>
+        <source>인터뷰 자막</source>
+        <translation>Interview-Einblendung</translation>
+    </message>
+    <message>
+        <source>홍길동 / 시민</source>
+        <translation>Max Mustermann / Bürger</translation>
+    </message>
+    <message>
+        <source>인터뷰 내용을 입력하세요</source>
+        <translation>Geben Sie den Interviewtext ein</translation>
+    </message>
+    <message>
+        <source>자료화면 표시</source>
+        <translation>Archivbild-Hinweis</translation>
+    </message>
+    <message>
+        <source>자료화면</source>
+        <translation>Archivbild</translation>
+    </message>
+    <message>
+        <source>화면 제공·출처 표시</source>
+        <translation>Bildquelle</translation>
+    </message>
+    <message>
+        <source>화면 제공: VASK</source>
+        <translation>Bild: VASK</translation>
+    </message>
+    <message>
+        <source>말풍선 - 왼쪽</source>
+        <translation>Sprechblase - links</translation>
+    </message>
+    <message>
+        <source>말풍선 내용</source>
+        <translation>Sprechblasentext</translation>
+    </message>
+    <message>
+        <source>말풍선 - 오른쪽</source>
+        <translation>Sprechblase - rechts</translation>
+    </message>
+    <message>
+        <source>속마음 자막</source>
+        <translation>Gedankenblase</translation>
+    </message>
+    <message>
+        <source>강조 자막 - 노랑</source>
+        <translation>Hervorhebung - Gelb</translation>
+    </message>
+    <message>
+        <source>강조 자막!</source>
+        <translation>Hervorhebung!</translation>
+    </message>
+    <message>
+        <source>강조 자막 - 분홍</source>
+        <translation>Hervorhebung - Pink</translation>
+    </message>
+    <message>
+        <source>강조 자막 - 파랑</source>
+        <translation>Hervorhebung - Blau</translation>
+    </message>
+    <message>
+        <source>토크 주제 카드</source>
+        <translation>Gesprächsthema-Karte</translation>
+    </message>
+    <message>
+        <source>오늘의 주제</source>
+        <translation>Thema des Tages</translation>
+    </message>
+    <message>
+        <source>주제를 입력하세요</source>
+        <translation>Geben Sie das Thema ein</translation>
+    </message>
+    <message>
+        <source>게스트 소개 카드</source>
+        <translation>Gastkarte</translation>
+    </message>
+    <message>
+        <source>게스트 소개를 입력하세요</source>
+        <translation>Geben Sie die Vorstellung des Gastes ein</translation>
+    </message>
+    <message>
+        <source>출연자 이름표</source>
+        <translation>Namensschild</translation>
+    </message>
+    <message>
+        <source>대결 카드</source>
+        <translation>Duell-Karte</translation>
+    </message>
+    <message>
+        <source>왼쪽 팀</source>
+        <translation>Linkes Team</translation>
+    </message>
+    <message>
+        <source>오른쪽 팀</source>
+        <translation>Rechtes Team</translation>
+    </message>
+    <message>
+        <source>행사 타이틀</source>
+        <translation>Veranstaltungstitel</translation>
+    </message>
+    <message>
+        <source>행사 이름</source>
+        <translation>Veranstaltungsname</translation>
+    </message>
+    <message>
+        <source>2026. 1. 1. · 서울</source>
+        <translation>1. 1. 2026 · Seoul</translation>
+    </message>
+    <message>
+        <source>세션 타이틀</source>
+        <translation>Sitzungstitel</translation>
+    </message>
+    <message>
+        <source>세션 1</source>
+        <translation>Sitzung 1</translation>
+    </message>
+    <message>
+        <source>세션 제목을 입력하세요</source>
+        <translation>Geben Sie den Sitzungstitel ein</translation>
+    </message>
+    <message>
+        <source>발표자 이름</source>
+        <translation>Name des Redners</translation>
+    </message>
+    <message>
+        <source>연사 소개</source>
+        <translation>Vorstellung des Redners</translation>
+    </message>
+    <message>
+        <source>VASK 대표</source>
+        <translation>Geschäftsführer, VASK</translation>
+    </message>
+    <message>
+        <source>행사 일정표</source>
+        <translation>Veranstaltungsprogramm</translation>
+    </message>
+    <message>
+        <source>오늘의 일정</source>
+        <translation>Heutiges Programm</translation>
+    </message>
+    <message>
+        <source>10:00 개회
+10:30 기조 연설
+12:00 점심
+13:30 세션 1
+15:00 세션 2
+17:00 폐회</source>
+        <translation>10:00 Eröffnung
+10:30 Keynote
+12:00 Mittagessen
+13:30 Sitzung 1
+15:00 Sitzung 2
+17:00 Abschluss</translation>
+    </message>
+    <message>
+        <source>Q&amp;A 질문</source>
+        <translation>Q&amp;A-Frage</translation>
+    </message>
+    <message>
+        <source>질문 내용을 입력하세요</source>
+        <translation>Geben Sie die Frage ein</translation>
+    </message>
+    <message>
+        <source>질문자</source>
+        <translation>Fragesteller</translation>
+    </message>
+    <message>
+        <source>수상자 카드</source>
+        <translation>Preisträgerkarte</translation>
+    </message>
+    <message>
+        <source>대상</source>
+        <translation>Hauptpreis</translation>
+    </message>
+    <message>
+        <source>행사 카운트다운</source>
+        <translation>Veranstaltungs-Countdown</translation>
+    </message>
+    <message>
+        <source>행사 시작까지</source>
+        <translation>Die Veranstaltung beginnt in</translation>
+    </message>
+    <message>
+        <source>설교 제목</source>
+        <translation>Predigttitel</translation>
+    </message>
+    <message>
+        <source>본문 말씀 · 설교자</source>
+        <translation>Predigttext · Prediger</translation>
+    </message>
+    <message>
+        <source>성경 구절 - 하단</source>
+        <translation>Bibelvers - unten</translation>
+    </message>
+    <message>
+        <source>태초에 하나님이 천지를 창조하시니라</source>
+        <translation>Im Anfang schuf Gott Himmel und Erde.</translation>
+    </message>
+    <message>
+        <source>창세기 1:1</source>
+        <translation>Genesis 1,1</translation>
+    </message>
+    <message>
+        <source>성경 구절 - 전체 화면</source>
+        <translation>Bibelvers - Vollbild</translation>
+    </message>
+    <message>
+        <source>찬양 가사 - 하단</source>
+        <translation>Liedtext - unten</translation>
+    </message>
+    <message>
+        <source>찬양 가사를 입력하세요
+두 번째 줄</source>
+        <translation>Geben Sie den Liedtext ein
+Zweite Zeile</translation>
+    </message>
+    <message>
+        <source>찬양 가사 - 전체 화면</source>
+        <translation>Liedtext - Vollbild</translation>
+    </message>
+    <message>
+        <source>찬양 가사를 입력하세요
+두 번째 줄
+세 번째 줄</source>
+        <translation>Geben Sie den Liedtext ein
+Zweite Zeile
+Dritte Zeile</translation>
+    </message>
+    <message>
+        <source>스코어 버그 - 기본</source>
+        <translation>Spielstandanzeige - einfach</translation>
+    </message>
+    <message>
+        <source>스코어 버그 - 사선</source>
+        <translation>Spielstandanzeige - schräg</translation>
+    </message>
+    <message>
+        <source>야구 스코어 버그</source>
+        <translation>Baseball-Spielstand</translation>
+    </message>
+    <message>
+        <source>1회초</source>
+        <translation>1. Inning oben</translation>
+    </message>
+    <message>
+        <source>0 아웃</source>
+        <translation>0 Aus</translation>
+    </message>
+    <message>
+        <source>선수 소개 카드</source>
+        <translation>Spielerkarte</translation>
+    </message>
+    <message>
+        <source>선수 사진</source>
+        <translation>Spielerfoto</translation>
+    </message>
+    <message>
+        <source>공격수 · VASK FC</source>
+        <translation>Stürmer · VASK FC</translation>
+    </message>
+    <message>
+        <source>선수 교체</source>
+        <translation>Spielerwechsel</translation>
+    </message>
+    <message>
+        <source>들어오는 선수</source>
+        <translation>Spieler rein</translation>
+    </message>
+    <message>
+        <source>나가는 선수</source>
+        <translation>Spieler raus</translation>
+    </message>
+    <message>
+        <source>경기 시간 버그</source>
+        <translation>Spielzeitanzeige</translation>
+    </message>
+    <message>
+        <source>상품 정보</source>
+        <translation>Produktinformation</translation>
+    </message>
+    <message>
+        <source>상품 사진</source>
+        <translation>Produktfoto</translation>
+    </message>
+    <message>
+        <source>상품 이름</source>
+        <translation>Produktname</translation>
+    </message>
+    <message>
+        <source>39,000원</source>
+        <translation>39,00 €</translation>
+    </message>
+    <message>
+        <source>19,900원</source>
+        <translation>19,90 €</translation>
+    </message>
+    <message>
+        <source>지금 구매하기</source>
+        <translation>Jetzt kaufen</translation>
+    </message>
+    <message>
+        <source>타임 특가</source>
+        <translation>Zeitangebot</translation>
+    </message>
+    <message>
+        <source>구독·좋아요 안내</source>
+        <translation>Abonnieren &amp; Liken</translation>
+    </message>
+    <message>
+        <source>구독과 좋아요!</source>
+        <translation>Abonnieren und liken!</translation>
+    </message>
+    <message>
+        <source>채팅 하이라이트</source>
+        <translation>Chat-Highlight</translation>
+    </message>
+    <message>
+        <source>채팅 내용을 입력하세요</source>
+        <translation>Geben Sie die Chatnachricht ein</translation>
+    </message>
+    <message>
+        <source>곧 시작합니다</source>
+        <translation>Gleich geht&apos;s los</translation>
+    </message>
+    <message>
+        <source>잠시만 기다려 주세요</source>
+        <translation>Bitte warten Sie einen Moment</translation>
+    </message>
+    <message>
+        <source>잠시 후 돌아옵니다</source>
+        <translation>Gleich zurück</translation>
+    </message>
+    <message>
+        <source>곧 다시 시작합니다</source>
+        <translation>Es geht gleich weiter</translation>
+    </message>
+    <message>
+        <source>방송 종료</source>
+        <translation>Sendeschluss</translation>
+    </message>
+    <message>
+        <source>시청해 주셔서 감사합니다</source>
+        <translation>Danke fürs Zuschauen</translation>
+    </message>
+    <message>
+        <source>다음 방송에서 만나요</source>
+        <translation>Bis zum nächsten Mal</translation>
+    </message>
+    <message>
+        <source>곡 정보</source>
+        <translation>Titelinformation</translation>
+    </message>
+    <message>
+        <source>곡 제목</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>아티스트</source>
+        <translation>Interpret</translation>
+    </message>
+    <message>
+        <source>곡 정보 - 작사·작곡</source>
+        <translation>Titelinformation - Text und Musik</translation>
+    </message>
+    <message>
+        <source>작사 홍길동 · 작곡 홍길동</source>
+        <translation>Text Max Mustermann · Musik Max Mustermann</translation>
+    </message>
+    <message>
+        <source>지금 나오는 곡</source>
+        <translation>Jetzt läuft</translation>
+    </message>
+    <message>
+        <source>곡 제목 - 아티스트</source>
+        <translation>Titel - Interpret</translation>
+    </message>
+    <message>
+        <source>디지털 시계</source>
+        <translation>Digitaluhr</translation>
+    </message>
+    <message>
+        <source>날짜와 시계</source>
+        <translation>Datum und Uhr</translation>
+    </message>
+    <message>
+        <source>{0:yyyy년 M월 d일 dddd}</source>
+        <translation>{0:dddd, d. MMMM yyyy}</translation>
+    </message>
+    <message>
+        <source>로고 버그</source>
+        <translation>Senderlogo</translation>
+    </message>
+    <message>
+        <source>로고</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>SNS 계정</source>
+        <translation>Social-Media-Konto</translation>
+    </message>
+    <message>
+        <source>QR·주소 태그</source>
+        <translation>QR- und Adressschild</translation>
+    </message>
+    <message>
+        <source>세로 이름 자막</source>
+        <translation>Hochformat-Namenseinblendung</translation>
+    </message>
+    <message>
+        <source>세로 발언 자막</source>
+        <translation>Hochformat-Zitat</translation>
+    </message>
+</context>
+<context>
     <name>Effects</name>
     <message>
         <source>페이드</source>
@@ -499,24 +1132,12 @@
         <translation>Nachrichten</translation>
     </message>
     <message>
-        <source>토크</source>
-        <translation>Talk</translation>
-    </message>
-    <message>
         <source>행사</source>
         <translation>Veranstaltung</translation>
     </message>
     <message>
-        <source>교회</source>
-        <translation>Kirche</translation>
-    </message>
-    <message>
         <source>스포츠</source>
         <translation>Sport</translation>
-    </message>
-    <message>
-        <source>라이브</source>
-        <translation>Live</translation>
     </message>
     <message>
         <source>음악</source>
@@ -525,6 +1146,18 @@
     <message>
         <source>기본</source>
         <translation>Einfach</translation>
+    </message>
+    <message>
+        <source>토크·예능</source>
+        <translation>Talk &amp; Unterhaltung</translation>
+    </message>
+    <message>
+        <source>예배</source>
+        <translation>Gottesdienst</translation>
+    </message>
+    <message>
+        <source>라이브·커머스</source>
+        <translation>Live &amp; Shopping</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,639 @@
     </message>
 </context>
 <context>
+    <name>BuiltinTitles</name>
+    <message>
+        <source>로어서드 1 - 파랑</source>
+        <translation>Lower third 1 - blue</translation>
+    </message>
+    <message>
+        <source>홍길동</source>
+        <translation>Jane Doe</translation>
+    </message>
+    <message>
+        <source>VASK 방송 제작</source>
+        <translation>VASK Productions</translation>
+    </message>
+    <message>
+        <source>로어서드 1 - 빨강</source>
+        <translation>Lower third 1 - red</translation>
+    </message>
+    <message>
+        <source>로어서드 2 - 이미지</source>
+        <translation>Lower third 2 - image</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>헤드라인 띠</source>
+        <translation>Headline strip</translation>
+    </message>
+    <message>
+        <source>오늘의 주요 소식을 전해 드립니다</source>
+        <translation>Here are today&apos;s top stories</translation>
+    </message>
+    <message>
+        <source>전체 화면 타이틀</source>
+        <translation>Full-screen title</translation>
+    </message>
+    <message>
+        <source>부제목을 입력하세요</source>
+        <translation>Type the subtitle</translation>
+    </message>
+    <message>
+        <source>가운데 텍스트</source>
+        <translation>Centred text</translation>
+    </message>
+    <message>
+        <source>모서리 배지</source>
+        <translation>Corner badge</translation>
+    </message>
+    <message>
+        <source>티커 - 파랑</source>
+        <translation>Ticker - blue</translation>
+    </message>
+    <message>
+        <source>속보</source>
+        <translation>Breaking</translation>
+    </message>
+    <message>
+        <source>VASK 뉴스 티커 · 여기에 소식을 입력하세요 · 자막은 오른쪽에서 왼쪽으로 흐릅니다</source>
+        <translation>VASK news ticker · Type your news here · The text scrolls from right to left</translation>
+    </message>
+    <message>
+        <source>티커 - 빨강</source>
+        <translation>Ticker - red</translation>
+    </message>
+    <message>
+        <source>시계</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>카운트다운</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>시작까지</source>
+        <translation>Starting in</translation>
+    </message>
+    <message>
+        <source>스코어보드</source>
+        <translation>Scoreboard</translation>
+    </message>
+    <message>
+        <source>홈</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>원정</source>
+        <translation>Away</translation>
+    </message>
+    <message>
+        <source>소셜 댓글</source>
+        <translation>Social comment</translation>
+    </message>
+    <message>
+        <source>프로필</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>시청자</source>
+        <translation>Viewer</translation>
+    </message>
+    <message>
+        <source>좋은 방송 감사합니다!</source>
+        <translation>Thanks for a great show!</translation>
+    </message>
+    <message>
+        <source>세로 로어서드</source>
+        <translation>Vertical lower third</translation>
+    </message>
+    <message>
+        <source>스윕 스팅어</source>
+        <translation>Sweep stinger</translation>
+    </message>
+    <message>
+        <source>분할 스팅어</source>
+        <translation>Split stinger</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 파랑</source>
+        <translation>Name caption - blue</translation>
+    </message>
+    <message>
+        <source>앵커</source>
+        <translation>Anchor</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 빨강</source>
+        <translation>Name caption - red</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 청록</source>
+        <translation>Name caption - teal</translation>
+    </message>
+    <message>
+        <source>이름·소속 자막</source>
+        <translation>Name and affiliation caption</translation>
+    </message>
+    <message>
+        <source>VASK 방송국</source>
+        <translation>VASK Broadcasting</translation>
+    </message>
+    <message>
+        <source>사진 이름 자막</source>
+        <translation>Name caption with photo</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 오른쪽</source>
+        <translation>Name caption - right</translation>
+    </message>
+    <message>
+        <source>심플 이름 자막</source>
+        <translation>Simple name caption</translation>
+    </message>
+    <message>
+        <source>VASK 방송국 기자</source>
+        <translation>Reporter, VASK Broadcasting</translation>
+    </message>
+    <message>
+        <source>심플 이름 자막 - 오른쪽</source>
+        <translation>Simple name caption - right</translation>
+    </message>
+    <message>
+        <source>심플 이름 자막 - 두 줄 직함</source>
+        <translation>Simple name caption - two-line role</translation>
+    </message>
+    <message>
+        <source>VASK 방송국
+보도국 기자</source>
+        <translation>VASK Broadcasting
+News reporter</translation>
+    </message>
+    <message>
+        <source>발언 자막</source>
+        <translation>Quote caption</translation>
+    </message>
+    <message>
+        <source>여기에 발언 내용을 입력하세요</source>
+        <translation>Type the quote here</translation>
+    </message>
+    <message>
+        <source>홍길동 / VASK 방송국</source>
+        <translation>Jane Doe / VASK Broadcasting</translation>
+    </message>
+    <message>
+        <source>뉴스 헤드라인 자막</source>
+        <translation>News headline caption</translation>
+    </message>
+    <message>
+        <source>뉴스</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>헤드라인을 입력하세요</source>
+        <translation>Type the headline</translation>
+    </message>
+    <message>
+        <source>속보 띠</source>
+        <translation>Breaking news strip</translation>
+    </message>
+    <message>
+        <source>속보 내용을 입력하세요</source>
+        <translation>Type the breaking news</translation>
+    </message>
+    <message>
+        <source>장소·날짜 태그</source>
+        <translation>Place and date tag</translation>
+    </message>
+    <message>
+        <source>서울 여의도</source>
+        <translation>Yeouido, Seoul</translation>
+    </message>
+    <message>
+        <source>기자 이름</source>
+        <translation>Reporter name</translation>
+    </message>
+    <message>
+        <source>홍길동 기자</source>
+        <translation>Jane Doe, reporter</translation>
+    </message>
+    <message>
+        <source>인터뷰 자막</source>
+        <translation>Interview caption</translation>
+    </message>
+    <message>
+        <source>홍길동 / 시민</source>
+        <translation>Jane Doe / Citizen</translation>
+    </message>
+    <message>
+        <source>인터뷰 내용을 입력하세요</source>
+        <translation>Type the interview text</translation>
+    </message>
+    <message>
+        <source>자료화면 표시</source>
+        <translation>Archive footage label</translation>
+    </message>
+    <message>
+        <source>자료화면</source>
+        <translation>Archive footage</translation>
+    </message>
+    <message>
+        <source>화면 제공·출처 표시</source>
+        <translation>Footage credit</translation>
+    </message>
+    <message>
+        <source>화면 제공: VASK</source>
+        <translation>Footage: VASK</translation>
+    </message>
+    <message>
+        <source>말풍선 - 왼쪽</source>
+        <translation>Speech bubble - left</translation>
+    </message>
+    <message>
+        <source>말풍선 내용</source>
+        <translation>Speech bubble text</translation>
+    </message>
+    <message>
+        <source>말풍선 - 오른쪽</source>
+        <translation>Speech bubble - right</translation>
+    </message>
+    <message>
+        <source>속마음 자막</source>
+        <translation>Inner thought caption</translation>
+    </message>
+    <message>
+        <source>강조 자막 - 노랑</source>
+        <translation>Emphasis caption - yellow</translation>
+    </message>
+    <message>
+        <source>강조 자막!</source>
+        <translation>Emphasis!</translation>
+    </message>
+    <message>
+        <source>강조 자막 - 분홍</source>
+        <translation>Emphasis caption - pink</translation>
+    </message>
+    <message>
+        <source>강조 자막 - 파랑</source>
+        <translation>Emphasis caption - blue</translation>
+    </message>
+    <message>
+        <source>토크 주제 카드</source>
+        <translation>Talk topic card</translation>
+    </message>
+    <message>
+        <source>오늘의 주제</source>
+        <translation>Today&apos;s topic</translation>
+    </message>
+    <message>
+        <source>주제를 입력하세요</source>
+        <translation>Type the topic</translation>
+    </message>
+    <message>
+        <source>게스트 소개 카드</source>
+        <translation>Guest card</translation>
+    </message>
+    <message>
+        <source>게스트 소개를 입력하세요</source>
+        <translation>Type the guest&apos;s introduction</translation>
+    </message>
+    <message>
+        <source>출연자 이름표</source>
+        <translation>Cast name tag</translation>
+    </message>
+    <message>
+        <source>대결 카드</source>
+        <translation>Versus card</translation>
+    </message>
+    <message>
+        <source>왼쪽 팀</source>
+        <translation>Left team</translation>
+    </message>
+    <message>
+        <source>오른쪽 팀</source>
+        <translation>Right team</translation>
+    </message>
+    <message>
+        <source>행사 타이틀</source>
+        <translation>Event title</translation>
+    </message>
+    <message>
+        <source>행사 이름</source>
+        <translation>Event name</translation>
+    </message>
+    <message>
+        <source>2026. 1. 1. · 서울</source>
+        <translation>Jan 1, 2026 · Seoul</translation>
+    </message>
+    <message>
+        <source>세션 타이틀</source>
+        <translation>Session title</translation>
+    </message>
+    <message>
+        <source>세션 1</source>
+        <translation>Session 1</translation>
+    </message>
+    <message>
+        <source>세션 제목을 입력하세요</source>
+        <translation>Type the session title</translation>
+    </message>
+    <message>
+        <source>발표자 이름</source>
+        <translation>Speaker name</translation>
+    </message>
+    <message>
+        <source>연사 소개</source>
+        <translation>Speaker introduction</translation>
+    </message>
+    <message>
+        <source>VASK 대표</source>
+        <translation>CEO, VASK</translation>
+    </message>
+    <message>
+        <source>행사 일정표</source>
+        <translation>Event agenda</translation>
+    </message>
+    <message>
+        <source>오늘의 일정</source>
+        <translation>Today&apos;s schedule</translation>
+    </message>
+    <message>
+        <source>10:00 개회
+10:30 기조 연설
+12:00 점심
+13:30 세션 1
+15:00 세션 2
+17:00 폐회</source>
+        <translation>10:00 Opening
+10:30 Keynote
+12:00 Lunch
+13:30 Session 1
+15:00 Session 2
+17:00 Closing</translation>
+    </message>
+    <message>
+        <source>Q&amp;A 질문</source>
+        <translation>Q&amp;A question</translation>
+    </message>
+    <message>
+        <source>질문 내용을 입력하세요</source>
+        <translation>Type the question</translation>
+    </message>
+    <message>
+        <source>질문자</source>
+        <translation>Asked by</translation>
+    </message>
+    <message>
+        <source>수상자 카드</source>
+        <translation>Award winner card</translation>
+    </message>
+    <message>
+        <source>대상</source>
+        <translation>Grand prize</translation>
+    </message>
+    <message>
+        <source>행사 카운트다운</source>
+        <translation>Event countdown</translation>
+    </message>
+    <message>
+        <source>행사 시작까지</source>
+        <translation>The event starts in</translation>
+    </message>
+    <message>
+        <source>설교 제목</source>
+        <translation>Sermon title</translation>
+    </message>
+    <message>
+        <source>본문 말씀 · 설교자</source>
+        <translation>Scripture · Preacher</translation>
+    </message>
+    <message>
+        <source>성경 구절 - 하단</source>
+        <translation>Bible verse - lower</translation>
+    </message>
+    <message>
+        <source>태초에 하나님이 천지를 창조하시니라</source>
+        <translation>In the beginning God created the heaven and the earth.</translation>
+    </message>
+    <message>
+        <source>창세기 1:1</source>
+        <translation>Genesis 1:1</translation>
+    </message>
+    <message>
+        <source>성경 구절 - 전체 화면</source>
+        <translation>Bible verse - full screen</translation>
+    </message>
+    <message>
+        <source>찬양 가사 - 하단</source>
+        <translation>Worship lyrics - lower</translation>
+    </message>
+    <message>
+        <source>찬양 가사를 입력하세요
+두 번째 줄</source>
+        <translation>Type the worship lyrics
+Second line</translation>
+    </message>
+    <message>
+        <source>찬양 가사 - 전체 화면</source>
+        <translation>Worship lyrics - full screen</translation>
+    </message>
+    <message>
+        <source>찬양 가사를 입력하세요
+두 번째 줄
+세 번째 줄</source>
+        <translation>Type the worship lyrics
+Second line
+Third line</translation>
+    </message>
+    <message>
+        <source>스코어 버그 - 기본</source>
+        <translation>Score bug - basic</translation>
+    </message>
+    <message>
+        <source>스코어 버그 - 사선</source>
+        <translation>Score bug - slanted</translation>
+    </message>
+    <message>
+        <source>야구 스코어 버그</source>
+        <translation>Baseball score bug</translation>
+    </message>
+    <message>
+        <source>1회초</source>
+        <translation>Top 1st</translation>
+    </message>
+    <message>
+        <source>0 아웃</source>
+        <translation>0 out</translation>
+    </message>
+    <message>
+        <source>선수 소개 카드</source>
+        <translation>Player card</translation>
+    </message>
+    <message>
+        <source>선수 사진</source>
+        <translation>Player photo</translation>
+    </message>
+    <message>
+        <source>공격수 · VASK FC</source>
+        <translation>Forward · VASK FC</translation>
+    </message>
+    <message>
+        <source>선수 교체</source>
+        <translation>Substitution</translation>
+    </message>
+    <message>
+        <source>들어오는 선수</source>
+        <translation>Player in</translation>
+    </message>
+    <message>
+        <source>나가는 선수</source>
+        <translation>Player out</translation>
+    </message>
+    <message>
+        <source>경기 시간 버그</source>
+        <translation>Match clock bug</translation>
+    </message>
+    <message>
+        <source>상품 정보</source>
+        <translation>Product information</translation>
+    </message>
+    <message>
+        <source>상품 사진</source>
+        <translation>Product photo</translation>
+    </message>
+    <message>
+        <source>상품 이름</source>
+        <translation>Product name</translation>
+    </message>
+    <message>
+        <source>39,000원</source>
+        <translation>$39.00</translation>
+    </message>
+    <message>
+        <source>19,900원</source>
+        <translation>$19.90</translation>
+    </message>
+    <message>
+        <source>지금 구매하기</source>
+        <translation>Buy now</translation>
+    </message>
+    <message>
+        <source>타임 특가</source>
+        <translation>Time-limited deal</translation>
+    </message>
+    <message>
+        <source>구독·좋아요 안내</source>
+        <translation>Subscribe and like reminder</translation>
+    </message>
+    <message>
+        <source>구독과 좋아요!</source>
+        <translation>Subscribe and like!</translation>
+    </message>
+    <message>
+        <source>채팅 하이라이트</source>
+        <translation>Chat highlight</translation>
+    </message>
+    <message>
+        <source>채팅 내용을 입력하세요</source>
+        <translation>Type the chat message</translation>
+    </message>
+    <message>
+        <source>곧 시작합니다</source>
+        <translation>Starting soon</translation>
+    </message>
+    <message>
+        <source>잠시만 기다려 주세요</source>
+        <translation>Please stand by</translation>
+    </message>
+    <message>
+        <source>잠시 후 돌아옵니다</source>
+        <translation>Be right back</translation>
+    </message>
+    <message>
+        <source>곧 다시 시작합니다</source>
+        <translation>We will be back shortly</translation>
+    </message>
+    <message>
+        <source>방송 종료</source>
+        <translation>End of broadcast</translation>
+    </message>
+    <message>
+        <source>시청해 주셔서 감사합니다</source>
+        <translation>Thank you for watching</translation>
+    </message>
+    <message>
+        <source>다음 방송에서 만나요</source>
+        <translation>See you next time</translation>
+    </message>
+    <message>
+        <source>곡 정보</source>
+        <translation>Song information</translation>
+    </message>
+    <message>
+        <source>곡 제목</source>
+        <translation>Song title</translation>
+    </message>
+    <message>
+        <source>아티스트</source>
+        <translation>Artist</translation>
+    </message>
+    <message>
+        <source>곡 정보 - 작사·작곡</source>
+        <translation>Song information - lyrics and music</translation>
+    </message>
+    <message>
+        <source>작사 홍길동 · 작곡 홍길동</source>
+        <translation>Lyrics Jane Doe · Music Jane Doe</translation>
+    </message>
+    <message>
+        <source>지금 나오는 곡</source>
+        <translation>Now playing</translation>
+    </message>
+    <message>
+        <source>곡 제목 - 아티스트</source>
+        <translation>Song title - Artist</translation>
+    </message>
+    <message>
+        <source>디지털 시계</source>
+        <translation>Digital clock</translation>
+    </message>
+    <message>
+        <source>날짜와 시계</source>
+        <translation>Date and clock</translation>
+    </message>
+    <message>
+        <source>{0:yyyy년 M월 d일 dddd}</source>
+        <translation>{0:dddd, MMMM d, yyyy}</translation>
+    </message>
+    <message>
+        <source>로고 버그</source>
+        <translation>Logo bug</translation>
+    </message>
+    <message>
+        <source>로고</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>SNS 계정</source>
+        <translation>Social media account</translation>
+    </message>
+    <message>
+        <source>QR·주소 태그</source>
+        <translation>QR and address tag</translation>
+    </message>
+    <message>
+        <source>세로 이름 자막</source>
+        <translation>Vertical name caption</translation>
+    </message>
+    <message>
+        <source>세로 발언 자막</source>
+        <translation>Vertical quote caption</translation>
+    </message>
+</context>
+<context>
     <name>Effects</name>
     <message>
         <source>페이드</source>
@@ -499,24 +1132,12 @@
         <translation>News</translation>
     </message>
     <message>
-        <source>토크</source>
-        <translation>Talk</translation>
-    </message>
-    <message>
         <source>행사</source>
         <translation>Event</translation>
     </message>
     <message>
-        <source>교회</source>
-        <translation>Church</translation>
-    </message>
-    <message>
         <source>스포츠</source>
         <translation>Sports</translation>
-    </message>
-    <message>
-        <source>라이브</source>
-        <translation>Live</translation>
     </message>
     <message>
         <source>음악</source>
@@ -525,6 +1146,18 @@
     <message>
         <source>기본</source>
         <translation>Basic</translation>
+    </message>
+    <message>
+        <source>토크·예능</source>
+        <translation>Talk &amp; entertainment</translation>
+    </message>
+    <message>
+        <source>예배</source>
+        <translation>Worship</translation>
+    </message>
+    <message>
+        <source>라이브·커머스</source>
+        <translation>Live &amp; commerce</translation>
     </message>
 </context>
 <context>

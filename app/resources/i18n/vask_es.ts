@@ -17,6 +17,639 @@
     </message>
 </context>
 <context>
+    <name>BuiltinTitles</name>
+    <message>
+        <source>로어서드 1 - 파랑</source>
+        <translation>Rótulo inferior 1 - azul</translation>
+    </message>
+    <message>
+        <source>홍길동</source>
+        <translation>Juan Pérez</translation>
+    </message>
+    <message>
+        <source>VASK 방송 제작</source>
+        <translation>Producción VASK</translation>
+    </message>
+    <message>
+        <source>로어서드 1 - 빨강</source>
+        <translation>Rótulo inferior 1 - rojo</translation>
+    </message>
+    <message>
+        <source>로어서드 2 - 이미지</source>
+        <translation>Rótulo inferior 2 - imagen</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>헤드라인 띠</source>
+        <translation>Franja de titular</translation>
+    </message>
+    <message>
+        <source>오늘의 주요 소식을 전해 드립니다</source>
+        <translation>Estas son las principales noticias del día</translation>
+    </message>
+    <message>
+        <source>전체 화면 타이틀</source>
+        <translation>Título a pantalla completa</translation>
+    </message>
+    <message>
+        <source>부제목을 입력하세요</source>
+        <translation>Escriba el subtítulo</translation>
+    </message>
+    <message>
+        <source>가운데 텍스트</source>
+        <translation>Texto centrado</translation>
+    </message>
+    <message>
+        <source>모서리 배지</source>
+        <translation>Insignia de esquina</translation>
+    </message>
+    <message>
+        <source>티커 - 파랑</source>
+        <translation>Rótulo móvil - azul</translation>
+    </message>
+    <message>
+        <source>속보</source>
+        <translation>Última hora</translation>
+    </message>
+    <message>
+        <source>VASK 뉴스 티커 · 여기에 소식을 입력하세요 · 자막은 오른쪽에서 왼쪽으로 흐릅니다</source>
+        <translation>Rótulo de noticias VASK · Escriba aquí sus noticias · El texto se desplaza de derecha a izquierda</translation>
+    </message>
+    <message>
+        <source>티커 - 빨강</source>
+        <translation>Rótulo móvil - rojo</translation>
+    </message>
+    <message>
+        <source>시계</source>
+        <translation>Reloj</translation>
+    </message>
+    <message>
+        <source>카운트다운</source>
+        <translation>Cuenta atrás</translation>
+    </message>
+    <message>
+        <source>시작까지</source>
+        <translation>Empieza en</translation>
+    </message>
+    <message>
+        <source>스코어보드</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>홈</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>원정</source>
+        <translation>Visitante</translation>
+    </message>
+    <message>
+        <source>소셜 댓글</source>
+        <translation>Comentario social</translation>
+    </message>
+    <message>
+        <source>프로필</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>시청자</source>
+        <translation>Espectador</translation>
+    </message>
+    <message>
+        <source>좋은 방송 감사합니다!</source>
+        <translation>¡Gracias por el gran programa!</translation>
+    </message>
+    <message>
+        <source>세로 로어서드</source>
+        <translation>Rótulo inferior vertical</translation>
+    </message>
+    <message>
+        <source>스윕 스팅어</source>
+        <translation>Transición de barrido</translation>
+    </message>
+    <message>
+        <source>분할 스팅어</source>
+        <translation>Transición dividida</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 파랑</source>
+        <translation>Rótulo de nombre - azul</translation>
+    </message>
+    <message>
+        <source>앵커</source>
+        <translation>Presentador</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 빨강</source>
+        <translation>Rótulo de nombre - rojo</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 청록</source>
+        <translation>Rótulo de nombre - verde azulado</translation>
+    </message>
+    <message>
+        <source>이름·소속 자막</source>
+        <translation>Nombre y afiliación</translation>
+    </message>
+    <message>
+        <source>VASK 방송국</source>
+        <translation>Cadena VASK</translation>
+    </message>
+    <message>
+        <source>사진 이름 자막</source>
+        <translation>Rótulo de nombre con foto</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 오른쪽</source>
+        <translation>Rótulo de nombre - derecha</translation>
+    </message>
+    <message>
+        <source>심플 이름 자막</source>
+        <translation>Rótulo de nombre sencillo</translation>
+    </message>
+    <message>
+        <source>VASK 방송국 기자</source>
+        <translation>Reportero de la cadena VASK</translation>
+    </message>
+    <message>
+        <source>심플 이름 자막 - 오른쪽</source>
+        <translation>Rótulo de nombre sencillo - derecha</translation>
+    </message>
+    <message>
+        <source>심플 이름 자막 - 두 줄 직함</source>
+        <translation>Rótulo de nombre sencillo - cargo en dos líneas</translation>
+    </message>
+    <message>
+        <source>VASK 방송국
+보도국 기자</source>
+        <translation>Cadena VASK
+Reportero de informativos</translation>
+    </message>
+    <message>
+        <source>발언 자막</source>
+        <translation>Rótulo de cita</translation>
+    </message>
+    <message>
+        <source>여기에 발언 내용을 입력하세요</source>
+        <translation>Escriba aquí la cita</translation>
+    </message>
+    <message>
+        <source>홍길동 / VASK 방송국</source>
+        <translation>Juan Pérez / Cadena VASK</translation>
+    </message>
+    <message>
+        <source>뉴스 헤드라인 자막</source>
+        <translation>Titular de noticias</translation>
+    </message>
+    <message>
+        <source>뉴스</source>
+        <translation>Noticias</translation>
+    </message>
+    <message>
+        <source>헤드라인을 입력하세요</source>
+        <translation>Escriba el titular</translation>
+    </message>
+    <message>
+        <source>속보 띠</source>
+        <translation>Franja de última hora</translation>
+    </message>
+    <message>
+        <source>속보 내용을 입력하세요</source>
+        <translation>Escriba la noticia de última hora</translation>
+    </message>
+    <message>
+        <source>장소·날짜 태그</source>
+        <translation>Lugar y fecha</translation>
+    </message>
+    <message>
+        <source>서울 여의도</source>
+        <translation>Yeouido, Seúl</translation>
+    </message>
+    <message>
+        <source>기자 이름</source>
+        <translation>Nombre del reportero</translation>
+    </message>
+    <message>
+        <source>홍길동 기자</source>
+        <translation>Juan Pérez, reportero</translation>
+    </message>
+    <message>
+        <source>인터뷰 자막</source>
+        <translation>Rótulo de entrevista</translation>
+    </message>
+    <message>
+        <source>홍길동 / 시민</source>
+        <translation>Juan Pérez / Ciudadano</translation>
+    </message>
+    <message>
+        <source>인터뷰 내용을 입력하세요</source>
+        <translation>Escriba el texto de la entrevista</translation>
+    </message>
+    <message>
+        <source>자료화면 표시</source>
+        <translation>Indicador de imágenes de archivo</translation>
+    </message>
+    <message>
+        <source>자료화면</source>
+        <translation>Imágenes de archivo</translation>
+    </message>
+    <message>
+        <source>화면 제공·출처 표시</source>
+        <translation>Crédito de imágenes</translation>
+    </message>
+    <message>
+        <source>화면 제공: VASK</source>
+        <translation>Imágenes: VASK</translation>
+    </message>
+    <message>
+        <source>말풍선 - 왼쪽</source>
+        <translation>Bocadillo - izquierda</translation>
+    </message>
+    <message>
+        <source>말풍선 내용</source>
+        <translation>Texto del bocadillo</translation>
+    </message>
+    <message>
+        <source>말풍선 - 오른쪽</source>
+        <translation>Bocadillo - derecha</translation>
+    </message>
+    <message>
+        <source>속마음 자막</source>
+        <translation>Rótulo de pensamiento</translation>
+    </message>
+    <message>
+        <source>강조 자막 - 노랑</source>
+        <translation>Rótulo destacado - amarillo</translation>
+    </message>
+    <message>
+        <source>강조 자막!</source>
+        <translation>¡Destacado!</translation>
+    </message>
+    <message>
+        <source>강조 자막 - 분홍</source>
+        <translation>Rótulo destacado - rosa</translation>
+    </message>
+    <message>
+        <source>강조 자막 - 파랑</source>
+        <translation>Rótulo destacado - azul</translation>
+    </message>
+    <message>
+        <source>토크 주제 카드</source>
+        <translation>Tarjeta de tema</translation>
+    </message>
+    <message>
+        <source>오늘의 주제</source>
+        <translation>Tema de hoy</translation>
+    </message>
+    <message>
+        <source>주제를 입력하세요</source>
+        <translation>Escriba el tema</translation>
+    </message>
+    <message>
+        <source>게스트 소개 카드</source>
+        <translation>Tarjeta de invitado</translation>
+    </message>
+    <message>
+        <source>게스트 소개를 입력하세요</source>
+        <translation>Escriba la presentación del invitado</translation>
+    </message>
+    <message>
+        <source>출연자 이름표</source>
+        <translation>Identificador de participante</translation>
+    </message>
+    <message>
+        <source>대결 카드</source>
+        <translation>Tarjeta de enfrentamiento</translation>
+    </message>
+    <message>
+        <source>왼쪽 팀</source>
+        <translation>Equipo izquierdo</translation>
+    </message>
+    <message>
+        <source>오른쪽 팀</source>
+        <translation>Equipo derecho</translation>
+    </message>
+    <message>
+        <source>행사 타이틀</source>
+        <translation>Título del evento</translation>
+    </message>
+    <message>
+        <source>행사 이름</source>
+        <translation>Nombre del evento</translation>
+    </message>
+    <message>
+        <source>2026. 1. 1. · 서울</source>
+        <translation>1 ene 2026 · Seúl</translation>
+    </message>
+    <message>
+        <source>세션 타이틀</source>
+        <translation>Título de sesión</translation>
+    </message>
+    <message>
+        <source>세션 1</source>
+        <translation>Sesión 1</translation>
+    </message>
+    <message>
+        <source>세션 제목을 입력하세요</source>
+        <translation>Escriba el título de la sesión</translation>
+    </message>
+    <message>
+        <source>발표자 이름</source>
+        <translation>Nombre del ponente</translation>
+    </message>
+    <message>
+        <source>연사 소개</source>
+        <translation>Presentación del ponente</translation>
+    </message>
+    <message>
+        <source>VASK 대표</source>
+        <translation>Director de VASK</translation>
+    </message>
+    <message>
+        <source>행사 일정표</source>
+        <translation>Agenda del evento</translation>
+    </message>
+    <message>
+        <source>오늘의 일정</source>
+        <translation>Programa de hoy</translation>
+    </message>
+    <message>
+        <source>10:00 개회
+10:30 기조 연설
+12:00 점심
+13:30 세션 1
+15:00 세션 2
+17:00 폐회</source>
+        <translation>10:00 Apertura
+10:30 Conferencia inaugural
+12:00 Almuerzo
+13:30 Sesión 1
+15:00 Sesión 2
+17:00 Clausura</translation>
+    </message>
+    <message>
+        <source>Q&amp;A 질문</source>
+        <translation>Pregunta de preguntas y respuestas</translation>
+    </message>
+    <message>
+        <source>질문 내용을 입력하세요</source>
+        <translation>Escriba la pregunta</translation>
+    </message>
+    <message>
+        <source>질문자</source>
+        <translation>Pregunta de</translation>
+    </message>
+    <message>
+        <source>수상자 카드</source>
+        <translation>Tarjeta de premiado</translation>
+    </message>
+    <message>
+        <source>대상</source>
+        <translation>Gran premio</translation>
+    </message>
+    <message>
+        <source>행사 카운트다운</source>
+        <translation>Cuenta atrás del evento</translation>
+    </message>
+    <message>
+        <source>행사 시작까지</source>
+        <translation>El evento empieza en</translation>
+    </message>
+    <message>
+        <source>설교 제목</source>
+        <translation>Título del sermón</translation>
+    </message>
+    <message>
+        <source>본문 말씀 · 설교자</source>
+        <translation>Texto bíblico · Predicador</translation>
+    </message>
+    <message>
+        <source>성경 구절 - 하단</source>
+        <translation>Versículo - inferior</translation>
+    </message>
+    <message>
+        <source>태초에 하나님이 천지를 창조하시니라</source>
+        <translation>En el principio creó Dios los cielos y la tierra.</translation>
+    </message>
+    <message>
+        <source>창세기 1:1</source>
+        <translation>Génesis 1:1</translation>
+    </message>
+    <message>
+        <source>성경 구절 - 전체 화면</source>
+        <translation>Versículo - pantalla completa</translation>
+    </message>
+    <message>
+        <source>찬양 가사 - 하단</source>
+        <translation>Letra de alabanza - inferior</translation>
+    </message>
+    <message>
+        <source>찬양 가사를 입력하세요
+두 번째 줄</source>
+        <translation>Escriba la letra
+Segunda línea</translation>
+    </message>
+    <message>
+        <source>찬양 가사 - 전체 화면</source>
+        <translation>Letra de alabanza - pantalla completa</translation>
+    </message>
+    <message>
+        <source>찬양 가사를 입력하세요
+두 번째 줄
+세 번째 줄</source>
+        <translation>Escriba la letra
+Segunda línea
+Tercera línea</translation>
+    </message>
+    <message>
+        <source>스코어 버그 - 기본</source>
+        <translation>Marcador compacto - básico</translation>
+    </message>
+    <message>
+        <source>스코어 버그 - 사선</source>
+        <translation>Marcador compacto - inclinado</translation>
+    </message>
+    <message>
+        <source>야구 스코어 버그</source>
+        <translation>Marcador de béisbol</translation>
+    </message>
+    <message>
+        <source>1회초</source>
+        <translation>Alta de la 1.ª</translation>
+    </message>
+    <message>
+        <source>0 아웃</source>
+        <translation>0 outs</translation>
+    </message>
+    <message>
+        <source>선수 소개 카드</source>
+        <translation>Tarjeta de jugador</translation>
+    </message>
+    <message>
+        <source>선수 사진</source>
+        <translation>Foto del jugador</translation>
+    </message>
+    <message>
+        <source>공격수 · VASK FC</source>
+        <translation>Delantero · VASK FC</translation>
+    </message>
+    <message>
+        <source>선수 교체</source>
+        <translation>Cambio de jugador</translation>
+    </message>
+    <message>
+        <source>들어오는 선수</source>
+        <translation>Entra</translation>
+    </message>
+    <message>
+        <source>나가는 선수</source>
+        <translation>Sale</translation>
+    </message>
+    <message>
+        <source>경기 시간 버그</source>
+        <translation>Reloj del partido</translation>
+    </message>
+    <message>
+        <source>상품 정보</source>
+        <translation>Información del producto</translation>
+    </message>
+    <message>
+        <source>상품 사진</source>
+        <translation>Foto del producto</translation>
+    </message>
+    <message>
+        <source>상품 이름</source>
+        <translation>Nombre del producto</translation>
+    </message>
+    <message>
+        <source>39,000원</source>
+        <translation>39,00 €</translation>
+    </message>
+    <message>
+        <source>19,900원</source>
+        <translation>19,90 €</translation>
+    </message>
+    <message>
+        <source>지금 구매하기</source>
+        <translation>Comprar ahora</translation>
+    </message>
+    <message>
+        <source>타임 특가</source>
+        <translation>Oferta por tiempo limitado</translation>
+    </message>
+    <message>
+        <source>구독·좋아요 안내</source>
+        <translation>Suscríbete y dale a me gusta</translation>
+    </message>
+    <message>
+        <source>구독과 좋아요!</source>
+        <translation>¡Suscríbete y dale a me gusta!</translation>
+    </message>
+    <message>
+        <source>채팅 하이라이트</source>
+        <translation>Chat destacado</translation>
+    </message>
+    <message>
+        <source>채팅 내용을 입력하세요</source>
+        <translation>Escriba el mensaje del chat</translation>
+    </message>
+    <message>
+        <source>곧 시작합니다</source>
+        <translation>Empezamos pronto</translation>
+    </message>
+    <message>
+        <source>잠시만 기다려 주세요</source>
+        <translation>Un momento, por favor</translation>
+    </message>
+    <message>
+        <source>잠시 후 돌아옵니다</source>
+        <translation>Volvemos enseguida</translation>
+    </message>
+    <message>
+        <source>곧 다시 시작합니다</source>
+        <translation>Volvemos en breve</translation>
+    </message>
+    <message>
+        <source>방송 종료</source>
+        <translation>Fin de la emisión</translation>
+    </message>
+    <message>
+        <source>시청해 주셔서 감사합니다</source>
+        <translation>Gracias por vernos</translation>
+    </message>
+    <message>
+        <source>다음 방송에서 만나요</source>
+        <translation>Hasta la próxima</translation>
+    </message>
+    <message>
+        <source>곡 정보</source>
+        <translation>Información de la canción</translation>
+    </message>
+    <message>
+        <source>곡 제목</source>
+        <translation>Título de la canción</translation>
+    </message>
+    <message>
+        <source>아티스트</source>
+        <translation>Artista</translation>
+    </message>
+    <message>
+        <source>곡 정보 - 작사·작곡</source>
+        <translation>Información de la canción - letra y música</translation>
+    </message>
+    <message>
+        <source>작사 홍길동 · 작곡 홍길동</source>
+        <translation>Letra Juan Pérez · Música Juan Pérez</translation>
+    </message>
+    <message>
+        <source>지금 나오는 곡</source>
+        <translation>Sonando ahora</translation>
+    </message>
+    <message>
+        <source>곡 제목 - 아티스트</source>
+        <translation>Título de la canción - Artista</translation>
+    </message>
+    <message>
+        <source>디지털 시계</source>
+        <translation>Reloj digital</translation>
+    </message>
+    <message>
+        <source>날짜와 시계</source>
+        <translation>Fecha y reloj</translation>
+    </message>
+    <message>
+        <source>{0:yyyy년 M월 d일 dddd}</source>
+        <translation>{0:dddd, d MMMM yyyy}</translation>
+    </message>
+    <message>
+        <source>로고 버그</source>
+        <translation>Mosca de logotipo</translation>
+    </message>
+    <message>
+        <source>로고</source>
+        <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>SNS 계정</source>
+        <translation>Cuenta de redes sociales</translation>
+    </message>
+    <message>
+        <source>QR·주소 태그</source>
+        <translation>Etiqueta de QR y dirección</translation>
+    </message>
+    <message>
+        <source>세로 이름 자막</source>
+        <translation>Rótulo de nombre vertical</translation>
+    </message>
+    <message>
+        <source>세로 발언 자막</source>
+        <translation>Rótulo de cita vertical</translation>
+    </message>
+</context>
+<context>
     <name>Effects</name>
     <message>
         <source>페이드</source>
@@ -499,24 +1132,12 @@
         <translation>Noticias</translation>
     </message>
     <message>
-        <source>토크</source>
-        <translation>Entrevista</translation>
-    </message>
-    <message>
         <source>행사</source>
         <translation>Evento</translation>
     </message>
     <message>
-        <source>교회</source>
-        <translation>Iglesia</translation>
-    </message>
-    <message>
         <source>스포츠</source>
         <translation>Deportes</translation>
-    </message>
-    <message>
-        <source>라이브</source>
-        <translation>Directo</translation>
     </message>
     <message>
         <source>음악</source>
@@ -525,6 +1146,18 @@
     <message>
         <source>기본</source>
         <translation>Básico</translation>
+    </message>
+    <message>
+        <source>토크·예능</source>
+        <translation>Entrevistas y variedades</translation>
+    </message>
+    <message>
+        <source>예배</source>
+        <translation>Culto</translation>
+    </message>
+    <message>
+        <source>라이브·커머스</source>
+        <translation>Directo y comercio</translation>
     </message>
 </context>
 <context>

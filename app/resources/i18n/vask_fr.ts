@@ -17,6 +17,639 @@
     </message>
 </context>
 <context>
+    <name>BuiltinTitles</name>
+    <message>
+        <source>로어서드 1 - 파랑</source>
+        <translation>Bandeau bas 1 - bleu</translation>
+    </message>
+    <message>
+        <source>홍길동</source>
+        <translation>Jean Dupont</translation>
+    </message>
+    <message>
+        <source>VASK 방송 제작</source>
+        <translation>Production VASK</translation>
+    </message>
+    <message>
+        <source>로어서드 1 - 빨강</source>
+        <translation>Bandeau bas 1 - rouge</translation>
+    </message>
+    <message>
+        <source>로어서드 2 - 이미지</source>
+        <translation>Bandeau bas 2 - image</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>헤드라인 띠</source>
+        <translation>Bandeau de titre</translation>
+    </message>
+    <message>
+        <source>오늘의 주요 소식을 전해 드립니다</source>
+        <translation>Voici les principales informations du jour</translation>
+    </message>
+    <message>
+        <source>전체 화면 타이틀</source>
+        <translation>Titre plein écran</translation>
+    </message>
+    <message>
+        <source>부제목을 입력하세요</source>
+        <translation>Saisissez le sous-titre</translation>
+    </message>
+    <message>
+        <source>가운데 텍스트</source>
+        <translation>Texte centré</translation>
+    </message>
+    <message>
+        <source>모서리 배지</source>
+        <translation>Badge d&apos;angle</translation>
+    </message>
+    <message>
+        <source>티커 - 파랑</source>
+        <translation>Défilant - bleu</translation>
+    </message>
+    <message>
+        <source>속보</source>
+        <translation>Flash info</translation>
+    </message>
+    <message>
+        <source>VASK 뉴스 티커 · 여기에 소식을 입력하세요 · 자막은 오른쪽에서 왼쪽으로 흐릅니다</source>
+        <translation>Bandeau d&apos;actualités VASK · Saisissez vos nouvelles ici · Le texte défile de droite à gauche</translation>
+    </message>
+    <message>
+        <source>티커 - 빨강</source>
+        <translation>Défilant - rouge</translation>
+    </message>
+    <message>
+        <source>시계</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>카운트다운</source>
+        <translation>Compte à rebours</translation>
+    </message>
+    <message>
+        <source>시작까지</source>
+        <translation>Début dans</translation>
+    </message>
+    <message>
+        <source>스코어보드</source>
+        <translation>Tableau des scores</translation>
+    </message>
+    <message>
+        <source>홈</source>
+        <translation>Domicile</translation>
+    </message>
+    <message>
+        <source>원정</source>
+        <translation>Extérieur</translation>
+    </message>
+    <message>
+        <source>소셜 댓글</source>
+        <translation>Commentaire social</translation>
+    </message>
+    <message>
+        <source>프로필</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>시청자</source>
+        <translation>Spectateur</translation>
+    </message>
+    <message>
+        <source>좋은 방송 감사합니다!</source>
+        <translation>Merci pour cette belle émission !</translation>
+    </message>
+    <message>
+        <source>세로 로어서드</source>
+        <translation>Bandeau bas vertical</translation>
+    </message>
+    <message>
+        <source>스윕 스팅어</source>
+        <translation>Transition balayage</translation>
+    </message>
+    <message>
+        <source>분할 스팅어</source>
+        <translation>Transition partagée</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 파랑</source>
+        <translation>Sous-titre de nom - bleu</translation>
+    </message>
+    <message>
+        <source>앵커</source>
+        <translation>Présentateur</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 빨강</source>
+        <translation>Sous-titre de nom - rouge</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 청록</source>
+        <translation>Sous-titre de nom - sarcelle</translation>
+    </message>
+    <message>
+        <source>이름·소속 자막</source>
+        <translation>Nom et affiliation</translation>
+    </message>
+    <message>
+        <source>VASK 방송국</source>
+        <translation>Chaîne VASK</translation>
+    </message>
+    <message>
+        <source>사진 이름 자막</source>
+        <translation>Nom avec photo</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 오른쪽</source>
+        <translation>Sous-titre de nom - droite</translation>
+    </message>
+    <message>
+        <source>심플 이름 자막</source>
+        <translation>Nom simple</translation>
+    </message>
+    <message>
+        <source>VASK 방송국 기자</source>
+        <translation>Reporter, chaîne VASK</translation>
+    </message>
+    <message>
+        <source>심플 이름 자막 - 오른쪽</source>
+        <translation>Nom simple - droite</translation>
+    </message>
+    <message>
+        <source>심플 이름 자막 - 두 줄 직함</source>
+        <translation>Nom simple - fonction sur deux lignes</translation>
+    </message>
+    <message>
+        <source>VASK 방송국
+보도국 기자</source>
+        <translation>Chaîne VASK
+Reporter de la rédaction</translation>
+    </message>
+    <message>
+        <source>발언 자막</source>
+        <translation>Citation</translation>
+    </message>
+    <message>
+        <source>여기에 발언 내용을 입력하세요</source>
+        <translation>Saisissez la citation ici</translation>
+    </message>
+    <message>
+        <source>홍길동 / VASK 방송국</source>
+        <translation>Jean Dupont / Chaîne VASK</translation>
+    </message>
+    <message>
+        <source>뉴스 헤드라인 자막</source>
+        <translation>Titre d&apos;actualité</translation>
+    </message>
+    <message>
+        <source>뉴스</source>
+        <translation>Actualités</translation>
+    </message>
+    <message>
+        <source>헤드라인을 입력하세요</source>
+        <translation>Saisissez le titre</translation>
+    </message>
+    <message>
+        <source>속보 띠</source>
+        <translation>Bandeau flash info</translation>
+    </message>
+    <message>
+        <source>속보 내용을 입력하세요</source>
+        <translation>Saisissez le flash info</translation>
+    </message>
+    <message>
+        <source>장소·날짜 태그</source>
+        <translation>Lieu et date</translation>
+    </message>
+    <message>
+        <source>서울 여의도</source>
+        <translation>Yeouido, Séoul</translation>
+    </message>
+    <message>
+        <source>기자 이름</source>
+        <translation>Nom du reporter</translation>
+    </message>
+    <message>
+        <source>홍길동 기자</source>
+        <translation>Jean Dupont, reporter</translation>
+    </message>
+    <message>
+        <source>인터뷰 자막</source>
+        <translation>Sous-titre d&apos;interview</translation>
+    </message>
+    <message>
+        <source>홍길동 / 시민</source>
+        <translation>Jean Dupont / Citoyen</translation>
+    </message>
+    <message>
+        <source>인터뷰 내용을 입력하세요</source>
+        <translation>Saisissez le texte de l&apos;interview</translation>
+    </message>
+    <message>
+        <source>자료화면 표시</source>
+        <translation>Mention images d&apos;archives</translation>
+    </message>
+    <message>
+        <source>자료화면</source>
+        <translation>Images d&apos;archives</translation>
+    </message>
+    <message>
+        <source>화면 제공·출처 표시</source>
+        <translation>Crédit des images</translation>
+    </message>
+    <message>
+        <source>화면 제공: VASK</source>
+        <translation>Images : VASK</translation>
+    </message>
+    <message>
+        <source>말풍선 - 왼쪽</source>
+        <translation>Bulle - gauche</translation>
+    </message>
+    <message>
+        <source>말풍선 내용</source>
+        <translation>Texte de la bulle</translation>
+    </message>
+    <message>
+        <source>말풍선 - 오른쪽</source>
+        <translation>Bulle - droite</translation>
+    </message>
+    <message>
+        <source>속마음 자막</source>
+        <translation>Pensée intérieure</translation>
+    </message>
+    <message>
+        <source>강조 자막 - 노랑</source>
+        <translation>Texte d&apos;accent - jaune</translation>
+    </message>
+    <message>
+        <source>강조 자막!</source>
+        <translation>Texte d&apos;accent !</translation>
+    </message>
+    <message>
+        <source>강조 자막 - 분홍</source>
+        <translation>Texte d&apos;accent - rose</translation>
+    </message>
+    <message>
+        <source>강조 자막 - 파랑</source>
+        <translation>Texte d&apos;accent - bleu</translation>
+    </message>
+    <message>
+        <source>토크 주제 카드</source>
+        <translation>Carte de sujet</translation>
+    </message>
+    <message>
+        <source>오늘의 주제</source>
+        <translation>Sujet du jour</translation>
+    </message>
+    <message>
+        <source>주제를 입력하세요</source>
+        <translation>Saisissez le sujet</translation>
+    </message>
+    <message>
+        <source>게스트 소개 카드</source>
+        <translation>Carte d&apos;invité</translation>
+    </message>
+    <message>
+        <source>게스트 소개를 입력하세요</source>
+        <translation>Saisissez la présentation de l&apos;invité</translation>
+    </message>
+    <message>
+        <source>출연자 이름표</source>
+        <translation>Badge de participant</translation>
+    </message>
+    <message>
+        <source>대결 카드</source>
+        <translation>Carte de duel</translation>
+    </message>
+    <message>
+        <source>왼쪽 팀</source>
+        <translation>Équipe de gauche</translation>
+    </message>
+    <message>
+        <source>오른쪽 팀</source>
+        <translation>Équipe de droite</translation>
+    </message>
+    <message>
+        <source>행사 타이틀</source>
+        <translation>Titre d&apos;événement</translation>
+    </message>
+    <message>
+        <source>행사 이름</source>
+        <translation>Nom de l&apos;événement</translation>
+    </message>
+    <message>
+        <source>2026. 1. 1. · 서울</source>
+        <translation>1er janv. 2026 · Séoul</translation>
+    </message>
+    <message>
+        <source>세션 타이틀</source>
+        <translation>Titre de session</translation>
+    </message>
+    <message>
+        <source>세션 1</source>
+        <translation>Session 1</translation>
+    </message>
+    <message>
+        <source>세션 제목을 입력하세요</source>
+        <translation>Saisissez le titre de la session</translation>
+    </message>
+    <message>
+        <source>발표자 이름</source>
+        <translation>Nom de l&apos;intervenant</translation>
+    </message>
+    <message>
+        <source>연사 소개</source>
+        <translation>Présentation de l&apos;intervenant</translation>
+    </message>
+    <message>
+        <source>VASK 대표</source>
+        <translation>PDG de VASK</translation>
+    </message>
+    <message>
+        <source>행사 일정표</source>
+        <translation>Programme de l&apos;événement</translation>
+    </message>
+    <message>
+        <source>오늘의 일정</source>
+        <translation>Programme du jour</translation>
+    </message>
+    <message>
+        <source>10:00 개회
+10:30 기조 연설
+12:00 점심
+13:30 세션 1
+15:00 세션 2
+17:00 폐회</source>
+        <translation>10:00 Ouverture
+10:30 Discours d&apos;ouverture
+12:00 Déjeuner
+13:30 Session 1
+15:00 Session 2
+17:00 Clôture</translation>
+    </message>
+    <message>
+        <source>Q&amp;A 질문</source>
+        <translation>Question Q&amp;R</translation>
+    </message>
+    <message>
+        <source>질문 내용을 입력하세요</source>
+        <translation>Saisissez la question</translation>
+    </message>
+    <message>
+        <source>질문자</source>
+        <translation>Question de</translation>
+    </message>
+    <message>
+        <source>수상자 카드</source>
+        <translation>Carte du lauréat</translation>
+    </message>
+    <message>
+        <source>대상</source>
+        <translation>Grand prix</translation>
+    </message>
+    <message>
+        <source>행사 카운트다운</source>
+        <translation>Compte à rebours de l&apos;événement</translation>
+    </message>
+    <message>
+        <source>행사 시작까지</source>
+        <translation>L&apos;événement commence dans</translation>
+    </message>
+    <message>
+        <source>설교 제목</source>
+        <translation>Titre du sermon</translation>
+    </message>
+    <message>
+        <source>본문 말씀 · 설교자</source>
+        <translation>Texte biblique · Prédicateur</translation>
+    </message>
+    <message>
+        <source>성경 구절 - 하단</source>
+        <translation>Verset biblique - bas</translation>
+    </message>
+    <message>
+        <source>태초에 하나님이 천지를 창조하시니라</source>
+        <translation>Au commencement, Dieu créa les cieux et la terre.</translation>
+    </message>
+    <message>
+        <source>창세기 1:1</source>
+        <translation>Genèse 1:1</translation>
+    </message>
+    <message>
+        <source>성경 구절 - 전체 화면</source>
+        <translation>Verset biblique - plein écran</translation>
+    </message>
+    <message>
+        <source>찬양 가사 - 하단</source>
+        <translation>Paroles de louange - bas</translation>
+    </message>
+    <message>
+        <source>찬양 가사를 입력하세요
+두 번째 줄</source>
+        <translation>Saisissez les paroles
+Deuxième ligne</translation>
+    </message>
+    <message>
+        <source>찬양 가사 - 전체 화면</source>
+        <translation>Paroles de louange - plein écran</translation>
+    </message>
+    <message>
+        <source>찬양 가사를 입력하세요
+두 번째 줄
+세 번째 줄</source>
+        <translation>Saisissez les paroles
+Deuxième ligne
+Troisième ligne</translation>
+    </message>
+    <message>
+        <source>스코어 버그 - 기본</source>
+        <translation>Score - simple</translation>
+    </message>
+    <message>
+        <source>스코어 버그 - 사선</source>
+        <translation>Score - oblique</translation>
+    </message>
+    <message>
+        <source>야구 스코어 버그</source>
+        <translation>Score de baseball</translation>
+    </message>
+    <message>
+        <source>1회초</source>
+        <translation>1re manche, début</translation>
+    </message>
+    <message>
+        <source>0 아웃</source>
+        <translation>0 retrait</translation>
+    </message>
+    <message>
+        <source>선수 소개 카드</source>
+        <translation>Carte du joueur</translation>
+    </message>
+    <message>
+        <source>선수 사진</source>
+        <translation>Photo du joueur</translation>
+    </message>
+    <message>
+        <source>공격수 · VASK FC</source>
+        <translation>Attaquant · VASK FC</translation>
+    </message>
+    <message>
+        <source>선수 교체</source>
+        <translation>Remplacement</translation>
+    </message>
+    <message>
+        <source>들어오는 선수</source>
+        <translation>Joueur entrant</translation>
+    </message>
+    <message>
+        <source>나가는 선수</source>
+        <translation>Joueur sortant</translation>
+    </message>
+    <message>
+        <source>경기 시간 버그</source>
+        <translation>Chrono du match</translation>
+    </message>
+    <message>
+        <source>상품 정보</source>
+        <translation>Informations produit</translation>
+    </message>
+    <message>
+        <source>상품 사진</source>
+        <translation>Photo du produit</translation>
+    </message>
+    <message>
+        <source>상품 이름</source>
+        <translation>Nom du produit</translation>
+    </message>
+    <message>
+        <source>39,000원</source>
+        <translation>39,00 €</translation>
+    </message>
+    <message>
+        <source>19,900원</source>
+        <translation>19,90 €</translation>
+    </message>
+    <message>
+        <source>지금 구매하기</source>
+        <translation>Acheter maintenant</translation>
+    </message>
+    <message>
+        <source>타임 특가</source>
+        <translation>Offre limitée</translation>
+    </message>
+    <message>
+        <source>구독·좋아요 안내</source>
+        <translation>Abonnez-vous et aimez</translation>
+    </message>
+    <message>
+        <source>구독과 좋아요!</source>
+        <translation>Abonnez-vous et aimez !</translation>
+    </message>
+    <message>
+        <source>채팅 하이라이트</source>
+        <translation>Message mis en avant</translation>
+    </message>
+    <message>
+        <source>채팅 내용을 입력하세요</source>
+        <translation>Saisissez le message du chat</translation>
+    </message>
+    <message>
+        <source>곧 시작합니다</source>
+        <translation>Début imminent</translation>
+    </message>
+    <message>
+        <source>잠시만 기다려 주세요</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>잠시 후 돌아옵니다</source>
+        <translation>De retour dans un instant</translation>
+    </message>
+    <message>
+        <source>곧 다시 시작합니다</source>
+        <translation>Nous reprenons bientôt</translation>
+    </message>
+    <message>
+        <source>방송 종료</source>
+        <translation>Fin de l&apos;émission</translation>
+    </message>
+    <message>
+        <source>시청해 주셔서 감사합니다</source>
+        <translation>Merci de nous avoir suivis</translation>
+    </message>
+    <message>
+        <source>다음 방송에서 만나요</source>
+        <translation>À la prochaine</translation>
+    </message>
+    <message>
+        <source>곡 정보</source>
+        <translation>Informations du morceau</translation>
+    </message>
+    <message>
+        <source>곡 제목</source>
+        <translation>Titre du morceau</translation>
+    </message>
+    <message>
+        <source>아티스트</source>
+        <translation>Artiste</translation>
+    </message>
+    <message>
+        <source>곡 정보 - 작사·작곡</source>
+        <translation>Informations du morceau - paroles et musique</translation>
+    </message>
+    <message>
+        <source>작사 홍길동 · 작곡 홍길동</source>
+        <translation>Paroles Jean Dupont · Musique Jean Dupont</translation>
+    </message>
+    <message>
+        <source>지금 나오는 곡</source>
+        <translation>En cours de lecture</translation>
+    </message>
+    <message>
+        <source>곡 제목 - 아티스트</source>
+        <translation>Titre du morceau - Artiste</translation>
+    </message>
+    <message>
+        <source>디지털 시계</source>
+        <translation>Horloge numérique</translation>
+    </message>
+    <message>
+        <source>날짜와 시계</source>
+        <translation>Date et horloge</translation>
+    </message>
+    <message>
+        <source>{0:yyyy년 M월 d일 dddd}</source>
+        <translation>{0:dddd d MMMM yyyy}</translation>
+    </message>
+    <message>
+        <source>로고 버그</source>
+        <translation>Logo incrusté</translation>
+    </message>
+    <message>
+        <source>로고</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>SNS 계정</source>
+        <translation>Compte de réseau social</translation>
+    </message>
+    <message>
+        <source>QR·주소 태그</source>
+        <translation>QR et adresse</translation>
+    </message>
+    <message>
+        <source>세로 이름 자막</source>
+        <translation>Nom vertical</translation>
+    </message>
+    <message>
+        <source>세로 발언 자막</source>
+        <translation>Citation verticale</translation>
+    </message>
+</context>
+<context>
     <name>Effects</name>
     <message>
         <source>페이드</source>
@@ -499,24 +1132,12 @@
         <translation>Actualités</translation>
     </message>
     <message>
-        <source>토크</source>
-        <translation>Talk-show</translation>
-    </message>
-    <message>
         <source>행사</source>
         <translation>Événement</translation>
     </message>
     <message>
-        <source>교회</source>
-        <translation>Église</translation>
-    </message>
-    <message>
         <source>스포츠</source>
         <translation>Sport</translation>
-    </message>
-    <message>
-        <source>라이브</source>
-        <translation>Direct</translation>
     </message>
     <message>
         <source>음악</source>
@@ -525,6 +1146,18 @@
     <message>
         <source>기본</source>
         <translation>Basique</translation>
+    </message>
+    <message>
+        <source>토크·예능</source>
+        <translation>Talk &amp; divertissement</translation>
+    </message>
+    <message>
+        <source>예배</source>
+        <translation>Culte</translation>
+    </message>
+    <message>
+        <source>라이브·커머스</source>
+        <translation>Live &amp; commerce</translation>
     </message>
 </context>
 <context>
@@ -5209,7 +5842,7 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
     </message>
     <message>
         <source>채널·페이지명 (선택, 송출 상태 줄에 표시)</source>
-        <translation>Chaîne ou page (facultatif, ligne d<translation>Nom de chaîne ou de page (facultatif, affiché dans la ligne d&apos;état)</translation>apos;état)</translation>
+        <translation>Chaîne ou page (facultatif, ligne d&apos;état)</translation>
     </message>
     <message>
         <source>T-바 아래 송출 상태 줄에 서비스 이름과 함께 보입니다. 스트림 키로 보내는 목적지는 채널 이름을 알 수 없어 직접 적습니다.</source>

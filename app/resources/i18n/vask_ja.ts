@@ -17,6 +17,639 @@
     </message>
 </context>
 <context>
+    <name>BuiltinTitles</name>
+    <message>
+        <source>로어서드 1 - 파랑</source>
+        <translation>ロワーサード1 - 青</translation>
+    </message>
+    <message>
+        <source>홍길동</source>
+        <translation>山田太郎</translation>
+    </message>
+    <message>
+        <source>VASK 방송 제작</source>
+        <translation>VASK 放送制作</translation>
+    </message>
+    <message>
+        <source>로어서드 1 - 빨강</source>
+        <translation>ロワーサード1 - 赤</translation>
+    </message>
+    <message>
+        <source>로어서드 2 - 이미지</source>
+        <translation>ロワーサード2 - 画像</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>헤드라인 띠</source>
+        <translation>見出し帯</translation>
+    </message>
+    <message>
+        <source>오늘의 주요 소식을 전해 드립니다</source>
+        <translation>今日の主なニュースをお伝えします</translation>
+    </message>
+    <message>
+        <source>전체 화면 타이틀</source>
+        <translation>全画面タイトル</translation>
+    </message>
+    <message>
+        <source>부제목을 입력하세요</source>
+        <translation>サブタイトルを入力してください</translation>
+    </message>
+    <message>
+        <source>가운데 텍스트</source>
+        <translation>中央テキスト</translation>
+    </message>
+    <message>
+        <source>모서리 배지</source>
+        <translation>コーナーバッジ</translation>
+    </message>
+    <message>
+        <source>티커 - 파랑</source>
+        <translation>ティッカー - 青</translation>
+    </message>
+    <message>
+        <source>속보</source>
+        <translation>速報</translation>
+    </message>
+    <message>
+        <source>VASK 뉴스 티커 · 여기에 소식을 입력하세요 · 자막은 오른쪽에서 왼쪽으로 흐릅니다</source>
+        <translation>VASKニュースティッカー · ここにニュースを入力してください · 文字は右から左へ流れます</translation>
+    </message>
+    <message>
+        <source>티커 - 빨강</source>
+        <translation>ティッカー - 赤</translation>
+    </message>
+    <message>
+        <source>시계</source>
+        <translation>時計</translation>
+    </message>
+    <message>
+        <source>카운트다운</source>
+        <translation>カウントダウン</translation>
+    </message>
+    <message>
+        <source>시작까지</source>
+        <translation>開始まで</translation>
+    </message>
+    <message>
+        <source>스코어보드</source>
+        <translation>スコアボード</translation>
+    </message>
+    <message>
+        <source>홈</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>원정</source>
+        <translation>アウェイ</translation>
+    </message>
+    <message>
+        <source>소셜 댓글</source>
+        <translation>ソーシャルコメント</translation>
+    </message>
+    <message>
+        <source>프로필</source>
+        <translation>プロフィール</translation>
+    </message>
+    <message>
+        <source>시청자</source>
+        <translation>視聴者</translation>
+    </message>
+    <message>
+        <source>좋은 방송 감사합니다!</source>
+        <translation>素敵な放送をありがとう！</translation>
+    </message>
+    <message>
+        <source>세로 로어서드</source>
+        <translation>縦型ロワーサード</translation>
+    </message>
+    <message>
+        <source>스윕 스팅어</source>
+        <translation>スイープスティンガー</translation>
+    </message>
+    <message>
+        <source>분할 스팅어</source>
+        <translation>分割スティンガー</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 파랑</source>
+        <translation>名前テロップ - 青</translation>
+    </message>
+    <message>
+        <source>앵커</source>
+        <translation>キャスター</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 빨강</source>
+        <translation>名前テロップ - 赤</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 청록</source>
+        <translation>名前テロップ - 青緑</translation>
+    </message>
+    <message>
+        <source>이름·소속 자막</source>
+        <translation>名前・所属テロップ</translation>
+    </message>
+    <message>
+        <source>VASK 방송국</source>
+        <translation>VASK 放送局</translation>
+    </message>
+    <message>
+        <source>사진 이름 자막</source>
+        <translation>写真付き名前テロップ</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 오른쪽</source>
+        <translation>名前テロップ - 右</translation>
+    </message>
+    <message>
+        <source>심플 이름 자막</source>
+        <translation>シンプル名前テロップ</translation>
+    </message>
+    <message>
+        <source>VASK 방송국 기자</source>
+        <translation>VASK 放送局 記者</translation>
+    </message>
+    <message>
+        <source>심플 이름 자막 - 오른쪽</source>
+        <translation>シンプル名前テロップ - 右</translation>
+    </message>
+    <message>
+        <source>심플 이름 자막 - 두 줄 직함</source>
+        <translation>シンプル名前テロップ - 2行肩書き</translation>
+    </message>
+    <message>
+        <source>VASK 방송국
+보도국 기자</source>
+        <translation>VASK 放送局
+報道局 記者</translation>
+    </message>
+    <message>
+        <source>발언 자막</source>
+        <translation>発言テロップ</translation>
+    </message>
+    <message>
+        <source>여기에 발언 내용을 입력하세요</source>
+        <translation>ここに発言内容を入力してください</translation>
+    </message>
+    <message>
+        <source>홍길동 / VASK 방송국</source>
+        <translation>山田太郎 / VASK 放送局</translation>
+    </message>
+    <message>
+        <source>뉴스 헤드라인 자막</source>
+        <translation>ニュース見出しテロップ</translation>
+    </message>
+    <message>
+        <source>뉴스</source>
+        <translation>ニュース</translation>
+    </message>
+    <message>
+        <source>헤드라인을 입력하세요</source>
+        <translation>見出しを入力してください</translation>
+    </message>
+    <message>
+        <source>속보 띠</source>
+        <translation>速報帯</translation>
+    </message>
+    <message>
+        <source>속보 내용을 입력하세요</source>
+        <translation>速報の内容を入力してください</translation>
+    </message>
+    <message>
+        <source>장소·날짜 태그</source>
+        <translation>場所・日付タグ</translation>
+    </message>
+    <message>
+        <source>서울 여의도</source>
+        <translation>ソウル 汝矣島</translation>
+    </message>
+    <message>
+        <source>기자 이름</source>
+        <translation>記者名</translation>
+    </message>
+    <message>
+        <source>홍길동 기자</source>
+        <translation>山田太郎 記者</translation>
+    </message>
+    <message>
+        <source>인터뷰 자막</source>
+        <translation>インタビューテロップ</translation>
+    </message>
+    <message>
+        <source>홍길동 / 시민</source>
+        <translation>山田太郎 / 市民</translation>
+    </message>
+    <message>
+        <source>인터뷰 내용을 입력하세요</source>
+        <translation>インタビュー内容を入力してください</translation>
+    </message>
+    <message>
+        <source>자료화면 표시</source>
+        <translation>資料映像表示</translation>
+    </message>
+    <message>
+        <source>자료화면</source>
+        <translation>資料映像</translation>
+    </message>
+    <message>
+        <source>화면 제공·출처 표시</source>
+        <translation>映像提供・出典表示</translation>
+    </message>
+    <message>
+        <source>화면 제공: VASK</source>
+        <translation>映像提供: VASK</translation>
+    </message>
+    <message>
+        <source>말풍선 - 왼쪽</source>
+        <translation>吹き出し - 左</translation>
+    </message>
+    <message>
+        <source>말풍선 내용</source>
+        <translation>吹き出しの内容</translation>
+    </message>
+    <message>
+        <source>말풍선 - 오른쪽</source>
+        <translation>吹き出し - 右</translation>
+    </message>
+    <message>
+        <source>속마음 자막</source>
+        <translation>心の声テロップ</translation>
+    </message>
+    <message>
+        <source>강조 자막 - 노랑</source>
+        <translation>強調テロップ - 黄</translation>
+    </message>
+    <message>
+        <source>강조 자막!</source>
+        <translation>強調テロップ！</translation>
+    </message>
+    <message>
+        <source>강조 자막 - 분홍</source>
+        <translation>強調テロップ - ピンク</translation>
+    </message>
+    <message>
+        <source>강조 자막 - 파랑</source>
+        <translation>強調テロップ - 青</translation>
+    </message>
+    <message>
+        <source>토크 주제 카드</source>
+        <translation>トークテーマカード</translation>
+    </message>
+    <message>
+        <source>오늘의 주제</source>
+        <translation>今日のテーマ</translation>
+    </message>
+    <message>
+        <source>주제를 입력하세요</source>
+        <translation>テーマを入力してください</translation>
+    </message>
+    <message>
+        <source>게스트 소개 카드</source>
+        <translation>ゲスト紹介カード</translation>
+    </message>
+    <message>
+        <source>게스트 소개를 입력하세요</source>
+        <translation>ゲスト紹介を入力してください</translation>
+    </message>
+    <message>
+        <source>출연자 이름표</source>
+        <translation>出演者名札</translation>
+    </message>
+    <message>
+        <source>대결 카드</source>
+        <translation>対決カード</translation>
+    </message>
+    <message>
+        <source>왼쪽 팀</source>
+        <translation>左チーム</translation>
+    </message>
+    <message>
+        <source>오른쪽 팀</source>
+        <translation>右チーム</translation>
+    </message>
+    <message>
+        <source>행사 타이틀</source>
+        <translation>イベントタイトル</translation>
+    </message>
+    <message>
+        <source>행사 이름</source>
+        <translation>イベント名</translation>
+    </message>
+    <message>
+        <source>2026. 1. 1. · 서울</source>
+        <translation>2026年1月1日 · ソウル</translation>
+    </message>
+    <message>
+        <source>세션 타이틀</source>
+        <translation>セッションタイトル</translation>
+    </message>
+    <message>
+        <source>세션 1</source>
+        <translation>セッション1</translation>
+    </message>
+    <message>
+        <source>세션 제목을 입력하세요</source>
+        <translation>セッションタイトルを入力してください</translation>
+    </message>
+    <message>
+        <source>발표자 이름</source>
+        <translation>発表者名</translation>
+    </message>
+    <message>
+        <source>연사 소개</source>
+        <translation>講演者紹介</translation>
+    </message>
+    <message>
+        <source>VASK 대표</source>
+        <translation>VASK 代表</translation>
+    </message>
+    <message>
+        <source>행사 일정표</source>
+        <translation>イベントスケジュール</translation>
+    </message>
+    <message>
+        <source>오늘의 일정</source>
+        <translation>本日のスケジュール</translation>
+    </message>
+    <message>
+        <source>10:00 개회
+10:30 기조 연설
+12:00 점심
+13:30 세션 1
+15:00 세션 2
+17:00 폐회</source>
+        <translation>10:00 開会
+10:30 基調講演
+12:00 昼食
+13:30 セッション1
+15:00 セッション2
+17:00 閉会</translation>
+    </message>
+    <message>
+        <source>Q&amp;A 질문</source>
+        <translation>Q&amp;A 質問</translation>
+    </message>
+    <message>
+        <source>질문 내용을 입력하세요</source>
+        <translation>質問内容を入力してください</translation>
+    </message>
+    <message>
+        <source>질문자</source>
+        <translation>質問者</translation>
+    </message>
+    <message>
+        <source>수상자 카드</source>
+        <translation>受賞者カード</translation>
+    </message>
+    <message>
+        <source>대상</source>
+        <translation>大賞</translation>
+    </message>
+    <message>
+        <source>행사 카운트다운</source>
+        <translation>イベントカウントダウン</translation>
+    </message>
+    <message>
+        <source>행사 시작까지</source>
+        <translation>イベント開始まで</translation>
+    </message>
+    <message>
+        <source>설교 제목</source>
+        <translation>説教題</translation>
+    </message>
+    <message>
+        <source>본문 말씀 · 설교자</source>
+        <translation>聖書箇所 · 説教者</translation>
+    </message>
+    <message>
+        <source>성경 구절 - 하단</source>
+        <translation>聖書の一節 - 下部</translation>
+    </message>
+    <message>
+        <source>태초에 하나님이 천지를 창조하시니라</source>
+        <translation>初めに、神は天と地を創造された。</translation>
+    </message>
+    <message>
+        <source>창세기 1:1</source>
+        <translation>創世記 1:1</translation>
+    </message>
+    <message>
+        <source>성경 구절 - 전체 화면</source>
+        <translation>聖書の一節 - 全画面</translation>
+    </message>
+    <message>
+        <source>찬양 가사 - 하단</source>
+        <translation>賛美歌詞 - 下部</translation>
+    </message>
+    <message>
+        <source>찬양 가사를 입력하세요
+두 번째 줄</source>
+        <translation>賛美の歌詞を入力してください
+2行目</translation>
+    </message>
+    <message>
+        <source>찬양 가사 - 전체 화면</source>
+        <translation>賛美歌詞 - 全画面</translation>
+    </message>
+    <message>
+        <source>찬양 가사를 입력하세요
+두 번째 줄
+세 번째 줄</source>
+        <translation>賛美の歌詞を入力してください
+2行目
+3行目</translation>
+    </message>
+    <message>
+        <source>스코어 버그 - 기본</source>
+        <translation>スコアバグ - 基本</translation>
+    </message>
+    <message>
+        <source>스코어 버그 - 사선</source>
+        <translation>スコアバグ - 斜め</translation>
+    </message>
+    <message>
+        <source>야구 스코어 버그</source>
+        <translation>野球スコアバグ</translation>
+    </message>
+    <message>
+        <source>1회초</source>
+        <translation>1回表</translation>
+    </message>
+    <message>
+        <source>0 아웃</source>
+        <translation>0アウト</translation>
+    </message>
+    <message>
+        <source>선수 소개 카드</source>
+        <translation>選手紹介カード</translation>
+    </message>
+    <message>
+        <source>선수 사진</source>
+        <translation>選手写真</translation>
+    </message>
+    <message>
+        <source>공격수 · VASK FC</source>
+        <translation>フォワード · VASK FC</translation>
+    </message>
+    <message>
+        <source>선수 교체</source>
+        <translation>選手交代</translation>
+    </message>
+    <message>
+        <source>들어오는 선수</source>
+        <translation>入る選手</translation>
+    </message>
+    <message>
+        <source>나가는 선수</source>
+        <translation>退く選手</translation>
+    </message>
+    <message>
+        <source>경기 시간 버그</source>
+        <translation>試合時間バグ</translation>
+    </message>
+    <message>
+        <source>상품 정보</source>
+        <translation>商品情報</translation>
+    </message>
+    <message>
+        <source>상품 사진</source>
+        <translation>商品写真</translation>
+    </message>
+    <message>
+        <source>상품 이름</source>
+        <translation>商品名</translation>
+    </message>
+    <message>
+        <source>39,000원</source>
+        <translation>3,900円</translation>
+    </message>
+    <message>
+        <source>19,900원</source>
+        <translation>1,990円</translation>
+    </message>
+    <message>
+        <source>지금 구매하기</source>
+        <translation>今すぐ購入</translation>
+    </message>
+    <message>
+        <source>타임 특가</source>
+        <translation>タイムセール</translation>
+    </message>
+    <message>
+        <source>구독·좋아요 안내</source>
+        <translation>登録・高評価のお願い</translation>
+    </message>
+    <message>
+        <source>구독과 좋아요!</source>
+        <translation>チャンネル登録と高評価を！</translation>
+    </message>
+    <message>
+        <source>채팅 하이라이트</source>
+        <translation>チャットハイライト</translation>
+    </message>
+    <message>
+        <source>채팅 내용을 입력하세요</source>
+        <translation>チャット内容を入力してください</translation>
+    </message>
+    <message>
+        <source>곧 시작합니다</source>
+        <translation>まもなく開始</translation>
+    </message>
+    <message>
+        <source>잠시만 기다려 주세요</source>
+        <translation>しばらくお待ちください</translation>
+    </message>
+    <message>
+        <source>잠시 후 돌아옵니다</source>
+        <translation>すぐに戻ります</translation>
+    </message>
+    <message>
+        <source>곧 다시 시작합니다</source>
+        <translation>まもなく再開します</translation>
+    </message>
+    <message>
+        <source>방송 종료</source>
+        <translation>放送終了</translation>
+    </message>
+    <message>
+        <source>시청해 주셔서 감사합니다</source>
+        <translation>ご視聴ありがとうございました</translation>
+    </message>
+    <message>
+        <source>다음 방송에서 만나요</source>
+        <translation>次の放送でお会いしましょう</translation>
+    </message>
+    <message>
+        <source>곡 정보</source>
+        <translation>曲情報</translation>
+    </message>
+    <message>
+        <source>곡 제목</source>
+        <translation>曲名</translation>
+    </message>
+    <message>
+        <source>아티스트</source>
+        <translation>アーティスト</translation>
+    </message>
+    <message>
+        <source>곡 정보 - 작사·작곡</source>
+        <translation>曲情報 - 作詞・作曲</translation>
+    </message>
+    <message>
+        <source>작사 홍길동 · 작곡 홍길동</source>
+        <translation>作詞 山田太郎 · 作曲 山田太郎</translation>
+    </message>
+    <message>
+        <source>지금 나오는 곡</source>
+        <translation>再生中の曲</translation>
+    </message>
+    <message>
+        <source>곡 제목 - 아티스트</source>
+        <translation>曲名 - アーティスト</translation>
+    </message>
+    <message>
+        <source>디지털 시계</source>
+        <translation>デジタル時計</translation>
+    </message>
+    <message>
+        <source>날짜와 시계</source>
+        <translation>日付と時計</translation>
+    </message>
+    <message>
+        <source>{0:yyyy년 M월 d일 dddd}</source>
+        <translation>{0:yyyy年M月d日 dddd}</translation>
+    </message>
+    <message>
+        <source>로고 버그</source>
+        <translation>ロゴバグ</translation>
+    </message>
+    <message>
+        <source>로고</source>
+        <translation>ロゴ</translation>
+    </message>
+    <message>
+        <source>SNS 계정</source>
+        <translation>SNSアカウント</translation>
+    </message>
+    <message>
+        <source>QR·주소 태그</source>
+        <translation>QR・アドレスタグ</translation>
+    </message>
+    <message>
+        <source>세로 이름 자막</source>
+        <translation>縦型名前テロップ</translation>
+    </message>
+    <message>
+        <source>세로 발언 자막</source>
+        <translation>縦型発言テロップ</translation>
+    </message>
+</context>
+<context>
     <name>Effects</name>
     <message>
         <source>페이드</source>
@@ -499,24 +1132,12 @@
         <translation>ニュース</translation>
     </message>
     <message>
-        <source>토크</source>
-        <translation>トーク</translation>
-    </message>
-    <message>
         <source>행사</source>
         <translation>イベント</translation>
     </message>
     <message>
-        <source>교회</source>
-        <translation>教会</translation>
-    </message>
-    <message>
         <source>스포츠</source>
         <translation>スポーツ</translation>
-    </message>
-    <message>
-        <source>라이브</source>
-        <translation>ライブ</translation>
     </message>
     <message>
         <source>음악</source>
@@ -525,6 +1146,18 @@
     <message>
         <source>기본</source>
         <translation>ベーシック</translation>
+    </message>
+    <message>
+        <source>토크·예능</source>
+        <translation>トーク・バラエティ</translation>
+    </message>
+    <message>
+        <source>예배</source>
+        <translation>礼拝</translation>
+    </message>
+    <message>
+        <source>라이브·커머스</source>
+        <translation>ライブ・コマース</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,639 @@
     </message>
 </context>
 <context>
+    <name>BuiltinTitles</name>
+    <message>
+        <source>로어서드 1 - 파랑</source>
+        <translation>下三分之一字幕 1 - 蓝</translation>
+    </message>
+    <message>
+        <source>홍길동</source>
+        <translation>张三</translation>
+    </message>
+    <message>
+        <source>VASK 방송 제작</source>
+        <translation>VASK 节目制作</translation>
+    </message>
+    <message>
+        <source>로어서드 1 - 빨강</source>
+        <translation>下三分之一字幕 1 - 红</translation>
+    </message>
+    <message>
+        <source>로어서드 2 - 이미지</source>
+        <translation>下三分之一字幕 2 - 图片</translation>
+    </message>
+    <message>
+        <source>사진</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>헤드라인 띠</source>
+        <translation>标题条</translation>
+    </message>
+    <message>
+        <source>오늘의 주요 소식을 전해 드립니다</source>
+        <translation>为您播报今日要闻</translation>
+    </message>
+    <message>
+        <source>전체 화면 타이틀</source>
+        <translation>全屏标题</translation>
+    </message>
+    <message>
+        <source>부제목을 입력하세요</source>
+        <translation>请输入副标题</translation>
+    </message>
+    <message>
+        <source>가운데 텍스트</source>
+        <translation>居中文字</translation>
+    </message>
+    <message>
+        <source>모서리 배지</source>
+        <translation>角标</translation>
+    </message>
+    <message>
+        <source>티커 - 파랑</source>
+        <translation>滚动字幕 - 蓝</translation>
+    </message>
+    <message>
+        <source>속보</source>
+        <translation>快讯</translation>
+    </message>
+    <message>
+        <source>VASK 뉴스 티커 · 여기에 소식을 입력하세요 · 자막은 오른쪽에서 왼쪽으로 흐릅니다</source>
+        <translation>VASK 新闻滚动条 · 在此输入消息 · 字幕从右向左滚动</translation>
+    </message>
+    <message>
+        <source>티커 - 빨강</source>
+        <translation>滚动字幕 - 红</translation>
+    </message>
+    <message>
+        <source>시계</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>카운트다운</source>
+        <translation>倒计时</translation>
+    </message>
+    <message>
+        <source>시작까지</source>
+        <translation>距离开始</translation>
+    </message>
+    <message>
+        <source>스코어보드</source>
+        <translation>记分牌</translation>
+    </message>
+    <message>
+        <source>홈</source>
+        <translation>主队</translation>
+    </message>
+    <message>
+        <source>원정</source>
+        <translation>客队</translation>
+    </message>
+    <message>
+        <source>소셜 댓글</source>
+        <translation>社交评论</translation>
+    </message>
+    <message>
+        <source>프로필</source>
+        <translation>头像</translation>
+    </message>
+    <message>
+        <source>시청자</source>
+        <translation>观众</translation>
+    </message>
+    <message>
+        <source>좋은 방송 감사합니다!</source>
+        <translation>感谢精彩的直播！</translation>
+    </message>
+    <message>
+        <source>세로 로어서드</source>
+        <translation>竖屏下三分之一字幕</translation>
+    </message>
+    <message>
+        <source>스윕 스팅어</source>
+        <translation>扫屏转场</translation>
+    </message>
+    <message>
+        <source>분할 스팅어</source>
+        <translation>分屏转场</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 파랑</source>
+        <translation>姓名字幕 - 蓝</translation>
+    </message>
+    <message>
+        <source>앵커</source>
+        <translation>主播</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 빨강</source>
+        <translation>姓名字幕 - 红</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 청록</source>
+        <translation>姓名字幕 - 青绿</translation>
+    </message>
+    <message>
+        <source>이름·소속 자막</source>
+        <translation>姓名·单位字幕</translation>
+    </message>
+    <message>
+        <source>VASK 방송국</source>
+        <translation>VASK 电视台</translation>
+    </message>
+    <message>
+        <source>사진 이름 자막</source>
+        <translation>带照片的姓名字幕</translation>
+    </message>
+    <message>
+        <source>이름 자막 - 오른쪽</source>
+        <translation>姓名字幕 - 右</translation>
+    </message>
+    <message>
+        <source>심플 이름 자막</source>
+        <translation>简约姓名字幕</translation>
+    </message>
+    <message>
+        <source>VASK 방송국 기자</source>
+        <translation>VASK 电视台记者</translation>
+    </message>
+    <message>
+        <source>심플 이름 자막 - 오른쪽</source>
+        <translation>简约姓名字幕 - 右</translation>
+    </message>
+    <message>
+        <source>심플 이름 자막 - 두 줄 직함</source>
+        <translation>简约姓名字幕 - 两行职务</translation>
+    </message>
+    <message>
+        <source>VASK 방송국
+보도국 기자</source>
+        <translation>VASK 电视台
+新闻部记者</translation>
+    </message>
+    <message>
+        <source>발언 자막</source>
+        <translation>发言字幕</translation>
+    </message>
+    <message>
+        <source>여기에 발언 내용을 입력하세요</source>
+        <translation>在此输入发言内容</translation>
+    </message>
+    <message>
+        <source>홍길동 / VASK 방송국</source>
+        <translation>张三 / VASK 电视台</translation>
+    </message>
+    <message>
+        <source>뉴스 헤드라인 자막</source>
+        <translation>新闻标题字幕</translation>
+    </message>
+    <message>
+        <source>뉴스</source>
+        <translation>新闻</translation>
+    </message>
+    <message>
+        <source>헤드라인을 입력하세요</source>
+        <translation>请输入标题</translation>
+    </message>
+    <message>
+        <source>속보 띠</source>
+        <translation>快讯条</translation>
+    </message>
+    <message>
+        <source>속보 내용을 입력하세요</source>
+        <translation>请输入快讯内容</translation>
+    </message>
+    <message>
+        <source>장소·날짜 태그</source>
+        <translation>地点·日期标签</translation>
+    </message>
+    <message>
+        <source>서울 여의도</source>
+        <translation>首尔 汝矣岛</translation>
+    </message>
+    <message>
+        <source>기자 이름</source>
+        <translation>记者姓名</translation>
+    </message>
+    <message>
+        <source>홍길동 기자</source>
+        <translation>张三 记者</translation>
+    </message>
+    <message>
+        <source>인터뷰 자막</source>
+        <translation>采访字幕</translation>
+    </message>
+    <message>
+        <source>홍길동 / 시민</source>
+        <translation>张三 / 市民</translation>
+    </message>
+    <message>
+        <source>인터뷰 내용을 입력하세요</source>
+        <translation>请输入采访内容</translation>
+    </message>
+    <message>
+        <source>자료화면 표시</source>
+        <translation>资料画面标注</translation>
+    </message>
+    <message>
+        <source>자료화면</source>
+        <translation>资料画面</translation>
+    </message>
+    <message>
+        <source>화면 제공·출처 표시</source>
+        <translation>画面提供·来源标注</translation>
+    </message>
+    <message>
+        <source>화면 제공: VASK</source>
+        <translation>画面提供：VASK</translation>
+    </message>
+    <message>
+        <source>말풍선 - 왼쪽</source>
+        <translation>对话气泡 - 左</translation>
+    </message>
+    <message>
+        <source>말풍선 내용</source>
+        <translation>气泡内容</translation>
+    </message>
+    <message>
+        <source>말풍선 - 오른쪽</source>
+        <translation>对话气泡 - 右</translation>
+    </message>
+    <message>
+        <source>속마음 자막</source>
+        <translation>内心独白字幕</translation>
+    </message>
+    <message>
+        <source>강조 자막 - 노랑</source>
+        <translation>强调字幕 - 黄</translation>
+    </message>
+    <message>
+        <source>강조 자막!</source>
+        <translation>强调字幕！</translation>
+    </message>
+    <message>
+        <source>강조 자막 - 분홍</source>
+        <translation>强调字幕 - 粉</translation>
+    </message>
+    <message>
+        <source>강조 자막 - 파랑</source>
+        <translation>强调字幕 - 蓝</translation>
+    </message>
+    <message>
+        <source>토크 주제 카드</source>
+        <translation>访谈话题卡</translation>
+    </message>
+    <message>
+        <source>오늘의 주제</source>
+        <translation>今日话题</translation>
+    </message>
+    <message>
+        <source>주제를 입력하세요</source>
+        <translation>请输入话题</translation>
+    </message>
+    <message>
+        <source>게스트 소개 카드</source>
+        <translation>嘉宾介绍卡</translation>
+    </message>
+    <message>
+        <source>게스트 소개를 입력하세요</source>
+        <translation>请输入嘉宾介绍</translation>
+    </message>
+    <message>
+        <source>출연자 이름표</source>
+        <translation>出演者名牌</translation>
+    </message>
+    <message>
+        <source>대결 카드</source>
+        <translation>对决卡</translation>
+    </message>
+    <message>
+        <source>왼쪽 팀</source>
+        <translation>左队</translation>
+    </message>
+    <message>
+        <source>오른쪽 팀</source>
+        <translation>右队</translation>
+    </message>
+    <message>
+        <source>행사 타이틀</source>
+        <translation>活动标题</translation>
+    </message>
+    <message>
+        <source>행사 이름</source>
+        <translation>活动名称</translation>
+    </message>
+    <message>
+        <source>2026. 1. 1. · 서울</source>
+        <translation>2026年1月1日 · 首尔</translation>
+    </message>
+    <message>
+        <source>세션 타이틀</source>
+        <translation>分会场标题</translation>
+    </message>
+    <message>
+        <source>세션 1</source>
+        <translation>分会 1</translation>
+    </message>
+    <message>
+        <source>세션 제목을 입력하세요</source>
+        <translation>请输入分会标题</translation>
+    </message>
+    <message>
+        <source>발표자 이름</source>
+        <translation>演讲者姓名</translation>
+    </message>
+    <message>
+        <source>연사 소개</source>
+        <translation>演讲者介绍</translation>
+    </message>
+    <message>
+        <source>VASK 대표</source>
+        <translation>VASK 代表</translation>
+    </message>
+    <message>
+        <source>행사 일정표</source>
+        <translation>活动日程</translation>
+    </message>
+    <message>
+        <source>오늘의 일정</source>
+        <translation>今日日程</translation>
+    </message>
+    <message>
+        <source>10:00 개회
+10:30 기조 연설
+12:00 점심
+13:30 세션 1
+15:00 세션 2
+17:00 폐회</source>
+        <translation>10:00 开幕
+10:30 主题演讲
+12:00 午餐
+13:30 分会 1
+15:00 分会 2
+17:00 闭幕</translation>
+    </message>
+    <message>
+        <source>Q&amp;A 질문</source>
+        <translation>问答提问</translation>
+    </message>
+    <message>
+        <source>질문 내용을 입력하세요</source>
+        <translation>请输入问题内容</translation>
+    </message>
+    <message>
+        <source>질문자</source>
+        <translation>提问者</translation>
+    </message>
+    <message>
+        <source>수상자 카드</source>
+        <translation>获奖者卡</translation>
+    </message>
+    <message>
+        <source>대상</source>
+        <translation>大奖</translation>
+    </message>
+    <message>
+        <source>행사 카운트다운</source>
+        <translation>活动倒计时</translation>
+    </message>
+    <message>
+        <source>행사 시작까지</source>
+        <translation>距离活动开始</translation>
+    </message>
+    <message>
+        <source>설교 제목</source>
+        <translation>讲道题目</translation>
+    </message>
+    <message>
+        <source>본문 말씀 · 설교자</source>
+        <translation>经文 · 讲道人</translation>
+    </message>
+    <message>
+        <source>성경 구절 - 하단</source>
+        <translation>经文 - 底部</translation>
+    </message>
+    <message>
+        <source>태초에 하나님이 천지를 창조하시니라</source>
+        <translation>起初，神创造天地。</translation>
+    </message>
+    <message>
+        <source>창세기 1:1</source>
+        <translation>创世记 1:1</translation>
+    </message>
+    <message>
+        <source>성경 구절 - 전체 화면</source>
+        <translation>经文 - 全屏</translation>
+    </message>
+    <message>
+        <source>찬양 가사 - 하단</source>
+        <translation>赞美诗歌词 - 底部</translation>
+    </message>
+    <message>
+        <source>찬양 가사를 입력하세요
+두 번째 줄</source>
+        <translation>请输入赞美诗歌词
+第二行</translation>
+    </message>
+    <message>
+        <source>찬양 가사 - 전체 화면</source>
+        <translation>赞美诗歌词 - 全屏</translation>
+    </message>
+    <message>
+        <source>찬양 가사를 입력하세요
+두 번째 줄
+세 번째 줄</source>
+        <translation>请输入赞美诗歌词
+第二行
+第三行</translation>
+    </message>
+    <message>
+        <source>스코어 버그 - 기본</source>
+        <translation>比分角标 - 基本</translation>
+    </message>
+    <message>
+        <source>스코어 버그 - 사선</source>
+        <translation>比分角标 - 斜线</translation>
+    </message>
+    <message>
+        <source>야구 스코어 버그</source>
+        <translation>棒球比分角标</translation>
+    </message>
+    <message>
+        <source>1회초</source>
+        <translation>1局上</translation>
+    </message>
+    <message>
+        <source>0 아웃</source>
+        <translation>0出局</translation>
+    </message>
+    <message>
+        <source>선수 소개 카드</source>
+        <translation>球员介绍卡</translation>
+    </message>
+    <message>
+        <source>선수 사진</source>
+        <translation>球员照片</translation>
+    </message>
+    <message>
+        <source>공격수 · VASK FC</source>
+        <translation>前锋 · VASK FC</translation>
+    </message>
+    <message>
+        <source>선수 교체</source>
+        <translation>换人</translation>
+    </message>
+    <message>
+        <source>들어오는 선수</source>
+        <translation>上场球员</translation>
+    </message>
+    <message>
+        <source>나가는 선수</source>
+        <translation>下场球员</translation>
+    </message>
+    <message>
+        <source>경기 시간 버그</source>
+        <translation>比赛时间角标</translation>
+    </message>
+    <message>
+        <source>상품 정보</source>
+        <translation>商品信息</translation>
+    </message>
+    <message>
+        <source>상품 사진</source>
+        <translation>商品照片</translation>
+    </message>
+    <message>
+        <source>상품 이름</source>
+        <translation>商品名称</translation>
+    </message>
+    <message>
+        <source>39,000원</source>
+        <translation>¥390</translation>
+    </message>
+    <message>
+        <source>19,900원</source>
+        <translation>¥199</translation>
+    </message>
+    <message>
+        <source>지금 구매하기</source>
+        <translation>立即购买</translation>
+    </message>
+    <message>
+        <source>타임 특가</source>
+        <translation>限时特价</translation>
+    </message>
+    <message>
+        <source>구독·좋아요 안내</source>
+        <translation>订阅·点赞提示</translation>
+    </message>
+    <message>
+        <source>구독과 좋아요!</source>
+        <translation>订阅并点赞！</translation>
+    </message>
+    <message>
+        <source>채팅 하이라이트</source>
+        <translation>聊天精选</translation>
+    </message>
+    <message>
+        <source>채팅 내용을 입력하세요</source>
+        <translation>请输入聊天内容</translation>
+    </message>
+    <message>
+        <source>곧 시작합니다</source>
+        <translation>即将开始</translation>
+    </message>
+    <message>
+        <source>잠시만 기다려 주세요</source>
+        <translation>请稍候</translation>
+    </message>
+    <message>
+        <source>잠시 후 돌아옵니다</source>
+        <translation>马上回来</translation>
+    </message>
+    <message>
+        <source>곧 다시 시작합니다</source>
+        <translation>即将继续</translation>
+    </message>
+    <message>
+        <source>방송 종료</source>
+        <translation>直播结束</translation>
+    </message>
+    <message>
+        <source>시청해 주셔서 감사합니다</source>
+        <translation>感谢收看</translation>
+    </message>
+    <message>
+        <source>다음 방송에서 만나요</source>
+        <translation>下期节目再见</translation>
+    </message>
+    <message>
+        <source>곡 정보</source>
+        <translation>歌曲信息</translation>
+    </message>
+    <message>
+        <source>곡 제목</source>
+        <translation>歌曲名</translation>
+    </message>
+    <message>
+        <source>아티스트</source>
+        <translation>艺人</translation>
+    </message>
+    <message>
+        <source>곡 정보 - 작사·작곡</source>
+        <translation>歌曲信息 - 作词·作曲</translation>
+    </message>
+    <message>
+        <source>작사 홍길동 · 작곡 홍길동</source>
+        <translation>作词 张三 · 作曲 张三</translation>
+    </message>
+    <message>
+        <source>지금 나오는 곡</source>
+        <translation>正在播放</translation>
+    </message>
+    <message>
+        <source>곡 제목 - 아티스트</source>
+        <translation>歌曲名 - 艺人</translation>
+    </message>
+    <message>
+        <source>디지털 시계</source>
+        <translation>数字时钟</translation>
+    </message>
+    <message>
+        <source>날짜와 시계</source>
+        <translation>日期与时钟</translation>
+    </message>
+    <message>
+        <source>{0:yyyy년 M월 d일 dddd}</source>
+        <translation>{0:yyyy年M月d日 dddd}</translation>
+    </message>
+    <message>
+        <source>로고 버그</source>
+        <translation>台标</translation>
+    </message>
+    <message>
+        <source>로고</source>
+        <translation>标志</translation>
+    </message>
+    <message>
+        <source>SNS 계정</source>
+        <translation>社交媒体账号</translation>
+    </message>
+    <message>
+        <source>QR·주소 태그</source>
+        <translation>二维码·地址标签</translation>
+    </message>
+    <message>
+        <source>세로 이름 자막</source>
+        <translation>竖屏姓名字幕</translation>
+    </message>
+    <message>
+        <source>세로 발언 자막</source>
+        <translation>竖屏发言字幕</translation>
+    </message>
+</context>
+<context>
     <name>Effects</name>
     <message>
         <source>페이드</source>
@@ -499,24 +1132,12 @@
         <translation>新闻</translation>
     </message>
     <message>
-        <source>토크</source>
-        <translation>访谈</translation>
-    </message>
-    <message>
         <source>행사</source>
         <translation>活动</translation>
     </message>
     <message>
-        <source>교회</source>
-        <translation>教会</translation>
-    </message>
-    <message>
         <source>스포츠</source>
         <translation>体育</translation>
-    </message>
-    <message>
-        <source>라이브</source>
-        <translation>直播</translation>
     </message>
     <message>
         <source>음악</source>
@@ -525,6 +1146,18 @@
     <message>
         <source>기본</source>
         <translation>基础</translation>
+    </message>
+    <message>
+        <source>토크·예능</source>
+        <translation>访谈·综艺</translation>
+    </message>
+    <message>
+        <source>예배</source>
+        <translation>礼拜</translation>
+    </message>
+    <message>
+        <source>라이브·커머스</source>
+        <translation>直播·电商</translation>
     </message>
 </context>
 <context>
