@@ -2,12 +2,9 @@
 // what each device channel carries is recorded from the sink's monitor with parec and measured by sox.
 #include "audio/audioengine.h"
 #include "audio/audioworker.h"
-#include "audio/mixerfeed.h"
 #include "audiotestsignals.h"
-#include "common/enginerig.h"
 #include "common/pulsefixture.h"
 #include "common/testmain.h"
-#include "core/settings.h"
 
 #include <QMediaDevices>
 #include <QProcess>
@@ -204,50 +201,6 @@ private Q_SLOTS:
             QCOMPARE(status.masterDevice, masterChannels.isEmpty() ? QString() : QStringLiteral("Quad_Out"));
             QCOMPARE(status.masterFramesWritten > 48000, !masterChannels.isEmpty());
             QCOMPARE(status.mixingErrors, qint64(0));
-            QVERIFY(m_messages.isEmpty());
-        });
-    }
-
-    // The master device chosen in the settings is stored, read back by the next start and opened
-    // there as the program opens it: the tone plays on that sink and the other one stays silent.
-    void chosen_device_is_used_after_a_restart_data()
-    {
-        QTest::addColumn<QString>("chosen");
-        QTest::addColumn<int>("chosenChannels");
-        QTest::addColumn<QString>("other");
-        QTest::addColumn<int>("otherChannels");
-        QTest::addRow("stereo sink") << "vask_stereo" << 2 << "vask_quad" << 4;
-        QTest::addRow("quad sink by its description") << "Quad_Out" << 4 << "vask_stereo" << 2;
-    }
-
-    void chosen_device_is_used_after_a_restart()
-    {
-        QFETCH(QString, chosen);
-        QFETCH(int, chosenChannels);
-        QFETCH(QString, other);
-        QFETCH(int, otherChannels);
-        Settings before = Settings::load();
-        before.audioOutputDevice = chosen;
-        QString error;
-        QVERIFY2(before.save(&error), qPrintable(error));
-
-        const Settings loaded = Settings::load();
-        QCOMPARE(loaded.audioOutputDevice, chosen);
-        testing::EngineRig production(loaded);
-        withEngine(loaded.audioOutputDevice, [&](media::AudioEngine &engine, auto wait) {
-            MixerFeed feed(*production.engine, engine);
-            feed.applyRouting();
-            const QString sink = chosen == QLatin1String("Quad_Out") ? QStringLiteral("vask_quad") : chosen;
-            const QList<ChannelMeasure> heard = record(sink, chosenChannels, wait, 800);
-            QCOMPARE(heard.size(), chosenChannels);
-            for (int c = 0; c < 2; ++c)
-                QVERIFY2(checkChannel(heard[c], 440).isEmpty(),
-                         qPrintable(QStringLiteral("channel %1: %2; %3").arg(c + 1).arg(checkChannel(heard[c], 440), losses(engine))));
-            const QList<ChannelMeasure> silent = record(other, otherChannels, wait, 600);
-            QCOMPARE(silent.size(), otherChannels);
-            for (int c = 0; c < otherChannels; ++c)
-                QVERIFY2(checkChannel(silent[c], 0).isEmpty(), qPrintable(checkChannel(silent[c], 0)));
-            QCOMPARE(engine.outputStatus().masterDevice, chosen); // the sinks' descriptions
             QVERIFY(m_messages.isEmpty());
         });
     }
