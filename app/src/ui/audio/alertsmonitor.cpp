@@ -47,7 +47,6 @@ void drawAlertBadge(QPainter &painter, const QRect &picture, const QString &text
     painter.setBrush(QColor(176, 30, 30, 225));
     painter.drawRoundedRect(badge, 6, 6);
     painter.setPen(Qt::white);
-    painter.setClipRect(badge, Qt::IntersectClip);
     painter.drawText(badge, Qt::AlignCenter, text);
     painter.restore();
 }
