@@ -66,6 +66,28 @@ private Q_SLOTS:
         storeMixerLevels(*rig.engine, MixerLevels());
         QCOMPARE(rig.engine->state().inputs.first().meterF1, 0.0f);
     }
+
+    // What the AI stage does reaches each input with the meters; an input without an AI stage reads
+    // a neutral one.
+    void ai_status_reaches_the_inputs()
+    {
+        testing::EngineRig rig;
+        const QUuid speaker = rig.addInput(QStringLiteral("Speaker"));
+        const QUuid music = rig.addInput(QStringLiteral("Music"));
+        rig.addInput(QStringLiteral("Plain"));
+        rig.input(3).aiGainDb = 4.0f; // left from an earlier report
+        rig.input(3).aiSpeech = true;
+        MixerLevels levels;
+        levels.aiStatus.insert(speaker, {true, -3.5f, true, true, false});
+        levels.aiStatus.insert(music, {true, -9.0f, false, false, true});
+        storeMixerLevels(*rig.engine, levels);
+        QCOMPARE(rig.input(1).aiGainDb, -3.5f);
+        QVERIFY(rig.input(1).aiSpeech && !rig.input(1).aiDucked);
+        QCOMPARE(rig.input(2).aiGainDb, -9.0f);
+        QVERIFY(!rig.input(2).aiSpeech && rig.input(2).aiDucked);
+        QCOMPARE(rig.input(3).aiGainDb, 0.0f);
+        QVERIFY(!rig.input(3).aiSpeech && !rig.input(3).aiDucked);
+    }
 };
 
 VASK_TEST_CLASS(MixerFeedTest)

@@ -110,7 +110,8 @@ private Q_SLOTS:
         QPointer<AudioSettingsWindow> master = showMasterAudioSettings(*rig.engine, nullptr);
         QCOMPARE(showMasterAudioSettings(*rig.engine, nullptr), master.data());
         QCOMPARE(master->tabs()->count(), 5);
-        QCOMPARE(first->tabs()->count(), 8);
+        QCOMPARE(first->tabs()->count(), 9);
+        QCOMPARE(first->tabs()->tabText(AudioSettingsWindow::Ai), QStringLiteral("AI"));
         QVERIFY(!master->findChild<QDial *>());
         QCOMPARE(first->windowTitle(), QStringLiteral("오디오 설정: 1 Mic 1"));
         // Removing the input closes its window.

@@ -2,8 +2,11 @@
 #include "common/testmain.h"
 #include "monitorrig.h"
 #include "ui/audio/alertsmonitor.h"
+#include "ui/audio/alertstab.h"
 #include "ui/audio/levelbar.h"
 
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -70,14 +73,133 @@ private Q_SLOTS:
         QVERIFY(alerts.text().isEmpty());
     }
 
+    // One loud tick clears the alert and the five seconds start again from the next quiet one;
+    // digital silence counts as below any threshold the page allows.
+    void aLoudTickRestartsTheQuietTime()
+    {
+        Settings settings;
+        settings.alertsVolume = true;
+        settings.alertsVolumeDb = -90;
+        testing::EngineRig rig(settings);
+        AlertsMonitor alerts(*rig.engine);
+        const auto checkAt = [&](qint64 ms) {
+            rig.clock->setNowMs(ms);
+            alerts.check();
+            return alerts.text();
+        };
+        rig.engine->mutableState().masterMeterF1 = 1e-7f; // silence
+        checkAt(0);
+        QCOMPARE(checkAt(5000), QStringLiteral("볼륨 낮음"));
+        rig.engine->mutableState().masterMeterF1 = 0.5f;
+        QCOMPARE(checkAt(5250), QString());
+        rig.engine->mutableState().masterMeterF1 = 0.0f;
+        QCOMPARE(checkAt(5500), QString());
+        QCOMPARE(checkAt(10499), QString());
+        QCOMPARE(checkAt(10500), QStringLiteral("볼륨 낮음"));
+    }
+
+    void fadeToBlackShowsOnTheNextTick_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("switched on") << true << "페이드 투 블랙";
+        QTest::addRow("switched off") << false << "";
+    }
+
+    void fadeToBlackShowsOnTheNextTick()
+    {
+        QFETCH(bool, enabled);
+        Settings settings;
+        settings.alertsFadeToBlack = enabled;
+        testing::EngineRig rig(settings);
+        AlertsMonitor alerts(*rig.engine);
+        QSignalSpy changed(&alerts, &AlertsMonitor::alertChanged);
+        rig.engine->mutableState().fadeToBlack = true;
+        alerts.check();
+        QTEST(alerts.text(), "expected");
+        QCOMPARE(changed.count(), enabled ? 1 : 0);
+        rig.engine->mutableState().fadeToBlack = false;
+        alerts.check();
+        QVERIFY(alerts.text().isEmpty());
+    }
+
+    // "녹화 안 함" keeps its place over a later quiet master until recording starts; when every
+    // condition ends the text empties once.
+    void recordingAlertYieldsOnlyWhenRecordingStarts()
+    {
+        Settings settings;
+        settings.alertsVolume = settings.alertsNoRecording = true;
+        testing::EngineRig rig(settings);
+        AlertsMonitor alerts(*rig.engine);
+        QSignalSpy changed(&alerts, &AlertsMonitor::alertChanged);
+        const auto checkAt = [&](qint64 ms) {
+            rig.clock->setNowMs(ms);
+            alerts.check();
+            return alerts.text();
+        };
+        rig.engine->mutableState().masterMeterF1 = 0.5f;
+        QCOMPARE(checkAt(0), QStringLiteral("녹화 안 함"));
+        rig.engine->mutableState().masterMeterF1 = 0.0f;
+        checkAt(1000);
+        QCOMPARE(checkAt(6000), QStringLiteral("녹화 안 함"));
+        rig.engine->mutableState().recording = true;
+        QCOMPARE(checkAt(6250), QStringLiteral("볼륨 낮음"));
+        rig.engine->mutableState().masterMeterF1 = 0.5f;
+        QCOMPARE(checkAt(6500), QString());
+        checkAt(6750);
+        QCOMPARE(changed.count(), 3);
+        QCOMPARE(changed.last().first().toString(), QString());
+    }
+
+    // A text wider than the picture: the badge is 20 px narrower than the picture and the text stays
+    // inside it.
+    void wideAlertBadgeStaysInsideThePicture()
+    {
+        QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        drawAlertBadge(p, image.rect(), QStringLiteral("녹화 안 함 녹화 안 함 녹화 안 함 녹화 안 함"));
+        p.end();
+        QVERIFY(qAlpha(image.pixel(11, 32)) > 0);
+        QVERIFY(qAlpha(image.pixel(188, 32)) > 0);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x : {0, 4, 7, 191, 195, 199})
+                QVERIFY2(qAlpha(image.pixel(x, y)) == 0, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+
+    void alertsTabLoadsAndSaves()
+    {
+        AlertsTab tab;
+        Settings stored;
+        stored.alertsVolume = true;
+        stored.alertsVolumeDb = -62;
+        stored.alertsNoRecording = true;
+        tab.load(stored);
+        const QList<QCheckBox *> boxes = tab.findChildren<QCheckBox *>();
+        QCOMPARE(boxes.size(), 3);
+        QVERIFY(boxes[0]->isChecked() && !boxes[1]->isChecked() && boxes[2]->isChecked());
+        auto *threshold = tab.findChild<QDoubleSpinBox *>();
+        QCOMPARE(threshold->value(), -62.0);
+        QCOMPARE(threshold->minimum(), -90.0);
+        QCOMPARE(threshold->maximum(), 0.0);
+        threshold->setValue(-35);
+        boxes[0]->setChecked(false);
+        boxes[1]->setChecked(true);
+        Settings saved;
+        tab.save(saved);
+        QCOMPARE(saved.alertsVolumeDb, -35.0);
+        QVERIFY(!saved.alertsVolume && saved.alertsFadeToBlack && saved.alertsNoRecording);
+    }
+
     void alertBannerSitsAtTheTop()
     {
         QImage image(400, 225, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter p(&image);
-        paintAlertBanner(p, QRect(0, 0, 400, 225), QString());
+        drawAlertBadge(p, QRect(0, 0, 400, 225), QString());
         QCOMPARE(qAlpha(image.pixel(200, 30)), 0);
-        paintAlertBanner(p, QRect(0, 0, 400, 225), QStringLiteral("녹화 안 함"));
+        drawAlertBadge(p, QRect(0, 0, 400, 225), QStringLiteral("녹화 안 함"));
         p.end();
         QVERIFY(qAlpha(image.pixel(200, 14)) > 0);  // the frame at y 12
         QCOMPARE(qAlpha(image.pixel(200, 60)), 0);  // 40 px high

@@ -58,6 +58,10 @@ void storeMixerLevels(Engine &engine, const MixerLevels &levels)
         input.meterF2 = l.displayRight;
         input.meterF3 = l.peakLeft;
         input.meterF4 = l.peakRight;
+        const AiLevellerStatus ai = levels.aiStatus.value(input.key);
+        input.aiGainDb = ai.gainDb;
+        input.aiSpeech = ai.speech;
+        input.aiDucked = ai.ducking;
     }
     state.masterMeterF1 = levels.masterOut[0];
     state.masterMeterF2 = levels.masterOut[1];

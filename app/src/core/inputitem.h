@@ -109,6 +109,9 @@ struct InputItem
     bool aiAudio = false;
     AiAudio::ChannelPick audioRole;
     audio::ChannelSpec deviceChannels;
+    float aiGainDb = 0.0f;   // runtime: the AI stage's gain at the last meter report
+    bool aiSpeech = false;   // runtime: the AI stage hears speech
+    bool aiDucked = false;   // runtime: music lowered under speech
     quint64 audioStatus = 0; // runtime, as reported
     int audioStatusCode = 0; // runtime, as reported
 

@@ -34,20 +34,20 @@ QString chooseAlert(const Settings &settings, bool volumeLow, bool fadeToBlack, 
     return QString();
 }
 
-void paintAlertBanner(QPainter &painter, const QRect &picture, const QString &text)
+void drawAlertBadge(QPainter &painter, const QRect &picture, const QString &text)
 {
     if (text.isEmpty())
         return;
     painter.save();
     painter.setFont(uiFont(20, true));
     const int w = std::min(painter.fontMetrics().horizontalAdvance(text) + 48, picture.width() - 20);
-    const QRect banner(picture.center().x() - w / 2, picture.top() + 12, w, 40);
+    const QRect badge(picture.center().x() - w / 2, picture.top() + 12, w, 40);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(255, 208, 64), 2));
     painter.setBrush(QColor(176, 30, 30, 225));
-    painter.drawRoundedRect(banner, 6, 6);
+    painter.drawRoundedRect(badge, 6, 6);
     painter.setPen(Qt::white);
-    painter.drawText(banner, Qt::AlignCenter, text);
+    painter.drawText(badge, Qt::AlignCenter, text);
     painter.restore();
 }
 

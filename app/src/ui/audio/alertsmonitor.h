@@ -20,8 +20,9 @@ namespace kelm::ui {
 // holds in the order volume, fade to black, recording; empty when none.
 QString chooseAlert(const Settings &settings, bool volumeLow, bool fadeToBlack, bool recording,
                     const QString &current);
-// The red banner at the top of the picture; nothing for an empty text.
-void paintAlertBanner(QPainter &painter, const QRect &picture, const QString &text);
+// The red badge at the top centre of the picture, at most 20 px narrower than it; nothing for an
+// empty text.
+void drawAlertBadge(QPainter &painter, const QRect &picture, const QString &text);
 
 class AlertsMonitor : public QObject
 {

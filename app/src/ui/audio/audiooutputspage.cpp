@@ -2,6 +2,7 @@
 
 #include "core/busnames.h"
 #include "core/settings.h"
+#include "ui/settings/settingslabels.h"
 
 #include <QAudioDevice>
 #include <QCheckBox>
@@ -12,15 +13,6 @@
 
 namespace kelm::ui {
 namespace {
-
-QLabel *rowLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setWordWrap(true);
-    label->setMinimumWidth(220);
-    return label;
-}
 
 QComboBox *channelCombo(QWidget *parent)
 {
@@ -84,22 +76,17 @@ AudioOutputsPage::AudioOutputsPage(DeviceLister lister, QWidget *parent)
     : QWidget(parent)
     , m_lister(std::move(lister))
 {
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(12, 14, 24, 14);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(5);
-    grid->setColumnMinimumWidth(0, 220);
-    grid->setColumnStretch(3, 1);
+    QGridLayout *grid = settingsGrid(this);
     m_masterDevice = deviceCombo(false, this);
     m_masterChannels = channelCombo(this);
-    grid->addWidget(rowLabel(tr("마스터 출력"), this), 0, 0);
+    grid->addWidget(settingsRowLabel(tr("마스터 출력"), this), 0, 0);
     grid->addWidget(m_masterDevice, 0, 1);
     grid->addWidget(m_masterChannels, 0, 2);
     m_headphonesDevice = deviceCombo(false, this);
     m_headphonesDevice->setToolTip(tr("마스터와 같은 장치·채널이면 헤드폰이 우선합니다. 그때 스피커에는 헤드폰 믹스가 나가고 "
                                       "마스터 페이더는 그 레벨을 바꾸지 않습니다."));
     m_headphonesChannels = channelCombo(this);
-    grid->addWidget(rowLabel(tr("헤드폰"), this), 1, 0);
+    grid->addWidget(settingsRowLabel(tr("헤드폰"), this), 1, 0);
     grid->addWidget(m_headphonesDevice, 1, 1);
     grid->addWidget(m_headphonesChannels, 1, 2);
     grid->setRowMinimumHeight(2, 20);
@@ -107,22 +94,20 @@ AudioOutputsPage::AudioOutputsPage(DeviceLister lister, QWidget *parent)
         const size_t i = size_t(bus - 1);
         m_busDevices[i] = deviceCombo(true, this);
         m_busChannels[i] = channelCombo(this);
-        grid->addWidget(rowLabel(QString(audio::busLetter(bus)), this), 2 + bus, 0);
+        grid->addWidget(settingsRowLabel(QString(audio::busLetter(bus)), this), 2 + bus, 0);
         grid->addWidget(m_busDevices[i], 2 + bus, 1);
         grid->addWidget(m_busChannels[i], 2 + bus, 2);
     }
-    auto *note = new QLabel(tr("버스는 장치를 고르거나 '사용 (장치 없음)'을 고르면 켜지고 믹서에 버스 스트립이 생깁니다. "
-                               "확인을 누르면 바로 적용됩니다."),
-                            this);
-    note->setWordWrap(true);
-    note->setStyleSheet(QStringLiteral("color: #8d959e;"));
+    auto *note = settingsNoteLabel(tr("버스는 장치를 고르거나 '사용 (장치 없음)'을 고르면 켜지고 믹서에 버스 스트립이 생깁니다. "
+                                      "확인을 누르면 바로 적용됩니다."),
+                                   this);
     grid->addWidget(note, 10, 1, 1, 2);
     grid->setRowStretch(11, 1);
     m_defaultBus = new QComboBox(this);
     m_defaultBus->addItem(tr("마스터"), QStringLiteral("M"));
     for (int bus = 1; bus <= 7; ++bus)
         m_defaultBus->addItem(QString(audio::busLetter(bus)), QString(audio::busLetter(bus)));
-    grid->addWidget(rowLabel(tr("새 입력의 기본 버스"), this), 12, 0);
+    grid->addWidget(settingsRowLabel(tr("새 입력의 기본 버스"), this), 12, 0);
     grid->addWidget(m_defaultBus, 12, 1);
     m_showAllBusButtons = new QCheckBox(tr("오디오 믹서에 모든 버스 버튼 항상 표시"), this);
     grid->addWidget(m_showAllBusButtons, 13, 1, 1, 2);

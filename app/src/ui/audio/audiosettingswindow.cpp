@@ -2,6 +2,7 @@
 
 #include "core/engine.h"
 #include "core/inputitem.h"
+#include "ui/audio/aiaudioinputpage.h"
 #include "ui/audio/levelmeterpair.h"
 #include "ui/callenginefunction.h"
 #include "ui/theme/lightpane.h"
@@ -151,6 +152,8 @@ AudioSettingsWindow::AudioSettingsWindow(Engine &engine, const QUuid &key, QWidg
         m_tabs->addTab(buildChannelMixerTab(), tr("채널 믹서"));
         m_tabs->addTab(buildChannelMatrixTab(), tr("채널 매트릭스"));
         m_tabs->addTab(buildBusMixerTab(), tr("버스 믹서"));
+        // The page follows the engine itself; the window's refresh leaves it alone.
+        m_tabs->addTab(new AiAudioInputPage(m_engine, m_key), QStringLiteral("AI"));
     }
     outer->addWidget(buildBottomBar());
 

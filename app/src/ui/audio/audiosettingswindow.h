@@ -42,7 +42,7 @@ class AudioSettingsWindow : public QDialog
 
 public:
     // Tab indices, fixed: callers select tabs by them.
-    enum Tab : int { General = 0, Plugins = 1, Eq = 2, Compressor = 3, Gate = 4, ChannelMixer = 5, ChannelMatrix = 6, BusMixer = 7 };
+    enum Tab : int { General = 0, Plugins = 1, Eq = 2, Compressor = 3, Gate = 4, ChannelMixer = 5, ChannelMatrix = 6, BusMixer = 7, Ai = 8 };
 
     // A null key makes the master window.
     AudioSettingsWindow(Engine &engine, const QUuid &key, QWidget *parent = nullptr);

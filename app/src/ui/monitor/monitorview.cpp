@@ -271,7 +271,7 @@ void MonitorView::refreshOverlay()
             paintGuides(p, rect);
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
-        paintAlertBanner(p, rect, m_alertText);
+        drawAlertBadge(p, rect, m_alertText);
         paintHighlight(p, rect);
         paintCoverNotice(p, rect);
         if (m_overlayPainter)
@@ -400,7 +400,7 @@ void MonitorView::paintEvent(QPaintEvent *)
             paintFadeToBlackBanner(p, target);
         if (!isProgram() && !m_guide.isEmpty() && m_guide != QLatin1String("None"))
             paintGuides(p, target);
-        paintAlertBanner(p, target, m_alertText);
+        drawAlertBadge(p, target, m_alertText);
         paintHighlight(p, target);
         paintCoverNotice(p, target);
         if (m_overlayPainter)

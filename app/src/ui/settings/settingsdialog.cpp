@@ -3,7 +3,9 @@
 #include "core/engine.h"
 #include "core/settingskeys.h"
 #include "core/version.h"
+#include "ui/audio/alertstab.h"
 #include "ui/audio/audiooutputspage.h"
+#include "ui/audio/audiosettingspage.h"
 #include "ui/notavailable.h"
 #include "ui/settings/settingspages.h"
 #include "ui/theme/lightpane.h"
@@ -61,7 +63,9 @@ SettingsDialog::SettingsDialog(const Settings &settings, Engine &engine, QWidget
         m_pageList->addItem(names.at(page));
         QWidget *content = page == ShortcutsPage     ? buildShortcutsPage(engine.shortcuts)
                            : page == AboutPage       ? buildAboutPage()
-                           : page == AudioOutputPage ? buildAudioOutputsPage()
+                           : page == AudioOutputPage ? buildEditorPage(new AudioOutputsPage)
+                           : page == AudioPage       ? buildAudioPage()
+                           : page == AlertsPage      ? buildEditorPage(new AlertsTab)
                                                      : buildKeyPage(page);
         m_pages->addWidget(scrolled(content));
     }
@@ -99,11 +103,21 @@ int SettingsDialog::pageCount() const
     return m_pageList->count();
 }
 
-QWidget *SettingsDialog::buildAudioOutputsPage()
+template <typename Page>
+QWidget *SettingsDialog::buildEditorPage(Page *page)
 {
-    auto *page = new AudioOutputsPage;
     page->load(m_settings);
     m_writers.push_back([page](Settings &s) { page->save(s); });
+    return page;
+}
+
+QWidget *SettingsDialog::buildAudioPage()
+{
+    auto *page = new AudioSettingsPage;
+    m_hiddenWidgets += page->hiddenWidgets;
+    buildEditorPage(page);
+    for (QWidget *hidden : std::as_const(m_hiddenWidgets))
+        hidden->hide();
     return page;
 }
 

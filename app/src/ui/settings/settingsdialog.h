@@ -35,7 +35,10 @@ public:
     QList<Shortcut> shortcuts() const;
 
 private:
-    QWidget *buildAudioOutputsPage();
+    // A page that loads from and saves into the settings record itself.
+    template <typename Page>
+    QWidget *buildEditorPage(Page *page);
+    QWidget *buildAudioPage();
     QWidget *buildKeyPage(int page);
     QWidget *buildShortcutsPage(const QList<Shortcut> &list);
     QWidget *buildAboutPage();
@@ -44,7 +47,8 @@ private:
     QListWidget *m_pageList = nullptr;
     QStackedWidget *m_pages = nullptr;
     QTableWidget *m_shortcutTable = nullptr;
-    std::vector<std::function<void(Settings &)>> m_writers; // one per edited field
+    std::vector<std::function<void(Settings &)>> m_writers; // one per edited field or page
+    QList<QWidget *> m_hiddenWidgets; // rows the pages carry but never show
 };
 
 } // namespace kelm::ui
