@@ -2133,6 +2133,196 @@ Dritte Zeile</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::AiAudioInputPage</name>
+    <message>
+        <source>AI 사용</source>
+        <translation>KI verwenden</translation>
+    </message>
+    <message>
+        <source>기본은 꺼짐(수동 믹스)입니다. 켜면 AI가 페이더 앞의 단계에서만 이 입력의 크기를 맞춥니다. 페이더는 움직이지 않으며 최종 크기는 페이더 × AI 단계입니다.</source>
+        <translation>Standardmäßig aus (manuelles Mischen). Eingeschaltet regelt die KI den Pegel dieses Eingangs nur in ihrer Stufe vor dem Fader. Der Fader bewegt sich nie; der Endpegel ist Fader × KI-Stufe.</translation>
+    </message>
+    <message>
+        <source>역할</source>
+        <translation>Rolle</translation>
+    </message>
+    <message>
+        <source>장치 채널</source>
+        <translation>Gerätekanäle</translation>
+    </message>
+    <message>
+        <source>지금</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>MIC: 말소리를 다른 AI 마이크와 같은 크기(목표 %1 LUFS)로 맞춥니다. 말할 때만 배우고 쉬는 동안은 그대로 둡니다.</source>
+        <translation>MIC: bringt die Sprache auf den Pegel der anderen KI-Mikrofone (Ziel %1 LUFS). Lernt nur beim Sprechen und hält in Pausen.</translation>
+    </message>
+    <message>
+        <source>BGM: 출력에 나가는 AI 마이크에서 말소리가 나오면 줄였다가, 말이 끝나면 되돌립니다 (설정 &gt; 오디오 &gt; AI 오디오).</source>
+        <translation>BGM: wird abgesenkt, wenn ein KI-Mikrofon mit Ausgabe Sprache führt, und danach wieder angehoben (Einstellungen &gt; Audio &gt; KI-Audio).</translation>
+    </message>
+    <message>
+        <source>MIC 또는 BGM을 고르면 AI가 동작합니다. 역할이 없으면 AI를 켜도 아무것도 바꾸지 않습니다.</source>
+        <translation>Wählen Sie MIC oder BGM, damit die KI arbeitet. Ohne Rolle ändert das Einschalten der KI nichts.</translation>
+    </message>
+    <message>
+        <source>채널 %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>장치를 찾을 수 없습니다</source>
+        <translation>Gerät nicht gefunden</translation>
+    </message>
+    <message>
+        <source>이 장치: %1채널</source>
+        <translation>Dieses Gerät: %1 Kanäle</translation>
+    </message>
+    <message>
+        <source>AI 꺼짐: 소리를 바꾸지 않습니다</source>
+        <translation>KI aus: Der Ton bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>역할이 없어 AI가 동작하지 않습니다</source>
+        <translation>Keine Rolle, daher arbeitet die KI nicht</translation>
+    </message>
+    <message>
+        <source>AI 게인 %1</source>
+        <translation>KI-Verstärkung %1</translation>
+    </message>
+    <message>
+        <source>말소리 감지</source>
+        <translation>Sprache erkannt</translation>
+    </message>
+    <message>
+        <source>조용함 (게인 유지)</source>
+        <translation>Ruhig (Verstärkung gehalten)</translation>
+    </message>
+    <message>
+        <source>출력에 나갑니다: 말하면 BGM을 줄입니다</source>
+        <translation>Erreicht eine Ausgabe: Sprechen senkt die BGM ab</translation>
+    </message>
+    <message>
+        <source>BGM을 줄이지 않습니다: %1</source>
+        <translation>Senkt die BGM nicht ab: %1</translation>
+    </message>
+    <message>
+        <source>AI 단계 %1</source>
+        <translation>KI-Stufe %1</translation>
+    </message>
+    <message>
+        <source>말소리 아래로 줄임</source>
+        <translation>Unter die Sprache abgesenkt</translation>
+    </message>
+    <message>
+        <source>말소리 없음</source>
+        <translation>Keine Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AiAudioSettingsGroup</name>
+    <message>
+        <source>AI 오디오</source>
+        <translation>KI-Audio</translation>
+    </message>
+    <message>
+        <source>입력마다 오디오 믹서의 AI 버튼으로 켭니다 (기본은 모두 꺼짐). AI는 이 컴퓨터 안에서만 동작하며 페이더를 움직이지 않습니다.</source>
+        <translation>Pro Eingang mit der KI-Taste des Audiomischers einschalten (standardmäßig alle aus). Die KI läuft nur auf diesem Computer und bewegt keinen Fader.</translation>
+    </message>
+    <message>
+        <source>AI 마이크의 말소리를 모두 이 크기(짧은 구간 라우드니스)로 맞춥니다. 기본 -20 LUFS.</source>
+        <translation>Bringt die Sprache aller KI-Mikrofone auf diesen Pegel (Kurzzeit-Lautheit). Standard -20 LUFS.</translation>
+    </message>
+    <message>
+        <source>말소리 목표 크기:</source>
+        <translation>Zielpegel der Sprache:</translation>
+    </message>
+    <message>
+        <source>말하지 않는 마이크 자동으로 줄이기</source>
+        <translation>Mikrofone, in die niemand spricht, automatisch absenken</translation>
+    </message>
+    <message>
+        <source>여러 AI 마이크가 열려 있을 때 말하는 마이크에 몫을 더 주고 나머지는 줄여 방 소리와 울림이 쌓이지 않게 합니다 (기본 꺼짐).</source>
+        <translation>Bei mehreren offenen KI-Mikrofonen erhält das aktive mehr Anteil, die übrigen werden abgesenkt, damit sich Raumklang und Hall nicht aufsummieren (standardmäßig aus).</translation>
+    </message>
+    <message>
+        <source>BGM 종류</source>
+        <translation>BGM-Arten</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>이름 바꾸기</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>줄이는 방식:</source>
+        <translation>Absenkungsart:</translation>
+    </message>
+    <message>
+        <source>음악을 말소리 아래에서 얼마나 또렷하게 둘지 정합니다. AI가 말소리와 음악의 크기를 계속 재서 맞춥니다.</source>
+        <translation>Wie präsent die Musik unter der Sprache bleibt. Die KI misst Sprache und Musik fortlaufend und gleicht an.</translation>
+    </message>
+    <message>
+        <source>음악의 존재감:</source>
+        <translation>Präsenz der Musik:</translation>
+    </message>
+    <message>
+        <source>가장 작게:</source>
+        <translation>Am leisesten:</translation>
+    </message>
+    <message>
+        <source>가장 크게:</source>
+        <translation>Am lautesten:</translation>
+    </message>
+    <message>
+        <source> 초</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>평소 크기:</source>
+        <translation>Normalpegel:</translation>
+    </message>
+    <message>
+        <source>말할 때 크기:</source>
+        <translation>Pegel beim Sprechen:</translation>
+    </message>
+    <message>
+        <source>줄이는 시간:</source>
+        <translation>Absenkzeit:</translation>
+    </message>
+    <message>
+        <source>말이 끝난 뒤 기다림:</source>
+        <translation>Warten nach dem Sprechen:</translation>
+    </message>
+    <message>
+        <source>되돌리는 시간:</source>
+        <translation>Rückkehrzeit:</translation>
+    </message>
+    <message>
+        <source>말할 때: 말소리보다 %1 LU 아래 · 말 없을 때: %2 LUFS. AI가 음악과 말소리의 크기를 계속 재서 맞춥니다.</source>
+        <translation>Beim Sprechen: %1 LU unter der Sprache · ohne Sprache: %2 LUFS. Die KI misst Musik und Sprache fortlaufend und gleicht an.</translation>
+    </message>
+    <message>
+        <source>페이더 크기의 %1 % (%2) → %3 % (%4)</source>
+        <translation>%1 % (%2) → %3 % (%4) des Faderpegels</translation>
+    </message>
+    <message>
+        <source>BGM 종류 추가</source>
+        <translation>BGM-Art hinzufügen</translation>
+    </message>
+    <message>
+        <source>이름:</source>
+        <translation>Name:</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::AiAudioUi</name>
     <message>
         <source>마이크 %1</source>
@@ -2149,6 +2339,106 @@ Dritte Zeile</translation>
     <message>
         <source>역할 없음</source>
         <translation>Keine Rolle</translation>
+    </message>
+    <message>
+        <source>출력에 나갑니다</source>
+        <translation>Erreicht eine Ausgabe</translation>
+    </message>
+    <message>
+        <source>소리가 없는 입력</source>
+        <translation>Eingang ohne Ton</translation>
+    </message>
+    <message>
+        <source>음소거되어 있습니다</source>
+        <translation>Stummgeschaltet</translation>
+    </message>
+    <message>
+        <source>마스터·버스 어디에도 보내지 않습니다</source>
+        <translation>Weder an Master noch an einen Bus gesendet</translation>
+    </message>
+    <message>
+        <source>지금 출력에 들리지 않습니다 (자동 믹스 / 전환)</source>
+        <translation>Zurzeit in der Ausgabe nicht hörbar (Automix / Übergang)</translation>
+    </message>
+    <message>
+        <source>페이더가 내려가 있습니다</source>
+        <translation>Der Fader ist unten</translation>
+    </message>
+    <message>
+        <source>마스터가 꺼져 있거나 내려가 있습니다</source>
+        <translation>Der Master ist aus oder unten</translation>
+    </message>
+    <message>
+        <source>버스가 꺼져 있거나 내려가 있습니다</source>
+        <translation>Der Bus ist aus oder unten</translation>
+    </message>
+    <message>
+        <source>출력으로 나가는 경로가 없습니다</source>
+        <translation>Kein Weg zu einer Ausgabe</translation>
+    </message>
+    <message>
+        <source>출력에서 너무 작습니다</source>
+        <translation>In der Ausgabe zu leise</translation>
+    </message>
+    <message>
+        <source>정해 둔 값으로 줄이기</source>
+        <translation>Um feste Werte absenken</translation>
+    </message>
+    <message>
+        <source>AI 자동</source>
+        <translation>KI automatisch</translation>
+    </message>
+    <message>
+        <source>훨씬 조용하게</source>
+        <translation>Viel leiser</translation>
+    </message>
+    <message>
+        <source>조용하게</source>
+        <translation>Leiser</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <comment>AI music presence: the middle of five steps</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>또렷하게</source>
+        <translation>Präsenter</translation>
+    </message>
+    <message>
+        <source>훨씬 또렷하게</source>
+        <translation>Viel präsenter</translation>
+    </message>
+    <message>
+        <source>두 방식 모두 페이더는 움직이지 않습니다. 페이더 앞의 AI 단계에서만 줄였다가 되돌립니다.</source>
+        <translation>Keiner der beiden Modi bewegt den Fader. Nur die KI-Stufe vor dem Fader senkt ab und hebt wieder an.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AlertsTab</name>
+    <message>
+        <source>경고</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>볼륨 경고: 마스터가</source>
+        <translation>Lautstärkewarnung: wenn der Master</translation>
+    </message>
+    <message>
+        <source>아래로 5초 이어지면 &quot;볼륨 낮음&quot;</source>
+        <translation>5 Sekunden lang darunter bleibt: „Lautstärke niedrig“</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙 경고: FTB가 켜져 있으면 &quot;페이드 투 블랙&quot;</source>
+        <translation>Abblend-Warnung: „Abblende auf Schwarz“, solange FTB an ist</translation>
+    </message>
+    <message>
+        <source>녹화 안 함 경고: 녹화하고 있지 않으면 &quot;녹화 안 함&quot;</source>
+        <translation>Keine-Aufnahme-Warnung: „Keine Aufnahme“, solange nichts aufnimmt</translation>
+    </message>
+    <message>
+        <source>경고는 이 프로그램의 Output 모니터와 MultiView에만 보이고 송출·녹화에는 나가지 않습니다. 여러 경고가 겹치면 하나씩 보입니다.</source>
+        <translation>Warnungen erscheinen nur im Output-Monitor und in der MultiView dieses Programms, nie in Streams oder Aufnahmen. Mehrere gleichzeitig werden nacheinander gezeigt.</translation>
     </message>
 </context>
 <context>
@@ -2436,6 +2726,152 @@ Dritte Zeile</translation>
     <message>
         <source>오디오 믹서에 모든 버스 버튼 항상 표시</source>
         <translation>Im Audiomischer immer alle Bus-Schaltflächen zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioRoleBox</name>
+    <message>
+        <source>이 입력이 어떤 마이크인지 정합니다 (AI가 말소리 크기를 맞춤)</source>
+        <translation>Welches Mikrofon dieser Eingang ist (die KI gleicht die Sprache an)</translation>
+    </message>
+    <message>
+        <source>이 입력이 어떤 음악인지 정합니다 (말할 때 AI가 줄였다가 되돌림)</source>
+        <translation>Welche Musik dieser Eingang ist (die KI senkt sie beim Sprechen ab und hebt sie wieder an)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>(설정에 없는 종류)</source>
+        <translation>(Art nicht in den Einstellungen)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioSettingsPage</name>
+    <message>
+        <source>오디오 자동 믹스</source>
+        <translation>Automatische Audiomischung</translation>
+    </message>
+    <message>
+        <source>메인 창에 마스터 오디오 미터 표시</source>
+        <translation>Master-Audiopegel im Hauptfenster anzeigen</translation>
+    </message>
+    <message>
+        <source>입력 옆에 오디오 미터 표시</source>
+        <translation>Audiopegel neben den Eingängen anzeigen</translation>
+    </message>
+    <message>
+        <source>선택한 카테고리에 따라 오디오 믹서 숨기기</source>
+        <translation>Audiomischer nach gewählter Kategorie ausblenden</translation>
+    </message>
+    <message>
+        <source>오디오 믹서에서 마우스 휠 사용 안 함</source>
+        <translation>Mausrad im Audiomischer nicht verwenden</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙에 오디오 포함</source>
+        <translation>Audio in Abblende auf Schwarz einbeziehen</translation>
+    </message>
+    <message>
+        <source>알림 소리 사용 (영상 통화 메시지 등)</source>
+        <translation>Benachrichtigungstöne verwenden (Videoanruf-Nachrichten usw.)</translation>
+    </message>
+    <message>
+        <source>새 입력의 소리가 출력(Program)을 따라 켜지고 꺼집니다.</source>
+        <translation>Der Ton neuer Eingänge schaltet sich mit der Ausgabe (Program) ein und aus.</translation>
+    </message>
+    <message>
+        <source>알림 소리</source>
+        <translation>Benachrichtigungstöne</translation>
+    </message>
+    <message>
+        <source>기본 입력 오디오 지연:</source>
+        <translation>Standard-Audioverzögerung der Eingänge:</translation>
+    </message>
+    <message>
+        <source>밀리초</source>
+        <translation>Millisekunden</translation>
+    </message>
+    <message>
+        <source>Drop: 모자라면 무음을 넣고 넘치면 버립니다. Resample: 소리를 최대 0.5 % 늘이거나 줄여 끊김 없이 맞춥니다(아주 작은 음높이 변화).</source>
+        <translation>Drop: fügt bei fehlendem Ton Stille ein und verwirft Überschuss. Resample: dehnt oder staucht den Ton um bis zu 0,5 %, ohne Aussetzer (sehr kleine Tonhöhenänderung).</translation>
+    </message>
+    <message>
+        <source>오디오 갭 처리:</source>
+        <translation>Umgang mit Audiolücken:</translation>
+    </message>
+    <message>
+        <source>미터 프리페이더</source>
+        <translation>Pegel vor Fader</translation>
+    </message>
+    <message>
+        <source>기본 입력 솔로 모드:</source>
+        <translation>Standard-Solomodus der Eingänge:</translation>
+    </message>
+    <message>
+        <source>음성 단축키</source>
+        <translation>Sprachkürzel</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message>
+        <source>음성 단축키:</source>
+        <translation>Sprachkürzel:</translation>
+    </message>
+    <message>
+        <source>테스트</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>오디오 소스:</source>
+        <translation>Audioquelle:</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>신뢰도:</source>
+        <translation>Konfidenz:</translation>
+    </message>
+    <message>
+        <source>마스터 샘플 속도:</source>
+        <translation>Master-Abtastrate:</translation>
+    </message>
+    <message>
+        <source>16비트 PCM</source>
+        <translation>16-Bit-PCM</translation>
+    </message>
+    <message>
+        <source>32비트 부동소수</source>
+        <translation>32-Bit-Gleitkomma</translation>
+    </message>
+    <message>
+        <source>마스터 비트 깊이:</source>
+        <translation>Master-Bittiefe:</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>녹화 오디오:</source>
+        <translation>Aufnahme-Audio:</translation>
+    </message>
+    <message>
+        <source>형식:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>48000 Hz 16비트 2채널</source>
+        <translation>48000 Hz, 16 Bit, 2 Kanäle</translation>
+    </message>
+    <message>
+        <source>새 입력은 기본 지연·솔로 모드를 받습니다. 녹화·송출 오디오 소스 선택과 버스 조합은 출력 기능과 함께 정해집니다.</source>
+        <translation>Neue Eingänge erhalten die Standardverzögerung und den Standard-Solomodus. Audioquelle für Aufnahme und Streaming sowie die Buskombination werden mit den Ausgabefunktionen festgelegt.</translation>
     </message>
 </context>
 <context>

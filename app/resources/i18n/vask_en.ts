@@ -2133,6 +2133,196 @@ Third line</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::AiAudioInputPage</name>
+    <message>
+        <source>AI 사용</source>
+        <translation>Use AI</translation>
+    </message>
+    <message>
+        <source>기본은 꺼짐(수동 믹스)입니다. 켜면 AI가 페이더 앞의 단계에서만 이 입력의 크기를 맞춥니다. 페이더는 움직이지 않으며 최종 크기는 페이더 × AI 단계입니다.</source>
+        <translation>Off by default (manual mixing). When on, the AI sets this input&apos;s level only in its stage before the fader. The fader never moves; the final level is fader × AI stage.</translation>
+    </message>
+    <message>
+        <source>역할</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>장치 채널</source>
+        <translation>Device channels</translation>
+    </message>
+    <message>
+        <source>지금</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>MIC: 말소리를 다른 AI 마이크와 같은 크기(목표 %1 LUFS)로 맞춥니다. 말할 때만 배우고 쉬는 동안은 그대로 둡니다.</source>
+        <translation>MIC: brings the speech to the level of the other AI microphones (target %1 LUFS). It learns only while someone speaks and holds during pauses.</translation>
+    </message>
+    <message>
+        <source>BGM: 출력에 나가는 AI 마이크에서 말소리가 나오면 줄였다가, 말이 끝나면 되돌립니다 (설정 &gt; 오디오 &gt; AI 오디오).</source>
+        <translation>BGM: lowered when speech comes from an AI microphone that reaches an output, brought back when the speech ends (Settings &gt; Audio &gt; AI audio).</translation>
+    </message>
+    <message>
+        <source>MIC 또는 BGM을 고르면 AI가 동작합니다. 역할이 없으면 AI를 켜도 아무것도 바꾸지 않습니다.</source>
+        <translation>Choose MIC or BGM for the AI to work. Without a role, switching AI on changes nothing.</translation>
+    </message>
+    <message>
+        <source>채널 %1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message>
+        <source>장치를 찾을 수 없습니다</source>
+        <translation>Device not found</translation>
+    </message>
+    <message>
+        <source>이 장치: %1채널</source>
+        <translation>This device: %1 channels</translation>
+    </message>
+    <message>
+        <source>AI 꺼짐: 소리를 바꾸지 않습니다</source>
+        <translation>AI off: the sound is not changed</translation>
+    </message>
+    <message>
+        <source>역할이 없어 AI가 동작하지 않습니다</source>
+        <translation>No role, so the AI does nothing</translation>
+    </message>
+    <message>
+        <source>AI 게인 %1</source>
+        <translation>AI gain %1</translation>
+    </message>
+    <message>
+        <source>말소리 감지</source>
+        <translation>Speech detected</translation>
+    </message>
+    <message>
+        <source>조용함 (게인 유지)</source>
+        <translation>Quiet (gain held)</translation>
+    </message>
+    <message>
+        <source>출력에 나갑니다: 말하면 BGM을 줄입니다</source>
+        <translation>Reaches an output: speaking lowers the BGM</translation>
+    </message>
+    <message>
+        <source>BGM을 줄이지 않습니다: %1</source>
+        <translation>Does not lower the BGM: %1</translation>
+    </message>
+    <message>
+        <source>AI 단계 %1</source>
+        <translation>AI stage %1</translation>
+    </message>
+    <message>
+        <source>말소리 아래로 줄임</source>
+        <translation>Lowered under the speech</translation>
+    </message>
+    <message>
+        <source>말소리 없음</source>
+        <translation>No speech</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AiAudioSettingsGroup</name>
+    <message>
+        <source>AI 오디오</source>
+        <translation>AI audio</translation>
+    </message>
+    <message>
+        <source>입력마다 오디오 믹서의 AI 버튼으로 켭니다 (기본은 모두 꺼짐). AI는 이 컴퓨터 안에서만 동작하며 페이더를 움직이지 않습니다.</source>
+        <translation>Switch it on per input with the AI button of the audio mixer (all off by default). The AI runs only on this computer and never moves a fader.</translation>
+    </message>
+    <message>
+        <source>AI 마이크의 말소리를 모두 이 크기(짧은 구간 라우드니스)로 맞춥니다. 기본 -20 LUFS.</source>
+        <translation>Brings the speech of every AI microphone to this level (short-term loudness). Default -20 LUFS.</translation>
+    </message>
+    <message>
+        <source>말소리 목표 크기:</source>
+        <translation>Speech target level:</translation>
+    </message>
+    <message>
+        <source>말하지 않는 마이크 자동으로 줄이기</source>
+        <translation>Automatically lower microphones nobody speaks into</translation>
+    </message>
+    <message>
+        <source>여러 AI 마이크가 열려 있을 때 말하는 마이크에 몫을 더 주고 나머지는 줄여 방 소리와 울림이 쌓이지 않게 합니다 (기본 꺼짐).</source>
+        <translation>With several AI microphones open, gives more share to the one in use and lowers the others so room sound and echo do not add up (off by default).</translation>
+    </message>
+    <message>
+        <source>BGM 종류</source>
+        <translation>BGM types</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>이름 바꾸기</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>줄이는 방식:</source>
+        <translation>How to lower:</translation>
+    </message>
+    <message>
+        <source>음악을 말소리 아래에서 얼마나 또렷하게 둘지 정합니다. AI가 말소리와 음악의 크기를 계속 재서 맞춥니다.</source>
+        <translation>How present the music stays under the speech. The AI keeps measuring speech and music and adjusts.</translation>
+    </message>
+    <message>
+        <source>음악의 존재감:</source>
+        <translation>Music presence:</translation>
+    </message>
+    <message>
+        <source>가장 작게:</source>
+        <translation>Lowest:</translation>
+    </message>
+    <message>
+        <source>가장 크게:</source>
+        <translation>Highest:</translation>
+    </message>
+    <message>
+        <source> 초</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>평소 크기:</source>
+        <translation>Normal level:</translation>
+    </message>
+    <message>
+        <source>말할 때 크기:</source>
+        <translation>Level while speaking:</translation>
+    </message>
+    <message>
+        <source>줄이는 시간:</source>
+        <translation>Lowering time:</translation>
+    </message>
+    <message>
+        <source>말이 끝난 뒤 기다림:</source>
+        <translation>Wait after speech:</translation>
+    </message>
+    <message>
+        <source>되돌리는 시간:</source>
+        <translation>Return time:</translation>
+    </message>
+    <message>
+        <source>말할 때: 말소리보다 %1 LU 아래 · 말 없을 때: %2 LUFS. AI가 음악과 말소리의 크기를 계속 재서 맞춥니다.</source>
+        <translation>While speaking: %1 LU under the speech · without speech: %2 LUFS. The AI keeps measuring music and speech and adjusts.</translation>
+    </message>
+    <message>
+        <source>페이더 크기의 %1 % (%2) → %3 % (%4)</source>
+        <translation>%1 % (%2) → %3 % (%4) of the fader level</translation>
+    </message>
+    <message>
+        <source>BGM 종류 추가</source>
+        <translation>Add BGM type</translation>
+    </message>
+    <message>
+        <source>이름:</source>
+        <translation>Name:</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::AiAudioUi</name>
     <message>
         <source>마이크 %1</source>
@@ -2149,6 +2339,106 @@ Third line</translation>
     <message>
         <source>역할 없음</source>
         <translation>No role</translation>
+    </message>
+    <message>
+        <source>출력에 나갑니다</source>
+        <translation>Reaches an output</translation>
+    </message>
+    <message>
+        <source>소리가 없는 입력</source>
+        <translation>Input without sound</translation>
+    </message>
+    <message>
+        <source>음소거되어 있습니다</source>
+        <translation>It is muted</translation>
+    </message>
+    <message>
+        <source>마스터·버스 어디에도 보내지 않습니다</source>
+        <translation>Sent to neither the master nor any bus</translation>
+    </message>
+    <message>
+        <source>지금 출력에 들리지 않습니다 (자동 믹스 / 전환)</source>
+        <translation>Not heard in the output now (automix / transition)</translation>
+    </message>
+    <message>
+        <source>페이더가 내려가 있습니다</source>
+        <translation>The fader is down</translation>
+    </message>
+    <message>
+        <source>마스터가 꺼져 있거나 내려가 있습니다</source>
+        <translation>The master is off or down</translation>
+    </message>
+    <message>
+        <source>버스가 꺼져 있거나 내려가 있습니다</source>
+        <translation>The bus is off or down</translation>
+    </message>
+    <message>
+        <source>출력으로 나가는 경로가 없습니다</source>
+        <translation>No path to an output</translation>
+    </message>
+    <message>
+        <source>출력에서 너무 작습니다</source>
+        <translation>Too quiet in the output</translation>
+    </message>
+    <message>
+        <source>정해 둔 값으로 줄이기</source>
+        <translation>Lower by set values</translation>
+    </message>
+    <message>
+        <source>AI 자동</source>
+        <translation>AI automatic</translation>
+    </message>
+    <message>
+        <source>훨씬 조용하게</source>
+        <translation>Much quieter</translation>
+    </message>
+    <message>
+        <source>조용하게</source>
+        <translation>Quieter</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <comment>AI music presence: the middle of five steps</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>또렷하게</source>
+        <translation>More present</translation>
+    </message>
+    <message>
+        <source>훨씬 또렷하게</source>
+        <translation>Much more present</translation>
+    </message>
+    <message>
+        <source>두 방식 모두 페이더는 움직이지 않습니다. 페이더 앞의 AI 단계에서만 줄였다가 되돌립니다.</source>
+        <translation>Neither mode moves the fader. Only the AI stage before the fader lowers the level and brings it back.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AlertsTab</name>
+    <message>
+        <source>경고</source>
+        <translation>Alerts</translation>
+    </message>
+    <message>
+        <source>볼륨 경고: 마스터가</source>
+        <translation>Volume alert: when the master</translation>
+    </message>
+    <message>
+        <source>아래로 5초 이어지면 &quot;볼륨 낮음&quot;</source>
+        <translation>stays below for 5 seconds, &quot;Volume low&quot;</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙 경고: FTB가 켜져 있으면 &quot;페이드 투 블랙&quot;</source>
+        <translation>Fade-to-black alert: &quot;Fade to black&quot; while FTB is on</translation>
+    </message>
+    <message>
+        <source>녹화 안 함 경고: 녹화하고 있지 않으면 &quot;녹화 안 함&quot;</source>
+        <translation>Not-recording alert: &quot;Not recording&quot; while nothing records</translation>
+    </message>
+    <message>
+        <source>경고는 이 프로그램의 Output 모니터와 MultiView에만 보이고 송출·녹화에는 나가지 않습니다. 여러 경고가 겹치면 하나씩 보입니다.</source>
+        <translation>Alerts show only on this program&apos;s Output monitor and MultiView and never go out to streams or recordings. When several overlap, they show one at a time.</translation>
     </message>
 </context>
 <context>
@@ -2436,6 +2726,152 @@ Third line</translation>
     <message>
         <source>오디오 믹서에 모든 버스 버튼 항상 표시</source>
         <translation>Always show all bus buttons in the audio mixer</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioRoleBox</name>
+    <message>
+        <source>이 입력이 어떤 마이크인지 정합니다 (AI가 말소리 크기를 맞춤)</source>
+        <translation>Which microphone this input is (the AI levels its speech)</translation>
+    </message>
+    <message>
+        <source>이 입력이 어떤 음악인지 정합니다 (말할 때 AI가 줄였다가 되돌림)</source>
+        <translation>Which music this input is (the AI lowers it while someone speaks and brings it back)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>(설정에 없는 종류)</source>
+        <translation>(a type not in the settings)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioSettingsPage</name>
+    <message>
+        <source>오디오 자동 믹스</source>
+        <translation>Automatic audio mixing</translation>
+    </message>
+    <message>
+        <source>메인 창에 마스터 오디오 미터 표시</source>
+        <translation>Show the master audio meter in the main window</translation>
+    </message>
+    <message>
+        <source>입력 옆에 오디오 미터 표시</source>
+        <translation>Show audio meters beside the inputs</translation>
+    </message>
+    <message>
+        <source>선택한 카테고리에 따라 오디오 믹서 숨기기</source>
+        <translation>Hide audio mixers by the selected category</translation>
+    </message>
+    <message>
+        <source>오디오 믹서에서 마우스 휠 사용 안 함</source>
+        <translation>Do not use the mouse wheel in the audio mixer</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙에 오디오 포함</source>
+        <translation>Include audio in fade to black</translation>
+    </message>
+    <message>
+        <source>알림 소리 사용 (영상 통화 메시지 등)</source>
+        <translation>Use notification sounds (video call messages etc.)</translation>
+    </message>
+    <message>
+        <source>새 입력의 소리가 출력(Program)을 따라 켜지고 꺼집니다.</source>
+        <translation>The sound of new inputs switches on and off with the output (Program).</translation>
+    </message>
+    <message>
+        <source>알림 소리</source>
+        <translation>Notification sounds</translation>
+    </message>
+    <message>
+        <source>기본 입력 오디오 지연:</source>
+        <translation>Default input audio delay:</translation>
+    </message>
+    <message>
+        <source>밀리초</source>
+        <translation>milliseconds</translation>
+    </message>
+    <message>
+        <source>Drop: 모자라면 무음을 넣고 넘치면 버립니다. Resample: 소리를 최대 0.5 % 늘이거나 줄여 끊김 없이 맞춥니다(아주 작은 음높이 변화).</source>
+        <translation>Drop: inserts silence when sound is missing and discards what overflows. Resample: stretches or shrinks the sound by up to 0.5 % to follow without breaks (a very small change of pitch).</translation>
+    </message>
+    <message>
+        <source>오디오 갭 처리:</source>
+        <translation>Audio gap handling:</translation>
+    </message>
+    <message>
+        <source>미터 프리페이더</source>
+        <translation>Meters pre-fader</translation>
+    </message>
+    <message>
+        <source>기본 입력 솔로 모드:</source>
+        <translation>Default input solo mode:</translation>
+    </message>
+    <message>
+        <source>음성 단축키</source>
+        <translation>Voice shortcuts</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>음성 단축키:</source>
+        <translation>Voice shortcuts:</translation>
+    </message>
+    <message>
+        <source>테스트</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>오디오 소스:</source>
+        <translation>Audio source:</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>신뢰도:</source>
+        <translation>Confidence:</translation>
+    </message>
+    <message>
+        <source>마스터 샘플 속도:</source>
+        <translation>Master sample rate:</translation>
+    </message>
+    <message>
+        <source>16비트 PCM</source>
+        <translation>16-bit PCM</translation>
+    </message>
+    <message>
+        <source>32비트 부동소수</source>
+        <translation>32-bit float</translation>
+    </message>
+    <message>
+        <source>마스터 비트 깊이:</source>
+        <translation>Master bit depth:</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>녹화 오디오:</source>
+        <translation>Recording audio:</translation>
+    </message>
+    <message>
+        <source>형식:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>48000 Hz 16비트 2채널</source>
+        <translation>48000 Hz, 16 bit, 2 channels</translation>
+    </message>
+    <message>
+        <source>새 입력은 기본 지연·솔로 모드를 받습니다. 녹화·송출 오디오 소스 선택과 버스 조합은 출력 기능과 함께 정해집니다.</source>
+        <translation>New inputs get the default delay and solo mode. The audio source of recording and streaming and the bus combination are set with the output features.</translation>
     </message>
 </context>
 <context>

@@ -2133,6 +2133,196 @@ Tercera línea</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::AiAudioInputPage</name>
+    <message>
+        <source>AI 사용</source>
+        <translation>Usar IA</translation>
+    </message>
+    <message>
+        <source>기본은 꺼짐(수동 믹스)입니다. 켜면 AI가 페이더 앞의 단계에서만 이 입력의 크기를 맞춥니다. 페이더는 움직이지 않으며 최종 크기는 페이더 × AI 단계입니다.</source>
+        <translation>Desactivado por defecto (mezcla manual). Activada, la IA ajusta el nivel de esta entrada solo en su etapa anterior al fader. El fader no se mueve; el nivel final es fader × etapa IA.</translation>
+    </message>
+    <message>
+        <source>역할</source>
+        <translation>Función</translation>
+    </message>
+    <message>
+        <source>장치 채널</source>
+        <translation>Canales del dispositivo</translation>
+    </message>
+    <message>
+        <source>지금</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>MIC: 말소리를 다른 AI 마이크와 같은 크기(목표 %1 LUFS)로 맞춥니다. 말할 때만 배우고 쉬는 동안은 그대로 둡니다.</source>
+        <translation>MIC: lleva la voz al nivel de los demás micrófonos IA (objetivo %1 LUFS). Solo aprende mientras se habla y se mantiene en las pausas.</translation>
+    </message>
+    <message>
+        <source>BGM: 출력에 나가는 AI 마이크에서 말소리가 나오면 줄였다가, 말이 끝나면 되돌립니다 (설정 &gt; 오디오 &gt; AI 오디오).</source>
+        <translation>BGM: se baja cuando un micrófono IA que llega a una salida capta voz y se restablece al terminar (Configuración &gt; Audio &gt; Audio IA).</translation>
+    </message>
+    <message>
+        <source>MIC 또는 BGM을 고르면 AI가 동작합니다. 역할이 없으면 AI를 켜도 아무것도 바꾸지 않습니다.</source>
+        <translation>Elija MIC o BGM para que la IA actúe. Sin función, activar la IA no cambia nada.</translation>
+    </message>
+    <message>
+        <source>채널 %1</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>장치를 찾을 수 없습니다</source>
+        <translation>No se encuentra el dispositivo</translation>
+    </message>
+    <message>
+        <source>이 장치: %1채널</source>
+        <translation>Este dispositivo: %1 canales</translation>
+    </message>
+    <message>
+        <source>AI 꺼짐: 소리를 바꾸지 않습니다</source>
+        <translation>IA desactivada: el sonido no cambia</translation>
+    </message>
+    <message>
+        <source>역할이 없어 AI가 동작하지 않습니다</source>
+        <translation>Sin función, la IA no actúa</translation>
+    </message>
+    <message>
+        <source>AI 게인 %1</source>
+        <translation>Ganancia IA %1</translation>
+    </message>
+    <message>
+        <source>말소리 감지</source>
+        <translation>Voz detectada</translation>
+    </message>
+    <message>
+        <source>조용함 (게인 유지)</source>
+        <translation>Silencio (ganancia mantenida)</translation>
+    </message>
+    <message>
+        <source>출력에 나갑니다: 말하면 BGM을 줄입니다</source>
+        <translation>Llega a una salida: al hablar baja la BGM</translation>
+    </message>
+    <message>
+        <source>BGM을 줄이지 않습니다: %1</source>
+        <translation>No baja la BGM: %1</translation>
+    </message>
+    <message>
+        <source>AI 단계 %1</source>
+        <translation>Etapa IA %1</translation>
+    </message>
+    <message>
+        <source>말소리 아래로 줄임</source>
+        <translation>Bajada bajo la voz</translation>
+    </message>
+    <message>
+        <source>말소리 없음</source>
+        <translation>Sin voz</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AiAudioSettingsGroup</name>
+    <message>
+        <source>AI 오디오</source>
+        <translation>Audio IA</translation>
+    </message>
+    <message>
+        <source>입력마다 오디오 믹서의 AI 버튼으로 켭니다 (기본은 모두 꺼짐). AI는 이 컴퓨터 안에서만 동작하며 페이더를 움직이지 않습니다.</source>
+        <translation>Se activa por entrada con el botón IA del mezclador de audio (todo desactivado por defecto). La IA funciona solo en este equipo y nunca mueve un fader.</translation>
+    </message>
+    <message>
+        <source>AI 마이크의 말소리를 모두 이 크기(짧은 구간 라우드니스)로 맞춥니다. 기본 -20 LUFS.</source>
+        <translation>Lleva la voz de cada micrófono IA a este nivel (sonoridad a corto plazo). Por defecto -20 LUFS.</translation>
+    </message>
+    <message>
+        <source>말소리 목표 크기:</source>
+        <translation>Nivel objetivo de la voz:</translation>
+    </message>
+    <message>
+        <source>말하지 않는 마이크 자동으로 줄이기</source>
+        <translation>Bajar automáticamente los micrófonos en los que nadie habla</translation>
+    </message>
+    <message>
+        <source>여러 AI 마이크가 열려 있을 때 말하는 마이크에 몫을 더 주고 나머지는 줄여 방 소리와 울림이 쌓이지 않게 합니다 (기본 꺼짐).</source>
+        <translation>Con varios micrófonos IA abiertos, da más peso al que se usa y baja los demás para que el sonido de la sala y el eco no se sumen (desactivado por defecto).</translation>
+    </message>
+    <message>
+        <source>BGM 종류</source>
+        <translation>Tipos de BGM</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>이름 바꾸기</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>줄이는 방식:</source>
+        <translation>Forma de bajar:</translation>
+    </message>
+    <message>
+        <source>음악을 말소리 아래에서 얼마나 또렷하게 둘지 정합니다. AI가 말소리와 음악의 크기를 계속 재서 맞춥니다.</source>
+        <translation>Cuánto se oye la música bajo la voz. La IA mide continuamente la voz y la música y ajusta.</translation>
+    </message>
+    <message>
+        <source>음악의 존재감:</source>
+        <translation>Presencia de la música:</translation>
+    </message>
+    <message>
+        <source>가장 작게:</source>
+        <translation>Mínimo:</translation>
+    </message>
+    <message>
+        <source>가장 크게:</source>
+        <translation>Máximo:</translation>
+    </message>
+    <message>
+        <source> 초</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>평소 크기:</source>
+        <translation>Nivel normal:</translation>
+    </message>
+    <message>
+        <source>말할 때 크기:</source>
+        <translation>Nivel al hablar:</translation>
+    </message>
+    <message>
+        <source>줄이는 시간:</source>
+        <translation>Tiempo de bajada:</translation>
+    </message>
+    <message>
+        <source>말이 끝난 뒤 기다림:</source>
+        <translation>Espera tras hablar:</translation>
+    </message>
+    <message>
+        <source>되돌리는 시간:</source>
+        <translation>Tiempo de retorno:</translation>
+    </message>
+    <message>
+        <source>말할 때: 말소리보다 %1 LU 아래 · 말 없을 때: %2 LUFS. AI가 음악과 말소리의 크기를 계속 재서 맞춥니다.</source>
+        <translation>Al hablar: %1 LU por debajo de la voz · sin voz: %2 LUFS. La IA mide continuamente la música y la voz y ajusta.</translation>
+    </message>
+    <message>
+        <source>페이더 크기의 %1 % (%2) → %3 % (%4)</source>
+        <translation>%1 % (%2) → %3 % (%4) del nivel del fader</translation>
+    </message>
+    <message>
+        <source>BGM 종류 추가</source>
+        <translation>Añadir tipo de BGM</translation>
+    </message>
+    <message>
+        <source>이름:</source>
+        <translation>Nombre:</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::AiAudioUi</name>
     <message>
         <source>마이크 %1</source>
@@ -2149,6 +2339,106 @@ Tercera línea</translation>
     <message>
         <source>역할 없음</source>
         <translation>Sin función</translation>
+    </message>
+    <message>
+        <source>출력에 나갑니다</source>
+        <translation>Llega a una salida</translation>
+    </message>
+    <message>
+        <source>소리가 없는 입력</source>
+        <translation>Entrada sin sonido</translation>
+    </message>
+    <message>
+        <source>음소거되어 있습니다</source>
+        <translation>Está silenciada</translation>
+    </message>
+    <message>
+        <source>마스터·버스 어디에도 보내지 않습니다</source>
+        <translation>No se envía ni al máster ni a ningún bus</translation>
+    </message>
+    <message>
+        <source>지금 출력에 들리지 않습니다 (자동 믹스 / 전환)</source>
+        <translation>Ahora no se oye en la salida (mezcla automática / transición)</translation>
+    </message>
+    <message>
+        <source>페이더가 내려가 있습니다</source>
+        <translation>El fader está abajo</translation>
+    </message>
+    <message>
+        <source>마스터가 꺼져 있거나 내려가 있습니다</source>
+        <translation>El máster está apagado o abajo</translation>
+    </message>
+    <message>
+        <source>버스가 꺼져 있거나 내려가 있습니다</source>
+        <translation>El bus está apagado o abajo</translation>
+    </message>
+    <message>
+        <source>출력으로 나가는 경로가 없습니다</source>
+        <translation>No hay ruta hacia una salida</translation>
+    </message>
+    <message>
+        <source>출력에서 너무 작습니다</source>
+        <translation>Demasiado bajo en la salida</translation>
+    </message>
+    <message>
+        <source>정해 둔 값으로 줄이기</source>
+        <translation>Bajar según valores fijos</translation>
+    </message>
+    <message>
+        <source>AI 자동</source>
+        <translation>IA automática</translation>
+    </message>
+    <message>
+        <source>훨씬 조용하게</source>
+        <translation>Mucho más baja</translation>
+    </message>
+    <message>
+        <source>조용하게</source>
+        <translation>Más baja</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <comment>AI music presence: the middle of five steps</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>또렷하게</source>
+        <translation>Más presente</translation>
+    </message>
+    <message>
+        <source>훨씬 또렷하게</source>
+        <translation>Mucho más presente</translation>
+    </message>
+    <message>
+        <source>두 방식 모두 페이더는 움직이지 않습니다. 페이더 앞의 AI 단계에서만 줄였다가 되돌립니다.</source>
+        <translation>Ningún modo mueve el fader. Solo la etapa de IA anterior al fader baja y restablece el nivel.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AlertsTab</name>
+    <message>
+        <source>경고</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>볼륨 경고: 마스터가</source>
+        <translation>Alerta de volumen: si el máster</translation>
+    </message>
+    <message>
+        <source>아래로 5초 이어지면 &quot;볼륨 낮음&quot;</source>
+        <translation>se mantiene por debajo 5 segundos: «Volumen bajo»</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙 경고: FTB가 켜져 있으면 &quot;페이드 투 블랙&quot;</source>
+        <translation>Alerta de fundido a negro: «Fundido a negro» mientras FTB esté activo</translation>
+    </message>
+    <message>
+        <source>녹화 안 함 경고: 녹화하고 있지 않으면 &quot;녹화 안 함&quot;</source>
+        <translation>Alerta sin grabación: «Sin grabación» mientras no se grabe</translation>
+    </message>
+    <message>
+        <source>경고는 이 프로그램의 Output 모니터와 MultiView에만 보이고 송출·녹화에는 나가지 않습니다. 여러 경고가 겹치면 하나씩 보입니다.</source>
+        <translation>Las alertas solo se ven en el monitor Output y el MultiView de este programa y nunca salen en emisiones ni grabaciones. Si coinciden varias, se muestran de una en una.</translation>
     </message>
 </context>
 <context>
@@ -2436,6 +2726,152 @@ Tercera línea</translation>
     <message>
         <source>오디오 믹서에 모든 버스 버튼 항상 표시</source>
         <translation>Mostrar siempre todos los botones de bus en el mezclador de audio</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioRoleBox</name>
+    <message>
+        <source>이 입력이 어떤 마이크인지 정합니다 (AI가 말소리 크기를 맞춤)</source>
+        <translation>Qué micrófono es esta entrada (la IA nivela la voz)</translation>
+    </message>
+    <message>
+        <source>이 입력이 어떤 음악인지 정합니다 (말할 때 AI가 줄였다가 되돌림)</source>
+        <translation>Qué música es esta entrada (la IA la baja mientras se habla y la restablece)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>(설정에 없는 종류)</source>
+        <translation>(tipo que no está en la configuración)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioSettingsPage</name>
+    <message>
+        <source>오디오 자동 믹스</source>
+        <translation>Mezcla de audio automática</translation>
+    </message>
+    <message>
+        <source>메인 창에 마스터 오디오 미터 표시</source>
+        <translation>Mostrar el medidor de audio máster en la ventana principal</translation>
+    </message>
+    <message>
+        <source>입력 옆에 오디오 미터 표시</source>
+        <translation>Mostrar medidores de audio junto a las entradas</translation>
+    </message>
+    <message>
+        <source>선택한 카테고리에 따라 오디오 믹서 숨기기</source>
+        <translation>Ocultar mezcladores de audio según la categoría seleccionada</translation>
+    </message>
+    <message>
+        <source>오디오 믹서에서 마우스 휠 사용 안 함</source>
+        <translation>No usar la rueda del ratón en el mezclador de audio</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙에 오디오 포함</source>
+        <translation>Incluir el audio en el fundido a negro</translation>
+    </message>
+    <message>
+        <source>알림 소리 사용 (영상 통화 메시지 등)</source>
+        <translation>Usar sonidos de notificación (mensajes de videollamada, etc.)</translation>
+    </message>
+    <message>
+        <source>새 입력의 소리가 출력(Program)을 따라 켜지고 꺼집니다.</source>
+        <translation>El sonido de las entradas nuevas se activa y desactiva con la salida (Program).</translation>
+    </message>
+    <message>
+        <source>알림 소리</source>
+        <translation>Sonidos de notificación</translation>
+    </message>
+    <message>
+        <source>기본 입력 오디오 지연:</source>
+        <translation>Retardo de audio predeterminado de las entradas:</translation>
+    </message>
+    <message>
+        <source>밀리초</source>
+        <translation>milisegundos</translation>
+    </message>
+    <message>
+        <source>Drop: 모자라면 무음을 넣고 넘치면 버립니다. Resample: 소리를 최대 0.5 % 늘이거나 줄여 끊김 없이 맞춥니다(아주 작은 음높이 변화).</source>
+        <translation>Drop: inserta silencio cuando falta sonido y descarta lo que sobra. Resample: estira o comprime el sonido hasta un 0,5 % para seguir sin cortes (cambio de tono mínimo).</translation>
+    </message>
+    <message>
+        <source>오디오 갭 처리:</source>
+        <translation>Tratamiento de huecos de audio:</translation>
+    </message>
+    <message>
+        <source>미터 프리페이더</source>
+        <translation>Medidores pre-fader</translation>
+    </message>
+    <message>
+        <source>기본 입력 솔로 모드:</source>
+        <translation>Modo solo predeterminado de las entradas:</translation>
+    </message>
+    <message>
+        <source>음성 단축키</source>
+        <translation>Atajos de voz</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>음성 단축키:</source>
+        <translation>Atajos de voz:</translation>
+    </message>
+    <message>
+        <source>테스트</source>
+        <translation>Probar</translation>
+    </message>
+    <message>
+        <source>오디오 소스:</source>
+        <translation>Fuente de audio:</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>신뢰도:</source>
+        <translation>Confianza:</translation>
+    </message>
+    <message>
+        <source>마스터 샘플 속도:</source>
+        <translation>Frecuencia de muestreo máster:</translation>
+    </message>
+    <message>
+        <source>16비트 PCM</source>
+        <translation>PCM de 16 bits</translation>
+    </message>
+    <message>
+        <source>32비트 부동소수</source>
+        <translation>Coma flotante de 32 bits</translation>
+    </message>
+    <message>
+        <source>마스터 비트 깊이:</source>
+        <translation>Profundidad de bits máster:</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>Máster</translation>
+    </message>
+    <message>
+        <source>녹화 오디오:</source>
+        <translation>Audio de grabación:</translation>
+    </message>
+    <message>
+        <source>형식:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>48000 Hz 16비트 2채널</source>
+        <translation>48000 Hz, 16 bits, 2 canales</translation>
+    </message>
+    <message>
+        <source>새 입력은 기본 지연·솔로 모드를 받습니다. 녹화·송출 오디오 소스 선택과 버스 조합은 출력 기능과 함께 정해집니다.</source>
+        <translation>Las entradas nuevas reciben el retardo y el modo solo predeterminados. La fuente de audio de grabación y emisión y la combinación de buses se fijan con las funciones de salida.</translation>
     </message>
 </context>
 <context>

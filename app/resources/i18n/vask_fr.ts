@@ -2133,6 +2133,196 @@ Troisième ligne</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::AiAudioInputPage</name>
+    <message>
+        <source>AI 사용</source>
+        <translation>Utiliser l&apos;IA</translation>
+    </message>
+    <message>
+        <source>기본은 꺼짐(수동 믹스)입니다. 켜면 AI가 페이더 앞의 단계에서만 이 입력의 크기를 맞춥니다. 페이더는 움직이지 않으며 최종 크기는 페이더 × AI 단계입니다.</source>
+        <translation>Désactivé par défaut (mixage manuel). Activée, l&apos;IA règle le niveau de cette entrée uniquement dans son étage avant le fader. Le fader ne bouge jamais ; le niveau final est fader × étage IA.</translation>
+    </message>
+    <message>
+        <source>역할</source>
+        <translation>Rôle</translation>
+    </message>
+    <message>
+        <source>장치 채널</source>
+        <translation>Canaux du périphérique</translation>
+    </message>
+    <message>
+        <source>지금</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <source>MIC: 말소리를 다른 AI 마이크와 같은 크기(목표 %1 LUFS)로 맞춥니다. 말할 때만 배우고 쉬는 동안은 그대로 둡니다.</source>
+        <translation>MIC : amène la parole au niveau des autres micros IA (cible %1 LUFS). N&apos;apprend que pendant la parole et tient pendant les pauses.</translation>
+    </message>
+    <message>
+        <source>BGM: 출력에 나가는 AI 마이크에서 말소리가 나오면 줄였다가, 말이 끝나면 되돌립니다 (설정 &gt; 오디오 &gt; AI 오디오).</source>
+        <translation>BGM : baissée quand un micro IA envoyé en sortie capte de la parole, rétablie à la fin (Réglages &gt; Audio &gt; Audio IA).</translation>
+    </message>
+    <message>
+        <source>MIC 또는 BGM을 고르면 AI가 동작합니다. 역할이 없으면 AI를 켜도 아무것도 바꾸지 않습니다.</source>
+        <translation>Choisissez MIC ou BGM pour que l&apos;IA agisse. Sans rôle, activer l&apos;IA ne change rien.</translation>
+    </message>
+    <message>
+        <source>채널 %1</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>장치를 찾을 수 없습니다</source>
+        <translation>Périphérique introuvable</translation>
+    </message>
+    <message>
+        <source>이 장치: %1채널</source>
+        <translation>Ce périphérique : %1 canaux</translation>
+    </message>
+    <message>
+        <source>AI 꺼짐: 소리를 바꾸지 않습니다</source>
+        <translation>IA désactivée : le son n&apos;est pas modifié</translation>
+    </message>
+    <message>
+        <source>역할이 없어 AI가 동작하지 않습니다</source>
+        <translation>Aucun rôle : l&apos;IA ne fait rien</translation>
+    </message>
+    <message>
+        <source>AI 게인 %1</source>
+        <translation>Gain IA %1</translation>
+    </message>
+    <message>
+        <source>말소리 감지</source>
+        <translation>Parole détectée</translation>
+    </message>
+    <message>
+        <source>조용함 (게인 유지)</source>
+        <translation>Calme (gain maintenu)</translation>
+    </message>
+    <message>
+        <source>출력에 나갑니다: 말하면 BGM을 줄입니다</source>
+        <translation>Atteint une sortie : parler baisse la BGM</translation>
+    </message>
+    <message>
+        <source>BGM을 줄이지 않습니다: %1</source>
+        <translation>Ne baisse pas la BGM : %1</translation>
+    </message>
+    <message>
+        <source>AI 단계 %1</source>
+        <translation>Étage IA %1</translation>
+    </message>
+    <message>
+        <source>말소리 아래로 줄임</source>
+        <translation>Baissée sous la parole</translation>
+    </message>
+    <message>
+        <source>말소리 없음</source>
+        <translation>Pas de parole</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AiAudioSettingsGroup</name>
+    <message>
+        <source>AI 오디오</source>
+        <translation>Audio IA</translation>
+    </message>
+    <message>
+        <source>입력마다 오디오 믹서의 AI 버튼으로 켭니다 (기본은 모두 꺼짐). AI는 이 컴퓨터 안에서만 동작하며 페이더를 움직이지 않습니다.</source>
+        <translation>S&apos;active entrée par entrée avec le bouton IA du mixeur audio (tout est désactivé par défaut). L&apos;IA fonctionne uniquement sur cet ordinateur et ne bouge aucun fader.</translation>
+    </message>
+    <message>
+        <source>AI 마이크의 말소리를 모두 이 크기(짧은 구간 라우드니스)로 맞춥니다. 기본 -20 LUFS.</source>
+        <translation>Amène la parole de chaque micro IA à ce niveau (sonie à court terme). Par défaut -20 LUFS.</translation>
+    </message>
+    <message>
+        <source>말소리 목표 크기:</source>
+        <translation>Niveau cible de la parole :</translation>
+    </message>
+    <message>
+        <source>말하지 않는 마이크 자동으로 줄이기</source>
+        <translation>Baisser automatiquement les micros inutilisés</translation>
+    </message>
+    <message>
+        <source>여러 AI 마이크가 열려 있을 때 말하는 마이크에 몫을 더 주고 나머지는 줄여 방 소리와 울림이 쌓이지 않게 합니다 (기본 꺼짐).</source>
+        <translation>Avec plusieurs micros IA ouverts, donne plus de place à celui qui parle et baisse les autres pour que le son de la salle et l&apos;écho ne s&apos;additionnent pas (désactivé par défaut).</translation>
+    </message>
+    <message>
+        <source>BGM 종류</source>
+        <translation>Types de BGM</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>이름 바꾸기</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>줄이는 방식:</source>
+        <translation>Mode d&apos;atténuation :</translation>
+    </message>
+    <message>
+        <source>음악을 말소리 아래에서 얼마나 또렷하게 둘지 정합니다. AI가 말소리와 음악의 크기를 계속 재서 맞춥니다.</source>
+        <translation>Présence de la musique sous la parole. L&apos;IA mesure sans cesse la parole et la musique et ajuste.</translation>
+    </message>
+    <message>
+        <source>음악의 존재감:</source>
+        <translation>Présence de la musique :</translation>
+    </message>
+    <message>
+        <source>가장 작게:</source>
+        <translation>Le plus bas :</translation>
+    </message>
+    <message>
+        <source>가장 크게:</source>
+        <translation>Le plus haut :</translation>
+    </message>
+    <message>
+        <source> 초</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>평소 크기:</source>
+        <translation>Niveau normal :</translation>
+    </message>
+    <message>
+        <source>말할 때 크기:</source>
+        <translation>Niveau pendant la parole :</translation>
+    </message>
+    <message>
+        <source>줄이는 시간:</source>
+        <translation>Durée d&apos;atténuation :</translation>
+    </message>
+    <message>
+        <source>말이 끝난 뒤 기다림:</source>
+        <translation>Attente après la parole :</translation>
+    </message>
+    <message>
+        <source>되돌리는 시간:</source>
+        <translation>Durée de retour :</translation>
+    </message>
+    <message>
+        <source>말할 때: 말소리보다 %1 LU 아래 · 말 없을 때: %2 LUFS. AI가 음악과 말소리의 크기를 계속 재서 맞춥니다.</source>
+        <translation>Pendant la parole : %1 LU sous la parole · sans parole : %2 LUFS. L&apos;IA mesure sans cesse la musique et la parole et ajuste.</translation>
+    </message>
+    <message>
+        <source>페이더 크기의 %1 % (%2) → %3 % (%4)</source>
+        <translation>%1 % (%2) → %3 % (%4) du niveau du fader</translation>
+    </message>
+    <message>
+        <source>BGM 종류 추가</source>
+        <translation>Ajouter un type de BGM</translation>
+    </message>
+    <message>
+        <source>이름:</source>
+        <translation>Nom :</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::AiAudioUi</name>
     <message>
         <source>마이크 %1</source>
@@ -2149,6 +2339,106 @@ Troisième ligne</translation>
     <message>
         <source>역할 없음</source>
         <translation>Aucun rôle</translation>
+    </message>
+    <message>
+        <source>출력에 나갑니다</source>
+        <translation>Atteint une sortie</translation>
+    </message>
+    <message>
+        <source>소리가 없는 입력</source>
+        <translation>Entrée sans son</translation>
+    </message>
+    <message>
+        <source>음소거되어 있습니다</source>
+        <translation>Coupé (muet)</translation>
+    </message>
+    <message>
+        <source>마스터·버스 어디에도 보내지 않습니다</source>
+        <translation>Envoyée ni au master ni à un bus</translation>
+    </message>
+    <message>
+        <source>지금 출력에 들리지 않습니다 (자동 믹스 / 전환)</source>
+        <translation>Pas audible en sortie pour l&apos;instant (mixage auto / transition)</translation>
+    </message>
+    <message>
+        <source>페이더가 내려가 있습니다</source>
+        <translation>Le fader est baissé</translation>
+    </message>
+    <message>
+        <source>마스터가 꺼져 있거나 내려가 있습니다</source>
+        <translation>Le master est coupé ou baissé</translation>
+    </message>
+    <message>
+        <source>버스가 꺼져 있거나 내려가 있습니다</source>
+        <translation>Le bus est coupé ou baissé</translation>
+    </message>
+    <message>
+        <source>출력으로 나가는 경로가 없습니다</source>
+        <translation>Aucun chemin vers une sortie</translation>
+    </message>
+    <message>
+        <source>출력에서 너무 작습니다</source>
+        <translation>Trop faible en sortie</translation>
+    </message>
+    <message>
+        <source>정해 둔 값으로 줄이기</source>
+        <translation>Baisser selon des valeurs fixes</translation>
+    </message>
+    <message>
+        <source>AI 자동</source>
+        <translation>IA automatique</translation>
+    </message>
+    <message>
+        <source>훨씬 조용하게</source>
+        <translation>Beaucoup plus discrète</translation>
+    </message>
+    <message>
+        <source>조용하게</source>
+        <translation>Plus discrète</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <comment>AI music presence: the middle of five steps</comment>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>또렷하게</source>
+        <translation>Plus présente</translation>
+    </message>
+    <message>
+        <source>훨씬 또렷하게</source>
+        <translation>Beaucoup plus présente</translation>
+    </message>
+    <message>
+        <source>두 방식 모두 페이더는 움직이지 않습니다. 페이더 앞의 AI 단계에서만 줄였다가 되돌립니다.</source>
+        <translation>Aucun des deux modes ne bouge le fader. Seul l&apos;étage IA avant le fader baisse puis rétablit le niveau.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AlertsTab</name>
+    <message>
+        <source>경고</source>
+        <translation>Alertes</translation>
+    </message>
+    <message>
+        <source>볼륨 경고: 마스터가</source>
+        <translation>Alerte de volume : quand le master</translation>
+    </message>
+    <message>
+        <source>아래로 5초 이어지면 &quot;볼륨 낮음&quot;</source>
+        <translation>reste en dessous pendant 5 secondes : « Volume faible »</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙 경고: FTB가 켜져 있으면 &quot;페이드 투 블랙&quot;</source>
+        <translation>Alerte fondu au noir : « Fondu au noir » quand le FTB est actif</translation>
+    </message>
+    <message>
+        <source>녹화 안 함 경고: 녹화하고 있지 않으면 &quot;녹화 안 함&quot;</source>
+        <translation>Alerte sans enregistrement : « Pas d&apos;enregistrement » quand rien n&apos;enregistre</translation>
+    </message>
+    <message>
+        <source>경고는 이 프로그램의 Output 모니터와 MultiView에만 보이고 송출·녹화에는 나가지 않습니다. 여러 경고가 겹치면 하나씩 보입니다.</source>
+        <translation>Les alertes n&apos;apparaissent que sur le moniteur Output et le MultiView de ce programme, jamais dans les diffusions ou enregistrements. Plusieurs alertes s&apos;affichent une à une.</translation>
     </message>
 </context>
 <context>
@@ -2436,6 +2726,152 @@ Troisième ligne</translation>
     <message>
         <source>오디오 믹서에 모든 버스 버튼 항상 표시</source>
         <translation>Toujours afficher tous les boutons de bus dans le mixeur audio</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioRoleBox</name>
+    <message>
+        <source>이 입력이 어떤 마이크인지 정합니다 (AI가 말소리 크기를 맞춤)</source>
+        <translation>Quel micro est cette entrée (l&apos;IA ajuste la parole)</translation>
+    </message>
+    <message>
+        <source>이 입력이 어떤 음악인지 정합니다 (말할 때 AI가 줄였다가 되돌림)</source>
+        <translation>Quelle musique est cette entrée (l&apos;IA la baisse pendant la parole puis la rétablit)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>(설정에 없는 종류)</source>
+        <translation>(type absent des réglages)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioSettingsPage</name>
+    <message>
+        <source>오디오 자동 믹스</source>
+        <translation>Mixage audio automatique</translation>
+    </message>
+    <message>
+        <source>메인 창에 마스터 오디오 미터 표시</source>
+        <translation>Afficher le vumètre audio master dans la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>입력 옆에 오디오 미터 표시</source>
+        <translation>Afficher les vumètres à côté des entrées</translation>
+    </message>
+    <message>
+        <source>선택한 카테고리에 따라 오디오 믹서 숨기기</source>
+        <translation>Masquer les mixeurs audio selon la catégorie choisie</translation>
+    </message>
+    <message>
+        <source>오디오 믹서에서 마우스 휠 사용 안 함</source>
+        <translation>Ne pas utiliser la molette dans le mixeur audio</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙에 오디오 포함</source>
+        <translation>Inclure l&apos;audio dans le fondu au noir</translation>
+    </message>
+    <message>
+        <source>알림 소리 사용 (영상 통화 메시지 등)</source>
+        <translation>Utiliser les sons de notification (messages d&apos;appel vidéo, etc.)</translation>
+    </message>
+    <message>
+        <source>새 입력의 소리가 출력(Program)을 따라 켜지고 꺼집니다.</source>
+        <translation>Le son des nouvelles entrées suit la sortie (Program).</translation>
+    </message>
+    <message>
+        <source>알림 소리</source>
+        <translation>Sons de notification</translation>
+    </message>
+    <message>
+        <source>기본 입력 오디오 지연:</source>
+        <translation>Retard audio par défaut des entrées :</translation>
+    </message>
+    <message>
+        <source>밀리초</source>
+        <translation>millisecondes</translation>
+    </message>
+    <message>
+        <source>Drop: 모자라면 무음을 넣고 넘치면 버립니다. Resample: 소리를 최대 0.5 % 늘이거나 줄여 끊김 없이 맞춥니다(아주 작은 음높이 변화).</source>
+        <translation>Drop : insère du silence quand le son manque et jette le surplus. Resample : étire ou comprime le son d&apos;au plus 0,5 % pour suivre sans coupure (très léger changement de hauteur).</translation>
+    </message>
+    <message>
+        <source>오디오 갭 처리:</source>
+        <translation>Gestion des trous audio :</translation>
+    </message>
+    <message>
+        <source>미터 프리페이더</source>
+        <translation>Vumètres pré-fader</translation>
+    </message>
+    <message>
+        <source>기본 입력 솔로 모드:</source>
+        <translation>Mode solo par défaut des entrées :</translation>
+    </message>
+    <message>
+        <source>음성 단축키</source>
+        <translation>Raccourcis vocaux</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>음성 단축키:</source>
+        <translation>Raccourcis vocaux :</translation>
+    </message>
+    <message>
+        <source>테스트</source>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <source>오디오 소스:</source>
+        <translation>Source audio :</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>신뢰도:</source>
+        <translation>Confiance :</translation>
+    </message>
+    <message>
+        <source>마스터 샘플 속도:</source>
+        <translation>Fréquence d&apos;échantillonnage master :</translation>
+    </message>
+    <message>
+        <source>16비트 PCM</source>
+        <translation>PCM 16 bits</translation>
+    </message>
+    <message>
+        <source>32비트 부동소수</source>
+        <translation>Virgule flottante 32 bits</translation>
+    </message>
+    <message>
+        <source>마스터 비트 깊이:</source>
+        <translation>Profondeur de bits master :</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>녹화 오디오:</source>
+        <translation>Audio de l&apos;enregistrement :</translation>
+    </message>
+    <message>
+        <source>형식:</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <source>48000 Hz 16비트 2채널</source>
+        <translation>48000 Hz, 16 bits, 2 canaux</translation>
+    </message>
+    <message>
+        <source>새 입력은 기본 지연·솔로 모드를 받습니다. 녹화·송출 오디오 소스 선택과 버스 조합은 출력 기능과 함께 정해집니다.</source>
+        <translation>Les nouvelles entrées reçoivent le retard et le mode solo par défaut. La source audio de l&apos;enregistrement et de la diffusion et la combinaison des bus se règlent avec les sorties.</translation>
     </message>
 </context>
 <context>

@@ -2133,6 +2133,196 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::AiAudioInputPage</name>
+    <message>
+        <source>AI 사용</source>
+        <translation>AI を使う</translation>
+    </message>
+    <message>
+        <source>기본은 꺼짐(수동 믹스)입니다. 켜면 AI가 페이더 앞의 단계에서만 이 입력의 크기를 맞춥니다. 페이더는 움직이지 않으며 최종 크기는 페이더 × AI 단계입니다.</source>
+        <translation>既定はオフ（手動ミックス）です。オンにすると AI はフェーダー前の段でだけこの入力の大きさを合わせます。フェーダーは動かず、最終的な大きさはフェーダー × AI 段です。</translation>
+    </message>
+    <message>
+        <source>역할</source>
+        <translation>役割</translation>
+    </message>
+    <message>
+        <source>장치 채널</source>
+        <translation>デバイスのチャンネル</translation>
+    </message>
+    <message>
+        <source>지금</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <source>MIC: 말소리를 다른 AI 마이크와 같은 크기(목표 %1 LUFS)로 맞춥니다. 말할 때만 배우고 쉬는 동안은 그대로 둡니다.</source>
+        <translation>MIC: 話し声を他の AI マイクと同じ大きさ（目標 %1 LUFS）に合わせます。話しているときだけ学習し、休みの間はそのままにします。</translation>
+    </message>
+    <message>
+        <source>BGM: 출력에 나가는 AI 마이크에서 말소리가 나오면 줄였다가, 말이 끝나면 되돌립니다 (설정 &gt; 오디오 &gt; AI 오디오).</source>
+        <translation>BGM: 出力に出ている AI マイクから話し声が出ると下げ、話し終えると戻します（設定 &gt; オーディオ &gt; AI オーディオ）。</translation>
+    </message>
+    <message>
+        <source>MIC 또는 BGM을 고르면 AI가 동작합니다. 역할이 없으면 AI를 켜도 아무것도 바꾸지 않습니다.</source>
+        <translation>MIC か BGM を選ぶと AI が動作します。役割がなければ AI をオンにしても何も変わりません。</translation>
+    </message>
+    <message>
+        <source>채널 %1</source>
+        <translation>チャンネル %1</translation>
+    </message>
+    <message>
+        <source>장치를 찾을 수 없습니다</source>
+        <translation>デバイスが見つかりません</translation>
+    </message>
+    <message>
+        <source>이 장치: %1채널</source>
+        <translation>このデバイス: %1 チャンネル</translation>
+    </message>
+    <message>
+        <source>AI 꺼짐: 소리를 바꾸지 않습니다</source>
+        <translation>AI オフ: 音は変えません</translation>
+    </message>
+    <message>
+        <source>역할이 없어 AI가 동작하지 않습니다</source>
+        <translation>役割がないため AI は動作しません</translation>
+    </message>
+    <message>
+        <source>AI 게인 %1</source>
+        <translation>AI ゲイン %1</translation>
+    </message>
+    <message>
+        <source>말소리 감지</source>
+        <translation>話し声を検出</translation>
+    </message>
+    <message>
+        <source>조용함 (게인 유지)</source>
+        <translation>静か（ゲイン保持）</translation>
+    </message>
+    <message>
+        <source>출력에 나갑니다: 말하면 BGM을 줄입니다</source>
+        <translation>出力に出ています: 話すと BGM を下げます</translation>
+    </message>
+    <message>
+        <source>BGM을 줄이지 않습니다: %1</source>
+        <translation>BGM を下げません: %1</translation>
+    </message>
+    <message>
+        <source>AI 단계 %1</source>
+        <translation>AI 段 %1</translation>
+    </message>
+    <message>
+        <source>말소리 아래로 줄임</source>
+        <translation>話し声の下に下げています</translation>
+    </message>
+    <message>
+        <source>말소리 없음</source>
+        <translation>話し声なし</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AiAudioSettingsGroup</name>
+    <message>
+        <source>AI 오디오</source>
+        <translation>AI オーディオ</translation>
+    </message>
+    <message>
+        <source>입력마다 오디오 믹서의 AI 버튼으로 켭니다 (기본은 모두 꺼짐). AI는 이 컴퓨터 안에서만 동작하며 페이더를 움직이지 않습니다.</source>
+        <translation>入力ごとにオーディオミキサーの AI ボタンでオンにします（既定はすべてオフ）。AI はこのコンピューター内だけで動作し、フェーダーを動かしません。</translation>
+    </message>
+    <message>
+        <source>AI 마이크의 말소리를 모두 이 크기(짧은 구간 라우드니스)로 맞춥니다. 기본 -20 LUFS.</source>
+        <translation>すべての AI マイクの話し声をこの大きさ（短時間ラウドネス）に合わせます。既定 -20 LUFS。</translation>
+    </message>
+    <message>
+        <source>말소리 목표 크기:</source>
+        <translation>話し声の目標の大きさ:</translation>
+    </message>
+    <message>
+        <source>말하지 않는 마이크 자동으로 줄이기</source>
+        <translation>話していないマイクを自動で下げる</translation>
+    </message>
+    <message>
+        <source>여러 AI 마이크가 열려 있을 때 말하는 마이크에 몫을 더 주고 나머지는 줄여 방 소리와 울림이 쌓이지 않게 합니다 (기본 꺼짐).</source>
+        <translation>複数の AI マイクが開いているとき、話しているマイクに多く配分し他を下げて、部屋の音や響きが重ならないようにします（既定はオフ）。</translation>
+    </message>
+    <message>
+        <source>BGM 종류</source>
+        <translation>BGM の種類</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>이름 바꾸기</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>줄이는 방식:</source>
+        <translation>下げ方:</translation>
+    </message>
+    <message>
+        <source>음악을 말소리 아래에서 얼마나 또렷하게 둘지 정합니다. AI가 말소리와 음악의 크기를 계속 재서 맞춥니다.</source>
+        <translation>話し声の下で音楽をどれだけはっきり残すかを決めます。AI が話し声と音楽の大きさを測り続けて合わせます。</translation>
+    </message>
+    <message>
+        <source>음악의 존재감:</source>
+        <translation>音楽の存在感:</translation>
+    </message>
+    <message>
+        <source>가장 작게:</source>
+        <translation>最小:</translation>
+    </message>
+    <message>
+        <source>가장 크게:</source>
+        <translation>最大:</translation>
+    </message>
+    <message>
+        <source> 초</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>평소 크기:</source>
+        <translation>普段の大きさ:</translation>
+    </message>
+    <message>
+        <source>말할 때 크기:</source>
+        <translation>話すときの大きさ:</translation>
+    </message>
+    <message>
+        <source>줄이는 시간:</source>
+        <translation>下げる時間:</translation>
+    </message>
+    <message>
+        <source>말이 끝난 뒤 기다림:</source>
+        <translation>話し終えた後の待ち時間:</translation>
+    </message>
+    <message>
+        <source>되돌리는 시간:</source>
+        <translation>戻す時間:</translation>
+    </message>
+    <message>
+        <source>말할 때: 말소리보다 %1 LU 아래 · 말 없을 때: %2 LUFS. AI가 음악과 말소리의 크기를 계속 재서 맞춥니다.</source>
+        <translation>話しているとき: 話し声より %1 LU 下 · 話していないとき: %2 LUFS。AI が音楽と話し声の大きさを測り続けて合わせます。</translation>
+    </message>
+    <message>
+        <source>페이더 크기의 %1 % (%2) → %3 % (%4)</source>
+        <translation>フェーダーの大きさの %1 % (%2) → %3 % (%4)</translation>
+    </message>
+    <message>
+        <source>BGM 종류 추가</source>
+        <translation>BGM の種類を追加</translation>
+    </message>
+    <message>
+        <source>이름:</source>
+        <translation>名前:</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::AiAudioUi</name>
     <message>
         <source>마이크 %1</source>
@@ -2149,6 +2339,106 @@
     <message>
         <source>역할 없음</source>
         <translation>役割なし</translation>
+    </message>
+    <message>
+        <source>출력에 나갑니다</source>
+        <translation>出力に出ています</translation>
+    </message>
+    <message>
+        <source>소리가 없는 입력</source>
+        <translation>音のない入力</translation>
+    </message>
+    <message>
+        <source>음소거되어 있습니다</source>
+        <translation>ミュートされています</translation>
+    </message>
+    <message>
+        <source>마스터·버스 어디에도 보내지 않습니다</source>
+        <translation>マスターにもどのバスにも送っていません</translation>
+    </message>
+    <message>
+        <source>지금 출력에 들리지 않습니다 (자동 믹스 / 전환)</source>
+        <translation>今は出力に聞こえません（自動ミックス / トランジション）</translation>
+    </message>
+    <message>
+        <source>페이더가 내려가 있습니다</source>
+        <translation>フェーダーが下がっています</translation>
+    </message>
+    <message>
+        <source>마스터가 꺼져 있거나 내려가 있습니다</source>
+        <translation>マスターがオフか下がっています</translation>
+    </message>
+    <message>
+        <source>버스가 꺼져 있거나 내려가 있습니다</source>
+        <translation>バスがオフか下がっています</translation>
+    </message>
+    <message>
+        <source>출력으로 나가는 경로가 없습니다</source>
+        <translation>出力への経路がありません</translation>
+    </message>
+    <message>
+        <source>출력에서 너무 작습니다</source>
+        <translation>出力で小さすぎます</translation>
+    </message>
+    <message>
+        <source>정해 둔 값으로 줄이기</source>
+        <translation>決めた値で下げる</translation>
+    </message>
+    <message>
+        <source>AI 자동</source>
+        <translation>AI 自動</translation>
+    </message>
+    <message>
+        <source>훨씬 조용하게</source>
+        <translation>かなり控えめ</translation>
+    </message>
+    <message>
+        <source>조용하게</source>
+        <translation>控えめ</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <comment>AI music presence: the middle of five steps</comment>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>또렷하게</source>
+        <translation>はっきり</translation>
+    </message>
+    <message>
+        <source>훨씬 또렷하게</source>
+        <translation>かなりはっきり</translation>
+    </message>
+    <message>
+        <source>두 방식 모두 페이더는 움직이지 않습니다. 페이더 앞의 AI 단계에서만 줄였다가 되돌립니다.</source>
+        <translation>どちらの方式でもフェーダーは動きません。フェーダー前の AI 段でだけ下げて戻します。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AlertsTab</name>
+    <message>
+        <source>경고</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>볼륨 경고: 마스터가</source>
+        <translation>音量警告: マスターが</translation>
+    </message>
+    <message>
+        <source>아래로 5초 이어지면 &quot;볼륨 낮음&quot;</source>
+        <translation>未満が 5 秒続くと「音量低下」</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙 경고: FTB가 켜져 있으면 &quot;페이드 투 블랙&quot;</source>
+        <translation>フェード・トゥ・ブラック警告: FTB がオンなら「フェード・トゥ・ブラック」</translation>
+    </message>
+    <message>
+        <source>녹화 안 함 경고: 녹화하고 있지 않으면 &quot;녹화 안 함&quot;</source>
+        <translation>録画なし警告: 録画していなければ「録画なし」</translation>
+    </message>
+    <message>
+        <source>경고는 이 프로그램의 Output 모니터와 MultiView에만 보이고 송출·녹화에는 나가지 않습니다. 여러 경고가 겹치면 하나씩 보입니다.</source>
+        <translation>警告はこのプログラムの Output モニターと MultiView にだけ表示され、配信・録画には出ません。複数重なると 1 つずつ表示されます。</translation>
     </message>
 </context>
 <context>
@@ -2436,6 +2726,152 @@
     <message>
         <source>오디오 믹서에 모든 버스 버튼 항상 표시</source>
         <translation>オーディオミキサーに常にすべてのバスボタンを表示</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioRoleBox</name>
+    <message>
+        <source>이 입력이 어떤 마이크인지 정합니다 (AI가 말소리 크기를 맞춤)</source>
+        <translation>この入力がどのマイクかを決めます（AI が話し声の大きさを合わせます）</translation>
+    </message>
+    <message>
+        <source>이 입력이 어떤 음악인지 정합니다 (말할 때 AI가 줄였다가 되돌림)</source>
+        <translation>この入力がどの音楽かを決めます（話すと AI が下げて戻します）</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>(설정에 없는 종류)</source>
+        <translation>（設定にない種類）</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioSettingsPage</name>
+    <message>
+        <source>오디오 자동 믹스</source>
+        <translation>オーディオ自動ミックス</translation>
+    </message>
+    <message>
+        <source>메인 창에 마스터 오디오 미터 표시</source>
+        <translation>メインウィンドウにマスターオーディオメーターを表示</translation>
+    </message>
+    <message>
+        <source>입력 옆에 오디오 미터 표시</source>
+        <translation>入力の横にオーディオメーターを表示</translation>
+    </message>
+    <message>
+        <source>선택한 카테고리에 따라 오디오 믹서 숨기기</source>
+        <translation>選択したカテゴリーに応じてオーディオミキサーを隠す</translation>
+    </message>
+    <message>
+        <source>오디오 믹서에서 마우스 휠 사용 안 함</source>
+        <translation>オーディオミキサーでマウスホイールを使わない</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙에 오디오 포함</source>
+        <translation>フェード・トゥ・ブラックにオーディオを含める</translation>
+    </message>
+    <message>
+        <source>알림 소리 사용 (영상 통화 메시지 등)</source>
+        <translation>通知音を使う（ビデオ通話のメッセージなど）</translation>
+    </message>
+    <message>
+        <source>새 입력의 소리가 출력(Program)을 따라 켜지고 꺼집니다.</source>
+        <translation>新しい入力の音は出力（Program）に合わせてオン・オフします。</translation>
+    </message>
+    <message>
+        <source>알림 소리</source>
+        <translation>通知音</translation>
+    </message>
+    <message>
+        <source>기본 입력 오디오 지연:</source>
+        <translation>入力オーディオの既定の遅延:</translation>
+    </message>
+    <message>
+        <source>밀리초</source>
+        <translation>ミリ秒</translation>
+    </message>
+    <message>
+        <source>Drop: 모자라면 무음을 넣고 넘치면 버립니다. Resample: 소리를 최대 0.5 % 늘이거나 줄여 끊김 없이 맞춥니다(아주 작은 음높이 변화).</source>
+        <translation>Drop: 足りないときは無音を入れ、あふれた分は捨てます。Resample: 音を最大 0.5 % 伸縮して途切れなく合わせます（ごくわずかな音程変化）。</translation>
+    </message>
+    <message>
+        <source>오디오 갭 처리:</source>
+        <translation>オーディオの隙間の処理:</translation>
+    </message>
+    <message>
+        <source>미터 프리페이더</source>
+        <translation>メーター プリフェーダー</translation>
+    </message>
+    <message>
+        <source>기본 입력 솔로 모드:</source>
+        <translation>入力の既定のソロモード:</translation>
+    </message>
+    <message>
+        <source>음성 단축키</source>
+        <translation>音声ショートカット</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>음성 단축키:</source>
+        <translation>音声ショートカット:</translation>
+    </message>
+    <message>
+        <source>테스트</source>
+        <translation>テスト</translation>
+    </message>
+    <message>
+        <source>오디오 소스:</source>
+        <translation>オーディオソース:</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>신뢰도:</source>
+        <translation>信頼度:</translation>
+    </message>
+    <message>
+        <source>마스터 샘플 속도:</source>
+        <translation>マスターのサンプルレート:</translation>
+    </message>
+    <message>
+        <source>16비트 PCM</source>
+        <translation>16ビット PCM</translation>
+    </message>
+    <message>
+        <source>32비트 부동소수</source>
+        <translation>32ビット浮動小数点</translation>
+    </message>
+    <message>
+        <source>마스터 비트 깊이:</source>
+        <translation>マスターのビット深度:</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>マスター</translation>
+    </message>
+    <message>
+        <source>녹화 오디오:</source>
+        <translation>録画オーディオ:</translation>
+    </message>
+    <message>
+        <source>형식:</source>
+        <translation>形式:</translation>
+    </message>
+    <message>
+        <source>48000 Hz 16비트 2채널</source>
+        <translation>48000 Hz 16ビット 2チャンネル</translation>
+    </message>
+    <message>
+        <source>새 입력은 기본 지연·솔로 모드를 받습니다. 녹화·송출 오디오 소스 선택과 버스 조합은 출력 기능과 함께 정해집니다.</source>
+        <translation>新しい入力は既定の遅延とソロモードを受け取ります。録画・配信のオーディオソースとバスの組み合わせは出力機能で決めます。</translation>
     </message>
 </context>
 <context>

@@ -2133,6 +2133,196 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::AiAudioInputPage</name>
+    <message>
+        <source>AI 사용</source>
+        <translation>使用 AI</translation>
+    </message>
+    <message>
+        <source>기본은 꺼짐(수동 믹스)입니다. 켜면 AI가 페이더 앞의 단계에서만 이 입력의 크기를 맞춥니다. 페이더는 움직이지 않으며 최종 크기는 페이더 × AI 단계입니다.</source>
+        <translation>默认关闭（手动混音）。开启后 AI 只在推子前的环节调整此输入的响度。推子不会移动，最终响度为推子 × AI 环节。</translation>
+    </message>
+    <message>
+        <source>역할</source>
+        <translation>角色</translation>
+    </message>
+    <message>
+        <source>장치 채널</source>
+        <translation>设备声道</translation>
+    </message>
+    <message>
+        <source>지금</source>
+        <translation>当前</translation>
+    </message>
+    <message>
+        <source>MIC: 말소리를 다른 AI 마이크와 같은 크기(목표 %1 LUFS)로 맞춥니다. 말할 때만 배우고 쉬는 동안은 그대로 둡니다.</source>
+        <translation>MIC：将语音调整到与其他 AI 麦克风相同的响度（目标 %1 LUFS）。仅在说话时学习，停顿时保持不变。</translation>
+    </message>
+    <message>
+        <source>BGM: 출력에 나가는 AI 마이크에서 말소리가 나오면 줄였다가, 말이 끝나면 되돌립니다 (설정 &gt; 오디오 &gt; AI 오디오).</source>
+        <translation>BGM：当送到输出的 AI 麦克风有语音时降低，语音结束后恢复（设置 &gt; 音频 &gt; AI 音频）。</translation>
+    </message>
+    <message>
+        <source>MIC 또는 BGM을 고르면 AI가 동작합니다. 역할이 없으면 AI를 켜도 아무것도 바꾸지 않습니다.</source>
+        <translation>选择 MIC 或 BGM 后 AI 才会工作。没有角色时开启 AI 不会改变任何东西。</translation>
+    </message>
+    <message>
+        <source>채널 %1</source>
+        <translation>声道 %1</translation>
+    </message>
+    <message>
+        <source>장치를 찾을 수 없습니다</source>
+        <translation>找不到设备</translation>
+    </message>
+    <message>
+        <source>이 장치: %1채널</source>
+        <translation>此设备：%1 声道</translation>
+    </message>
+    <message>
+        <source>AI 꺼짐: 소리를 바꾸지 않습니다</source>
+        <translation>AI 关闭：不改变声音</translation>
+    </message>
+    <message>
+        <source>역할이 없어 AI가 동작하지 않습니다</source>
+        <translation>没有角色，AI 不工作</translation>
+    </message>
+    <message>
+        <source>AI 게인 %1</source>
+        <translation>AI 增益 %1</translation>
+    </message>
+    <message>
+        <source>말소리 감지</source>
+        <translation>检测到语音</translation>
+    </message>
+    <message>
+        <source>조용함 (게인 유지)</source>
+        <translation>安静（保持增益）</translation>
+    </message>
+    <message>
+        <source>출력에 나갑니다: 말하면 BGM을 줄입니다</source>
+        <translation>已送到输出：说话时降低 BGM</translation>
+    </message>
+    <message>
+        <source>BGM을 줄이지 않습니다: %1</source>
+        <translation>不降低 BGM：%1</translation>
+    </message>
+    <message>
+        <source>AI 단계 %1</source>
+        <translation>AI 环节 %1</translation>
+    </message>
+    <message>
+        <source>말소리 아래로 줄임</source>
+        <translation>已降到语音之下</translation>
+    </message>
+    <message>
+        <source>말소리 없음</source>
+        <translation>无语音</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AiAudioSettingsGroup</name>
+    <message>
+        <source>AI 오디오</source>
+        <translation>AI 音频</translation>
+    </message>
+    <message>
+        <source>입력마다 오디오 믹서의 AI 버튼으로 켭니다 (기본은 모두 꺼짐). AI는 이 컴퓨터 안에서만 동작하며 페이더를 움직이지 않습니다.</source>
+        <translation>在音频混音器中用 AI 按钮按输入开启（默认全部关闭）。AI 仅在本机运行，不会移动推子。</translation>
+    </message>
+    <message>
+        <source>AI 마이크의 말소리를 모두 이 크기(짧은 구간 라우드니스)로 맞춥니다. 기본 -20 LUFS.</source>
+        <translation>将所有 AI 麦克风的语音调整到此响度（短时响度）。默认 -20 LUFS。</translation>
+    </message>
+    <message>
+        <source>말소리 목표 크기:</source>
+        <translation>语音目标响度：</translation>
+    </message>
+    <message>
+        <source>말하지 않는 마이크 자동으로 줄이기</source>
+        <translation>自动降低无人说话的麦克风</translation>
+    </message>
+    <message>
+        <source>여러 AI 마이크가 열려 있을 때 말하는 마이크에 몫을 더 주고 나머지는 줄여 방 소리와 울림이 쌓이지 않게 합니다 (기본 꺼짐).</source>
+        <translation>多个 AI 麦克风同时打开时，给正在说话的麦克风更多份额并降低其他麦克风，避免房间声和回声叠加（默认关闭）。</translation>
+    </message>
+    <message>
+        <source>BGM 종류</source>
+        <translation>BGM 类型</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>이름 바꾸기</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>줄이는 방식:</source>
+        <translation>降低方式：</translation>
+    </message>
+    <message>
+        <source>음악을 말소리 아래에서 얼마나 또렷하게 둘지 정합니다. AI가 말소리와 음악의 크기를 계속 재서 맞춥니다.</source>
+        <translation>决定音乐在语音下保持多清晰。AI 持续测量语音和音乐的响度并调整。</translation>
+    </message>
+    <message>
+        <source>음악의 존재감:</source>
+        <translation>音乐存在感：</translation>
+    </message>
+    <message>
+        <source>가장 작게:</source>
+        <translation>最低：</translation>
+    </message>
+    <message>
+        <source>가장 크게:</source>
+        <translation>最高：</translation>
+    </message>
+    <message>
+        <source> 초</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>평소 크기:</source>
+        <translation>平时音量：</translation>
+    </message>
+    <message>
+        <source>말할 때 크기:</source>
+        <translation>说话时音量：</translation>
+    </message>
+    <message>
+        <source>줄이는 시간:</source>
+        <translation>降低时间：</translation>
+    </message>
+    <message>
+        <source>말이 끝난 뒤 기다림:</source>
+        <translation>说话结束后等待：</translation>
+    </message>
+    <message>
+        <source>되돌리는 시간:</source>
+        <translation>恢复时间：</translation>
+    </message>
+    <message>
+        <source>말할 때: 말소리보다 %1 LU 아래 · 말 없을 때: %2 LUFS. AI가 음악과 말소리의 크기를 계속 재서 맞춥니다.</source>
+        <translation>说话时：比语音低 %1 LU · 无语音时：%2 LUFS。AI 持续测量音乐和语音的响度并调整。</translation>
+    </message>
+    <message>
+        <source>페이더 크기의 %1 % (%2) → %3 % (%4)</source>
+        <translation>推子音量的 %1 % (%2) → %3 % (%4)</translation>
+    </message>
+    <message>
+        <source>BGM 종류 추가</source>
+        <translation>添加 BGM 类型</translation>
+    </message>
+    <message>
+        <source>이름:</source>
+        <translation>名称：</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::AiAudioUi</name>
     <message>
         <source>마이크 %1</source>
@@ -2149,6 +2339,106 @@
     <message>
         <source>역할 없음</source>
         <translation>无角色</translation>
+    </message>
+    <message>
+        <source>출력에 나갑니다</source>
+        <translation>已送到输出</translation>
+    </message>
+    <message>
+        <source>소리가 없는 입력</source>
+        <translation>无声音的输入</translation>
+    </message>
+    <message>
+        <source>음소거되어 있습니다</source>
+        <translation>已静音</translation>
+    </message>
+    <message>
+        <source>마스터·버스 어디에도 보내지 않습니다</source>
+        <translation>未发送到主输出或任何总线</translation>
+    </message>
+    <message>
+        <source>지금 출력에 들리지 않습니다 (자동 믹스 / 전환)</source>
+        <translation>当前在输出中听不到（自动混音 / 转场）</translation>
+    </message>
+    <message>
+        <source>페이더가 내려가 있습니다</source>
+        <translation>推子已拉下</translation>
+    </message>
+    <message>
+        <source>마스터가 꺼져 있거나 내려가 있습니다</source>
+        <translation>主输出已关闭或拉下</translation>
+    </message>
+    <message>
+        <source>버스가 꺼져 있거나 내려가 있습니다</source>
+        <translation>总线已关闭或拉下</translation>
+    </message>
+    <message>
+        <source>출력으로 나가는 경로가 없습니다</source>
+        <translation>没有通往输出的路径</translation>
+    </message>
+    <message>
+        <source>출력에서 너무 작습니다</source>
+        <translation>在输出中太小</translation>
+    </message>
+    <message>
+        <source>정해 둔 값으로 줄이기</source>
+        <translation>按设定值降低</translation>
+    </message>
+    <message>
+        <source>AI 자동</source>
+        <translation>AI 自动</translation>
+    </message>
+    <message>
+        <source>훨씬 조용하게</source>
+        <translation>安静得多</translation>
+    </message>
+    <message>
+        <source>조용하게</source>
+        <translation>较安静</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <comment>AI music presence: the middle of five steps</comment>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>또렷하게</source>
+        <translation>较清晰</translation>
+    </message>
+    <message>
+        <source>훨씬 또렷하게</source>
+        <translation>清晰得多</translation>
+    </message>
+    <message>
+        <source>두 방식 모두 페이더는 움직이지 않습니다. 페이더 앞의 AI 단계에서만 줄였다가 되돌립니다.</source>
+        <translation>两种方式都不移动推子，只在推子前的 AI 环节降低并恢复。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AlertsTab</name>
+    <message>
+        <source>경고</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>볼륨 경고: 마스터가</source>
+        <translation>音量警告：主输出</translation>
+    </message>
+    <message>
+        <source>아래로 5초 이어지면 &quot;볼륨 낮음&quot;</source>
+        <translation>持续低于此值 5 秒则显示“音量过低”</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙 경고: FTB가 켜져 있으면 &quot;페이드 투 블랙&quot;</source>
+        <translation>淡出至黑场警告：FTB 开启时显示“淡出至黑场”</translation>
+    </message>
+    <message>
+        <source>녹화 안 함 경고: 녹화하고 있지 않으면 &quot;녹화 안 함&quot;</source>
+        <translation>未录制警告：未在录制时显示“未录制”</translation>
+    </message>
+    <message>
+        <source>경고는 이 프로그램의 Output 모니터와 MultiView에만 보이고 송출·녹화에는 나가지 않습니다. 여러 경고가 겹치면 하나씩 보입니다.</source>
+        <translation>警告仅显示在本程序的 Output 监视器和 MultiView 上，不会进入推流或录制。多个警告重叠时逐一显示。</translation>
     </message>
 </context>
 <context>
@@ -2436,6 +2726,152 @@
     <message>
         <source>오디오 믹서에 모든 버스 버튼 항상 표시</source>
         <translation>在音频混音器中始终显示所有总线按钮</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioRoleBox</name>
+    <message>
+        <source>이 입력이 어떤 마이크인지 정합니다 (AI가 말소리 크기를 맞춤)</source>
+        <translation>设定此输入是哪个麦克风（AI 调整语音响度）</translation>
+    </message>
+    <message>
+        <source>이 입력이 어떤 음악인지 정합니다 (말할 때 AI가 줄였다가 되돌림)</source>
+        <translation>设定此输入是哪种音乐（说话时 AI 降低并恢复）</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>(설정에 없는 종류)</source>
+        <translation>（设置中没有的类型）</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AudioSettingsPage</name>
+    <message>
+        <source>오디오 자동 믹스</source>
+        <translation>音频自动混音</translation>
+    </message>
+    <message>
+        <source>메인 창에 마스터 오디오 미터 표시</source>
+        <translation>在主窗口中显示主音频电平表</translation>
+    </message>
+    <message>
+        <source>입력 옆에 오디오 미터 표시</source>
+        <translation>在输入旁显示音频电平表</translation>
+    </message>
+    <message>
+        <source>선택한 카테고리에 따라 오디오 믹서 숨기기</source>
+        <translation>按所选类别隐藏音频混音器</translation>
+    </message>
+    <message>
+        <source>오디오 믹서에서 마우스 휠 사용 안 함</source>
+        <translation>在音频混音器中不使用鼠标滚轮</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙에 오디오 포함</source>
+        <translation>淡出至黑场时包括音频</translation>
+    </message>
+    <message>
+        <source>알림 소리 사용 (영상 통화 메시지 등)</source>
+        <translation>使用提示音（视频通话消息等）</translation>
+    </message>
+    <message>
+        <source>새 입력의 소리가 출력(Program)을 따라 켜지고 꺼집니다.</source>
+        <translation>新输入的声音随输出（Program）开启和关闭。</translation>
+    </message>
+    <message>
+        <source>알림 소리</source>
+        <translation>提示音</translation>
+    </message>
+    <message>
+        <source>기본 입력 오디오 지연:</source>
+        <translation>默认输入音频延迟：</translation>
+    </message>
+    <message>
+        <source>밀리초</source>
+        <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>Drop: 모자라면 무음을 넣고 넘치면 버립니다. Resample: 소리를 최대 0.5 % 늘이거나 줄여 끊김 없이 맞춥니다(아주 작은 음높이 변화).</source>
+        <translation>Drop：不足时插入静音，溢出时丢弃。Resample：将声音最多拉伸或压缩 0.5 %，无缝跟随（音高变化极小）。</translation>
+    </message>
+    <message>
+        <source>오디오 갭 처리:</source>
+        <translation>音频间隙处理：</translation>
+    </message>
+    <message>
+        <source>미터 프리페이더</source>
+        <translation>电平表推子前</translation>
+    </message>
+    <message>
+        <source>기본 입력 솔로 모드:</source>
+        <translation>默认输入独奏模式：</translation>
+    </message>
+    <message>
+        <source>음성 단축키</source>
+        <translation>语音快捷键</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>음성 단축키:</source>
+        <translation>语音快捷键：</translation>
+    </message>
+    <message>
+        <source>테스트</source>
+        <translation>测试</translation>
+    </message>
+    <message>
+        <source>오디오 소스:</source>
+        <translation>音频源：</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>신뢰도:</source>
+        <translation>置信度：</translation>
+    </message>
+    <message>
+        <source>마스터 샘플 속도:</source>
+        <translation>主采样率：</translation>
+    </message>
+    <message>
+        <source>16비트 PCM</source>
+        <translation>16 位 PCM</translation>
+    </message>
+    <message>
+        <source>32비트 부동소수</source>
+        <translation>32 位浮点</translation>
+    </message>
+    <message>
+        <source>마스터 비트 깊이:</source>
+        <translation>主位深度：</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>主输出</translation>
+    </message>
+    <message>
+        <source>녹화 오디오:</source>
+        <translation>录制音频：</translation>
+    </message>
+    <message>
+        <source>형식:</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>48000 Hz 16비트 2채널</source>
+        <translation>48000 Hz 16 位 2 声道</translation>
+    </message>
+    <message>
+        <source>새 입력은 기본 지연·솔로 모드를 받습니다. 녹화·송출 오디오 소스 선택과 버스 조합은 출력 기능과 함께 정해집니다.</source>
+        <translation>新输入采用默认延迟和独奏模式。录制和推流的音频源以及总线组合随输出功能设定。</translation>
     </message>
 </context>
 <context>
