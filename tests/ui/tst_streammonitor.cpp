@@ -1,6 +1,7 @@
 // The stream health monitor and the status panel that shows it: the verdicts and events of a
 // scripted stream on the monitor's own clock, the formatting of rates and times, the panel's
 // layouts, tool tip and clicks, and a real RTMP stream whose server dies and comes back.
+#include "common/settingssandbox.h"
 #include "common/testmain.h"
 #include "core/engine.h"
 #include "core/mediafn/mediafunctionsmodule.h"
