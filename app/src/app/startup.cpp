@@ -3,6 +3,7 @@
 #include "app/applog.h"
 #include "app/i18n.h"
 #include "app/settingssecrets.h"
+#include "core/recordingoutputs.h"
 #include "core/version.h"
 #include "news/newsgraphicsfile.h"
 #include "news/newslog.h"
@@ -107,16 +108,7 @@ void saveRecordingOutputs(const Settings &settings)
 {
     QSettings store;
     OutputsConfig stored = Settings::readFrom(store).outputs;
-    const OutputsConfig &from = settings.outputs;
-    stored.recordingFormat = from.recordingFormat;
-    stored.recordingCodec = from.recordingCodec;
-    stored.recordingSource = from.recordingSource;
-    stored.recordingAudioOn = from.recordingAudioOn;
-    stored.recordingAudio = from.recordingAudio;
-    stored.recordingAudioDelayMs = from.recordingAudioDelayMs;
-    stored.recordingWav = from.recordingWav;
-    stored.recordingMp3Kbps = from.recordingMp3Kbps;
-    stored.recorder2 = from.recorder2;
+    copyRecordingOutputs(settings.outputs, stored);
     // Whatever the document held of secrets stays as it was stored.
     QStringList kept;
     for (const auto &[name, value] : std::as_const(stored).secretMembers()) {

@@ -1,6 +1,7 @@
 #include "ui/main/recordingsetupdialog.h"
 
 #include "core/busnames.h"
+#include "core/recordingoutputs.h"
 #include "core/streamservices.h"
 #include "media/encodetiming.h"
 #include "media/ffmpegrecordingconfig.h"
@@ -73,17 +74,7 @@ void applyRecordingSetup(const Settings &setup, Settings &target)
     target.recordingNewFileEvery = setup.recordingNewFileEvery;
     target.recordingFaultTolerant = setup.recordingFaultTolerant;
     target.recordingConfigured = setup.recordingConfigured;
-    OutputsConfig &to = target.outputs;
-    const OutputsConfig &from = setup.outputs;
-    to.recordingFormat = from.recordingFormat;
-    to.recordingCodec = from.recordingCodec;
-    to.recordingSource = from.recordingSource;
-    to.recordingAudioOn = from.recordingAudioOn;
-    to.recordingAudio = from.recordingAudio;
-    to.recordingAudioDelayMs = from.recordingAudioDelayMs;
-    to.recordingWav = from.recordingWav;
-    to.recordingMp3Kbps = from.recordingMp3Kbps;
-    to.recorder2 = from.recorder2;
+    copyRecordingOutputs(setup.outputs, target.outputs);
 }
 
 RecordingSetupDialog::RecordingSetupDialog(const Settings &settings, const QString &lastEncoder, QWidget *parent)
