@@ -2,7 +2,7 @@
 #include "presetfixtures.h"
 #include "preset/inputelement.h"
 #include "preset/callnames.h"
-#include "preset/presetvalues.h"
+#include "core/presetvalues.h"
 #include "preset/presetxml.h"
 #include "core/vocabulary.h"
 
@@ -172,7 +172,7 @@ private Q_SLOTS:
         QVERIFY(sameOverlays(read, plain));
         QCOMPARE(read.playLists.size(), 1);
         QCOMPARE(read.playLists[0].name, QStringLiteral("Default"));
-        QVERIFY(!read.hasRecording && !read.hasRoutes && !read.hasReplay && !read.hasNewsGraphics);
+        QVERIFY(!read.hasRecording && !read.hasRoutes && read.moduleSections.isEmpty());
         QVERIFY(read.shortcuts.isEmpty());
     }
 

@@ -3,7 +3,7 @@
 #include "core/listlimits.h"
 #include "core/namelimits.h"
 #include "preset/aicameravalues.h"
-#include "preset/presetvalues.h"
+#include "core/presetvalues.h"
 #include "preset/presetxml.h"
 
 #include <QDir>

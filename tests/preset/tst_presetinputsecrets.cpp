@@ -4,7 +4,7 @@
 #include "core/engine.h"
 #include "preset/presetfiles.h"
 #include "preset/presetsecrets.h"
-#include "preset/presetvalues.h"
+#include "core/presetvalues.h"
 #include "preset/presetxml.h"
 
 #include <QFile>

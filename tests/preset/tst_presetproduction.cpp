@@ -1,12 +1,15 @@
-// The production-level elements: outputs, replay, scripts, activators, play lists, data
-// sources, news graphics, and the comments of a comments input.
+// The production-level elements: outputs, scripts, activators, play lists, data sources, the
+// replay and news sections as the reader keeps them, and the comments of a comments input.
 #include "common/memorysecretstore.h"
 #include "common/testmain.h"
 #include "presetfixtures.h"
 #include "core/engine.h"
+#include "news/newsgraphicssection.h"
 #include "preset/presetfiles.h"
 #include "preset/presetsecrets.h"
+#include "preset/presetsections.h"
 #include "preset/presetxml.h"
+#include "replay/replaysection.h"
 
 #include <QFile>
 #include <QHash>
@@ -33,6 +36,40 @@ preset::PresetDocument readProduction(const QByteArray &bytes)
     return document;
 }
 
+// A module's root element as the preset reader keeps it.
+template <typename Write>
+ProductionSection sectionOf(Write write)
+{
+    QByteArray bytes;
+    {
+        QXmlStreamWriter xml(&bytes);
+        write(xml);
+    }
+    QXmlStreamReader xml(bytes);
+    xml.readNextStartElement();
+    return preset::readProductionSection(xml);
+}
+
+// The reader on the start element of the document's section of that name; invalid when none.
+template <typename Read>
+auto readSection(const preset::PresetDocument &document, QStringView name, Read read)
+{
+    const ProductionSection *section = findProductionSection(document.moduleSections, name);
+    QXmlStreamReader xml(section ? section->xml : QByteArray());
+    [&] { QVERIFY2(section && xml.readNextStartElement(), qPrintable(name.toString())); }();
+    return read(xml);
+}
+
+replay::StoredReplay replayIn(const preset::PresetDocument &document)
+{
+    return readSection(document, u"replay", replay::readReplaySection);
+}
+
+news::NewsGraphicsConfig newsIn(const preset::PresetDocument &document)
+{
+    return readSection(document, u"newsGraphics", news::readNewsGraphicsSection);
+}
+
 QByteArray commentsInput(const QByteArray &attributes)
 {
     return productionPreset("<inputs><input key=\"" + fixedKey(7).toString(QUuid::WithoutBraces).toLatin1()
@@ -57,13 +94,13 @@ preset::PresetDocument productionDocument()
     document.outputsConfig.streaming.streamSlots[1].password = QStringLiteral("PASSWORD-in-clear");
     document.outputsConfig.net[0].srtPassphrase = QStringLiteral("srt-PASSPHRASE-9");
 
-    document.hasReplay = true;
-    document.replayChannelMode = QStringLiteral("A");
-    document.replayCameras = {3, 8, 1, 2};
-    document.replayQuad = true;
-    document.replaySession.folder = QStringLiteral("/media/replay");
-    document.replaySession.cameras[0] = ReplayCameraSource{ReplayCameraSource::Input, fixedKey(2), 1};
-    document.replaySession.outTransition.effect = QStringLiteral("Stinger2");
+    replay::StoredReplay replay;
+    replay.channelMode = QStringLiteral("A");
+    replay.cameras = {3, 8, 1, 2};
+    replay.quad = true;
+    replay.session.folder = QStringLiteral("/media/replay");
+    replay.session.cameras[0] = ReplayCameraSource{ReplayCameraSource::Input, fixedKey(2), 1};
+    replay.session.outTransition.effect = QStringLiteral("Stinger2");
 
     ScriptDef script;
     script.name = QStringLiteral("Intro");
@@ -101,20 +138,25 @@ preset::PresetDocument productionDocument()
     document.dataSources << source;
     document.dataSourcesGlobal = true;
 
-    document.hasNewsGraphics = true;
-    document.newsGraphics.theme = QStringLiteral("vask.dark");
-    document.newsGraphics.accent = QColor(QStringLiteral("#FF8800"));
-    document.newsGraphics.safeProfile = 1;
-    document.newsGraphics.typography = false;
+    news::NewsGraphicsConfig newsGraphics;
+    newsGraphics.theme = QStringLiteral("vask.dark");
+    newsGraphics.accent = QColor(QStringLiteral("#FF8800"));
+    newsGraphics.safeProfile = 1;
+    newsGraphics.typography = false;
     news::PersonEntry person;
     person.id = QStringLiteral("anchor.1");
     person.name = QStringLiteral("Kim ]]> Min");
     person.photo = QByteArray("\x89PNG\r\n", 6);
-    document.newsGraphics.people << person;
+    newsGraphics.people << person;
     news::OutletEntry outlet;
     outlet.id = QStringLiteral("daily");
     outlet.name = QStringLiteral("Daily");
-    document.newsGraphics.outlets << outlet;
+    newsGraphics.outlets << outlet;
+    // The replay and news modules write these sections, after the engine's own.
+    document.moduleSections << sectionOf([&](QXmlStreamWriter &xml) { replay::writeReplaySection(xml, replay); })
+                            << sectionOf([&](QXmlStreamWriter &xml) {
+                                   news::writeNewsGraphicsSection(xml, newsGraphics);
+                               });
 
     InputItem comments;
     comments.key = fixedKey(7);
@@ -152,7 +194,8 @@ private Q_SLOTS:
     {
         const preset::PresetDocument expected = productionDocument();
         const preset::PresetDocument read = readProduction(readData(QStringLiteral("production.vask")));
-        QVERIFY(read.hasRoutes && read.hasOutputsConfig && read.hasReplay && read.hasNewsGraphics);
+        QVERIFY(read.hasRoutes && read.hasOutputsConfig);
+        QCOMPARE(read.moduleSections, expected.moduleSections);
         for (size_t i = 0; i < read.routes.size(); ++i) {
             QCOMPARE(read.routes[i].source, expected.routes[i].source);
             QCOMPARE(read.routes[i].mix, expected.routes[i].mix);
@@ -161,10 +204,11 @@ private Q_SLOTS:
         }
         QCOMPARE(read.outputsConfig.streaming.streamSlots[0].url, expected.outputsConfig.streaming.streamSlots[0].url);
         QCOMPARE(read.outputsConfig.streaming.streamSlots[0].key, QString()); // not in the file
-        QCOMPARE(read.replayCameras, expected.replayCameras);
-        QCOMPARE(read.replaySession.folder, expected.replaySession.folder);
-        QCOMPARE(read.replaySession.cameras[0].input, fixedKey(2));
-        QCOMPARE(read.replaySession.outTransition.effect, QStringLiteral("Stinger2"));
+        const replay::StoredReplay replay = replayIn(read);
+        QCOMPARE(replay.cameras, replayIn(expected).cameras);
+        QCOMPARE(replay.session.folder, QStringLiteral("/media/replay"));
+        QCOMPARE(replay.session.cameras[0].input, fixedKey(2));
+        QCOMPARE(replay.session.outTransition.effect, QStringLiteral("Stinger2"));
         QCOMPARE(read.scripts.value(0).code, expected.scripts[0].code);
         QVERIFY(read.scripts.value(0).inPreset && read.activators.value(0).inPreset);
         QCOMPARE(read.activators.value(0).device, QStringLiteral("Pad <1>"));
@@ -179,13 +223,14 @@ private Q_SLOTS:
         QCOMPARE(read.dataSources[0].refreshMs, 10);
         QCOMPARE(read.dataSources[0].apiKey, QString());
         QVERIFY(read.dataSourcesGlobal);
-        QCOMPARE(read.newsGraphics.theme, QStringLiteral("vask.dark"));
-        QCOMPARE(read.newsGraphics.accent, QColor(QStringLiteral("#FF8800")));
-        QCOMPARE(read.newsGraphics.safeProfile, 1);
-        QVERIFY(!read.newsGraphics.typography);
-        QCOMPARE(read.newsGraphics.people.value(0).name, QStringLiteral("Kim ]]> Min"));
-        QCOMPARE(read.newsGraphics.people.value(0).photo, expected.newsGraphics.people[0].photo);
-        QCOMPARE(read.newsGraphics.outlets.value(0).name, QStringLiteral("Daily"));
+        const news::NewsGraphicsConfig newsGraphics = newsIn(read);
+        QCOMPARE(newsGraphics.theme, QStringLiteral("vask.dark"));
+        QCOMPARE(newsGraphics.accent, QColor(QStringLiteral("#FF8800")));
+        QCOMPARE(newsGraphics.safeProfile, 1);
+        QVERIFY(!newsGraphics.typography);
+        QCOMPARE(newsGraphics.people.value(0).name, QStringLiteral("Kim ]]> Min"));
+        QCOMPARE(newsGraphics.people.value(0).photo, QByteArray("\x89PNG\r\n", 6));
+        QCOMPARE(newsGraphics.outlets.value(0).name, QStringLiteral("Daily"));
         QCOMPARE(read.inputs.value(0).comments, expected.inputs[0].comments);
     }
 
@@ -432,12 +477,11 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, attributes);
         QFETCH(QList<int>, cameras);
-        const preset::PresetDocument read = readProduction(productionPreset("<replay " + attributes + "/>"));
-        QVERIFY(read.hasReplay);
-        QTEST(read.replayChannelMode, "mode");
-        QTEST(read.replayQuad, "quad");
-        QCOMPARE(QList<int>(read.replayCameras.begin(), read.replayCameras.end()), cameras);
-        QCOMPARE(read.replaySession.resolution, QSize(1920, 1080)); // no session child: defaults
+        const replay::StoredReplay read = replayIn(readProduction(productionPreset("<replay " + attributes + "/>")));
+        QTEST(read.channelMode, "mode");
+        QTEST(read.quad, "quad");
+        QCOMPARE(QList<int>(read.cameras.begin(), read.cameras.end()), cameras);
+        QCOMPARE(read.session.resolution, QSize(1920, 1080)); // no session child: defaults
     }
 
     // ---- data sources
@@ -492,11 +536,11 @@ private Q_SLOTS:
             "<newsGraphics" + version + "><theme><![CDATA[{\"id\":\"vask.white\"}]]></theme>"
             "<people><![CDATA[[{\"id\":\"p1\",\"name\":\"Lee\"}]]]></people>"
             "<outlets><![CDATA[[{\"id\":\"o1\",\"name\":\"Wire\"}]]]></outlets></newsGraphics>"));
-        QVERIFY(read.hasNewsGraphics);
-        QTEST(read.newsGraphics.theme, "theme");
-        QCOMPARE(read.newsGraphics.people.size(), 1);
-        QCOMPARE(read.newsGraphics.people[0].name, QStringLiteral("Lee"));
-        QCOMPARE(read.newsGraphics.outlets.size(), 1);
+        const news::NewsGraphicsConfig newsGraphics = newsIn(read);
+        QTEST(newsGraphics.theme, "theme");
+        QCOMPARE(newsGraphics.people.size(), 1);
+        QCOMPARE(newsGraphics.people[0].name, QStringLiteral("Lee"));
+        QCOMPARE(newsGraphics.outlets.size(), 1);
         QVERIFY(writePresetXml(read).contains("\"name\":\"Wire\""));
     }
 
@@ -505,15 +549,16 @@ private Q_SLOTS:
         const preset::PresetDocument read = readProduction(productionPreset(
             "<newsGraphics version=\"1\"><theme><![CDATA[[1,2]]]></theme>"
             "<settings><![CDATA[{\"typography\":false}]]></settings><sign>not json</sign></newsGraphics>"));
-        QCOMPARE(read.newsGraphics.theme, QStringLiteral("vask.navy"));
-        QVERIFY(!read.newsGraphics.typography);
+        const news::NewsGraphicsConfig newsGraphics = newsIn(read);
+        QCOMPARE(newsGraphics.theme, QStringLiteral("vask.navy"));
+        QVERIFY(!newsGraphics.typography);
     }
 
     void newsGraphicsWritesAnEmptyPeopleArray()
     {
-        preset::PresetDocument document;
-        document.hasNewsGraphics = true;
-        const QByteArray written = writePresetXml(document);
+        QByteArray written;
+        QXmlStreamWriter xml(&written);
+        news::writeNewsGraphicsSection(xml, news::NewsGraphicsConfig());
         QVERIFY(written.contains("<people><![CDATA[[]]]></people>"));
         QVERIFY(!written.contains("<outlets>"));
     }

@@ -2,11 +2,14 @@
 #include "common/memorysecretstore.h"
 #include "common/settingssandbox.h"
 #include "common/testmain.h"
+#include "news/newsgraphicsfile.h"
+#include "news/newsmodule.h"
 #include "preset/presetmodule.h"
 #include "preset/productiondocument.h"
 #include "preset/missingfiles.h"
 #include "preset/presetdocument.h"
 #include "preset/presetsecrets.h"
+#include "replay/replaymodule.h"
 
 #include <QHash>
 #include <QSignalSpy>
@@ -319,6 +322,50 @@ private Q_SLOTS:
         QVERIFY(!rig.presets->hasUnsavedChanges());
         QCOMPARE(seeks.count(), 1);
         QCOMPARE(seeks.first().at(1).toLongLong(), 12000);
+    }
+
+    // The replay set-up and the news graphics are kept by their modules: they come back when the
+    // production opens, and a production without news starts from the user's news defaults.
+    void replayAndNewsComeBackThroughTheirModules()
+    {
+        ProductionRig rig;
+        rig.addModule<replay::ReplayModule>();
+        rig.addModule<news::NewsModule>();
+        QVERIFY(rig.call("AddInput", {}, "Replay|" + rig.path("replay")).ok);
+        SwitcherState &state = rig.engine->mutableState();
+        state.replay.channelMode = QStringLiteral("B");
+        state.replay.quadMode = true;
+        state.replay.channels[2].camera = 5;
+        state.replay.session.outTransition.effect = QStringLiteral("Stinger2");
+        state.newsGraphics.theme = QStringLiteral("vask.dark");
+        state.newsGraphics.guides = true; // an operator aid, never stored
+        QVERIFY(rig.call("SavePreset", {}, rig.path("show")).ok);
+        const QByteArray saved = fileBytes(rig.path("show.vask"));
+        QVERIFY(saved.contains("<replay channelMode=\"B\"") && saved.contains("<newsGraphics version=\"1\">"));
+
+        state.replay.channelMode = QStringLiteral("AB");
+        state.replay.quadMode = false;
+        state.replay.channels[2].camera = 1;
+        state.replay.session.outTransition.effect.clear();
+        state.newsGraphics.theme = QStringLiteral("vask.white");
+        QSignalSpy news(rig.engine.get(), &Engine::newsChanged);
+        QVERIFY(rig.call("OpenPreset", {}, rig.path("show.vask")).ok);
+        QCOMPARE(rig.state().replay.channelMode, QStringLiteral("B"));
+        QVERIFY(rig.state().replay.quadMode);
+        QCOMPARE(rig.state().replay.channels[2].camera, 5);
+        QCOMPARE(rig.state().replay.session.outTransition.effect, QStringLiteral("Stinger2"));
+        QCOMPARE(rig.state().newsGraphics.theme, QStringLiteral("vask.dark"));
+        QVERIFY(!rig.state().newsGraphics.guides);
+        QVERIFY(!news.isEmpty());
+        QVERIFY(!rig.presets->hasUnsavedChanges());
+
+        QByteArray withoutNews = saved;
+        withoutNews.remove(saved.indexOf(" <newsGraphics"), saved.indexOf("</newsGraphics>") + 16 - saved.indexOf(" <newsGraphics"));
+        QVERIFY(!withoutNews.contains("newsGraphics"));
+        writeProductionFile(rig.path("plain.vask"), withoutNews);
+        QVERIFY(rig.call("OpenPreset", {}, rig.path("plain.vask")).ok);
+        QCOMPARE(rig.state().newsGraphics.theme, news::sharedNewsGraphicsConfig().theme);
+        QCOMPARE(rig.state().replay.channelMode, QStringLiteral("B"));
     }
 
     // A module's section goes into the file through its hook and comes back when the file opens;

@@ -3,7 +3,7 @@
 #include "api/xmltext.h"
 #include "core/engine.h"
 #include "replay/replaymodule.h"
-#include "preset/presetvalues.h"
+#include "core/presetvalues.h"
 #include "replay/replayformat.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "core/version.h"
 #include "core/engine.h"
 #include "core/vocabulary.h"
-#include "preset/presetvalues.h"
+#include "core/presetvalues.h"
 
 #include <QDir>
 

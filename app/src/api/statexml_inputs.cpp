@@ -5,7 +5,7 @@
 
 #include "core/busnames.h"
 #include "core/engine.h"
-#include "preset/presetvalues.h"
+#include "core/presetvalues.h"
 
 #include <QDir>
 #include <QFileInfo>

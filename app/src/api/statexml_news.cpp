@@ -8,7 +8,7 @@
 #include "api/xmltext.h"
 
 #include "core/engine.h"
-#include "preset/presetvalues.h"
+#include "core/presetvalues.h"
 
 #include <QDate>
 #include <array>

@@ -7,7 +7,7 @@
 #include "core/recordingstopreason.h"
 #include "core/streamservices.h"
 #include "core/engine.h"
-#include "preset/presetvalues.h"
+#include "core/presetvalues.h"
 
 namespace kelm {
 

@@ -18,4 +18,14 @@ struct ProductionSection
 
 using ProductionSections = QList<ProductionSection>;
 
+// The first section of that name, or null.
+inline const ProductionSection *findProductionSection(const ProductionSections &sections, QStringView name)
+{
+    for (const ProductionSection &section : sections) {
+        if (section.name == name)
+            return &section;
+    }
+    return nullptr;
+}
+
 } // namespace kelm

@@ -1,6 +1,8 @@
 #include "news/newsmodule.h"
 #include "core/engine.h"
 #include "core/inputkinds.h"
+#include "news/newsgraphicsfile.h"
+#include "news/newsgraphicssection.h"
 #include "news/newsinputkinds.h"
 #include "news/newspictures.h"
 #include "news/newsruntime.h"
@@ -39,6 +41,27 @@ SourceCreditLayout NewsModule::newsSourceCredit(const QUuid &input) const
 NewsBarLayout NewsModule::newsBarLayout() const
 {
     return runtime ? runtime->programLayout : NewsBarLayout();
+}
+
+void NewsModule::writeProductionXml(QXmlStreamWriter &xml) const
+{
+    NewsGraphicsConfig config = engine().state().newsGraphics;
+    clearUnsavedNewsParts(config);
+    writeNewsGraphicsSection(xml, config);
+}
+
+void NewsModule::readProductionXml(const ProductionSections &sections)
+{
+    NewsGraphicsConfig config = sharedNewsGraphicsConfig();
+    if (const ProductionSection *section = findProductionSection(sections, u"newsGraphics")) {
+        QXmlStreamReader xml(section->xml);
+        if (xml.readNextStartElement())
+            config = readNewsGraphicsSection(xml);
+    }
+    clearUnsavedNewsParts(config);
+    engine().mutableState().newsGraphics = config;
+    engine().markChanged(true);
+    Q_EMIT engine().newsChanged();
 }
 
 void NewsModule::registerInputKinds(InputKindRegistry &kinds)

@@ -30,6 +30,9 @@ public:
     void addSceneLayers(SceneStage stage, Scene &scene) const override;
     // News Bar inputs from AddInput descriptions ("NewsBar|Name=...").
     void registerInputKinds(InputKindRegistry &kinds) override;
+    // The "newsGraphics" section; a production without one starts from the user's defaults.
+    void writeProductionXml(QXmlStreamWriter &xml) const override;
+    void readProductionXml(const ProductionSections &sections) override;
 
     NewsTheme newsTheme() const;                            // the configured theme with its accent
     QDate newsDate() const;                                 // the production's news date, else today

@@ -1,7 +1,7 @@
 // The "aiCamera" element: an input's AI camera settings, left out while all are defaults.
 #include "preset/aicameravalues.h"
 #include "preset/inputsections.h"
-#include "preset/presetvalues.h"
+#include "core/presetvalues.h"
 
 #include <array>
 

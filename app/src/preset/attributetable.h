@@ -2,7 +2,7 @@
 // the record member it carries, and when it is written. Rows are written in table order.
 #pragma once
 
-#include "preset/presetvalues.h"
+#include "core/presetvalues.h"
 
 #include <span>
 #include <variant>

@@ -6,7 +6,7 @@
 #include "call/callvocabulary.h"
 #include "preset/inputelement.h"
 #include "preset/presetsections.h"
-#include "preset/presetvalues.h"
+#include "core/presetvalues.h"
 
 #include <array>
 

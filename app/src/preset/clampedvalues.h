@@ -2,7 +2,7 @@
 // a bound becomes that bound. Any thread.
 #pragma once
 
-#include "preset/presetvalues.h"
+#include "core/presetvalues.h"
 
 #include <QtGlobal>
 #include <span>

@@ -1,6 +1,7 @@
 // An input's news graphics (person, source credit, layout, quote or news bar settings), kept
 // as one compact JSON object in a CDATA section.
 #include "news/inputnewsjson.h"
+#include "core/presetvalues.h"
 #include "preset/presetsections.h"
 
 #include <QJsonDocument>

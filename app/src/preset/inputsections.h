@@ -4,7 +4,7 @@
 #pragma once
 
 #include "preset/presetsections.h"
-#include "preset/presetvalues.h"
+#include "core/presetvalues.h"
 
 #include <QStringList>
 

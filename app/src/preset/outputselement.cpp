@@ -2,7 +2,7 @@
 // is carried as its JSON text without stream keys, passwords and passphrases.
 #include "core/streamservices.h"
 #include "preset/presetsections.h"
-#include "preset/presetvalues.h"
+#include "core/presetvalues.h"
 
 #include <algorithm>
 

@@ -10,10 +10,8 @@
 #include "core/overlaychannel.h"
 #include "core/playlist.h"
 #include "core/transitionstate.h"
-#include "core/newsgraphicsconfig.h"
 #include "core/outputsconfig.h"
 #include "core/settings.h"
-#include "core/replaystate.h"
 #include "core/productionsection.h"
 
 #include <QList>
@@ -70,15 +68,6 @@ struct PresetDocument
     QList<ScriptDef> scripts;
     QList<ActivatorDef> activators;
     QList<PlayList> playLists{PlayList()};
-
-    bool hasReplay = false;
-    ReplaySessionConfig replaySession;
-    QString replayChannelMode = QStringLiteral("AB");
-    std::array<int, 4> replayCameras{1, 2, 1, 2}; // channels A to D
-    bool replayQuad = false;
-
-    bool hasNewsGraphics = false;
-    news::NewsGraphicsConfig newsGraphics;
 
     // The root elements no section above reads, in file order, written after all of them: the
     // modules' own sections (EngineModule::writeProductionXml), and whatever else a file holds.

@@ -43,7 +43,6 @@ constexpr std::array kElementReaders{
     ElementReaderRow{"recording", ReadScope::Always, readRecordingElement},
     ElementReaderRow{"shortcut", ReadScope::Always, readShortcutElement},
     ElementReaderRow{"outputs", ReadScope::Always, readOutputsElement},
-    ElementReaderRow{"replay", ReadScope::Always, readReplayElement},
     ElementReaderRow{"script", ReadScope::Always, readScriptElement},
     ElementReaderRow{"activator", ReadScope::Always, readActivatorElement},
     ElementReaderRow{"playLists", ReadScope::Always, readPlayListsElement},
@@ -52,7 +51,6 @@ constexpr std::array kElementReaders{
     ElementReaderRow{"dataSources", ReadScope::NoInput, readDataSourcesElement},
     ElementReaderRow{"dataSource", ReadScope::NoInput, readDataSourceElement},
     ElementReaderRow{"dsTable", ReadScope::NoInput, readDataSourceTableElement},
-    ElementReaderRow{"newsGraphics", ReadScope::NoInput, readNewsGraphicsElement},
     ElementReaderRow{"newsGraphics", ReadScope::OpenInput, readInputNewsGraphics},
     ElementReaderRow{"call", ReadScope::OpenInput, readCallElement},
     ElementReaderRow{"comments", ReadScope::OpenInput, readCommentsElement},
@@ -67,11 +65,9 @@ constexpr std::array kDocumentWriters{
     DocumentWriter(writeMasterElement),
     DocumentWriter(writeRecordingElement),
     DocumentWriter(writeOutputsElement),
-    DocumentWriter(writeReplayElement),
     DocumentWriter(writeShortcutsElement),
     DocumentWriter(writeProductionControls),
     DocumentWriter(writeDataSourcesElement),
-    DocumentWriter(writeNewsGraphicsElement),
 };
 
 constexpr std::array kInputChildWriters{

@@ -75,11 +75,9 @@ void readRecordingElement(ReadContext &context, const QXmlStreamAttributes &attr
 void writeShortcutsElement(QXmlStreamWriter &xml, const PresetDocument &document);
 void readShortcutElement(ReadContext &context, const QXmlStreamAttributes &attributes);
 
-// Outputs and routes, replay, scripts, activators, play lists, data sources, news graphics.
+// Outputs and routes, scripts, activators, play lists, data sources.
 void writeOutputsElement(QXmlStreamWriter &xml, const PresetDocument &document);
 void readOutputsElement(ReadContext &context, const QXmlStreamAttributes &attributes);
-void writeReplayElement(QXmlStreamWriter &xml, const PresetDocument &document);
-void readReplayElement(ReadContext &context, const QXmlStreamAttributes &attributes);
 void writeProductionControls(QXmlStreamWriter &xml, const PresetDocument &document);
 void readScriptElement(ReadContext &context, const QXmlStreamAttributes &attributes);
 void readActivatorElement(ReadContext &context, const QXmlStreamAttributes &attributes);
@@ -90,8 +88,6 @@ void writeDataSourcesElement(QXmlStreamWriter &xml, const PresetDocument &docume
 void readDataSourcesElement(ReadContext &context, const QXmlStreamAttributes &attributes);
 void readDataSourceElement(ReadContext &context, const QXmlStreamAttributes &attributes);
 void readDataSourceTableElement(ReadContext &context, const QXmlStreamAttributes &attributes);
-void writeNewsGraphicsElement(QXmlStreamWriter &xml, const PresetDocument &document);
-void readNewsGraphicsElement(ReadContext &context, const QXmlStreamAttributes &attributes);
 // The root elements the engine writes that hold others and are read by their children's rows.
 bool isEngineContainerElement(QStringView name);
 // The reader on a start element: the element through its end, as one section. Text made only
@@ -99,9 +95,6 @@ bool isEngineContainerElement(QStringView name);
 ProductionSection readProductionSection(QXmlStreamReader &xml);
 // A section at the writer's place, indented like the engine's own elements.
 void writeProductionSection(QXmlStreamWriter &xml, const ProductionSection &section);
-
-// A start element, the text as CDATA (split where it holds "]]>"), the end element.
-void writeCdataElement(QXmlStreamWriter &xml, const char *name, const QString &text);
 
 // Inside an input: the call settings of a video-call input. The file never holds the password;
 // settleCallPasswords runs after the secret store had its turn and gives every hosted call

@@ -1,5 +1,5 @@
 #include "preset/presetsections.h"
-#include "preset/presetvalues.h"
+#include "core/presetvalues.h"
 #include "preset/presetxml.h"
 
 #include <QXmlStreamWriter>

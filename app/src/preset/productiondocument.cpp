@@ -3,7 +3,6 @@
 #include "preset/productiondocument.h"
 #include "core/engine.h"
 #include "core/streamservices.h"
-#include "news/newsgraphicsfile.h"
 #include "preset/presetdocument.h"
 #include "preset/presetmodule.h"
 #include "preset/presetxml.h"
@@ -11,17 +10,9 @@
 #include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
-#include <algorithm>
 
 namespace kelm::preset {
 namespace {
-
-// The run-time parts of the news configuration that a production never keeps.
-void clearUnsavedNewsParts(news::NewsGraphicsConfig &config)
-{
-    config.guides = false;
-    config.guidePlaceholders.clear();
-}
 
 // An input as a freshly opened production starts it: stopped, silent meters, no fade.
 void prepareLoadedInput(InputItem &input)
@@ -190,22 +181,6 @@ void applyPresetDocument(Engine &engine, const PresetDocument &document, const Q
     if (!document.playLists.isEmpty())
         state.playLists = document.playLists;
 
-    const bool holdsReplay = std::any_of(state.inputs.cbegin(), state.inputs.cend(), [](const InputItem &i) {
-        return i.type == InputKind::Replay || i.type == InputKind::ReplayPreview;
-    });
-    if (holdsReplay && document.hasReplay) {
-        state.replay.session = document.replaySession;
-        state.replay.channelMode = document.replayChannelMode;
-        state.replay.quadMode = document.replayQuad;
-        for (size_t c = 0; c < document.replayCameras.size() && c < state.replay.channels.size(); ++c)
-            state.replay.channels[c].camera = document.replayCameras[c];
-    }
-
-    state.newsGraphics = document.hasNewsGraphics ? document.newsGraphics : news::sharedNewsGraphicsConfig();
-    clearUnsavedNewsParts(state.newsGraphics);
-    engine.markChanged(true);
-    Q_EMIT engine.newsChanged();
-
     for (const auto &module : engine.modules())
         module->readProductionXml(document.moduleSections);
 
@@ -249,22 +224,12 @@ PresetDocument toPresetDocument(const Engine &engine)
     document.hasOutputsConfig = true;
     document.outputsConfig = settings.outputs;
 
-    document.hasReplay = true;
-    document.replaySession = state.replay.session;
-    document.replayChannelMode = state.replay.channelMode;
-    document.replayQuad = state.replay.quadMode;
-    for (size_t c = 0; c < document.replayCameras.size() && c < state.replay.channels.size(); ++c)
-        document.replayCameras[c] = state.replay.channels[c].camera;
-
     document.shortcuts = productionEntriesOf(engine.shortcuts);
     document.scripts = productionEntriesOf(engine.scripts);
     document.activators = productionEntriesOf(engine.activators);
     document.dataSources = state.dataSources;
     document.playLists = state.playLists;
 
-    document.hasNewsGraphics = true;
-    document.newsGraphics = state.newsGraphics;
-    clearUnsavedNewsParts(document.newsGraphics);
     document.moduleSections = moduleSectionsOf(engine);
     return document;
 }

@@ -5,11 +5,15 @@
 #include "core/inputkinds.h"
 #include "core/resolvedpath.h"
 #include "core/valueparsing.h"
+#include "replay/replaysection.h"
 #include "replay/sessionproperties.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <algorithm>
 
 namespace kelm::replay {
 
@@ -207,6 +211,27 @@ void ReplayModule::registerFunctions(FunctionRegistry &registry)
         emit e.replayChanged();
         return result;
     });
+}
+
+void ReplayModule::writeProductionXml(QXmlStreamWriter &xml) const
+{
+    writeReplaySection(xml, storedReplayOf(engine().state().replay));
+}
+
+// A production without replay inputs leaves the replay set-up of the one before alone: the
+// replay inputs it adds later start from it.
+void ReplayModule::readProductionXml(const ProductionSections &sections)
+{
+    const ProductionSection *section = findProductionSection(sections, u"replay");
+    SwitcherState &state = engine().mutableState();
+    const bool holdsReplay = std::any_of(state.inputs.cbegin(), state.inputs.cend(), [](const InputItem &input) {
+        return input.type == InputKind::Replay || input.type == InputKind::ReplayPreview;
+    });
+    if (!section || !holdsReplay)
+        return;
+    QXmlStreamReader xml(section->xml);
+    if (xml.readNextStartElement())
+        applyStoredReplay(readReplaySection(xml), state.replay);
 }
 
 } // namespace kelm::replay

@@ -25,6 +25,9 @@ public:
     // "Replay" and "InstantReplay" descriptions add the A and B inputs together.
     void registerInputKinds(InputKindRegistry &kinds) override;
     bool removeInput(const QUuid &key, FunctionResult *result) override;
+    // The "replay" section: the channels, cameras and session of the replay inputs.
+    void writeProductionXml(QXmlStreamWriter &xml) const override;
+    void readProductionXml(const ProductionSections &sections) override;
 
 private:
     FunctionResult addReplayInputs(const QString &rest, bool fromApi);

@@ -52,6 +52,8 @@ void writeStringAttribute(QXmlStreamWriter &xml, const char *name, const QString
 void writeKeyAttribute(QXmlStreamWriter &xml, const char *name, const QUuid &value);
 void writeColourAttribute(QXmlStreamWriter &xml, const char *name, const QColor &value, bool withAlpha);
 void writePathAttribute(QXmlStreamWriter &xml, const char *name, const QString &value);
+// An element holding the text as CDATA (a "]]>" inside is split over two sections).
+void writeCdataElement(QXmlStreamWriter &xml, const char *name, const QString &text);
 
 } // namespace preset
 } // namespace kelm

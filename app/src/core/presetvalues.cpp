@@ -1,4 +1,4 @@
-#include "preset/presetvalues.h"
+#include "core/presetvalues.h"
 
 #include <QDir>
 #include <algorithm>
@@ -193,6 +193,13 @@ void writeColourAttribute(QXmlStreamWriter &xml, const char *name, const QColor 
 void writePathAttribute(QXmlStreamWriter &xml, const char *name, const QString &value)
 {
     writeStringAttribute(xml, name, QDir::toNativeSeparators(value));
+}
+
+void writeCdataElement(QXmlStreamWriter &xml, const char *name, const QString &text)
+{
+    xml.writeStartElement(QLatin1String(name));
+    xml.writeCDATA(xmlSafeText(text)); // splits a "]]>" inside over two sections
+    xml.writeEndElement();
 }
 
 } // namespace preset

@@ -1,13 +1,12 @@
-// The production's news graphics configuration: compact JSON in CDATA children of one
-// "newsGraphics" element at document level.
-#include "preset/presetsections.h"
-#include "preset/presetlog.h"
-#include "preset/presetvalues.h"
+#include "news/newsgraphicssection.h"
+#include "core/presetvalues.h"
+#include "news/newsgraphicsfile.h"
 #include "news/newsgraphicsjson.h"
+#include "news/newslog.h"
 
 #include <QJsonDocument>
 
-namespace kelm::preset {
+namespace kelm::news {
 namespace {
 
 // Newer forms than this are not merged; their libraries are still kept.
@@ -20,7 +19,7 @@ QString compactNewsJson(const QJsonValue &value)
     return QString::fromUtf8(document.toJson(QJsonDocument::Compact));
 }
 
-void mergeNewsChild(news::NewsGraphicsConfig &config, QStringView child, const QJsonDocument &json)
+void mergeNewsChild(NewsGraphicsConfig &config, QStringView child, const QJsonDocument &json)
 {
     QJsonObject wrapped;
     if (child == QLatin1String("theme") && json.isObject())
@@ -35,66 +34,60 @@ void mergeNewsChild(news::NewsGraphicsConfig &config, QStringView child, const Q
         wrapped.insert(QLatin1String("outlets"), json.array());
     else
         return;
-    news::readNewsGraphicsConfig(wrapped, &config);
+    readNewsGraphicsConfig(wrapped, &config);
 }
 
 // A newer form is not understood, but its people and outlets are the user's own data: a
 // default configuration without them would lose them at the next save.
-void keepNewsLibrary(news::NewsGraphicsConfig &config, QStringView child, const QJsonDocument &json)
+void keepNewsLibrary(NewsGraphicsConfig &config, QStringView child, const QJsonDocument &json)
 {
     if (!json.isArray())
         return;
     if (child == QLatin1String("people"))
-        config.people = news::readPeopleLibrary(json.array());
+        config.people = readPeopleLibrary(json.array());
     else if (child == QLatin1String("outlets"))
-        config.outlets = news::readOutletLibrary(json.array());
+        config.outlets = readOutletLibrary(json.array());
 }
 
 } // namespace
 
-void writeCdataElement(QXmlStreamWriter &xml, const char *name, const QString &text)
+void clearUnsavedNewsParts(NewsGraphicsConfig &config)
 {
-    xml.writeStartElement(QLatin1String(name));
-    xml.writeCDATA(xmlSafeText(text)); // splits a "]]>" inside over two sections
-    xml.writeEndElement();
+    config.guides = false;
+    config.guidePlaceholders.clear();
 }
 
-void writeNewsGraphicsElement(QXmlStreamWriter &xml, const PresetDocument &document)
+void writeNewsGraphicsSection(QXmlStreamWriter &xml, const NewsGraphicsConfig &config)
 {
-    if (!document.hasNewsGraphics)
-        return;
-    const news::NewsGraphicsConfig &config = document.newsGraphics;
-    const QJsonObject json = news::writeNewsGraphicsConfig(config, false);
+    const QJsonObject json = writeNewsGraphicsConfig(config, false);
     xml.writeStartElement(QLatin1String("newsGraphics"));
-    writeIntAttribute(xml, "version", kNewsGraphicsVersion);
-    writeCdataElement(xml, "theme", compactNewsJson(json.value(QLatin1String("theme"))));
+    preset::writeIntAttribute(xml, "version", kNewsGraphicsVersion);
+    preset::writeCdataElement(xml, "theme", compactNewsJson(json.value(QLatin1String("theme"))));
     QJsonObject settings;
     for (const char *key : {"safeProfile", "typography", "warnNoSource"})
         settings.insert(QLatin1String(key), json.value(QLatin1String(key)));
-    writeCdataElement(xml, "settings", compactNewsJson(settings));
-    writeCdataElement(xml, "sign", compactNewsJson(json.value(QLatin1String("sign"))));
+    preset::writeCdataElement(xml, "settings", compactNewsJson(settings));
+    preset::writeCdataElement(xml, "sign", compactNewsJson(json.value(QLatin1String("sign"))));
     QJsonArray people;
-    for (const news::PersonEntry &person : config.people)
-        people.append(news::writePerson(person, true));
-    writeCdataElement(xml, "people", compactNewsJson(people));
+    for (const PersonEntry &person : config.people)
+        people.append(writePerson(person, true));
+    preset::writeCdataElement(xml, "people", compactNewsJson(people));
     if (!config.outlets.isEmpty()) {
         QJsonArray outlets;
-        for (const news::OutletEntry &outlet : config.outlets)
-            outlets.append(news::writeOutlet(outlet, true));
-        writeCdataElement(xml, "outlets", compactNewsJson(outlets));
+        for (const OutletEntry &outlet : config.outlets)
+            outlets.append(writeOutlet(outlet, true));
+        preset::writeCdataElement(xml, "outlets", compactNewsJson(outlets));
     }
     xml.writeEndElement();
 }
 
-void readNewsGraphicsElement(ReadContext &context, const QXmlStreamAttributes &attributes)
+NewsGraphicsConfig readNewsGraphicsSection(QXmlStreamReader &xml)
 {
-    context.document.hasNewsGraphics = true;
-    news::NewsGraphicsConfig config;
-    const int version = readIntAttribute(attributes, "version", 0);
+    NewsGraphicsConfig config;
+    const int version = preset::readIntAttribute(xml.attributes(), "version", 0);
     if (version > kNewsGraphicsVersion)
-        qCWarning(lcPreset, "news graphics version %d is newer than %d: only its people and outlets are read",
+        qCWarning(lcNews, "news graphics version %d is newer than %d: only its people and outlets are read",
                   version, kNewsGraphicsVersion);
-    QXmlStreamReader &xml = context.xml;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::EndElement)
@@ -109,7 +102,7 @@ void readNewsGraphicsElement(ReadContext &context, const QXmlStreamAttributes &a
         else
             keepNewsLibrary(config, child, json);
     }
-    context.document.newsGraphics = config;
+    return config;
 }
 
-} // namespace kelm::preset
+} // namespace kelm::news
