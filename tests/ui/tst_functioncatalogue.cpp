@@ -1,15 +1,21 @@
 // The function catalogue read from the program's resources and the picker that offers it: the
 // parameter text in key order, the generated transition entries ahead of the document's, lookups
-// that ignore case, greyed functions the engine does not provide, and a click that chooses.
+// that ignore case, greyed functions the engine does not provide, a click that chooses, and the
+// list of the document's texts that the translation tools read.
 #include "common/testmain.h"
 #include "ui/settings/functioncatalogue.h"
+#include "ui/settings/functioncataloguetexts.h"
 #include "ui/settings/functionpicker.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+#include <QTranslator>
 
 using kelm::ui::FunctionCatalogueEntry;
 using kelm::ui::FunctionPickerDialog;
@@ -32,6 +38,27 @@ QStringList itemNames(const QListWidget *list)
         names << list->item(row)->data(Qt::UserRole).toString();
     return names;
 }
+
+// Notes every text asked for in one context and translates none of them.
+class RecordingTranslator : public QTranslator
+{
+public:
+    explicit RecordingTranslator(const char *context) : m_context(context) {}
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, m_context) == 0)
+            asked.insert(QString::fromUtf8(sourceText));
+        return QString();
+    }
+
+    mutable QSet<QString> asked;
+
+private:
+    const char *m_context;
+};
 
 } // namespace
 
@@ -137,6 +164,30 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QTEST(kelm::ui::functionDescription(name), "description");
+    }
+
+    // The translation tools read the document's texts from a list in the code, not from the JSON:
+    // a text the document gains and the list lacks would stay Korean in every language
+    // (tools/make-function-catalogue-texts.py writes the list again).
+    void everyDocumentTextIsListedForTranslation()
+    {
+        QFile file(QStringLiteral(":/spec/functions.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        RecordingTranslator recorder("FunctionCatalogue");
+        QVERIFY(QCoreApplication::installTranslator(&recorder));
+        const QList<FunctionCatalogueEntry> entries = kelm::ui::parseFunctionCatalogue(file.readAll(), {});
+        QCoreApplication::removeTranslator(&recorder);
+        QVERIFY(entries.size() > 1000);
+        const QSet<QString> asked = recorder.asked;
+        QVERIFY(asked.contains(QStringLiteral("모든 입력의 솔로를 끈다")));
+
+        const QStringList listed = kelm::ui::functionCatalogueTexts();
+        const QSet<QString> inList(listed.cbegin(), listed.cend());
+        QCOMPARE(inList.size(), listed.size()); // no text twice
+        for (const QString &text : asked)
+            QVERIFY2(inList.contains(text), qPrintable(QLatin1String("not listed: ") + text));
+        for (const QString &text : inList)
+            QVERIFY2(asked.contains(text), qPrintable(QLatin1String("no longer in the document: ") + text));
     }
 };
 
