@@ -1,7 +1,7 @@
 #include "common/testmain.h"
 #include "tst_inputsettings_rig.h"
 #include "tst_mainwindow_commands_rig.h"
-#include "ui/inputsettings/functionpicker.h"
+#include "ui/settings/functionpicker.h"
 #include "ui/inputsettings/triggerstab.h"
 
 #include <QComboBox>
@@ -211,7 +211,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("value");
         QTest::addColumn<QString>("message");
         QTest::addRow("a transition") << "Zoom" << true << false << "이 효과로 전환\nInput, Duration";
-        QTest::addRow("not in the catalogue") << "Cut" << true << true << "";
+        QTest::addRow("a value only") << "SetMasterVolume" << false << true << "마스터 음량을 정한다\nValue: 음량 0-100";
+        QTest::addRow("not in the catalogue") << "NoSuchFunction" << true << true << "";
     }
     void theFunctionDecidesTheEditor()
     {

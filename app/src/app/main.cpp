@@ -54,6 +54,7 @@
 #include "ui/theme/theme.h"
 #include "ui/fileopen/openqueue.h"
 #include "ui/mainwindow.h"
+#include "ui/settings/functioncatalogue.h"
 #include "ui/settings/languagerestart.h"
 #include "ui/settings/settingsgrab.h"
 #include "ui/splashscreen.h"
@@ -173,6 +174,8 @@ int main(int argc, char **argv)
     // 1. clock and engine; the engine's shortcut list comes with its copy of the settings
     auto engine = std::make_unique<kelm::Engine>(std::make_shared<kelm::SteadyClock>(), settings);
     kelm::app::installModules(*engine);
+    // The function catalogue marks what a fresh engine with every module provides.
+    kelm::ui::setRegisteredFunctionNamesSource(&kelm::app::functionNames);
     kelm::ui::setTallyColours(settings.displayPreviewColour, settings.displayOutputColour);
     // 2. media cache (output size "display/outputSize")
     auto mediaCache = std::make_unique<kelm::MediaCache>(*engine, settings.displayOutputSize);

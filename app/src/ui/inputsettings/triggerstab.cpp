@@ -2,8 +2,8 @@
 
 #include "core/engine.h"
 #include "ui/callenginefunction.h"
-#include "ui/inputsettings/functioncatalogue.h"
-#include "ui/inputsettings/functionpicker.h"
+#include "ui/settings/functioncatalogue.h"
+#include "ui/settings/functionpicker.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -290,13 +290,7 @@ void TriggersTab::setChosenFunction(const QString &name)
 
 void TriggersTab::updateEditor()
 {
-    const FunctionCatalogueEntry *entry = nullptr;
-    for (const FunctionCatalogueEntry &candidate : functionCatalogue()) {
-        if (candidate.name.compare(m_function, Qt::CaseInsensitive) == 0) {
-            entry = &candidate;
-            break;
-        }
-    }
+    const FunctionCatalogueEntry *entry = findFunctionCatalogueEntry(m_function);
     m_duration->setVisible(!entry || entry->parameters.contains(QLatin1String("Duration")));
     const bool value = !entry || entry->parameters.contains(QLatin1String("Value"));
     m_value->setVisible(value);
@@ -304,15 +298,15 @@ void TriggersTab::updateEditor()
     const bool timed = control::isTimedTriggerEvent(m_event->currentData().toString());
     m_time->setVisible(timed);
     m_timeLabel->setVisible(timed);
-    m_message->setText(functionHelpText(m_function));
+    m_message->setText(functionDescription(m_function));
 }
 
 void TriggersTab::pickFunction()
 {
     FunctionPickerDialog picker(m_function, this);
-    if (picker.exec() != QDialog::Accepted || picker.chosenFunction().isEmpty())
+    if (picker.exec() != QDialog::Accepted || picker.selectedFunction.isEmpty())
         return;
-    setChosenFunction(picker.chosenFunction());
+    setChosenFunction(picker.selectedFunction);
     updateEditor();
 }
 
