@@ -187,6 +187,31 @@ private Q_SLOTS:
             QVERIFY2(call.startsWith(QLatin1String("SetInputPosition|")), qPrintable(call));
     }
 
+    void hoverShowsTheCursorOfTheZone_data()
+    {
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<int>("shape"); // -1: the parent's cursor
+        QTest::addRow("inside") << QPointF(0.3, 0.6) << int(Qt::SizeAllCursor);
+        QTest::addRow("top-right corner") << QPointF(1, 0) << int(Qt::SizeBDiagCursor);
+        QTest::addRow("bottom-right corner") << QPointF(1, 1) << int(Qt::SizeFDiagCursor);
+        QTest::addRow("top edge") << QPointF(0.5, 0) << int(Qt::SizeVerCursor);
+        QTest::addRow("right edge") << QPointF(1, 0.5) << int(Qt::SizeHorCursor);
+        QTest::addRow("beside the canvas") << QPointF(1.1, 0.5) << -1;
+    }
+    void hoverShowsTheCursorOfTheZone()
+    {
+        QFETCH(QPointF, at);
+        QFETCH(int, shape);
+        PositionPageRig rig;
+        rig.showActive();
+        PositionDesigner *designer = rig.designer();
+        sendMouse(designer, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, {});
+        QCOMPARE(designer->testAttribute(Qt::WA_SetCursor), shape >= 0);
+        if (shape >= 0)
+            QCOMPARE(int(designer->cursor().shape()), shape);
+        QCOMPARE(rig.calls, QStringList());
+    }
+
     void snappingDrawsItsGuideUnlessControlIsHeld()
     {
         PositionPageRig rig;
