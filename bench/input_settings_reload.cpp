@@ -1,8 +1,9 @@
 // GUI-thread time of open input settings windows while the T-bar moves through "SetFader" at 60
 // frames per second: with no window, with three on their general page, with three on the colour
-// adjust, colour key and colour correction pages; then with an API client also editing their
-// inputs every frame, on the colour pages and on the general page (the difference is the colour
-// pages' own reloads; the rest is the windows' live previews). Prints the GUI thread's CPU
+// adjust, colour key and colour correction pages, and with three on their position page (whose
+// designers lie over the previews); each page set also with an API client editing their inputs
+// every frame, and the general page last (the difference is the pages' own reloads and designer
+// repaints; the rest is the windows' live previews). Prints the GUI thread's CPU
 // milliseconds per second of wall time, the T-bar moves it kept up with and the page reloads.
 #include "benchcheck.h"
 #include "common/enginerig.h"
@@ -122,6 +123,10 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
     print("T-bar, three settings windows on colour pages", moveTbar(rig, seconds, false));
     print("T-bar, three windows on colour pages, their inputs edited every frame", moveTbar(rig, seconds, true));
+    // The position page: its designer over the live preview follows the engine too.
+    showPage(5);
+    print("T-bar, three settings windows on their position page", moveTbar(rig, seconds, false));
+    print("T-bar, three windows on their position page, their inputs edited every frame", moveTbar(rig, seconds, true));
     showPage(0);
     print("T-bar, three windows on their general page, their inputs edited every frame", moveTbar(rig, seconds, true));
     for (kelm::ui::InputSettingsDialog *dialog : kelm::ui::openInputSettingsDialogs())

@@ -3,8 +3,8 @@
 // key pages with the eye dropper, each driven with mouse and keys against a real engine.
 #include "common/testmain.h"
 #include "core/video/videofunctionsmodule.h"
-#include "render/cpucompositor.h"
 #include "render/mediacache.h"
+#include "programpicturerig.h"
 #include "tst_inputsettings_rig.h"
 #include "tst_mainwindow_commands_rig.h"
 #include "ui/inputsettings/colouradjusttab.h"
@@ -888,19 +888,9 @@ private Q_SLOTS:
     {
         InputSettingsHooks saved = inputSettingsHooks();
         ColourRig rig;
-        rig.rig.input(1).type = InputKind::Capture;
-        const QSize output(320, 180);
-        MediaCache cache(rig.engine(), output);
-        cache.syncInputs();
-        cache.setImage(rig.rig.key(1), greenScreen(output));
-        cache.update();
-        rig.rig.engine->mutableState().output = rig.rig.key(1);
-        CpuCompositor compositor(&cache, output);
-        const auto programPixel = [&](QPoint p) {
-            compositor.render(rig.engine().programScene(), rig.engine().previewScene(), 1, 0);
-            return compositor.cpuImage(false)->pixelColor(p);
-        };
-        QCOMPARE(programPixel(QPoint(10, 10)), QColor(0, 255, 0));
+        inputsettingstest::ProgramPicture program(rig.engine(), rig.rig.key(1), greenScreen(QSize(320, 180)));
+        MediaCache &cache = program.cache;
+        QCOMPARE(program.pixel(QPoint(10, 10)), QColor(0, 255, 0));
 
         QWidget host;
         installInputSettingsTabs(rig.engine(), &cache, &host);
@@ -913,10 +903,10 @@ private Q_SLOTS:
         QCOMPARE(rig.engine().findInput(rig.rig.key(1))->video.key.colour, QColor(0, 255, 0));
         QTRY_VERIFY(tab->findChild<QCheckBox *>()->isChecked());
 
-        const QColor background = programPixel(QPoint(10, 10));
+        const QColor background = program.pixel(QPoint(10, 10));
         QVERIFY2(background.green() < 40,
                  qPrintable(background.name(QColor::HexArgb)));
-        QCOMPARE(programPixel(QPoint(160, 90)), QColor(200, 30, 40));
+        QCOMPARE(program.pixel(QPoint(160, 90)), QColor(200, 30, 40));
         SettingsRig::closeAll();
         inputSettingsHooks() = saved;
     }

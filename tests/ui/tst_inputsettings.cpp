@@ -253,6 +253,7 @@ private Q_SLOTS:
         QTest::addRow("layers, the default") << 1 << true << false << false << 1 << "Layers";
         QTest::addRow("all groups in order") << 2 << true << true << true << 3 << "Layers|Colour|Effects";
         QTest::addRow("colour only") << 1 << false << true << false << 1 << "Colour";
+        QTest::addRow("effects only") << 2 << false << false << true << 3 << "Effects";
         QTest::addRow("no source") << 0 << true << true << false << 0 << "";
         QTest::addRow("no group") << 1 << false << false << false << 0 << "";
     }
@@ -270,6 +271,11 @@ private Q_SLOTS:
         rig.rig.input(3).video.layers[0].input = rig.rig.key(1);
         rig.rig.input(1).video.adjust.saturation = 25;
         rig.rig.input(3).video.adjust.saturation = -50;
+        rig.rig.input(1).video.key.colour = QColor(0, 0, 255);
+        rig.rig.input(3).video.key.colour = QColor(255, 0, 0);
+        rig.rig.input(1).video.effects << VideoEffect();
+        rig.rig.input(3).video.effects << VideoEffect() << VideoEffect();
+        const QColor keyBefore = rig.rig.input(2).video.key.colour;
         const VideoLayer before = rig.rig.input(2).video.layers[0];
         InputSettingsDialog *dialog = rig.open(2);
         QStringList listed;
@@ -301,6 +307,8 @@ private Q_SLOTS:
         const InputItem &target = rig.rig.input(2);
         QCOMPARE(target.video.layers[0].input, layers ? rig.rig.input(from).video.layers[0].input : before.input);
         QCOMPARE(target.video.adjust.saturation, colour ? rig.rig.input(from).video.adjust.saturation : 0);
+        QCOMPARE(target.video.key.colour, colour ? rig.rig.input(from).video.key.colour : keyBefore);
+        QCOMPARE(target.video.effects.size(), effects ? rig.rig.input(from).video.effects.size() : 0);
     }
 };
 

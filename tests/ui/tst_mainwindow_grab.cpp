@@ -1,5 +1,5 @@
-// The documentation run of the main window: what it limits itself to and the example input it
-// adds to an empty production.
+// The documentation run of the main window: what it limits itself to, the example input it adds
+// to an empty production and the input settings pages it pictures last.
 #include "common/testmain.h"
 #include "mainwindowrig.h"
 #include "ui/audio/toolsmenu.h"
@@ -21,9 +21,9 @@ private Q_SLOTS:
     void emptyProductionGetsOneColourInput_data()
     {
         QTest::addColumn<QString>("only");
-        QTest::addColumn<int>("inputs");
+        QTest::addColumn<int>("inputs"); // the example input and the input settings samples
         QTest::addColumn<bool>("outputDialogs");
-        QTest::addRow("everything") << QString() << 1 << true;
+        QTest::addRow("everything") << QString() << 4 << true;
         QTest::addRow("titles only") << QStringLiteral("titles") << 0 << false;
         QTest::addRow("calls only") << QStringLiteral("call") << 0 << false;
     }
@@ -46,7 +46,9 @@ private Q_SLOTS:
         QVERIFY(QDir(target).exists());
         QCOMPARE(rig.rig.engine->state().inputs.size(), inputs);
         for (const char *file : {"streaming_settings.png", "streaming_settings_slot2.png", "streaming_quality.png",
-                                 "multicorder.png", "recording_setup.png"})
+                                 "multicorder.png", "recording_setup.png", "video_testcard.png",
+                                 "input_settings_colour_adjust.png", "input_settings_position.png",
+                                 "input_settings_layers.png"})
             QVERIFY2(QFile::exists(QDir(target).filePath(QLatin1String(file))) == outputDialogs, file);
     }
 

@@ -2,6 +2,7 @@
 #include "ui/mainwindow.h"
 
 #include "core/engine.h"
+#include "ui/inputsettings/inputsettingsscreenshots.h"
 #include "ui/monitor/monitorview.h"
 #include "ui/output/outputscreenshots.h"
 
@@ -55,7 +56,7 @@ void MainWindow::grabDocumentationScreens(const QString &folder)
         return;
 
     if (m_previewMonitor) {
-        for (const QString guide : {QStringLiteral("SMPTE/EBU with 4:3"), QStringLiteral("GRID 3"),
+        for (const QString &guide : {QStringLiteral("SMPTE/EBU with 4:3"), QStringLiteral("GRID 3"),
                                     QStringLiteral("Vertical 9:16")}) {
             m_previewMonitor->setGuide(guide);
             settleForGrab(kGrabGuideSettleMs);
@@ -78,6 +79,7 @@ void MainWindow::grabDocumentationScreens(const QString &folder)
         m_engine.executeFunction(QStringLiteral("AddInput"), {}, QStringLiteral("Colour|#2060c0"), {}, {}, {},
                                  OriginUser);
     QCoreApplication::processEvents();
+    captureInputSettingsPages(&m_engine, m_mediaCache, folder, this);
 }
 
 } // namespace kelm::ui

@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "render/mediacache.h"
 #include "render/video/cpupictures.h"
+#include "ui/position/positiongeometry.h"
 #include "ui/theme/theme.h"
 
 #include <QPainter>
@@ -22,11 +23,8 @@ InputPreviewView::~InputPreviewView() = default;
 
 QRect InputPreviewView::pictureRect(QSize size, QSize output)
 {
-    if (output.isEmpty())
-        output = QSize(16, 9);
-    const QSize fitted = output.scaled(QSize(size.width() - 8, size.height() - 8).expandedTo(QSize(0, 0)),
-                                       Qt::KeepAspectRatio);
-    return QRect(QPoint((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2), fitted);
+    // The designers laid over the preview use the same canvas.
+    return designerCanvasRect(size, output.isEmpty() ? QSize(16, 9) : output).toRect();
 }
 
 void InputPreviewView::paintEvent(QPaintEvent *)

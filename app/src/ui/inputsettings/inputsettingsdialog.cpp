@@ -142,6 +142,9 @@ InputSettingsDialog::InputSettingsDialog(Engine &engine, MediaCache *cache, cons
     }
     if (m_contentPage)
         m_pageStack->addWidget(m_contentPage);
+    // The pages come from their makers as plain widgets: the layers page is wired by its signature.
+    if (m_layersTab->metaObject()->indexOfSignal("editLayer(int)") >= 0)
+        connect(m_layersTab, SIGNAL(editLayer(int)), this, SLOT(showLayerPosition(int)));
 
     m_splitter = new QSplitter(Qt::Vertical, this);
     m_splitter->setObjectName(QStringLiteral("inputSettingsSplit"));
@@ -264,6 +267,14 @@ void InputSettingsDialog::rowChanged(int row)
     findChild<QWidget *>(QStringLiteral("inputNameBand"))->setVisible(row == generalRow);
     m_preview->setVisible(row != triggersRow && row != tallyRow);
     updateSplitter();
+}
+
+void InputSettingsDialog::showLayerPosition(int layer)
+{
+    m_pageList->setCurrentRow(positionRow);
+    QWidget *page = m_pageStack->widget(positionRow);
+    if (page->metaObject()->indexOfMethod("selectLayer(int)") >= 0)
+        QMetaObject::invokeMethod(page, "selectLayer", Q_ARG(int, layer));
 }
 
 void InputSettingsDialog::showContentPage()

@@ -34,7 +34,7 @@ public:
     InputSettingsDialog(Engine &engine, MediaCache *cache, const QUuid &key, QWidget *parent = nullptr);
     ~InputSettingsDialog() override;
 
-    static constexpr int generalRow = 0, layersRow = 6, triggersRow = 7, tallyRow = 8, ptzRow = 9,
+    static constexpr int generalRow = 0, positionRow = 5, layersRow = 6, triggersRow = 7, tallyRow = 8, ptzRow = 9,
                          advancedRow = 10, pageCount = 13;
     static int lastPage; // the row last chosen in any settings window; a new one opens on it
 
@@ -51,6 +51,10 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+
+private Q_SLOTS:
+    // The layers page's request to edit a layer: the position page on that layer slot.
+    void showLayerPosition(int layer);
 
 private:
     QWidget *pageGeneral();

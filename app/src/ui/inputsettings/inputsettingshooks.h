@@ -35,7 +35,7 @@ struct InputSettingsHooks
     static constexpr int rowCount = 13;
     // By list row. Rows 0 (general), 7 (triggers) and 10 (advanced) are the window's own and
     // ignore their entry; rows 1 to 4 are the colour adjust, colour key, colour correction
-    // and effects tabs, row 8 the tally tab, row 9 the PTZ tab.
+    // and effects tabs, row 5 the position tab, row 8 the tally tab, row 9 the PTZ tab.
     std::array<InputSettingsPageMaker, rowCount> pages;
     InputSettingsPageMaker graphicPage;    // content page of a Graphic input
     InputSettingsPageMaker connectionPage; // content page of a call input; null: it has none

@@ -6,6 +6,7 @@
 #include "ui/inputsettings/effectstab.h"
 #include "ui/inputsettings/inputsettingsdialog.h"
 #include "ui/inputsettings/inputsettingshooks.h"
+#include "ui/inputsettings/positiontab.h"
 #include "ui/inputsettings/ptztab.h"
 #include "ui/inputsettings/tallytab.h"
 #include "ui/inputsettings/triggersmanager.h"
@@ -26,6 +27,9 @@ void installInputSettingsTabs(Engine &engine, MediaCache *cache, QWidget *parent
     };
     hooks.pages[4] = [](const InputSettingsPageContext &context) -> QWidget * {
         return new EffectsTab(&context.engine, context.key);
+    };
+    hooks.pages[5] = [](const InputSettingsPageContext &context) -> QWidget * {
+        return new PositionTab(context.engine, context.key, context.preview);
     };
     hooks.pages[8] = [](const InputSettingsPageContext &context) -> QWidget * {
         return new TallyTab(&context.engine, context.key);

@@ -259,3 +259,56 @@ std::optional<InputPosition> positionOf(const Engine &engine, const Target &targ
 }
 
 } // namespace kelm::ui::positiontool
+
+namespace kelm::ui {
+
+QRectF designerCanvasRect(QSize designer, QSize output)
+{
+    if (output.isEmpty())
+        return QRectF();
+    const QSize room = QSize(designer.width() - 8, designer.height() - 8).expandedTo(QSize(0, 0));
+    const QSize fitted = output.scaled(room, Qt::KeepAspectRatio);
+    return QRectF((designer.width() - fitted.width()) / 2, (designer.height() - fitted.height()) / 2, fitted.width(),
+                  fitted.height());
+}
+
+QPointF toCanvas(const QRectF &canvas, QPointF point)
+{
+    if (canvas.isEmpty())
+        return QPointF(0, 0);
+    return QPointF((point.x() - canvas.left()) / canvas.width(), (point.y() - canvas.top()) / canvas.height());
+}
+
+QRectF fromCanvas(const QRectF &canvas, const QRectF &r)
+{
+    return QRectF(canvas.left() + r.x() * canvas.width(), canvas.top() + r.y() * canvas.height(),
+                  r.width() * canvas.width(), r.height() * canvas.height());
+}
+
+DesignerGeometry designerGeometry(const Engine &engine, const QUuid &key, int slot)
+{
+    DesignerGeometry geometry;
+    const InputItem *input = engine.findInput(key);
+    if (!input || slot < 0 || slot > kLayerSlotCount)
+        return geometry;
+    QRectF content;
+    if (slot == 0) {
+        geometry.position = input->video.position;
+        content = positiontool::contentRect(engine, *input);
+    } else {
+        const VideoLayer &layer = input->video.layers[size_t(slot - 1)];
+        const InputItem *shown = engine.findInput(layer.input);
+        if (!shown)
+            return geometry;
+        geometry.position = layer.position;
+        // A layer shows its input as that input places itself.
+        content = positiontool::placeContent(shown->video.position, positiontool::contentRect(engine, *shown));
+    }
+    geometry.baseRect = content.intersected(positionCropRect(geometry.position));
+    geometry.pictureRect = positiontool::placeContent(geometry.position, geometry.baseRect);
+    geometry.visibleRect = positiontool::placeContent(geometry.position, QRectF(0, 0, 1, 1));
+    geometry.valid = !geometry.pictureRect.isEmpty() && !geometry.visibleRect.isEmpty();
+    return geometry;
+}
+
+} // namespace kelm::ui

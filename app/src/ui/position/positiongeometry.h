@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QUuid>
 #include <optional>
 
@@ -64,3 +65,32 @@ QList<Target> collectTargets(const Engine &engine);
 std::optional<InputPosition> positionOf(const Engine &engine, const Target &target);
 
 } // namespace kelm::ui::positiontool
+
+namespace kelm::ui {
+
+// The canvas of the settings window's designers: the output size fitted into the designer less
+// 8 pixels each way and centred, in whole pixels as the live preview draws it; empty for an empty
+// output. Designer geometry is in 0..1 units of it.
+QRectF designerCanvasRect(QSize designer, QSize output);
+// A designer point in canvas units; (0, 0) when the canvas is empty.
+QPointF toCanvas(const QRectF &canvas, QPointF point);
+// A rectangle in canvas units in designer pixels.
+QRectF fromCanvas(const QRectF &canvas, const QRectF &r);
+
+// What the position designer shows of one slot, in 0..1 canvas units, computed from the record.
+struct DesignerGeometry
+{
+    InputPosition position; // of the slot; defaults when none was found
+    QRectF baseRect;        // the visible part of the source picture in its own units
+    QRectF pictureRect;     // baseRect placed on the canvas: carries the zoom handles
+    QRectF visibleRect;     // the slot's rectangle less its crop: carries the crop handles
+    bool valid = false;
+
+    friend bool operator==(const DesignerGeometry &, const DesignerGeometry &) = default;
+};
+
+// Slot 0 is the input's own picture, 1..10 its layer slots; invalid for a missing input and for
+// a layer slot that names none.
+DesignerGeometry designerGeometry(const Engine &engine, const QUuid &key, int slot);
+
+} // namespace kelm::ui
