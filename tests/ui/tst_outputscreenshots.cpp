@@ -45,6 +45,7 @@ private Q_SLOTS:
         QTest::addRow("streaming quality") << "streaming_quality.png" << QSize();
         QTest::addRow("multi-corder") << "multicorder.png" << QSize(820, 520);
         QTest::addRow("recording setup") << "recording_setup.png" << QSize();
+        QTest::addRow("output network") << "output_settings.png" << QSize();
     }
     void everyDialogPictured()
     {
@@ -85,7 +86,7 @@ private Q_SLOTS:
         for (QWidget *widget : QApplication::topLevelWidgets())
             shown = shown || widget->isVisible();
         QVERIFY(!shown);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 5);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 6);
         QVERIFY(rig.engine().settings().outputs.streaming == before);
         QVERIFY(Settings::load().outputs.streaming == storedBefore);
         QSettings store;

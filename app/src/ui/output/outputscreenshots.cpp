@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "ui/main/recordingsetupdialog.h"
 #include "ui/output/multicorderdialog.h"
+#include "ui/output/outputnetdialog.h"
 #include "ui/output/streamingqualitydialog.h"
 #include "ui/output/streamingsettingsdialog.h"
 
@@ -49,6 +50,10 @@ void captureOutputDialogs(Engine *engine, const QString &folder, QWidget *parent
     {
         const auto dialog = std::make_unique<RecordingSetupDialog>(engine->settings(), QString(), parent);
         savePicture(dialog.get(), folder, QStringLiteral("recording_setup.png"));
+    }
+    {
+        const auto dialog = std::make_unique<OutputNetDialog>(0, engine->settings().outputs.net[0], parent);
+        savePicture(dialog.get(), folder, QStringLiteral("output_settings.png"));
     }
 }
 
