@@ -46,6 +46,7 @@ private Q_SLOTS:
         QTest::addRow("multi-corder") << "multicorder.png" << QSize(820, 520);
         QTest::addRow("recording setup") << "recording_setup.png" << QSize();
         QTest::addRow("output network") << "output_settings.png" << QSize();
+        QTest::addRow("outputs page") << "outputs_page.png" << QSize();
     }
     void everyDialogPictured()
     {
@@ -86,7 +87,7 @@ private Q_SLOTS:
         for (QWidget *widget : QApplication::topLevelWidgets())
             shown = shown || widget->isVisible();
         QVERIFY(!shown);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 6);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 7);
         QVERIFY(rig.engine().settings().outputs.streaming == before);
         QVERIFY(Settings::load().outputs.streaming == storedBefore);
         QSettings store;
