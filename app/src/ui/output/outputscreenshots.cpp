@@ -2,6 +2,7 @@
 
 #include "core/engine.h"
 #include "ui/main/recordingsetupdialog.h"
+#include "ui/output/externalsettingspage.h"
 #include "ui/output/multicorderdialog.h"
 #include "ui/output/outputnetdialog.h"
 #include "ui/output/outputssettingspage.h"
@@ -65,11 +66,16 @@ void captureOutputDialogs(Engine *engine, const QString &folder, QWidget *parent
         const auto dialog = std::make_unique<OutputNetDialog>(0, engine->settings().outputs.net[0], parent);
         savePicture(dialog.get(), folder, QStringLiteral("output_settings.png"));
     }
-    // The page fills a settings dialog that is never accepted, so nothing is applied.
+    // Each page fills a settings dialog that is never accepted, so nothing is applied.
     {
         QDialog host(parent);
         pageLayout(&host)->addWidget(new OutputsSettingsPage(engine, &host));
         savePicture(&host, folder, QStringLiteral("outputs_page.png"));
+    }
+    {
+        QDialog host(parent);
+        pageLayout(&host)->addWidget(new ExternalSettingsPage(engine, &host));
+        savePicture(&host, folder, QStringLiteral("external_page.png"), QSize(860, 520));
     }
 }
 
