@@ -45,6 +45,9 @@ private Q_SLOTS:
         QTest::addRow("streaming quality") << "streaming_quality.png" << QSize();
         QTest::addRow("multi-corder") << "multicorder.png" << QSize(820, 520);
         QTest::addRow("recording setup") << "recording_setup.png" << QSize();
+        QTest::addRow("output network") << "output_settings.png" << QSize();
+        QTest::addRow("outputs page") << "outputs_page.png" << QSize();
+        QTest::addRow("external output page") << "external_page.png" << QSize(860, 520);
     }
     void everyDialogPictured()
     {
@@ -85,7 +88,7 @@ private Q_SLOTS:
         for (QWidget *widget : QApplication::topLevelWidgets())
             shown = shown || widget->isVisible();
         QVERIFY(!shown);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 5);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 8);
         QVERIFY(rig.engine().settings().outputs.streaming == before);
         QVERIFY(Settings::load().outputs.streaming == storedBefore);
         QSettings store;

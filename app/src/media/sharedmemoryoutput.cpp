@@ -18,7 +18,6 @@ using namespace sharedmemory;
 
 namespace {
 
-constexpr char kBlockName[] = "VASK_External%1";
 constexpr quint32 kPixelFormatRgba = 1;
 constexpr int kAudioRate = 48000;
 
@@ -60,6 +59,11 @@ int routeChannels(const QString &routeText)
 
 } // namespace
 
+QString externalMemoryName(int output)
+{
+    return QStringLiteral("VASK_External%1").arg(output);
+}
+
 // The mailbox between the frame-delivering thread and the writer thread: one picture at most.
 struct SharedMemoryExternal::Writer
 {
@@ -93,7 +97,7 @@ QStringList SharedMemoryExternal::deviceNames() const
 {
     QStringList names;
     for (int slot = 1; slot <= 4; ++slot)
-        names << QString::fromLatin1(kBlockName).arg(slot);
+        names << externalMemoryName(slot);
     return names;
 }
 
@@ -110,7 +114,7 @@ bool SharedMemoryExternal::start(int slot, const OutputsConfig::ExternalOutput &
     m_audioChannels = routeChannels(settings.audioChannels);
     const qint64 stride = qint64(size.width()) * 4;
     const qint64 bytes = kHeaderSize + stride * size.height() + qint64(m_audioChannels) * kAudioRingFrames * 4;
-    m_block = platform::openSharedBlock(QString::fromLatin1(kBlockName).arg(slot), bytes, error);
+    m_block = platform::openSharedBlock(externalMemoryName(slot), bytes, error);
     if (!m_block)
         return false;
 

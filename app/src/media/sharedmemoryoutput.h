@@ -31,6 +31,9 @@ constexpr int kAudioRingFrames = 48000;
 constexpr int kMaxAudioChannels = 16;
 } // namespace sharedmemory
 
+// The block name of virtual output device 1-4: "VASK_External<output>".
+QString externalMemoryName(int output);
+
 class SharedMemoryExternal final : public ExternalBackend
 {
 public:

@@ -2,12 +2,17 @@
 
 #include "core/engine.h"
 #include "ui/main/recordingsetupdialog.h"
+#include "ui/output/externalsettingspage.h"
 #include "ui/output/multicorderdialog.h"
+#include "ui/output/outputnetdialog.h"
+#include "ui/output/outputssettingspage.h"
 #include "ui/output/streamingqualitydialog.h"
 #include "ui/output/streamingsettingsdialog.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QPixmap>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -23,6 +28,13 @@ void savePicture(QWidget *dialog, const QString &folder, const QString &name, QS
     if (size.isValid())
         dialog->resize(size);
     dialog->grab(QRect(0, 0, -1, -1)).save(QDir(folder).filePath(name));
+}
+
+QVBoxLayout *pageLayout(QDialog *host)
+{
+    auto *layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
 }
 
 } // namespace
@@ -49,6 +61,21 @@ void captureOutputDialogs(Engine *engine, const QString &folder, QWidget *parent
     {
         const auto dialog = std::make_unique<RecordingSetupDialog>(engine->settings(), QString(), parent);
         savePicture(dialog.get(), folder, QStringLiteral("recording_setup.png"));
+    }
+    {
+        const auto dialog = std::make_unique<OutputNetDialog>(0, engine->settings().outputs.net[0], parent);
+        savePicture(dialog.get(), folder, QStringLiteral("output_settings.png"));
+    }
+    // Each page fills a settings dialog that is never accepted, so nothing is applied.
+    {
+        QDialog host(parent);
+        pageLayout(&host)->addWidget(new OutputsSettingsPage(engine, &host));
+        savePicture(&host, folder, QStringLiteral("outputs_page.png"));
+    }
+    {
+        QDialog host(parent);
+        pageLayout(&host)->addWidget(new ExternalSettingsPage(engine, &host));
+        savePicture(&host, folder, QStringLiteral("external_page.png"), QSize(860, 520));
     }
 }
 
