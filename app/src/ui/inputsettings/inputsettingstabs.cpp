@@ -6,6 +6,7 @@
 #include "ui/inputsettings/effectstab.h"
 #include "ui/inputsettings/inputsettingsdialog.h"
 #include "ui/inputsettings/inputsettingshooks.h"
+#include "ui/inputsettings/layerstab.h"
 #include "ui/inputsettings/ptztab.h"
 #include "ui/inputsettings/tallytab.h"
 #include "ui/inputsettings/triggersmanager.h"
@@ -26,6 +27,15 @@ void installInputSettingsTabs(Engine &engine, MediaCache *cache, QWidget *parent
     };
     hooks.pages[4] = [](const InputSettingsPageContext &context) -> QWidget * {
         return new EffectsTab(&context.engine, context.key);
+    };
+    hooks.pages[size_t(InputSettingsDialog::layersRow)] = [](const InputSettingsPageContext &context) -> QWidget * {
+        auto *tab = new LayersTab(&context.engine, context.key, context.preview);
+        // "Edit" leads to the position page of the same window, where the layer is edited.
+        QObject::connect(tab, &LayersTab::editLayer, tab, [&engine = context.engine, cache = context.cache,
+                                                           key = context.key](int) {
+            openInputSettingsDialogAt(engine, cache, key, InputSettingsDialog::layersRow - 1, nullptr);
+        });
+        return tab;
     };
     hooks.pages[8] = [](const InputSettingsPageContext &context) -> QWidget * {
         return new TallyTab(&context.engine, context.key);
