@@ -247,6 +247,7 @@ private Q_SLOTS:
         QTest::addRow("other JSON") << QByteArray("{\"settings\":true}") << false;
         QTest::addRow("not JSON") << QByteArray("hello") << false;
         QTest::addRow("bad layer number") << QByteArray("[{\"layer\":0}]") << false;
+        QTest::addRow("oversized") << QByteArray(5 * 1024 * 1024, ' ') + QByteArray("[]") << false;
     }
     void positionFileExport()
     {
@@ -551,6 +552,45 @@ private Q_SLOTS:
         QVERIFY(!designer->isVisible());
     }
 
+    // The gallery refills when its column count changes, and only then; tiles are coloured by
+    // layer number, four colours round.
+    void galleryColumnsAndThumbnails()
+    {
+        LayersRig r;
+        LayersTab tab(&r.engine(), r.rig.key(1), nullptr);
+        auto *gallery = tab.findChild<QListWidget *>(QStringLiteral("layerTemplates"));
+        tab.resize(900, 420);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        const auto columnsFor = [gallery](int width) {
+            return std::max(1, (width - gallery->spacing() - 1) / gallery->gridSize().width());
+        };
+        QTRY_COMPARE(tab.galleryColumns(), columnsFor(gallery->viewport()->width()));
+        QListWidgetItem *first = gallery->item(0);
+        const int columns = tab.galleryColumns();
+        tab.resize(tab.width() + 20, 420); // less than a tile more: same columns, same items
+        QTest::qWait(50);
+        QCOMPARE(tab.galleryColumns(), columns);
+        QCOMPARE(gallery->item(0), first);
+        tab.resize(tab.width() + 400, 420);
+        QTRY_VERIFY(tab.galleryColumns() > columns);
+        QCOMPARE(gallery->count(), 13);
+
+        LayerTemplate five{QStringLiteral("five"), {}};
+        for (int n = 1; n <= 5; ++n) {
+            InputPosition p = defaultLayerPosition();
+            p.zoomX = p.zoomY = 0.2;
+            p.panX = -0.8 + 0.4 * (n - 1);
+            five.positions << LayerPosition{n, p};
+        }
+        const QImage thumb = templateThumbnail(five, QSize(158, 89)).toImage();
+        const auto centre = [](int n) { return QPoint(int((0.1 + 0.2 * (n - 1) + 0.1) * 158) - 4, 44); };
+        QCOMPARE(thumb.pixelColor(centre(1)), QColor(42, 109, 192));
+        QCOMPARE(thumb.pixelColor(centre(2)), QColor(192, 57, 43));
+        QCOMPARE(thumb.pixelColor(centre(5)), QColor(42, 109, 192));
+        QCOMPARE(thumb.pixelColor(2, 2), QColor(0, 0, 0));
+    }
+
     // In the settings window: two layers filled by dropping tiles, arranged by a built-in
     // template; the composited program shows each where the template puts it.
     void programShowsTemplateLayers()
@@ -587,6 +627,17 @@ private Q_SLOTS:
         QCOMPARE(program.pixelColor(160, 90), QColor(0, 0, 0));      // the gap between them
         QCOMPARE(program.pixelColor(82, 20), QColor(0, 0, 0));       // above the left box
         QCOMPARE(program.pixelColor(10, 90), QColor(220, 30, 30));   // the left box's left edge
+
+        // "편집" leads to the position page of the same window.
+        QList<QPushButton *> edits;
+        for (QPushButton *b : tab->findChildren<QPushButton *>()) {
+            if (b->text() == QStringLiteral("편집"))
+                edits << b;
+        }
+        QCOMPARE(edits.size(), kLayerSlotCount);
+        edits[1]->click();
+        QCOMPARE(dialog->findChild<QListWidget *>(QStringLiteral("inputSettingsTabs"))->currentRow(),
+                 InputSettingsDialog::layersRow - 1);
         SettingsRig::closeAll();
         inputSettingsHooks() = saved;
     }

@@ -104,7 +104,8 @@ void LayerDesigner::mouseMoveEvent(QMouseEvent *event)
     const QPointF d = (event->position() - m_press) * scale;
     QRectF rect = m_startRect;
     if (m_resize)
-        rect.setSize(QSizeF(std::max(rect.width() + d.x(), kSmallestSide), std::max(rect.height() + d.y(), kSmallestSide)));
+        rect.setSize(QSizeF(std::max(rect.width() + d.x(), kSmallestSide),
+                            std::max(rect.height() + d.y(), kSmallestSide)));
     else
         rect.translate(d);
     m_tab->runFunction(QStringLiteral("SetLayer%1Rectangle").arg(selected),

@@ -165,18 +165,30 @@ bool readPositions(const QJsonArray &array, QList<LayerPosition> *positions, QSt
                                error);
 }
 
-// The whole content of an existing file; false with *error when it exists but cannot be read.
-bool readExisting(const QString &path, QByteArray *data, QString *error)
+// Far above any real arrangement file: a larger file is someone else's and is not read whole.
+constexpr qint64 kLargestFile = 4 * 1024 * 1024;
+
+// The whole content of a file; false with *error when it cannot be read or is too large.
+bool readWhole(const QString &path, QByteArray *data, QString *error)
 {
     QFile file(path);
-    if (!file.exists())
-        return true;
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QCoreApplication::translate("LayerTemplates", "파일을 읽을 수 없습니다: %1 (%2)").arg(path, file.errorString());
+        *error = QCoreApplication::translate("LayerTemplates", "파일을 읽을 수 없습니다: %1 (%2)")
+                     .arg(path, file.errorString());
+        return false;
+    }
+    if (file.size() > kLargestFile) {
+        *error = QCoreApplication::translate("LayerTemplates", "파일이 너무 큽니다: %1").arg(path);
         return false;
     }
     *data = file.readAll();
     return true;
+}
+
+// As readWhole; a missing file reads as empty.
+bool readExisting(const QString &path, QByteArray *data, QString *error)
+{
+    return !QFile::exists(path) || readWhole(path, data, error);
 }
 
 bool writeJson(const QString &path, const QJsonDocument &document, QString *error)
@@ -185,7 +197,8 @@ bool writeJson(const QString &path, const QJsonDocument &document, QString *erro
     if (platform::writeFileAtomically(path, document.toJson(QJsonDocument::Indented), &reason))
         return true;
     if (error)
-        *error = QCoreApplication::translate("LayerTemplates", "파일을 쓸 수 없습니다: %1 (%2)").arg(path, reason);
+        *error = QCoreApplication::translate("LayerTemplates", "파일을 쓸 수 없습니다: %1 (%2)")
+                     .arg(path, reason);
     return false;
 }
 
@@ -242,7 +255,9 @@ bool saveLayerTemplates(const QList<LayerTemplate> &templates, QString *error)
     const LayerTemplateFile existing = readLayerTemplateFile(path);
     if (!existing.clean) {
         if (error)
-            *error = QCoreApplication::translate("LayerTemplates", "템플릿 파일을 읽을 수 없어 덮어쓰지 않았습니다: %1 (%2)").arg(path, existing.problem);
+            *error = QCoreApplication::translate("LayerTemplates",
+                                                 "템플릿 파일을 읽을 수 없어 덮어쓰지 않았습니다: %1 (%2)")
+                         .arg(path, existing.problem);
         return false;
     }
     QJsonArray array;
@@ -268,7 +283,9 @@ bool writeLayerPositionsFile(const QString &path, const QList<LayerPosition> &po
     QList<LayerPosition> ignored;
     if (!existing.trimmed().isEmpty() && !parseLayerPositions(QString::fromUtf8(existing), &ignored, &problem)) {
         if (error)
-            *error = QCoreApplication::translate("LayerTemplates", "레이어 위치 파일이 아닌 파일은 덮어쓰지 않습니다: %1 (%2)").arg(path, problem);
+            *error = QCoreApplication::translate("LayerTemplates",
+                                                 "레이어 위치 파일이 아닌 파일은 덮어쓰지 않습니다: %1 (%2)")
+                         .arg(path, problem);
         return false;
     }
     return writeJson(path, QJsonDocument::fromJson(layerPositionsToJson(positions).toUtf8()), error);
@@ -276,13 +293,14 @@ bool writeLayerPositionsFile(const QString &path, const QList<LayerPosition> &po
 
 bool readLayerPositionsFile(const QString &path, QString *text, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray data;
+    QString problem;
+    if (!readWhole(path, &data, &problem)) {
         if (error)
-            *error = QCoreApplication::translate("LayerTemplates", "파일을 읽을 수 없습니다: %1 (%2)").arg(path, file.errorString());
+            *error = problem;
         return false;
     }
-    *text = QString::fromUtf8(file.readAll());
+    *text = QString::fromUtf8(data);
     return true;
 }
 
