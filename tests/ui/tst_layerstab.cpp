@@ -596,6 +596,7 @@ private Q_SLOTS:
     void programShowsTemplateLayers()
     {
         InputSettingsHooks saved = inputSettingsHooks();
+        const int savedPage = InputSettingsDialog::lastPage;
         LayersRig r;
         r.rig.input(1).colour = QColor(0, 0, 0);
         r.rig.input(2).colour = QColor(220, 30, 30);
@@ -640,6 +641,7 @@ private Q_SLOTS:
                  InputSettingsDialog::layersRow - 1);
         SettingsRig::closeAll();
         inputSettingsHooks() = saved;
+        InputSettingsDialog::lastPage = savedPage;
     }
 };
 
