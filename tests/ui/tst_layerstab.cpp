@@ -32,6 +32,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -614,6 +615,9 @@ private Q_SLOTS:
         dialog->findChild<QListWidget *>(QStringLiteral("inputSettingsTabs"))->setCurrentRow(InputSettingsDialog::layersRow);
         auto *tab = dialog->findChild<LayersTab *>();
         QVERIFY(tab && tab->isVisible());
+        // With no height stored the split gives the page its preferred height.
+        QCOMPARE(dialog->findChild<QSplitter *>(QStringLiteral("inputSettingsSplit"))->sizes().value(0),
+                 tab->preferredHeight());
         std::unique_ptr<QMimeData> red(inputKeyMime(r.rig.key(2)));
         std::unique_ptr<QMimeData> blue(inputKeyMime(r.rig.key(3)));
         QVERIFY(dropOn(tab->findChild<QComboBox *>(QStringLiteral("layerInput1")), red.get()));

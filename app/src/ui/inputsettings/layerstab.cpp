@@ -386,6 +386,11 @@ int LayersTab::preferredHeight() const
     return std::max({310, minimumSizeHint().height(), content});
 }
 
+QSize LayersTab::sizeHint() const
+{
+    return QSize(VideoTab::sizeHint().width(), preferredHeight());
+}
+
 void LayersTab::showEvent(QShowEvent *event)
 {
     VideoTab::showEvent(event);

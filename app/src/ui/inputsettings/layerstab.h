@@ -44,7 +44,9 @@ public:
     int selectedLayer() const { return m_selectedLayer; }
     // Selects layer n (0 for none), reloads and repaints the designer.
     void setSelectedLayer(int n);
+    // The height the window gives this page in its resizable split; also the page's size hint.
     int preferredHeight() const;
+    QSize sizeHint() const override;
     LayerDesigner *designer() const;
 
     // The gallery (layergallery.cpp).
