@@ -279,6 +279,8 @@ private Q_SLOTS:
         rig.rig.input(1).colour = QColor(20, 40, 60);
         MediaCache cache(rig.engine(), QSize(320, 180));
         cache.syncInputs();
+        // A window opens on the page last chosen; on the triggers page the preview is hidden.
+        InputSettingsDialog::lastPage = InputSettingsDialog::generalRow;
         InputSettingsDialog *dialog = rig.open(1, &cache);
         auto *preview = dialog->findChild<InputPreviewView *>();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));

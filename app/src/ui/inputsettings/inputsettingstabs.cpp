@@ -6,6 +6,7 @@
 #include "ui/inputsettings/effectstab.h"
 #include "ui/inputsettings/inputsettingsdialog.h"
 #include "ui/inputsettings/inputsettingshooks.h"
+#include "ui/inputsettings/layerstab.h"
 #include "ui/inputsettings/positiontab.h"
 #include "ui/inputsettings/ptztab.h"
 #include "ui/inputsettings/tallytab.h"
@@ -30,6 +31,11 @@ void installInputSettingsTabs(Engine &engine, MediaCache *cache, QWidget *parent
     };
     hooks.pages[5] = [](const InputSettingsPageContext &context) -> QWidget * {
         return new PositionTab(context.engine, context.key, context.preview);
+    };
+    // Its "Edit" signal is taken up by the settings window, which turns to the position page
+    // with that layer chosen.
+    hooks.pages[size_t(InputSettingsDialog::layersRow)] = [](const InputSettingsPageContext &context) -> QWidget * {
+        return new LayersTab(&context.engine, context.key, context.preview);
     };
     hooks.pages[8] = [](const InputSettingsPageContext &context) -> QWidget * {
         return new TallyTab(&context.engine, context.key);
