@@ -5,12 +5,15 @@
 #include "mainwindowrig.h"
 #include "monitorrig.h"
 
+#include "audio/audioengine.h"
 #include "ui/main/panelbutton.h"
 #include "ui/settings/statisticsdialog.h"
 #include "ui/settings/statisticsrows.h"
 #include "ui/output/outputdialogs.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -149,6 +152,36 @@ private Q_SLOTS:
         rig.engine->mutableState().inputs.removeLast();
         dialog.refresh();
         QCOMPARE(overview->rowCount(), 1);
+    }
+
+    // The audio cell counts underruns since the last reset; a reset starts them at 0.
+    void audioCountersReset()
+    {
+        monitortest::MonitorRig rig;
+        const QUuid clip = rig.addInput(QStringLiteral("Clip"), InputKind::Video);
+        media::AudioEngine audioEngine; // never started: the test reads the ring itself
+        auto ring = audioEngine.mixer().addInputBuffered(clip, QStringLiteral("Clip"), audio::blockFrames,
+                                                   audio::ringCapacity, false);
+        std::vector<float> block(size_t(audio::blockFrames) * 2);
+        ring->write(block.data(), audio::blockFrames); // primes the ring
+        ring->read(block.data(), audio::blockFrames);
+        ring->read(block.data(), audio::blockFrames); // nothing left: silence, an underrun
+        ui::StatisticsDialog dialog(rig.engine.get(), rig.render.get(), &audioEngine, nullptr);
+        auto *overview = dialog.findChild<QTableWidget *>("overviewTable");
+        const QRegularExpression cell(QStringLiteral("^[0-9]+/50 ms 드롭: (-?[0-9]+)/(-?[0-9]+) 리샘플: 0/0$"));
+        QRegularExpressionMatch m = cell.match(overview->item(1, 6)->text());
+        QVERIFY2(m.hasMatch() && m.captured(1).toLongLong() > 0, qPrintable(overview->item(1, 6)->text()));
+        const qint64 before = m.captured(1).toLongLong();
+
+        dialog.findChild<QPushButton *>("statisticsReset")->click();
+        QCOMPARE(overview->item(1, 6)->text().section(QStringLiteral(" ms "), 1), QStringLiteral("드롭: 0/0 리샘플: 0/0"));
+        ring->write(block.data(), audio::blockFrames);
+        ring->read(block.data(), audio::blockFrames);
+        ring->read(block.data(), audio::blockFrames);
+        dialog.refresh();
+        m = cell.match(overview->item(1, 6)->text());
+        QVERIFY(m.hasMatch());
+        QCOMPARE(m.captured(1).toLongLong(), before); // one more underrun, counted from the reset
     }
 
     // The footer's statistics button opens the one statistics window; closing deletes it.
