@@ -17,10 +17,11 @@ QByteArray readProcFile(const char *path)
     return file.readAll();
 }
 
-// utime + stime of /proc/self/stat, in clock ticks; the command name may hold blanks and ')'.
-qint64 processTicks()
+} // namespace
+
+// The command name may hold blanks and ')': the fields are counted from the last ')'.
+qint64 processStatTicks(const QByteArray &stat)
 {
-    const QByteArray stat = readProcFile("/proc/self/stat");
     const qsizetype close = stat.lastIndexOf(')');
     if (close < 0)
         return -1;
@@ -28,21 +29,28 @@ qint64 processTicks()
     // Fields after the name start at the state (3rd field): utime is the 14th, stime the 15th.
     if (fields.size() < 13)
         return -1;
-    return fields.at(11).toLongLong() + fields.at(12).toLongLong();
+    bool utimeOk = false;
+    bool stimeOk = false;
+    const qint64 ticks = fields.at(11).toLongLong(&utimeOk) + fields.at(12).toLongLong(&stimeOk);
+    return utimeOk && stimeOk ? ticks : -1;
 }
 
-// (busy, total) ticks of the "cpu" line of /proc/stat; idle and iowait are not busy.
-std::pair<qint64, qint64> machineTicks()
+// Idle and iowait are not busy.
+std::pair<qint64, qint64> machineStatTicks(const QByteArray &stat)
 {
-    const QByteArray stat = readProcFile("/proc/stat");
     const QByteArray line = stat.left(stat.indexOf('\n'));
     if (!line.startsWith("cpu "))
         return {-1, -1};
     const QList<QByteArray> fields = line.simplified().split(' ');
     qint64 total = 0;
     qint64 idle = 0;
+    if (fields.size() < 5)
+        return {-1, -1};
     for (qsizetype i = 1; i < fields.size() && i <= 8; ++i) {
-        const qint64 value = fields.at(i).toLongLong();
+        bool ok = false;
+        const qint64 value = fields.at(i).toLongLong(&ok);
+        if (!ok)
+            return {-1, -1};
         total += value;
         if (i == 4 || i == 5)
             idle += value;
@@ -50,18 +58,23 @@ std::pair<qint64, qint64> machineTicks()
     return {total - idle, total};
 }
 
-} // namespace
-
 std::pair<double, double> CpuLoadSampler::sample()
 {
-    const qint64 process = processTicks();
-    const auto [busy, total] = machineTicks();
+    return sampleFrom(readProcFile("/proc/self/stat"), readProcFile("/proc/stat"));
+}
+
+std::pair<double, double> CpuLoadSampler::sampleFrom(const QByteArray &processStat, const QByteArray &machineStat)
+{
+    const qint64 process = processStatTicks(processStat);
+    const auto [busy, total] = machineStatTicks(machineStat);
     std::pair<double, double> load{-1.0, -1.0};
+    if (process < 0 || total < 0)
+        return load;
     const qint64 elapsed = total - m_totalTicks;
-    if (m_totalTicks >= 0 && process >= 0 && total >= 0 && elapsed > 0) {
+    if (m_totalTicks >= 0 && elapsed > 0) {
         // Both counters are in the same clock ticks; /proc/stat's total already spans every CPU.
-        load.first = 100.0 * double(process - m_processTicks) / double(elapsed);
-        load.second = 100.0 * double(busy - m_busyTicks) / double(elapsed);
+        load.first = qBound(0.0, 100.0 * double(process - m_processTicks) / double(elapsed), 100.0);
+        load.second = qBound(0.0, 100.0 * double(busy - m_busyTicks) / double(elapsed), 100.0);
     }
     m_processTicks = process;
     m_busyTicks = busy;

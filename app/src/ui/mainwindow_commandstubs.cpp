@@ -1,11 +1,10 @@
-// The audio engine dialog, and the controls whose windows this version of the program does not
-// have: the statistics window. They are disabled and say so.
+// The audio engine dialog and the statistics window: modeless, at most one of each.
 #include "ui/mainwindow.h"
 
 #include "ui/audio/audioenginedialog.h"
 #include "ui/main/footerbar.h"
 #include "ui/main/panelbutton.h"
-#include "ui/notavailable.h"
+#include "ui/settings/statisticsdialog.h"
 
 namespace kelm::ui {
 
@@ -22,9 +21,20 @@ void MainWindow::showAudioEngineDialog()
     m_audioEngineDialog->raise();
 }
 
+// Every footer control has its window now; the statistics button opens the one statistics
+// window, made on first use.
 void MainWindow::markUnavailableControls()
 {
-    markNotAvailable(m_footerBar->statisticsButton, m_footerBar->statisticsButton->toolTip());
+    connect(m_footerBar->statisticsButton, &PanelButton::clicked, this, [this] {
+        if (!m_statisticsDialog) {
+            auto *dialog = new StatisticsDialog(&m_engine, m_renderEngine, m_audioEngine, m_recorder, this);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->setOutputManager(m_outputManager);
+            m_statisticsDialog = dialog;
+        }
+        m_statisticsDialog->show();
+        m_statisticsDialog->raise();
+    });
 }
 
 } // namespace kelm::ui
