@@ -142,9 +142,14 @@ void StreamAlerts::evaluate()
 
 QString StreamAlerts::downStatus(int slot) const
 {
-    const StreamMonitor::Slot &s = m_monitor.slot(slot);
-    if (s.lastHealth.reason == 7)
+    if (m_monitor.slot(slot).lastHealth.reason == 7)
         return reasonText(7);
+    return reconnectStatus(m_monitor, slot);
+}
+
+QString StreamAlerts::reconnectStatus(const StreamMonitor &monitor, int slot)
+{
+    const StreamMonitor::Slot &s = monitor.slot(slot);
     QString status = tr("다시 연결 중 (%1번째 시도)").arg(StreamMonitor::reconnectAttempt(s));
     if (s.info.retryInMs >= 0) {
         const qint64 seconds = std::max<qint64>(1, (s.info.retryInMs + 999) / 1000);

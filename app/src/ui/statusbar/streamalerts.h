@@ -46,6 +46,8 @@ public:
 
     // The operator's words for a reason code; "정상" for anything unknown.
     static QString reasonText(int reason);
+    // "다시 연결 중 (n번째 시도)", with the seconds to the next attempt when one is scheduled.
+    static QString reconnectStatus(const StreamMonitor &monitor, int slot);
     // A video rate three quarters of the given one, in steps of 500 kb/s, at least 500.
     static int recommendedKbps(int videoKbps);
 

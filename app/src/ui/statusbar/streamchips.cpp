@@ -8,7 +8,6 @@
 #include "ui/theme/fonts.h"
 #include "ui/theme/theme.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -21,11 +20,6 @@ namespace {
 constexpr int kStepUpSpareWidth = 40;
 constexpr qint64 kHourMs = 3600000;
 
-
-QString chipText(const char *text)
-{
-    return QCoreApplication::translate("kelm::ui::StreamChips", text);
-}
 
 QFont nameFont()
 {
@@ -57,13 +51,13 @@ QString stateLabel(const StreamMonitor::Slot &slot, qint64 now)
 {
     switch (slot.lastState) {
     case 1:
-        return chipText("연결 중");
+        return StreamChips::tr("연결 중");
     case 2:
-        return slot.lastHealth.level == 2 && slot.lastHealth.reason != 1 ? chipText("불안정") : QString();
+        return slot.lastHealth.level == 2 && slot.lastHealth.reason != 1 ? StreamChips::tr("불안정") : QString();
     case 3:
-        return chipText("다시 연결 중 %1").arg(formatStreamDuration(slot.downSince < 0 ? 0 : now - slot.downSince));
+        return StreamChips::tr("다시 연결 중 %1").arg(formatStreamDuration(slot.downSince < 0 ? 0 : now - slot.downSince));
     case 4:
-        return chipText("오류로 멈춤");
+        return StreamChips::tr("오류로 멈춤");
     default:
         return QString();
     }
@@ -72,10 +66,10 @@ QString stateLabel(const StreamMonitor::Slot &slot, qint64 now)
 QString networkLine(const QString &link, const QString &rate)
 {
     if (link.isEmpty())
-        return chipText("회선: -");
+        return StreamChips::tr("회선: -");
     if (rate.isEmpty())
-        return chipText("회선: %1").arg(link);
-    return chipText("회선: %1 (보내기 %2)").arg(link, rate);
+        return StreamChips::tr("회선: %1").arg(link);
+    return StreamChips::tr("회선: %1 (보내기 %2)").arg(link, rate);
 }
 
 bool isAlertChip(const StreamChips::Chip &chip)
@@ -131,7 +125,7 @@ PartWidths partWidths(const StreamChips::Chip &chip, int mode)
                           tabularTextWidth(tabular, QStringLiteral("00.0 Mb/s")));
     if (live) {
         const QString count = QString::number(chip.dropped);
-        w.drops = tabular.horizontalAdvance(chipText("끊김"))
+        w.drops = tabular.horizontalAdvance(StreamChips::tr("끊김"))
                   + tabularTextWidth(tabular, count.size() < 5 ? QStringLiteral("0000") : count) + 3;
     }
     if (live && mode == 0)
@@ -178,19 +172,19 @@ QList<StreamChips::Chip> StreamChips::build(const StreamMonitor &monitor, const 
         chip.dropped = s.droppedTotal;
         chip.uptimeText = formatStreamClock(s.info.elapsedMs);
         chip.longUptime = s.info.elapsedMs >= kHourMs;
-        QStringList lines{chipText("송출 %1 · %2").arg(index + 1).arg(chip.name),
-                          chipText("상태: %1").arg(streamReasonText(s.lastHealth.reason))};
+        QStringList lines{StreamChips::tr("송출 %1 · %2").arg(index + 1).arg(chip.name),
+                          StreamChips::tr("상태: %1").arg(streamReasonText(s.lastHealth.reason))};
         if (s.lastState == streamlook::liveState)
-            lines << chipText("전송률 %1 / 목표 %2").arg(chip.rateText, formatStreamRate(s.targetKbps));
-        lines << chipText("끊긴 프레임 %1 (최근 1분 %2)")
+            lines << StreamChips::tr("전송률 %1 / 목표 %2").arg(chip.rateText, formatStreamRate(s.targetKbps));
+        lines << StreamChips::tr("끊긴 프레임 %1 (최근 1분 %2)")
                      .arg(chip.dropped)
                      .arg(StreamMonitor::droppedInWindow(s, now, 60000));
-        lines << chipText("대기열 %1/%2").arg(s.info.queuedFrames).arg(streamlook::queueCapacity);
+        lines << StreamChips::tr("대기열 %1/%2").arg(s.info.queuedFrames).arg(streamlook::queueCapacity);
         lines << networkLine(link, linkRate);
-        lines << chipText("다시 연결: %1번").arg(s.info.reconnects);
+        lines << StreamChips::tr("다시 연결: %1번").arg(s.info.reconnects);
         if (chip.level == 3 && !s.info.lastError.isEmpty())
-            lines << chipText("마지막 오류: %1").arg(s.info.lastError);
-        lines << chipText("클릭: 송출 상태 창");
+            lines << StreamChips::tr("마지막 오류: %1").arg(s.info.lastError);
+        lines << StreamChips::tr("클릭: 송출 상태 창");
         chip.toolTip = lines.join(QLatin1Char('\n'));
         chips << chip;
     }
@@ -288,7 +282,7 @@ void StreamChips::paintChip(QPainter &painter, const Chip &chip, const QRect &re
     }
     if (w.drops != 0) {
         painter.setPen(chip.dropped <= 0 ? colours[theme::DimmedText] : streamlook::orange);
-        const QString word = chipText("끊김");
+        const QString word = StreamChips::tr("끊김");
         const int a = painter.fontMetrics().horizontalAdvance(word);
         painter.drawText(QRect(x + 8, rect.top(), a, rect.height()), Qt::AlignLeft | Qt::AlignVCenter, word);
         drawTabularText(painter, QRect(x + 8 + a + 3, rect.top(), w.drops - a - 3, rect.height()),

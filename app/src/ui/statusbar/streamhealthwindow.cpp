@@ -118,12 +118,8 @@ QString StreamHealthWindow::statusText(const StreamMonitor &monitor, int slot)
         return tr("꺼짐");
     case 1:
         return tr("연결 중");
-    case 3: {
-        QString text = tr("다시 연결 중 (%1번째 시도)").arg(StreamMonitor::reconnectAttempt(s));
-        if (s.info.retryInMs >= 0)
-            text += QStringLiteral(" · ") + tr("%1초 뒤").arg(std::max<qint64>(1, (s.info.retryInMs + 999) / 1000));
-        return text;
-    }
+    case 3:
+        return StreamAlerts::reconnectStatus(monitor, slot);
     case 4:
         return StreamAlerts::reasonText(7);
     default:
