@@ -466,6 +466,26 @@ private Q_SLOTS:
         QTEST(ui::StreamHealthWindow::statusText(rig.monitor, 0), "status");
     }
 
+    // The header names the server, never the key or login in the address.
+    void destinationText_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("key in the path") << "rtmp://a.rtmp.youtube.com/live2/abcd-Secret-Key"
+                                         << "송출 3 · rtmp://a.rtmp.youtube.com";
+        QTest::addRow("login, port and query") << "rtmps://user:Pa55@ingest.example.org:443/app/key?auth=x"
+                                               << "송출 3 · rtmps://ingest.example.org";
+        QTest::addRow("srt with passphrase") << "srt://127.0.0.1:9000?passphrase=0123456789"
+                                             << "송출 3 · srt://127.0.0.1";
+        QTest::addRow("no address") << "" << "송출 3";
+        QTest::addRow("not an address") << "Sekr3t" << "송출 3";
+    }
+    void destinationText()
+    {
+        QFETCH(QString, url);
+        QTEST(ui::StreamHealthView::destinationText(2, url), "text");
+    }
+
     // Queue colours, a stopped stream's cards, and the graph's scale.
     void cards()
     {

@@ -93,6 +93,15 @@ QList<StreamHealthView::Card> StreamHealthView::cards(const StreamMonitor &monit
     return list;
 }
 
+QString StreamHealthView::destinationText(int slot, const QString &url)
+{
+    QString text = tr("송출 %1").arg(slot + 1);
+    const QUrl parsed(url);
+    if (parsed.isValid() && !parsed.host().isEmpty())
+        text += QStringLiteral(" · ") + parsed.scheme() + QStringLiteral("://") + parsed.host(QUrl::FullyDecoded);
+    return text;
+}
+
 double StreamHealthView::graphScaleKbps(const StreamMonitor &monitor, int slot)
 {
     const StreamMonitor::Slot &s = monitor.slot(slot);
@@ -176,11 +185,7 @@ void StreamHealthView::paintHeader(QPainter &painter, int slot) const
     drawLeft(painter, QRect(f + 34, 4, width() - f - 34, 30), status);
     const int sw = QFontMetrics(statusFont).horizontalAdvance(status);
 
-    // Scheme and host only: the path and query may hold the stream key.
-    QString right = tr("송출 %1").arg(slot + 1);
-    const QUrl url(s.info.url);
-    if (url.isValid() && !url.host().isEmpty())
-        right += QStringLiteral(" · ") + url.scheme() + QStringLiteral("://") + url.host(QUrl::FullyDecoded);
+    const QString right = destinationText(slot, s.info.url);
     const QFont rightFont = uiFont(12);
     const int left = f + sw + 50;
     painter.setFont(rightFont);

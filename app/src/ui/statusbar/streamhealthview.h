@@ -35,6 +35,9 @@ public:
     StreamHealthView(const StreamMonitor *monitor, StreamHealthWindow *window);
 
     static QList<Card> cards(const StreamMonitor &monitor, int slot, const platform::net::NetworkMonitor *network);
+    // "송출 n", followed by the address's scheme and host only: its path, query and login may
+    // hold the stream key or a password.
+    static QString destinationText(int slot, const QString &url);
     // The top of the rate graph's scale in kb/s: room over the target and over every sample.
     static double graphScaleKbps(const StreamMonitor &monitor, int slot);
 
