@@ -2,10 +2,10 @@
 // trouble, its buttons act on the slot of the alert, and a recovery shows the toast.
 #include "common/testmain.h"
 #include "mainwindowrig.h"
-#include "ui/main/panelbutton.h"
 #include "ui/statusbar/streamalerts.h"
 #include "ui/statusbar/streammonitor.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -53,13 +53,9 @@ private Q_SLOTS:
         auto *band = rig.child<kelm::ui::StreamAlertBand>(QStringLiteral("alertBand"));
         QSignalSpy stops(band, &kelm::ui::StreamAlertBand::stopClicked);
         setStream(rig, 2, 4);
-        const QList<kelm::ui::PanelButton *> buttons = band->findChildren<kelm::ui::PanelButton *>();
-        kelm::ui::PanelButton *stop = nullptr;
-        for (kelm::ui::PanelButton *button : buttons) {
-            if (button->text() == QStringLiteral("송출 중지"))
-                stop = button;
-        }
+        auto *stop = band->findChild<QPushButton *>(QStringLiteral("streamBandStop"));
         QVERIFY(stop);
+        QCOMPARE(stop->text(), QStringLiteral("이 송출 끄기"));
         QSignalSpy calls(rig.rig.engine.get(), &kelm::Engine::functionExecuted);
         stop->click();
         QCOMPARE(stops.count(), 1);

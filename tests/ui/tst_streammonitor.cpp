@@ -258,7 +258,7 @@ private Q_SLOTS:
         QStringList verdicts;
         for (const QString &text : script.split(QLatin1Char(';'))) {
             const Step step = parseStep(text);
-            const ui::StreamHealth verdict = rules.evaluate(step.info, step.timeMs, targetKbps, strictCbr);
+            const ui::StreamHealth verdict = rules.assess(step.info, step.timeMs, targetKbps, strictCbr);
             verdicts << QStringLiteral("%1/%2").arg(verdict.level).arg(verdict.reason);
         }
         QTEST(verdicts.join(QLatin1Char(' ')), "verdicts");
@@ -320,7 +320,8 @@ private Q_SLOTS:
         QTest::addRow("rate 999.5") << ui::formatStreamRate(999.5) << "1.0 Mb/s";
         QTest::addRow("rate 120000") << ui::formatStreamRate(120000) << "120 Mb/s";
         QTest::addRow("rate unknown") << ui::formatStreamRate(-1) << "-";
-        QTest::addRow("platform YouTube") << ui::streamPlatformName("youtube - RTMPS") << "YouTube";
+        QTest::addRow("platform YouTube") << ui::streamPlatformName("YouTube - RTMPS") << "YouTube";
+        QTest::addRow("platform in lower case") << ui::streamPlatformName("youtube - RTMPS") << "youtube - RTMPS";
         QTest::addRow("platform custom") << ui::streamPlatformName("Custom RTMP Server") << "RTMP";
     }
     void formatting()

@@ -1,7 +1,12 @@
-// The status strip at the bottom of the main window: the transient message on the left; the
-// recording text, the stream states, the network summary, the frame rate and the video format
-// on the right. Clicking the network or a stream area asks the window for its details. GUI thread.
+// The 22 px bar along the bottom of the main window, drawn by hand: the video format, frame rate,
+// render and GPU times, GPU memory and CPU load, a GPU/CPU warning after five slow seconds, the
+// recording text and a transient message on the left; the stream chips and the network summary
+// on the right. A chip asks for the stream health window of its slot, the network area for the
+// network window. GUI thread.
 #pragma once
+
+#include "platform/cpuloadsampler.h"
+#include "ui/statusbar/streamchips.h"
 
 #include <QPointer>
 #include <QRect>
@@ -38,27 +43,56 @@ public:
     void setGpuCpuAlerts(bool on);
     bool gpuCpuAlerts() const { return m_gpuCpuAlerts; }
 
+    // The "GPU 경고" / "CPU 경고" text, empty while alerts are off or nothing is over its limit.
+    QString warningText() const;
+    // One second's figures: the render time in ms and the machine's CPU load in percent.
+    void takeSample(double renderMs, double totalCpu);
+
+    // Left by the last paint: the chips drawn, their layout and hit rectangles.
+    const QList<StreamChips::Chip> &chips() const { return m_chips; }
+    const StreamChips::Layout &chipLayout() const { return m_chipLayout; }
+    const QList<QRect> &chipRects() const { return m_chipRects; }
+    QRect networkArea() const { return m_networkArea; }
+
 Q_SIGNALS:
     void networkClicked();
     void streamClicked(int slot);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
+    void sampleSecond();
+    int chipAt(const QPoint &point) const;
+
     RenderEngine *m_renderEngine = nullptr;
     QString m_videoFormat;
+    platform::CpuLoadSampler m_cpuSampler;
+    double m_processCpu = 0;
+    double m_totalCpu = 0;
+    QTimer m_refreshTimer;
+    QTimer m_messageTimer;
     QString m_message;
     QString m_recordingText;
-    QTimer m_clearTimer;
-    QTimer m_statsTimer;
-    QPointer<platform::net::NetworkMonitor> m_networkMonitor;
-    QPointer<StreamMonitor> m_streamMonitor;
-    bool m_showNetwork = true;
+    QString m_rendererToolTip;
     bool m_gpuCpuAlerts = false;
-    QRect m_networkRect;
-    QList<QPair<int, QRect>> m_streamRects;
+    int m_slowRenderSeconds = 0;
+    int m_highCpuSeconds = 0;
+    double m_lastRenderMs = 0;
+    QPointer<platform::net::NetworkMonitor> m_networkMonitor;
+    bool m_showNetwork = true;
+    QRect m_networkArea;
+    QPointer<StreamMonitor> m_streamMonitor;
+    QList<StreamChips::Chip> m_chips;
+    StreamChips::Layout m_chipLayout;
+    int m_lastChipMode = 0;
+    QList<QRect> m_chipRects;
+    QRect m_chipsArea;
+    int m_hoveredChip = -1;
 };
 
 } // namespace kelm::ui

@@ -38,9 +38,9 @@ const OutputsConfig::StreamQuality &effectiveStreamQuality(const OutputsConfig::
 
 QString streamPlatformName(const QString &destination)
 {
-    if (destination.startsWith(QLatin1String("YouTube"), Qt::CaseInsensitive))
+    if (destination.startsWith(QLatin1String("YouTube")))
         return QStringLiteral("YouTube");
-    if (destination.startsWith(QLatin1String("Facebook"), Qt::CaseInsensitive))
+    if (destination.startsWith(QLatin1String("Facebook")))
         return QStringLiteral("Facebook");
     if (destination == QLatin1String("Custom RTMP Server"))
         return QStringLiteral("RTMP");
@@ -87,7 +87,7 @@ void StreamHealthRules::reset()
     m_last = {};
 }
 
-StreamHealth StreamHealthRules::evaluate(const StreamMonitor::Info &info, qint64 nowMs, int targetKbps, bool strictCbr)
+StreamHealth StreamHealthRules::assess(const StreamMonitor::Info &info, qint64 nowMs, int targetKbps, bool strictCbr)
 {
     switch (info.state) {
     case 0:
@@ -268,7 +268,7 @@ void StreamMonitor::tick(qint64 nowMs)
             strictCbr = streaming->strictCbr;
         }
 
-        const StreamHealth verdict = (*m_rules)[size_t(i)].evaluate(snapshot, at, slot.targetKbps, strictCbr);
+        const StreamHealth verdict = (*m_rules)[size_t(i)].assess(snapshot, at, slot.targetKbps, strictCbr);
         const int prevState = slot.lastState;
         const StreamHealth prev = slot.lastHealth;
         slot.lastState = snapshot.state;

@@ -121,6 +121,8 @@ public:
     const Info &info(int index) const { return slot(index).info; }
     QList<int> activeSlots() const;
     QList<int> usedSlots() const;
+    // The time of the last sample on the monitor's own clock, the clock of every time in a slot.
+    qint64 sampleTime() const { return m_lastTickMs; }
     static int reconnectAttempt(const Slot &slot);
     static qint64 droppedInWindow(const Slot &slot, qint64 nowMs, qint64 windowMs);
     static QString slotTitle(const Slot &slot);
@@ -150,7 +152,7 @@ private:
 class StreamHealthRules
 {
 public:
-    StreamHealth evaluate(const StreamMonitor::Info &info, qint64 nowMs, int targetKbps, bool strictCbr);
+    StreamHealth assess(const StreamMonitor::Info &info, qint64 nowMs, int targetKbps, bool strictCbr);
     void reset();
 
 private:
