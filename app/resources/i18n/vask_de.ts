@@ -650,6 +650,25 @@ Dritte Zeile</translation>
     </message>
 </context>
 <context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Steam 오버레이</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steam을 종료하거나 오버레이를 끄세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>방송 중에는 Steam을 종료하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Effects</name>
     <message>
         <source>페이드</source>
@@ -760,6 +779,4970 @@ Dritte Zeile</translation>
         <source>이 효과로 전환</source>
         <translation>Mit diesem Effekt überblenden</translation>
     </message>
+    <message>
+        <source>액티베이터 장치의 표시등을 지금 상태로 다시 보낸다</source>
+        <translation>Aktuellen Zustand erneut an die Leuchten des Activator-Geräts senden</translation>
+    </message>
+    <message>
+        <source>영상 통화 관리 창을 보이거나 숨긴다</source>
+        <translation>Videoanruf-Verwaltung ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>이 키에 묶인 단축키를 실행한다</source>
+        <translation>An diese Taste gebundenes Tastenkürzel ausführen</translation>
+    </message>
+    <message>
+        <source>단축키의 키 (예: Ctrl+F1)</source>
+        <translation>Taste des Kürzels (z. B. Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>활성 창에 키 입력을 보낸다</source>
+        <translation>Tastendruck an das aktive Fenster senden</translation>
+    </message>
+    <message>
+        <source>보낼 키</source>
+        <translation>Zu sendende Taste</translation>
+    </message>
+    <message>
+        <source>동적 값 1을 정한다</source>
+        <translation>Dynamischen Wert 1 festlegen</translation>
+    </message>
+    <message>
+        <source>새 값</source>
+        <translation>Neuer Wert</translation>
+    </message>
+    <message>
+        <source>동적 값 2을 정한다</source>
+        <translation>Dynamischen Wert 2 festlegen</translation>
+    </message>
+    <message>
+        <source>동적 값 3을 정한다</source>
+        <translation>Dynamischen Wert 3 festlegen</translation>
+    </message>
+    <message>
+        <source>동적 값 4을 정한다</source>
+        <translation>Dynamischen Wert 4 festlegen</translation>
+    </message>
+    <message>
+        <source>제작 시계 1의 안내 글을 정한다</source>
+        <translation>Beschriftung der Produktionsuhr 1 festlegen</translation>
+    </message>
+    <message>
+        <source>보일 글</source>
+        <translation>Anzuzeigender Text</translation>
+    </message>
+    <message>
+        <source>제작 시계 1의 종류를 정한다</source>
+        <translation>Typ der Produktionsuhr 1 festlegen</translation>
+    </message>
+    <message>
+        <source>시계 종류 이름</source>
+        <translation>Name des Uhrtyps</translation>
+    </message>
+    <message>
+        <source>제작 시계 2의 안내 글을 정한다</source>
+        <translation>Beschriftung der Produktionsuhr 2 festlegen</translation>
+    </message>
+    <message>
+        <source>제작 시계 2의 종류를 정한다</source>
+        <translation>Typ der Produktionsuhr 2 festlegen</translation>
+    </message>
+    <message>
+        <source>마지막으로 지운 입력을 되살린다</source>
+        <translation>Zuletzt gelöschten Eingang wiederherstellen</translation>
+    </message>
+    <message>
+        <source>입력의 소리를 켜거나 끈다</source>
+        <translation>Eingang stumm schalten/aufheben</translation>
+    </message>
+    <message>
+        <source>대상 입력: 번호, 이름 또는 키 (생략하면 미리보기)</source>
+        <translation>Zieleingang: Nummer, Name oder Schlüssel (ohne Angabe: Vorschau)</translation>
+    </message>
+    <message>
+        <source>입력 소리의 자동 켜기를 켜거나 끈다</source>
+        <translation>Automatisches Einschalten des Eingangstons ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>입력 소리의 자동 켜기를 끈다</source>
+        <translation>Automatisches Einschalten des Eingangstons ausschalten</translation>
+    </message>
+    <message>
+        <source>입력 소리의 자동 켜기를 켠다</source>
+        <translation>Automatisches Einschalten des Eingangstons einschalten</translation>
+    </message>
+    <message>
+        <source>입력을 오디오 버스에 보내거나 빼낸다</source>
+        <translation>Eingang an einen Audiobus senden oder entfernen</translation>
+    </message>
+    <message>
+        <source>버스: M(마스터) 또는 A-G</source>
+        <translation>Bus: M (Master) oder A-G</translation>
+    </message>
+    <message>
+        <source>입력을 오디오 버스에 빼낸다</source>
+        <translation>Eingang von einem Audiobus entfernen</translation>
+    </message>
+    <message>
+        <source>입력을 오디오 버스에 보낸다</source>
+        <translation>Eingang an einen Audiobus senden</translation>
+    </message>
+    <message>
+        <source>입력의 채널 매트릭스에 저장된 구성을 적용한다</source>
+        <translation>Gespeicherte Kanalmatrix-Konfiguration auf den Eingang anwenden</translation>
+    </message>
+    <message>
+        <source>채널 매트릭스 구성 이름</source>
+        <translation>Name der Kanalmatrix-Konfiguration</translation>
+    </message>
+    <message>
+        <source>오디오 믹서 창을 보이거나 숨긴다</source>
+        <translation>Audiomischer ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>입력의 소리를 끈다</source>
+        <translation>Eingang stumm schalten</translation>
+    </message>
+    <message>
+        <source>입력의 소리를 켠다</source>
+        <translation>Stummschaltung des Eingangs aufheben</translation>
+    </message>
+    <message>
+        <source>입력의 오디오 플러그인을 끈다</source>
+        <translation>Audio-Plugin des Eingangs ausschalten</translation>
+    </message>
+    <message>
+        <source>플러그인 번호 (1부터)</source>
+        <translation>Plugin-Nummer (ab 1)</translation>
+    </message>
+    <message>
+        <source>입력의 오디오 플러그인을 켠다</source>
+        <translation>Audio-Plugin des Eingangs einschalten</translation>
+    </message>
+    <message>
+        <source>입력의 오디오 플러그인을 켜거나 끈다</source>
+        <translation>Audio-Plugin des Eingangs ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>입력의 오디오 플러그인 창을 연다</source>
+        <translation>Audio-Plugin-Fenster des Eingangs öffnen</translation>
+    </message>
+    <message>
+        <source>버스 A의 소리를 켜거나 끈다</source>
+        <translation>Bus A stumm schalten/aufheben</translation>
+    </message>
+    <message>
+        <source>버스 A의 소리를 끈다</source>
+        <translation>Bus A stumm schalten</translation>
+    </message>
+    <message>
+        <source>버스 A의 소리를 켠다</source>
+        <translation>Stummschaltung von Bus A aufheben</translation>
+    </message>
+    <message>
+        <source>버스 A의 오디오 플러그인을 끈다</source>
+        <translation>Audio-Plugin von Bus A ausschalten</translation>
+    </message>
+    <message>
+        <source>버스 A의 오디오 플러그인을 켠다</source>
+        <translation>Audio-Plugin von Bus A einschalten</translation>
+    </message>
+    <message>
+        <source>버스 A의 오디오 플러그인을 켜거나 끈다</source>
+        <translation>Audio-Plugin von Bus A ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>버스 A의 오디오 플러그인 창을 연다</source>
+        <translation>Audio-Plugin-Fenster von Bus A öffnen</translation>
+    </message>
+    <message>
+        <source>버스 B의 소리를 켜거나 끈다</source>
+        <translation>Bus B stumm schalten/aufheben</translation>
+    </message>
+    <message>
+        <source>버스 B의 소리를 끈다</source>
+        <translation>Bus B stumm schalten</translation>
+    </message>
+    <message>
+        <source>버스 B의 소리를 켠다</source>
+        <translation>Stummschaltung von Bus B aufheben</translation>
+    </message>
+    <message>
+        <source>버스 B의 오디오 플러그인을 끈다</source>
+        <translation>Audio-Plugin von Bus B ausschalten</translation>
+    </message>
+    <message>
+        <source>버스 B의 오디오 플러그인을 켠다</source>
+        <translation>Audio-Plugin von Bus B einschalten</translation>
+    </message>
+    <message>
+        <source>버스 B의 오디오 플러그인을 켜거나 끈다</source>
+        <translation>Audio-Plugin von Bus B ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>버스 B의 오디오 플러그인 창을 연다</source>
+        <translation>Audio-Plugin-Fenster von Bus B öffnen</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 소리를 켜거나 끈다</source>
+        <translation>Angegebenen Bus stumm schalten/aufheben</translation>
+    </message>
+    <message>
+        <source>버스: A-G</source>
+        <translation>Bus: A-G</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 소리를 끈다</source>
+        <translation>Angegebenen Bus stumm schalten</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 소리를 켠다</source>
+        <translation>Stummschaltung des angegebenen Busses aufheben</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 오디오 플러그인을 끈다</source>
+        <translation>Audio-Plugin des angegebenen Busses ausschalten</translation>
+    </message>
+    <message>
+        <source>버스와 플러그인 번호를 쉼표로: A,1</source>
+        <translation>Bus und Plugin-Nummer durch Komma getrennt: A,1</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 오디오 플러그인을 켠다</source>
+        <translation>Audio-Plugin des angegebenen Busses einschalten</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 오디오 플러그인을 켜거나 끈다</source>
+        <translation>Audio-Plugin des angegebenen Busses ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 오디오 플러그인 창을 연다</source>
+        <translation>Audio-Plugin-Fenster des angegebenen Busses öffnen</translation>
+    </message>
+    <message>
+        <source>버스 소리를 마스터로 보내기를 켜거나 끈다</source>
+        <translation>Senden des Busses an den Master ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>버스 소리를 마스터로 보내기를 끈다</source>
+        <translation>Senden des Busses an den Master ausschalten</translation>
+    </message>
+    <message>
+        <source>버스 소리를 마스터로 보내기를 켠다</source>
+        <translation>Senden des Busses an den Master einschalten</translation>
+    </message>
+    <message>
+        <source>버스 솔로를 켜거나 끈다</source>
+        <translation>Bus-Solo ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>버스 솔로를 끈다</source>
+        <translation>Bus-Solo ausschalten</translation>
+    </message>
+    <message>
+        <source>버스 솔로를 켠다</source>
+        <translation>Bus-Solo einschalten</translation>
+    </message>
+    <message>
+        <source>마스터 소리를 켜거나 끈다</source>
+        <translation>Master stumm schalten/aufheben</translation>
+    </message>
+    <message>
+        <source>마스터 소리를 끈다</source>
+        <translation>Master stumm schalten</translation>
+    </message>
+    <message>
+        <source>마스터 소리를 켠다</source>
+        <translation>Stummschaltung des Masters aufheben</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 플러그인을 끈다</source>
+        <translation>Master-Audio-Plugin ausschalten</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 플러그인을 켠다</source>
+        <translation>Master-Audio-Plugin einschalten</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 플러그인을 켜거나 끈다</source>
+        <translation>Master-Audio-Plugin ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 플러그인 창을 연다</source>
+        <translation>Master-Audio-Plugin-Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>입력 소리의 좌우 균형을 정한다</source>
+        <translation>Stereo-Balance des Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>-1(왼쪽)에서 1(오른쪽)</source>
+        <translation>-1 (links) bis 1 (rechts)</translation>
+    </message>
+    <message>
+        <source>버스 A의 이득을 정한다</source>
+        <translation>Verstärkung von Bus A festlegen</translation>
+    </message>
+    <message>
+        <source>이득 0-24 dB</source>
+        <translation>Verstärkung 0-24 dB</translation>
+    </message>
+    <message>
+        <source>버스 A의 음량을 정한다</source>
+        <translation>Lautstärke von Bus A festlegen</translation>
+    </message>
+    <message>
+        <source>음량 0-100</source>
+        <translation>Lautstärke 0-100</translation>
+    </message>
+    <message>
+        <source>버스 A의 음량을 천천히 바꾼다</source>
+        <translation>Lautstärke von Bus A langsam ändern</translation>
+    </message>
+    <message>
+        <source>목표 음량과 시간(밀리초)을 쉼표로: 50,2000</source>
+        <translation>Zielautstärke und Zeit (ms) durch Komma getrennt: 50,2000</translation>
+    </message>
+    <message>
+        <source>버스 B의 이득을 정한다</source>
+        <translation>Verstärkung von Bus B festlegen</translation>
+    </message>
+    <message>
+        <source>버스 B의 음량을 정한다</source>
+        <translation>Lautstärke von Bus B festlegen</translation>
+    </message>
+    <message>
+        <source>버스 B의 음량을 천천히 바꾼다</source>
+        <translation>Lautstärke von Bus B langsam ändern</translation>
+    </message>
+    <message>
+        <source>버스 C의 이득을 정한다</source>
+        <translation>Verstärkung von Bus C festlegen</translation>
+    </message>
+    <message>
+        <source>버스 C의 음량을 정한다</source>
+        <translation>Lautstärke von Bus C festlegen</translation>
+    </message>
+    <message>
+        <source>버스 C의 음량을 천천히 바꾼다</source>
+        <translation>Lautstärke von Bus C langsam ändern</translation>
+    </message>
+    <message>
+        <source>버스 D의 이득을 정한다</source>
+        <translation>Verstärkung von Bus D festlegen</translation>
+    </message>
+    <message>
+        <source>버스 D의 음량을 정한다</source>
+        <translation>Lautstärke von Bus D festlegen</translation>
+    </message>
+    <message>
+        <source>버스 D의 음량을 천천히 바꾼다</source>
+        <translation>Lautstärke von Bus D langsam ändern</translation>
+    </message>
+    <message>
+        <source>버스 E의 이득을 정한다</source>
+        <translation>Verstärkung von Bus E festlegen</translation>
+    </message>
+    <message>
+        <source>버스 E의 음량을 정한다</source>
+        <translation>Lautstärke von Bus E festlegen</translation>
+    </message>
+    <message>
+        <source>버스 E의 음량을 천천히 바꾼다</source>
+        <translation>Lautstärke von Bus E langsam ändern</translation>
+    </message>
+    <message>
+        <source>버스 F의 이득을 정한다</source>
+        <translation>Verstärkung von Bus F festlegen</translation>
+    </message>
+    <message>
+        <source>버스 F의 음량을 정한다</source>
+        <translation>Lautstärke von Bus F festlegen</translation>
+    </message>
+    <message>
+        <source>버스 F의 음량을 천천히 바꾼다</source>
+        <translation>Lautstärke von Bus F langsam ändern</translation>
+    </message>
+    <message>
+        <source>버스 G의 이득을 정한다</source>
+        <translation>Verstärkung von Bus G festlegen</translation>
+    </message>
+    <message>
+        <source>버스 G의 음량을 정한다</source>
+        <translation>Lautstärke von Bus G festlegen</translation>
+    </message>
+    <message>
+        <source>버스 G의 음량을 천천히 바꾼다</source>
+        <translation>Lautstärke von Bus G langsam ändern</translation>
+    </message>
+    <message>
+        <source>입력의 이득을 정한다</source>
+        <translation>Verstärkung des Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 1번 채널 이득을 정한다</source>
+        <translation>Verstärkung von Kanal 1 des Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 2번 채널 이득을 정한다</source>
+        <translation>Verstärkung von Kanal 2 des Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>헤드폰 음량을 정한다</source>
+        <translation>Kopfhörerlautstärke festlegen</translation>
+    </message>
+    <message>
+        <source>마스터 이득을 정한다</source>
+        <translation>Master-Verstärkung festlegen</translation>
+    </message>
+    <message>
+        <source>마스터 음량을 정한다</source>
+        <translation>Master-Lautstärke festlegen</translation>
+    </message>
+    <message>
+        <source>마스터 음량을 천천히 바꾼다</source>
+        <translation>Master-Lautstärke langsam ändern</translation>
+    </message>
+    <message>
+        <source>입력의 음량을 정한다</source>
+        <translation>Lautstärke des Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 음량을 정한다</source>
+        <translation>Buslautstärke im Busmischer festlegen</translation>
+    </message>
+    <message>
+        <source>버스와 음량을 쉼표로: A,80</source>
+        <translation>Bus und Lautstärke durch Komma getrennt: A,80</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 A 음량을 정한다</source>
+        <translation>Lautstärke von Bus A im Busmischer festlegen</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 B 음량을 정한다</source>
+        <translation>Lautstärke von Bus B im Busmischer festlegen</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 C 음량을 정한다</source>
+        <translation>Lautstärke von Bus C im Busmischer festlegen</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 D 음량을 정한다</source>
+        <translation>Lautstärke von Bus D im Busmischer festlegen</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 E 음량을 정한다</source>
+        <translation>Lautstärke von Bus E im Busmischer festlegen</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 F 음량을 정한다</source>
+        <translation>Lautstärke von Bus F im Busmischer festlegen</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 G 음량을 정한다</source>
+        <translation>Lautstärke von Bus G im Busmischer festlegen</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 마스터 음량을 정한다</source>
+        <translation>Master-Lautstärke im Busmischer festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 1번 채널 음량을 정한다</source>
+        <translation>Lautstärke von Kanal 1 des Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 2번 채널 음량을 정한다</source>
+        <translation>Lautstärke von Kanal 2 des Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력 채널 음량을 정한다</source>
+        <translation>Lautstärke eines Eingangskanals im Kanalmischer festlegen</translation>
+    </message>
+    <message>
+        <source>채널 번호와 음량을 쉼표로: 1,80</source>
+        <translation>Kanalnummer und Lautstärke durch Komma getrennt: 1,80</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 1번 채널 음량을 정한다</source>
+        <translation>Lautstärke von Kanal 1 des Eingangs im Kanalmischer festlegen</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 10번 채널 음량을 정한다</source>
+        <translation>Lautstärke von Kanal 10 des Eingangs im Kanalmischer festlegen</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 11번 채널 음량을 정한다</source>
+        <translation>Lautstärke von Kanal 11 des Eingangs im Kanalmischer festlegen</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 12번 채널 음량을 정한다</source>
+        <translation>Lautstärke von Kanal 12 des Eingangs im Kanalmischer festlegen</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 13번 채널 음량을 정한다</source>
+        <translation>Lautstärke von Kanal 13 des Eingangs im Kanalmischer festlegen</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 14번 채널 음량을 정한다</source>
+        <translation>Lautstärke von Kanal 14 des Eingangs im Kanalmischer festlegen</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 15번 채널 음량을 정한다</source>
+        <translation>Lautstärke von Kanal 15 des Eingangs im Kanalmischer festlegen</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 16번 채널 음량을 정한다</source>
+        <translation>Lautstärke von Kanal 16 des Eingangs im Kanalmischer festlegen</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 2번 채널 음량을 정한다</source>
+        <translation>Lautstärke von Kanal 2 des Eingangs im Kanalmischer festlegen</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 3번 채널 음량을 정한다</source>
+        <translation>Lautstärke von Kanal 3 des Eingangs im Kanalmischer festlegen</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 4번 채널 음량을 정한다</source>
+        <translation>Lautstärke von Kanal 4 des Eingangs im Kanalmischer festlegen</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 5번 채널 음량을 정한다</source>
+        <translation>Lautstärke von Kanal 5 des Eingangs im Kanalmischer festlegen</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 6번 채널 음량을 정한다</source>
+        <translation>Lautstärke von Kanal 6 des Eingangs im Kanalmischer festlegen</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 7번 채널 음량을 정한다</source>
+        <translation>Lautstärke von Kanal 7 des Eingangs im Kanalmischer festlegen</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 8번 채널 음량을 정한다</source>
+        <translation>Lautstärke von Kanal 8 des Eingangs im Kanalmischer festlegen</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 9번 채널 음량을 정한다</source>
+        <translation>Lautstärke von Kanal 9 des Eingangs im Kanalmischer festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 음량을 천천히 바꾼다</source>
+        <translation>Lautstärke des Eingangs langsam ändern</translation>
+    </message>
+    <message>
+        <source>입력 솔로를 켜거나 끈다</source>
+        <translation>Eingangs-Solo ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>모든 입력의 솔로를 끈다</source>
+        <translation>Solo aller Eingänge ausschalten</translation>
+    </message>
+    <message>
+        <source>입력 솔로를 끈다</source>
+        <translation>Eingangs-Solo ausschalten</translation>
+    </message>
+    <message>
+        <source>입력 솔로를 켠다</source>
+        <translation>Eingangs-Solo einschalten</translation>
+    </message>
+    <message>
+        <source>입력의 PFL 솔로를 켜거나 끈다</source>
+        <translation>PFL-Solo des Eingangs ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>입력의 PFL 솔로를 끈다</source>
+        <translation>PFL-Solo des Eingangs ausschalten</translation>
+    </message>
+    <message>
+        <source>입력의 PFL 솔로를 켠다</source>
+        <translation>PFL-Solo des Eingangs einschalten</translation>
+    </message>
+    <message>
+        <source>섞이며 미리보기를 송출로 전환한다</source>
+        <translation>Vorschau mit Überblendung ins Programm bringen</translation>
+    </message>
+    <message>
+        <source>걸리는 시간 (밀리초)</source>
+        <translation>Dauer (ms)</translation>
+    </message>
+    <message>
+        <source>확대하며 전환한다</source>
+        <translation>Mit Zoom überblenden</translation>
+    </message>
+    <message>
+        <source>닦아내듯 전환한다</source>
+        <translation>Mit Wischblende überblenden</translation>
+    </message>
+    <message>
+        <source>밀어내며 전환한다</source>
+        <translation>Mit Schiebeblende überblenden</translation>
+    </message>
+    <message>
+        <source>날아 들어오며 전환한다</source>
+        <translation>Mit Einflug überblenden</translation>
+    </message>
+    <message>
+        <source>서로 확대하며 전환한다</source>
+        <translation>Mit Kreuzzoom überblenden</translation>
+    </message>
+    <message>
+        <source>돌며 날아 들어오며 전환한다</source>
+        <translation>Mit drehendem Einflug überblenden</translation>
+    </message>
+    <message>
+        <source>입방체를 돌리며 전환한다</source>
+        <translation>Mit Würfeldrehung überblenden</translation>
+    </message>
+    <message>
+        <source>입방체를 돌리고 확대하며 전환한다</source>
+        <translation>Mit Würfeldrehung und Zoom überblenden</translation>
+    </message>
+    <message>
+        <source>위아래로 닦아내듯 전환한다</source>
+        <translation>Mit vertikaler Wischblende überblenden</translation>
+    </message>
+    <message>
+        <source>위아래로 밀어내며 전환한다</source>
+        <translation>Mit vertikaler Schiebeblende überblenden</translation>
+    </message>
+    <message>
+        <source>두 화면을 합치며 전환한다</source>
+        <translation>Durch Zusammenführen beider Bilder überblenden</translation>
+    </message>
+    <message>
+        <source>반대쪽으로 닦아내듯 전환한다</source>
+        <translation>Mit umgekehrter Wischblende überblenden</translation>
+    </message>
+    <message>
+        <source>반대쪽으로 밀어내며 전환한다</source>
+        <translation>Mit umgekehrter Schiebeblende überblenden</translation>
+    </message>
+    <message>
+        <source>아래에서 위로 닦아내듯 전환한다</source>
+        <translation>Mit Wischblende von unten nach oben überblenden</translation>
+    </message>
+    <message>
+        <source>아래에서 위로 밀어내며 전환한다</source>
+        <translation>Mit Schiebeblende von unten nach oben überblenden</translation>
+    </message>
+    <message>
+        <source>양쪽 문이 열리듯 전환한다</source>
+        <translation>Wie sich öffnende Türen überblenden</translation>
+    </message>
+    <message>
+        <source>셔터가 올라가듯 전환한다</source>
+        <translation>Wie ein hochfahrender Rollladen überblenden</translation>
+    </message>
+    <message>
+        <source>투명도를 살려 섞으며 전환한다</source>
+        <translation>Mit Überblendung unter Erhalt der Transparenz überblenden</translation>
+    </message>
+    <message>
+        <source>미리보기를 송출로 바로 자른다</source>
+        <translation>Vorschau hart ins Programm schneiden</translation>
+    </message>
+    <message>
+        <source>대상 믹스 번호 (생략하면 주 믹스)</source>
+        <translation>Nummer des Ziel-Mix (ohne Angabe: Hauptmix)</translation>
+    </message>
+    <message>
+        <source>미리보기를 거치지 않고 입력을 바로 송출로 자른다</source>
+        <translation>Eingang ohne Vorschau direkt ins Programm schneiden</translation>
+    </message>
+    <message>
+        <source>송출을 검은 화면으로 페이드하거나 되돌린다</source>
+        <translation>Programm auf Schwarz blenden oder zurück</translation>
+    </message>
+    <message>
+        <source>입력을 미리보기에 올리고 곧바로 송출로 전환한다</source>
+        <translation>Eingang in die Vorschau legen und sofort ins Programm überblenden</translation>
+    </message>
+    <message>
+        <source>T바 위치를 정한다</source>
+        <translation>Position des T-Bar festlegen</translation>
+    </message>
+    <message>
+        <source>위치 0-255</source>
+        <translation>Position 0-255</translation>
+    </message>
+    <message>
+        <source>스팅어 1에 쓸 GT 제목 입력을 정한다</source>
+        <translation>GT-Titeleingang für Stinger 1 festlegen</translation>
+    </message>
+    <message>
+        <source>스팅어 2에 쓸 GT 제목 입력을 정한다</source>
+        <translation>GT-Titeleingang für Stinger 2 festlegen</translation>
+    </message>
+    <message>
+        <source>스팅어 3에 쓸 GT 제목 입력을 정한다</source>
+        <translation>GT-Titeleingang für Stinger 3 festlegen</translation>
+    </message>
+    <message>
+        <source>스팅어 4에 쓸 GT 제목 입력을 정한다</source>
+        <translation>GT-Titeleingang für Stinger 4 festlegen</translation>
+    </message>
+    <message>
+        <source>스팅어 5에 쓸 GT 제목 입력을 정한다</source>
+        <translation>GT-Titeleingang für Stinger 5 festlegen</translation>
+    </message>
+    <message>
+        <source>스팅어 6에 쓸 GT 제목 입력을 정한다</source>
+        <translation>GT-Titeleingang für Stinger 6 festlegen</translation>
+    </message>
+    <message>
+        <source>스팅어 7에 쓸 GT 제목 입력을 정한다</source>
+        <translation>GT-Titeleingang für Stinger 7 festlegen</translation>
+    </message>
+    <message>
+        <source>스팅어 8에 쓸 GT 제목 입력을 정한다</source>
+        <translation>GT-Titeleingang für Stinger 8 festlegen</translation>
+    </message>
+    <message>
+        <source>전환 버튼 1의 시간을 정한다</source>
+        <translation>Dauer von Übergangstaste 1 festlegen</translation>
+    </message>
+    <message>
+        <source>시간 (밀리초)</source>
+        <translation>Zeit (ms)</translation>
+    </message>
+    <message>
+        <source>전환 버튼 2의 시간을 정한다</source>
+        <translation>Dauer von Übergangstaste 2 festlegen</translation>
+    </message>
+    <message>
+        <source>전환 버튼 3의 시간을 정한다</source>
+        <translation>Dauer von Übergangstaste 3 festlegen</translation>
+    </message>
+    <message>
+        <source>전환 버튼 4의 시간을 정한다</source>
+        <translation>Dauer von Übergangstaste 4 festlegen</translation>
+    </message>
+    <message>
+        <source>전환 버튼 1의 효과를 정한다</source>
+        <translation>Effekt von Übergangstaste 1 festlegen</translation>
+    </message>
+    <message>
+        <source>효과 이름 (Fade, Wipe, Stinger1 …)</source>
+        <translation>Effektname (Fade, Wipe, Stinger1 …)</translation>
+    </message>
+    <message>
+        <source>전환 버튼 2의 효과를 정한다</source>
+        <translation>Effekt von Übergangstaste 2 festlegen</translation>
+    </message>
+    <message>
+        <source>전환 버튼 3의 효과를 정한다</source>
+        <translation>Effekt von Übergangstaste 3 festlegen</translation>
+    </message>
+    <message>
+        <source>전환 버튼 4의 효과를 정한다</source>
+        <translation>Effekt von Übergangstaste 4 festlegen</translation>
+    </message>
+    <message>
+        <source>스팅어 1로 미리보기를 송출로 전환한다</source>
+        <translation>Vorschau mit Stinger 1 ins Programm überblenden</translation>
+    </message>
+    <message>
+        <source>스팅어 2로 미리보기를 송출로 전환한다</source>
+        <translation>Vorschau mit Stinger 2 ins Programm überblenden</translation>
+    </message>
+    <message>
+        <source>스팅어 3로 미리보기를 송출로 전환한다</source>
+        <translation>Vorschau mit Stinger 3 ins Programm überblenden</translation>
+    </message>
+    <message>
+        <source>스팅어 4로 미리보기를 송출로 전환한다</source>
+        <translation>Vorschau mit Stinger 4 ins Programm überblenden</translation>
+    </message>
+    <message>
+        <source>스팅어 5로 미리보기를 송출로 전환한다</source>
+        <translation>Vorschau mit Stinger 5 ins Programm überblenden</translation>
+    </message>
+    <message>
+        <source>스팅어 6로 미리보기를 송출로 전환한다</source>
+        <translation>Vorschau mit Stinger 6 ins Programm überblenden</translation>
+    </message>
+    <message>
+        <source>스팅어 7로 미리보기를 송출로 전환한다</source>
+        <translation>Vorschau mit Stinger 7 ins Programm überblenden</translation>
+    </message>
+    <message>
+        <source>스팅어 8로 미리보기를 송출로 전환한다</source>
+        <translation>Vorschau mit Stinger 8 ins Programm überblenden</translation>
+    </message>
+    <message>
+        <source>전환 버튼 1의 효과와 시간으로 전환한다</source>
+        <translation>Mit Effekt und Dauer von Übergangstaste 1 überblenden</translation>
+    </message>
+    <message>
+        <source>전환 버튼 2의 효과와 시간으로 전환한다</source>
+        <translation>Mit Effekt und Dauer von Übergangstaste 2 überblenden</translation>
+    </message>
+    <message>
+        <source>전환 버튼 3의 효과와 시간으로 전환한다</source>
+        <translation>Mit Effekt und Dauer von Übergangstaste 3 überblenden</translation>
+    </message>
+    <message>
+        <source>전환 버튼 4의 효과와 시간으로 전환한다</source>
+        <translation>Mit Effekt und Dauer von Übergangstaste 4 überblenden</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력을 켜거나 끈다</source>
+        <translation>Vollbildausgabe ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력을 끈다</source>
+        <translation>Vollbildausgabe ausschalten</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력을 켠다</source>
+        <translation>Vollbildausgabe einschalten</translation>
+    </message>
+    <message>
+        <source>출력 2에 보낼 화면을 정한다</source>
+        <translation>Bild für Ausgang 2 festlegen</translation>
+    </message>
+    <message>
+        <source>Output, Preview, MultiView 또는 Input</source>
+        <translation>Output, Preview, MultiView oder Input</translation>
+    </message>
+    <message>
+        <source>출력 3에 보낼 화면을 정한다</source>
+        <translation>Bild für Ausgang 3 festlegen</translation>
+    </message>
+    <message>
+        <source>출력 4에 보낼 화면을 정한다</source>
+        <translation>Bild für Ausgang 4 festlegen</translation>
+    </message>
+    <message>
+        <source>출력 5에 보낼 화면을 정한다</source>
+        <translation>Bild für Ausgang 5 festlegen</translation>
+    </message>
+    <message>
+        <source>출력 6에 보낼 화면을 정한다</source>
+        <translation>Bild für Ausgang 6 festlegen</translation>
+    </message>
+    <message>
+        <source>출력 7에 보낼 화면을 정한다</source>
+        <translation>Bild für Ausgang 7 festlegen</translation>
+    </message>
+    <message>
+        <source>출력 8에 보낼 화면을 정한다</source>
+        <translation>Bild für Ausgang 8 festlegen</translation>
+    </message>
+    <message>
+        <source>두 번째 외부 출력에 보낼 화면을 정한다</source>
+        <translation>Bild für die zweite externe Ausgabe festlegen</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력에 보낼 화면을 정한다</source>
+        <translation>Bild für die Vollbildausgabe festlegen</translation>
+    </message>
+    <message>
+        <source>두 번째 전체 화면 출력에 보낼 화면을 정한다</source>
+        <translation>Bild für die zweite Vollbildausgabe festlegen</translation>
+    </message>
+    <message>
+        <source>송출 화면을 그림 파일로 저장한다</source>
+        <translation>Programmbild als Bilddatei speichern</translation>
+    </message>
+    <message>
+        <source>파일 이름 (생략하면 자동)</source>
+        <translation>Dateiname (ohne Angabe: automatisch)</translation>
+    </message>
+    <message>
+        <source>입력 화면을 그림 파일로 저장한다</source>
+        <translation>Eingangsbild als Bilddatei speichern</translation>
+    </message>
+    <message>
+        <source>외부 출력을 시작한다</source>
+        <translation>Externe Ausgabe starten</translation>
+    </message>
+    <message>
+        <source>멀티코더를 시작한다</source>
+        <translation>Multicorder starten</translation>
+    </message>
+    <message>
+        <source>녹화를 시작한다</source>
+        <translation>Aufnahme starten</translation>
+    </message>
+    <message>
+        <source>SRT 출력을 시작한다</source>
+        <translation>SRT-Ausgabe starten</translation>
+    </message>
+    <message>
+        <source>SRT 출력 번호 1-4 (생략하면 모두)</source>
+        <translation>SRT-Ausgangsnummer 1-4 (ohne Angabe: alle)</translation>
+    </message>
+    <message>
+        <source>외부 출력을 시작하거나 멈춘다</source>
+        <translation>Externe Ausgabe starten oder stoppen</translation>
+    </message>
+    <message>
+        <source>멀티코더를 시작하거나 멈춘다</source>
+        <translation>Multicorder starten oder stoppen</translation>
+    </message>
+    <message>
+        <source>녹화를 시작하거나 멈춘다</source>
+        <translation>Aufnahme starten oder stoppen</translation>
+    </message>
+    <message>
+        <source>SRT 출력을 시작하거나 멈춘다</source>
+        <translation>SRT-Ausgabe starten oder stoppen</translation>
+    </message>
+    <message>
+        <source>스트리밍을 시작하거나 멈춘다</source>
+        <translation>Streaming starten oder stoppen</translation>
+    </message>
+    <message>
+        <source>스트림 번호 0-4 (생략하면 모두)</source>
+        <translation>Stream-Nummer 0-4 (ohne Angabe: alle)</translation>
+    </message>
+    <message>
+        <source>스트리밍을 시작한다</source>
+        <translation>Streaming starten</translation>
+    </message>
+    <message>
+        <source>외부 출력을 멈춘다</source>
+        <translation>Externe Ausgabe stoppen</translation>
+    </message>
+    <message>
+        <source>멀티코더를 멈춘다</source>
+        <translation>Multicorder stoppen</translation>
+    </message>
+    <message>
+        <source>녹화를 멈춘다</source>
+        <translation>Aufnahme stoppen</translation>
+    </message>
+    <message>
+        <source>SRT 출력을 멈춘다</source>
+        <translation>SRT-Ausgabe stoppen</translation>
+    </message>
+    <message>
+        <source>스트리밍을 멈춘다</source>
+        <translation>Streaming stoppen</translation>
+    </message>
+    <message>
+        <source>스트림 대상의 스트림 키를 바꾼다</source>
+        <translation>Stream-Schlüssel eines Stream-Ziels ändern</translation>
+    </message>
+    <message>
+        <source>스트림 번호와 새 스트림 키을(를) 쉼표로: 0,값</source>
+        <translation>Stream-Nummer und neuer Stream-Schlüssel durch Komma getrennt: 0,Wert</translation>
+    </message>
+    <message>
+        <source>스트림 대상의 암호를 바꾼다</source>
+        <translation>Passwort eines Stream-Ziels ändern</translation>
+    </message>
+    <message>
+        <source>스트림 번호와 새 암호을(를) 쉼표로: 0,값</source>
+        <translation>Stream-Nummer und neues Passwort durch Komma getrennt: 0,Wert</translation>
+    </message>
+    <message>
+        <source>스트림 대상의 주소를 바꾼다</source>
+        <translation>Adresse eines Stream-Ziels ändern</translation>
+    </message>
+    <message>
+        <source>스트림 번호와 새 주소을(를) 쉼표로: 0,값</source>
+        <translation>Stream-Nummer und neue Adresse durch Komma getrennt: 0,Wert</translation>
+    </message>
+    <message>
+        <source>스트림 대상의 사용자 이름을 바꾼다</source>
+        <translation>Benutzernamen eines Stream-Ziels ändern</translation>
+    </message>
+    <message>
+        <source>스트림 번호와 새 사용자 이름을(를) 쉼표로: 0,값</source>
+        <translation>Stream-Nummer und neuer Benutzername durch Komma getrennt: 0,Wert</translation>
+    </message>
+    <message>
+        <source>녹화 기록에 지금 녹화 시간을 적는다</source>
+        <translation>Aktuelle Aufnahmezeit im Aufnahmeprotokoll vermerken</translation>
+    </message>
+    <message>
+        <source>함께 적을 메모</source>
+        <translation>Zugehörige Notiz</translation>
+    </message>
+    <message>
+        <source>카운트다운에 시간을 더하거나 뺀다</source>
+        <translation>Zeit zum Countdown addieren oder abziehen</translation>
+    </message>
+    <message>
+        <source>바꿀 제목 요소의 번호 (0부터)</source>
+        <translation>Nummer des zu ändernden Titelelements (ab 0)</translation>
+    </message>
+    <message>
+        <source>바꿀 제목 요소의 이름 (예: Headline.Text)</source>
+        <translation>Name des zu ändernden Titelelements (z. B. Headline.Text)</translation>
+    </message>
+    <message>
+        <source>더하거나 뺄 시간 (초)</source>
+        <translation>Zu addierende oder abzuziehende Zeit (s)</translation>
+    </message>
+    <message>
+        <source>카운트다운 시간을 바꾼다</source>
+        <translation>Countdown-Zeit ändern</translation>
+    </message>
+    <message>
+        <source>새 시간 (hh:mm:ss)</source>
+        <translation>Neue Zeit (hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>다음 제목 프리셋을 고른다</source>
+        <translation>Nächste Titelvoreinstellung wählen</translation>
+    </message>
+    <message>
+        <source>카운트다운을 멈춘다</source>
+        <translation>Countdown stoppen</translation>
+    </message>
+    <message>
+        <source>제목 그리기를 멈춘다</source>
+        <translation>Titeldarstellung anhalten</translation>
+    </message>
+    <message>
+        <source>이전 제목 프리셋을 고른다</source>
+        <translation>Vorherige Titelvoreinstellung wählen</translation>
+    </message>
+    <message>
+        <source>멈춘 제목 그리기를 다시 시작한다</source>
+        <translation>Angehaltene Titeldarstellung fortsetzen</translation>
+    </message>
+    <message>
+        <source>제목 프리셋을 번호로 고른다</source>
+        <translation>Titelvoreinstellung nach Nummer wählen</translation>
+    </message>
+    <message>
+        <source>프리셋 번호 (0부터)</source>
+        <translation>Nummer der Voreinstellung (ab 0)</translation>
+    </message>
+    <message>
+        <source>제목 요소의 색을 바꾼다</source>
+        <translation>Farbe eines Titelelements ändern</translation>
+    </message>
+    <message>
+        <source>색: #RRGGBB 또는 #AARRGGBB</source>
+        <translation>Farbe: #RRGGBB oder #AARRGGBB</translation>
+    </message>
+    <message>
+        <source>카운트다운 시간을 정한다</source>
+        <translation>Countdown-Zeit festlegen</translation>
+    </message>
+    <message>
+        <source>시간 (hh:mm:ss)</source>
+        <translation>Zeit (hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>제목의 그림을 바꾼다</source>
+        <translation>Bild eines Titels ändern</translation>
+    </message>
+    <message>
+        <source>그림 파일 경로 또는 주소</source>
+        <translation>Pfad oder Adresse der Bilddatei</translation>
+    </message>
+    <message>
+        <source>제목의 그림 보이기를 켜거나 끈다</source>
+        <translation>Bild eines Titels ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>제목의 그림 보이기를 끈다</source>
+        <translation>Bild eines Titels ausblenden</translation>
+    </message>
+    <message>
+        <source>제목의 그림 보이기를 켠다</source>
+        <translation>Bild eines Titels einblenden</translation>
+    </message>
+    <message>
+        <source>제목의 글을 바꾼다</source>
+        <translation>Text eines Titels ändern</translation>
+    </message>
+    <message>
+        <source>새 글</source>
+        <translation>Neuer Text</translation>
+    </message>
+    <message>
+        <source>제목 글자의 색을 바꾼다</source>
+        <translation>Textfarbe eines Titels ändern</translation>
+    </message>
+    <message>
+        <source>제목의 글 보이기를 켜거나 끈다</source>
+        <translation>Text eines Titels ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>제목의 글 보이기를 끈다</source>
+        <translation>Text eines Titels ausblenden</translation>
+    </message>
+    <message>
+        <source>제목의 글 보이기를 켠다</source>
+        <translation>Text eines Titels einblenden</translation>
+    </message>
+    <message>
+        <source>제목 자막 흐름의 속도를 정한다</source>
+        <translation>Laufgeschwindigkeit eines Titel-Tickers festlegen</translation>
+    </message>
+    <message>
+        <source>속도</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>카운트다운을 시작한다</source>
+        <translation>Countdown starten</translation>
+    </message>
+    <message>
+        <source>카운트다운을 멈추고 처음으로 돌린다</source>
+        <translation>Countdown stoppen und zurücksetzen</translation>
+    </message>
+    <message>
+        <source>카운트다운을 잠시 멈추거나 이어간다</source>
+        <translation>Countdown anhalten oder fortsetzen</translation>
+    </message>
+    <message>
+        <source>제목의 애니메이션을 시작한다</source>
+        <translation>Titelanimation starten</translation>
+    </message>
+    <message>
+        <source>애니메이션 이름 (TransitionIn, TransitionOut …)</source>
+        <translation>Animationsname (TransitionIn, TransitionOut …)</translation>
+    </message>
+    <message>
+        <source>입력을 송출로 바로 올린다</source>
+        <translation>Eingang direkt ins Programm bringen</translation>
+    </message>
+    <message>
+        <source>새 입력을 더한다</source>
+        <translation>Neuen Eingang hinzufügen</translation>
+    </message>
+    <message>
+        <source>종류와 경로를 | 로: Video|C:\clip.mp4</source>
+        <translation>Typ und Pfad durch | getrennt: Video|C:\clip.mp4</translation>
+    </message>
+    <message>
+        <source>송출에서 내려가면 자동으로 멈추기를 끈다</source>
+        <translation>Automatisches Anhalten beim Verlassen des Programms ausschalten</translation>
+    </message>
+    <message>
+        <source>송출에서 내려가면 자동으로 멈추기를 켠다</source>
+        <translation>Automatisches Anhalten beim Verlassen des Programms einschalten</translation>
+    </message>
+    <message>
+        <source>목록의 첫 항목부터 자동 재생하기를 켜거나 끈다</source>
+        <translation>Automatische Wiedergabe ab dem ersten Listeneintrag ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>목록의 첫 항목부터 자동 재생하기를 끈다</source>
+        <translation>Automatische Wiedergabe ab dem ersten Listeneintrag ausschalten</translation>
+    </message>
+    <message>
+        <source>목록의 첫 항목부터 자동 재생하기를 켠다</source>
+        <translation>Automatische Wiedergabe ab dem ersten Listeneintrag einschalten</translation>
+    </message>
+    <message>
+        <source>목록의 다음 항목 자동 재생을 켜거나 끈다</source>
+        <translation>Automatische Wiedergabe des nächsten Listeneintrags ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>목록의 다음 항목 자동 재생을 끈다</source>
+        <translation>Automatische Wiedergabe des nächsten Listeneintrags ausschalten</translation>
+    </message>
+    <message>
+        <source>목록의 다음 항목 자동 재생을 켠다</source>
+        <translation>Automatische Wiedergabe des nächsten Listeneintrags einschalten</translation>
+    </message>
+    <message>
+        <source>송출에 오르면 자동 재생하기를 끈다</source>
+        <translation>Automatische Wiedergabe beim Wechsel ins Programm ausschalten</translation>
+    </message>
+    <message>
+        <source>송출에 오르면 자동 재생하기를 켠다</source>
+        <translation>Automatische Wiedergabe beim Wechsel ins Programm einschalten</translation>
+    </message>
+    <message>
+        <source>송출에 오를 때 처음부터 재생하기를 끈다</source>
+        <translation>Wiedergabe von Anfang an beim Wechsel ins Programm ausschalten</translation>
+    </message>
+    <message>
+        <source>송출에 오를 때 처음부터 재생하기를 켠다</source>
+        <translation>Wiedergabe von Anfang an beim Wechsel ins Programm einschalten</translation>
+    </message>
+    <message>
+        <source>입력의 색을 자동으로 맞춘다</source>
+        <translation>Farbe des Eingangs automatisch anpassen</translation>
+    </message>
+    <message>
+        <source>입력의 색 보정을 처음으로 돌린다</source>
+        <translation>Farbkorrektur des Eingangs zurücksetzen</translation>
+    </message>
+    <message>
+        <source>입력을 가리키는 가상 입력을 만든다</source>
+        <translation>Virtuellen Eingang für den Eingang erstellen</translation>
+    </message>
+    <message>
+        <source>입력의 디인터레이스를 끈다</source>
+        <translation>Deinterlacing des Eingangs ausschalten</translation>
+    </message>
+    <message>
+        <source>입력의 디인터레이스를 켠다</source>
+        <translation>Deinterlacing des Eingangs einschalten</translation>
+    </message>
+    <message>
+        <source>입력의 효과 1을(를) 켜거나 끈다</source>
+        <translation>Eingangseffekt 1 ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>입력의 효과 1을(를) 끈다</source>
+        <translation>Eingangseffekt 1 ausschalten</translation>
+    </message>
+    <message>
+        <source>입력의 효과 1을(를) 켠다</source>
+        <translation>Eingangseffekt 1 einschalten</translation>
+    </message>
+    <message>
+        <source>입력의 효과 2을(를) 켜거나 끈다</source>
+        <translation>Eingangseffekt 2 ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>입력의 효과 2을(를) 끈다</source>
+        <translation>Eingangseffekt 2 ausschalten</translation>
+    </message>
+    <message>
+        <source>입력의 효과 2을(를) 켠다</source>
+        <translation>Eingangseffekt 2 einschalten</translation>
+    </message>
+    <message>
+        <source>입력의 효과 3을(를) 켜거나 끈다</source>
+        <translation>Eingangseffekt 3 ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>입력의 효과 3을(를) 끈다</source>
+        <translation>Eingangseffekt 3 ausschalten</translation>
+    </message>
+    <message>
+        <source>입력의 효과 3을(를) 켠다</source>
+        <translation>Eingangseffekt 3 einschalten</translation>
+    </message>
+    <message>
+        <source>입력의 효과 4을(를) 켜거나 끈다</source>
+        <translation>Eingangseffekt 4 ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>입력의 효과 4을(를) 끈다</source>
+        <translation>Eingangseffekt 4 ausschalten</translation>
+    </message>
+    <message>
+        <source>입력의 효과 4을(를) 켠다</source>
+        <translation>Eingangseffekt 4 einschalten</translation>
+    </message>
+    <message>
+        <source>입력의 GO 동작을 실행한다</source>
+        <translation>GO-Aktion des Eingangs ausführen</translation>
+    </message>
+    <message>
+        <source>입력 미리보기 창을 숨긴다</source>
+        <translation>Eingangsvorschau-Fenster ausblenden</translation>
+    </message>
+    <message>
+        <source>입력 미리보기 창을 연다</source>
+        <translation>Eingangsvorschau-Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>입력 미리보기 창을 열거나 숨긴다</source>
+        <translation>Eingangsvorschau-Fenster öffnen oder ausblenden</translation>
+    </message>
+    <message>
+        <source>입력의 레이어를 끈다</source>
+        <translation>Ebene des Eingangs ausschalten</translation>
+    </message>
+    <message>
+        <source>레이어 번호 1-10</source>
+        <translation>Ebenennummer 1-10</translation>
+    </message>
+    <message>
+        <source>입력의 레이어를 켠다</source>
+        <translation>Ebene des Eingangs einschalten</translation>
+    </message>
+    <message>
+        <source>입력의 레이어를 켜거나 끈다</source>
+        <translation>Ebene des Eingangs ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>목록 입력에 파일을 더한다</source>
+        <translation>Datei zu einem Listeneingang hinzufügen</translation>
+    </message>
+    <message>
+        <source>파일 경로</source>
+        <translation>Dateipfad</translation>
+    </message>
+    <message>
+        <source>목록 입력의 항목을 파일로 내보낸다</source>
+        <translation>Einträge eines Listeneingangs in eine Datei exportieren</translation>
+    </message>
+    <message>
+        <source>저장할 파일 이름</source>
+        <translation>Name der zu speichernden Datei</translation>
+    </message>
+    <message>
+        <source>목록 항목을 끈다</source>
+        <translation>Listeneintrag deaktivieren</translation>
+    </message>
+    <message>
+        <source>항목 번호 (1부터)</source>
+        <translation>Eintragsnummer (ab 1)</translation>
+    </message>
+    <message>
+        <source>강조된 목록 항목을 끈다</source>
+        <translation>Markierten Listeneintrag deaktivieren</translation>
+    </message>
+    <message>
+        <source>목록 항목을 켠다</source>
+        <translation>Listeneintrag aktivieren</translation>
+    </message>
+    <message>
+        <source>강조된 목록 항목을 켠다</source>
+        <translation>Markierten Listeneintrag aktivieren</translation>
+    </message>
+    <message>
+        <source>목록 항목을 강조한다</source>
+        <translation>Listeneintrag markieren</translation>
+    </message>
+    <message>
+        <source>다음 목록 항목을 강조한다</source>
+        <translation>Nächsten Listeneintrag markieren</translation>
+    </message>
+    <message>
+        <source>이전 목록 항목을 강조한다</source>
+        <translation>Vorherigen Listeneintrag markieren</translation>
+    </message>
+    <message>
+        <source>강조된 목록 항목을 고른다</source>
+        <translation>Markierten Listeneintrag wählen</translation>
+    </message>
+    <message>
+        <source>강조된 목록 항목을 켜거나 끈다</source>
+        <translation>Markierten Listeneintrag aktivieren/deaktivieren</translation>
+    </message>
+    <message>
+        <source>목록을 끝까지 재생한 뒤 멈춘다</source>
+        <translation>Nach dem Abspielen der Liste bis zum Ende anhalten</translation>
+    </message>
+    <message>
+        <source>목록에서 항목을 지운다</source>
+        <translation>Eintrag aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>목록의 모든 항목을 지운다</source>
+        <translation>Alle Einträge der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>목록 편집 창을 열거나 닫는다</source>
+        <translation>Listeneditor öffnen oder schließen</translation>
+    </message>
+    <message>
+        <source>목록의 순서를 섞는다</source>
+        <translation>Liste mischen</translation>
+    </message>
+    <message>
+        <source>라이브 입력을 멈추거나 이어서 재생한다</source>
+        <translation>Live-Eingang anhalten oder fortsetzen</translation>
+    </message>
+    <message>
+        <source>반복 재생을 켜거나 끈다</source>
+        <translation>Wiederholung ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>반복 재생을 끈다</source>
+        <translation>Wiederholung ausschalten</translation>
+    </message>
+    <message>
+        <source>반복 재생을 켠다</source>
+        <translation>Wiederholung einschalten</translation>
+    </message>
+    <message>
+        <source>지금 위치를 시작 지점으로 표시한다</source>
+        <translation>Aktuelle Position als Startpunkt markieren</translation>
+    </message>
+    <message>
+        <source>지금 위치를 끝 지점으로 표시한다</source>
+        <translation>Aktuelle Position als Endpunkt markieren</translation>
+    </message>
+    <message>
+        <source>시작·끝 지점을 지운다</source>
+        <translation>Start- und Endpunkt löschen</translation>
+    </message>
+    <message>
+        <source>시작 지점을 지운다</source>
+        <translation>Startpunkt löschen</translation>
+    </message>
+    <message>
+        <source>끝 지점을 지운다</source>
+        <translation>Endpunkt löschen</translation>
+    </message>
+    <message>
+        <source>입력의 좌우 뒤집기를 끈다</source>
+        <translation>Horizontale Spiegelung des Eingangs ausschalten</translation>
+    </message>
+    <message>
+        <source>입력의 좌우 뒤집기를 켠다</source>
+        <translation>Horizontale Spiegelung des Eingangs einschalten</translation>
+    </message>
+    <message>
+        <source>입력을 다른 자리로 옮긴다</source>
+        <translation>Eingang an eine andere Stelle verschieben</translation>
+    </message>
+    <message>
+        <source>새 자리 번호 (1부터)</source>
+        <translation>Neue Positionsnummer (ab 1)</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 순서를 바꾼다</source>
+        <translation>Ebenenreihenfolge des Eingangs ändern</translation>
+    </message>
+    <message>
+        <source>옮길 레이어와 새 자리를 쉼표로: 1,3</source>
+        <translation>Zu verschiebende Ebene und neue Position durch Komma getrennt: 1,3</translation>
+    </message>
+    <message>
+        <source>목록의 다음 항목으로 넘어간다</source>
+        <translation>Zum nächsten Listeneintrag wechseln</translation>
+    </message>
+    <message>
+        <source>사진 입력의 다음 사진으로 넘어간다</source>
+        <translation>Zum nächsten Foto eines Foto-Eingangs wechseln</translation>
+    </message>
+    <message>
+        <source>재생을 멈춘다</source>
+        <translation>Wiedergabe anhalten</translation>
+    </message>
+    <message>
+        <source>재생한다</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>재생하거나 멈춘다</source>
+        <translation>Abspielen oder anhalten</translation>
+    </message>
+    <message>
+        <source>입력을 미리보기에 올린다</source>
+        <translation>Eingang in die Vorschau legen</translation>
+    </message>
+    <message>
+        <source>다음 입력을 미리보기에 올린다</source>
+        <translation>Nächsten Eingang in die Vorschau legen</translation>
+    </message>
+    <message>
+        <source>이전 입력을 미리보기에 올린다</source>
+        <translation>Vorherigen Eingang in die Vorschau legen</translation>
+    </message>
+    <message>
+        <source>목록의 이전 항목으로 돌아간다</source>
+        <translation>Zum vorherigen Listeneintrag zurückkehren</translation>
+    </message>
+    <message>
+        <source>사진 입력의 이전 사진으로 돌아간다</source>
+        <translation>Zum vorherigen Foto eines Foto-Eingangs zurückkehren</translation>
+    </message>
+    <message>
+        <source>입력을 지운다</source>
+        <translation>Eingang löschen</translation>
+    </message>
+    <message>
+        <source>입력의 위치·잘라내기·효과를 처음으로 돌린다</source>
+        <translation>Position, Zuschnitt und Effekte des Eingangs zurücksetzen</translation>
+    </message>
+    <message>
+        <source>처음부터 다시 재생한다</source>
+        <translation>Wiedergabe von vorn beginnen</translation>
+    </message>
+    <message>
+        <source>영상 지연 입력의 버퍼를 파일로 저장한다</source>
+        <translation>Puffer eines Videoverzögerungs-Eingangs in eine Datei speichern</translation>
+    </message>
+    <message>
+        <source>입력 분류 탭을 고른다</source>
+        <translation>Eingangskategorie-Reiter wählen</translation>
+    </message>
+    <message>
+        <source>분류 번호 또는 이름</source>
+        <translation>Kategorienummer oder -name</translation>
+    </message>
+    <message>
+        <source>목록이나 사진 입력의 항목을 번호로 고른다</source>
+        <translation>Eintrag eines Listen- oder Foto-Eingangs nach Nummer wählen</translation>
+    </message>
+    <message>
+        <source>입력의 불투명도를 정한다</source>
+        <translation>Deckkraft des Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>0-255</source>
+        <translation>0-255</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 B 값을 정한다</source>
+        <translation>Gain-B-Wert der Farbkorrektur festlegen</translation>
+    </message>
+    <message>
+        <source>0에서 2</source>
+        <translation>0 bis 2</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 G 값을 정한다</source>
+        <translation>Gain-G-Wert der Farbkorrektur festlegen</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 R 값을 정한다</source>
+        <translation>Gain-R-Wert der Farbkorrektur festlegen</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 RGB 값을 정한다</source>
+        <translation>Gain-RGB-Wert der Farbkorrektur festlegen</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 Y 값을 정한다</source>
+        <translation>Gain-Y-Wert der Farbkorrektur festlegen</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 B 값을 정한다</source>
+        <translation>Gamma-B-Wert der Farbkorrektur festlegen</translation>
+    </message>
+    <message>
+        <source>-1에서 1</source>
+        <translation>-1 bis 1</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 G 값을 정한다</source>
+        <translation>Gamma-G-Wert der Farbkorrektur festlegen</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 R 값을 정한다</source>
+        <translation>Gamma-R-Wert der Farbkorrektur festlegen</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 RGB 값을 정한다</source>
+        <translation>Gamma-RGB-Wert der Farbkorrektur festlegen</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 Y 값을 정한다</source>
+        <translation>Gamma-Y-Wert der Farbkorrektur festlegen</translation>
+    </message>
+    <message>
+        <source>색 보정 색조를 정한다</source>
+        <translation>Farbton der Farbkorrektur festlegen</translation>
+    </message>
+    <message>
+        <source>-180에서 180</source>
+        <translation>-180 bis 180</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 B 값을 정한다</source>
+        <translation>Lift-B-Wert der Farbkorrektur festlegen</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 G 값을 정한다</source>
+        <translation>Lift-G-Wert der Farbkorrektur festlegen</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 R 값을 정한다</source>
+        <translation>Lift-R-Wert der Farbkorrektur festlegen</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 RGB 값을 정한다</source>
+        <translation>Lift-RGB-Wert der Farbkorrektur festlegen</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 Y 값을 정한다</source>
+        <translation>Lift-Y-Wert der Farbkorrektur festlegen</translation>
+    </message>
+    <message>
+        <source>색 보정 채도를 정한다</source>
+        <translation>Sättigung der Farbkorrektur festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 잘라내기를 한 번에 정한다</source>
+        <translation>Zuschnitt des Eingangs auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>X1,Y1,X2,Y2 (0-1)</source>
+        <translation>X1,Y1,X2,Y2 (0-1)</translation>
+    </message>
+    <message>
+        <source>입력의 X1 잘라내기를 정한다</source>
+        <translation>X1-Zuschnitt des Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>0-1</source>
+        <translation>0-1</translation>
+    </message>
+    <message>
+        <source>입력의 X2 잘라내기를 정한다</source>
+        <translation>X2-Zuschnitt des Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 Y1 잘라내기를 정한다</source>
+        <translation>Y1-Zuschnitt des Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 Y2 잘라내기를 정한다</source>
+        <translation>Y2-Zuschnitt des Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>동적 입력 1을 정한다</source>
+        <translation>Dynamischen Eingang 1 festlegen</translation>
+    </message>
+    <message>
+        <source>동적 입력 2을 정한다</source>
+        <translation>Dynamischen Eingang 2 festlegen</translation>
+    </message>
+    <message>
+        <source>동적 입력 3을 정한다</source>
+        <translation>Dynamischen Eingang 3 festlegen</translation>
+    </message>
+    <message>
+        <source>동적 입력 4을 정한다</source>
+        <translation>Dynamischen Eingang 4 festlegen</translation>
+    </message>
+    <message>
+        <source>입력 효과 1의 세기를 정한다</source>
+        <translation>Stärke von Eingangseffekt 1 festlegen</translation>
+    </message>
+    <message>
+        <source>세기 0-1</source>
+        <translation>Stärke 0-1</translation>
+    </message>
+    <message>
+        <source>입력 효과 2의 세기를 정한다</source>
+        <translation>Stärke von Eingangseffekt 2 festlegen</translation>
+    </message>
+    <message>
+        <source>입력 효과 3의 세기를 정한다</source>
+        <translation>Stärke von Eingangseffekt 3 festlegen</translation>
+    </message>
+    <message>
+        <source>입력 효과 4의 세기를 정한다</source>
+        <translation>Stärke von Eingangseffekt 4 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 프레임 지연을 정한다</source>
+        <translation>Bildverzögerung des Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>지연 프레임 수</source>
+        <translation>Anzahl Verzögerungsbilder</translation>
+    </message>
+    <message>
+        <source>입력의 이름을 바꾼다</source>
+        <translation>Eingang umbenennen</translation>
+    </message>
+    <message>
+        <source>새 이름</source>
+        <translation>Neuer Name</translation>
+    </message>
+    <message>
+        <source>그래픽 입력의 모양을 정한다</source>
+        <translation>Aussehen eines Grafik-Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>그래픽 이름</source>
+        <translation>Grafikname</translation>
+    </message>
+    <message>
+        <source>그래픽 입력의 색 구성을 정한다</source>
+        <translation>Farbschema eines Grafik-Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>색 구성 이름</source>
+        <translation>Name des Farbschemas</translation>
+    </message>
+    <message>
+        <source>그래픽 입력의 색을 정한다</source>
+        <translation>Farbe eines Grafik-Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>색: #RRGGBB</source>
+        <translation>Farbe: #RRGGBB</translation>
+    </message>
+    <message>
+        <source>입력의 레이어에 다른 입력을 넣는다</source>
+        <translation>Anderen Eingang in eine Ebene des Eingangs legen</translation>
+    </message>
+    <message>
+        <source>레이어 번호와 입력을 쉼표로: 1,Camera</source>
+        <translation>Ebenennummer und Eingang durch Komma getrennt: 1,Camera</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 잘라내기를 한 번에 정한다</source>
+        <translation>Zuschnitt von Ebene 10 auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 왼쪽 잘라내기를 정한다</source>
+        <translation>Linken Zuschnitt von Ebene 10 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 오른쪽 잘라내기를 정한다</source>
+        <translation>Rechten Zuschnitt von Ebene 10 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 위쪽 잘라내기를 정한다</source>
+        <translation>Oberen Zuschnitt von Ebene 10 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 아래쪽 잘라내기를 정한다</source>
+        <translation>Unteren Zuschnitt von Ebene 10 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 높이를 정한다</source>
+        <translation>Höhe von Ebene 10 festlegen</translation>
+    </message>
+    <message>
+        <source>화면 높이에 대한 비율 (1이 전체)</source>
+        <translation>Anteil der Bildhöhe (1 = ganz)</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 가로 위치를 정한다</source>
+        <translation>Horizontale Position von Ebene 10 festlegen</translation>
+    </message>
+    <message>
+        <source>-2에서 2</source>
+        <translation>-2 bis 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 세로 위치를 정한다</source>
+        <translation>Vertikale Position von Ebene 10 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 위치와 크기를 한 번에 정한다</source>
+        <translation>Position und Größe von Ebene 10 auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>X,Y,너비,높이 (화소)</source>
+        <translation>X,Y,Breite,Höhe (Pixel)</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 너비를 정한다</source>
+        <translation>Breite von Ebene 10 festlegen</translation>
+    </message>
+    <message>
+        <source>화면 너비에 대한 비율 (1이 전체)</source>
+        <translation>Anteil der Bildbreite (1 = ganz)</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 왼쪽 위치를 정한다</source>
+        <translation>Linke Position von Ebene 10 festlegen</translation>
+    </message>
+    <message>
+        <source>화소 단위 X 좌표</source>
+        <translation>X-Koordinate in Pixeln</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 위쪽 위치를 정한다</source>
+        <translation>Obere Position von Ebene 10 festlegen</translation>
+    </message>
+    <message>
+        <source>화소 단위 Y 좌표</source>
+        <translation>Y-Koordinate in Pixeln</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 확대 배율을 정한다</source>
+        <translation>Zoom von Ebene 10 festlegen</translation>
+    </message>
+    <message>
+        <source>0-5 (1이 원래 크기)</source>
+        <translation>0-5 (1 = Originalgröße)</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 잘라내기를 한 번에 정한다</source>
+        <translation>Zuschnitt von Ebene 1 auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 왼쪽 잘라내기를 정한다</source>
+        <translation>Linken Zuschnitt von Ebene 1 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 오른쪽 잘라내기를 정한다</source>
+        <translation>Rechten Zuschnitt von Ebene 1 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 위쪽 잘라내기를 정한다</source>
+        <translation>Oberen Zuschnitt von Ebene 1 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 아래쪽 잘라내기를 정한다</source>
+        <translation>Unteren Zuschnitt von Ebene 1 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 높이를 정한다</source>
+        <translation>Höhe von Ebene 1 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 가로 위치를 정한다</source>
+        <translation>Horizontale Position von Ebene 1 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 세로 위치를 정한다</source>
+        <translation>Vertikale Position von Ebene 1 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 위치와 크기를 한 번에 정한다</source>
+        <translation>Position und Größe von Ebene 1 auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 너비를 정한다</source>
+        <translation>Breite von Ebene 1 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 왼쪽 위치를 정한다</source>
+        <translation>Linke Position von Ebene 1 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 위쪽 위치를 정한다</source>
+        <translation>Obere Position von Ebene 1 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 확대 배율을 정한다</source>
+        <translation>Zoom von Ebene 1 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 잘라내기를 한 번에 정한다</source>
+        <translation>Zuschnitt von Ebene 2 auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 왼쪽 잘라내기를 정한다</source>
+        <translation>Linken Zuschnitt von Ebene 2 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 오른쪽 잘라내기를 정한다</source>
+        <translation>Rechten Zuschnitt von Ebene 2 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 위쪽 잘라내기를 정한다</source>
+        <translation>Oberen Zuschnitt von Ebene 2 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 아래쪽 잘라내기를 정한다</source>
+        <translation>Unteren Zuschnitt von Ebene 2 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 높이를 정한다</source>
+        <translation>Höhe von Ebene 2 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 가로 위치를 정한다</source>
+        <translation>Horizontale Position von Ebene 2 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 세로 위치를 정한다</source>
+        <translation>Vertikale Position von Ebene 2 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 위치와 크기를 한 번에 정한다</source>
+        <translation>Position und Größe von Ebene 2 auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 너비를 정한다</source>
+        <translation>Breite von Ebene 2 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 왼쪽 위치를 정한다</source>
+        <translation>Linke Position von Ebene 2 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 위쪽 위치를 정한다</source>
+        <translation>Obere Position von Ebene 2 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 확대 배율을 정한다</source>
+        <translation>Zoom von Ebene 2 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 잘라내기를 한 번에 정한다</source>
+        <translation>Zuschnitt von Ebene 3 auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 왼쪽 잘라내기를 정한다</source>
+        <translation>Linken Zuschnitt von Ebene 3 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 오른쪽 잘라내기를 정한다</source>
+        <translation>Rechten Zuschnitt von Ebene 3 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 위쪽 잘라내기를 정한다</source>
+        <translation>Oberen Zuschnitt von Ebene 3 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 아래쪽 잘라내기를 정한다</source>
+        <translation>Unteren Zuschnitt von Ebene 3 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 높이를 정한다</source>
+        <translation>Höhe von Ebene 3 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 가로 위치를 정한다</source>
+        <translation>Horizontale Position von Ebene 3 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 세로 위치를 정한다</source>
+        <translation>Vertikale Position von Ebene 3 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 위치와 크기를 한 번에 정한다</source>
+        <translation>Position und Größe von Ebene 3 auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 너비를 정한다</source>
+        <translation>Breite von Ebene 3 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 왼쪽 위치를 정한다</source>
+        <translation>Linke Position von Ebene 3 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 위쪽 위치를 정한다</source>
+        <translation>Obere Position von Ebene 3 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 확대 배율을 정한다</source>
+        <translation>Zoom von Ebene 3 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 잘라내기를 한 번에 정한다</source>
+        <translation>Zuschnitt von Ebene 4 auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 왼쪽 잘라내기를 정한다</source>
+        <translation>Linken Zuschnitt von Ebene 4 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 오른쪽 잘라내기를 정한다</source>
+        <translation>Rechten Zuschnitt von Ebene 4 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 위쪽 잘라내기를 정한다</source>
+        <translation>Oberen Zuschnitt von Ebene 4 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 아래쪽 잘라내기를 정한다</source>
+        <translation>Unteren Zuschnitt von Ebene 4 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 높이를 정한다</source>
+        <translation>Höhe von Ebene 4 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 가로 위치를 정한다</source>
+        <translation>Horizontale Position von Ebene 4 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 세로 위치를 정한다</source>
+        <translation>Vertikale Position von Ebene 4 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 위치와 크기를 한 번에 정한다</source>
+        <translation>Position und Größe von Ebene 4 auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 너비를 정한다</source>
+        <translation>Breite von Ebene 4 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 왼쪽 위치를 정한다</source>
+        <translation>Linke Position von Ebene 4 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 위쪽 위치를 정한다</source>
+        <translation>Obere Position von Ebene 4 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 확대 배율을 정한다</source>
+        <translation>Zoom von Ebene 4 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 잘라내기를 한 번에 정한다</source>
+        <translation>Zuschnitt von Ebene 5 auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 왼쪽 잘라내기를 정한다</source>
+        <translation>Linken Zuschnitt von Ebene 5 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 오른쪽 잘라내기를 정한다</source>
+        <translation>Rechten Zuschnitt von Ebene 5 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 위쪽 잘라내기를 정한다</source>
+        <translation>Oberen Zuschnitt von Ebene 5 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 아래쪽 잘라내기를 정한다</source>
+        <translation>Unteren Zuschnitt von Ebene 5 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 높이를 정한다</source>
+        <translation>Höhe von Ebene 5 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 가로 위치를 정한다</source>
+        <translation>Horizontale Position von Ebene 5 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 세로 위치를 정한다</source>
+        <translation>Vertikale Position von Ebene 5 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 위치와 크기를 한 번에 정한다</source>
+        <translation>Position und Größe von Ebene 5 auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 너비를 정한다</source>
+        <translation>Breite von Ebene 5 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 왼쪽 위치를 정한다</source>
+        <translation>Linke Position von Ebene 5 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 위쪽 위치를 정한다</source>
+        <translation>Obere Position von Ebene 5 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 확대 배율을 정한다</source>
+        <translation>Zoom von Ebene 5 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 잘라내기를 한 번에 정한다</source>
+        <translation>Zuschnitt von Ebene 6 auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 왼쪽 잘라내기를 정한다</source>
+        <translation>Linken Zuschnitt von Ebene 6 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 오른쪽 잘라내기를 정한다</source>
+        <translation>Rechten Zuschnitt von Ebene 6 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 위쪽 잘라내기를 정한다</source>
+        <translation>Oberen Zuschnitt von Ebene 6 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 아래쪽 잘라내기를 정한다</source>
+        <translation>Unteren Zuschnitt von Ebene 6 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 높이를 정한다</source>
+        <translation>Höhe von Ebene 6 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 가로 위치를 정한다</source>
+        <translation>Horizontale Position von Ebene 6 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 세로 위치를 정한다</source>
+        <translation>Vertikale Position von Ebene 6 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 위치와 크기를 한 번에 정한다</source>
+        <translation>Position und Größe von Ebene 6 auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 너비를 정한다</source>
+        <translation>Breite von Ebene 6 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 왼쪽 위치를 정한다</source>
+        <translation>Linke Position von Ebene 6 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 위쪽 위치를 정한다</source>
+        <translation>Obere Position von Ebene 6 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 확대 배율을 정한다</source>
+        <translation>Zoom von Ebene 6 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 잘라내기를 한 번에 정한다</source>
+        <translation>Zuschnitt von Ebene 7 auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 왼쪽 잘라내기를 정한다</source>
+        <translation>Linken Zuschnitt von Ebene 7 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 오른쪽 잘라내기를 정한다</source>
+        <translation>Rechten Zuschnitt von Ebene 7 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 위쪽 잘라내기를 정한다</source>
+        <translation>Oberen Zuschnitt von Ebene 7 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 아래쪽 잘라내기를 정한다</source>
+        <translation>Unteren Zuschnitt von Ebene 7 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 높이를 정한다</source>
+        <translation>Höhe von Ebene 7 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 가로 위치를 정한다</source>
+        <translation>Horizontale Position von Ebene 7 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 세로 위치를 정한다</source>
+        <translation>Vertikale Position von Ebene 7 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 위치와 크기를 한 번에 정한다</source>
+        <translation>Position und Größe von Ebene 7 auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 너비를 정한다</source>
+        <translation>Breite von Ebene 7 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 왼쪽 위치를 정한다</source>
+        <translation>Linke Position von Ebene 7 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 위쪽 위치를 정한다</source>
+        <translation>Obere Position von Ebene 7 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 확대 배율을 정한다</source>
+        <translation>Zoom von Ebene 7 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 잘라내기를 한 번에 정한다</source>
+        <translation>Zuschnitt von Ebene 8 auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 왼쪽 잘라내기를 정한다</source>
+        <translation>Linken Zuschnitt von Ebene 8 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 오른쪽 잘라내기를 정한다</source>
+        <translation>Rechten Zuschnitt von Ebene 8 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 위쪽 잘라내기를 정한다</source>
+        <translation>Oberen Zuschnitt von Ebene 8 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 아래쪽 잘라내기를 정한다</source>
+        <translation>Unteren Zuschnitt von Ebene 8 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 높이를 정한다</source>
+        <translation>Höhe von Ebene 8 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 가로 위치를 정한다</source>
+        <translation>Horizontale Position von Ebene 8 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 세로 위치를 정한다</source>
+        <translation>Vertikale Position von Ebene 8 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 위치와 크기를 한 번에 정한다</source>
+        <translation>Position und Größe von Ebene 8 auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 너비를 정한다</source>
+        <translation>Breite von Ebene 8 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 왼쪽 위치를 정한다</source>
+        <translation>Linke Position von Ebene 8 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 위쪽 위치를 정한다</source>
+        <translation>Obere Position von Ebene 8 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 확대 배율을 정한다</source>
+        <translation>Zoom von Ebene 8 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 잘라내기를 한 번에 정한다</source>
+        <translation>Zuschnitt von Ebene 9 auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 왼쪽 잘라내기를 정한다</source>
+        <translation>Linken Zuschnitt von Ebene 9 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 오른쪽 잘라내기를 정한다</source>
+        <translation>Rechten Zuschnitt von Ebene 9 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 위쪽 잘라내기를 정한다</source>
+        <translation>Oberen Zuschnitt von Ebene 9 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 아래쪽 잘라내기를 정한다</source>
+        <translation>Unteren Zuschnitt von Ebene 9 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 높이를 정한다</source>
+        <translation>Höhe von Ebene 9 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 가로 위치를 정한다</source>
+        <translation>Horizontale Position von Ebene 9 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 세로 위치를 정한다</source>
+        <translation>Vertikale Position von Ebene 9 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 위치와 크기를 한 번에 정한다</source>
+        <translation>Position und Größe von Ebene 9 auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 너비를 정한다</source>
+        <translation>Breite von Ebene 9 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 왼쪽 위치를 정한다</source>
+        <translation>Linke Position von Ebene 9 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 위쪽 위치를 정한다</source>
+        <translation>Obere Position von Ebene 9 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 확대 배율을 정한다</source>
+        <translation>Zoom von Ebene 9 festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 레이어를 움직이며 바꾼다</source>
+        <translation>Ebene des Eingangs mit Bewegung wechseln</translation>
+    </message>
+    <message>
+        <source>레이어 번호와 입력을 쉼표로: 1,Camera,D</source>
+        <translation>Ebenennummer und Eingang durch Komma getrennt: 1,Camera,D</translation>
+    </message>
+    <message>
+        <source>동적 레이어에 입력을 넣는다</source>
+        <translation>Eingang in die dynamische Ebene legen</translation>
+    </message>
+    <message>
+        <source>넣을 입력</source>
+        <translation>Einzusetzender Eingang</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 잘라내기를 한 번에 정한다</source>
+        <translation>Zuschnitt der dynamischen Ebene auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 왼쪽 잘라내기를 정한다</source>
+        <translation>Linken Zuschnitt der dynamischen Ebene festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 오른쪽 잘라내기를 정한다</source>
+        <translation>Rechten Zuschnitt der dynamischen Ebene festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 위쪽 잘라내기를 정한다</source>
+        <translation>Oberen Zuschnitt der dynamischen Ebene festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 아래쪽 잘라내기를 정한다</source>
+        <translation>Unteren Zuschnitt der dynamischen Ebene festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 높이를 정한다</source>
+        <translation>Höhe der dynamischen Ebene festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 가로 위치를 정한다</source>
+        <translation>Horizontale Position der dynamischen Ebene festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 세로 위치를 정한다</source>
+        <translation>Vertikale Position der dynamischen Ebene festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 위치와 크기를 한 번에 정한다</source>
+        <translation>Position und Größe der dynamischen Ebene auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 너비를 정한다</source>
+        <translation>Breite der dynamischen Ebene festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 왼쪽 위치를 정한다</source>
+        <translation>Linke Position der dynamischen Ebene festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 위쪽 위치를 정한다</source>
+        <translation>Obere Position der dynamischen Ebene festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 확대 배율을 정한다</source>
+        <translation>Zoom der dynamischen Ebene festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 가로 위치를 정한다</source>
+        <translation>Horizontale Position des Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 세로 위치를 정한다</source>
+        <translation>Vertikale Position des Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>사진 입력의 넘김 효과를 정한다</source>
+        <translation>Übergangseffekt eines Foto-Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>효과 이름</source>
+        <translation>Effektname</translation>
+    </message>
+    <message>
+        <source>사진 입력의 넘김 효과 시간을 정한다</source>
+        <translation>Übergangsdauer eines Foto-Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>사진 입력이 다음 사진으로 넘어가는 간격을 정한다</source>
+        <translation>Intervall bis zum nächsten Foto eines Foto-Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>간격 (초)</source>
+        <translation>Intervall (s)</translation>
+    </message>
+    <message>
+        <source>재생 위치를 옮긴다</source>
+        <translation>Wiedergabeposition verschieben</translation>
+    </message>
+    <message>
+        <source>위치 (밀리초)</source>
+        <translation>Position (ms)</translation>
+    </message>
+    <message>
+        <source>재생 속도를 정한다</source>
+        <translation>Wiedergabegeschwindigkeit festlegen</translation>
+    </message>
+    <message>
+        <source>배속 (1이 보통)</source>
+        <translation>Geschwindigkeitsfaktor (1 = normal)</translation>
+    </message>
+    <message>
+        <source>느린 재생 속도를 정한다</source>
+        <translation>Zeitlupengeschwindigkeit festlegen</translation>
+    </message>
+    <message>
+        <source>배속 0.1-1</source>
+        <translation>Geschwindigkeitsfaktor 0,1-1</translation>
+    </message>
+    <message>
+        <source>입력의 확대 배율을 정한다</source>
+        <translation>Zoom des Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>입력의 선명하게 하기를 끈다</source>
+        <translation>Schärfung des Eingangs ausschalten</translation>
+    </message>
+    <message>
+        <source>입력의 선명하게 하기를 켠다</source>
+        <translation>Schärfung des Eingangs einschalten</translation>
+    </message>
+    <message>
+        <source>입력의 두 레이어를 움직이며 맞바꾼다</source>
+        <translation>Zwei Ebenen des Eingangs mit Bewegung tauschen</translation>
+    </message>
+    <message>
+        <source>맞바꿀 레이어 번호를 쉼표로: 1,2,D</source>
+        <translation>Zu tauschende Ebenennummern durch Komma getrennt: 1,2,D</translation>
+    </message>
+    <message>
+        <source>영상 통화에 보낼 소리를 정한다</source>
+        <translation>Ton für den Videoanruf festlegen</translation>
+    </message>
+    <message>
+        <source>소리 원본 (Master, BusA …)</source>
+        <translation>Tonquelle (Master, BusA …)</translation>
+    </message>
+    <message>
+        <source>영상 통화에 연결한다</source>
+        <translation>Videoanruf verbinden</translation>
+    </message>
+    <message>
+        <source>영상 통화에 다시 연결한다</source>
+        <translation>Videoanruf erneut verbinden</translation>
+    </message>
+    <message>
+        <source>영상 통화에 보낼 화면을 정한다</source>
+        <translation>Bild für den Videoanruf festlegen</translation>
+    </message>
+    <message>
+        <source>화면 원본 (Output, Preview …)</source>
+        <translation>Bildquelle (Output, Preview …)</translation>
+    </message>
+    <message>
+        <source>영상 지연 입력의 녹화를 시작한다</source>
+        <translation>Aufnahme eines Videoverzögerungs-Eingangs starten</translation>
+    </message>
+    <message>
+        <source>영상 지연 입력의 녹화를 시작하거나 멈춘다</source>
+        <translation>Aufnahme eines Videoverzögerungs-Eingangs starten oder stoppen</translation>
+    </message>
+    <message>
+        <source>영상 지연 입력의 녹화를 멈춘다</source>
+        <translation>Aufnahme eines Videoverzögerungs-Eingangs stoppen</translation>
+    </message>
+    <message>
+        <source>입력의 재생이 끝날 때까지 기다린다</source>
+        <translation>Warten, bis der Eingang zu Ende gespielt hat</translation>
+    </message>
+    <message>
+        <source>화상 회의에 들어간다</source>
+        <translation>Videokonferenz beitreten</translation>
+    </message>
+    <message>
+        <source>회의 번호와 암호를 쉼표로</source>
+        <translation>Meeting-Nummer und Passwort durch Komma getrennt</translation>
+    </message>
+    <message>
+        <source>화상 회의에서 내 소리를 끈다</source>
+        <translation>Mich in der Videokonferenz stumm schalten</translation>
+    </message>
+    <message>
+        <source>화상 회의 참가자를 이름으로 고른다</source>
+        <translation>Konferenzteilnehmer nach Namen wählen</translation>
+    </message>
+    <message>
+        <source>참가자 이름</source>
+        <translation>Teilnehmername</translation>
+    </message>
+    <message>
+        <source>화상 회의에서 내 소리를 켠다</source>
+        <translation>Meine Stummschaltung in der Videokonferenz aufheben</translation>
+    </message>
+    <message>
+        <source>멀티뷰 레이어의 순서를 바꾼다</source>
+        <translation>Reihenfolge der Multiview-Ebenen ändern</translation>
+    </message>
+    <message>
+        <source>입력의 멀티뷰 레이어를 켜거나 끈다</source>
+        <translation>Multiview-Ebene des Eingangs ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>입력의 멀티뷰 레이어를 끈다</source>
+        <translation>Multiview-Ebene des Eingangs ausschalten</translation>
+    </message>
+    <message>
+        <source>입력의 멀티뷰 레이어를 켠다</source>
+        <translation>Multiview-Ebene des Eingangs einschalten</translation>
+    </message>
+    <message>
+        <source>오버레이 1에 입력을 올리거나 내린다</source>
+        <translation>Eingang auf Overlay 1 ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 1에 입력을 올린다</source>
+        <translation>Eingang auf Overlay 1 einblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 1에 마지막 입력을 다시 올린다</source>
+        <translation>Letzten Eingang erneut auf Overlay 1 einblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 1을 전환 없이 끈다</source>
+        <translation>Overlay 1 ohne Übergang ausschalten</translation>
+    </message>
+    <message>
+        <source>오버레이 1에서 입력을 내린다</source>
+        <translation>Eingang von Overlay 1 ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 1의 입력을 전체 화면으로 키운다</source>
+        <translation>Eingang von Overlay 1 auf Vollbild vergrößern</translation>
+    </message>
+    <message>
+        <source>오버레이 2에 입력을 올리거나 내린다</source>
+        <translation>Eingang auf Overlay 2 ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 2에 입력을 올린다</source>
+        <translation>Eingang auf Overlay 2 einblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 2에 마지막 입력을 다시 올린다</source>
+        <translation>Letzten Eingang erneut auf Overlay 2 einblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 2을 전환 없이 끈다</source>
+        <translation>Overlay 2 ohne Übergang ausschalten</translation>
+    </message>
+    <message>
+        <source>오버레이 2에서 입력을 내린다</source>
+        <translation>Eingang von Overlay 2 ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 2의 입력을 전체 화면으로 키운다</source>
+        <translation>Eingang von Overlay 2 auf Vollbild vergrößern</translation>
+    </message>
+    <message>
+        <source>오버레이 3에 입력을 올리거나 내린다</source>
+        <translation>Eingang auf Overlay 3 ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 3에 입력을 올린다</source>
+        <translation>Eingang auf Overlay 3 einblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 3에 마지막 입력을 다시 올린다</source>
+        <translation>Letzten Eingang erneut auf Overlay 3 einblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 3을 전환 없이 끈다</source>
+        <translation>Overlay 3 ohne Übergang ausschalten</translation>
+    </message>
+    <message>
+        <source>오버레이 3에서 입력을 내린다</source>
+        <translation>Eingang von Overlay 3 ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 3의 입력을 전체 화면으로 키운다</source>
+        <translation>Eingang von Overlay 3 auf Vollbild vergrößern</translation>
+    </message>
+    <message>
+        <source>오버레이 4에 입력을 올리거나 내린다</source>
+        <translation>Eingang auf Overlay 4 ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 4에 입력을 올린다</source>
+        <translation>Eingang auf Overlay 4 einblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 4에 마지막 입력을 다시 올린다</source>
+        <translation>Letzten Eingang erneut auf Overlay 4 einblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 4을 전환 없이 끈다</source>
+        <translation>Overlay 4 ohne Übergang ausschalten</translation>
+    </message>
+    <message>
+        <source>오버레이 4에서 입력을 내린다</source>
+        <translation>Eingang von Overlay 4 ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 4의 입력을 전체 화면으로 키운다</source>
+        <translation>Eingang von Overlay 4 auf Vollbild vergrößern</translation>
+    </message>
+    <message>
+        <source>오버레이 5에 입력을 올리거나 내린다</source>
+        <translation>Eingang auf Overlay 5 ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 5에 입력을 올린다</source>
+        <translation>Eingang auf Overlay 5 einblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 5에 마지막 입력을 다시 올린다</source>
+        <translation>Letzten Eingang erneut auf Overlay 5 einblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 5을 전환 없이 끈다</source>
+        <translation>Overlay 5 ohne Übergang ausschalten</translation>
+    </message>
+    <message>
+        <source>오버레이 5에서 입력을 내린다</source>
+        <translation>Eingang von Overlay 5 ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 5의 입력을 전체 화면으로 키운다</source>
+        <translation>Eingang von Overlay 5 auf Vollbild vergrößern</translation>
+    </message>
+    <message>
+        <source>오버레이 6에 입력을 올리거나 내린다</source>
+        <translation>Eingang auf Overlay 6 ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 6에 입력을 올린다</source>
+        <translation>Eingang auf Overlay 6 einblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 6에 마지막 입력을 다시 올린다</source>
+        <translation>Letzten Eingang erneut auf Overlay 6 einblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 6을 전환 없이 끈다</source>
+        <translation>Overlay 6 ohne Übergang ausschalten</translation>
+    </message>
+    <message>
+        <source>오버레이 6에서 입력을 내린다</source>
+        <translation>Eingang von Overlay 6 ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 6의 입력을 전체 화면으로 키운다</source>
+        <translation>Eingang von Overlay 6 auf Vollbild vergrößern</translation>
+    </message>
+    <message>
+        <source>오버레이 7에 입력을 올리거나 내린다</source>
+        <translation>Eingang auf Overlay 7 ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 7에 입력을 올린다</source>
+        <translation>Eingang auf Overlay 7 einblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 7에 마지막 입력을 다시 올린다</source>
+        <translation>Letzten Eingang erneut auf Overlay 7 einblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 7을 전환 없이 끈다</source>
+        <translation>Overlay 7 ohne Übergang ausschalten</translation>
+    </message>
+    <message>
+        <source>오버레이 7에서 입력을 내린다</source>
+        <translation>Eingang von Overlay 7 ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 7의 입력을 전체 화면으로 키운다</source>
+        <translation>Eingang von Overlay 7 auf Vollbild vergrößern</translation>
+    </message>
+    <message>
+        <source>오버레이 8에 입력을 올리거나 내린다</source>
+        <translation>Eingang auf Overlay 8 ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 8에 입력을 올린다</source>
+        <translation>Eingang auf Overlay 8 einblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 8에 마지막 입력을 다시 올린다</source>
+        <translation>Letzten Eingang erneut auf Overlay 8 einblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 8을 전환 없이 끈다</source>
+        <translation>Overlay 8 ohne Übergang ausschalten</translation>
+    </message>
+    <message>
+        <source>오버레이 8에서 입력을 내린다</source>
+        <translation>Eingang von Overlay 8 ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 8의 입력을 전체 화면으로 키운다</source>
+        <translation>Eingang von Overlay 8 auf Vollbild vergrößern</translation>
+    </message>
+    <message>
+        <source>모든 오버레이를 끈다</source>
+        <translation>Alle Overlays ausschalten</translation>
+    </message>
+    <message>
+        <source>오버레이 1의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Eingang von Overlay 1 in der Vorschau ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 2의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Eingang von Overlay 2 in der Vorschau ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 3의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Eingang von Overlay 3 in der Vorschau ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 4의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Eingang von Overlay 4 in der Vorschau ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 5의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Eingang von Overlay 5 in der Vorschau ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 6의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Eingang von Overlay 6 in der Vorschau ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 7의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Eingang von Overlay 7 in der Vorschau ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>오버레이 8의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Eingang von Overlay 8 in der Vorschau ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>멀티뷰 레이어에 입력을 넣는다</source>
+        <translation>Eingang in eine Multiview-Ebene legen</translation>
+    </message>
+    <message>
+        <source>재생 목록의 다음 항목으로 넘어간다</source>
+        <translation>Zum nächsten Eintrag der Playlist wechseln</translation>
+    </message>
+    <message>
+        <source>재생 목록의 이전 항목으로 돌아간다</source>
+        <translation>Zum vorherigen Eintrag der Playlist zurückkehren</translation>
+    </message>
+    <message>
+        <source>재생 목록을 고른다</source>
+        <translation>Playlist wählen</translation>
+    </message>
+    <message>
+        <source>재생 목록 이름</source>
+        <translation>Name der Playlist</translation>
+    </message>
+    <message>
+        <source>재생 목록을 시작한다</source>
+        <translation>Playlist starten</translation>
+    </message>
+    <message>
+        <source>재생 목록을 멈춘다</source>
+        <translation>Playlist stoppen</translation>
+    </message>
+    <message>
+        <source>스크립트를 실행한다</source>
+        <translation>Skript ausführen</translation>
+    </message>
+    <message>
+        <source>스크립트 이름</source>
+        <translation>Skriptname</translation>
+    </message>
+    <message>
+        <source>주어진 스크립트 코드를 실행한다</source>
+        <translation>Angegebenen Skriptcode ausführen</translation>
+    </message>
+    <message>
+        <source>실행할 코드</source>
+        <translation>Auszuführender Code</translation>
+    </message>
+    <message>
+        <source>스크립트를 멈춘다</source>
+        <translation>Skript stoppen</translation>
+    </message>
+    <message>
+        <source>모든 스크립트를 멈춘다</source>
+        <translation>Alle Skripte stoppen</translation>
+    </message>
+    <message>
+        <source>코드로 실행한 스크립트를 멈춘다</source>
+        <translation>Aus Code gestartete Skripte stoppen</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>Replay-Kanal A auf Kamera 1 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>Replay-Kanal A auf Kamera 2 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>Replay-Kanal A auf Kamera 3 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>Replay-Kanal A auf Kamera 4 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>Replay-Kanal A auf Kamera 5 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>Replay-Kanal A auf Kamera 6 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>Replay-Kanal A auf Kamera 7 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>Replay-Kanal A auf Kamera 8 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>Replay-Kanal A auf Kamera 9 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>Replay-Kanal A auf Kamera 10 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>Replay-Kanal A auf Kamera 11 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>Replay-Kanal A auf Kamera 12 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>Replay-Kanal A auf Kamera 13 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>Replay-Kanal A auf Kamera 14 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>Replay-Kanal A auf Kamera 15 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>Replay-Kanal A auf Kamera 16 umschalten</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 설명 글 뒤에 글을 붙인다</source>
+        <translation>Text an die Beschreibung des letzten Ereignisses anhängen</translation>
+    </message>
+    <message>
+        <source>리플레이 채널: A, B 또는 생략 (선택된 채널)</source>
+        <translation>Replay-Kanal: A, B oder leer (gewählter Kanal)</translation>
+    </message>
+    <message>
+        <source>붙일 글</source>
+        <translation>Anzuhängender Text</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 설명 글 뒤에 글을 붙인다</source>
+        <translation>Text an eine Kamerabeschreibung des letzten Ereignisses anhängen</translation>
+    </message>
+    <message>
+        <source>카메라 번호와 글을 쉼표로</source>
+        <translation>Kameranummer und Text durch Komma getrennt</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 설명 글 뒤에 글을 붙인다</source>
+        <translation>Text an die Beschreibung des gewählten Ereignisses anhängen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 설명 글 뒤에 글을 붙인다</source>
+        <translation>Text an eine Kamerabeschreibung des gewählten Ereignisses anhängen</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>Replay-Kanal B auf Kamera 1 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>Replay-Kanal B auf Kamera 2 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>Replay-Kanal B auf Kamera 3 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>Replay-Kanal B auf Kamera 4 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>Replay-Kanal B auf Kamera 5 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>Replay-Kanal B auf Kamera 6 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>Replay-Kanal B auf Kamera 7 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>Replay-Kanal B auf Kamera 8 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>Replay-Kanal B auf Kamera 9 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>Replay-Kanal B auf Kamera 10 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>Replay-Kanal B auf Kamera 11 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>Replay-Kanal B auf Kamera 12 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>Replay-Kanal B auf Kamera 13 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>Replay-Kanal B auf Kamera 14 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>Replay-Kanal B auf Kamera 15 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>Replay-Kanal B auf Kamera 16 umschalten</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>Gewählten Replay-Kanal auf Kamera 1 umschalten</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>Gewählten Replay-Kanal auf Kamera 2 umschalten</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>Gewählten Replay-Kanal auf Kamera 3 umschalten</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>Gewählten Replay-Kanal auf Kamera 4 umschalten</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>Gewählten Replay-Kanal auf Kamera 5 umschalten</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>Gewählten Replay-Kanal auf Kamera 6 umschalten</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>Gewählten Replay-Kanal auf Kamera 7 umschalten</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>Gewählten Replay-Kanal auf Kamera 8 umschalten</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>Gewählten Replay-Kanal auf Kamera 9 umschalten</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>Gewählten Replay-Kanal auf Kamera 10 umschalten</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>Gewählten Replay-Kanal auf Kamera 11 umschalten</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>Gewählten Replay-Kanal auf Kamera 12 umschalten</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>Gewählten Replay-Kanal auf Kamera 13 umschalten</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>Gewählten Replay-Kanal auf Kamera 14 umschalten</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>Gewählten Replay-Kanal auf Kamera 15 umschalten</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>Gewählten Replay-Kanal auf Kamera 16 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>Replay-Kanal C auf Kamera 1 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>Replay-Kanal C auf Kamera 2 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>Replay-Kanal C auf Kamera 3 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>Replay-Kanal C auf Kamera 4 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>Replay-Kanal C auf Kamera 5 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>Replay-Kanal C auf Kamera 6 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>Replay-Kanal C auf Kamera 7 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>Replay-Kanal C auf Kamera 8 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>Replay-Kanal C auf Kamera 9 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>Replay-Kanal C auf Kamera 10 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>Replay-Kanal C auf Kamera 11 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>Replay-Kanal C auf Kamera 12 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>Replay-Kanal C auf Kamera 13 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>Replay-Kanal C auf Kamera 14 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>Replay-Kanal C auf Kamera 15 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>Replay-Kanal C auf Kamera 16 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 방향을 바꾼다</source>
+        <translation>Wiedergaberichtung des Replays umkehren</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 속도를 조금씩 바꾼다</source>
+        <translation>Replay-Geschwindigkeit schrittweise ändern</translation>
+    </message>
+    <message>
+        <source>바꿀 양 (-1에서 1)</source>
+        <translation>Änderungsbetrag (-1 bis 1)</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 다른 목록에 복사한다</source>
+        <translation>Letztes Ereignis in eine andere Liste kopieren</translation>
+    </message>
+    <message>
+        <source>대상 목록 번호</source>
+        <translation>Nummer der Zielliste</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 다른 목록에 복사한다</source>
+        <translation>Gewähltes Ereignis in eine andere Liste kopieren</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>Replay-Kanal D auf Kamera 1 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>Replay-Kanal D auf Kamera 2 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>Replay-Kanal D auf Kamera 3 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>Replay-Kanal D auf Kamera 4 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>Replay-Kanal D auf Kamera 5 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>Replay-Kanal D auf Kamera 6 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>Replay-Kanal D auf Kamera 7 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>Replay-Kanal D auf Kamera 8 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>Replay-Kanal D auf Kamera 9 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>Replay-Kanal D auf Kamera 10 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>Replay-Kanal D auf Kamera 11 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>Replay-Kanal D auf Kamera 12 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>Replay-Kanal D auf Kamera 13 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>Replay-Kanal D auf Kamera 14 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>Replay-Kanal D auf Kamera 15 umschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>Replay-Kanal D auf Kamera 16 umschalten</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 지운다</source>
+        <translation>Letztes Ereignis löschen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 지운다</source>
+        <translation>Gewähltes Ereignis löschen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 복제한다</source>
+        <translation>Letztes Ereignis duplizieren</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 복제한다</source>
+        <translation>Gewähltes Ereignis duplizieren</translation>
+    </message>
+    <message>
+        <source>목록의 모든 이벤트를 파일로 내보낸다</source>
+        <translation>Alle Ereignisse der Liste in Dateien exportieren</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 파일로 내보낸다</source>
+        <translation>Letztes Ereignis in eine Datei exportieren</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 파일로 내보낸다</source>
+        <translation>Gewähltes Ereignis in eine Datei exportieren</translation>
+    </message>
+    <message>
+        <source>리플레이를 빠르게 뒤로 돌린다</source>
+        <translation>Replay schnell zurückspulen</translation>
+    </message>
+    <message>
+        <source>배속</source>
+        <translation>Geschwindigkeitsfaktor</translation>
+    </message>
+    <message>
+        <source>리플레이를 빠르게 앞으로 돌린다</source>
+        <translation>Replay schnell vorspulen</translation>
+    </message>
+    <message>
+        <source>리플레이를 프레임 단위로 건너뛴다</source>
+        <translation>Replay bildweise springen</translation>
+    </message>
+    <message>
+        <source>건너뛸 프레임 수 (음수면 뒤로)</source>
+        <translation>Anzahl Bilder (negativ: rückwärts)</translation>
+    </message>
+    <message>
+        <source>가속하며 빠르게 프레임을 건너뛴다</source>
+        <translation>Bilder mit schneller Beschleunigung springen</translation>
+    </message>
+    <message>
+        <source>가속하며 보통으로 프레임을 건너뛴다</source>
+        <translation>Bilder mit normaler Beschleunigung springen</translation>
+    </message>
+    <message>
+        <source>가속하며 느리게 프레임을 건너뛴다</source>
+        <translation>Bilder mit langsamer Beschleunigung springen</translation>
+    </message>
+    <message>
+        <source>빠른 프레임 건너뛰기를 끈다</source>
+        <translation>Schnelles Bildspringen ausschalten</translation>
+    </message>
+    <message>
+        <source>빠른 프레임 건너뛰기를 켠다</source>
+        <translation>Schnelles Bildspringen einschalten</translation>
+    </message>
+    <message>
+        <source>리플레이를 지금 녹화 중인 자리로 옮긴다</source>
+        <translation>Replay an die aktuelle Aufnahmestelle setzen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 시작 지점으로 옮긴다</source>
+        <translation>Zum Startpunkt des gewählten Ereignisses springen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 끝 지점으로 옮긴다</source>
+        <translation>Zum Endpunkt des gewählten Ereignisses springen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트에서 카메라를 뺀다</source>
+        <translation>Kamera aus dem letzten Ereignis entfernen</translation>
+    </message>
+    <message>
+        <source>카메라 번호</source>
+        <translation>Kameranummer</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트에 카메라를 넣는다</source>
+        <translation>Kamera zum letzten Ereignis hinzufügen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 한 카메라만 쓰게 한다</source>
+        <translation>Letztes Ereignis nur eine Kamera nutzen lassen</translation>
+    </message>
+    <message>
+        <source>리플레이를 라이브 자리로 옮긴다</source>
+        <translation>Replay auf Live setzen</translation>
+    </message>
+    <message>
+        <source>리플레이를 라이브와 녹화본 사이에서 바꾼다</source>
+        <translation>Replay zwischen Live und Aufzeichnung umschalten</translation>
+    </message>
+    <message>
+        <source>표시 중인 시작 지점을 취소한다</source>
+        <translation>Gesetzten Startpunkt verwerfen</translation>
+    </message>
+    <message>
+        <source>지금 자리를 이벤트 시작 지점으로 표시한다</source>
+        <translation>Aktuelle Stelle als Startpunkt des Ereignisses markieren</translation>
+    </message>
+    <message>
+        <source>라이브 자리를 이벤트 시작 지점으로 표시한다</source>
+        <translation>Live-Stelle als Startpunkt des Ereignisses markieren</translation>
+    </message>
+    <message>
+        <source>지금 자리에서 앞의 시간만큼을 이벤트로 표시한다</source>
+        <translation>Zeitspanne vor der aktuellen Stelle als Ereignis markieren</translation>
+    </message>
+    <message>
+        <source>이벤트 길이 (초)</source>
+        <translation>Ereignislänge (s)</translation>
+    </message>
+    <message>
+        <source>라이브 자리에서 앞의 시간만큼을 이벤트로 표시한다</source>
+        <translation>Zeitspanne vor der Live-Stelle als Ereignis markieren</translation>
+    </message>
+    <message>
+        <source>라이브 자리부터 앞으로의 시간만큼을 이벤트로 표시한다</source>
+        <translation>Zeitspanne ab der Live-Stelle als Ereignis markieren</translation>
+    </message>
+    <message>
+        <source>녹화본 자리에서 앞의 시간만큼을 이벤트로 표시한다</source>
+        <translation>Zeitspanne vor der Aufzeichnungsstelle als Ereignis markieren</translation>
+    </message>
+    <message>
+        <source>녹화본 자리를 이벤트 시작 지점으로 표시한다</source>
+        <translation>Aufzeichnungsstelle als Startpunkt des Ereignisses markieren</translation>
+    </message>
+    <message>
+        <source>녹화본의 지금 자리를 이벤트 시작 지점으로 표시한다</source>
+        <translation>Aktuelle Stelle der Aufzeichnung als Startpunkt des Ereignisses markieren</translation>
+    </message>
+    <message>
+        <source>지금 자리를 이벤트 끝 지점으로 표시해 이벤트를 만든다</source>
+        <translation>Aktuelle Stelle als Endpunkt markieren und Ereignis erstellen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 다른 목록으로 옮긴다</source>
+        <translation>Letztes Ereignis in eine andere Liste verschieben</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 다른 목록으로 옮긴다</source>
+        <translation>Gewähltes Ereignis in eine andere Liste verschieben</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 목록에서 아래로 옮긴다</source>
+        <translation>Gewähltes Ereignis in der Liste nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 목록에서 위로 옮긴다</source>
+        <translation>Gewähltes Ereignis in der Liste nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 시작 지점을 옮긴다</source>
+        <translation>Startpunkt des gewählten Ereignisses verschieben</translation>
+    </message>
+    <message>
+        <source>옮길 프레임 수</source>
+        <translation>Anzahl zu verschiebender Bilder</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 끝 지점을 옮긴다</source>
+        <translation>Endpunkt des gewählten Ereignisses verschieben</translation>
+    </message>
+    <message>
+        <source>리플레이 재생을 멈춘다</source>
+        <translation>Replay-Wiedergabe anhalten</translation>
+    </message>
+    <message>
+        <source>리플레이를 재생한다</source>
+        <translation>Replay abspielen</translation>
+    </message>
+    <message>
+        <source>목록의 모든 이벤트를 차례로 재생한다</source>
+        <translation>Alle Ereignisse der Liste nacheinander abspielen</translation>
+    </message>
+    <message>
+        <source>목록의 모든 이벤트를 재생하며 송출로 전환한다</source>
+        <translation>Alle Ereignisse der Liste abspielen und ins Programm überblenden</translation>
+    </message>
+    <message>
+        <source>리플레이를 뒤로 재생한다</source>
+        <translation>Replay rückwärts abspielen</translation>
+    </message>
+    <message>
+        <source>이벤트를 번호로 재생한다</source>
+        <translation>Ereignis nach Nummer abspielen</translation>
+    </message>
+    <message>
+        <source>이벤트 번호</source>
+        <translation>Ereignisnummer</translation>
+    </message>
+    <message>
+        <source>이벤트 번호들을 차례로 재생한다</source>
+        <translation>Ereignisse nach Nummern nacheinander abspielen</translation>
+    </message>
+    <message>
+        <source>이벤트 번호를 쉼표로</source>
+        <translation>Ereignisnummern durch Komma getrennt</translation>
+    </message>
+    <message>
+        <source>이벤트 번호들을 재생하며 송출로 전환한다</source>
+        <translation>Ereignisse nach Nummern abspielen und ins Programm überblenden</translation>
+    </message>
+    <message>
+        <source>이벤트를 번호로 재생하며 송출로 전환한다</source>
+        <translation>Ereignis nach Nummer abspielen und ins Programm überblenden</translation>
+    </message>
+    <message>
+        <source>리플레이를 앞으로 재생한다</source>
+        <translation>Replay vorwärts abspielen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 재생한다</source>
+        <translation>Letztes Ereignis abspielen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 재생하며 송출로 전환한다</source>
+        <translation>Letztes Ereignis abspielen und ins Programm überblenden</translation>
+    </message>
+    <message>
+        <source>다음 이벤트를 재생한다</source>
+        <translation>Nächstes Ereignis abspielen</translation>
+    </message>
+    <message>
+        <source>리플레이를 재생하거나 멈춘다</source>
+        <translation>Replay abspielen oder anhalten</translation>
+    </message>
+    <message>
+        <source>이전 이벤트를 재생한다</source>
+        <translation>Vorheriges Ereignis abspielen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 재생한다</source>
+        <translation>Gewähltes Ereignis abspielen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 재생하며 송출로 전환한다</source>
+        <translation>Gewähltes Ereignis abspielen und ins Programm überblenden</translation>
+    </message>
+    <message>
+        <source>리플레이 4분할 보기를 끈다</source>
+        <translation>Replay-Viereransicht ausschalten</translation>
+    </message>
+    <message>
+        <source>리플레이 4분할 보기를 켠다</source>
+        <translation>Replay-Viereransicht einschalten</translation>
+    </message>
+    <message>
+        <source>리플레이를 녹화본 자리로 옮긴다</source>
+        <translation>Replay an die Aufzeichnungsstelle setzen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트 안에서 재생 위치를 옮긴다</source>
+        <translation>Wiedergabeposition im gewählten Ereignis verschieben</translation>
+    </message>
+    <message>
+        <source>옮길 양 (-1에서 1)</source>
+        <translation>Verschiebung (-1 bis 1)</translation>
+    </message>
+    <message>
+        <source>목록의 모든 이벤트를 선택한다</source>
+        <translation>Alle Ereignisse der Liste auswählen</translation>
+    </message>
+    <message>
+        <source>리플레이 채널 A를 고른다</source>
+        <translation>Replay-Kanal A wählen</translation>
+    </message>
+    <message>
+        <source>리플레이 채널 A와 B를 함께 고른다</source>
+        <translation>Replay-Kanäle A und B gemeinsam wählen</translation>
+    </message>
+    <message>
+        <source>리플레이 채널 B를 고른다</source>
+        <translation>Replay-Kanal B wählen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트에서 카메라를 뺀다</source>
+        <translation>Kamera aus dem gewählten Ereignis entfernen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트에 카메라를 넣는다</source>
+        <translation>Kamera zum gewählten Ereignis hinzufügen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 한 카메라만 쓰게 한다</source>
+        <translation>Gewähltes Ereignis nur eine Kamera nutzen lassen</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 1을 고른다</source>
+        <translation>Replay-Ereignisliste 1 wählen</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 2을 고른다</source>
+        <translation>Replay-Ereignisliste 2 wählen</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 3을 고른다</source>
+        <translation>Replay-Ereignisliste 3 wählen</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 4을 고른다</source>
+        <translation>Replay-Ereignisliste 4 wählen</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 5을 고른다</source>
+        <translation>Replay-Ereignisliste 5 wählen</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 6을 고른다</source>
+        <translation>Replay-Ereignisliste 6 wählen</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 7을 고른다</source>
+        <translation>Replay-Ereignisliste 7 wählen</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 8을 고른다</source>
+        <translation>Replay-Ereignisliste 8 wählen</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 9을 고른다</source>
+        <translation>Replay-Ereignisliste 9 wählen</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 10을 고른다</source>
+        <translation>Replay-Ereignisliste 10 wählen</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 11을 고른다</source>
+        <translation>Replay-Ereignisliste 11 wählen</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 12을 고른다</source>
+        <translation>Replay-Ereignisliste 12 wählen</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 13을 고른다</source>
+        <translation>Replay-Ereignisliste 13 wählen</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 14을 고른다</source>
+        <translation>Replay-Ereignisliste 14 wählen</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 15을 고른다</source>
+        <translation>Replay-Ereignisliste 15 wählen</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 16을 고른다</source>
+        <translation>Replay-Ereignisliste 16 wählen</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 17을 고른다</source>
+        <translation>Replay-Ereignisliste 17 wählen</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 18을 고른다</source>
+        <translation>Replay-Ereignisliste 18 wählen</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 19을 고른다</source>
+        <translation>Replay-Ereignisliste 19 wählen</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 20을 고른다</source>
+        <translation>Replay-Ereignisliste 20 wählen</translation>
+    </message>
+    <message>
+        <source>이벤트를 번호로 선택한다</source>
+        <translation>Ereignis nach Nummer auswählen</translation>
+    </message>
+    <message>
+        <source>첫 이벤트를 선택한다</source>
+        <translation>Erstes Ereignis auswählen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 선택한다</source>
+        <translation>Letztes Ereignis auswählen</translation>
+    </message>
+    <message>
+        <source>다음 이벤트를 선택한다</source>
+        <translation>Nächstes Ereignis auswählen</translation>
+    </message>
+    <message>
+        <source>이전 이벤트를 선택한다</source>
+        <translation>Vorheriges Ereignis auswählen</translation>
+    </message>
+    <message>
+        <source>리플레이 소리를 낼 카메라를 정한다</source>
+        <translation>Kamera für den Replay-Ton festlegen</translation>
+    </message>
+    <message>
+        <source>카메라 번호 또는 None</source>
+        <translation>Kameranummer oder None</translation>
+    </message>
+    <message>
+        <source>채널 B를 채널 A의 시간으로 맞춘다</source>
+        <translation>Kanal B auf die Zeit von Kanal A setzen</translation>
+    </message>
+    <message>
+        <source>채널 B를 채널 A의 시간과 카메라로 맞춘다</source>
+        <translation>Kanal B auf Zeit und Kamera von Kanal A setzen</translation>
+    </message>
+    <message>
+        <source>채널 A를 채널 B의 시간으로 맞춘다</source>
+        <translation>Kanal A auf die Zeit von Kanal B setzen</translation>
+    </message>
+    <message>
+        <source>채널 A를 채널 B의 시간과 카메라로 맞춘다</source>
+        <translation>Kanal A auf Zeit und Kamera von Kanal B setzen</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 방향을 뒤로 정한다</source>
+        <translation>Replay-Wiedergaberichtung auf rückwärts setzen</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 방향을 앞으로 정한다</source>
+        <translation>Replay-Wiedergaberichtung auf vorwärts setzen</translation>
+    </message>
+    <message>
+        <source>이벤트의 카메라를 번호로 정한다</source>
+        <translation>Kameras eines Ereignisses nach Nummer festlegen</translation>
+    </message>
+    <message>
+        <source>이벤트 번호와 카메라 번호들을 쉼표로</source>
+        <translation>Ereignisnummer und Kameranummern durch Komma getrennt</translation>
+    </message>
+    <message>
+        <source>이벤트의 카메라 설명 글을 번호로 정한다</source>
+        <translation>Kamerabeschreibung eines Ereignisses nach Nummer festlegen</translation>
+    </message>
+    <message>
+        <source>이벤트 번호, 카메라 번호와 글을 쉼표로</source>
+        <translation>Ereignisnummer, Kameranummer und Text durch Komma getrennt</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 설명 글을 정한다</source>
+        <translation>Beschreibung des letzten Ereignisses festlegen</translation>
+    </message>
+    <message>
+        <source>설명 글</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 설명 글을 정한다</source>
+        <translation>Kamerabeschreibung des letzten Ereignisses festlegen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 설명 글을 정한다</source>
+        <translation>Beschreibung des gewählten Ereignisses festlegen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 설명 글을 정한다</source>
+        <translation>Kamerabeschreibung des gewählten Ereignisses festlegen</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 속도를 정한다</source>
+        <translation>Replay-Geschwindigkeit festlegen</translation>
+    </message>
+    <message>
+        <source>배속 0-2</source>
+        <translation>Geschwindigkeitsfaktor 0-2</translation>
+    </message>
+    <message>
+        <source>리플레이를 시각으로 옮긴다</source>
+        <translation>Replay auf eine Uhrzeit setzen</translation>
+    </message>
+    <message>
+        <source>시각 (hh:mm:ss)</source>
+        <translation>Uhrzeit (hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>리플레이 창을 보이거나 숨긴다</source>
+        <translation>Replay-Fenster ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>리플레이 녹화를 시작한다</source>
+        <translation>Replay-Aufnahme starten</translation>
+    </message>
+    <message>
+        <source>리플레이 녹화를 시작하거나 멈춘다</source>
+        <translation>Replay-Aufnahme starten oder stoppen</translation>
+    </message>
+    <message>
+        <source>이벤트 재생을 멈춘다</source>
+        <translation>Ereigniswiedergabe stoppen</translation>
+    </message>
+    <message>
+        <source>리플레이 녹화를 멈춘다</source>
+        <translation>Replay-Aufnahme stoppen</translation>
+    </message>
+    <message>
+        <source>리플레이 채널 A와 B를 맞바꾼다</source>
+        <translation>Replay-Kanäle A und B tauschen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 1번을 넣거나 뺀다</source>
+        <translation>Kamera 1 im letzten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 2번을 넣거나 뺀다</source>
+        <translation>Kamera 2 im letzten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 3번을 넣거나 뺀다</source>
+        <translation>Kamera 3 im letzten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 4번을 넣거나 뺀다</source>
+        <translation>Kamera 4 im letzten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 5번을 넣거나 뺀다</source>
+        <translation>Kamera 5 im letzten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 6번을 넣거나 뺀다</source>
+        <translation>Kamera 6 im letzten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 7번을 넣거나 뺀다</source>
+        <translation>Kamera 7 im letzten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 8번을 넣거나 뺀다</source>
+        <translation>Kamera 8 im letzten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 9번을 넣거나 뺀다</source>
+        <translation>Kamera 9 im letzten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 10번을 넣거나 뺀다</source>
+        <translation>Kamera 10 im letzten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 11번을 넣거나 뺀다</source>
+        <translation>Kamera 11 im letzten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 12번을 넣거나 뺀다</source>
+        <translation>Kamera 12 im letzten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 13번을 넣거나 뺀다</source>
+        <translation>Kamera 13 im letzten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 14번을 넣거나 뺀다</source>
+        <translation>Kamera 14 im letzten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 15번을 넣거나 뺀다</source>
+        <translation>Kamera 15 im letzten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 16번을 넣거나 뺀다</source>
+        <translation>Kamera 16 im letzten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>리플레이 4분할 보기를 켜거나 끈다</source>
+        <translation>Replay-Viereransicht ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 1번을 넣거나 뺀다</source>
+        <translation>Kamera 1 im gewählten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 2번을 넣거나 뺀다</source>
+        <translation>Kamera 2 im gewählten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 3번을 넣거나 뺀다</source>
+        <translation>Kamera 3 im gewählten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 4번을 넣거나 뺀다</source>
+        <translation>Kamera 4 im gewählten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 5번을 넣거나 뺀다</source>
+        <translation>Kamera 5 im gewählten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 6번을 넣거나 뺀다</source>
+        <translation>Kamera 6 im gewählten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 7번을 넣거나 뺀다</source>
+        <translation>Kamera 7 im gewählten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 8번을 넣거나 뺀다</source>
+        <translation>Kamera 8 im gewählten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 9번을 넣거나 뺀다</source>
+        <translation>Kamera 9 im gewählten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 10번을 넣거나 뺀다</source>
+        <translation>Kamera 10 im gewählten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 11번을 넣거나 뺀다</source>
+        <translation>Kamera 11 im gewählten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 12번을 넣거나 뺀다</source>
+        <translation>Kamera 12 im gewählten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 13번을 넣거나 뺀다</source>
+        <translation>Kamera 13 im gewählten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 14번을 넣거나 뺀다</source>
+        <translation>Kamera 14 im gewählten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 15번을 넣거나 뺀다</source>
+        <translation>Kamera 15 im gewählten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 16번을 넣거나 뺀다</source>
+        <translation>Kamera 16 im gewählten Ereignis hinzufügen/entfernen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 시작 지점을 지금 자리로 바꾼다</source>
+        <translation>Startpunkt des gewählten Ereignisses auf die aktuelle Stelle setzen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 끝 지점을 지금 자리로 바꾼다</source>
+        <translation>Endpunkt des gewählten Ereignisses auf die aktuelle Stelle setzen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 재생 속도를 지금 속도로 바꾼다</source>
+        <translation>Geschwindigkeit des gewählten Ereignisses auf die aktuelle setzen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 재생 속도를 기본값으로 되돌린다</source>
+        <translation>Geschwindigkeit des gewählten Ereignisses auf den Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 재생 속도를 주어진 값으로 바꾼다</source>
+        <translation>Geschwindigkeit des gewählten Ereignisses auf den angegebenen Wert setzen</translation>
+    </message>
+    <message>
+        <source>NDI 원본에 명령을 보낸다</source>
+        <translation>Befehl an eine NDI-Quelle senden</translation>
+    </message>
+    <message>
+        <source>보낼 명령 글</source>
+        <translation>Zu sendender Befehlstext</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 원본을 목록 번호로 고른다</source>
+        <translation>Quelle eines NDI-Eingangs nach Listennummer wählen</translation>
+    </message>
+    <message>
+        <source>원본 번호 (0부터)</source>
+        <translation>Quellennummer (ab 0)</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 원본을 이름으로 고른다</source>
+        <translation>Quelle eines NDI-Eingangs nach Namen wählen</translation>
+    </message>
+    <message>
+        <source>원본 이름</source>
+        <translation>Quellenname</translation>
+    </message>
+    <message>
+        <source>NDI 원본의 녹화를 시작한다</source>
+        <translation>Aufnahme einer NDI-Quelle starten</translation>
+    </message>
+    <message>
+        <source>NDI 원본의 녹화를 멈춘다</source>
+        <translation>Aufnahme einer NDI-Quelle stoppen</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 소리 받기를 정한다</source>
+        <translation>Tonempfang eines NDI-Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>True 또는 False</source>
+        <translation>True oder False</translation>
+    </message>
+    <message>
+        <source>NDI 입력을 소리만 받게 정한다</source>
+        <translation>NDI-Eingang nur Ton empfangen lassen</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 낮은 대역폭 받기를 정한다</source>
+        <translation>Empfang mit geringer Bandbreite eines NDI-Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 낮은 지연 받기를 정한다</source>
+        <translation>Empfang mit geringer Latenz eines NDI-Eingangs festlegen</translation>
+    </message>
+    <message>
+        <source>OMT 입력의 미리보기 화질 받기를 끈다</source>
+        <translation>Empfang in Vorschauqualität eines OMT-Eingangs ausschalten</translation>
+    </message>
+    <message>
+        <source>OMT 입력의 미리보기 화질 받기를 켠다</source>
+        <translation>Empfang in Vorschauqualität eines OMT-Eingangs einschalten</translation>
+    </message>
+    <message>
+        <source>OMT 입력의 원본을 목록 번호로 고른다</source>
+        <translation>Quelle eines OMT-Eingangs nach Listennummer wählen</translation>
+    </message>
+    <message>
+        <source>OMT 입력의 원본을 이름으로 고른다</source>
+        <translation>Quelle eines OMT-Eingangs nach Namen wählen</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 지금 자리로 가상 입력을 만든다</source>
+        <translation>Virtuellen Eingang an der aktuellen Position der PTZ-Kamera erstellen</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 자동 초점을 켠다</source>
+        <translation>Autofokus der PTZ-Kamera einschalten</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 초점을 멀리 옮긴다</source>
+        <translation>Fokus der PTZ-Kamera in die Ferne verschieben</translation>
+    </message>
+    <message>
+        <source>속도 0-1</source>
+        <translation>Geschwindigkeit 0-1</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 초점을 손으로 맞추게 한다</source>
+        <translation>PTZ-Kamera auf manuellen Fokus stellen</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 초점을 가까이 옮긴다</source>
+        <translation>Fokus der PTZ-Kamera in die Nähe verschieben</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 초점 옮기기를 멈춘다</source>
+        <translation>Fokusbewegung der PTZ-Kamera stoppen</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 처음 자리로 돌린다</source>
+        <translation>PTZ-Kamera in die Ausgangsposition fahren</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 아래로 움직인다</source>
+        <translation>PTZ-Kamera nach unten bewegen</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 왼쪽 아래로 움직인다</source>
+        <translation>PTZ-Kamera nach links unten bewegen</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 오른쪽 아래로 움직인다</source>
+        <translation>PTZ-Kamera nach rechts unten bewegen</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 왼쪽으로 움직인다</source>
+        <translation>PTZ-Kamera nach links bewegen</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 오른쪽으로 움직인다</source>
+        <translation>PTZ-Kamera nach rechts bewegen</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 움직임을 멈춘다</source>
+        <translation>Bewegung der PTZ-Kamera stoppen</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 가상 입력의 자리로 옮긴다</source>
+        <translation>PTZ-Kamera an die Position eines virtuellen Eingangs fahren</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 번호로 고른 가상 입력의 자리로 옮긴다</source>
+        <translation>PTZ-Kamera an die Position eines nach Nummer gewählten virtuellen Eingangs fahren</translation>
+    </message>
+    <message>
+        <source>가상 입력 번호 (1부터)</source>
+        <translation>Nummer des virtuellen Eingangs (ab 1)</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 위로 움직인다</source>
+        <translation>PTZ-Kamera nach oben bewegen</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 왼쪽 위로 움직인다</source>
+        <translation>PTZ-Kamera nach links oben bewegen</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 오른쪽 위로 움직인다</source>
+        <translation>PTZ-Kamera nach rechts oben bewegen</translation>
+    </message>
+    <message>
+        <source>가상 입력의 자리를 PTZ 카메라의 지금 자리로 바꾼다</source>
+        <translation>Position des virtuellen Eingangs auf die aktuelle der PTZ-Kamera setzen</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 확대한다</source>
+        <translation>PTZ-Kamera einzoomen</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 축소한다</source>
+        <translation>PTZ-Kamera auszoomen</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 확대·축소를 멈춘다</source>
+        <translation>Zoom der PTZ-Kamera stoppen</translation>
+    </message>
+    <message>
+        <source>마지막으로 연 프리셋을 다시 연다</source>
+        <translation>Zuletzt geöffnete Voreinstellung erneut öffnen</translation>
+    </message>
+    <message>
+        <source>프리셋 파일을 연다</source>
+        <translation>Voreinstellungsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>프리셋 파일 경로</source>
+        <translation>Pfad der Voreinstellungsdatei</translation>
+    </message>
+    <message>
+        <source>지금 제작을 프리셋 파일로 저장한다</source>
+        <translation>Aktuelle Produktion als Voreinstellungsdatei speichern</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 자동 다음 줄 넘기기를 끈다</source>
+        <translation>Automatisches Weiterschalten der Zeilen einer Datenquelle ausschalten</translation>
+    </message>
+    <message>
+        <source>데이터 원본과 표 이름</source>
+        <translation>Datenquelle und Tabellenname</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 자동 다음 줄 넘기기를 켠다</source>
+        <translation>Automatisches Weiterschalten der Zeilen einer Datenquelle einschalten</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 자동 다음 줄 넘기기를 켜거나 끈다</source>
+        <translation>Automatisches Weiterschalten der Zeilen einer Datenquelle ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 다음 줄로 넘어간다</source>
+        <translation>Zur nächsten Zeile einer Datenquelle wechseln</translation>
+    </message>
+    <message>
+        <source>데이터 원본 읽기를 멈춘다</source>
+        <translation>Lesen einer Datenquelle stoppen</translation>
+    </message>
+    <message>
+        <source>데이터 원본 이름</source>
+        <translation>Name der Datenquelle</translation>
+    </message>
+    <message>
+        <source>데이터 원본 읽기를 시작한다</source>
+        <translation>Lesen einer Datenquelle starten</translation>
+    </message>
+    <message>
+        <source>데이터 원본 읽기를 시작하거나 멈춘다</source>
+        <translation>Lesen einer Datenquelle starten oder stoppen</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 이전 줄로 돌아간다</source>
+        <translation>Zur vorherigen Zeile einer Datenquelle zurückkehren</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 줄을 번호로 고른다</source>
+        <translation>Zeile einer Datenquelle nach Nummer wählen</translation>
+    </message>
+    <message>
+        <source>데이터 원본, 표 이름과 줄 번호</source>
+        <translation>Datenquelle, Tabellenname und Zeilennummer</translation>
+    </message>
+    <message>
+        <source>웹 입력의 이전 페이지로 돌아간다</source>
+        <translation>Zur vorherigen Seite eines Web-Eingangs zurückkehren</translation>
+    </message>
+    <message>
+        <source>웹 입력의 다음 페이지로 간다</source>
+        <translation>Zur nächsten Seite eines Web-Eingangs wechseln</translation>
+    </message>
+    <message>
+        <source>웹 입력에 키보드 입력을 보내지 않는다</source>
+        <translation>Keine Tastatureingaben an einen Web-Eingang senden</translation>
+    </message>
+    <message>
+        <source>웹 입력에 키보드 입력을 보낸다</source>
+        <translation>Tastatureingaben an einen Web-Eingang senden</translation>
+    </message>
+    <message>
+        <source>웹 입력에 마우스 입력을 보내지 않는다</source>
+        <translation>Keine Mauseingaben an einen Web-Eingang senden</translation>
+    </message>
+    <message>
+        <source>웹 입력에 마우스 입력을 보낸다</source>
+        <translation>Mauseingaben an einen Web-Eingang senden</translation>
+    </message>
+    <message>
+        <source>웹 입력의 주소를 바꾼다</source>
+        <translation>Adresse eines Web-Eingangs ändern</translation>
+    </message>
+    <message>
+        <source>새 주소</source>
+        <translation>Neue Adresse</translation>
+    </message>
+    <message>
+        <source>웹 입력을 다시 읽는다</source>
+        <translation>Web-Eingang neu laden</translation>
+    </message>
+    <message>
+        <source>다음 댓글로 넘어간다</source>
+        <translation>Zum nächsten Kommentar wechseln</translation>
+    </message>
+    <message>
+        <source>이전 댓글로 돌아간다</source>
+        <translation>Zum vorherigen Kommentar zurückkehren</translation>
+    </message>
+    <message>
+        <source>댓글을 화면에 띄운다</source>
+        <translation>Kommentar auf dem Bild einblenden</translation>
+    </message>
+    <message>
+        <source>띄운 댓글을 내린다</source>
+        <translation>Eingeblendeten Kommentar ausblenden</translation>
+    </message>
+    <message>
+        <source>지금 댓글을 건너뛴다</source>
+        <translation>Aktuellen Kommentar überspringen</translation>
+    </message>
+    <message>
+        <source>댓글을 목록에서 숨긴다</source>
+        <translation>Kommentar in der Liste ausblenden</translation>
+    </message>
+    <message>
+        <source>댓글 번호</source>
+        <translation>Kommentarnummer</translation>
+    </message>
+    <message>
+        <source>숨긴 댓글을 다시 보인다</source>
+        <translation>Ausgeblendeten Kommentar wieder anzeigen</translation>
+    </message>
+    <message>
+        <source>댓글 거르기 낱말을 정한다</source>
+        <translation>Filterwörter für Kommentare festlegen</translation>
+    </message>
+    <message>
+        <source>거를 낱말</source>
+        <translation>Zu filternde Wörter</translation>
+    </message>
+    <message>
+        <source>댓글 표시 설정을 바꾼다</source>
+        <translation>Einstellungen der Kommentaranzeige ändern</translation>
+    </message>
+    <message>
+        <source>설정 이름과 값을 쉼표로</source>
+        <translation>Einstellungsname und Wert durch Komma getrennt</translation>
+    </message>
+    <message>
+        <source>그린 것을 모두 지운다</source>
+        <translation>Alle Zeichnungen löschen</translation>
+    </message>
+    <message>
+        <source>대상 그리기 입력 (생략하면 Preview, Output, 첫 번째 그리기 입력 순)</source>
+        <translation>Ziel-Zeicheneingang (ohne Angabe: Preview, Output, dann erster Zeicheneingang)</translation>
+    </message>
+    <message>
+        <source>마지막 획을 되돌린다</source>
+        <translation>Letzten Strich rückgängig machen</translation>
+    </message>
+    <message>
+        <source>되돌린 획을 다시 그린다</source>
+        <translation>Rückgängig gemachten Strich wiederherstellen</translation>
+    </message>
+    <message>
+        <source>그리기 도구를 바꾼다</source>
+        <translation>Zeichenwerkzeug wechseln</translation>
+    </message>
+    <message>
+        <source>도구 이름 (Pen, Highlighter, Arrow, Line, Rectangle, Ellipse, Eraser)</source>
+        <translation>Werkzeugname (Pen, Highlighter, Arrow, Line, Rectangle, Ellipse, Eraser)</translation>
+    </message>
+    <message>
+        <source>레이저 포인터를 켜거나 끈다</source>
+        <translation>Laserpointer ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>그리기 색을 바꾼다</source>
+        <translation>Zeichenfarbe ändern</translation>
+    </message>
+    <message>
+        <source>색: #RRGGBB, 팔레트 번호 1-9 또는 팔레트 이름</source>
+        <translation>Farbe: #RRGGBB, Palettennummer 1-9 oder Palettenname</translation>
+    </message>
+    <message>
+        <source>선 굵기를 바꾼다</source>
+        <translation>Linienstärke ändern</translation>
+    </message>
+    <message>
+        <source>굵기 (화소)</source>
+        <translation>Stärke (Pixel)</translation>
+    </message>
+    <message>
+        <source>그린 획이 사라지는 시간을 정한다</source>
+        <translation>Zeit bis zum Verschwinden der Striche festlegen</translation>
+    </message>
+    <message>
+        <source>시간 (초, 0이면 남긴다)</source>
+        <translation>Zeit (s, 0 = bleiben)</translation>
+    </message>
+    <message>
+        <source>배경 화면을 멈춘다</source>
+        <translation>Hintergrundbild einfrieren</translation>
+    </message>
+    <message>
+        <source>멈춘 배경 화면을 다시 움직인다</source>
+        <translation>Eingefrorenes Hintergrundbild fortsetzen</translation>
+    </message>
+    <message>
+        <source>배경 화면을 멈추거나 다시 움직인다</source>
+        <translation>Hintergrundbild einfrieren oder fortsetzen</translation>
+    </message>
+    <message>
+        <source>그리기 배경 입력을 바꾼다</source>
+        <translation>Hintergrundeingang der Zeichnung ändern</translation>
+    </message>
+    <message>
+        <source>배경 입력</source>
+        <translation>Hintergrundeingang</translation>
+    </message>
+    <message>
+        <source>펜 압력 쓰기를 켜거나 끈다</source>
+        <translation>Stiftdruck ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>선 다듬기 정도를 정한다</source>
+        <translation>Glättung der Striche festlegen</translation>
+    </message>
+    <message>
+        <source>0-100</source>
+        <translation>0-100</translation>
+    </message>
+    <message>
+        <source>그린 것을 그림 파일로 저장한다</source>
+        <translation>Zeichnung als Bilddatei speichern</translation>
+    </message>
+    <message>
+        <source>좌표로 획을 그린다</source>
+        <translation>Strich aus Koordinaten zeichnen</translation>
+    </message>
+    <message>
+        <source>점 좌표 목록 (x,y;x,y …, 0-1)</source>
+        <translation>Punktkoordinaten (x,y;x,y …, 0-1)</translation>
+    </message>
+    <message>
+        <source>그리기를 켠다</source>
+        <translation>Zeichnen einschalten</translation>
+    </message>
+    <message>
+        <source>그리기를 끈다</source>
+        <translation>Zeichnen ausschalten</translation>
+    </message>
+    <message>
+        <source>그리기를 켜거나 끈다</source>
+        <translation>Zeichnen ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>그리기 창을 열거나 닫는다</source>
+        <translation>Zeichenfenster öffnen oder schließen</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 테마를 바꾼다</source>
+        <translation>Thema der Nachrichtengrafik ändern</translation>
+    </message>
+    <message>
+        <source>테마 이름</source>
+        <translation>Themenname</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 강조 색을 바꾼다</source>
+        <translation>Akzentfarbe der Nachrichtengrafik ändern</translation>
+    </message>
+    <message>
+        <source>화면 안전 영역 구성을 고른다</source>
+        <translation>Konfiguration des sicheren Bereichs wählen</translation>
+    </message>
+    <message>
+        <source>구성 이름</source>
+        <translation>Name der Konfiguration</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면을 켠다</source>
+        <translation>Gebärdensprachfenster einschalten</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면을 끈다</source>
+        <translation>Gebärdensprachfenster ausschalten</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면을 켜거나 끈다</source>
+        <translation>Gebärdensprachfenster ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면에 쓸 입력을 정한다</source>
+        <translation>Eingang für das Gebärdensprachfenster festlegen</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면의 크기를 정한다</source>
+        <translation>Größe des Gebärdensprachfensters festlegen</translation>
+    </message>
+    <message>
+        <source>크기 비율 (0-1)</source>
+        <translation>Größenverhältnis (0-1)</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면의 모양을 정한다</source>
+        <translation>Form des Gebärdensprachfensters festlegen</translation>
+    </message>
+    <message>
+        <source>모양 이름 (Circle, Rectangle …)</source>
+        <translation>Formname (Circle, Rectangle …)</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면의 배치 방식을 정한다</source>
+        <translation>Anordnung des Gebärdensprachfensters festlegen</translation>
+    </message>
+    <message>
+        <source>배치 이름</source>
+        <translation>Name der Anordnung</translation>
+    </message>
+    <message>
+        <source>출연자를 더한다</source>
+        <translation>Gast hinzufügen</translation>
+    </message>
+    <message>
+        <source>이름과 직함을 | 로</source>
+        <translation>Name und Funktion durch | getrennt</translation>
+    </message>
+    <message>
+        <source>출연자 정보를 바꾼다</source>
+        <translation>Angaben eines Gastes ändern</translation>
+    </message>
+    <message>
+        <source>출연자 번호, 이름과 직함을 | 로</source>
+        <translation>Gastnummer, Name und Funktion durch | getrennt</translation>
+    </message>
+    <message>
+        <source>출연자를 지운다</source>
+        <translation>Gast löschen</translation>
+    </message>
+    <message>
+        <source>출연자 번호</source>
+        <translation>Gastnummer</translation>
+    </message>
+    <message>
+        <source>출연자를 입력에 묶는다</source>
+        <translation>Gast mit einem Eingang verknüpfen</translation>
+    </message>
+    <message>
+        <source>화면 출처 글을 정한다</source>
+        <translation>Quellenangabe im Bild festlegen</translation>
+    </message>
+    <message>
+        <source>출처 글</source>
+        <translation>Quellenangabe</translation>
+    </message>
+    <message>
+        <source>화면 출처 글을 지운다</source>
+        <translation>Quellenangabe im Bild löschen</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 안내선을 켜거나 끈다</source>
+        <translation>Hilfslinien der Nachrichtengrafik ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 자리 표시를 켜거나 끈다</source>
+        <translation>Platzhalter der Nachrichtengrafik ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 날짜 글을 정한다</source>
+        <translation>Datumstext der Nachrichtengrafik festlegen</translation>
+    </message>
+    <message>
+        <source>날짜 글</source>
+        <translation>Datumstext</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽 설정 창을 연다</source>
+        <translation>Einstellungen der Nachrichtengrafik öffnen</translation>
+    </message>
+    <message>
+        <source>화면 배치를 고른다</source>
+        <translation>Bildaufteilung wählen</translation>
+    </message>
+    <message>
+        <source>배치 칸에 입력을 넣는다</source>
+        <translation>Eingang in ein Layoutfeld legen</translation>
+    </message>
+    <message>
+        <source>칸 번호</source>
+        <translation>Feldnummer</translation>
+    </message>
+    <message>
+        <source>배치의 두 칸을 맞바꾼다</source>
+        <translation>Zwei Layoutfelder tauschen</translation>
+    </message>
+    <message>
+        <source>칸 번호 둘을 쉼표로</source>
+        <translation>Zwei Feldnummern durch Komma getrennt</translation>
+    </message>
+    <message>
+        <source>배치 칸의 이름표를 켠다</source>
+        <translation>Namensschilder der Layoutfelder einschalten</translation>
+    </message>
+    <message>
+        <source>배치 칸의 이름표를 끈다</source>
+        <translation>Namensschilder der Layoutfelder ausschalten</translation>
+    </message>
+    <message>
+        <source>배치 칸의 이름표를 켜거나 끈다</source>
+        <translation>Namensschilder der Layoutfelder ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>배치의 배경을 정한다</source>
+        <translation>Hintergrund des Layouts festlegen</translation>
+    </message>
+    <message>
+        <source>배경 입력 또는 색</source>
+        <translation>Hintergrundeingang oder Farbe</translation>
+    </message>
+    <message>
+        <source>배치 칸의 모양을 정한다</source>
+        <translation>Form der Layoutfelder festlegen</translation>
+    </message>
+    <message>
+        <source>모양 이름</source>
+        <translation>Formname</translation>
+    </message>
+    <message>
+        <source>배치 칸 사이 간격을 정한다</source>
+        <translation>Abstand zwischen den Layoutfeldern festlegen</translation>
+    </message>
+    <message>
+        <source>간격 (화소)</source>
+        <translation>Abstand (Pixel)</translation>
+    </message>
+    <message>
+        <source>배치 칸 안의 화면 맞춤을 정한다</source>
+        <translation>Bildeinpassung in einem Layoutfeld festlegen</translation>
+    </message>
+    <message>
+        <source>칸 번호와 맞춤 방식을 쉼표로</source>
+        <translation>Feldnummer und Einpassung durch Komma getrennt</translation>
+    </message>
+    <message>
+        <source>배치 칸에 출연자를 묶는다</source>
+        <translation>Gast mit einem Layoutfeld verknüpfen</translation>
+    </message>
+    <message>
+        <source>칸 번호와 출연자 번호를 쉼표로</source>
+        <translation>Feldnummer und Gastnummer durch Komma getrennt</translation>
+    </message>
+    <message>
+        <source>배치 칸을 강조한다</source>
+        <translation>Layoutfeld hervorheben</translation>
+    </message>
+    <message>
+        <source>배치 선택 사항을 바꾼다</source>
+        <translation>Layoutoption ändern</translation>
+    </message>
+    <message>
+        <source>선택 사항 이름과 값을 쉼표로</source>
+        <translation>Optionsname und Wert durch Komma getrennt</translation>
+    </message>
+    <message>
+        <source>배치 크기 안내선을 켜거나 끈다</source>
+        <translation>Größenhilfslinien des Layouts ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>화면 배치를 지운다</source>
+        <translation>Bildaufteilung entfernen</translation>
+    </message>
+    <message>
+        <source>배치에 자료 화면을 더한다</source>
+        <translation>Materialbild zum Layout hinzufügen</translation>
+    </message>
+    <message>
+        <source>배치에서 자료 화면을 뺀다</source>
+        <translation>Materialbild aus dem Layout entfernen</translation>
+    </message>
+    <message>
+        <source>자료 번호</source>
+        <translation>Materialnummer</translation>
+    </message>
+    <message>
+        <source>배치의 자료 화면 순서를 바꾼다</source>
+        <translation>Reihenfolge der Materialbilder im Layout ändern</translation>
+    </message>
+    <message>
+        <source>자료 번호와 새 자리를 쉼표로</source>
+        <translation>Materialnummer und neue Position durch Komma getrennt</translation>
+    </message>
+    <message>
+        <source>배치의 자료 화면을 모두 뺀다</source>
+        <translation>Alle Materialbilder aus dem Layout entfernen</translation>
+    </message>
+    <message>
+        <source>다음 자료 화면을 띄운다</source>
+        <translation>Nächstes Materialbild zeigen</translation>
+    </message>
+    <message>
+        <source>이전 자료 화면을 띄운다</source>
+        <translation>Vorheriges Materialbild zeigen</translation>
+    </message>
+    <message>
+        <source>자료 화면을 번호로 고른다</source>
+        <translation>Materialbild nach Nummer wählen</translation>
+    </message>
+    <message>
+        <source>자료 화면을 보이거나 숨긴다</source>
+        <translation>Materialbild ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>다음 인용 화면으로 넘어간다</source>
+        <translation>Zum nächsten Zitatbild wechseln</translation>
+    </message>
+    <message>
+        <source>인용 화면의 다음 단계를 보인다</source>
+        <translation>Nächsten Schritt des Zitatbilds zeigen</translation>
+    </message>
+    <message>
+        <source>이전 인용 화면으로 돌아간다</source>
+        <translation>Zum vorherigen Zitatbild zurückkehren</translation>
+    </message>
+    <message>
+        <source>인용 화면의 이전 단계로 돌아간다</source>
+        <translation>Zum vorherigen Schritt des Zitatbilds zurückkehren</translation>
+    </message>
+    <message>
+        <source>인용 화면의 단계를 번호로 고른다</source>
+        <translation>Schritt des Zitatbilds nach Nummer wählen</translation>
+    </message>
+    <message>
+        <source>단계 번호</source>
+        <translation>Schrittnummer</translation>
+    </message>
+    <message>
+        <source>인용 화면을 번호로 고른다</source>
+        <translation>Zitatbild nach Nummer wählen</translation>
+    </message>
+    <message>
+        <source>화면 번호</source>
+        <translation>Bildnummer</translation>
+    </message>
+    <message>
+        <source>인용 글을 바꾼다</source>
+        <translation>Zitattext ändern</translation>
+    </message>
+    <message>
+        <source>인용 글</source>
+        <translation>Zitattext</translation>
+    </message>
+    <message>
+        <source>인용 화면의 틀을 고른다</source>
+        <translation>Vorlage des Zitatbilds wählen</translation>
+    </message>
+    <message>
+        <source>틀 이름</source>
+        <translation>Vorlagenname</translation>
+    </message>
+    <message>
+        <source>인용 화면을 한 번에 정한다</source>
+        <translation>Zitatbild auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>인용 내용 (JSON)</source>
+        <translation>Zitatinhalt (JSON)</translation>
+    </message>
+    <message>
+        <source>인용 글의 강조 부분을 정한다</source>
+        <translation>Hervorgehobenen Teil des Zitats festlegen</translation>
+    </message>
+    <message>
+        <source>강조할 글</source>
+        <translation>Hervorzuhebender Text</translation>
+    </message>
+    <message>
+        <source>인용 글에 강조 부분을 더한다</source>
+        <translation>Hervorgehobenen Teil zum Zitat hinzufügen</translation>
+    </message>
+    <message>
+        <source>인용 글의 강조를 모두 지운다</source>
+        <translation>Alle Hervorhebungen des Zitats löschen</translation>
+    </message>
+    <message>
+        <source>인용 화면에 발췌 글을 더한다</source>
+        <translation>Auszug zum Zitatbild hinzufügen</translation>
+    </message>
+    <message>
+        <source>발췌 글</source>
+        <translation>Auszugstext</translation>
+    </message>
+    <message>
+        <source>인용 화면의 발췌 글을 지운다</source>
+        <translation>Auszug aus dem Zitatbild löschen</translation>
+    </message>
+    <message>
+        <source>발췌 번호</source>
+        <translation>Auszugsnummer</translation>
+    </message>
+    <message>
+        <source>인용 화면의 발췌 글을 모두 지운다</source>
+        <translation>Alle Auszüge aus dem Zitatbild löschen</translation>
+    </message>
+    <message>
+        <source>인용 화면 단계를 자동으로 넘기기를 켜거나 끈다</source>
+        <translation>Automatisches Weiterschalten der Zitatschritte ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>인용 화면의 배경을 정한다</source>
+        <translation>Hintergrund des Zitatbilds festlegen</translation>
+    </message>
+    <message>
+        <source>인용 글 크기를 정한다</source>
+        <translation>Größe des Zitattexts festlegen</translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>인용 제목의 너비를 정한다</source>
+        <translation>Breite des Zitattitels festlegen</translation>
+    </message>
+    <message>
+        <source>너비 비율 (0-1)</source>
+        <translation>Breitenverhältnis (0-1)</translation>
+    </message>
+    <message>
+        <source>인용 제목의 세로 맞춤을 정한다</source>
+        <translation>Vertikale Ausrichtung des Zitattitels festlegen</translation>
+    </message>
+    <message>
+        <source>Top, Middle 또는 Bottom</source>
+        <translation>Top, Middle oder Bottom</translation>
+    </message>
+    <message>
+        <source>인용 항목을 번호로 고른다</source>
+        <translation>Zitateintrag nach Nummer wählen</translation>
+    </message>
+    <message>
+        <source>항목 번호</source>
+        <translation>Eintragsnummer</translation>
+    </message>
+    <message>
+        <source>다음 인용 항목을 고른다</source>
+        <translation>Nächsten Zitateintrag wählen</translation>
+    </message>
+    <message>
+        <source>이전 인용 항목을 고른다</source>
+        <translation>Vorherigen Zitateintrag wählen</translation>
+    </message>
+    <message>
+        <source>인용 항목을 더한다</source>
+        <translation>Zitateintrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>항목 내용</source>
+        <translation>Inhalt des Eintrags</translation>
+    </message>
+    <message>
+        <source>인용 항목을 복제한다</source>
+        <translation>Zitateintrag duplizieren</translation>
+    </message>
+    <message>
+        <source>인용 항목을 지운다</source>
+        <translation>Zitateintrag löschen</translation>
+    </message>
+    <message>
+        <source>인용 항목의 순서를 바꾼다</source>
+        <translation>Reihenfolge eines Zitateintrags ändern</translation>
+    </message>
+    <message>
+        <source>항목 번호와 새 자리를 쉼표로</source>
+        <translation>Eintragsnummer und neue Position durch Komma getrennt</translation>
+    </message>
+    <message>
+        <source>인용 항목의 내용을 바꾼다</source>
+        <translation>Inhalt eines Zitateintrags ändern</translation>
+    </message>
+    <message>
+        <source>항목 번호와 내용을 | 로</source>
+        <translation>Eintragsnummer und Inhalt durch | getrennt</translation>
+    </message>
+    <message>
+        <source>빈 인용 항목을 만든다</source>
+        <translation>Leeren Zitateintrag erstellen</translation>
+    </message>
+    <message>
+        <source>준비된 인용 항목을 목록에 더한다</source>
+        <translation>Vorbereiteten Zitateintrag zur Liste hinzufügen</translation>
+    </message>
+    <message>
+        <source>인용 표의 줄 수를 정한다</source>
+        <translation>Zeilenzahl der Zitattabelle festlegen</translation>
+    </message>
+    <message>
+        <source>줄 수</source>
+        <translation>Zeilenzahl</translation>
+    </message>
+    <message>
+        <source>인용 표에 줄을 더한다</source>
+        <translation>Zeile zur Zitattabelle hinzufügen</translation>
+    </message>
+    <message>
+        <source>줄 내용</source>
+        <translation>Zeileninhalt</translation>
+    </message>
+    <message>
+        <source>인용 표의 줄 내용을 바꾼다</source>
+        <translation>Zeileninhalt der Zitattabelle ändern</translation>
+    </message>
+    <message>
+        <source>줄 번호와 내용을 | 로</source>
+        <translation>Zeilennummer und Inhalt durch | getrennt</translation>
+    </message>
+    <message>
+        <source>인용 표의 줄을 지운다</source>
+        <translation>Zeile der Zitattabelle löschen</translation>
+    </message>
+    <message>
+        <source>줄 번호</source>
+        <translation>Zeilennummer</translation>
+    </message>
+    <message>
+        <source>인용 표의 줄 순서를 바꾼다</source>
+        <translation>Zeilenreihenfolge der Zitattabelle ändern</translation>
+    </message>
+    <message>
+        <source>줄 번호와 새 자리를 쉼표로</source>
+        <translation>Zeilennummer und neue Position durch Komma getrennt</translation>
+    </message>
+    <message>
+        <source>인용 표를 줄마다 단계로 보일지 정한다</source>
+        <translation>Festlegen, ob die Zitattabelle zeilenweise in Schritten erscheint</translation>
+    </message>
+    <message>
+        <source>인용 화면의 판정 표시를 정한다</source>
+        <translation>Bewertungsanzeige des Zitatbilds festlegen</translation>
+    </message>
+    <message>
+        <source>판정 이름</source>
+        <translation>Name der Bewertung</translation>
+    </message>
+    <message>
+        <source>인용 게시물 그림을 정한다</source>
+        <translation>Bild des zitierten Beitrags festlegen</translation>
+    </message>
+    <message>
+        <source>그림 파일 경로</source>
+        <translation>Pfad der Bilddatei</translation>
+    </message>
+    <message>
+        <source>인용 출처 매체를 정한다</source>
+        <translation>Quellmedium des Zitats festlegen</translation>
+    </message>
+    <message>
+        <source>매체 이름</source>
+        <translation>Name des Mediums</translation>
+    </message>
+    <message>
+        <source>인용 게시자를 정한다</source>
+        <translation>Verfasser des Zitats festlegen</translation>
+    </message>
+    <message>
+        <source>게시자 이름</source>
+        <translation>Name des Verfassers</translation>
+    </message>
+    <message>
+        <source>인용 화면을 준비 상태로 둔다</source>
+        <translation>Zitatbild in Bereitschaft setzen</translation>
+    </message>
+    <message>
+        <source>준비한 인용 화면을 적용한다</source>
+        <translation>Vorbereitetes Zitatbild übernehmen</translation>
+    </message>
+    <message>
+        <source>준비한 인용 화면을 되돌린다</source>
+        <translation>Vorbereitetes Zitatbild verwerfen</translation>
+    </message>
+    <message>
+        <source>매체를 더한다</source>
+        <translation>Medium hinzufügen</translation>
+    </message>
+    <message>
+        <source>매체 이름과 로고 경로를 | 로</source>
+        <translation>Name des Mediums und Logopfad durch | getrennt</translation>
+    </message>
+    <message>
+        <source>매체 정보를 바꾼다</source>
+        <translation>Angaben eines Mediums ändern</translation>
+    </message>
+    <message>
+        <source>매체 번호, 이름과 로고 경로를 | 로</source>
+        <translation>Mediennummer, Name und Logopfad durch | getrennt</translation>
+    </message>
+    <message>
+        <source>매체를 지운다</source>
+        <translation>Medium löschen</translation>
+    </message>
+    <message>
+        <source>매체 번호</source>
+        <translation>Mediennummer</translation>
+    </message>
+    <message>
+        <source>다음 헤드라인으로 넘어간다</source>
+        <translation>Zur nächsten Schlagzeile wechseln</translation>
+    </message>
+    <message>
+        <source>이전 헤드라인으로 돌아간다</source>
+        <translation>Zur vorherigen Schlagzeile zurückkehren</translation>
+    </message>
+    <message>
+        <source>헤드라인을 번호로 고른다</source>
+        <translation>Schlagzeile nach Nummer wählen</translation>
+    </message>
+    <message>
+        <source>헤드라인 번호</source>
+        <translation>Schlagzeilennummer</translation>
+    </message>
+    <message>
+        <source>지금 헤드라인의 글을 바꾼다</source>
+        <translation>Text der aktuellen Schlagzeile ändern</translation>
+    </message>
+    <message>
+        <source>헤드라인 글</source>
+        <translation>Schlagzeilentext</translation>
+    </message>
+    <message>
+        <source>헤드라인을 더한다</source>
+        <translation>Schlagzeile hinzufügen</translation>
+    </message>
+    <message>
+        <source>헤드라인 목록을 한 번에 정한다</source>
+        <translation>Schlagzeilenliste auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>헤드라인을 | 로</source>
+        <translation>Schlagzeilen durch | getrennt</translation>
+    </message>
+    <message>
+        <source>헤드라인을 지운다</source>
+        <translation>Schlagzeile löschen</translation>
+    </message>
+    <message>
+        <source>헤드라인을 모두 지운다</source>
+        <translation>Alle Schlagzeilen löschen</translation>
+    </message>
+    <message>
+        <source>헤드라인을 화면에 올린다</source>
+        <translation>Schlagzeile einblenden</translation>
+    </message>
+    <message>
+        <source>헤드라인을 화면에서 내린다</source>
+        <translation>Schlagzeile ausblenden</translation>
+    </message>
+    <message>
+        <source>헤드라인을 올리거나 내린다</source>
+        <translation>Schlagzeile ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>속보 표시를 켠다</source>
+        <translation>Eilmeldungsanzeige einschalten</translation>
+    </message>
+    <message>
+        <source>속보 표시를 끈다</source>
+        <translation>Eilmeldungsanzeige ausschalten</translation>
+    </message>
+    <message>
+        <source>속보 표시를 켜거나 끈다</source>
+        <translation>Eilmeldungsanzeige ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>헤드라인의 자리를 정한다</source>
+        <translation>Position der Schlagzeile festlegen</translation>
+    </message>
+    <message>
+        <source>자리 이름</source>
+        <translation>Positionsname</translation>
+    </message>
+    <message>
+        <source>주제 글을 정한다</source>
+        <translation>Thementext festlegen</translation>
+    </message>
+    <message>
+        <source>주제 글</source>
+        <translation>Thementext</translation>
+    </message>
+    <message>
+        <source>프로그램 로고를 정한다</source>
+        <translation>Sendungslogo festlegen</translation>
+    </message>
+    <message>
+        <source>채널 로고를 정한다</source>
+        <translation>Senderlogo festlegen</translation>
+    </message>
+    <message>
+        <source>뉴스 자막에 글을 더한다</source>
+        <translation>Text zum Nachrichtenticker hinzufügen</translation>
+    </message>
+    <message>
+        <source>자막 글</source>
+        <translation>Tickertext</translation>
+    </message>
+    <message>
+        <source>뉴스 자막을 모두 지운다</source>
+        <translation>Nachrichtenticker leeren</translation>
+    </message>
+    <message>
+        <source>뉴스 자막을 켠다</source>
+        <translation>Nachrichtenticker einschalten</translation>
+    </message>
+    <message>
+        <source>뉴스 자막을 끈다</source>
+        <translation>Nachrichtenticker ausschalten</translation>
+    </message>
+    <message>
+        <source>뉴스 자막을 켜거나 끈다</source>
+        <translation>Nachrichtenticker ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>뉴스 자막의 흐름 방식을 정한다</source>
+        <translation>Bewegungsart des Nachrichtentickers festlegen</translation>
+    </message>
+    <message>
+        <source>방식 이름 (Scroll, Flip …)</source>
+        <translation>Name der Art (Scroll, Flip …)</translation>
+    </message>
+    <message>
+        <source>날씨 표시를 정한다</source>
+        <translation>Wetteranzeige festlegen</translation>
+    </message>
+    <message>
+        <source>지역, 기온과 날씨를 | 로</source>
+        <translation>Ort, Temperatur und Wetter durch | getrennt</translation>
+    </message>
+    <message>
+        <source>날씨 표시를 지운다</source>
+        <translation>Wetteranzeige löschen</translation>
+    </message>
+    <message>
+        <source>뉴스 시계 표시를 켜거나 끈다</source>
+        <translation>Nachrichtenuhr ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>뉴스 바에 보일 부분을 정한다</source>
+        <translation>Sichtbare Teile der Nachrichtenleiste festlegen</translation>
+    </message>
+    <message>
+        <source>부분 이름을 쉼표로</source>
+        <translation>Teilnamen durch Komma getrennt</translation>
+    </message>
+    <message>
+        <source>뉴스 바 구성을 한 번에 정한다</source>
+        <translation>Konfiguration der Nachrichtenleiste auf einmal festlegen</translation>
+    </message>
+    <message>
+        <source>구성 (JSON)</source>
+        <translation>Konfiguration (JSON)</translation>
+    </message>
+    <message>
+        <source>뉴스 바 줄의 내용을 정한다</source>
+        <translation>Inhalt einer Zeile der Nachrichtenleiste festlegen</translation>
+    </message>
+    <message>
+        <source>뉴스 바의 배치 방식을 정한다</source>
+        <translation>Anordnung der Nachrichtenleiste festlegen</translation>
+    </message>
+    <message>
+        <source>뉴스 바의 색을 정한다</source>
+        <translation>Farben der Nachrichtenleiste festlegen</translation>
+    </message>
+    <message>
+        <source>부분 이름과 색을 쉼표로</source>
+        <translation>Teilname und Farbe durch Komma getrennt</translation>
+    </message>
+    <message>
+        <source>뉴스 바의 색을 기본값으로 되돌린다</source>
+        <translation>Farben der Nachrichtenleiste auf Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>뉴스 바 틀을 고른다</source>
+        <translation>Vorlage der Nachrichtenleiste wählen</translation>
+    </message>
+    <message>
+        <source>뉴스 바 색 구성을 고른다</source>
+        <translation>Farbschema der Nachrichtenleiste wählen</translation>
+    </message>
+    <message>
+        <source>날씨 자료를 가져올 곳을 정한다</source>
+        <translation>Quelle der Wetterdaten festlegen</translation>
+    </message>
+    <message>
+        <source>자료 주소</source>
+        <translation>Datenadresse</translation>
+    </message>
+    <message>
+        <source>뉴스 시계의 표시 형식을 정한다</source>
+        <translation>Anzeigeformat der Nachrichtenuhr festlegen</translation>
+    </message>
+    <message>
+        <source>형식 (예: HH:mm)</source>
+        <translation>Format (z. B. HH:mm)</translation>
+    </message>
+    <message>
+        <source>준비한 뉴스 바 구성을 적용한다</source>
+        <translation>Vorbereitete Konfiguration der Nachrichtenleiste übernehmen</translation>
+    </message>
+    <message>
+        <source>준비한 뉴스 바 구성을 되돌린다</source>
+        <translation>Vorbereitete Konfiguration der Nachrichtenleiste verwerfen</translation>
+    </message>
+    <message>
+        <source>다음 차례에 헤드라인을 끼워 넣는다</source>
+        <translation>Schlagzeile als nächste einschieben</translation>
+    </message>
+    <message>
+        <source>출연자 제목을 번호로 고른다</source>
+        <translation>Gasttitel nach Nummer wählen</translation>
+    </message>
+    <message>
+        <source>다음 출연자 제목으로 넘어간다</source>
+        <translation>Zum nächsten Gasttitel wechseln</translation>
+    </message>
+    <message>
+        <source>이전 출연자 제목으로 돌아간다</source>
+        <translation>Zum vorherigen Gasttitel zurückkehren</translation>
+    </message>
 </context>
 <context>
     <name>GraphicMenu</name>
@@ -808,6 +5791,81 @@ Dritte Zeile</translation>
     <message>
         <source>MP3 녹음에 필요한 LAME 라이브러리를 불러올 수 없습니다: %1</source>
         <translation>Die für MP3-Aufnahmen nötige LAME-Bibliothek kann nicht geladen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LayerTemplates</name>
+    <message>
+        <source>전체 화면</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2분할</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상자 2개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위아래 2개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기울인 2개 (좌우)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기울인 2개 (위아래)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PiP 왼쪽 위</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PiP 오른쪽 위</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PiP 왼쪽 아래</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PiP 오른쪽 아래</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2x2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2x2 상자</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3x3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일을 읽을 수 없습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일이 너무 큽니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일을 쓸 수 없습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>템플릿 파일을 읽을 수 없어 덮어쓰지 않았습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 위치 파일이 아닌 파일은 덮어쓰지 않습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2130,6 +7188,53 @@ Dritte Zeile</translation>
     <message>
         <source>녹화 대기</source>
         <translation>Aufnahme wartet</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AboutSettingsPage</name>
+    <message>
+        <source>에디션:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최대 해상도:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제한 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지금 버전:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트 확인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시작할 때 업데이트 확인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용한 오픈 소스 구성요소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1은 독립 프로그램입니다. 화면 배치·동작·API 함수 이름은 널리 쓰이는 라이브 스위처 API와 호환되게 맞췄으며 그림·아이콘·문구는 직접 만들었습니다. LGPL 라이브러리는 동적 링크이며 사용자가 같은 이름의 호환 빌드로 바꿀 수 있습니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3518,6 +8623,73 @@ Dritte Zeile</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::DecodersSettingsPage</name>
+    <message>
+        <source>%1은 DirectShow 디코더를 쓰지 않습니다 (Windows·macOS 모두 FFmpeg). 값은 저장만 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blend = 두 필드 섞기(빠른 움직임에 잔상), Discard = 첫 필드만(잔상 없음, 세로 해상도 절반). 프로그레시브 마스터 형식에서만 적용 (디인터레이스 처리는 입력 영상 처리와 함께, 지금은 저장만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;선호하는 디인터레이싱:&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비디오 재생:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;FFMPEG:&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFMPEG 디코더로 재생할 파일 형식 (예: *.mov, *.qt, *.mxf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1은 모든 비디오·오디오 파일을 FFmpeg로 디코드합니다. 목록은 저장만 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;DirectShow:&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPEG 2 비디오:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 디인터레이싱 사용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPEG 오디오:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x264 비디오:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>차단 필터 목록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필터:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>등록</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::DiagnosticsDialog</name>
     <message>
         <source>진단</source>
@@ -3526,6 +8698,47 @@ Dritte Zeile</translation>
     <message>
         <source>닫기</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>그래픽·오디오 경로에 끼어들어 렌더 시간 급증·깜빡임·프레임 드롭을 일으키는 것으로 알려진 프로그램을 찾습니다. 아무것도 바꾸지 않고 보고만 합니다.
+그래픽 어댑터: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(알 수 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로그램</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로세스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>조치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배터리 전원</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전원 어댑터를 연결하세요 (배터리로는 GPU·CPU 성능이 제한됨)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>문제가 될 프로그램을 찾지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개 항목을 찾았습니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3630,6 +8843,124 @@ Dritte Zeile</translation>
     <message>
         <source>이름</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ExternalSettingsPage</name>
+    <message>
+        <source>외부</source>
+        <translation>Extern</translation>
+    </message>
+    <message>
+        <source>외부 %1</source>
+        <translation>Extern %1</translation>
+    </message>
+    <message>
+        <source>가상 출력 장치 / 스트리밍</source>
+        <translation>Virtuelles Ausgabegerät / Streaming</translation>
+    </message>
+    <message>
+        <source>외부 렌더러</source>
+        <translation>Externer Renderer</translation>
+    </message>
+    <message>
+        <source>이 프로그램에서는 외부 렌더러(SDI/HDMI 카드)를 쓸 수 없습니다</source>
+        <translation>Dieses Programm kann keinen externen Renderer (SDI/HDMI-Karte) verwenden</translation>
+    </message>
+    <message>
+        <source>스트리밍 설정 사용</source>
+        <translation>Streaming-Einstellungen verwenden</translation>
+    </message>
+    <message>
+        <source>디스플레이 설정 사용</source>
+        <translation>Anzeigeeinstellungen verwenden</translation>
+    </message>
+    <message>
+        <source>프레임 속도 :</source>
+        <translation>Bildrate:</translation>
+    </message>
+    <message>
+        <source>출력 크기 :</source>
+        <translation>Ausgabegröße:</translation>
+    </message>
+    <message>
+        <source> 밀리초</source>
+        <translation type="unfinished"> ms</translation>
+    </message>
+    <message>
+        <source>장치 :</source>
+        <translation>Gerät:</translation>
+    </message>
+    <message>
+        <source>포트 :</source>
+        <translation>Anschluss:</translation>
+    </message>
+    <message>
+        <source>오디오 장치 :</source>
+        <translation>Audiogerät:</translation>
+    </message>
+    <message>
+        <source>오디오 채널 :</source>
+        <translation>Audiokanal:</translation>
+    </message>
+    <message>
+        <source>알파 채널 :</source>
+        <translation>Alphakanal:</translation>
+    </message>
+    <message>
+        <source>오디오 지연 :</source>
+        <translation>Audioverzögerung:</translation>
+    </message>
+    <message>
+        <source>가상 출력 장치: 외부 %1 화면과 오디오 채널의 소리를 공유 메모리 &quot;%2&quot;로 내보냅니다(드라이버 설치 없음). 외부 렌더러(SDI/HDMI 카드)는 이 프로그램에서 지원하지 않으므로 장치 목록이 비어 있습니다.</source>
+        <translation>Virtuelles Ausgabegerät: gibt das Bild von Extern %1 und den Ton des Audiokanals in den gemeinsamen Speicher „%2“ aus (keine Treiberinstallation). Externe Renderer (SDI/HDMI-Karten) unterstützt dieses Programm nicht, daher ist die Geräteliste leer.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::FileAssociationBox</name>
+    <message>
+        <source>이 PC에서 .vask 파일을 VASK로 열기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 사용자에게만 등록합니다. 설치하지 않은 이 복사본이 .vask 파일을 엽니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결 해제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 PC에서 .vask 파일은 이 VASK(%1)로 열립니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치하지 않은 복사본이라 .vask 파일이 아직 VASK와 연결되어 있지 않습니다. 설치한 VASK는 설치 프로그램이 연결합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치하지 않은 복사본입니다. 지금 .vask 파일은 다른 곳의 프로그램으로 열립니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 관리자에서 .vask 파일을 다른 앱으로 항상 열도록 골라 두었습니다. 파일을 오른쪽 클릭 &gt; 다른 프로그램으로 열기에서 VASK를 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VASK 프리셋</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.vask 파일을 연결하지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.vask 파일 연결을 해제하지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3773,8 +9104,20 @@ Dritte Zeile</translation>
         <translation>Suchen</translation>
     </message>
     <message>
-        <source>전체</source>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>모두</source>
         <translation>Alle</translation>
+    </message>
+    <message>
+        <source>%1 (미구현)</source>
+        <translation>%1 (nicht verfügbar)</translation>
     </message>
 </context>
 <context>
@@ -4327,6 +9670,109 @@ Dritte Zeile</translation>
     <message>
         <source>이동</source>
         <translation>Verschieben</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayersTab</name>
+    <message>
+        <source>템플릿: 누르면 레이어 10개 모두의 배치가 바뀝니다. 템플릿에 없는 레이어는 전체 화면으로 돌아가고, 자르기·회전·테두리·숨김은 풀립니다 (입력은 그대로)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끌어서 다른 번호에 놓으면 레이어 순서가 바뀝니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 보이기 / 숨기기 (설정은 유지)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation type="unfinished">Bearbeiten</translation>
+    </message>
+    <message>
+        <source>위치 탭에서 이 레이어의 위치·자르기·테두리 편집</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 10개의 위치·테두리·자르기를 파일에서 불러옵니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 10개의 위치·테두리·자르기를 파일로 저장합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation type="unfinished">Hinzufügen</translation>
+    </message>
+    <message>
+        <source>지금 배치를 템플릿 목록에 추가합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제거</source>
+        <translation type="unfinished">Entfernen</translation>
+    </message>
+    <message>
+        <source>고른 사용자 템플릿을 지웁니다 (기본 템플릿은 지울 수 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>폭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>높이</source>
+        <translation type="unfinished">Höhe</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation type="unfinished">Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>레이어를 고르세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어</source>
+        <translation type="unfinished">Ebenen</translation>
+    </message>
+    <message>
+        <source>템플릿 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>내 템플릿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 위치 내보내기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 위치 (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 위치 가져오기</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4958,6 +10404,72 @@ Dritte Zeile</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::MultiViewLayoutDialog</name>
+    <message>
+        <source>레이아웃 사용자 정의 - 멀티뷰 %1</source>
+        <translation>Layout anpassen - Multiview %1</translation>
+    </message>
+    <message>
+        <source>아래</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>위</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>제목 위치</source>
+        <translation>Titelposition</translation>
+    </message>
+    <message>
+        <source>고정 문구 (Preview / Output)</source>
+        <translation>Fester Text (Preview / Output)</translation>
+    </message>
+    <message>
+        <source>입력 이름</source>
+        <translation>Eingangsname</translation>
+    </message>
+    <message>
+        <source>Preview / Output 제목</source>
+        <translation>Titel von Preview / Output</translation>
+    </message>
+    <message>
+        <source>Output 오디오 미터 (Master)</source>
+        <translation>Audiometer in Output (Master)</translation>
+    </message>
+    <message>
+        <source>입력만 표시</source>
+        <translation>Nur Eingänge zeigen</translation>
+    </message>
+    <message>
+        <source>클릭으로 입력 선택</source>
+        <translation>Eingang per Klick wählen</translation>
+    </message>
+    <message>
+        <source>자동 (번호 순)</source>
+        <translation>Automatisch (nach Nummer)</translation>
+    </message>
+    <message>
+        <source>칸 %1</source>
+        <translation>Feld %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MultiViewLayoutSection</name>
+    <message>
+        <source>멀티뷰 %1</source>
+        <translation>Multiview %1</translation>
+    </message>
+    <message>
+        <source>레이아웃 사용자 정의</source>
+        <translation>Layout anpassen</translation>
+    </message>
+    <message>
+        <source>레거시</source>
+        <translation>Klassisch</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::NdiSourcePage</name>
     <message>
         <source>같은 네트워크의 NDI® 카메라·변환기·프로그램이 여기 저절로 나타납니다.</source>
@@ -5107,6 +10619,85 @@ Dritte Zeile</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::OutputNetDialog</name>
+    <message>
+        <source>출력 설정 - Output %1</source>
+        <translation>Ausgabeeinstellungen - Output %1</translation>
+    </message>
+    <message>
+        <source>20 dB 증폭</source>
+        <translation>20-dB-Verstärkung</translation>
+    </message>
+    <message>
+        <source>오디오 채널</source>
+        <translation>Audiokanal</translation>
+    </message>
+    <message>
+        <source>알파 채널</source>
+        <translation>Alphakanal</translation>
+    </message>
+    <message>
+        <source>해상도</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>OMT 설정</source>
+        <translation>OMT-Einstellungen</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>SRT 설정</source>
+        <translation>SRT-Einstellungen</translation>
+    </message>
+    <message>
+        <source>SRT 사용</source>
+        <translation>SRT verwenden</translation>
+    </message>
+    <message>
+        <source>유형</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>호스트 이름</source>
+        <translation>Hostname</translation>
+    </message>
+    <message>
+        <source>포트</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>지연 (ms)</source>
+        <translation>Latenz (ms)</translation>
+    </message>
+    <message>
+        <source>암호</source>
+        <translation>Passphrase</translation>
+    </message>
+    <message>
+        <source>키 길이</source>
+        <translation>Schlüssellänge</translation>
+    </message>
+    <message>
+        <source>스트림 ID</source>
+        <translation>Stream-ID</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>Hardware-Encoder verwenden</translation>
+    </message>
+    <message>
+        <source>저전력 인코더 사용</source>
+        <translation>Stromsparenden Encoder verwenden</translation>
+    </message>
+    <message>
+        <source>일부 Intel 그래픽의 저전력 인코더(VDENC). 이 설정은 저장만 됩니다</source>
+        <translation>Der stromsparende Encoder (VDENC) mancher Intel-Grafik. Diese Einstellung wird nur gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::OutputUi</name>
     <message>
         <source>잠금 상태에서는 %1을(를) 멈출 수 없습니다</source>
@@ -5203,6 +10794,101 @@ Dritte Zeile</translation>
     <message>
         <source>디스플레이 설정...</source>
         <translation>Bildschirmeinstellungen...</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::OutputsSettingsPage</name>
+    <message>
+        <source>모두 켬 ▾</source>
+        <translation>Alle an ▾</translation>
+    </message>
+    <message>
+        <source>모두 끔 ▾</source>
+        <translation>Alle aus ▾</translation>
+    </message>
+    <message>
+        <source>일부 켬 ▾</source>
+        <translation>Teilweise an ▾</translation>
+    </message>
+    <message>
+        <source>이 프로그램에는 NDI 송출 기능이 없습니다</source>
+        <translation>Dieses Programm kann kein NDI senden</translation>
+    </message>
+    <message>
+        <source>이 프로그램에는 OMT 송출 기능이 없습니다</source>
+        <translation>Dieses Programm kann kein OMT senden</translation>
+    </message>
+    <message>
+        <source>출처</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>오버레이</source>
+        <translation>Overlays</translation>
+    </message>
+    <message>
+        <source>설명</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Output 1은 Program(메인 믹스)입니다</source>
+        <translation>Output 1 ist das Program (Hauptmischung)</translation>
+    </message>
+    <message>
+        <source>SRT 출력 켜기/끄기 (⚙에서 설정)</source>
+        <translation>SRT-Ausgabe ein/aus (Einrichtung unter ⚙)</translation>
+    </message>
+    <message>
+        <source>출력 설정</source>
+        <translation>Ausgabeeinstellungen</translation>
+    </message>
+    <message>
+        <source>디스플레이 %1</source>
+        <translation>Bildschirm %1</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>자동</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>전체 화면 2를 띄울 디스플레이. 없음이면 전체 화면을 켜도 2는 나타나지 않습니다</source>
+        <translation>Der Bildschirm für Vollbild 2. Bei „Keine“ erscheint Vollbild 2 auch bei eingeschaltetem Vollbild nicht</translation>
+    </message>
+    <message>
+        <source>녹화 / 송출 / 외부 출력</source>
+        <translation>Aufnahme / Streaming / externe Ausgabe</translation>
+    </message>
+    <message>
+        <source>외부 출력 %1</source>
+        <translation>Externe Ausgabe %1</translation>
+    </message>
+    <message>
+        <source>추가 출력</source>
+        <translation>Weitere Ausgaben</translation>
+    </message>
+    <message>
+        <source>멀티뷰 레이아웃</source>
+        <translation>Multiview-Layout</translation>
+    </message>
+    <message>
+        <source>오버레이 %1</source>
+        <translation>Overlay %1</translation>
+    </message>
+    <message>
+        <source>스팅어 %1</source>
+        <translation>Stinger %1</translation>
+    </message>
+    <message>
+        <source>모두 켜기</source>
+        <translation>Alle an</translation>
+    </message>
+    <message>
+        <source>모두 끄기</source>
+        <translation>Alle aus</translation>
     </message>
 </context>
 <context>
@@ -5376,6 +11062,189 @@ Dritte Zeile</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::PerformanceSettingsPage</name>
+    <message>
+        <source>사용 중: (렌더러 정보 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그래픽 어댑터 안내</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그래픽 어댑터:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>낮은 지연 캡처</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라 입력 지연을 약 1프레임 줄이지만 GPU 부하가 크게 늘어납니다 (저장만: VASK 카메라 경로는 이미 최소 버퍼)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>높은 입력 성능 모드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라가 8대를 넘고 입력이 많을 때 (저장만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3GB 이상 메모리 그래픽 카드 전용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 소스를 찾을 때 미리보기 썸네일 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 추가 › NDI / OMT의 NDI® 목록에 소스마다 작은 그림을 보여 줍니다 (소스마다 낮은 대역폭으로 한 장)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 서브넷에 있어 저절로 보이지 않는 컴퓨터의 IP 주소 (쉼표로 구분). 그 컴퓨터의 NDI 소스도 목록에 나옵니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 소스를 더 찾을 주소:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 그룹을 나눈 네트워크에서 찾을 그룹 (쉼표로 구분, 비우면 기본 그룹).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 그룹:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 실행 중 Windows 업데이트 끄기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장만: Windows 업데이트 서비스를 바꾸려면 관리자 권한이 필요해 %1은 시스템 설정을 바꾸지 않습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU / CPU 경고 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>렌더 시간이 30 ms 또는 전체 CPU가 75 %를 5초 넘게 넘으면 상태 표시줄에 빨간 경고</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태 표시줄에 네트워크 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>유선 LAN·Wi-Fi·모바일 연결마다 상태(빠진 케이블은 회색)와 받기/보내기 속도를 상태 표시줄 오른쪽에 표시. 클릭하면 연결별 그래프와 지연을 보는 네트워크 상태 창</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview·Output·전체 화면 표시 방식 (녹화·송출에는 영향 없음; 저장만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>표시 방법:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마스터 시계와 외부 장비 시계의 차이 보정 (시계가 느리면 +, 빠르면 −; 저장만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ms (1시간당)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시계 조정:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>렌더 그래픽 어댑터:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출력 형식:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비디오 렌더러:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>미리보기 프레임 건너뛰기:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 프로세스의 우선 순위 (확인을 누르면 바로 적용)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>응용 프로그램 우선 순위:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YUV 입력의 16-235를 0-255로 자동 변환 (사용 중)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 창에서 효과 끄기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FlipEx (전체 화면)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FlipEx (미리보기)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출력을 화면 주사율에 맞춤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GT 표면 잠금</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>메모리 잠금</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고성능 모드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimus 그래픽 호환</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 오류 인코더 격리 모드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고급 항목은 응용 프로그램 우선 순위만 적용되고 나머지는 저장만 합니다 (DirectShow·VMR9 출력 경로가 없음).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용되는 항목: NDI 썸네일·찾을 주소·그룹, GPU / CPU 경고 표시, 상태 표시줄에 네트워크 표시. 나머지는 공장값으로 저장되며, 해당 기능(카메라 지연·표시 방식)과 함께 동작합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그래픽 어댑터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1의 화면 합성에 쓰는 그래픽 카드입니다. 모니터가 연결된 그래픽 카드와 같아야 가장 빠릅니다. 그래픽 카드가 둘인 노트북은 운영체제의 그래픽 설정에서 %1에 고성능 GPU를 지정하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::PhotosForm</name>
     <message>
         <source>폴더 하나의 사진을 슬라이드쇼로 보여 줍니다.</source>
@@ -5425,6 +11294,116 @@ Dritte Zeile</translation>
     <message>
         <source>위치 / 길이, 남은 시간</source>
         <translation>Position / Länge, Restzeit</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::PositionDesigner</name>
+    <message>
+        <source>끌기: 팬 · 모서리: 줌 (%2: 가로·세로 따로) · 변: 자르기 · Shift: 한 방향 · %1: 자석 끄기 · Esc: 되돌리기</source>
+        <translation>Ziehen: schwenken · Ecke: zoomen (%2: Breite und Höhe getrennt) · Kante: zuschneiden · Shift: eine Richtung · %1: Magnet aus · Esc: zurück</translation>
+    </message>
+    <message>
+        <source>송출 중: 끌어서 옮기면 송출 화면도 바로 바뀝니다</source>
+        <translation>Auf Sendung: Ziehen ändert sofort auch das Programmbild</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::PositionTab</name>
+    <message>
+        <source>복사</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>위치·자르기·테두리를 복사합니다 (다른 레이어·입력에 붙여넣기)</source>
+        <translation>Kopiert Position, Zuschnitt und Rahmen (zum Einfügen in eine andere Ebene oder Quelle)</translation>
+    </message>
+    <message>
+        <source>붙여넣기</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>줌</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>줌 X</source>
+        <translation>Zoom X</translation>
+    </message>
+    <message>
+        <source>줌 Y</source>
+        <translation>Zoom Y</translation>
+    </message>
+    <message>
+        <source>팬 X</source>
+        <translation>Schwenk X</translation>
+    </message>
+    <message>
+        <source>팬 Y</source>
+        <translation>Schwenk Y</translation>
+    </message>
+    <message>
+        <source>회전</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>회전 축 (Z → X → Y)</source>
+        <translation>Drehachse (Z → X → Y)</translation>
+    </message>
+    <message>
+        <source>소스 회전: 누를 때마다 시계 방향 90°, 화면에 맞게 줌 (세로 영상)</source>
+        <translation>Quelldrehung: bei jedem Klick 90° im Uhrzeigersinn, eingepasst gezoomt (Hochformatvideo)</translation>
+    </message>
+    <message>
+        <source>자르기</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>자르기 X1</source>
+        <translation>Zuschnitt X1</translation>
+    </message>
+    <message>
+        <source>자르기 Y1</source>
+        <translation>Zuschnitt Y1</translation>
+    </message>
+    <message>
+        <source>자르기 X2</source>
+        <translation>Zuschnitt X2</translation>
+    </message>
+    <message>
+        <source>자르기 Y2</source>
+        <translation>Zuschnitt Y2</translation>
+    </message>
+    <message>
+        <source>테두리</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>테두리 색</source>
+        <translation>Rahmenfarbe</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>두께</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>반지름</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>모두 재설정</source>
+        <translation>Alles zurücksetzen</translation>
+    </message>
+    <message>
+        <source>초기화</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>메인</source>
+        <translation>Haupt</translation>
     </message>
 </context>
 <context>
@@ -5849,6 +11828,89 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::ShortcutDialog</name>
+    <message>
+        <source>단축키</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>찾기...</source>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>MIDI·게임 컨트롤러의 컨트롤 찾기</source>
+        <translation>Suche nach MIDI- und Gamecontroller-Bedienelementen</translation>
+    </message>
+    <message>
+        <source>모든 값</source>
+        <translation>Jeder Wert</translation>
+    </message>
+    <message>
+        <source>MIDI 값</source>
+        <translation>MIDI-Wert</translation>
+    </message>
+    <message>
+        <source>유형</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>(기능 선택...)</source>
+        <translation>(Funktion wählen...)</translation>
+    </message>
+    <message>
+        <source>입력 번호에 단축키 지정</source>
+        <translation>An die Eingangsnummer binden</translation>
+    </message>
+    <message>
+        <source>이 프리셋에만 (로컬 단축키)</source>
+        <translation>Nur diese Voreinstellung (lokales Tastenkürzel)</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>키:</source>
+        <translation>Taste:</translation>
+    </message>
+    <message>
+        <source>컨트롤:</source>
+        <translation>Bedienelement:</translation>
+    </message>
+    <message>
+        <source>기능:</source>
+        <translation>Funktion:</translation>
+    </message>
+    <message>
+        <source>시간:</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <source>입력:</source>
+        <translation>Eingang:</translation>
+    </message>
+    <message>
+        <source>값:</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>(키보드 키)</source>
+        <translation>(Tastaturtaste)</translation>
+    </message>
+    <message>
+        <source>키와 기능을 지정하세요.</source>
+        <translation>Legen Sie eine Taste und eine Funktion fest.</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::ShortcutPadDialog</name>
     <message>
         <source>단축키</source>
@@ -5864,6 +11926,105 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::ShortcutsPage</name>
+    <message>
+        <source>모두</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>키보드</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>컨트롤 서피스</source>
+        <translation>Bedienoberfläche</translation>
+    </message>
+    <message>
+        <source>조이스틱</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>찾기</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>이 버튼을 누른 뒤 키를 누르면 그 키를 쓰는 단축키 줄을 고릅니다</source>
+        <translation>Hier klicken und dann eine Taste drücken, um die Zeile mit dieser Taste auszuwählen</translation>
+    </message>
+    <message>
+        <source>키</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>기능</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>값</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>시간</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>범위</source>
+        <translation>Geltung</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>복제</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>MIDI 설정</source>
+        <translation>MIDI-Einstellungen</translation>
+    </message>
+    <message>
+        <source>템플릿</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>출하 상태에는 단축키가 없습니다. &apos;추가&apos;로 키와 기능을 정하고, &apos;찾기&apos;를 누른 뒤 키를 누르면 그 키를 쓰는 줄을 고릅니다.</source>
+        <translation>Anfangs gibt es keine Tastenkürzel. Mit „Hinzufügen“ legen Sie Taste und Funktion fest; nach „Suchen“ wählt ein Tastendruck die Zeile mit dieser Taste.</translation>
+    </message>
+    <message>
+        <source>(없는 입력)</source>
+        <translation>(fehlender Eingang)</translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>이 프리셋</source>
+        <translation>Diese Voreinstellung</translation>
+    </message>
+    <message>
+        <source>전역</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>누르세요...</source>
+        <translation>Taste drücken...</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::SourcePage</name>
     <message>
         <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
@@ -5871,30 +12032,202 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
     </message>
 </context>
 <context>
-    <name>kelm::ui::StatusBarView</name>
+    <name>kelm::ui::StatisticsDialog</name>
     <message>
-        <source>연결 중</source>
-        <translation>Verbinden</translation>
+        <source>통계</source>
+        <translation type="unfinished">Statistik</translation>
     </message>
     <message>
-        <source>송출 중</source>
-        <translation>Auf Sendung</translation>
+        <source>입력</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>다시 연결 중</source>
-        <translation>Neu verbinden</translation>
+        <source>소스 드롭</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>오류</source>
-        <translation>Fehler</translation>
+        <source>렌더러 드롭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>재동기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대기열</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비디오</source>
+        <translation type="unfinished">Video</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation type="unfinished">Audio</translation>
+    </message>
+    <message>
+        <source>개요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결</source>
+        <comment>SRT statistics column: the connection</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시간</source>
+        <translation type="unfinished">Zeit</translation>
+    </message>
+    <message>
+        <source>대역폭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>패킷 손실</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>총 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTT(ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SRT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>소스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>해상도</source>
+        <translation type="unfinished">Auflösung</translation>
+    </message>
+    <message>
+        <source>코덱</source>
+        <translation type="unfinished">Codec</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>드롭 프레임</source>
+        <translation type="unfinished">Verworfene Bilder</translation>
+    </message>
+    <message>
+        <source>인코더</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대역폭(mbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프레임당 처리 시간</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OMT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>방식</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>분석 fps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프레임당 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>드롭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI 비전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새로 고침</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>초기화</source>
+        <translation type="unfinished">Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>SRT 패킷 손실·RTT와 OMT는 아직 측정하지 않습니다.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 fps · 렌더 %2 ms</source>
-        <translation>%1 fps · Rendern %2 ms</translation>
+        <translation type="unfinished">%1 fps · Rendern %2 ms</translation>
     </message>
     <message>
-        <source>송출 %1 %2</source>
-        <translation>Stream %1 %2</translation>
+        <source>%1/%2 ms 드롭: %3/%4 리샘플: 0/0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>재생 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>일시정지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI 비전이 이 실행에 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StatusBarView</name>
+    <message>
+        <source>렌더러: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU 경고: 렌더 시간 %1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU 경고: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>렌더 시간:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU 메모리:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네트워크 상태 창 열기</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5908,23 +12241,192 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
         <translation>Details</translation>
     </message>
     <message>
-        <source>송출 중지</source>
-        <translation>Streaming stoppen</translation>
+        <source>이 송출 끄기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 목적지의 송출만 멈춥니다 (다른 송출·녹화는 그대로)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 경고 숨기기 (그 송출의 상태가 바뀌면 다시 보임)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 중에는 비트레이트를 바꿀 수 없어 이 송출의 설정을 엽니다. 권장: 비디오 %1 kb/s (지금의 약 75%). 바꾼 값은 다음 연결부터 적용됩니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamAlerts</name>
     <message>
-        <source>송출 %1이(가) 다시 연결되었습니다</source>
-        <translation>Stream %1 wieder verbunden</translation>
+        <source>연결 중</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>송출 %1 실패: %2</source>
-        <translation>Stream %1 fehlgeschlagen: %2</translation>
+        <source>인터넷이 보내는 속도를 못 따라갑니다</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>송출 %1 다시 연결 중</source>
-        <translation>Stream %1 verbindet neu</translation>
+        <source>프레임이 끊기고 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>데이터가 거의 나가지 않습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전송률이 목표보다 낮습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 연결하는 중</source>
+        <translation type="unfinished">Verbindet erneut</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤</source>
+        <translation type="unfinished">Durch Fehler gestoppt</translation>
+    </message>
+    <message>
+        <source>정상</source>
+        <translation type="unfinished">Gut</translation>
+    </message>
+    <message>
+        <source>다시 연결 중 (%1번째 시도)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1초 뒤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 외 %2곳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 끊김 · %1 — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화와 다른 송출은 계속됩니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화는 계속됩니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 송출은 계속됩니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끊긴 지 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2
+마지막 오류: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 불안정 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전송률 %1 / 목표 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대기열 %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최근 10초 끊긴 프레임 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2
+판단 규칙: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 다시 연결됨 · 끊겨 있던 시간 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamChips</name>
+    <message>
+        <source>연결 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>불안정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 연결 중 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오류로 멈춤</source>
+        <translation type="unfinished">Durch Fehler gestoppt</translation>
+    </message>
+    <message>
+        <source>회선: -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>회선: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>회선: %1 (보내기 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끊김</source>
+        <translation type="unfinished">Getrennt</translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태: %1</source>
+        <translation type="unfinished">Status: %1</translation>
+    </message>
+    <message>
+        <source>전송률 %1 / 목표 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끊긴 프레임 %1 (최근 1분 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대기열 %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 연결: %1번</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마지막 오류: %1</source>
+        <translation type="unfinished">Letzter Fehler: %1</translation>
+    </message>
+    <message>
+        <source>클릭: 송출 상태 창</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1곳</source>
+        <translation type="unfinished">%1 Streams {1곳?}</translation>
     </message>
 </context>
 <context>
@@ -5987,6 +12489,85 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::StreamHealthView</name>
+    <message>
+        <source>지금 비트레이트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>목표 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끊긴 프레임 (최근 1분)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이번 송출 전체 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대기열</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>보내기를 기다리는 프레임</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1번</source>
+        <translation type="unfinished">%1 Min. {1번?}</translation>
+    </message>
+    <message>
+        <source>끊기면 5초마다 저절로 다시 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 시간</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시작 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>회선</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네트워크 정보 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>보내기 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1</source>
+        <translation type="unfinished">%1 Streams {1?}</translation>
+    </message>
+    <message>
+        <source>비트레이트 (최근 60초)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60초 전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지금</source>
+        <translation type="unfinished">Jetzt</translation>
+    </message>
+    <message>
+        <source>빨간 눈금 = 끊긴 프레임</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::StreamHealthWindow</name>
     <message>
         <source>송출 상태</source>
@@ -5997,16 +12578,52 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
         <translation>Stream-Einstellungen...</translation>
     </message>
     <message>
-        <source>로그...</source>
-        <translation>Protokoll...</translation>
+        <source>송출하고 있지 않습니다. 송출을 시작하면 목적지마다 탭이 생깁니다.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>송출 %1: 상태 %2</source>
-        <translation>Stream %1: Status %2</translation>
+        <source>SRT 지연·손실은 표시되지 않습니다</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> · %1 kb/s</source>
-        <translation> · %1 kb/s</translation>
+        <source>VASK에 들어 있는 FFmpeg의 SRT는 지연·패킷 손실 통계를 내보내지 않아 보여 줄 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 로그...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 송출의 연결·FFmpeg 기록 (로그 파일 폴더도 거기서 엽니다)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation type="unfinished">Aus</translation>
+    </message>
+    <message>
+        <source>연결 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>불안정 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정상 · 송출 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1</source>
+        <translation type="unfinished">%1 Streams {1?}</translation>
     </message>
 </context>
 <context>
@@ -6145,6 +12762,13 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
     <message>
         <source>오류로 멈춤</source>
         <translation>Durch Fehler gestoppt</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamToast</name>
+    <message>
+        <source>클릭하면 닫힙니다</source>
+        <translation type="unfinished">Zum Schließen klicken</translation>
     </message>
 </context>
 <context>

@@ -650,6 +650,25 @@ Third line</translation>
     </message>
 </context>
 <context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Steam 오버레이</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steam을 종료하거나 오버레이를 끄세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>방송 중에는 Steam을 종료하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Effects</name>
     <message>
         <source>페이드</source>
@@ -760,6 +779,4970 @@ Third line</translation>
         <source>이 효과로 전환</source>
         <translation>Transition with this effect</translation>
     </message>
+    <message>
+        <source>액티베이터 장치의 표시등을 지금 상태로 다시 보낸다</source>
+        <translation>Resend the current state to the activator device&apos;s lights</translation>
+    </message>
+    <message>
+        <source>영상 통화 관리 창을 보이거나 숨긴다</source>
+        <translation>Show or hide the video call manager</translation>
+    </message>
+    <message>
+        <source>이 키에 묶인 단축키를 실행한다</source>
+        <translation>Run the shortcut bound to this key</translation>
+    </message>
+    <message>
+        <source>단축키의 키 (예: Ctrl+F1)</source>
+        <translation>Shortcut key (e.g. Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>활성 창에 키 입력을 보낸다</source>
+        <translation>Send a key press to the active window</translation>
+    </message>
+    <message>
+        <source>보낼 키</source>
+        <translation>Key to send</translation>
+    </message>
+    <message>
+        <source>동적 값 1을 정한다</source>
+        <translation>Set dynamic value 1</translation>
+    </message>
+    <message>
+        <source>새 값</source>
+        <translation>New value</translation>
+    </message>
+    <message>
+        <source>동적 값 2을 정한다</source>
+        <translation>Set dynamic value 2</translation>
+    </message>
+    <message>
+        <source>동적 값 3을 정한다</source>
+        <translation>Set dynamic value 3</translation>
+    </message>
+    <message>
+        <source>동적 값 4을 정한다</source>
+        <translation>Set dynamic value 4</translation>
+    </message>
+    <message>
+        <source>제작 시계 1의 안내 글을 정한다</source>
+        <translation>Set production clock 1 caption</translation>
+    </message>
+    <message>
+        <source>보일 글</source>
+        <translation>Text to show</translation>
+    </message>
+    <message>
+        <source>제작 시계 1의 종류를 정한다</source>
+        <translation>Set production clock 1 type</translation>
+    </message>
+    <message>
+        <source>시계 종류 이름</source>
+        <translation>Clock type name</translation>
+    </message>
+    <message>
+        <source>제작 시계 2의 안내 글을 정한다</source>
+        <translation>Set production clock 2 caption</translation>
+    </message>
+    <message>
+        <source>제작 시계 2의 종류를 정한다</source>
+        <translation>Set production clock 2 type</translation>
+    </message>
+    <message>
+        <source>마지막으로 지운 입력을 되살린다</source>
+        <translation>Restore the last deleted input</translation>
+    </message>
+    <message>
+        <source>입력의 소리를 켜거나 끈다</source>
+        <translation>Toggle input mute</translation>
+    </message>
+    <message>
+        <source>대상 입력: 번호, 이름 또는 키 (생략하면 미리보기)</source>
+        <translation>Target input: number, name or key (preview if omitted)</translation>
+    </message>
+    <message>
+        <source>입력 소리의 자동 켜기를 켜거나 끈다</source>
+        <translation>Toggle input audio auto-on</translation>
+    </message>
+    <message>
+        <source>입력 소리의 자동 켜기를 끈다</source>
+        <translation>Turn off input audio auto-on</translation>
+    </message>
+    <message>
+        <source>입력 소리의 자동 켜기를 켠다</source>
+        <translation>Turn on input audio auto-on</translation>
+    </message>
+    <message>
+        <source>입력을 오디오 버스에 보내거나 빼낸다</source>
+        <translation>Toggle sending the input to an audio bus</translation>
+    </message>
+    <message>
+        <source>버스: M(마스터) 또는 A-G</source>
+        <translation>Bus: M (master) or A-G</translation>
+    </message>
+    <message>
+        <source>입력을 오디오 버스에 빼낸다</source>
+        <translation>Remove the input from an audio bus</translation>
+    </message>
+    <message>
+        <source>입력을 오디오 버스에 보낸다</source>
+        <translation>Send the input to an audio bus</translation>
+    </message>
+    <message>
+        <source>입력의 채널 매트릭스에 저장된 구성을 적용한다</source>
+        <translation>Apply a saved channel matrix setup to the input</translation>
+    </message>
+    <message>
+        <source>채널 매트릭스 구성 이름</source>
+        <translation>Channel matrix setup name</translation>
+    </message>
+    <message>
+        <source>오디오 믹서 창을 보이거나 숨긴다</source>
+        <translation>Show or hide the audio mixer</translation>
+    </message>
+    <message>
+        <source>입력의 소리를 끈다</source>
+        <translation>Mute the input</translation>
+    </message>
+    <message>
+        <source>입력의 소리를 켠다</source>
+        <translation>Unmute the input</translation>
+    </message>
+    <message>
+        <source>입력의 오디오 플러그인을 끈다</source>
+        <translation>Turn off an input audio plugin</translation>
+    </message>
+    <message>
+        <source>플러그인 번호 (1부터)</source>
+        <translation>Plugin number (from 1)</translation>
+    </message>
+    <message>
+        <source>입력의 오디오 플러그인을 켠다</source>
+        <translation>Turn on an input audio plugin</translation>
+    </message>
+    <message>
+        <source>입력의 오디오 플러그인을 켜거나 끈다</source>
+        <translation>Toggle an input audio plugin</translation>
+    </message>
+    <message>
+        <source>입력의 오디오 플러그인 창을 연다</source>
+        <translation>Open an input audio plugin window</translation>
+    </message>
+    <message>
+        <source>버스 A의 소리를 켜거나 끈다</source>
+        <translation>Toggle bus A mute</translation>
+    </message>
+    <message>
+        <source>버스 A의 소리를 끈다</source>
+        <translation>Mute bus A</translation>
+    </message>
+    <message>
+        <source>버스 A의 소리를 켠다</source>
+        <translation>Unmute bus A</translation>
+    </message>
+    <message>
+        <source>버스 A의 오디오 플러그인을 끈다</source>
+        <translation>Turn off bus A audio plugin</translation>
+    </message>
+    <message>
+        <source>버스 A의 오디오 플러그인을 켠다</source>
+        <translation>Turn on bus A audio plugin</translation>
+    </message>
+    <message>
+        <source>버스 A의 오디오 플러그인을 켜거나 끈다</source>
+        <translation>Toggle bus A audio plugin</translation>
+    </message>
+    <message>
+        <source>버스 A의 오디오 플러그인 창을 연다</source>
+        <translation>Open bus A audio plugin window</translation>
+    </message>
+    <message>
+        <source>버스 B의 소리를 켜거나 끈다</source>
+        <translation>Toggle bus B mute</translation>
+    </message>
+    <message>
+        <source>버스 B의 소리를 끈다</source>
+        <translation>Mute bus B</translation>
+    </message>
+    <message>
+        <source>버스 B의 소리를 켠다</source>
+        <translation>Unmute bus B</translation>
+    </message>
+    <message>
+        <source>버스 B의 오디오 플러그인을 끈다</source>
+        <translation>Turn off bus B audio plugin</translation>
+    </message>
+    <message>
+        <source>버스 B의 오디오 플러그인을 켠다</source>
+        <translation>Turn on bus B audio plugin</translation>
+    </message>
+    <message>
+        <source>버스 B의 오디오 플러그인을 켜거나 끈다</source>
+        <translation>Toggle bus B audio plugin</translation>
+    </message>
+    <message>
+        <source>버스 B의 오디오 플러그인 창을 연다</source>
+        <translation>Open bus B audio plugin window</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 소리를 켜거나 끈다</source>
+        <translation>Toggle mute of the given bus</translation>
+    </message>
+    <message>
+        <source>버스: A-G</source>
+        <translation>Bus: A-G</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 소리를 끈다</source>
+        <translation>Mute the given bus</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 소리를 켠다</source>
+        <translation>Unmute the given bus</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 오디오 플러그인을 끈다</source>
+        <translation>Turn off an audio plugin of the given bus</translation>
+    </message>
+    <message>
+        <source>버스와 플러그인 번호를 쉼표로: A,1</source>
+        <translation>Bus and plugin number, comma-separated: A,1</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 오디오 플러그인을 켠다</source>
+        <translation>Turn on an audio plugin of the given bus</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 오디오 플러그인을 켜거나 끈다</source>
+        <translation>Toggle an audio plugin of the given bus</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 오디오 플러그인 창을 연다</source>
+        <translation>Open an audio plugin window of the given bus</translation>
+    </message>
+    <message>
+        <source>버스 소리를 마스터로 보내기를 켜거나 끈다</source>
+        <translation>Toggle sending the bus to master</translation>
+    </message>
+    <message>
+        <source>버스 소리를 마스터로 보내기를 끈다</source>
+        <translation>Stop sending the bus to master</translation>
+    </message>
+    <message>
+        <source>버스 소리를 마스터로 보내기를 켠다</source>
+        <translation>Send the bus to master</translation>
+    </message>
+    <message>
+        <source>버스 솔로를 켜거나 끈다</source>
+        <translation>Toggle bus solo</translation>
+    </message>
+    <message>
+        <source>버스 솔로를 끈다</source>
+        <translation>Turn off bus solo</translation>
+    </message>
+    <message>
+        <source>버스 솔로를 켠다</source>
+        <translation>Turn on bus solo</translation>
+    </message>
+    <message>
+        <source>마스터 소리를 켜거나 끈다</source>
+        <translation>Toggle master mute</translation>
+    </message>
+    <message>
+        <source>마스터 소리를 끈다</source>
+        <translation>Mute master</translation>
+    </message>
+    <message>
+        <source>마스터 소리를 켠다</source>
+        <translation>Unmute master</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 플러그인을 끈다</source>
+        <translation>Turn off a master audio plugin</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 플러그인을 켠다</source>
+        <translation>Turn on a master audio plugin</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 플러그인을 켜거나 끈다</source>
+        <translation>Toggle a master audio plugin</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 플러그인 창을 연다</source>
+        <translation>Open a master audio plugin window</translation>
+    </message>
+    <message>
+        <source>입력 소리의 좌우 균형을 정한다</source>
+        <translation>Set the input&apos;s audio balance</translation>
+    </message>
+    <message>
+        <source>-1(왼쪽)에서 1(오른쪽)</source>
+        <translation>-1 (left) to 1 (right)</translation>
+    </message>
+    <message>
+        <source>버스 A의 이득을 정한다</source>
+        <translation>Set bus A gain</translation>
+    </message>
+    <message>
+        <source>이득 0-24 dB</source>
+        <translation>Gain 0-24 dB</translation>
+    </message>
+    <message>
+        <source>버스 A의 음량을 정한다</source>
+        <translation>Set bus A volume</translation>
+    </message>
+    <message>
+        <source>음량 0-100</source>
+        <translation>Volume 0-100</translation>
+    </message>
+    <message>
+        <source>버스 A의 음량을 천천히 바꾼다</source>
+        <translation>Fade bus A volume</translation>
+    </message>
+    <message>
+        <source>목표 음량과 시간(밀리초)을 쉼표로: 50,2000</source>
+        <translation>Target volume and time (ms), comma-separated: 50,2000</translation>
+    </message>
+    <message>
+        <source>버스 B의 이득을 정한다</source>
+        <translation>Set bus B gain</translation>
+    </message>
+    <message>
+        <source>버스 B의 음량을 정한다</source>
+        <translation>Set bus B volume</translation>
+    </message>
+    <message>
+        <source>버스 B의 음량을 천천히 바꾼다</source>
+        <translation>Fade bus B volume</translation>
+    </message>
+    <message>
+        <source>버스 C의 이득을 정한다</source>
+        <translation>Set bus C gain</translation>
+    </message>
+    <message>
+        <source>버스 C의 음량을 정한다</source>
+        <translation>Set bus C volume</translation>
+    </message>
+    <message>
+        <source>버스 C의 음량을 천천히 바꾼다</source>
+        <translation>Fade bus C volume</translation>
+    </message>
+    <message>
+        <source>버스 D의 이득을 정한다</source>
+        <translation>Set bus D gain</translation>
+    </message>
+    <message>
+        <source>버스 D의 음량을 정한다</source>
+        <translation>Set bus D volume</translation>
+    </message>
+    <message>
+        <source>버스 D의 음량을 천천히 바꾼다</source>
+        <translation>Fade bus D volume</translation>
+    </message>
+    <message>
+        <source>버스 E의 이득을 정한다</source>
+        <translation>Set bus E gain</translation>
+    </message>
+    <message>
+        <source>버스 E의 음량을 정한다</source>
+        <translation>Set bus E volume</translation>
+    </message>
+    <message>
+        <source>버스 E의 음량을 천천히 바꾼다</source>
+        <translation>Fade bus E volume</translation>
+    </message>
+    <message>
+        <source>버스 F의 이득을 정한다</source>
+        <translation>Set bus F gain</translation>
+    </message>
+    <message>
+        <source>버스 F의 음량을 정한다</source>
+        <translation>Set bus F volume</translation>
+    </message>
+    <message>
+        <source>버스 F의 음량을 천천히 바꾼다</source>
+        <translation>Fade bus F volume</translation>
+    </message>
+    <message>
+        <source>버스 G의 이득을 정한다</source>
+        <translation>Set bus G gain</translation>
+    </message>
+    <message>
+        <source>버스 G의 음량을 정한다</source>
+        <translation>Set bus G volume</translation>
+    </message>
+    <message>
+        <source>버스 G의 음량을 천천히 바꾼다</source>
+        <translation>Fade bus G volume</translation>
+    </message>
+    <message>
+        <source>입력의 이득을 정한다</source>
+        <translation>Set the input&apos;s gain</translation>
+    </message>
+    <message>
+        <source>입력의 1번 채널 이득을 정한다</source>
+        <translation>Set input channel 1 gain</translation>
+    </message>
+    <message>
+        <source>입력의 2번 채널 이득을 정한다</source>
+        <translation>Set input channel 2 gain</translation>
+    </message>
+    <message>
+        <source>헤드폰 음량을 정한다</source>
+        <translation>Set the headphone volume</translation>
+    </message>
+    <message>
+        <source>마스터 이득을 정한다</source>
+        <translation>Set the master gain</translation>
+    </message>
+    <message>
+        <source>마스터 음량을 정한다</source>
+        <translation>Set the master volume</translation>
+    </message>
+    <message>
+        <source>마스터 음량을 천천히 바꾼다</source>
+        <translation>Fade the master volume</translation>
+    </message>
+    <message>
+        <source>입력의 음량을 정한다</source>
+        <translation>Set the input&apos;s volume</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 음량을 정한다</source>
+        <translation>Set a bus volume in the bus mixer</translation>
+    </message>
+    <message>
+        <source>버스와 음량을 쉼표로: A,80</source>
+        <translation>Bus and volume, comma-separated: A,80</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 A 음량을 정한다</source>
+        <translation>Set bus A volume in the bus mixer</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 B 음량을 정한다</source>
+        <translation>Set bus B volume in the bus mixer</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 C 음량을 정한다</source>
+        <translation>Set bus C volume in the bus mixer</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 D 음량을 정한다</source>
+        <translation>Set bus D volume in the bus mixer</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 E 음량을 정한다</source>
+        <translation>Set bus E volume in the bus mixer</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 F 음량을 정한다</source>
+        <translation>Set bus F volume in the bus mixer</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 G 음량을 정한다</source>
+        <translation>Set bus G volume in the bus mixer</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 마스터 음량을 정한다</source>
+        <translation>Set the master volume in the bus mixer</translation>
+    </message>
+    <message>
+        <source>입력의 1번 채널 음량을 정한다</source>
+        <translation>Set input channel 1 volume</translation>
+    </message>
+    <message>
+        <source>입력의 2번 채널 음량을 정한다</source>
+        <translation>Set input channel 2 volume</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력 채널 음량을 정한다</source>
+        <translation>Set an input channel volume in the channel mixer</translation>
+    </message>
+    <message>
+        <source>채널 번호와 음량을 쉼표로: 1,80</source>
+        <translation>Channel number and volume, comma-separated: 1,80</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 1번 채널 음량을 정한다</source>
+        <translation>Set input channel 1 volume in the channel mixer</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 10번 채널 음량을 정한다</source>
+        <translation>Set input channel 10 volume in the channel mixer</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 11번 채널 음량을 정한다</source>
+        <translation>Set input channel 11 volume in the channel mixer</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 12번 채널 음량을 정한다</source>
+        <translation>Set input channel 12 volume in the channel mixer</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 13번 채널 음량을 정한다</source>
+        <translation>Set input channel 13 volume in the channel mixer</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 14번 채널 음량을 정한다</source>
+        <translation>Set input channel 14 volume in the channel mixer</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 15번 채널 음량을 정한다</source>
+        <translation>Set input channel 15 volume in the channel mixer</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 16번 채널 음량을 정한다</source>
+        <translation>Set input channel 16 volume in the channel mixer</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 2번 채널 음량을 정한다</source>
+        <translation>Set input channel 2 volume in the channel mixer</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 3번 채널 음량을 정한다</source>
+        <translation>Set input channel 3 volume in the channel mixer</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 4번 채널 음량을 정한다</source>
+        <translation>Set input channel 4 volume in the channel mixer</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 5번 채널 음량을 정한다</source>
+        <translation>Set input channel 5 volume in the channel mixer</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 6번 채널 음량을 정한다</source>
+        <translation>Set input channel 6 volume in the channel mixer</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 7번 채널 음량을 정한다</source>
+        <translation>Set input channel 7 volume in the channel mixer</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 8번 채널 음량을 정한다</source>
+        <translation>Set input channel 8 volume in the channel mixer</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 9번 채널 음량을 정한다</source>
+        <translation>Set input channel 9 volume in the channel mixer</translation>
+    </message>
+    <message>
+        <source>입력의 음량을 천천히 바꾼다</source>
+        <translation>Fade the input&apos;s volume</translation>
+    </message>
+    <message>
+        <source>입력 솔로를 켜거나 끈다</source>
+        <translation>Toggle input solo</translation>
+    </message>
+    <message>
+        <source>모든 입력의 솔로를 끈다</source>
+        <translation>Turn off solo on all inputs</translation>
+    </message>
+    <message>
+        <source>입력 솔로를 끈다</source>
+        <translation>Turn off input solo</translation>
+    </message>
+    <message>
+        <source>입력 솔로를 켠다</source>
+        <translation>Turn on input solo</translation>
+    </message>
+    <message>
+        <source>입력의 PFL 솔로를 켜거나 끈다</source>
+        <translation>Toggle input PFL solo</translation>
+    </message>
+    <message>
+        <source>입력의 PFL 솔로를 끈다</source>
+        <translation>Turn off input PFL solo</translation>
+    </message>
+    <message>
+        <source>입력의 PFL 솔로를 켠다</source>
+        <translation>Turn on input PFL solo</translation>
+    </message>
+    <message>
+        <source>섞이며 미리보기를 송출로 전환한다</source>
+        <translation>Transition preview to program with a crossfade</translation>
+    </message>
+    <message>
+        <source>걸리는 시간 (밀리초)</source>
+        <translation>Duration (ms)</translation>
+    </message>
+    <message>
+        <source>확대하며 전환한다</source>
+        <translation>Transition with a zoom</translation>
+    </message>
+    <message>
+        <source>닦아내듯 전환한다</source>
+        <translation>Transition with a wipe</translation>
+    </message>
+    <message>
+        <source>밀어내며 전환한다</source>
+        <translation>Transition with a slide</translation>
+    </message>
+    <message>
+        <source>날아 들어오며 전환한다</source>
+        <translation>Transition with a fly-in</translation>
+    </message>
+    <message>
+        <source>서로 확대하며 전환한다</source>
+        <translation>Transition with a cross zoom</translation>
+    </message>
+    <message>
+        <source>돌며 날아 들어오며 전환한다</source>
+        <translation>Transition with a rotating fly-in</translation>
+    </message>
+    <message>
+        <source>입방체를 돌리며 전환한다</source>
+        <translation>Transition with a cube spin</translation>
+    </message>
+    <message>
+        <source>입방체를 돌리고 확대하며 전환한다</source>
+        <translation>Transition with a cube spin and zoom</translation>
+    </message>
+    <message>
+        <source>위아래로 닦아내듯 전환한다</source>
+        <translation>Transition with a vertical wipe</translation>
+    </message>
+    <message>
+        <source>위아래로 밀어내며 전환한다</source>
+        <translation>Transition with a vertical slide</translation>
+    </message>
+    <message>
+        <source>두 화면을 합치며 전환한다</source>
+        <translation>Transition by merging the two pictures</translation>
+    </message>
+    <message>
+        <source>반대쪽으로 닦아내듯 전환한다</source>
+        <translation>Transition with a reverse wipe</translation>
+    </message>
+    <message>
+        <source>반대쪽으로 밀어내며 전환한다</source>
+        <translation>Transition with a reverse slide</translation>
+    </message>
+    <message>
+        <source>아래에서 위로 닦아내듯 전환한다</source>
+        <translation>Transition with a bottom-to-top wipe</translation>
+    </message>
+    <message>
+        <source>아래에서 위로 밀어내며 전환한다</source>
+        <translation>Transition with a bottom-to-top slide</translation>
+    </message>
+    <message>
+        <source>양쪽 문이 열리듯 전환한다</source>
+        <translation>Transition like opening doors</translation>
+    </message>
+    <message>
+        <source>셔터가 올라가듯 전환한다</source>
+        <translation>Transition like a rising shutter</translation>
+    </message>
+    <message>
+        <source>투명도를 살려 섞으며 전환한다</source>
+        <translation>Transition with a crossfade that keeps transparency</translation>
+    </message>
+    <message>
+        <source>미리보기를 송출로 바로 자른다</source>
+        <translation>Cut preview to program</translation>
+    </message>
+    <message>
+        <source>대상 믹스 번호 (생략하면 주 믹스)</source>
+        <translation>Target mix number (main mix if omitted)</translation>
+    </message>
+    <message>
+        <source>미리보기를 거치지 않고 입력을 바로 송출로 자른다</source>
+        <translation>Cut an input straight to program, skipping preview</translation>
+    </message>
+    <message>
+        <source>송출을 검은 화면으로 페이드하거나 되돌린다</source>
+        <translation>Fade program to black or back</translation>
+    </message>
+    <message>
+        <source>입력을 미리보기에 올리고 곧바로 송출로 전환한다</source>
+        <translation>Put an input on preview and transition it to program at once</translation>
+    </message>
+    <message>
+        <source>T바 위치를 정한다</source>
+        <translation>Set the T-bar position</translation>
+    </message>
+    <message>
+        <source>위치 0-255</source>
+        <translation>Position 0-255</translation>
+    </message>
+    <message>
+        <source>스팅어 1에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Set the GT title input for stinger 1</translation>
+    </message>
+    <message>
+        <source>스팅어 2에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Set the GT title input for stinger 2</translation>
+    </message>
+    <message>
+        <source>스팅어 3에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Set the GT title input for stinger 3</translation>
+    </message>
+    <message>
+        <source>스팅어 4에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Set the GT title input for stinger 4</translation>
+    </message>
+    <message>
+        <source>스팅어 5에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Set the GT title input for stinger 5</translation>
+    </message>
+    <message>
+        <source>스팅어 6에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Set the GT title input for stinger 6</translation>
+    </message>
+    <message>
+        <source>스팅어 7에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Set the GT title input for stinger 7</translation>
+    </message>
+    <message>
+        <source>스팅어 8에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Set the GT title input for stinger 8</translation>
+    </message>
+    <message>
+        <source>전환 버튼 1의 시간을 정한다</source>
+        <translation>Set transition button 1 duration</translation>
+    </message>
+    <message>
+        <source>시간 (밀리초)</source>
+        <translation>Time (ms)</translation>
+    </message>
+    <message>
+        <source>전환 버튼 2의 시간을 정한다</source>
+        <translation>Set transition button 2 duration</translation>
+    </message>
+    <message>
+        <source>전환 버튼 3의 시간을 정한다</source>
+        <translation>Set transition button 3 duration</translation>
+    </message>
+    <message>
+        <source>전환 버튼 4의 시간을 정한다</source>
+        <translation>Set transition button 4 duration</translation>
+    </message>
+    <message>
+        <source>전환 버튼 1의 효과를 정한다</source>
+        <translation>Set transition button 1 effect</translation>
+    </message>
+    <message>
+        <source>효과 이름 (Fade, Wipe, Stinger1 …)</source>
+        <translation>Effect name (Fade, Wipe, Stinger1 …)</translation>
+    </message>
+    <message>
+        <source>전환 버튼 2의 효과를 정한다</source>
+        <translation>Set transition button 2 effect</translation>
+    </message>
+    <message>
+        <source>전환 버튼 3의 효과를 정한다</source>
+        <translation>Set transition button 3 effect</translation>
+    </message>
+    <message>
+        <source>전환 버튼 4의 효과를 정한다</source>
+        <translation>Set transition button 4 effect</translation>
+    </message>
+    <message>
+        <source>스팅어 1로 미리보기를 송출로 전환한다</source>
+        <translation>Transition preview to program with stinger 1</translation>
+    </message>
+    <message>
+        <source>스팅어 2로 미리보기를 송출로 전환한다</source>
+        <translation>Transition preview to program with stinger 2</translation>
+    </message>
+    <message>
+        <source>스팅어 3로 미리보기를 송출로 전환한다</source>
+        <translation>Transition preview to program with stinger 3</translation>
+    </message>
+    <message>
+        <source>스팅어 4로 미리보기를 송출로 전환한다</source>
+        <translation>Transition preview to program with stinger 4</translation>
+    </message>
+    <message>
+        <source>스팅어 5로 미리보기를 송출로 전환한다</source>
+        <translation>Transition preview to program with stinger 5</translation>
+    </message>
+    <message>
+        <source>스팅어 6로 미리보기를 송출로 전환한다</source>
+        <translation>Transition preview to program with stinger 6</translation>
+    </message>
+    <message>
+        <source>스팅어 7로 미리보기를 송출로 전환한다</source>
+        <translation>Transition preview to program with stinger 7</translation>
+    </message>
+    <message>
+        <source>스팅어 8로 미리보기를 송출로 전환한다</source>
+        <translation>Transition preview to program with stinger 8</translation>
+    </message>
+    <message>
+        <source>전환 버튼 1의 효과와 시간으로 전환한다</source>
+        <translation>Transition with button 1&apos;s effect and duration</translation>
+    </message>
+    <message>
+        <source>전환 버튼 2의 효과와 시간으로 전환한다</source>
+        <translation>Transition with button 2&apos;s effect and duration</translation>
+    </message>
+    <message>
+        <source>전환 버튼 3의 효과와 시간으로 전환한다</source>
+        <translation>Transition with button 3&apos;s effect and duration</translation>
+    </message>
+    <message>
+        <source>전환 버튼 4의 효과와 시간으로 전환한다</source>
+        <translation>Transition with button 4&apos;s effect and duration</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력을 켜거나 끈다</source>
+        <translation>Toggle the fullscreen output</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력을 끈다</source>
+        <translation>Turn off the fullscreen output</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력을 켠다</source>
+        <translation>Turn on the fullscreen output</translation>
+    </message>
+    <message>
+        <source>출력 2에 보낼 화면을 정한다</source>
+        <translation>Set the picture sent to output 2</translation>
+    </message>
+    <message>
+        <source>Output, Preview, MultiView 또는 Input</source>
+        <translation>Output, Preview, MultiView or Input</translation>
+    </message>
+    <message>
+        <source>출력 3에 보낼 화면을 정한다</source>
+        <translation>Set the picture sent to output 3</translation>
+    </message>
+    <message>
+        <source>출력 4에 보낼 화면을 정한다</source>
+        <translation>Set the picture sent to output 4</translation>
+    </message>
+    <message>
+        <source>출력 5에 보낼 화면을 정한다</source>
+        <translation>Set the picture sent to output 5</translation>
+    </message>
+    <message>
+        <source>출력 6에 보낼 화면을 정한다</source>
+        <translation>Set the picture sent to output 6</translation>
+    </message>
+    <message>
+        <source>출력 7에 보낼 화면을 정한다</source>
+        <translation>Set the picture sent to output 7</translation>
+    </message>
+    <message>
+        <source>출력 8에 보낼 화면을 정한다</source>
+        <translation>Set the picture sent to output 8</translation>
+    </message>
+    <message>
+        <source>두 번째 외부 출력에 보낼 화면을 정한다</source>
+        <translation>Set the picture sent to the second external output</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력에 보낼 화면을 정한다</source>
+        <translation>Set the picture sent to the fullscreen output</translation>
+    </message>
+    <message>
+        <source>두 번째 전체 화면 출력에 보낼 화면을 정한다</source>
+        <translation>Set the picture sent to the second fullscreen output</translation>
+    </message>
+    <message>
+        <source>송출 화면을 그림 파일로 저장한다</source>
+        <translation>Save the program picture as an image file</translation>
+    </message>
+    <message>
+        <source>파일 이름 (생략하면 자동)</source>
+        <translation>File name (automatic if omitted)</translation>
+    </message>
+    <message>
+        <source>입력 화면을 그림 파일로 저장한다</source>
+        <translation>Save the input picture as an image file</translation>
+    </message>
+    <message>
+        <source>외부 출력을 시작한다</source>
+        <translation>Start the external output</translation>
+    </message>
+    <message>
+        <source>멀티코더를 시작한다</source>
+        <translation>Start the multi-corder</translation>
+    </message>
+    <message>
+        <source>녹화를 시작한다</source>
+        <translation>Start recording</translation>
+    </message>
+    <message>
+        <source>SRT 출력을 시작한다</source>
+        <translation>Start the SRT output</translation>
+    </message>
+    <message>
+        <source>SRT 출력 번호 1-4 (생략하면 모두)</source>
+        <translation>SRT output number 1-4 (all if omitted)</translation>
+    </message>
+    <message>
+        <source>외부 출력을 시작하거나 멈춘다</source>
+        <translation>Start or stop the external output</translation>
+    </message>
+    <message>
+        <source>멀티코더를 시작하거나 멈춘다</source>
+        <translation>Start or stop the multi-corder</translation>
+    </message>
+    <message>
+        <source>녹화를 시작하거나 멈춘다</source>
+        <translation>Start or stop recording</translation>
+    </message>
+    <message>
+        <source>SRT 출력을 시작하거나 멈춘다</source>
+        <translation>Start or stop the SRT output</translation>
+    </message>
+    <message>
+        <source>스트리밍을 시작하거나 멈춘다</source>
+        <translation>Start or stop streaming</translation>
+    </message>
+    <message>
+        <source>스트림 번호 0-4 (생략하면 모두)</source>
+        <translation>Stream number 0-4 (all if omitted)</translation>
+    </message>
+    <message>
+        <source>스트리밍을 시작한다</source>
+        <translation>Start streaming</translation>
+    </message>
+    <message>
+        <source>외부 출력을 멈춘다</source>
+        <translation>Stop the external output</translation>
+    </message>
+    <message>
+        <source>멀티코더를 멈춘다</source>
+        <translation>Stop the multi-corder</translation>
+    </message>
+    <message>
+        <source>녹화를 멈춘다</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>SRT 출력을 멈춘다</source>
+        <translation>Stop the SRT output</translation>
+    </message>
+    <message>
+        <source>스트리밍을 멈춘다</source>
+        <translation>Stop streaming</translation>
+    </message>
+    <message>
+        <source>스트림 대상의 스트림 키를 바꾼다</source>
+        <translation>Change a stream destination&apos;s stream key</translation>
+    </message>
+    <message>
+        <source>스트림 번호와 새 스트림 키을(를) 쉼표로: 0,값</source>
+        <translation>Stream number and new stream key, comma-separated: 0,value</translation>
+    </message>
+    <message>
+        <source>스트림 대상의 암호를 바꾼다</source>
+        <translation>Change a stream destination&apos;s password</translation>
+    </message>
+    <message>
+        <source>스트림 번호와 새 암호을(를) 쉼표로: 0,값</source>
+        <translation>Stream number and new password, comma-separated: 0,value</translation>
+    </message>
+    <message>
+        <source>스트림 대상의 주소를 바꾼다</source>
+        <translation>Change a stream destination&apos;s address</translation>
+    </message>
+    <message>
+        <source>스트림 번호와 새 주소을(를) 쉼표로: 0,값</source>
+        <translation>Stream number and new address, comma-separated: 0,value</translation>
+    </message>
+    <message>
+        <source>스트림 대상의 사용자 이름을 바꾼다</source>
+        <translation>Change a stream destination&apos;s user name</translation>
+    </message>
+    <message>
+        <source>스트림 번호와 새 사용자 이름을(를) 쉼표로: 0,값</source>
+        <translation>Stream number and new user name, comma-separated: 0,value</translation>
+    </message>
+    <message>
+        <source>녹화 기록에 지금 녹화 시간을 적는다</source>
+        <translation>Note the current recording time in the recording log</translation>
+    </message>
+    <message>
+        <source>함께 적을 메모</source>
+        <translation>Note to add</translation>
+    </message>
+    <message>
+        <source>카운트다운에 시간을 더하거나 뺀다</source>
+        <translation>Add or subtract time from a countdown</translation>
+    </message>
+    <message>
+        <source>바꿀 제목 요소의 번호 (0부터)</source>
+        <translation>Number of the title element to change (from 0)</translation>
+    </message>
+    <message>
+        <source>바꿀 제목 요소의 이름 (예: Headline.Text)</source>
+        <translation>Name of the title element to change (e.g. Headline.Text)</translation>
+    </message>
+    <message>
+        <source>더하거나 뺄 시간 (초)</source>
+        <translation>Time to add or subtract (s)</translation>
+    </message>
+    <message>
+        <source>카운트다운 시간을 바꾼다</source>
+        <translation>Change the countdown time</translation>
+    </message>
+    <message>
+        <source>새 시간 (hh:mm:ss)</source>
+        <translation>New time (hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>다음 제목 프리셋을 고른다</source>
+        <translation>Select the next title preset</translation>
+    </message>
+    <message>
+        <source>카운트다운을 멈춘다</source>
+        <translation>Stop the countdown</translation>
+    </message>
+    <message>
+        <source>제목 그리기를 멈춘다</source>
+        <translation>Pause title rendering</translation>
+    </message>
+    <message>
+        <source>이전 제목 프리셋을 고른다</source>
+        <translation>Select the previous title preset</translation>
+    </message>
+    <message>
+        <source>멈춘 제목 그리기를 다시 시작한다</source>
+        <translation>Resume paused title rendering</translation>
+    </message>
+    <message>
+        <source>제목 프리셋을 번호로 고른다</source>
+        <translation>Select a title preset by number</translation>
+    </message>
+    <message>
+        <source>프리셋 번호 (0부터)</source>
+        <translation>Preset number (from 0)</translation>
+    </message>
+    <message>
+        <source>제목 요소의 색을 바꾼다</source>
+        <translation>Change a title element&apos;s colour</translation>
+    </message>
+    <message>
+        <source>색: #RRGGBB 또는 #AARRGGBB</source>
+        <translation>Colour: #RRGGBB or #AARRGGBB</translation>
+    </message>
+    <message>
+        <source>카운트다운 시간을 정한다</source>
+        <translation>Set the countdown time</translation>
+    </message>
+    <message>
+        <source>시간 (hh:mm:ss)</source>
+        <translation>Time (hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>제목의 그림을 바꾼다</source>
+        <translation>Change a title&apos;s image</translation>
+    </message>
+    <message>
+        <source>그림 파일 경로 또는 주소</source>
+        <translation>Image file path or address</translation>
+    </message>
+    <message>
+        <source>제목의 그림 보이기를 켜거나 끈다</source>
+        <translation>Show or hide a title&apos;s image</translation>
+    </message>
+    <message>
+        <source>제목의 그림 보이기를 끈다</source>
+        <translation>Hide a title&apos;s image</translation>
+    </message>
+    <message>
+        <source>제목의 그림 보이기를 켠다</source>
+        <translation>Show a title&apos;s image</translation>
+    </message>
+    <message>
+        <source>제목의 글을 바꾼다</source>
+        <translation>Change a title&apos;s text</translation>
+    </message>
+    <message>
+        <source>새 글</source>
+        <translation>New text</translation>
+    </message>
+    <message>
+        <source>제목 글자의 색을 바꾼다</source>
+        <translation>Change a title&apos;s text colour</translation>
+    </message>
+    <message>
+        <source>제목의 글 보이기를 켜거나 끈다</source>
+        <translation>Show or hide a title&apos;s text</translation>
+    </message>
+    <message>
+        <source>제목의 글 보이기를 끈다</source>
+        <translation>Hide a title&apos;s text</translation>
+    </message>
+    <message>
+        <source>제목의 글 보이기를 켠다</source>
+        <translation>Show a title&apos;s text</translation>
+    </message>
+    <message>
+        <source>제목 자막 흐름의 속도를 정한다</source>
+        <translation>Set a title ticker&apos;s speed</translation>
+    </message>
+    <message>
+        <source>속도</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>카운트다운을 시작한다</source>
+        <translation>Start the countdown</translation>
+    </message>
+    <message>
+        <source>카운트다운을 멈추고 처음으로 돌린다</source>
+        <translation>Stop the countdown and reset it</translation>
+    </message>
+    <message>
+        <source>카운트다운을 잠시 멈추거나 이어간다</source>
+        <translation>Pause or resume the countdown</translation>
+    </message>
+    <message>
+        <source>제목의 애니메이션을 시작한다</source>
+        <translation>Start a title animation</translation>
+    </message>
+    <message>
+        <source>애니메이션 이름 (TransitionIn, TransitionOut …)</source>
+        <translation>Animation name (TransitionIn, TransitionOut …)</translation>
+    </message>
+    <message>
+        <source>입력을 송출로 바로 올린다</source>
+        <translation>Put an input straight on program</translation>
+    </message>
+    <message>
+        <source>새 입력을 더한다</source>
+        <translation>Add a new input</translation>
+    </message>
+    <message>
+        <source>종류와 경로를 | 로: Video|C:\clip.mp4</source>
+        <translation>Type and path separated by |: Video|C:\clip.mp4</translation>
+    </message>
+    <message>
+        <source>송출에서 내려가면 자동으로 멈추기를 끈다</source>
+        <translation>Turn off auto-pause when leaving program</translation>
+    </message>
+    <message>
+        <source>송출에서 내려가면 자동으로 멈추기를 켠다</source>
+        <translation>Turn on auto-pause when leaving program</translation>
+    </message>
+    <message>
+        <source>목록의 첫 항목부터 자동 재생하기를 켜거나 끈다</source>
+        <translation>Toggle auto-play from the first list item</translation>
+    </message>
+    <message>
+        <source>목록의 첫 항목부터 자동 재생하기를 끈다</source>
+        <translation>Turn off auto-play from the first list item</translation>
+    </message>
+    <message>
+        <source>목록의 첫 항목부터 자동 재생하기를 켠다</source>
+        <translation>Turn on auto-play from the first list item</translation>
+    </message>
+    <message>
+        <source>목록의 다음 항목 자동 재생을 켜거나 끈다</source>
+        <translation>Toggle auto-play of the next list item</translation>
+    </message>
+    <message>
+        <source>목록의 다음 항목 자동 재생을 끈다</source>
+        <translation>Turn off auto-play of the next list item</translation>
+    </message>
+    <message>
+        <source>목록의 다음 항목 자동 재생을 켠다</source>
+        <translation>Turn on auto-play of the next list item</translation>
+    </message>
+    <message>
+        <source>송출에 오르면 자동 재생하기를 끈다</source>
+        <translation>Turn off auto-play when going to program</translation>
+    </message>
+    <message>
+        <source>송출에 오르면 자동 재생하기를 켠다</source>
+        <translation>Turn on auto-play when going to program</translation>
+    </message>
+    <message>
+        <source>송출에 오를 때 처음부터 재생하기를 끈다</source>
+        <translation>Turn off restart from the beginning when going to program</translation>
+    </message>
+    <message>
+        <source>송출에 오를 때 처음부터 재생하기를 켠다</source>
+        <translation>Turn on restart from the beginning when going to program</translation>
+    </message>
+    <message>
+        <source>입력의 색을 자동으로 맞춘다</source>
+        <translation>Auto-adjust the input&apos;s colour</translation>
+    </message>
+    <message>
+        <source>입력의 색 보정을 처음으로 돌린다</source>
+        <translation>Reset the input&apos;s colour correction</translation>
+    </message>
+    <message>
+        <source>입력을 가리키는 가상 입력을 만든다</source>
+        <translation>Create a virtual input of the input</translation>
+    </message>
+    <message>
+        <source>입력의 디인터레이스를 끈다</source>
+        <translation>Turn off the input&apos;s deinterlacing</translation>
+    </message>
+    <message>
+        <source>입력의 디인터레이스를 켠다</source>
+        <translation>Turn on the input&apos;s deinterlacing</translation>
+    </message>
+    <message>
+        <source>입력의 효과 1을(를) 켜거나 끈다</source>
+        <translation>Toggle input effect 1</translation>
+    </message>
+    <message>
+        <source>입력의 효과 1을(를) 끈다</source>
+        <translation>Turn off input effect 1</translation>
+    </message>
+    <message>
+        <source>입력의 효과 1을(를) 켠다</source>
+        <translation>Turn on input effect 1</translation>
+    </message>
+    <message>
+        <source>입력의 효과 2을(를) 켜거나 끈다</source>
+        <translation>Toggle input effect 2</translation>
+    </message>
+    <message>
+        <source>입력의 효과 2을(를) 끈다</source>
+        <translation>Turn off input effect 2</translation>
+    </message>
+    <message>
+        <source>입력의 효과 2을(를) 켠다</source>
+        <translation>Turn on input effect 2</translation>
+    </message>
+    <message>
+        <source>입력의 효과 3을(를) 켜거나 끈다</source>
+        <translation>Toggle input effect 3</translation>
+    </message>
+    <message>
+        <source>입력의 효과 3을(를) 끈다</source>
+        <translation>Turn off input effect 3</translation>
+    </message>
+    <message>
+        <source>입력의 효과 3을(를) 켠다</source>
+        <translation>Turn on input effect 3</translation>
+    </message>
+    <message>
+        <source>입력의 효과 4을(를) 켜거나 끈다</source>
+        <translation>Toggle input effect 4</translation>
+    </message>
+    <message>
+        <source>입력의 효과 4을(를) 끈다</source>
+        <translation>Turn off input effect 4</translation>
+    </message>
+    <message>
+        <source>입력의 효과 4을(를) 켠다</source>
+        <translation>Turn on input effect 4</translation>
+    </message>
+    <message>
+        <source>입력의 GO 동작을 실행한다</source>
+        <translation>Run the input&apos;s GO action</translation>
+    </message>
+    <message>
+        <source>입력 미리보기 창을 숨긴다</source>
+        <translation>Hide the input preview window</translation>
+    </message>
+    <message>
+        <source>입력 미리보기 창을 연다</source>
+        <translation>Open the input preview window</translation>
+    </message>
+    <message>
+        <source>입력 미리보기 창을 열거나 숨긴다</source>
+        <translation>Open or hide the input preview window</translation>
+    </message>
+    <message>
+        <source>입력의 레이어를 끈다</source>
+        <translation>Turn off a layer of the input</translation>
+    </message>
+    <message>
+        <source>레이어 번호 1-10</source>
+        <translation>Layer number 1-10</translation>
+    </message>
+    <message>
+        <source>입력의 레이어를 켠다</source>
+        <translation>Turn on a layer of the input</translation>
+    </message>
+    <message>
+        <source>입력의 레이어를 켜거나 끈다</source>
+        <translation>Toggle a layer of the input</translation>
+    </message>
+    <message>
+        <source>목록 입력에 파일을 더한다</source>
+        <translation>Add a file to a list input</translation>
+    </message>
+    <message>
+        <source>파일 경로</source>
+        <translation>File path</translation>
+    </message>
+    <message>
+        <source>목록 입력의 항목을 파일로 내보낸다</source>
+        <translation>Export a list input&apos;s items to a file</translation>
+    </message>
+    <message>
+        <source>저장할 파일 이름</source>
+        <translation>File name to save</translation>
+    </message>
+    <message>
+        <source>목록 항목을 끈다</source>
+        <translation>Disable a list item</translation>
+    </message>
+    <message>
+        <source>항목 번호 (1부터)</source>
+        <translation>Item number (from 1)</translation>
+    </message>
+    <message>
+        <source>강조된 목록 항목을 끈다</source>
+        <translation>Disable the highlighted list item</translation>
+    </message>
+    <message>
+        <source>목록 항목을 켠다</source>
+        <translation>Enable a list item</translation>
+    </message>
+    <message>
+        <source>강조된 목록 항목을 켠다</source>
+        <translation>Enable the highlighted list item</translation>
+    </message>
+    <message>
+        <source>목록 항목을 강조한다</source>
+        <translation>Highlight a list item</translation>
+    </message>
+    <message>
+        <source>다음 목록 항목을 강조한다</source>
+        <translation>Highlight the next list item</translation>
+    </message>
+    <message>
+        <source>이전 목록 항목을 강조한다</source>
+        <translation>Highlight the previous list item</translation>
+    </message>
+    <message>
+        <source>강조된 목록 항목을 고른다</source>
+        <translation>Select the highlighted list item</translation>
+    </message>
+    <message>
+        <source>강조된 목록 항목을 켜거나 끈다</source>
+        <translation>Toggle the highlighted list item</translation>
+    </message>
+    <message>
+        <source>목록을 끝까지 재생한 뒤 멈춘다</source>
+        <translation>Stop after playing the list to the end</translation>
+    </message>
+    <message>
+        <source>목록에서 항목을 지운다</source>
+        <translation>Remove an item from the list</translation>
+    </message>
+    <message>
+        <source>목록의 모든 항목을 지운다</source>
+        <translation>Remove all items from the list</translation>
+    </message>
+    <message>
+        <source>목록 편집 창을 열거나 닫는다</source>
+        <translation>Open or close the list editor</translation>
+    </message>
+    <message>
+        <source>목록의 순서를 섞는다</source>
+        <translation>Shuffle the list</translation>
+    </message>
+    <message>
+        <source>라이브 입력을 멈추거나 이어서 재생한다</source>
+        <translation>Pause or resume a live input</translation>
+    </message>
+    <message>
+        <source>반복 재생을 켜거나 끈다</source>
+        <translation>Toggle loop playback</translation>
+    </message>
+    <message>
+        <source>반복 재생을 끈다</source>
+        <translation>Turn off loop playback</translation>
+    </message>
+    <message>
+        <source>반복 재생을 켠다</source>
+        <translation>Turn on loop playback</translation>
+    </message>
+    <message>
+        <source>지금 위치를 시작 지점으로 표시한다</source>
+        <translation>Mark the current position as the in point</translation>
+    </message>
+    <message>
+        <source>지금 위치를 끝 지점으로 표시한다</source>
+        <translation>Mark the current position as the out point</translation>
+    </message>
+    <message>
+        <source>시작·끝 지점을 지운다</source>
+        <translation>Clear the in and out points</translation>
+    </message>
+    <message>
+        <source>시작 지점을 지운다</source>
+        <translation>Clear the in point</translation>
+    </message>
+    <message>
+        <source>끝 지점을 지운다</source>
+        <translation>Clear the out point</translation>
+    </message>
+    <message>
+        <source>입력의 좌우 뒤집기를 끈다</source>
+        <translation>Turn off the input&apos;s horizontal flip</translation>
+    </message>
+    <message>
+        <source>입력의 좌우 뒤집기를 켠다</source>
+        <translation>Turn on the input&apos;s horizontal flip</translation>
+    </message>
+    <message>
+        <source>입력을 다른 자리로 옮긴다</source>
+        <translation>Move the input to another position</translation>
+    </message>
+    <message>
+        <source>새 자리 번호 (1부터)</source>
+        <translation>New position number (from 1)</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 순서를 바꾼다</source>
+        <translation>Change the input&apos;s layer order</translation>
+    </message>
+    <message>
+        <source>옮길 레이어와 새 자리를 쉼표로: 1,3</source>
+        <translation>Layer to move and new position, comma-separated: 1,3</translation>
+    </message>
+    <message>
+        <source>목록의 다음 항목으로 넘어간다</source>
+        <translation>Go to the next list item</translation>
+    </message>
+    <message>
+        <source>사진 입력의 다음 사진으로 넘어간다</source>
+        <translation>Go to the next photo of a photos input</translation>
+    </message>
+    <message>
+        <source>재생을 멈춘다</source>
+        <translation>Pause playback</translation>
+    </message>
+    <message>
+        <source>재생한다</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>재생하거나 멈춘다</source>
+        <translation>Play or pause</translation>
+    </message>
+    <message>
+        <source>입력을 미리보기에 올린다</source>
+        <translation>Put an input on preview</translation>
+    </message>
+    <message>
+        <source>다음 입력을 미리보기에 올린다</source>
+        <translation>Put the next input on preview</translation>
+    </message>
+    <message>
+        <source>이전 입력을 미리보기에 올린다</source>
+        <translation>Put the previous input on preview</translation>
+    </message>
+    <message>
+        <source>목록의 이전 항목으로 돌아간다</source>
+        <translation>Go back to the previous list item</translation>
+    </message>
+    <message>
+        <source>사진 입력의 이전 사진으로 돌아간다</source>
+        <translation>Go back to the previous photo of a photos input</translation>
+    </message>
+    <message>
+        <source>입력을 지운다</source>
+        <translation>Delete an input</translation>
+    </message>
+    <message>
+        <source>입력의 위치·잘라내기·효과를 처음으로 돌린다</source>
+        <translation>Reset the input&apos;s position, crop and effects</translation>
+    </message>
+    <message>
+        <source>처음부터 다시 재생한다</source>
+        <translation>Restart playback from the beginning</translation>
+    </message>
+    <message>
+        <source>영상 지연 입력의 버퍼를 파일로 저장한다</source>
+        <translation>Save a video delay input&apos;s buffer to a file</translation>
+    </message>
+    <message>
+        <source>입력 분류 탭을 고른다</source>
+        <translation>Select an input category tab</translation>
+    </message>
+    <message>
+        <source>분류 번호 또는 이름</source>
+        <translation>Category number or name</translation>
+    </message>
+    <message>
+        <source>목록이나 사진 입력의 항목을 번호로 고른다</source>
+        <translation>Select an item of a list or photos input by number</translation>
+    </message>
+    <message>
+        <source>입력의 불투명도를 정한다</source>
+        <translation>Set the input&apos;s opacity</translation>
+    </message>
+    <message>
+        <source>0-255</source>
+        <translation>0-255</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 B 값을 정한다</source>
+        <translation>Set colour correction gain B</translation>
+    </message>
+    <message>
+        <source>0에서 2</source>
+        <translation>0 to 2</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 G 값을 정한다</source>
+        <translation>Set colour correction gain G</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 R 값을 정한다</source>
+        <translation>Set colour correction gain R</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 RGB 값을 정한다</source>
+        <translation>Set colour correction gain RGB</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 Y 값을 정한다</source>
+        <translation>Set colour correction gain Y</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 B 값을 정한다</source>
+        <translation>Set colour correction gamma B</translation>
+    </message>
+    <message>
+        <source>-1에서 1</source>
+        <translation>-1 to 1</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 G 값을 정한다</source>
+        <translation>Set colour correction gamma G</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 R 값을 정한다</source>
+        <translation>Set colour correction gamma R</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 RGB 값을 정한다</source>
+        <translation>Set colour correction gamma RGB</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 Y 값을 정한다</source>
+        <translation>Set colour correction gamma Y</translation>
+    </message>
+    <message>
+        <source>색 보정 색조를 정한다</source>
+        <translation>Set the colour correction hue</translation>
+    </message>
+    <message>
+        <source>-180에서 180</source>
+        <translation>-180 to 180</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 B 값을 정한다</source>
+        <translation>Set colour correction lift B</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 G 값을 정한다</source>
+        <translation>Set colour correction lift G</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 R 값을 정한다</source>
+        <translation>Set colour correction lift R</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 RGB 값을 정한다</source>
+        <translation>Set colour correction lift RGB</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 Y 값을 정한다</source>
+        <translation>Set colour correction lift Y</translation>
+    </message>
+    <message>
+        <source>색 보정 채도를 정한다</source>
+        <translation>Set the colour correction saturation</translation>
+    </message>
+    <message>
+        <source>입력의 잘라내기를 한 번에 정한다</source>
+        <translation>Set the input&apos;s crop at once</translation>
+    </message>
+    <message>
+        <source>X1,Y1,X2,Y2 (0-1)</source>
+        <translation>X1,Y1,X2,Y2 (0-1)</translation>
+    </message>
+    <message>
+        <source>입력의 X1 잘라내기를 정한다</source>
+        <translation>Set input X1 crop</translation>
+    </message>
+    <message>
+        <source>0-1</source>
+        <translation>0-1</translation>
+    </message>
+    <message>
+        <source>입력의 X2 잘라내기를 정한다</source>
+        <translation>Set input X2 crop</translation>
+    </message>
+    <message>
+        <source>입력의 Y1 잘라내기를 정한다</source>
+        <translation>Set input Y1 crop</translation>
+    </message>
+    <message>
+        <source>입력의 Y2 잘라내기를 정한다</source>
+        <translation>Set input Y2 crop</translation>
+    </message>
+    <message>
+        <source>동적 입력 1을 정한다</source>
+        <translation>Set dynamic input 1</translation>
+    </message>
+    <message>
+        <source>동적 입력 2을 정한다</source>
+        <translation>Set dynamic input 2</translation>
+    </message>
+    <message>
+        <source>동적 입력 3을 정한다</source>
+        <translation>Set dynamic input 3</translation>
+    </message>
+    <message>
+        <source>동적 입력 4을 정한다</source>
+        <translation>Set dynamic input 4</translation>
+    </message>
+    <message>
+        <source>입력 효과 1의 세기를 정한다</source>
+        <translation>Set input effect 1 strength</translation>
+    </message>
+    <message>
+        <source>세기 0-1</source>
+        <translation>Strength 0-1</translation>
+    </message>
+    <message>
+        <source>입력 효과 2의 세기를 정한다</source>
+        <translation>Set input effect 2 strength</translation>
+    </message>
+    <message>
+        <source>입력 효과 3의 세기를 정한다</source>
+        <translation>Set input effect 3 strength</translation>
+    </message>
+    <message>
+        <source>입력 효과 4의 세기를 정한다</source>
+        <translation>Set input effect 4 strength</translation>
+    </message>
+    <message>
+        <source>입력의 프레임 지연을 정한다</source>
+        <translation>Set the input&apos;s frame delay</translation>
+    </message>
+    <message>
+        <source>지연 프레임 수</source>
+        <translation>Number of frames of delay</translation>
+    </message>
+    <message>
+        <source>입력의 이름을 바꾼다</source>
+        <translation>Rename the input</translation>
+    </message>
+    <message>
+        <source>새 이름</source>
+        <translation>New name</translation>
+    </message>
+    <message>
+        <source>그래픽 입력의 모양을 정한다</source>
+        <translation>Set a graphic input&apos;s look</translation>
+    </message>
+    <message>
+        <source>그래픽 이름</source>
+        <translation>Graphic name</translation>
+    </message>
+    <message>
+        <source>그래픽 입력의 색 구성을 정한다</source>
+        <translation>Set a graphic input&apos;s colour scheme</translation>
+    </message>
+    <message>
+        <source>색 구성 이름</source>
+        <translation>Colour scheme name</translation>
+    </message>
+    <message>
+        <source>그래픽 입력의 색을 정한다</source>
+        <translation>Set a graphic input&apos;s colour</translation>
+    </message>
+    <message>
+        <source>색: #RRGGBB</source>
+        <translation>Colour: #RRGGBB</translation>
+    </message>
+    <message>
+        <source>입력의 레이어에 다른 입력을 넣는다</source>
+        <translation>Put another input in one of the input&apos;s layers</translation>
+    </message>
+    <message>
+        <source>레이어 번호와 입력을 쉼표로: 1,Camera</source>
+        <translation>Layer number and input, comma-separated: 1,Camera</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 잘라내기를 한 번에 정한다</source>
+        <translation>Set layer 10 crop at once</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 왼쪽 잘라내기를 정한다</source>
+        <translation>Set layer 10 left crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 오른쪽 잘라내기를 정한다</source>
+        <translation>Set layer 10 right crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 위쪽 잘라내기를 정한다</source>
+        <translation>Set layer 10 top crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 아래쪽 잘라내기를 정한다</source>
+        <translation>Set layer 10 bottom crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 높이를 정한다</source>
+        <translation>Set layer 10 height</translation>
+    </message>
+    <message>
+        <source>화면 높이에 대한 비율 (1이 전체)</source>
+        <translation>Fraction of the screen height (1 is full)</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 가로 위치를 정한다</source>
+        <translation>Set layer 10 horizontal position</translation>
+    </message>
+    <message>
+        <source>-2에서 2</source>
+        <translation>-2 to 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 세로 위치를 정한다</source>
+        <translation>Set layer 10 vertical position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 위치와 크기를 한 번에 정한다</source>
+        <translation>Set layer 10 position and size at once</translation>
+    </message>
+    <message>
+        <source>X,Y,너비,높이 (화소)</source>
+        <translation>X,Y,width,height (pixels)</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 너비를 정한다</source>
+        <translation>Set layer 10 width</translation>
+    </message>
+    <message>
+        <source>화면 너비에 대한 비율 (1이 전체)</source>
+        <translation>Fraction of the screen width (1 is full)</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 왼쪽 위치를 정한다</source>
+        <translation>Set layer 10 left position</translation>
+    </message>
+    <message>
+        <source>화소 단위 X 좌표</source>
+        <translation>X coordinate in pixels</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 위쪽 위치를 정한다</source>
+        <translation>Set layer 10 top position</translation>
+    </message>
+    <message>
+        <source>화소 단위 Y 좌표</source>
+        <translation>Y coordinate in pixels</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 확대 배율을 정한다</source>
+        <translation>Set layer 10 zoom</translation>
+    </message>
+    <message>
+        <source>0-5 (1이 원래 크기)</source>
+        <translation>0-5 (1 is original size)</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 잘라내기를 한 번에 정한다</source>
+        <translation>Set layer 1 crop at once</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 왼쪽 잘라내기를 정한다</source>
+        <translation>Set layer 1 left crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 오른쪽 잘라내기를 정한다</source>
+        <translation>Set layer 1 right crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 위쪽 잘라내기를 정한다</source>
+        <translation>Set layer 1 top crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 아래쪽 잘라내기를 정한다</source>
+        <translation>Set layer 1 bottom crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 높이를 정한다</source>
+        <translation>Set layer 1 height</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 가로 위치를 정한다</source>
+        <translation>Set layer 1 horizontal position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 세로 위치를 정한다</source>
+        <translation>Set layer 1 vertical position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 위치와 크기를 한 번에 정한다</source>
+        <translation>Set layer 1 position and size at once</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 너비를 정한다</source>
+        <translation>Set layer 1 width</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 왼쪽 위치를 정한다</source>
+        <translation>Set layer 1 left position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 위쪽 위치를 정한다</source>
+        <translation>Set layer 1 top position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 확대 배율을 정한다</source>
+        <translation>Set layer 1 zoom</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 잘라내기를 한 번에 정한다</source>
+        <translation>Set layer 2 crop at once</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 왼쪽 잘라내기를 정한다</source>
+        <translation>Set layer 2 left crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 오른쪽 잘라내기를 정한다</source>
+        <translation>Set layer 2 right crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 위쪽 잘라내기를 정한다</source>
+        <translation>Set layer 2 top crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 아래쪽 잘라내기를 정한다</source>
+        <translation>Set layer 2 bottom crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 높이를 정한다</source>
+        <translation>Set layer 2 height</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 가로 위치를 정한다</source>
+        <translation>Set layer 2 horizontal position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 세로 위치를 정한다</source>
+        <translation>Set layer 2 vertical position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 위치와 크기를 한 번에 정한다</source>
+        <translation>Set layer 2 position and size at once</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 너비를 정한다</source>
+        <translation>Set layer 2 width</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 왼쪽 위치를 정한다</source>
+        <translation>Set layer 2 left position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 위쪽 위치를 정한다</source>
+        <translation>Set layer 2 top position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 확대 배율을 정한다</source>
+        <translation>Set layer 2 zoom</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 잘라내기를 한 번에 정한다</source>
+        <translation>Set layer 3 crop at once</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 왼쪽 잘라내기를 정한다</source>
+        <translation>Set layer 3 left crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 오른쪽 잘라내기를 정한다</source>
+        <translation>Set layer 3 right crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 위쪽 잘라내기를 정한다</source>
+        <translation>Set layer 3 top crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 아래쪽 잘라내기를 정한다</source>
+        <translation>Set layer 3 bottom crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 높이를 정한다</source>
+        <translation>Set layer 3 height</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 가로 위치를 정한다</source>
+        <translation>Set layer 3 horizontal position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 세로 위치를 정한다</source>
+        <translation>Set layer 3 vertical position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 위치와 크기를 한 번에 정한다</source>
+        <translation>Set layer 3 position and size at once</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 너비를 정한다</source>
+        <translation>Set layer 3 width</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 왼쪽 위치를 정한다</source>
+        <translation>Set layer 3 left position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 위쪽 위치를 정한다</source>
+        <translation>Set layer 3 top position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 확대 배율을 정한다</source>
+        <translation>Set layer 3 zoom</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 잘라내기를 한 번에 정한다</source>
+        <translation>Set layer 4 crop at once</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 왼쪽 잘라내기를 정한다</source>
+        <translation>Set layer 4 left crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 오른쪽 잘라내기를 정한다</source>
+        <translation>Set layer 4 right crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 위쪽 잘라내기를 정한다</source>
+        <translation>Set layer 4 top crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 아래쪽 잘라내기를 정한다</source>
+        <translation>Set layer 4 bottom crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 높이를 정한다</source>
+        <translation>Set layer 4 height</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 가로 위치를 정한다</source>
+        <translation>Set layer 4 horizontal position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 세로 위치를 정한다</source>
+        <translation>Set layer 4 vertical position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 위치와 크기를 한 번에 정한다</source>
+        <translation>Set layer 4 position and size at once</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 너비를 정한다</source>
+        <translation>Set layer 4 width</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 왼쪽 위치를 정한다</source>
+        <translation>Set layer 4 left position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 위쪽 위치를 정한다</source>
+        <translation>Set layer 4 top position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 확대 배율을 정한다</source>
+        <translation>Set layer 4 zoom</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 잘라내기를 한 번에 정한다</source>
+        <translation>Set layer 5 crop at once</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 왼쪽 잘라내기를 정한다</source>
+        <translation>Set layer 5 left crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 오른쪽 잘라내기를 정한다</source>
+        <translation>Set layer 5 right crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 위쪽 잘라내기를 정한다</source>
+        <translation>Set layer 5 top crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 아래쪽 잘라내기를 정한다</source>
+        <translation>Set layer 5 bottom crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 높이를 정한다</source>
+        <translation>Set layer 5 height</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 가로 위치를 정한다</source>
+        <translation>Set layer 5 horizontal position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 세로 위치를 정한다</source>
+        <translation>Set layer 5 vertical position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 위치와 크기를 한 번에 정한다</source>
+        <translation>Set layer 5 position and size at once</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 너비를 정한다</source>
+        <translation>Set layer 5 width</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 왼쪽 위치를 정한다</source>
+        <translation>Set layer 5 left position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 위쪽 위치를 정한다</source>
+        <translation>Set layer 5 top position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 확대 배율을 정한다</source>
+        <translation>Set layer 5 zoom</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 잘라내기를 한 번에 정한다</source>
+        <translation>Set layer 6 crop at once</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 왼쪽 잘라내기를 정한다</source>
+        <translation>Set layer 6 left crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 오른쪽 잘라내기를 정한다</source>
+        <translation>Set layer 6 right crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 위쪽 잘라내기를 정한다</source>
+        <translation>Set layer 6 top crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 아래쪽 잘라내기를 정한다</source>
+        <translation>Set layer 6 bottom crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 높이를 정한다</source>
+        <translation>Set layer 6 height</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 가로 위치를 정한다</source>
+        <translation>Set layer 6 horizontal position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 세로 위치를 정한다</source>
+        <translation>Set layer 6 vertical position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 위치와 크기를 한 번에 정한다</source>
+        <translation>Set layer 6 position and size at once</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 너비를 정한다</source>
+        <translation>Set layer 6 width</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 왼쪽 위치를 정한다</source>
+        <translation>Set layer 6 left position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 위쪽 위치를 정한다</source>
+        <translation>Set layer 6 top position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 확대 배율을 정한다</source>
+        <translation>Set layer 6 zoom</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 잘라내기를 한 번에 정한다</source>
+        <translation>Set layer 7 crop at once</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 왼쪽 잘라내기를 정한다</source>
+        <translation>Set layer 7 left crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 오른쪽 잘라내기를 정한다</source>
+        <translation>Set layer 7 right crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 위쪽 잘라내기를 정한다</source>
+        <translation>Set layer 7 top crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 아래쪽 잘라내기를 정한다</source>
+        <translation>Set layer 7 bottom crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 높이를 정한다</source>
+        <translation>Set layer 7 height</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 가로 위치를 정한다</source>
+        <translation>Set layer 7 horizontal position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 세로 위치를 정한다</source>
+        <translation>Set layer 7 vertical position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 위치와 크기를 한 번에 정한다</source>
+        <translation>Set layer 7 position and size at once</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 너비를 정한다</source>
+        <translation>Set layer 7 width</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 왼쪽 위치를 정한다</source>
+        <translation>Set layer 7 left position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 위쪽 위치를 정한다</source>
+        <translation>Set layer 7 top position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 확대 배율을 정한다</source>
+        <translation>Set layer 7 zoom</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 잘라내기를 한 번에 정한다</source>
+        <translation>Set layer 8 crop at once</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 왼쪽 잘라내기를 정한다</source>
+        <translation>Set layer 8 left crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 오른쪽 잘라내기를 정한다</source>
+        <translation>Set layer 8 right crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 위쪽 잘라내기를 정한다</source>
+        <translation>Set layer 8 top crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 아래쪽 잘라내기를 정한다</source>
+        <translation>Set layer 8 bottom crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 높이를 정한다</source>
+        <translation>Set layer 8 height</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 가로 위치를 정한다</source>
+        <translation>Set layer 8 horizontal position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 세로 위치를 정한다</source>
+        <translation>Set layer 8 vertical position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 위치와 크기를 한 번에 정한다</source>
+        <translation>Set layer 8 position and size at once</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 너비를 정한다</source>
+        <translation>Set layer 8 width</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 왼쪽 위치를 정한다</source>
+        <translation>Set layer 8 left position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 위쪽 위치를 정한다</source>
+        <translation>Set layer 8 top position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 확대 배율을 정한다</source>
+        <translation>Set layer 8 zoom</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 잘라내기를 한 번에 정한다</source>
+        <translation>Set layer 9 crop at once</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 왼쪽 잘라내기를 정한다</source>
+        <translation>Set layer 9 left crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 오른쪽 잘라내기를 정한다</source>
+        <translation>Set layer 9 right crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 위쪽 잘라내기를 정한다</source>
+        <translation>Set layer 9 top crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 아래쪽 잘라내기를 정한다</source>
+        <translation>Set layer 9 bottom crop</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 높이를 정한다</source>
+        <translation>Set layer 9 height</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 가로 위치를 정한다</source>
+        <translation>Set layer 9 horizontal position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 세로 위치를 정한다</source>
+        <translation>Set layer 9 vertical position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 위치와 크기를 한 번에 정한다</source>
+        <translation>Set layer 9 position and size at once</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 너비를 정한다</source>
+        <translation>Set layer 9 width</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 왼쪽 위치를 정한다</source>
+        <translation>Set layer 9 left position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 위쪽 위치를 정한다</source>
+        <translation>Set layer 9 top position</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 확대 배율을 정한다</source>
+        <translation>Set layer 9 zoom</translation>
+    </message>
+    <message>
+        <source>입력의 레이어를 움직이며 바꾼다</source>
+        <translation>Change an input layer with movement</translation>
+    </message>
+    <message>
+        <source>레이어 번호와 입력을 쉼표로: 1,Camera,D</source>
+        <translation>Layer number and input, comma-separated: 1,Camera,D</translation>
+    </message>
+    <message>
+        <source>동적 레이어에 입력을 넣는다</source>
+        <translation>Put an input in the dynamic layer</translation>
+    </message>
+    <message>
+        <source>넣을 입력</source>
+        <translation>Input to put in</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 잘라내기를 한 번에 정한다</source>
+        <translation>Set dynamic layer crop at once</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 왼쪽 잘라내기를 정한다</source>
+        <translation>Set dynamic layer left crop</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 오른쪽 잘라내기를 정한다</source>
+        <translation>Set dynamic layer right crop</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 위쪽 잘라내기를 정한다</source>
+        <translation>Set dynamic layer top crop</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 아래쪽 잘라내기를 정한다</source>
+        <translation>Set dynamic layer bottom crop</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 높이를 정한다</source>
+        <translation>Set dynamic layer height</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 가로 위치를 정한다</source>
+        <translation>Set dynamic layer horizontal position</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 세로 위치를 정한다</source>
+        <translation>Set dynamic layer vertical position</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 위치와 크기를 한 번에 정한다</source>
+        <translation>Set dynamic layer position and size at once</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 너비를 정한다</source>
+        <translation>Set dynamic layer width</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 왼쪽 위치를 정한다</source>
+        <translation>Set dynamic layer left position</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 위쪽 위치를 정한다</source>
+        <translation>Set dynamic layer top position</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 확대 배율을 정한다</source>
+        <translation>Set dynamic layer zoom</translation>
+    </message>
+    <message>
+        <source>입력의 가로 위치를 정한다</source>
+        <translation>Set the input&apos;s horizontal position</translation>
+    </message>
+    <message>
+        <source>입력의 세로 위치를 정한다</source>
+        <translation>Set the input&apos;s vertical position</translation>
+    </message>
+    <message>
+        <source>사진 입력의 넘김 효과를 정한다</source>
+        <translation>Set a photos input&apos;s transition effect</translation>
+    </message>
+    <message>
+        <source>효과 이름</source>
+        <translation>Effect name</translation>
+    </message>
+    <message>
+        <source>사진 입력의 넘김 효과 시간을 정한다</source>
+        <translation>Set a photos input&apos;s transition duration</translation>
+    </message>
+    <message>
+        <source>사진 입력이 다음 사진으로 넘어가는 간격을 정한다</source>
+        <translation>Set how often a photos input moves to the next photo</translation>
+    </message>
+    <message>
+        <source>간격 (초)</source>
+        <translation>Interval (s)</translation>
+    </message>
+    <message>
+        <source>재생 위치를 옮긴다</source>
+        <translation>Move the playback position</translation>
+    </message>
+    <message>
+        <source>위치 (밀리초)</source>
+        <translation>Position (ms)</translation>
+    </message>
+    <message>
+        <source>재생 속도를 정한다</source>
+        <translation>Set the playback speed</translation>
+    </message>
+    <message>
+        <source>배속 (1이 보통)</source>
+        <translation>Speed factor (1 is normal)</translation>
+    </message>
+    <message>
+        <source>느린 재생 속도를 정한다</source>
+        <translation>Set the slow-motion speed</translation>
+    </message>
+    <message>
+        <source>배속 0.1-1</source>
+        <translation>Speed factor 0.1-1</translation>
+    </message>
+    <message>
+        <source>입력의 확대 배율을 정한다</source>
+        <translation>Set the input&apos;s zoom</translation>
+    </message>
+    <message>
+        <source>입력의 선명하게 하기를 끈다</source>
+        <translation>Turn off the input&apos;s sharpening</translation>
+    </message>
+    <message>
+        <source>입력의 선명하게 하기를 켠다</source>
+        <translation>Turn on the input&apos;s sharpening</translation>
+    </message>
+    <message>
+        <source>입력의 두 레이어를 움직이며 맞바꾼다</source>
+        <translation>Swap two input layers with movement</translation>
+    </message>
+    <message>
+        <source>맞바꿀 레이어 번호를 쉼표로: 1,2,D</source>
+        <translation>Layer numbers to swap, comma-separated: 1,2,D</translation>
+    </message>
+    <message>
+        <source>영상 통화에 보낼 소리를 정한다</source>
+        <translation>Set the sound sent to the video call</translation>
+    </message>
+    <message>
+        <source>소리 원본 (Master, BusA …)</source>
+        <translation>Sound source (Master, BusA …)</translation>
+    </message>
+    <message>
+        <source>영상 통화에 연결한다</source>
+        <translation>Connect the video call</translation>
+    </message>
+    <message>
+        <source>영상 통화에 다시 연결한다</source>
+        <translation>Reconnect the video call</translation>
+    </message>
+    <message>
+        <source>영상 통화에 보낼 화면을 정한다</source>
+        <translation>Set the picture sent to the video call</translation>
+    </message>
+    <message>
+        <source>화면 원본 (Output, Preview …)</source>
+        <translation>Picture source (Output, Preview …)</translation>
+    </message>
+    <message>
+        <source>영상 지연 입력의 녹화를 시작한다</source>
+        <translation>Start recording on a video delay input</translation>
+    </message>
+    <message>
+        <source>영상 지연 입력의 녹화를 시작하거나 멈춘다</source>
+        <translation>Start or stop recording on a video delay input</translation>
+    </message>
+    <message>
+        <source>영상 지연 입력의 녹화를 멈춘다</source>
+        <translation>Stop recording on a video delay input</translation>
+    </message>
+    <message>
+        <source>입력의 재생이 끝날 때까지 기다린다</source>
+        <translation>Wait until the input finishes playing</translation>
+    </message>
+    <message>
+        <source>화상 회의에 들어간다</source>
+        <translation>Join the video meeting</translation>
+    </message>
+    <message>
+        <source>회의 번호와 암호를 쉼표로</source>
+        <translation>Meeting number and password, comma-separated</translation>
+    </message>
+    <message>
+        <source>화상 회의에서 내 소리를 끈다</source>
+        <translation>Mute myself in the video meeting</translation>
+    </message>
+    <message>
+        <source>화상 회의 참가자를 이름으로 고른다</source>
+        <translation>Select a meeting participant by name</translation>
+    </message>
+    <message>
+        <source>참가자 이름</source>
+        <translation>Participant name</translation>
+    </message>
+    <message>
+        <source>화상 회의에서 내 소리를 켠다</source>
+        <translation>Unmute myself in the video meeting</translation>
+    </message>
+    <message>
+        <source>멀티뷰 레이어의 순서를 바꾼다</source>
+        <translation>Change the multiview layer order</translation>
+    </message>
+    <message>
+        <source>입력의 멀티뷰 레이어를 켜거나 끈다</source>
+        <translation>Toggle a multiview layer of the input</translation>
+    </message>
+    <message>
+        <source>입력의 멀티뷰 레이어를 끈다</source>
+        <translation>Turn off a multiview layer of the input</translation>
+    </message>
+    <message>
+        <source>입력의 멀티뷰 레이어를 켠다</source>
+        <translation>Turn on a multiview layer of the input</translation>
+    </message>
+    <message>
+        <source>오버레이 1에 입력을 올리거나 내린다</source>
+        <translation>Toggle input on overlay 1</translation>
+    </message>
+    <message>
+        <source>오버레이 1에 입력을 올린다</source>
+        <translation>Put input on overlay 1</translation>
+    </message>
+    <message>
+        <source>오버레이 1에 마지막 입력을 다시 올린다</source>
+        <translation>Put the last input back on overlay 1</translation>
+    </message>
+    <message>
+        <source>오버레이 1을 전환 없이 끈다</source>
+        <translation>Turn off overlay 1 without transition</translation>
+    </message>
+    <message>
+        <source>오버레이 1에서 입력을 내린다</source>
+        <translation>Take input off overlay 1</translation>
+    </message>
+    <message>
+        <source>오버레이 1의 입력을 전체 화면으로 키운다</source>
+        <translation>Zoom overlay 1 input to full screen</translation>
+    </message>
+    <message>
+        <source>오버레이 2에 입력을 올리거나 내린다</source>
+        <translation>Toggle input on overlay 2</translation>
+    </message>
+    <message>
+        <source>오버레이 2에 입력을 올린다</source>
+        <translation>Put input on overlay 2</translation>
+    </message>
+    <message>
+        <source>오버레이 2에 마지막 입력을 다시 올린다</source>
+        <translation>Put the last input back on overlay 2</translation>
+    </message>
+    <message>
+        <source>오버레이 2을 전환 없이 끈다</source>
+        <translation>Turn off overlay 2 without transition</translation>
+    </message>
+    <message>
+        <source>오버레이 2에서 입력을 내린다</source>
+        <translation>Take input off overlay 2</translation>
+    </message>
+    <message>
+        <source>오버레이 2의 입력을 전체 화면으로 키운다</source>
+        <translation>Zoom overlay 2 input to full screen</translation>
+    </message>
+    <message>
+        <source>오버레이 3에 입력을 올리거나 내린다</source>
+        <translation>Toggle input on overlay 3</translation>
+    </message>
+    <message>
+        <source>오버레이 3에 입력을 올린다</source>
+        <translation>Put input on overlay 3</translation>
+    </message>
+    <message>
+        <source>오버레이 3에 마지막 입력을 다시 올린다</source>
+        <translation>Put the last input back on overlay 3</translation>
+    </message>
+    <message>
+        <source>오버레이 3을 전환 없이 끈다</source>
+        <translation>Turn off overlay 3 without transition</translation>
+    </message>
+    <message>
+        <source>오버레이 3에서 입력을 내린다</source>
+        <translation>Take input off overlay 3</translation>
+    </message>
+    <message>
+        <source>오버레이 3의 입력을 전체 화면으로 키운다</source>
+        <translation>Zoom overlay 3 input to full screen</translation>
+    </message>
+    <message>
+        <source>오버레이 4에 입력을 올리거나 내린다</source>
+        <translation>Toggle input on overlay 4</translation>
+    </message>
+    <message>
+        <source>오버레이 4에 입력을 올린다</source>
+        <translation>Put input on overlay 4</translation>
+    </message>
+    <message>
+        <source>오버레이 4에 마지막 입력을 다시 올린다</source>
+        <translation>Put the last input back on overlay 4</translation>
+    </message>
+    <message>
+        <source>오버레이 4을 전환 없이 끈다</source>
+        <translation>Turn off overlay 4 without transition</translation>
+    </message>
+    <message>
+        <source>오버레이 4에서 입력을 내린다</source>
+        <translation>Take input off overlay 4</translation>
+    </message>
+    <message>
+        <source>오버레이 4의 입력을 전체 화면으로 키운다</source>
+        <translation>Zoom overlay 4 input to full screen</translation>
+    </message>
+    <message>
+        <source>오버레이 5에 입력을 올리거나 내린다</source>
+        <translation>Toggle input on overlay 5</translation>
+    </message>
+    <message>
+        <source>오버레이 5에 입력을 올린다</source>
+        <translation>Put input on overlay 5</translation>
+    </message>
+    <message>
+        <source>오버레이 5에 마지막 입력을 다시 올린다</source>
+        <translation>Put the last input back on overlay 5</translation>
+    </message>
+    <message>
+        <source>오버레이 5을 전환 없이 끈다</source>
+        <translation>Turn off overlay 5 without transition</translation>
+    </message>
+    <message>
+        <source>오버레이 5에서 입력을 내린다</source>
+        <translation>Take input off overlay 5</translation>
+    </message>
+    <message>
+        <source>오버레이 5의 입력을 전체 화면으로 키운다</source>
+        <translation>Zoom overlay 5 input to full screen</translation>
+    </message>
+    <message>
+        <source>오버레이 6에 입력을 올리거나 내린다</source>
+        <translation>Toggle input on overlay 6</translation>
+    </message>
+    <message>
+        <source>오버레이 6에 입력을 올린다</source>
+        <translation>Put input on overlay 6</translation>
+    </message>
+    <message>
+        <source>오버레이 6에 마지막 입력을 다시 올린다</source>
+        <translation>Put the last input back on overlay 6</translation>
+    </message>
+    <message>
+        <source>오버레이 6을 전환 없이 끈다</source>
+        <translation>Turn off overlay 6 without transition</translation>
+    </message>
+    <message>
+        <source>오버레이 6에서 입력을 내린다</source>
+        <translation>Take input off overlay 6</translation>
+    </message>
+    <message>
+        <source>오버레이 6의 입력을 전체 화면으로 키운다</source>
+        <translation>Zoom overlay 6 input to full screen</translation>
+    </message>
+    <message>
+        <source>오버레이 7에 입력을 올리거나 내린다</source>
+        <translation>Toggle input on overlay 7</translation>
+    </message>
+    <message>
+        <source>오버레이 7에 입력을 올린다</source>
+        <translation>Put input on overlay 7</translation>
+    </message>
+    <message>
+        <source>오버레이 7에 마지막 입력을 다시 올린다</source>
+        <translation>Put the last input back on overlay 7</translation>
+    </message>
+    <message>
+        <source>오버레이 7을 전환 없이 끈다</source>
+        <translation>Turn off overlay 7 without transition</translation>
+    </message>
+    <message>
+        <source>오버레이 7에서 입력을 내린다</source>
+        <translation>Take input off overlay 7</translation>
+    </message>
+    <message>
+        <source>오버레이 7의 입력을 전체 화면으로 키운다</source>
+        <translation>Zoom overlay 7 input to full screen</translation>
+    </message>
+    <message>
+        <source>오버레이 8에 입력을 올리거나 내린다</source>
+        <translation>Toggle input on overlay 8</translation>
+    </message>
+    <message>
+        <source>오버레이 8에 입력을 올린다</source>
+        <translation>Put input on overlay 8</translation>
+    </message>
+    <message>
+        <source>오버레이 8에 마지막 입력을 다시 올린다</source>
+        <translation>Put the last input back on overlay 8</translation>
+    </message>
+    <message>
+        <source>오버레이 8을 전환 없이 끈다</source>
+        <translation>Turn off overlay 8 without transition</translation>
+    </message>
+    <message>
+        <source>오버레이 8에서 입력을 내린다</source>
+        <translation>Take input off overlay 8</translation>
+    </message>
+    <message>
+        <source>오버레이 8의 입력을 전체 화면으로 키운다</source>
+        <translation>Zoom overlay 8 input to full screen</translation>
+    </message>
+    <message>
+        <source>모든 오버레이를 끈다</source>
+        <translation>Turn off all overlays</translation>
+    </message>
+    <message>
+        <source>오버레이 1의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Toggle overlay 1 input on preview</translation>
+    </message>
+    <message>
+        <source>오버레이 2의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Toggle overlay 2 input on preview</translation>
+    </message>
+    <message>
+        <source>오버레이 3의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Toggle overlay 3 input on preview</translation>
+    </message>
+    <message>
+        <source>오버레이 4의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Toggle overlay 4 input on preview</translation>
+    </message>
+    <message>
+        <source>오버레이 5의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Toggle overlay 5 input on preview</translation>
+    </message>
+    <message>
+        <source>오버레이 6의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Toggle overlay 6 input on preview</translation>
+    </message>
+    <message>
+        <source>오버레이 7의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Toggle overlay 7 input on preview</translation>
+    </message>
+    <message>
+        <source>오버레이 8의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Toggle overlay 8 input on preview</translation>
+    </message>
+    <message>
+        <source>멀티뷰 레이어에 입력을 넣는다</source>
+        <translation>Put an input in a multiview layer</translation>
+    </message>
+    <message>
+        <source>재생 목록의 다음 항목으로 넘어간다</source>
+        <translation>Go to the next playlist item</translation>
+    </message>
+    <message>
+        <source>재생 목록의 이전 항목으로 돌아간다</source>
+        <translation>Go back to the previous playlist item</translation>
+    </message>
+    <message>
+        <source>재생 목록을 고른다</source>
+        <translation>Select a playlist</translation>
+    </message>
+    <message>
+        <source>재생 목록 이름</source>
+        <translation>Playlist name</translation>
+    </message>
+    <message>
+        <source>재생 목록을 시작한다</source>
+        <translation>Start the playlist</translation>
+    </message>
+    <message>
+        <source>재생 목록을 멈춘다</source>
+        <translation>Stop the playlist</translation>
+    </message>
+    <message>
+        <source>스크립트를 실행한다</source>
+        <translation>Run a script</translation>
+    </message>
+    <message>
+        <source>스크립트 이름</source>
+        <translation>Script name</translation>
+    </message>
+    <message>
+        <source>주어진 스크립트 코드를 실행한다</source>
+        <translation>Run the given script code</translation>
+    </message>
+    <message>
+        <source>실행할 코드</source>
+        <translation>Code to run</translation>
+    </message>
+    <message>
+        <source>스크립트를 멈춘다</source>
+        <translation>Stop a script</translation>
+    </message>
+    <message>
+        <source>모든 스크립트를 멈춘다</source>
+        <translation>Stop all scripts</translation>
+    </message>
+    <message>
+        <source>코드로 실행한 스크립트를 멈춘다</source>
+        <translation>Stop scripts run from code</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>Switch replay channel A to camera 1</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>Switch replay channel A to camera 2</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>Switch replay channel A to camera 3</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>Switch replay channel A to camera 4</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>Switch replay channel A to camera 5</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>Switch replay channel A to camera 6</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>Switch replay channel A to camera 7</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>Switch replay channel A to camera 8</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>Switch replay channel A to camera 9</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>Switch replay channel A to camera 10</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>Switch replay channel A to camera 11</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>Switch replay channel A to camera 12</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>Switch replay channel A to camera 13</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>Switch replay channel A to camera 14</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>Switch replay channel A to camera 15</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>Switch replay channel A to camera 16</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 설명 글 뒤에 글을 붙인다</source>
+        <translation>Append text to the last event&apos;s description</translation>
+    </message>
+    <message>
+        <source>리플레이 채널: A, B 또는 생략 (선택된 채널)</source>
+        <translation>Replay channel: A, B or omitted (selected channel)</translation>
+    </message>
+    <message>
+        <source>붙일 글</source>
+        <translation>Text to append</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 설명 글 뒤에 글을 붙인다</source>
+        <translation>Append text to a camera description of the last event</translation>
+    </message>
+    <message>
+        <source>카메라 번호와 글을 쉼표로</source>
+        <translation>Camera number and text, comma-separated</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 설명 글 뒤에 글을 붙인다</source>
+        <translation>Append text to the selected event&apos;s description</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 설명 글 뒤에 글을 붙인다</source>
+        <translation>Append text to a camera description of the selected event</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>Switch replay channel B to camera 1</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>Switch replay channel B to camera 2</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>Switch replay channel B to camera 3</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>Switch replay channel B to camera 4</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>Switch replay channel B to camera 5</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>Switch replay channel B to camera 6</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>Switch replay channel B to camera 7</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>Switch replay channel B to camera 8</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>Switch replay channel B to camera 9</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>Switch replay channel B to camera 10</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>Switch replay channel B to camera 11</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>Switch replay channel B to camera 12</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>Switch replay channel B to camera 13</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>Switch replay channel B to camera 14</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>Switch replay channel B to camera 15</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>Switch replay channel B to camera 16</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>Switch the selected replay channel to camera 1</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>Switch the selected replay channel to camera 2</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>Switch the selected replay channel to camera 3</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>Switch the selected replay channel to camera 4</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>Switch the selected replay channel to camera 5</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>Switch the selected replay channel to camera 6</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>Switch the selected replay channel to camera 7</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>Switch the selected replay channel to camera 8</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>Switch the selected replay channel to camera 9</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>Switch the selected replay channel to camera 10</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>Switch the selected replay channel to camera 11</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>Switch the selected replay channel to camera 12</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>Switch the selected replay channel to camera 13</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>Switch the selected replay channel to camera 14</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>Switch the selected replay channel to camera 15</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>Switch the selected replay channel to camera 16</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>Switch replay channel C to camera 1</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>Switch replay channel C to camera 2</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>Switch replay channel C to camera 3</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>Switch replay channel C to camera 4</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>Switch replay channel C to camera 5</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>Switch replay channel C to camera 6</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>Switch replay channel C to camera 7</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>Switch replay channel C to camera 8</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>Switch replay channel C to camera 9</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>Switch replay channel C to camera 10</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>Switch replay channel C to camera 11</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>Switch replay channel C to camera 12</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>Switch replay channel C to camera 13</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>Switch replay channel C to camera 14</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>Switch replay channel C to camera 15</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>Switch replay channel C to camera 16</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 방향을 바꾼다</source>
+        <translation>Reverse the replay play direction</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 속도를 조금씩 바꾼다</source>
+        <translation>Nudge the replay speed</translation>
+    </message>
+    <message>
+        <source>바꿀 양 (-1에서 1)</source>
+        <translation>Amount of change (-1 to 1)</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 다른 목록에 복사한다</source>
+        <translation>Copy the last event to another list</translation>
+    </message>
+    <message>
+        <source>대상 목록 번호</source>
+        <translation>Target list number</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 다른 목록에 복사한다</source>
+        <translation>Copy the selected event to another list</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>Switch replay channel D to camera 1</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>Switch replay channel D to camera 2</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>Switch replay channel D to camera 3</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>Switch replay channel D to camera 4</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>Switch replay channel D to camera 5</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>Switch replay channel D to camera 6</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>Switch replay channel D to camera 7</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>Switch replay channel D to camera 8</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>Switch replay channel D to camera 9</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>Switch replay channel D to camera 10</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>Switch replay channel D to camera 11</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>Switch replay channel D to camera 12</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>Switch replay channel D to camera 13</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>Switch replay channel D to camera 14</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>Switch replay channel D to camera 15</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>Switch replay channel D to camera 16</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 지운다</source>
+        <translation>Delete the last event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 지운다</source>
+        <translation>Delete the selected event</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 복제한다</source>
+        <translation>Duplicate the last event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 복제한다</source>
+        <translation>Duplicate the selected event</translation>
+    </message>
+    <message>
+        <source>목록의 모든 이벤트를 파일로 내보낸다</source>
+        <translation>Export all events of the list to files</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 파일로 내보낸다</source>
+        <translation>Export the last event to a file</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 파일로 내보낸다</source>
+        <translation>Export the selected event to a file</translation>
+    </message>
+    <message>
+        <source>리플레이를 빠르게 뒤로 돌린다</source>
+        <translation>Rewind the replay fast</translation>
+    </message>
+    <message>
+        <source>배속</source>
+        <translation>Speed factor</translation>
+    </message>
+    <message>
+        <source>리플레이를 빠르게 앞으로 돌린다</source>
+        <translation>Fast-forward the replay</translation>
+    </message>
+    <message>
+        <source>리플레이를 프레임 단위로 건너뛴다</source>
+        <translation>Step the replay by frames</translation>
+    </message>
+    <message>
+        <source>건너뛸 프레임 수 (음수면 뒤로)</source>
+        <translation>Frames to step (negative goes back)</translation>
+    </message>
+    <message>
+        <source>가속하며 빠르게 프레임을 건너뛴다</source>
+        <translation>Step frames with fast acceleration</translation>
+    </message>
+    <message>
+        <source>가속하며 보통으로 프레임을 건너뛴다</source>
+        <translation>Step frames with normal acceleration</translation>
+    </message>
+    <message>
+        <source>가속하며 느리게 프레임을 건너뛴다</source>
+        <translation>Step frames with slow acceleration</translation>
+    </message>
+    <message>
+        <source>빠른 프레임 건너뛰기를 끈다</source>
+        <translation>Turn off fast frame stepping</translation>
+    </message>
+    <message>
+        <source>빠른 프레임 건너뛰기를 켠다</source>
+        <translation>Turn on fast frame stepping</translation>
+    </message>
+    <message>
+        <source>리플레이를 지금 녹화 중인 자리로 옮긴다</source>
+        <translation>Move the replay to where it is recording now</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 시작 지점으로 옮긴다</source>
+        <translation>Go to the selected event&apos;s in point</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 끝 지점으로 옮긴다</source>
+        <translation>Go to the selected event&apos;s out point</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트에서 카메라를 뺀다</source>
+        <translation>Remove a camera from the last event</translation>
+    </message>
+    <message>
+        <source>카메라 번호</source>
+        <translation>Camera number</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트에 카메라를 넣는다</source>
+        <translation>Add a camera to the last event</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 한 카메라만 쓰게 한다</source>
+        <translation>Make the last event use one camera only</translation>
+    </message>
+    <message>
+        <source>리플레이를 라이브 자리로 옮긴다</source>
+        <translation>Move the replay to live</translation>
+    </message>
+    <message>
+        <source>리플레이를 라이브와 녹화본 사이에서 바꾼다</source>
+        <translation>Switch the replay between live and recorded</translation>
+    </message>
+    <message>
+        <source>표시 중인 시작 지점을 취소한다</source>
+        <translation>Cancel the marked in point</translation>
+    </message>
+    <message>
+        <source>지금 자리를 이벤트 시작 지점으로 표시한다</source>
+        <translation>Mark the current position as the event&apos;s in point</translation>
+    </message>
+    <message>
+        <source>라이브 자리를 이벤트 시작 지점으로 표시한다</source>
+        <translation>Mark the live position as the event&apos;s in point</translation>
+    </message>
+    <message>
+        <source>지금 자리에서 앞의 시간만큼을 이벤트로 표시한다</source>
+        <translation>Mark the time before the current position as an event</translation>
+    </message>
+    <message>
+        <source>이벤트 길이 (초)</source>
+        <translation>Event length (s)</translation>
+    </message>
+    <message>
+        <source>라이브 자리에서 앞의 시간만큼을 이벤트로 표시한다</source>
+        <translation>Mark the time before live as an event</translation>
+    </message>
+    <message>
+        <source>라이브 자리부터 앞으로의 시간만큼을 이벤트로 표시한다</source>
+        <translation>Mark the time from live onwards as an event</translation>
+    </message>
+    <message>
+        <source>녹화본 자리에서 앞의 시간만큼을 이벤트로 표시한다</source>
+        <translation>Mark the time before the recorded position as an event</translation>
+    </message>
+    <message>
+        <source>녹화본 자리를 이벤트 시작 지점으로 표시한다</source>
+        <translation>Mark the recorded position as the event&apos;s in point</translation>
+    </message>
+    <message>
+        <source>녹화본의 지금 자리를 이벤트 시작 지점으로 표시한다</source>
+        <translation>Mark the current recorded position as the event&apos;s in point</translation>
+    </message>
+    <message>
+        <source>지금 자리를 이벤트 끝 지점으로 표시해 이벤트를 만든다</source>
+        <translation>Mark the current position as the out point and create the event</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 다른 목록으로 옮긴다</source>
+        <translation>Move the last event to another list</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 다른 목록으로 옮긴다</source>
+        <translation>Move the selected event to another list</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 목록에서 아래로 옮긴다</source>
+        <translation>Move the selected event down the list</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 목록에서 위로 옮긴다</source>
+        <translation>Move the selected event up the list</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 시작 지점을 옮긴다</source>
+        <translation>Move the selected event&apos;s in point</translation>
+    </message>
+    <message>
+        <source>옮길 프레임 수</source>
+        <translation>Frames to move</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 끝 지점을 옮긴다</source>
+        <translation>Move the selected event&apos;s out point</translation>
+    </message>
+    <message>
+        <source>리플레이 재생을 멈춘다</source>
+        <translation>Pause replay playback</translation>
+    </message>
+    <message>
+        <source>리플레이를 재생한다</source>
+        <translation>Play the replay</translation>
+    </message>
+    <message>
+        <source>목록의 모든 이벤트를 차례로 재생한다</source>
+        <translation>Play all events of the list in order</translation>
+    </message>
+    <message>
+        <source>목록의 모든 이벤트를 재생하며 송출로 전환한다</source>
+        <translation>Play all events of the list and transition to program</translation>
+    </message>
+    <message>
+        <source>리플레이를 뒤로 재생한다</source>
+        <translation>Play the replay backwards</translation>
+    </message>
+    <message>
+        <source>이벤트를 번호로 재생한다</source>
+        <translation>Play an event by number</translation>
+    </message>
+    <message>
+        <source>이벤트 번호</source>
+        <translation>Event number</translation>
+    </message>
+    <message>
+        <source>이벤트 번호들을 차례로 재생한다</source>
+        <translation>Play the numbered events in order</translation>
+    </message>
+    <message>
+        <source>이벤트 번호를 쉼표로</source>
+        <translation>Event numbers, comma-separated</translation>
+    </message>
+    <message>
+        <source>이벤트 번호들을 재생하며 송출로 전환한다</source>
+        <translation>Play the numbered events and transition to program</translation>
+    </message>
+    <message>
+        <source>이벤트를 번호로 재생하며 송출로 전환한다</source>
+        <translation>Play an event by number and transition to program</translation>
+    </message>
+    <message>
+        <source>리플레이를 앞으로 재생한다</source>
+        <translation>Play the replay forwards</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 재생한다</source>
+        <translation>Play the last event</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 재생하며 송출로 전환한다</source>
+        <translation>Play the last event and transition to program</translation>
+    </message>
+    <message>
+        <source>다음 이벤트를 재생한다</source>
+        <translation>Play the next event</translation>
+    </message>
+    <message>
+        <source>리플레이를 재생하거나 멈춘다</source>
+        <translation>Play or pause the replay</translation>
+    </message>
+    <message>
+        <source>이전 이벤트를 재생한다</source>
+        <translation>Play the previous event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 재생한다</source>
+        <translation>Play the selected event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 재생하며 송출로 전환한다</source>
+        <translation>Play the selected event and transition to program</translation>
+    </message>
+    <message>
+        <source>리플레이 4분할 보기를 끈다</source>
+        <translation>Turn off the replay quad view</translation>
+    </message>
+    <message>
+        <source>리플레이 4분할 보기를 켠다</source>
+        <translation>Turn on the replay quad view</translation>
+    </message>
+    <message>
+        <source>리플레이를 녹화본 자리로 옮긴다</source>
+        <translation>Move the replay to the recorded position</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트 안에서 재생 위치를 옮긴다</source>
+        <translation>Move the play position within the selected event</translation>
+    </message>
+    <message>
+        <source>옮길 양 (-1에서 1)</source>
+        <translation>Amount to move (-1 to 1)</translation>
+    </message>
+    <message>
+        <source>목록의 모든 이벤트를 선택한다</source>
+        <translation>Select all events of the list</translation>
+    </message>
+    <message>
+        <source>리플레이 채널 A를 고른다</source>
+        <translation>Select replay channel A</translation>
+    </message>
+    <message>
+        <source>리플레이 채널 A와 B를 함께 고른다</source>
+        <translation>Select replay channels A and B together</translation>
+    </message>
+    <message>
+        <source>리플레이 채널 B를 고른다</source>
+        <translation>Select replay channel B</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트에서 카메라를 뺀다</source>
+        <translation>Remove a camera from the selected event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트에 카메라를 넣는다</source>
+        <translation>Add a camera to the selected event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 한 카메라만 쓰게 한다</source>
+        <translation>Make the selected event use one camera only</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 1을 고른다</source>
+        <translation>Select replay event list 1</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 2을 고른다</source>
+        <translation>Select replay event list 2</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 3을 고른다</source>
+        <translation>Select replay event list 3</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 4을 고른다</source>
+        <translation>Select replay event list 4</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 5을 고른다</source>
+        <translation>Select replay event list 5</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 6을 고른다</source>
+        <translation>Select replay event list 6</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 7을 고른다</source>
+        <translation>Select replay event list 7</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 8을 고른다</source>
+        <translation>Select replay event list 8</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 9을 고른다</source>
+        <translation>Select replay event list 9</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 10을 고른다</source>
+        <translation>Select replay event list 10</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 11을 고른다</source>
+        <translation>Select replay event list 11</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 12을 고른다</source>
+        <translation>Select replay event list 12</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 13을 고른다</source>
+        <translation>Select replay event list 13</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 14을 고른다</source>
+        <translation>Select replay event list 14</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 15을 고른다</source>
+        <translation>Select replay event list 15</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 16을 고른다</source>
+        <translation>Select replay event list 16</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 17을 고른다</source>
+        <translation>Select replay event list 17</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 18을 고른다</source>
+        <translation>Select replay event list 18</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 19을 고른다</source>
+        <translation>Select replay event list 19</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 20을 고른다</source>
+        <translation>Select replay event list 20</translation>
+    </message>
+    <message>
+        <source>이벤트를 번호로 선택한다</source>
+        <translation>Select an event by number</translation>
+    </message>
+    <message>
+        <source>첫 이벤트를 선택한다</source>
+        <translation>Select the first event</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 선택한다</source>
+        <translation>Select the last event</translation>
+    </message>
+    <message>
+        <source>다음 이벤트를 선택한다</source>
+        <translation>Select the next event</translation>
+    </message>
+    <message>
+        <source>이전 이벤트를 선택한다</source>
+        <translation>Select the previous event</translation>
+    </message>
+    <message>
+        <source>리플레이 소리를 낼 카메라를 정한다</source>
+        <translation>Set the camera that plays replay sound</translation>
+    </message>
+    <message>
+        <source>카메라 번호 또는 None</source>
+        <translation>Camera number or None</translation>
+    </message>
+    <message>
+        <source>채널 B를 채널 A의 시간으로 맞춘다</source>
+        <translation>Sync channel B to channel A&apos;s time</translation>
+    </message>
+    <message>
+        <source>채널 B를 채널 A의 시간과 카메라로 맞춘다</source>
+        <translation>Sync channel B to channel A&apos;s time and camera</translation>
+    </message>
+    <message>
+        <source>채널 A를 채널 B의 시간으로 맞춘다</source>
+        <translation>Sync channel A to channel B&apos;s time</translation>
+    </message>
+    <message>
+        <source>채널 A를 채널 B의 시간과 카메라로 맞춘다</source>
+        <translation>Sync channel A to channel B&apos;s time and camera</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 방향을 뒤로 정한다</source>
+        <translation>Set the replay to play backwards</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 방향을 앞으로 정한다</source>
+        <translation>Set the replay to play forwards</translation>
+    </message>
+    <message>
+        <source>이벤트의 카메라를 번호로 정한다</source>
+        <translation>Set an event&apos;s cameras by number</translation>
+    </message>
+    <message>
+        <source>이벤트 번호와 카메라 번호들을 쉼표로</source>
+        <translation>Event number and camera numbers, comma-separated</translation>
+    </message>
+    <message>
+        <source>이벤트의 카메라 설명 글을 번호로 정한다</source>
+        <translation>Set an event&apos;s camera description by number</translation>
+    </message>
+    <message>
+        <source>이벤트 번호, 카메라 번호와 글을 쉼표로</source>
+        <translation>Event number, camera number and text, comma-separated</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 설명 글을 정한다</source>
+        <translation>Set the last event&apos;s description</translation>
+    </message>
+    <message>
+        <source>설명 글</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 설명 글을 정한다</source>
+        <translation>Set a camera description of the last event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 설명 글을 정한다</source>
+        <translation>Set the selected event&apos;s description</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 설명 글을 정한다</source>
+        <translation>Set a camera description of the selected event</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 속도를 정한다</source>
+        <translation>Set the replay speed</translation>
+    </message>
+    <message>
+        <source>배속 0-2</source>
+        <translation>Speed factor 0-2</translation>
+    </message>
+    <message>
+        <source>리플레이를 시각으로 옮긴다</source>
+        <translation>Move the replay to a time of day</translation>
+    </message>
+    <message>
+        <source>시각 (hh:mm:ss)</source>
+        <translation>Time of day (hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>리플레이 창을 보이거나 숨긴다</source>
+        <translation>Show or hide the replay window</translation>
+    </message>
+    <message>
+        <source>리플레이 녹화를 시작한다</source>
+        <translation>Start replay recording</translation>
+    </message>
+    <message>
+        <source>리플레이 녹화를 시작하거나 멈춘다</source>
+        <translation>Start or stop replay recording</translation>
+    </message>
+    <message>
+        <source>이벤트 재생을 멈춘다</source>
+        <translation>Stop event playback</translation>
+    </message>
+    <message>
+        <source>리플레이 녹화를 멈춘다</source>
+        <translation>Stop replay recording</translation>
+    </message>
+    <message>
+        <source>리플레이 채널 A와 B를 맞바꾼다</source>
+        <translation>Swap replay channels A and B</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 1번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 1 in the last event</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 2번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 2 in the last event</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 3번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 3 in the last event</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 4번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 4 in the last event</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 5번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 5 in the last event</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 6번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 6 in the last event</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 7번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 7 in the last event</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 8번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 8 in the last event</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 9번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 9 in the last event</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 10번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 10 in the last event</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 11번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 11 in the last event</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 12번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 12 in the last event</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 13번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 13 in the last event</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 14번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 14 in the last event</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 15번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 15 in the last event</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 16번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 16 in the last event</translation>
+    </message>
+    <message>
+        <source>리플레이 4분할 보기를 켜거나 끈다</source>
+        <translation>Toggle the replay quad view</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 1번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 1 in the selected event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 2번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 2 in the selected event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 3번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 3 in the selected event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 4번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 4 in the selected event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 5번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 5 in the selected event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 6번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 6 in the selected event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 7번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 7 in the selected event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 8번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 8 in the selected event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 9번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 9 in the selected event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 10번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 10 in the selected event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 11번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 11 in the selected event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 12번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 12 in the selected event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 13번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 13 in the selected event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 14번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 14 in the selected event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 15번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 15 in the selected event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 16번을 넣거나 뺀다</source>
+        <translation>Add or remove camera 16 in the selected event</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 시작 지점을 지금 자리로 바꾼다</source>
+        <translation>Set the selected event&apos;s in point to the current position</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 끝 지점을 지금 자리로 바꾼다</source>
+        <translation>Set the selected event&apos;s out point to the current position</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 재생 속도를 지금 속도로 바꾼다</source>
+        <translation>Set the selected event&apos;s speed to the current speed</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 재생 속도를 기본값으로 되돌린다</source>
+        <translation>Reset the selected event&apos;s speed to the default</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 재생 속도를 주어진 값으로 바꾼다</source>
+        <translation>Set the selected event&apos;s speed to the given value</translation>
+    </message>
+    <message>
+        <source>NDI 원본에 명령을 보낸다</source>
+        <translation>Send a command to an NDI source</translation>
+    </message>
+    <message>
+        <source>보낼 명령 글</source>
+        <translation>Command text to send</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 원본을 목록 번호로 고른다</source>
+        <translation>Select an NDI input&apos;s source by list number</translation>
+    </message>
+    <message>
+        <source>원본 번호 (0부터)</source>
+        <translation>Source number (from 0)</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 원본을 이름으로 고른다</source>
+        <translation>Select an NDI input&apos;s source by name</translation>
+    </message>
+    <message>
+        <source>원본 이름</source>
+        <translation>Source name</translation>
+    </message>
+    <message>
+        <source>NDI 원본의 녹화를 시작한다</source>
+        <translation>Start recording on an NDI source</translation>
+    </message>
+    <message>
+        <source>NDI 원본의 녹화를 멈춘다</source>
+        <translation>Stop recording on an NDI source</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 소리 받기를 정한다</source>
+        <translation>Set whether an NDI input receives sound</translation>
+    </message>
+    <message>
+        <source>True 또는 False</source>
+        <translation>True or False</translation>
+    </message>
+    <message>
+        <source>NDI 입력을 소리만 받게 정한다</source>
+        <translation>Set an NDI input to receive sound only</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 낮은 대역폭 받기를 정한다</source>
+        <translation>Set an NDI input&apos;s low-bandwidth reception</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 낮은 지연 받기를 정한다</source>
+        <translation>Set an NDI input&apos;s low-latency reception</translation>
+    </message>
+    <message>
+        <source>OMT 입력의 미리보기 화질 받기를 끈다</source>
+        <translation>Turn off preview-quality reception on an OMT input</translation>
+    </message>
+    <message>
+        <source>OMT 입력의 미리보기 화질 받기를 켠다</source>
+        <translation>Turn on preview-quality reception on an OMT input</translation>
+    </message>
+    <message>
+        <source>OMT 입력의 원본을 목록 번호로 고른다</source>
+        <translation>Select an OMT input&apos;s source by list number</translation>
+    </message>
+    <message>
+        <source>OMT 입력의 원본을 이름으로 고른다</source>
+        <translation>Select an OMT input&apos;s source by name</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 지금 자리로 가상 입력을 만든다</source>
+        <translation>Create a virtual input at the PTZ camera&apos;s current position</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 자동 초점을 켠다</source>
+        <translation>Turn on the PTZ camera&apos;s autofocus</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 초점을 멀리 옮긴다</source>
+        <translation>Focus the PTZ camera far</translation>
+    </message>
+    <message>
+        <source>속도 0-1</source>
+        <translation>Speed 0-1</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 초점을 손으로 맞추게 한다</source>
+        <translation>Switch the PTZ camera to manual focus</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 초점을 가까이 옮긴다</source>
+        <translation>Focus the PTZ camera near</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 초점 옮기기를 멈춘다</source>
+        <translation>Stop the PTZ camera&apos;s focus movement</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 처음 자리로 돌린다</source>
+        <translation>Return the PTZ camera to its home position</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 아래로 움직인다</source>
+        <translation>Move the PTZ camera down</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 왼쪽 아래로 움직인다</source>
+        <translation>Move the PTZ camera down-left</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 오른쪽 아래로 움직인다</source>
+        <translation>Move the PTZ camera down-right</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 왼쪽으로 움직인다</source>
+        <translation>Move the PTZ camera left</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 오른쪽으로 움직인다</source>
+        <translation>Move the PTZ camera right</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 움직임을 멈춘다</source>
+        <translation>Stop the PTZ camera&apos;s movement</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 가상 입력의 자리로 옮긴다</source>
+        <translation>Move the PTZ camera to a virtual input&apos;s position</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 번호로 고른 가상 입력의 자리로 옮긴다</source>
+        <translation>Move the PTZ camera to the position of a virtual input chosen by number</translation>
+    </message>
+    <message>
+        <source>가상 입력 번호 (1부터)</source>
+        <translation>Virtual input number (from 1)</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 위로 움직인다</source>
+        <translation>Move the PTZ camera up</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 왼쪽 위로 움직인다</source>
+        <translation>Move the PTZ camera up-left</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 오른쪽 위로 움직인다</source>
+        <translation>Move the PTZ camera up-right</translation>
+    </message>
+    <message>
+        <source>가상 입력의 자리를 PTZ 카메라의 지금 자리로 바꾼다</source>
+        <translation>Update a virtual input&apos;s position to the PTZ camera&apos;s current one</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 확대한다</source>
+        <translation>Zoom the PTZ camera in</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 축소한다</source>
+        <translation>Zoom the PTZ camera out</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 확대·축소를 멈춘다</source>
+        <translation>Stop the PTZ camera&apos;s zoom</translation>
+    </message>
+    <message>
+        <source>마지막으로 연 프리셋을 다시 연다</source>
+        <translation>Reopen the last opened preset</translation>
+    </message>
+    <message>
+        <source>프리셋 파일을 연다</source>
+        <translation>Open a preset file</translation>
+    </message>
+    <message>
+        <source>프리셋 파일 경로</source>
+        <translation>Preset file path</translation>
+    </message>
+    <message>
+        <source>지금 제작을 프리셋 파일로 저장한다</source>
+        <translation>Save the current production as a preset file</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 자동 다음 줄 넘기기를 끈다</source>
+        <translation>Turn off auto-advance of a data source&apos;s rows</translation>
+    </message>
+    <message>
+        <source>데이터 원본과 표 이름</source>
+        <translation>Data source and table name</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 자동 다음 줄 넘기기를 켠다</source>
+        <translation>Turn on auto-advance of a data source&apos;s rows</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 자동 다음 줄 넘기기를 켜거나 끈다</source>
+        <translation>Toggle auto-advance of a data source&apos;s rows</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 다음 줄로 넘어간다</source>
+        <translation>Go to a data source&apos;s next row</translation>
+    </message>
+    <message>
+        <source>데이터 원본 읽기를 멈춘다</source>
+        <translation>Stop reading a data source</translation>
+    </message>
+    <message>
+        <source>데이터 원본 이름</source>
+        <translation>Data source name</translation>
+    </message>
+    <message>
+        <source>데이터 원본 읽기를 시작한다</source>
+        <translation>Start reading a data source</translation>
+    </message>
+    <message>
+        <source>데이터 원본 읽기를 시작하거나 멈춘다</source>
+        <translation>Start or stop reading a data source</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 이전 줄로 돌아간다</source>
+        <translation>Go back to a data source&apos;s previous row</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 줄을 번호로 고른다</source>
+        <translation>Select a data source&apos;s row by number</translation>
+    </message>
+    <message>
+        <source>데이터 원본, 표 이름과 줄 번호</source>
+        <translation>Data source, table name and row number</translation>
+    </message>
+    <message>
+        <source>웹 입력의 이전 페이지로 돌아간다</source>
+        <translation>Go back to a web input&apos;s previous page</translation>
+    </message>
+    <message>
+        <source>웹 입력의 다음 페이지로 간다</source>
+        <translation>Go to a web input&apos;s next page</translation>
+    </message>
+    <message>
+        <source>웹 입력에 키보드 입력을 보내지 않는다</source>
+        <translation>Stop sending keyboard input to a web input</translation>
+    </message>
+    <message>
+        <source>웹 입력에 키보드 입력을 보낸다</source>
+        <translation>Send keyboard input to a web input</translation>
+    </message>
+    <message>
+        <source>웹 입력에 마우스 입력을 보내지 않는다</source>
+        <translation>Stop sending mouse input to a web input</translation>
+    </message>
+    <message>
+        <source>웹 입력에 마우스 입력을 보낸다</source>
+        <translation>Send mouse input to a web input</translation>
+    </message>
+    <message>
+        <source>웹 입력의 주소를 바꾼다</source>
+        <translation>Change a web input&apos;s address</translation>
+    </message>
+    <message>
+        <source>새 주소</source>
+        <translation>New address</translation>
+    </message>
+    <message>
+        <source>웹 입력을 다시 읽는다</source>
+        <translation>Reload a web input</translation>
+    </message>
+    <message>
+        <source>다음 댓글로 넘어간다</source>
+        <translation>Go to the next comment</translation>
+    </message>
+    <message>
+        <source>이전 댓글로 돌아간다</source>
+        <translation>Go back to the previous comment</translation>
+    </message>
+    <message>
+        <source>댓글을 화면에 띄운다</source>
+        <translation>Show a comment on screen</translation>
+    </message>
+    <message>
+        <source>띄운 댓글을 내린다</source>
+        <translation>Take the shown comment off screen</translation>
+    </message>
+    <message>
+        <source>지금 댓글을 건너뛴다</source>
+        <translation>Skip the current comment</translation>
+    </message>
+    <message>
+        <source>댓글을 목록에서 숨긴다</source>
+        <translation>Hide a comment from the list</translation>
+    </message>
+    <message>
+        <source>댓글 번호</source>
+        <translation>Comment number</translation>
+    </message>
+    <message>
+        <source>숨긴 댓글을 다시 보인다</source>
+        <translation>Show a hidden comment again</translation>
+    </message>
+    <message>
+        <source>댓글 거르기 낱말을 정한다</source>
+        <translation>Set the comment filter words</translation>
+    </message>
+    <message>
+        <source>거를 낱말</source>
+        <translation>Words to filter</translation>
+    </message>
+    <message>
+        <source>댓글 표시 설정을 바꾼다</source>
+        <translation>Change the comment display settings</translation>
+    </message>
+    <message>
+        <source>설정 이름과 값을 쉼표로</source>
+        <translation>Setting name and value, comma-separated</translation>
+    </message>
+    <message>
+        <source>그린 것을 모두 지운다</source>
+        <translation>Clear all drawings</translation>
+    </message>
+    <message>
+        <source>대상 그리기 입력 (생략하면 Preview, Output, 첫 번째 그리기 입력 순)</source>
+        <translation>Target drawing input (if omitted: Preview, Output, then the first drawing input)</translation>
+    </message>
+    <message>
+        <source>마지막 획을 되돌린다</source>
+        <translation>Undo the last stroke</translation>
+    </message>
+    <message>
+        <source>되돌린 획을 다시 그린다</source>
+        <translation>Redo the undone stroke</translation>
+    </message>
+    <message>
+        <source>그리기 도구를 바꾼다</source>
+        <translation>Change the drawing tool</translation>
+    </message>
+    <message>
+        <source>도구 이름 (Pen, Highlighter, Arrow, Line, Rectangle, Ellipse, Eraser)</source>
+        <translation>Tool name (Pen, Highlighter, Arrow, Line, Rectangle, Ellipse, Eraser)</translation>
+    </message>
+    <message>
+        <source>레이저 포인터를 켜거나 끈다</source>
+        <translation>Toggle the laser pointer</translation>
+    </message>
+    <message>
+        <source>그리기 색을 바꾼다</source>
+        <translation>Change the drawing colour</translation>
+    </message>
+    <message>
+        <source>색: #RRGGBB, 팔레트 번호 1-9 또는 팔레트 이름</source>
+        <translation>Colour: #RRGGBB, palette number 1-9 or palette name</translation>
+    </message>
+    <message>
+        <source>선 굵기를 바꾼다</source>
+        <translation>Change the line width</translation>
+    </message>
+    <message>
+        <source>굵기 (화소)</source>
+        <translation>Width (pixels)</translation>
+    </message>
+    <message>
+        <source>그린 획이 사라지는 시간을 정한다</source>
+        <translation>Set how long strokes stay before fading</translation>
+    </message>
+    <message>
+        <source>시간 (초, 0이면 남긴다)</source>
+        <translation>Time (s, 0 keeps them)</translation>
+    </message>
+    <message>
+        <source>배경 화면을 멈춘다</source>
+        <translation>Freeze the background picture</translation>
+    </message>
+    <message>
+        <source>멈춘 배경 화면을 다시 움직인다</source>
+        <translation>Unfreeze the background picture</translation>
+    </message>
+    <message>
+        <source>배경 화면을 멈추거나 다시 움직인다</source>
+        <translation>Freeze or unfreeze the background picture</translation>
+    </message>
+    <message>
+        <source>그리기 배경 입력을 바꾼다</source>
+        <translation>Change the drawing background input</translation>
+    </message>
+    <message>
+        <source>배경 입력</source>
+        <translation>Background input</translation>
+    </message>
+    <message>
+        <source>펜 압력 쓰기를 켜거나 끈다</source>
+        <translation>Toggle pen pressure</translation>
+    </message>
+    <message>
+        <source>선 다듬기 정도를 정한다</source>
+        <translation>Set the stroke smoothing</translation>
+    </message>
+    <message>
+        <source>0-100</source>
+        <translation>0-100</translation>
+    </message>
+    <message>
+        <source>그린 것을 그림 파일로 저장한다</source>
+        <translation>Save the drawing as an image file</translation>
+    </message>
+    <message>
+        <source>좌표로 획을 그린다</source>
+        <translation>Draw a stroke from coordinates</translation>
+    </message>
+    <message>
+        <source>점 좌표 목록 (x,y;x,y …, 0-1)</source>
+        <translation>Point coordinates (x,y;x,y …, 0-1)</translation>
+    </message>
+    <message>
+        <source>그리기를 켠다</source>
+        <translation>Turn drawing on</translation>
+    </message>
+    <message>
+        <source>그리기를 끈다</source>
+        <translation>Turn drawing off</translation>
+    </message>
+    <message>
+        <source>그리기를 켜거나 끈다</source>
+        <translation>Toggle drawing</translation>
+    </message>
+    <message>
+        <source>그리기 창을 열거나 닫는다</source>
+        <translation>Open or close the drawing window</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 테마를 바꾼다</source>
+        <translation>Change the news graphics theme</translation>
+    </message>
+    <message>
+        <source>테마 이름</source>
+        <translation>Theme name</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 강조 색을 바꾼다</source>
+        <translation>Change the news graphics accent colour</translation>
+    </message>
+    <message>
+        <source>화면 안전 영역 구성을 고른다</source>
+        <translation>Select a safe area setup</translation>
+    </message>
+    <message>
+        <source>구성 이름</source>
+        <translation>Setup name</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면을 켠다</source>
+        <translation>Turn on the sign language window</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면을 끈다</source>
+        <translation>Turn off the sign language window</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면을 켜거나 끈다</source>
+        <translation>Toggle the sign language window</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면에 쓸 입력을 정한다</source>
+        <translation>Set the input for the sign language window</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면의 크기를 정한다</source>
+        <translation>Set the sign language window&apos;s size</translation>
+    </message>
+    <message>
+        <source>크기 비율 (0-1)</source>
+        <translation>Size ratio (0-1)</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면의 모양을 정한다</source>
+        <translation>Set the sign language window&apos;s shape</translation>
+    </message>
+    <message>
+        <source>모양 이름 (Circle, Rectangle …)</source>
+        <translation>Shape name (Circle, Rectangle …)</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면의 배치 방식을 정한다</source>
+        <translation>Set the sign language window&apos;s placement</translation>
+    </message>
+    <message>
+        <source>배치 이름</source>
+        <translation>Layout name</translation>
+    </message>
+    <message>
+        <source>출연자를 더한다</source>
+        <translation>Add a guest</translation>
+    </message>
+    <message>
+        <source>이름과 직함을 | 로</source>
+        <translation>Name and title separated by |</translation>
+    </message>
+    <message>
+        <source>출연자 정보를 바꾼다</source>
+        <translation>Change a guest&apos;s details</translation>
+    </message>
+    <message>
+        <source>출연자 번호, 이름과 직함을 | 로</source>
+        <translation>Guest number, name and title separated by |</translation>
+    </message>
+    <message>
+        <source>출연자를 지운다</source>
+        <translation>Delete a guest</translation>
+    </message>
+    <message>
+        <source>출연자 번호</source>
+        <translation>Guest number</translation>
+    </message>
+    <message>
+        <source>출연자를 입력에 묶는다</source>
+        <translation>Link a guest to an input</translation>
+    </message>
+    <message>
+        <source>화면 출처 글을 정한다</source>
+        <translation>Set the on-screen source credit</translation>
+    </message>
+    <message>
+        <source>출처 글</source>
+        <translation>Source credit text</translation>
+    </message>
+    <message>
+        <source>화면 출처 글을 지운다</source>
+        <translation>Clear the on-screen source credit</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 안내선을 켜거나 끈다</source>
+        <translation>Toggle the news graphics guides</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 자리 표시를 켜거나 끈다</source>
+        <translation>Toggle the news graphics placeholders</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 날짜 글을 정한다</source>
+        <translation>Set the news graphics date text</translation>
+    </message>
+    <message>
+        <source>날짜 글</source>
+        <translation>Date text</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽 설정 창을 연다</source>
+        <translation>Open the news graphics settings</translation>
+    </message>
+    <message>
+        <source>화면 배치를 고른다</source>
+        <translation>Select a screen layout</translation>
+    </message>
+    <message>
+        <source>배치 칸에 입력을 넣는다</source>
+        <translation>Put an input in a layout box</translation>
+    </message>
+    <message>
+        <source>칸 번호</source>
+        <translation>Box number</translation>
+    </message>
+    <message>
+        <source>배치의 두 칸을 맞바꾼다</source>
+        <translation>Swap two layout boxes</translation>
+    </message>
+    <message>
+        <source>칸 번호 둘을 쉼표로</source>
+        <translation>Two box numbers, comma-separated</translation>
+    </message>
+    <message>
+        <source>배치 칸의 이름표를 켠다</source>
+        <translation>Turn on the layout box name tags</translation>
+    </message>
+    <message>
+        <source>배치 칸의 이름표를 끈다</source>
+        <translation>Turn off the layout box name tags</translation>
+    </message>
+    <message>
+        <source>배치 칸의 이름표를 켜거나 끈다</source>
+        <translation>Toggle the layout box name tags</translation>
+    </message>
+    <message>
+        <source>배치의 배경을 정한다</source>
+        <translation>Set the layout background</translation>
+    </message>
+    <message>
+        <source>배경 입력 또는 색</source>
+        <translation>Background input or colour</translation>
+    </message>
+    <message>
+        <source>배치 칸의 모양을 정한다</source>
+        <translation>Set the layout box shape</translation>
+    </message>
+    <message>
+        <source>모양 이름</source>
+        <translation>Shape name</translation>
+    </message>
+    <message>
+        <source>배치 칸 사이 간격을 정한다</source>
+        <translation>Set the gap between layout boxes</translation>
+    </message>
+    <message>
+        <source>간격 (화소)</source>
+        <translation>Gap (pixels)</translation>
+    </message>
+    <message>
+        <source>배치 칸 안의 화면 맞춤을 정한다</source>
+        <translation>Set how the picture fits in a layout box</translation>
+    </message>
+    <message>
+        <source>칸 번호와 맞춤 방식을 쉼표로</source>
+        <translation>Box number and fit mode, comma-separated</translation>
+    </message>
+    <message>
+        <source>배치 칸에 출연자를 묶는다</source>
+        <translation>Link a guest to a layout box</translation>
+    </message>
+    <message>
+        <source>칸 번호와 출연자 번호를 쉼표로</source>
+        <translation>Box number and guest number, comma-separated</translation>
+    </message>
+    <message>
+        <source>배치 칸을 강조한다</source>
+        <translation>Highlight a layout box</translation>
+    </message>
+    <message>
+        <source>배치 선택 사항을 바꾼다</source>
+        <translation>Change a layout option</translation>
+    </message>
+    <message>
+        <source>선택 사항 이름과 값을 쉼표로</source>
+        <translation>Option name and value, comma-separated</translation>
+    </message>
+    <message>
+        <source>배치 크기 안내선을 켜거나 끈다</source>
+        <translation>Toggle the layout size guides</translation>
+    </message>
+    <message>
+        <source>화면 배치를 지운다</source>
+        <translation>Clear the screen layout</translation>
+    </message>
+    <message>
+        <source>배치에 자료 화면을 더한다</source>
+        <translation>Add a reference picture to the layout</translation>
+    </message>
+    <message>
+        <source>배치에서 자료 화면을 뺀다</source>
+        <translation>Remove a reference picture from the layout</translation>
+    </message>
+    <message>
+        <source>자료 번호</source>
+        <translation>Reference number</translation>
+    </message>
+    <message>
+        <source>배치의 자료 화면 순서를 바꾼다</source>
+        <translation>Reorder the layout&apos;s reference pictures</translation>
+    </message>
+    <message>
+        <source>자료 번호와 새 자리를 쉼표로</source>
+        <translation>Reference number and new position, comma-separated</translation>
+    </message>
+    <message>
+        <source>배치의 자료 화면을 모두 뺀다</source>
+        <translation>Remove all reference pictures from the layout</translation>
+    </message>
+    <message>
+        <source>다음 자료 화면을 띄운다</source>
+        <translation>Show the next reference picture</translation>
+    </message>
+    <message>
+        <source>이전 자료 화면을 띄운다</source>
+        <translation>Show the previous reference picture</translation>
+    </message>
+    <message>
+        <source>자료 화면을 번호로 고른다</source>
+        <translation>Select a reference picture by number</translation>
+    </message>
+    <message>
+        <source>자료 화면을 보이거나 숨긴다</source>
+        <translation>Show or hide the reference picture</translation>
+    </message>
+    <message>
+        <source>다음 인용 화면으로 넘어간다</source>
+        <translation>Go to the next quote screen</translation>
+    </message>
+    <message>
+        <source>인용 화면의 다음 단계를 보인다</source>
+        <translation>Show the quote screen&apos;s next step</translation>
+    </message>
+    <message>
+        <source>이전 인용 화면으로 돌아간다</source>
+        <translation>Go back to the previous quote screen</translation>
+    </message>
+    <message>
+        <source>인용 화면의 이전 단계로 돌아간다</source>
+        <translation>Go back to the quote screen&apos;s previous step</translation>
+    </message>
+    <message>
+        <source>인용 화면의 단계를 번호로 고른다</source>
+        <translation>Select a quote screen step by number</translation>
+    </message>
+    <message>
+        <source>단계 번호</source>
+        <translation>Step number</translation>
+    </message>
+    <message>
+        <source>인용 화면을 번호로 고른다</source>
+        <translation>Select a quote screen by number</translation>
+    </message>
+    <message>
+        <source>화면 번호</source>
+        <translation>Screen number</translation>
+    </message>
+    <message>
+        <source>인용 글을 바꾼다</source>
+        <translation>Change the quote text</translation>
+    </message>
+    <message>
+        <source>인용 글</source>
+        <translation>Quote text</translation>
+    </message>
+    <message>
+        <source>인용 화면의 틀을 고른다</source>
+        <translation>Select the quote screen&apos;s template</translation>
+    </message>
+    <message>
+        <source>틀 이름</source>
+        <translation>Template name</translation>
+    </message>
+    <message>
+        <source>인용 화면을 한 번에 정한다</source>
+        <translation>Set the whole quote screen at once</translation>
+    </message>
+    <message>
+        <source>인용 내용 (JSON)</source>
+        <translation>Quote content (JSON)</translation>
+    </message>
+    <message>
+        <source>인용 글의 강조 부분을 정한다</source>
+        <translation>Set the highlighted part of the quote</translation>
+    </message>
+    <message>
+        <source>강조할 글</source>
+        <translation>Text to highlight</translation>
+    </message>
+    <message>
+        <source>인용 글에 강조 부분을 더한다</source>
+        <translation>Add a highlighted part to the quote</translation>
+    </message>
+    <message>
+        <source>인용 글의 강조를 모두 지운다</source>
+        <translation>Clear all quote highlights</translation>
+    </message>
+    <message>
+        <source>인용 화면에 발췌 글을 더한다</source>
+        <translation>Add an excerpt to the quote screen</translation>
+    </message>
+    <message>
+        <source>발췌 글</source>
+        <translation>Excerpt text</translation>
+    </message>
+    <message>
+        <source>인용 화면의 발췌 글을 지운다</source>
+        <translation>Delete an excerpt from the quote screen</translation>
+    </message>
+    <message>
+        <source>발췌 번호</source>
+        <translation>Excerpt number</translation>
+    </message>
+    <message>
+        <source>인용 화면의 발췌 글을 모두 지운다</source>
+        <translation>Delete all excerpts from the quote screen</translation>
+    </message>
+    <message>
+        <source>인용 화면 단계를 자동으로 넘기기를 켜거나 끈다</source>
+        <translation>Toggle auto-advance of quote screen steps</translation>
+    </message>
+    <message>
+        <source>인용 화면의 배경을 정한다</source>
+        <translation>Set the quote screen&apos;s background</translation>
+    </message>
+    <message>
+        <source>인용 글 크기를 정한다</source>
+        <translation>Set the quote text size</translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>인용 제목의 너비를 정한다</source>
+        <translation>Set the quote title&apos;s width</translation>
+    </message>
+    <message>
+        <source>너비 비율 (0-1)</source>
+        <translation>Width ratio (0-1)</translation>
+    </message>
+    <message>
+        <source>인용 제목의 세로 맞춤을 정한다</source>
+        <translation>Set the quote title&apos;s vertical alignment</translation>
+    </message>
+    <message>
+        <source>Top, Middle 또는 Bottom</source>
+        <translation>Top, Middle or Bottom</translation>
+    </message>
+    <message>
+        <source>인용 항목을 번호로 고른다</source>
+        <translation>Select a quote item by number</translation>
+    </message>
+    <message>
+        <source>항목 번호</source>
+        <translation>Item number</translation>
+    </message>
+    <message>
+        <source>다음 인용 항목을 고른다</source>
+        <translation>Select the next quote item</translation>
+    </message>
+    <message>
+        <source>이전 인용 항목을 고른다</source>
+        <translation>Select the previous quote item</translation>
+    </message>
+    <message>
+        <source>인용 항목을 더한다</source>
+        <translation>Add a quote item</translation>
+    </message>
+    <message>
+        <source>항목 내용</source>
+        <translation>Item content</translation>
+    </message>
+    <message>
+        <source>인용 항목을 복제한다</source>
+        <translation>Duplicate a quote item</translation>
+    </message>
+    <message>
+        <source>인용 항목을 지운다</source>
+        <translation>Delete a quote item</translation>
+    </message>
+    <message>
+        <source>인용 항목의 순서를 바꾼다</source>
+        <translation>Reorder a quote item</translation>
+    </message>
+    <message>
+        <source>항목 번호와 새 자리를 쉼표로</source>
+        <translation>Item number and new position, comma-separated</translation>
+    </message>
+    <message>
+        <source>인용 항목의 내용을 바꾼다</source>
+        <translation>Change a quote item&apos;s content</translation>
+    </message>
+    <message>
+        <source>항목 번호와 내용을 | 로</source>
+        <translation>Item number and content separated by |</translation>
+    </message>
+    <message>
+        <source>빈 인용 항목을 만든다</source>
+        <translation>Create an empty quote item</translation>
+    </message>
+    <message>
+        <source>준비된 인용 항목을 목록에 더한다</source>
+        <translation>Add the prepared quote item to the list</translation>
+    </message>
+    <message>
+        <source>인용 표의 줄 수를 정한다</source>
+        <translation>Set the number of rows in the quote table</translation>
+    </message>
+    <message>
+        <source>줄 수</source>
+        <translation>Number of rows</translation>
+    </message>
+    <message>
+        <source>인용 표에 줄을 더한다</source>
+        <translation>Add a row to the quote table</translation>
+    </message>
+    <message>
+        <source>줄 내용</source>
+        <translation>Row content</translation>
+    </message>
+    <message>
+        <source>인용 표의 줄 내용을 바꾼다</source>
+        <translation>Change a row of the quote table</translation>
+    </message>
+    <message>
+        <source>줄 번호와 내용을 | 로</source>
+        <translation>Row number and content separated by |</translation>
+    </message>
+    <message>
+        <source>인용 표의 줄을 지운다</source>
+        <translation>Delete a row of the quote table</translation>
+    </message>
+    <message>
+        <source>줄 번호</source>
+        <translation>Row number</translation>
+    </message>
+    <message>
+        <source>인용 표의 줄 순서를 바꾼다</source>
+        <translation>Reorder a row of the quote table</translation>
+    </message>
+    <message>
+        <source>줄 번호와 새 자리를 쉼표로</source>
+        <translation>Row number and new position, comma-separated</translation>
+    </message>
+    <message>
+        <source>인용 표를 줄마다 단계로 보일지 정한다</source>
+        <translation>Set whether the quote table shows one row per step</translation>
+    </message>
+    <message>
+        <source>인용 화면의 판정 표시를 정한다</source>
+        <translation>Set the quote screen&apos;s verdict mark</translation>
+    </message>
+    <message>
+        <source>판정 이름</source>
+        <translation>Verdict name</translation>
+    </message>
+    <message>
+        <source>인용 게시물 그림을 정한다</source>
+        <translation>Set the quoted post&apos;s image</translation>
+    </message>
+    <message>
+        <source>그림 파일 경로</source>
+        <translation>Image file path</translation>
+    </message>
+    <message>
+        <source>인용 출처 매체를 정한다</source>
+        <translation>Set the quote&apos;s source outlet</translation>
+    </message>
+    <message>
+        <source>매체 이름</source>
+        <translation>Outlet name</translation>
+    </message>
+    <message>
+        <source>인용 게시자를 정한다</source>
+        <translation>Set the quote&apos;s author</translation>
+    </message>
+    <message>
+        <source>게시자 이름</source>
+        <translation>Author name</translation>
+    </message>
+    <message>
+        <source>인용 화면을 준비 상태로 둔다</source>
+        <translation>Put the quote screen in standby</translation>
+    </message>
+    <message>
+        <source>준비한 인용 화면을 적용한다</source>
+        <translation>Apply the prepared quote screen</translation>
+    </message>
+    <message>
+        <source>준비한 인용 화면을 되돌린다</source>
+        <translation>Discard the prepared quote screen</translation>
+    </message>
+    <message>
+        <source>매체를 더한다</source>
+        <translation>Add an outlet</translation>
+    </message>
+    <message>
+        <source>매체 이름과 로고 경로를 | 로</source>
+        <translation>Outlet name and logo path separated by |</translation>
+    </message>
+    <message>
+        <source>매체 정보를 바꾼다</source>
+        <translation>Change an outlet&apos;s details</translation>
+    </message>
+    <message>
+        <source>매체 번호, 이름과 로고 경로를 | 로</source>
+        <translation>Outlet number, name and logo path separated by |</translation>
+    </message>
+    <message>
+        <source>매체를 지운다</source>
+        <translation>Delete an outlet</translation>
+    </message>
+    <message>
+        <source>매체 번호</source>
+        <translation>Outlet number</translation>
+    </message>
+    <message>
+        <source>다음 헤드라인으로 넘어간다</source>
+        <translation>Go to the next headline</translation>
+    </message>
+    <message>
+        <source>이전 헤드라인으로 돌아간다</source>
+        <translation>Go back to the previous headline</translation>
+    </message>
+    <message>
+        <source>헤드라인을 번호로 고른다</source>
+        <translation>Select a headline by number</translation>
+    </message>
+    <message>
+        <source>헤드라인 번호</source>
+        <translation>Headline number</translation>
+    </message>
+    <message>
+        <source>지금 헤드라인의 글을 바꾼다</source>
+        <translation>Change the current headline&apos;s text</translation>
+    </message>
+    <message>
+        <source>헤드라인 글</source>
+        <translation>Headline text</translation>
+    </message>
+    <message>
+        <source>헤드라인을 더한다</source>
+        <translation>Add a headline</translation>
+    </message>
+    <message>
+        <source>헤드라인 목록을 한 번에 정한다</source>
+        <translation>Set the whole headline list at once</translation>
+    </message>
+    <message>
+        <source>헤드라인을 | 로</source>
+        <translation>Headlines separated by |</translation>
+    </message>
+    <message>
+        <source>헤드라인을 지운다</source>
+        <translation>Delete a headline</translation>
+    </message>
+    <message>
+        <source>헤드라인을 모두 지운다</source>
+        <translation>Delete all headlines</translation>
+    </message>
+    <message>
+        <source>헤드라인을 화면에 올린다</source>
+        <translation>Put the headline on screen</translation>
+    </message>
+    <message>
+        <source>헤드라인을 화면에서 내린다</source>
+        <translation>Take the headline off screen</translation>
+    </message>
+    <message>
+        <source>헤드라인을 올리거나 내린다</source>
+        <translation>Show or hide the headline</translation>
+    </message>
+    <message>
+        <source>속보 표시를 켠다</source>
+        <translation>Turn on the breaking news mark</translation>
+    </message>
+    <message>
+        <source>속보 표시를 끈다</source>
+        <translation>Turn off the breaking news mark</translation>
+    </message>
+    <message>
+        <source>속보 표시를 켜거나 끈다</source>
+        <translation>Toggle the breaking news mark</translation>
+    </message>
+    <message>
+        <source>헤드라인의 자리를 정한다</source>
+        <translation>Set the headline&apos;s position</translation>
+    </message>
+    <message>
+        <source>자리 이름</source>
+        <translation>Position name</translation>
+    </message>
+    <message>
+        <source>주제 글을 정한다</source>
+        <translation>Set the topic text</translation>
+    </message>
+    <message>
+        <source>주제 글</source>
+        <translation>Topic text</translation>
+    </message>
+    <message>
+        <source>프로그램 로고를 정한다</source>
+        <translation>Set the show logo</translation>
+    </message>
+    <message>
+        <source>채널 로고를 정한다</source>
+        <translation>Set the channel logo</translation>
+    </message>
+    <message>
+        <source>뉴스 자막에 글을 더한다</source>
+        <translation>Add text to the news ticker</translation>
+    </message>
+    <message>
+        <source>자막 글</source>
+        <translation>Ticker text</translation>
+    </message>
+    <message>
+        <source>뉴스 자막을 모두 지운다</source>
+        <translation>Clear the news ticker</translation>
+    </message>
+    <message>
+        <source>뉴스 자막을 켠다</source>
+        <translation>Turn on the news ticker</translation>
+    </message>
+    <message>
+        <source>뉴스 자막을 끈다</source>
+        <translation>Turn off the news ticker</translation>
+    </message>
+    <message>
+        <source>뉴스 자막을 켜거나 끈다</source>
+        <translation>Toggle the news ticker</translation>
+    </message>
+    <message>
+        <source>뉴스 자막의 흐름 방식을 정한다</source>
+        <translation>Set the news ticker&apos;s motion style</translation>
+    </message>
+    <message>
+        <source>방식 이름 (Scroll, Flip …)</source>
+        <translation>Style name (Scroll, Flip …)</translation>
+    </message>
+    <message>
+        <source>날씨 표시를 정한다</source>
+        <translation>Set the weather display</translation>
+    </message>
+    <message>
+        <source>지역, 기온과 날씨를 | 로</source>
+        <translation>Place, temperature and weather separated by |</translation>
+    </message>
+    <message>
+        <source>날씨 표시를 지운다</source>
+        <translation>Clear the weather display</translation>
+    </message>
+    <message>
+        <source>뉴스 시계 표시를 켜거나 끈다</source>
+        <translation>Toggle the news clock</translation>
+    </message>
+    <message>
+        <source>뉴스 바에 보일 부분을 정한다</source>
+        <translation>Set which parts the news bar shows</translation>
+    </message>
+    <message>
+        <source>부분 이름을 쉼표로</source>
+        <translation>Part names, comma-separated</translation>
+    </message>
+    <message>
+        <source>뉴스 바 구성을 한 번에 정한다</source>
+        <translation>Set the whole news bar setup at once</translation>
+    </message>
+    <message>
+        <source>구성 (JSON)</source>
+        <translation>Setup (JSON)</translation>
+    </message>
+    <message>
+        <source>뉴스 바 줄의 내용을 정한다</source>
+        <translation>Set the content of a news bar line</translation>
+    </message>
+    <message>
+        <source>뉴스 바의 배치 방식을 정한다</source>
+        <translation>Set the news bar&apos;s layout</translation>
+    </message>
+    <message>
+        <source>뉴스 바의 색을 정한다</source>
+        <translation>Set the news bar&apos;s colours</translation>
+    </message>
+    <message>
+        <source>부분 이름과 색을 쉼표로</source>
+        <translation>Part name and colour, comma-separated</translation>
+    </message>
+    <message>
+        <source>뉴스 바의 색을 기본값으로 되돌린다</source>
+        <translation>Reset the news bar&apos;s colours to the defaults</translation>
+    </message>
+    <message>
+        <source>뉴스 바 틀을 고른다</source>
+        <translation>Select the news bar template</translation>
+    </message>
+    <message>
+        <source>뉴스 바 색 구성을 고른다</source>
+        <translation>Select the news bar colour scheme</translation>
+    </message>
+    <message>
+        <source>날씨 자료를 가져올 곳을 정한다</source>
+        <translation>Set where weather data comes from</translation>
+    </message>
+    <message>
+        <source>자료 주소</source>
+        <translation>Data address</translation>
+    </message>
+    <message>
+        <source>뉴스 시계의 표시 형식을 정한다</source>
+        <translation>Set the news clock&apos;s format</translation>
+    </message>
+    <message>
+        <source>형식 (예: HH:mm)</source>
+        <translation>Format (e.g. HH:mm)</translation>
+    </message>
+    <message>
+        <source>준비한 뉴스 바 구성을 적용한다</source>
+        <translation>Apply the prepared news bar setup</translation>
+    </message>
+    <message>
+        <source>준비한 뉴스 바 구성을 되돌린다</source>
+        <translation>Discard the prepared news bar setup</translation>
+    </message>
+    <message>
+        <source>다음 차례에 헤드라인을 끼워 넣는다</source>
+        <translation>Insert a headline as the next one</translation>
+    </message>
+    <message>
+        <source>출연자 제목을 번호로 고른다</source>
+        <translation>Select a guest title by number</translation>
+    </message>
+    <message>
+        <source>다음 출연자 제목으로 넘어간다</source>
+        <translation>Go to the next guest title</translation>
+    </message>
+    <message>
+        <source>이전 출연자 제목으로 돌아간다</source>
+        <translation>Go back to the previous guest title</translation>
+    </message>
 </context>
 <context>
     <name>GraphicMenu</name>
@@ -808,6 +5791,81 @@ Third line</translation>
     <message>
         <source>MP3 녹음에 필요한 LAME 라이브러리를 불러올 수 없습니다: %1</source>
         <translation>Cannot load the LAME library needed for MP3 recording: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LayerTemplates</name>
+    <message>
+        <source>전체 화면</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2분할</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상자 2개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위아래 2개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기울인 2개 (좌우)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기울인 2개 (위아래)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PiP 왼쪽 위</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PiP 오른쪽 위</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PiP 왼쪽 아래</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PiP 오른쪽 아래</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2x2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2x2 상자</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3x3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일을 읽을 수 없습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일이 너무 큽니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일을 쓸 수 없습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>템플릿 파일을 읽을 수 없어 덮어쓰지 않았습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 위치 파일이 아닌 파일은 덮어쓰지 않습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2130,6 +7188,53 @@ Third line</translation>
     <message>
         <source>녹화 대기</source>
         <translation>Recording paused</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AboutSettingsPage</name>
+    <message>
+        <source>에디션:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최대 해상도:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제한 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지금 버전:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트 확인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시작할 때 업데이트 확인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용한 오픈 소스 구성요소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1은 독립 프로그램입니다. 화면 배치·동작·API 함수 이름은 널리 쓰이는 라이브 스위처 API와 호환되게 맞췄으며 그림·아이콘·문구는 직접 만들었습니다. LGPL 라이브러리는 동적 링크이며 사용자가 같은 이름의 호환 빌드로 바꿀 수 있습니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3518,6 +8623,73 @@ Third line</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::DecodersSettingsPage</name>
+    <message>
+        <source>%1은 DirectShow 디코더를 쓰지 않습니다 (Windows·macOS 모두 FFmpeg). 값은 저장만 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blend = 두 필드 섞기(빠른 움직임에 잔상), Discard = 첫 필드만(잔상 없음, 세로 해상도 절반). 프로그레시브 마스터 형식에서만 적용 (디인터레이스 처리는 입력 영상 처리와 함께, 지금은 저장만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;선호하는 디인터레이싱:&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비디오 재생:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;FFMPEG:&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFMPEG 디코더로 재생할 파일 형식 (예: *.mov, *.qt, *.mxf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1은 모든 비디오·오디오 파일을 FFmpeg로 디코드합니다. 목록은 저장만 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;DirectShow:&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPEG 2 비디오:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 디인터레이싱 사용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPEG 오디오:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x264 비디오:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>차단 필터 목록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필터:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>등록</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::DiagnosticsDialog</name>
     <message>
         <source>진단</source>
@@ -3526,6 +8698,47 @@ Third line</translation>
     <message>
         <source>닫기</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>그래픽·오디오 경로에 끼어들어 렌더 시간 급증·깜빡임·프레임 드롭을 일으키는 것으로 알려진 프로그램을 찾습니다. 아무것도 바꾸지 않고 보고만 합니다.
+그래픽 어댑터: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(알 수 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로그램</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로세스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>조치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배터리 전원</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전원 어댑터를 연결하세요 (배터리로는 GPU·CPU 성능이 제한됨)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>문제가 될 프로그램을 찾지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개 항목을 찾았습니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3630,6 +8843,124 @@ Third line</translation>
     <message>
         <source>이름</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ExternalSettingsPage</name>
+    <message>
+        <source>외부</source>
+        <translation>External</translation>
+    </message>
+    <message>
+        <source>외부 %1</source>
+        <translation>External %1</translation>
+    </message>
+    <message>
+        <source>가상 출력 장치 / 스트리밍</source>
+        <translation>Virtual output device / streaming</translation>
+    </message>
+    <message>
+        <source>외부 렌더러</source>
+        <translation>External renderer</translation>
+    </message>
+    <message>
+        <source>이 프로그램에서는 외부 렌더러(SDI/HDMI 카드)를 쓸 수 없습니다</source>
+        <translation>This program cannot use an external renderer (SDI/HDMI card)</translation>
+    </message>
+    <message>
+        <source>스트리밍 설정 사용</source>
+        <translation>Use streaming settings</translation>
+    </message>
+    <message>
+        <source>디스플레이 설정 사용</source>
+        <translation>Use display settings</translation>
+    </message>
+    <message>
+        <source>프레임 속도 :</source>
+        <translation>Frame rate:</translation>
+    </message>
+    <message>
+        <source>출력 크기 :</source>
+        <translation>Output size:</translation>
+    </message>
+    <message>
+        <source> 밀리초</source>
+        <translation type="unfinished"> ms</translation>
+    </message>
+    <message>
+        <source>장치 :</source>
+        <translation>Device:</translation>
+    </message>
+    <message>
+        <source>포트 :</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>오디오 장치 :</source>
+        <translation>Audio device:</translation>
+    </message>
+    <message>
+        <source>오디오 채널 :</source>
+        <translation>Audio channel:</translation>
+    </message>
+    <message>
+        <source>알파 채널 :</source>
+        <translation>Alpha channel:</translation>
+    </message>
+    <message>
+        <source>오디오 지연 :</source>
+        <translation>Audio delay:</translation>
+    </message>
+    <message>
+        <source>가상 출력 장치: 외부 %1 화면과 오디오 채널의 소리를 공유 메모리 &quot;%2&quot;로 내보냅니다(드라이버 설치 없음). 외부 렌더러(SDI/HDMI 카드)는 이 프로그램에서 지원하지 않으므로 장치 목록이 비어 있습니다.</source>
+        <translation>Virtual output device: sends the picture of External %1 and the sound of the audio channel to the shared memory &quot;%2&quot; (no driver to install). External renderers (SDI/HDMI cards) are not supported by this program, so the device list is empty.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::FileAssociationBox</name>
+    <message>
+        <source>이 PC에서 .vask 파일을 VASK로 열기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 사용자에게만 등록합니다. 설치하지 않은 이 복사본이 .vask 파일을 엽니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결 해제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 PC에서 .vask 파일은 이 VASK(%1)로 열립니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치하지 않은 복사본이라 .vask 파일이 아직 VASK와 연결되어 있지 않습니다. 설치한 VASK는 설치 프로그램이 연결합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치하지 않은 복사본입니다. 지금 .vask 파일은 다른 곳의 프로그램으로 열립니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 관리자에서 .vask 파일을 다른 앱으로 항상 열도록 골라 두었습니다. 파일을 오른쪽 클릭 &gt; 다른 프로그램으로 열기에서 VASK를 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VASK 프리셋</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.vask 파일을 연결하지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.vask 파일 연결을 해제하지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3773,8 +9104,20 @@ Third line</translation>
         <translation>Search</translation>
     </message>
     <message>
-        <source>전체</source>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>모두</source>
         <translation>All</translation>
+    </message>
+    <message>
+        <source>%1 (미구현)</source>
+        <translation>%1 (not available)</translation>
     </message>
 </context>
 <context>
@@ -4327,6 +9670,109 @@ Third line</translation>
     <message>
         <source>이동</source>
         <translation>Move</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayersTab</name>
+    <message>
+        <source>템플릿: 누르면 레이어 10개 모두의 배치가 바뀝니다. 템플릿에 없는 레이어는 전체 화면으로 돌아가고, 자르기·회전·테두리·숨김은 풀립니다 (입력은 그대로)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끌어서 다른 번호에 놓으면 레이어 순서가 바뀝니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 보이기 / 숨기기 (설정은 유지)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation type="unfinished">Edit</translation>
+    </message>
+    <message>
+        <source>위치 탭에서 이 레이어의 위치·자르기·테두리 편집</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 10개의 위치·테두리·자르기를 파일에서 불러옵니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 10개의 위치·테두리·자르기를 파일로 저장합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation type="unfinished">Add</translation>
+    </message>
+    <message>
+        <source>지금 배치를 템플릿 목록에 추가합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제거</source>
+        <translation type="unfinished">Remove</translation>
+    </message>
+    <message>
+        <source>고른 사용자 템플릿을 지웁니다 (기본 템플릿은 지울 수 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>폭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>높이</source>
+        <translation type="unfinished">Height</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation type="unfinished">Reset</translation>
+    </message>
+    <message>
+        <source>레이어를 고르세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어</source>
+        <translation type="unfinished">Layers</translation>
+    </message>
+    <message>
+        <source>템플릿 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>내 템플릿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 위치 내보내기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 위치 (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 위치 가져오기</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4958,6 +10404,72 @@ Third line</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::MultiViewLayoutDialog</name>
+    <message>
+        <source>레이아웃 사용자 정의 - 멀티뷰 %1</source>
+        <translation>Customise layout - Multiview %1</translation>
+    </message>
+    <message>
+        <source>아래</source>
+        <translation>Below</translation>
+    </message>
+    <message>
+        <source>위</source>
+        <translation>Above</translation>
+    </message>
+    <message>
+        <source>제목 위치</source>
+        <translation>Title position</translation>
+    </message>
+    <message>
+        <source>고정 문구 (Preview / Output)</source>
+        <translation>Fixed text (Preview / Output)</translation>
+    </message>
+    <message>
+        <source>입력 이름</source>
+        <translation>Input name</translation>
+    </message>
+    <message>
+        <source>Preview / Output 제목</source>
+        <translation>Preview / Output titles</translation>
+    </message>
+    <message>
+        <source>Output 오디오 미터 (Master)</source>
+        <translation>Output audio meter (Master)</translation>
+    </message>
+    <message>
+        <source>입력만 표시</source>
+        <translation>Show inputs only</translation>
+    </message>
+    <message>
+        <source>클릭으로 입력 선택</source>
+        <translation>Select input by click</translation>
+    </message>
+    <message>
+        <source>자동 (번호 순)</source>
+        <translation>Automatic (by number)</translation>
+    </message>
+    <message>
+        <source>칸 %1</source>
+        <translation>Cell %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MultiViewLayoutSection</name>
+    <message>
+        <source>멀티뷰 %1</source>
+        <translation>Multiview %1</translation>
+    </message>
+    <message>
+        <source>레이아웃 사용자 정의</source>
+        <translation>Customise layout</translation>
+    </message>
+    <message>
+        <source>레거시</source>
+        <translation>Legacy</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::NdiSourcePage</name>
     <message>
         <source>같은 네트워크의 NDI® 카메라·변환기·프로그램이 여기 저절로 나타납니다.</source>
@@ -5107,6 +10619,85 @@ Third line</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::OutputNetDialog</name>
+    <message>
+        <source>출력 설정 - Output %1</source>
+        <translation>Output settings - Output %1</translation>
+    </message>
+    <message>
+        <source>20 dB 증폭</source>
+        <translation>20 dB boost</translation>
+    </message>
+    <message>
+        <source>오디오 채널</source>
+        <translation>Audio channel</translation>
+    </message>
+    <message>
+        <source>알파 채널</source>
+        <translation>Alpha channel</translation>
+    </message>
+    <message>
+        <source>해상도</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>OMT 설정</source>
+        <translation>OMT settings</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>SRT 설정</source>
+        <translation>SRT settings</translation>
+    </message>
+    <message>
+        <source>SRT 사용</source>
+        <translation>Use SRT</translation>
+    </message>
+    <message>
+        <source>유형</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>호스트 이름</source>
+        <translation>Host name</translation>
+    </message>
+    <message>
+        <source>포트</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>지연 (ms)</source>
+        <translation>Latency (ms)</translation>
+    </message>
+    <message>
+        <source>암호</source>
+        <translation>Passphrase</translation>
+    </message>
+    <message>
+        <source>키 길이</source>
+        <translation>Key length</translation>
+    </message>
+    <message>
+        <source>스트림 ID</source>
+        <translation>Stream ID</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>Use hardware encoder</translation>
+    </message>
+    <message>
+        <source>저전력 인코더 사용</source>
+        <translation>Use low-power encoder</translation>
+    </message>
+    <message>
+        <source>일부 Intel 그래픽의 저전력 인코더(VDENC). 이 설정은 저장만 됩니다</source>
+        <translation>The low-power encoder (VDENC) of some Intel graphics. This setting is only stored</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::OutputUi</name>
     <message>
         <source>잠금 상태에서는 %1을(를) 멈출 수 없습니다</source>
@@ -5203,6 +10794,101 @@ Third line</translation>
     <message>
         <source>디스플레이 설정...</source>
         <translation>Display settings...</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::OutputsSettingsPage</name>
+    <message>
+        <source>모두 켬 ▾</source>
+        <translation>All on ▾</translation>
+    </message>
+    <message>
+        <source>모두 끔 ▾</source>
+        <translation>All off ▾</translation>
+    </message>
+    <message>
+        <source>일부 켬 ▾</source>
+        <translation>Some on ▾</translation>
+    </message>
+    <message>
+        <source>이 프로그램에는 NDI 송출 기능이 없습니다</source>
+        <translation>This program cannot send NDI</translation>
+    </message>
+    <message>
+        <source>이 프로그램에는 OMT 송출 기능이 없습니다</source>
+        <translation>This program cannot send OMT</translation>
+    </message>
+    <message>
+        <source>출처</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>오버레이</source>
+        <translation>Overlays</translation>
+    </message>
+    <message>
+        <source>설명</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Output 1은 Program(메인 믹스)입니다</source>
+        <translation>Output 1 is the Program (main mix)</translation>
+    </message>
+    <message>
+        <source>SRT 출력 켜기/끄기 (⚙에서 설정)</source>
+        <translation>SRT output on/off (set up under ⚙)</translation>
+    </message>
+    <message>
+        <source>출력 설정</source>
+        <translation>Output settings</translation>
+    </message>
+    <message>
+        <source>디스플레이 %1</source>
+        <translation>Display %1</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>자동</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>전체 화면 2를 띄울 디스플레이. 없음이면 전체 화면을 켜도 2는 나타나지 않습니다</source>
+        <translation>The display for fullscreen 2. With None, fullscreen 2 does not appear even when fullscreen is on</translation>
+    </message>
+    <message>
+        <source>녹화 / 송출 / 외부 출력</source>
+        <translation>Recording / streaming / external output</translation>
+    </message>
+    <message>
+        <source>외부 출력 %1</source>
+        <translation>External output %1</translation>
+    </message>
+    <message>
+        <source>추가 출력</source>
+        <translation>Additional outputs</translation>
+    </message>
+    <message>
+        <source>멀티뷰 레이아웃</source>
+        <translation>Multiview layout</translation>
+    </message>
+    <message>
+        <source>오버레이 %1</source>
+        <translation>Overlay %1</translation>
+    </message>
+    <message>
+        <source>스팅어 %1</source>
+        <translation>Stinger %1</translation>
+    </message>
+    <message>
+        <source>모두 켜기</source>
+        <translation>All on</translation>
+    </message>
+    <message>
+        <source>모두 끄기</source>
+        <translation>All off</translation>
     </message>
 </context>
 <context>
@@ -5376,6 +11062,189 @@ Third line</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::PerformanceSettingsPage</name>
+    <message>
+        <source>사용 중: (렌더러 정보 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그래픽 어댑터 안내</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그래픽 어댑터:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>낮은 지연 캡처</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라 입력 지연을 약 1프레임 줄이지만 GPU 부하가 크게 늘어납니다 (저장만: VASK 카메라 경로는 이미 최소 버퍼)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>높은 입력 성능 모드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라가 8대를 넘고 입력이 많을 때 (저장만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3GB 이상 메모리 그래픽 카드 전용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 소스를 찾을 때 미리보기 썸네일 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 추가 › NDI / OMT의 NDI® 목록에 소스마다 작은 그림을 보여 줍니다 (소스마다 낮은 대역폭으로 한 장)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 서브넷에 있어 저절로 보이지 않는 컴퓨터의 IP 주소 (쉼표로 구분). 그 컴퓨터의 NDI 소스도 목록에 나옵니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 소스를 더 찾을 주소:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 그룹을 나눈 네트워크에서 찾을 그룹 (쉼표로 구분, 비우면 기본 그룹).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 그룹:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 실행 중 Windows 업데이트 끄기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장만: Windows 업데이트 서비스를 바꾸려면 관리자 권한이 필요해 %1은 시스템 설정을 바꾸지 않습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU / CPU 경고 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>렌더 시간이 30 ms 또는 전체 CPU가 75 %를 5초 넘게 넘으면 상태 표시줄에 빨간 경고</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태 표시줄에 네트워크 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>유선 LAN·Wi-Fi·모바일 연결마다 상태(빠진 케이블은 회색)와 받기/보내기 속도를 상태 표시줄 오른쪽에 표시. 클릭하면 연결별 그래프와 지연을 보는 네트워크 상태 창</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview·Output·전체 화면 표시 방식 (녹화·송출에는 영향 없음; 저장만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>표시 방법:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마스터 시계와 외부 장비 시계의 차이 보정 (시계가 느리면 +, 빠르면 −; 저장만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ms (1시간당)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시계 조정:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>렌더 그래픽 어댑터:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출력 형식:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비디오 렌더러:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>미리보기 프레임 건너뛰기:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 프로세스의 우선 순위 (확인을 누르면 바로 적용)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>응용 프로그램 우선 순위:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YUV 입력의 16-235를 0-255로 자동 변환 (사용 중)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 창에서 효과 끄기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FlipEx (전체 화면)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FlipEx (미리보기)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출력을 화면 주사율에 맞춤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GT 표면 잠금</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>메모리 잠금</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고성능 모드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimus 그래픽 호환</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 오류 인코더 격리 모드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고급 항목은 응용 프로그램 우선 순위만 적용되고 나머지는 저장만 합니다 (DirectShow·VMR9 출력 경로가 없음).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용되는 항목: NDI 썸네일·찾을 주소·그룹, GPU / CPU 경고 표시, 상태 표시줄에 네트워크 표시. 나머지는 공장값으로 저장되며, 해당 기능(카메라 지연·표시 방식)과 함께 동작합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그래픽 어댑터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1의 화면 합성에 쓰는 그래픽 카드입니다. 모니터가 연결된 그래픽 카드와 같아야 가장 빠릅니다. 그래픽 카드가 둘인 노트북은 운영체제의 그래픽 설정에서 %1에 고성능 GPU를 지정하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::PhotosForm</name>
     <message>
         <source>폴더 하나의 사진을 슬라이드쇼로 보여 줍니다.</source>
@@ -5425,6 +11294,116 @@ Third line</translation>
     <message>
         <source>위치 / 길이, 남은 시간</source>
         <translation>Position / length, remaining time</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::PositionDesigner</name>
+    <message>
+        <source>끌기: 팬 · 모서리: 줌 (%2: 가로·세로 따로) · 변: 자르기 · Shift: 한 방향 · %1: 자석 끄기 · Esc: 되돌리기</source>
+        <translation>Drag: pan · Corner: zoom (%2: width and height apart) · Edge: crop · Shift: one direction · %1: magnet off · Esc: undo</translation>
+    </message>
+    <message>
+        <source>송출 중: 끌어서 옮기면 송출 화면도 바로 바뀝니다</source>
+        <translation>On air: dragging changes the program output at once</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::PositionTab</name>
+    <message>
+        <source>복사</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>위치·자르기·테두리를 복사합니다 (다른 레이어·입력에 붙여넣기)</source>
+        <translation>Copies the position, crop and border (to paste onto another layer or input)</translation>
+    </message>
+    <message>
+        <source>붙여넣기</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>줌</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>줌 X</source>
+        <translation>Zoom X</translation>
+    </message>
+    <message>
+        <source>줌 Y</source>
+        <translation>Zoom Y</translation>
+    </message>
+    <message>
+        <source>팬 X</source>
+        <translation>Pan X</translation>
+    </message>
+    <message>
+        <source>팬 Y</source>
+        <translation>Pan Y</translation>
+    </message>
+    <message>
+        <source>회전</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>회전 축 (Z → X → Y)</source>
+        <translation>Rotation axis (Z → X → Y)</translation>
+    </message>
+    <message>
+        <source>소스 회전: 누를 때마다 시계 방향 90°, 화면에 맞게 줌 (세로 영상)</source>
+        <translation>Source rotation: 90° clockwise on each press, zoomed to fit (portrait video)</translation>
+    </message>
+    <message>
+        <source>자르기</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>자르기 X1</source>
+        <translation>Crop X1</translation>
+    </message>
+    <message>
+        <source>자르기 Y1</source>
+        <translation>Crop Y1</translation>
+    </message>
+    <message>
+        <source>자르기 X2</source>
+        <translation>Crop X2</translation>
+    </message>
+    <message>
+        <source>자르기 Y2</source>
+        <translation>Crop Y2</translation>
+    </message>
+    <message>
+        <source>테두리</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>테두리 색</source>
+        <translation>Border colour</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>두께</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>반지름</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>모두 재설정</source>
+        <translation>Reset all</translation>
+    </message>
+    <message>
+        <source>초기화</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>메인</source>
+        <translation>Main</translation>
     </message>
 </context>
 <context>
@@ -5849,6 +11828,89 @@ Audio: master  samples %12, discarded samples %13</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::ShortcutDialog</name>
+    <message>
+        <source>단축키</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>찾기...</source>
+        <translation>Find...</translation>
+    </message>
+    <message>
+        <source>MIDI·게임 컨트롤러의 컨트롤 찾기</source>
+        <translation>Finding MIDI and game controller controls</translation>
+    </message>
+    <message>
+        <source>모든 값</source>
+        <translation>Any value</translation>
+    </message>
+    <message>
+        <source>MIDI 값</source>
+        <translation>MIDI value</translation>
+    </message>
+    <message>
+        <source>유형</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>(기능 선택...)</source>
+        <translation>(Choose function...)</translation>
+    </message>
+    <message>
+        <source>입력 번호에 단축키 지정</source>
+        <translation>Bind to the input number</translation>
+    </message>
+    <message>
+        <source>이 프리셋에만 (로컬 단축키)</source>
+        <translation>This preset only (local shortcut)</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>키:</source>
+        <translation>Key:</translation>
+    </message>
+    <message>
+        <source>컨트롤:</source>
+        <translation>Control:</translation>
+    </message>
+    <message>
+        <source>기능:</source>
+        <translation>Function:</translation>
+    </message>
+    <message>
+        <source>시간:</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>입력:</source>
+        <translation>Input:</translation>
+    </message>
+    <message>
+        <source>값:</source>
+        <translation>Value:</translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>(키보드 키)</source>
+        <translation>(keyboard key)</translation>
+    </message>
+    <message>
+        <source>키와 기능을 지정하세요.</source>
+        <translation>Set a key and a function.</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::ShortcutPadDialog</name>
     <message>
         <source>단축키</source>
@@ -5864,6 +11926,105 @@ Audio: master  samples %12, discarded samples %13</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::ShortcutsPage</name>
+    <message>
+        <source>모두</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>키보드</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>컨트롤 서피스</source>
+        <translation>Control surface</translation>
+    </message>
+    <message>
+        <source>조이스틱</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>찾기</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>이 버튼을 누른 뒤 키를 누르면 그 키를 쓰는 단축키 줄을 고릅니다</source>
+        <translation>Click this, then press a key to select the shortcut row that uses it</translation>
+    </message>
+    <message>
+        <source>키</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>기능</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>값</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>시간</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>범위</source>
+        <translation>Scope</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>복제</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>MIDI 설정</source>
+        <translation>MIDI settings</translation>
+    </message>
+    <message>
+        <source>템플릿</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>출하 상태에는 단축키가 없습니다. &apos;추가&apos;로 키와 기능을 정하고, &apos;찾기&apos;를 누른 뒤 키를 누르면 그 키를 쓰는 줄을 고릅니다.</source>
+        <translation>There are no shortcuts out of the box. Set a key and a function with &apos;Add&apos;; click &apos;Find&apos;, then press a key to select the row that uses it.</translation>
+    </message>
+    <message>
+        <source>(없는 입력)</source>
+        <translation>(missing input)</translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>이 프리셋</source>
+        <translation>This preset</translation>
+    </message>
+    <message>
+        <source>전역</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>누르세요...</source>
+        <translation>Press a key...</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::SourcePage</name>
     <message>
         <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
@@ -5871,30 +12032,202 @@ Audio: master  samples %12, discarded samples %13</translation>
     </message>
 </context>
 <context>
-    <name>kelm::ui::StatusBarView</name>
+    <name>kelm::ui::StatisticsDialog</name>
     <message>
-        <source>연결 중</source>
-        <translation>Connecting</translation>
+        <source>통계</source>
+        <translation type="unfinished">Statistics</translation>
     </message>
     <message>
-        <source>송출 중</source>
-        <translation>On air</translation>
+        <source>입력</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>다시 연결 중</source>
-        <translation>Reconnecting</translation>
+        <source>소스 드롭</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>오류</source>
-        <translation>Error</translation>
+        <source>렌더러 드롭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>재동기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대기열</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비디오</source>
+        <translation type="unfinished">Video</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation type="unfinished">Audio</translation>
+    </message>
+    <message>
+        <source>개요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결</source>
+        <comment>SRT statistics column: the connection</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시간</source>
+        <translation type="unfinished">Time</translation>
+    </message>
+    <message>
+        <source>대역폭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>패킷 손실</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>총 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTT(ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SRT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>소스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>해상도</source>
+        <translation type="unfinished">Resolution</translation>
+    </message>
+    <message>
+        <source>코덱</source>
+        <translation type="unfinished">Codec</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>드롭 프레임</source>
+        <translation type="unfinished">Dropped frames</translation>
+    </message>
+    <message>
+        <source>인코더</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대역폭(mbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프레임당 처리 시간</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OMT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>방식</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>분석 fps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프레임당 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>드롭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI 비전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새로 고침</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>초기화</source>
+        <translation type="unfinished">Reset</translation>
+    </message>
+    <message>
+        <source>SRT 패킷 손실·RTT와 OMT는 아직 측정하지 않습니다.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 fps · 렌더 %2 ms</source>
-        <translation>%1 fps · render %2 ms</translation>
+        <translation type="unfinished">%1 fps · render %2 ms</translation>
     </message>
     <message>
-        <source>송출 %1 %2</source>
-        <translation>Stream %1 %2</translation>
+        <source>%1/%2 ms 드롭: %3/%4 리샘플: 0/0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>재생 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>일시정지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI 비전이 이 실행에 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StatusBarView</name>
+    <message>
+        <source>렌더러: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU 경고: 렌더 시간 %1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU 경고: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>렌더 시간:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU 메모리:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네트워크 상태 창 열기</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5908,23 +12241,192 @@ Audio: master  samples %12, discarded samples %13</translation>
         <translation>Details</translation>
     </message>
     <message>
-        <source>송출 중지</source>
-        <translation>Stop streaming</translation>
+        <source>이 송출 끄기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 목적지의 송출만 멈춥니다 (다른 송출·녹화는 그대로)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 경고 숨기기 (그 송출의 상태가 바뀌면 다시 보임)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 중에는 비트레이트를 바꿀 수 없어 이 송출의 설정을 엽니다. 권장: 비디오 %1 kb/s (지금의 약 75%). 바꾼 값은 다음 연결부터 적용됩니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamAlerts</name>
     <message>
-        <source>송출 %1이(가) 다시 연결되었습니다</source>
-        <translation>Stream %1 reconnected</translation>
+        <source>연결 중</source>
+        <translation type="unfinished">Connecting</translation>
     </message>
     <message>
-        <source>송출 %1 실패: %2</source>
-        <translation>Stream %1 failed: %2</translation>
+        <source>인터넷이 보내는 속도를 못 따라갑니다</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>송출 %1 다시 연결 중</source>
-        <translation>Stream %1 reconnecting</translation>
+        <source>프레임이 끊기고 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>데이터가 거의 나가지 않습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전송률이 목표보다 낮습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 연결하는 중</source>
+        <translation type="unfinished">Reconnecting</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤</source>
+        <translation type="unfinished">Stopped by an error</translation>
+    </message>
+    <message>
+        <source>정상</source>
+        <translation type="unfinished">Good</translation>
+    </message>
+    <message>
+        <source>다시 연결 중 (%1번째 시도)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1초 뒤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 외 %2곳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 끊김 · %1 — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화와 다른 송출은 계속됩니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화는 계속됩니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 송출은 계속됩니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끊긴 지 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2
+마지막 오류: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 불안정 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전송률 %1 / 목표 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대기열 %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최근 10초 끊긴 프레임 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2
+판단 규칙: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 다시 연결됨 · 끊겨 있던 시간 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamChips</name>
+    <message>
+        <source>연결 중</source>
+        <translation type="unfinished">Connecting</translation>
+    </message>
+    <message>
+        <source>불안정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 연결 중 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오류로 멈춤</source>
+        <translation type="unfinished">Stopped by an error</translation>
+    </message>
+    <message>
+        <source>회선: -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>회선: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>회선: %1 (보내기 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끊김</source>
+        <translation type="unfinished">Disconnected</translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태: %1</source>
+        <translation type="unfinished">Status: %1</translation>
+    </message>
+    <message>
+        <source>전송률 %1 / 목표 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끊긴 프레임 %1 (최근 1분 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대기열 %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 연결: %1번</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마지막 오류: %1</source>
+        <translation type="unfinished">Last error: %1</translation>
+    </message>
+    <message>
+        <source>클릭: 송출 상태 창</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1곳</source>
+        <translation type="unfinished">%1 streams {1곳?}</translation>
     </message>
 </context>
 <context>
@@ -5987,6 +12489,85 @@ Audio: master  samples %12, discarded samples %13</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::StreamHealthView</name>
+    <message>
+        <source>지금 비트레이트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>목표 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끊긴 프레임 (최근 1분)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이번 송출 전체 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대기열</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>보내기를 기다리는 프레임</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1번</source>
+        <translation type="unfinished">%1 min {1번?}</translation>
+    </message>
+    <message>
+        <source>끊기면 5초마다 저절로 다시 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 시간</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시작 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>회선</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네트워크 정보 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>보내기 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1</source>
+        <translation type="unfinished">%1 streams {1?}</translation>
+    </message>
+    <message>
+        <source>비트레이트 (최근 60초)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60초 전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지금</source>
+        <translation type="unfinished">Now</translation>
+    </message>
+    <message>
+        <source>빨간 눈금 = 끊긴 프레임</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::StreamHealthWindow</name>
     <message>
         <source>송출 상태</source>
@@ -5997,16 +12578,52 @@ Audio: master  samples %12, discarded samples %13</translation>
         <translation>Stream settings...</translation>
     </message>
     <message>
-        <source>로그...</source>
-        <translation>Log...</translation>
+        <source>송출하고 있지 않습니다. 송출을 시작하면 목적지마다 탭이 생깁니다.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>송출 %1: 상태 %2</source>
-        <translation>Stream %1: status %2</translation>
+        <source>SRT 지연·손실은 표시되지 않습니다</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> · %1 kb/s</source>
-        <translation> · %1 kb/s</translation>
+        <source>VASK에 들어 있는 FFmpeg의 SRT는 지연·패킷 손실 통계를 내보내지 않아 보여 줄 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 로그...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 송출의 연결·FFmpeg 기록 (로그 파일 폴더도 거기서 엽니다)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation type="unfinished">Off</translation>
+    </message>
+    <message>
+        <source>연결 중</source>
+        <translation type="unfinished">Connecting</translation>
+    </message>
+    <message>
+        <source>불안정 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정상 · 송출 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1</source>
+        <translation type="unfinished">%1 streams {1?}</translation>
     </message>
 </context>
 <context>
@@ -6145,6 +12762,13 @@ Audio: master  samples %12, discarded samples %13</translation>
     <message>
         <source>오류로 멈춤</source>
         <translation>Stopped by an error</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamToast</name>
+    <message>
+        <source>클릭하면 닫힙니다</source>
+        <translation type="unfinished">Click to close</translation>
     </message>
 </context>
 <context>

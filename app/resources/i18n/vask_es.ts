@@ -650,6 +650,25 @@ Tercera línea</translation>
     </message>
 </context>
 <context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Steam 오버레이</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steam을 종료하거나 오버레이를 끄세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>방송 중에는 Steam을 종료하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Effects</name>
     <message>
         <source>페이드</source>
@@ -760,6 +779,4970 @@ Tercera línea</translation>
         <source>이 효과로 전환</source>
         <translation>Transición con este efecto</translation>
     </message>
+    <message>
+        <source>액티베이터 장치의 표시등을 지금 상태로 다시 보낸다</source>
+        <translation>Reenviar el estado actual a las luces del dispositivo activador</translation>
+    </message>
+    <message>
+        <source>영상 통화 관리 창을 보이거나 숨긴다</source>
+        <translation>Mostrar u ocultar el gestor de videollamadas</translation>
+    </message>
+    <message>
+        <source>이 키에 묶인 단축키를 실행한다</source>
+        <translation>Ejecutar el atajo asignado a esta tecla</translation>
+    </message>
+    <message>
+        <source>단축키의 키 (예: Ctrl+F1)</source>
+        <translation>Tecla del atajo (p. ej., Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>활성 창에 키 입력을 보낸다</source>
+        <translation>Enviar una pulsación de tecla a la ventana activa</translation>
+    </message>
+    <message>
+        <source>보낼 키</source>
+        <translation>Tecla que se envía</translation>
+    </message>
+    <message>
+        <source>동적 값 1을 정한다</source>
+        <translation>Establecer el valor dinámico 1</translation>
+    </message>
+    <message>
+        <source>새 값</source>
+        <translation>Nuevo valor</translation>
+    </message>
+    <message>
+        <source>동적 값 2을 정한다</source>
+        <translation>Establecer el valor dinámico 2</translation>
+    </message>
+    <message>
+        <source>동적 값 3을 정한다</source>
+        <translation>Establecer el valor dinámico 3</translation>
+    </message>
+    <message>
+        <source>동적 값 4을 정한다</source>
+        <translation>Establecer el valor dinámico 4</translation>
+    </message>
+    <message>
+        <source>제작 시계 1의 안내 글을 정한다</source>
+        <translation>Establecer el texto del reloj de producción 1</translation>
+    </message>
+    <message>
+        <source>보일 글</source>
+        <translation>Texto que se muestra</translation>
+    </message>
+    <message>
+        <source>제작 시계 1의 종류를 정한다</source>
+        <translation>Establecer el tipo del reloj de producción 1</translation>
+    </message>
+    <message>
+        <source>시계 종류 이름</source>
+        <translation>Nombre del tipo de reloj</translation>
+    </message>
+    <message>
+        <source>제작 시계 2의 안내 글을 정한다</source>
+        <translation>Establecer el texto del reloj de producción 2</translation>
+    </message>
+    <message>
+        <source>제작 시계 2의 종류를 정한다</source>
+        <translation>Establecer el tipo del reloj de producción 2</translation>
+    </message>
+    <message>
+        <source>마지막으로 지운 입력을 되살린다</source>
+        <translation>Restaurar la última entrada eliminada</translation>
+    </message>
+    <message>
+        <source>입력의 소리를 켜거나 끈다</source>
+        <translation>Alternar el silencio de la entrada</translation>
+    </message>
+    <message>
+        <source>대상 입력: 번호, 이름 또는 키 (생략하면 미리보기)</source>
+        <translation>Entrada de destino: número, nombre o clave (vista previa si se omite)</translation>
+    </message>
+    <message>
+        <source>입력 소리의 자동 켜기를 켜거나 끈다</source>
+        <translation>Alternar el encendido automático del audio de la entrada</translation>
+    </message>
+    <message>
+        <source>입력 소리의 자동 켜기를 끈다</source>
+        <translation>Desactivar el encendido automático del audio de la entrada</translation>
+    </message>
+    <message>
+        <source>입력 소리의 자동 켜기를 켠다</source>
+        <translation>Activar el encendido automático del audio de la entrada</translation>
+    </message>
+    <message>
+        <source>입력을 오디오 버스에 보내거나 빼낸다</source>
+        <translation>Enviar la entrada a un bus de audio o quitarla</translation>
+    </message>
+    <message>
+        <source>버스: M(마스터) 또는 A-G</source>
+        <translation>Bus: M (máster) o A-G</translation>
+    </message>
+    <message>
+        <source>입력을 오디오 버스에 빼낸다</source>
+        <translation>Quitar la entrada de un bus de audio</translation>
+    </message>
+    <message>
+        <source>입력을 오디오 버스에 보낸다</source>
+        <translation>Enviar la entrada a un bus de audio</translation>
+    </message>
+    <message>
+        <source>입력의 채널 매트릭스에 저장된 구성을 적용한다</source>
+        <translation>Aplicar una configuración guardada a la matriz de canales de la entrada</translation>
+    </message>
+    <message>
+        <source>채널 매트릭스 구성 이름</source>
+        <translation>Nombre de la configuración de la matriz de canales</translation>
+    </message>
+    <message>
+        <source>오디오 믹서 창을 보이거나 숨긴다</source>
+        <translation>Mostrar u ocultar el mezclador de audio</translation>
+    </message>
+    <message>
+        <source>입력의 소리를 끈다</source>
+        <translation>Silenciar la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 소리를 켠다</source>
+        <translation>Activar el sonido de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 오디오 플러그인을 끈다</source>
+        <translation>Desactivar un plugin de audio de la entrada</translation>
+    </message>
+    <message>
+        <source>플러그인 번호 (1부터)</source>
+        <translation>Número del plugin (desde 1)</translation>
+    </message>
+    <message>
+        <source>입력의 오디오 플러그인을 켠다</source>
+        <translation>Activar un plugin de audio de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 오디오 플러그인을 켜거나 끈다</source>
+        <translation>Alternar un plugin de audio de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 오디오 플러그인 창을 연다</source>
+        <translation>Abrir la ventana de un plugin de audio de la entrada</translation>
+    </message>
+    <message>
+        <source>버스 A의 소리를 켜거나 끈다</source>
+        <translation>Alternar el silencio del bus A</translation>
+    </message>
+    <message>
+        <source>버스 A의 소리를 끈다</source>
+        <translation>Silenciar el bus A</translation>
+    </message>
+    <message>
+        <source>버스 A의 소리를 켠다</source>
+        <translation>Activar el sonido del bus A</translation>
+    </message>
+    <message>
+        <source>버스 A의 오디오 플러그인을 끈다</source>
+        <translation>Desactivar el plugin de audio del bus A</translation>
+    </message>
+    <message>
+        <source>버스 A의 오디오 플러그인을 켠다</source>
+        <translation>Activar el plugin de audio del bus A</translation>
+    </message>
+    <message>
+        <source>버스 A의 오디오 플러그인을 켜거나 끈다</source>
+        <translation>Alternar el plugin de audio del bus A</translation>
+    </message>
+    <message>
+        <source>버스 A의 오디오 플러그인 창을 연다</source>
+        <translation>Abrir la ventana del plugin de audio del bus A</translation>
+    </message>
+    <message>
+        <source>버스 B의 소리를 켜거나 끈다</source>
+        <translation>Alternar el silencio del bus B</translation>
+    </message>
+    <message>
+        <source>버스 B의 소리를 끈다</source>
+        <translation>Silenciar el bus B</translation>
+    </message>
+    <message>
+        <source>버스 B의 소리를 켠다</source>
+        <translation>Activar el sonido del bus B</translation>
+    </message>
+    <message>
+        <source>버스 B의 오디오 플러그인을 끈다</source>
+        <translation>Desactivar el plugin de audio del bus B</translation>
+    </message>
+    <message>
+        <source>버스 B의 오디오 플러그인을 켠다</source>
+        <translation>Activar el plugin de audio del bus B</translation>
+    </message>
+    <message>
+        <source>버스 B의 오디오 플러그인을 켜거나 끈다</source>
+        <translation>Alternar el plugin de audio del bus B</translation>
+    </message>
+    <message>
+        <source>버스 B의 오디오 플러그인 창을 연다</source>
+        <translation>Abrir la ventana del plugin de audio del bus B</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 소리를 켜거나 끈다</source>
+        <translation>Alternar el silencio del bus indicado</translation>
+    </message>
+    <message>
+        <source>버스: A-G</source>
+        <translation>Bus: A-G</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 소리를 끈다</source>
+        <translation>Silenciar el bus indicado</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 소리를 켠다</source>
+        <translation>Activar el sonido del bus indicado</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 오디오 플러그인을 끈다</source>
+        <translation>Desactivar un plugin de audio del bus indicado</translation>
+    </message>
+    <message>
+        <source>버스와 플러그인 번호를 쉼표로: A,1</source>
+        <translation>Bus y número del plugin separados por coma: A,1</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 오디오 플러그인을 켠다</source>
+        <translation>Activar un plugin de audio del bus indicado</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 오디오 플러그인을 켜거나 끈다</source>
+        <translation>Alternar un plugin de audio del bus indicado</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 오디오 플러그인 창을 연다</source>
+        <translation>Abrir la ventana de un plugin de audio del bus indicado</translation>
+    </message>
+    <message>
+        <source>버스 소리를 마스터로 보내기를 켜거나 끈다</source>
+        <translation>Alternar el envío del bus al máster</translation>
+    </message>
+    <message>
+        <source>버스 소리를 마스터로 보내기를 끈다</source>
+        <translation>Desactivar el envío del bus al máster</translation>
+    </message>
+    <message>
+        <source>버스 소리를 마스터로 보내기를 켠다</source>
+        <translation>Activar el envío del bus al máster</translation>
+    </message>
+    <message>
+        <source>버스 솔로를 켜거나 끈다</source>
+        <translation>Alternar el solo del bus</translation>
+    </message>
+    <message>
+        <source>버스 솔로를 끈다</source>
+        <translation>Desactivar el solo del bus</translation>
+    </message>
+    <message>
+        <source>버스 솔로를 켠다</source>
+        <translation>Activar el solo del bus</translation>
+    </message>
+    <message>
+        <source>마스터 소리를 켜거나 끈다</source>
+        <translation>Alternar el silencio del máster</translation>
+    </message>
+    <message>
+        <source>마스터 소리를 끈다</source>
+        <translation>Silenciar el máster</translation>
+    </message>
+    <message>
+        <source>마스터 소리를 켠다</source>
+        <translation>Activar el sonido del máster</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 플러그인을 끈다</source>
+        <translation>Desactivar un plugin de audio del máster</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 플러그인을 켠다</source>
+        <translation>Activar un plugin de audio del máster</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 플러그인을 켜거나 끈다</source>
+        <translation>Alternar un plugin de audio del máster</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 플러그인 창을 연다</source>
+        <translation>Abrir la ventana de un plugin de audio del máster</translation>
+    </message>
+    <message>
+        <source>입력 소리의 좌우 균형을 정한다</source>
+        <translation>Establecer el balance izquierda-derecha de la entrada</translation>
+    </message>
+    <message>
+        <source>-1(왼쪽)에서 1(오른쪽)</source>
+        <translation>-1 (izquierda) a 1 (derecha)</translation>
+    </message>
+    <message>
+        <source>버스 A의 이득을 정한다</source>
+        <translation>Establecer la ganancia del bus A</translation>
+    </message>
+    <message>
+        <source>이득 0-24 dB</source>
+        <translation>Ganancia 0-24 dB</translation>
+    </message>
+    <message>
+        <source>버스 A의 음량을 정한다</source>
+        <translation>Establecer el volumen del bus A</translation>
+    </message>
+    <message>
+        <source>음량 0-100</source>
+        <translation>Volumen 0-100</translation>
+    </message>
+    <message>
+        <source>버스 A의 음량을 천천히 바꾼다</source>
+        <translation>Cambiar gradualmente el volumen del bus A</translation>
+    </message>
+    <message>
+        <source>목표 음량과 시간(밀리초)을 쉼표로: 50,2000</source>
+        <translation>Volumen objetivo y tiempo (ms) separados por coma: 50,2000</translation>
+    </message>
+    <message>
+        <source>버스 B의 이득을 정한다</source>
+        <translation>Establecer la ganancia del bus B</translation>
+    </message>
+    <message>
+        <source>버스 B의 음량을 정한다</source>
+        <translation>Establecer el volumen del bus B</translation>
+    </message>
+    <message>
+        <source>버스 B의 음량을 천천히 바꾼다</source>
+        <translation>Cambiar gradualmente el volumen del bus B</translation>
+    </message>
+    <message>
+        <source>버스 C의 이득을 정한다</source>
+        <translation>Establecer la ganancia del bus C</translation>
+    </message>
+    <message>
+        <source>버스 C의 음량을 정한다</source>
+        <translation>Establecer el volumen del bus C</translation>
+    </message>
+    <message>
+        <source>버스 C의 음량을 천천히 바꾼다</source>
+        <translation>Cambiar gradualmente el volumen del bus C</translation>
+    </message>
+    <message>
+        <source>버스 D의 이득을 정한다</source>
+        <translation>Establecer la ganancia del bus D</translation>
+    </message>
+    <message>
+        <source>버스 D의 음량을 정한다</source>
+        <translation>Establecer el volumen del bus D</translation>
+    </message>
+    <message>
+        <source>버스 D의 음량을 천천히 바꾼다</source>
+        <translation>Cambiar gradualmente el volumen del bus D</translation>
+    </message>
+    <message>
+        <source>버스 E의 이득을 정한다</source>
+        <translation>Establecer la ganancia del bus E</translation>
+    </message>
+    <message>
+        <source>버스 E의 음량을 정한다</source>
+        <translation>Establecer el volumen del bus E</translation>
+    </message>
+    <message>
+        <source>버스 E의 음량을 천천히 바꾼다</source>
+        <translation>Cambiar gradualmente el volumen del bus E</translation>
+    </message>
+    <message>
+        <source>버스 F의 이득을 정한다</source>
+        <translation>Establecer la ganancia del bus F</translation>
+    </message>
+    <message>
+        <source>버스 F의 음량을 정한다</source>
+        <translation>Establecer el volumen del bus F</translation>
+    </message>
+    <message>
+        <source>버스 F의 음량을 천천히 바꾼다</source>
+        <translation>Cambiar gradualmente el volumen del bus F</translation>
+    </message>
+    <message>
+        <source>버스 G의 이득을 정한다</source>
+        <translation>Establecer la ganancia del bus G</translation>
+    </message>
+    <message>
+        <source>버스 G의 음량을 정한다</source>
+        <translation>Establecer el volumen del bus G</translation>
+    </message>
+    <message>
+        <source>버스 G의 음량을 천천히 바꾼다</source>
+        <translation>Cambiar gradualmente el volumen del bus G</translation>
+    </message>
+    <message>
+        <source>입력의 이득을 정한다</source>
+        <translation>Establecer la ganancia de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 1번 채널 이득을 정한다</source>
+        <translation>Establecer la ganancia del canal 1 de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 2번 채널 이득을 정한다</source>
+        <translation>Establecer la ganancia del canal 2 de la entrada</translation>
+    </message>
+    <message>
+        <source>헤드폰 음량을 정한다</source>
+        <translation>Establecer el volumen de los auriculares</translation>
+    </message>
+    <message>
+        <source>마스터 이득을 정한다</source>
+        <translation>Establecer la ganancia del máster</translation>
+    </message>
+    <message>
+        <source>마스터 음량을 정한다</source>
+        <translation>Establecer el volumen del máster</translation>
+    </message>
+    <message>
+        <source>마스터 음량을 천천히 바꾼다</source>
+        <translation>Cambiar gradualmente el volumen del máster</translation>
+    </message>
+    <message>
+        <source>입력의 음량을 정한다</source>
+        <translation>Establecer el volumen de la entrada</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 음량을 정한다</source>
+        <translation>Establecer el volumen de un bus en el mezclador de buses</translation>
+    </message>
+    <message>
+        <source>버스와 음량을 쉼표로: A,80</source>
+        <translation>Bus y volumen separados por coma: A,80</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 A 음량을 정한다</source>
+        <translation>Establecer el volumen del bus A en el mezclador de buses</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 B 음량을 정한다</source>
+        <translation>Establecer el volumen del bus B en el mezclador de buses</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 C 음량을 정한다</source>
+        <translation>Establecer el volumen del bus C en el mezclador de buses</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 D 음량을 정한다</source>
+        <translation>Establecer el volumen del bus D en el mezclador de buses</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 E 음량을 정한다</source>
+        <translation>Establecer el volumen del bus E en el mezclador de buses</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 F 음량을 정한다</source>
+        <translation>Establecer el volumen del bus F en el mezclador de buses</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 G 음량을 정한다</source>
+        <translation>Establecer el volumen del bus G en el mezclador de buses</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 마스터 음량을 정한다</source>
+        <translation>Establecer el volumen del máster en el mezclador de buses</translation>
+    </message>
+    <message>
+        <source>입력의 1번 채널 음량을 정한다</source>
+        <translation>Establecer el volumen del canal 1 de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 2번 채널 음량을 정한다</source>
+        <translation>Establecer el volumen del canal 2 de la entrada</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력 채널 음량을 정한다</source>
+        <translation>Establecer el volumen de un canal de entrada en el mezclador de canales</translation>
+    </message>
+    <message>
+        <source>채널 번호와 음량을 쉼표로: 1,80</source>
+        <translation>Número de canal y volumen separados por coma: 1,80</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 1번 채널 음량을 정한다</source>
+        <translation>Establecer el volumen del canal 1 de la entrada en el mezclador de canales</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 10번 채널 음량을 정한다</source>
+        <translation>Establecer el volumen del canal 10 de la entrada en el mezclador de canales</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 11번 채널 음량을 정한다</source>
+        <translation>Establecer el volumen del canal 11 de la entrada en el mezclador de canales</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 12번 채널 음량을 정한다</source>
+        <translation>Establecer el volumen del canal 12 de la entrada en el mezclador de canales</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 13번 채널 음량을 정한다</source>
+        <translation>Establecer el volumen del canal 13 de la entrada en el mezclador de canales</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 14번 채널 음량을 정한다</source>
+        <translation>Establecer el volumen del canal 14 de la entrada en el mezclador de canales</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 15번 채널 음량을 정한다</source>
+        <translation>Establecer el volumen del canal 15 de la entrada en el mezclador de canales</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 16번 채널 음량을 정한다</source>
+        <translation>Establecer el volumen del canal 16 de la entrada en el mezclador de canales</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 2번 채널 음량을 정한다</source>
+        <translation>Establecer el volumen del canal 2 de la entrada en el mezclador de canales</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 3번 채널 음량을 정한다</source>
+        <translation>Establecer el volumen del canal 3 de la entrada en el mezclador de canales</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 4번 채널 음량을 정한다</source>
+        <translation>Establecer el volumen del canal 4 de la entrada en el mezclador de canales</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 5번 채널 음량을 정한다</source>
+        <translation>Establecer el volumen del canal 5 de la entrada en el mezclador de canales</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 6번 채널 음량을 정한다</source>
+        <translation>Establecer el volumen del canal 6 de la entrada en el mezclador de canales</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 7번 채널 음량을 정한다</source>
+        <translation>Establecer el volumen del canal 7 de la entrada en el mezclador de canales</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 8번 채널 음량을 정한다</source>
+        <translation>Establecer el volumen del canal 8 de la entrada en el mezclador de canales</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 9번 채널 음량을 정한다</source>
+        <translation>Establecer el volumen del canal 9 de la entrada en el mezclador de canales</translation>
+    </message>
+    <message>
+        <source>입력의 음량을 천천히 바꾼다</source>
+        <translation>Cambiar gradualmente el volumen de la entrada</translation>
+    </message>
+    <message>
+        <source>입력 솔로를 켜거나 끈다</source>
+        <translation>Alternar el solo de la entrada</translation>
+    </message>
+    <message>
+        <source>모든 입력의 솔로를 끈다</source>
+        <translation>Desactivar el solo de todas las entradas</translation>
+    </message>
+    <message>
+        <source>입력 솔로를 끈다</source>
+        <translation>Desactivar el solo de la entrada</translation>
+    </message>
+    <message>
+        <source>입력 솔로를 켠다</source>
+        <translation>Activar el solo de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 PFL 솔로를 켜거나 끈다</source>
+        <translation>Alternar el solo PFL de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 PFL 솔로를 끈다</source>
+        <translation>Desactivar el solo PFL de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 PFL 솔로를 켠다</source>
+        <translation>Activar el solo PFL de la entrada</translation>
+    </message>
+    <message>
+        <source>섞이며 미리보기를 송출로 전환한다</source>
+        <translation>Pasar la vista previa al programa con fundido cruzado</translation>
+    </message>
+    <message>
+        <source>걸리는 시간 (밀리초)</source>
+        <translation>Duración (ms)</translation>
+    </message>
+    <message>
+        <source>확대하며 전환한다</source>
+        <translation>Transición con zoom</translation>
+    </message>
+    <message>
+        <source>닦아내듯 전환한다</source>
+        <translation>Transición con cortinilla</translation>
+    </message>
+    <message>
+        <source>밀어내며 전환한다</source>
+        <translation>Transición con deslizamiento</translation>
+    </message>
+    <message>
+        <source>날아 들어오며 전환한다</source>
+        <translation>Transición con entrada en vuelo</translation>
+    </message>
+    <message>
+        <source>서로 확대하며 전환한다</source>
+        <translation>Transición con zoom cruzado</translation>
+    </message>
+    <message>
+        <source>돌며 날아 들어오며 전환한다</source>
+        <translation>Transición con entrada en vuelo giratoria</translation>
+    </message>
+    <message>
+        <source>입방체를 돌리며 전환한다</source>
+        <translation>Transición con giro de cubo</translation>
+    </message>
+    <message>
+        <source>입방체를 돌리고 확대하며 전환한다</source>
+        <translation>Transición con giro de cubo y zoom</translation>
+    </message>
+    <message>
+        <source>위아래로 닦아내듯 전환한다</source>
+        <translation>Transición con cortinilla vertical</translation>
+    </message>
+    <message>
+        <source>위아래로 밀어내며 전환한다</source>
+        <translation>Transición con deslizamiento vertical</translation>
+    </message>
+    <message>
+        <source>두 화면을 합치며 전환한다</source>
+        <translation>Transición fusionando las dos imágenes</translation>
+    </message>
+    <message>
+        <source>반대쪽으로 닦아내듯 전환한다</source>
+        <translation>Transición con cortinilla inversa</translation>
+    </message>
+    <message>
+        <source>반대쪽으로 밀어내며 전환한다</source>
+        <translation>Transición con deslizamiento inverso</translation>
+    </message>
+    <message>
+        <source>아래에서 위로 닦아내듯 전환한다</source>
+        <translation>Transición con cortinilla de abajo arriba</translation>
+    </message>
+    <message>
+        <source>아래에서 위로 밀어내며 전환한다</source>
+        <translation>Transición con deslizamiento de abajo arriba</translation>
+    </message>
+    <message>
+        <source>양쪽 문이 열리듯 전환한다</source>
+        <translation>Transición como puertas que se abren</translation>
+    </message>
+    <message>
+        <source>셔터가 올라가듯 전환한다</source>
+        <translation>Transición como una persiana que sube</translation>
+    </message>
+    <message>
+        <source>투명도를 살려 섞으며 전환한다</source>
+        <translation>Transición con fundido que conserva la transparencia</translation>
+    </message>
+    <message>
+        <source>미리보기를 송출로 바로 자른다</source>
+        <translation>Cortar la vista previa al programa</translation>
+    </message>
+    <message>
+        <source>대상 믹스 번호 (생략하면 주 믹스)</source>
+        <translation>Número de la mezcla de destino (mezcla principal si se omite)</translation>
+    </message>
+    <message>
+        <source>미리보기를 거치지 않고 입력을 바로 송출로 자른다</source>
+        <translation>Cortar una entrada directamente al programa sin pasar por la vista previa</translation>
+    </message>
+    <message>
+        <source>송출을 검은 화면으로 페이드하거나 되돌린다</source>
+        <translation>Fundir el programa a negro o volver</translation>
+    </message>
+    <message>
+        <source>입력을 미리보기에 올리고 곧바로 송출로 전환한다</source>
+        <translation>Poner una entrada en vista previa y pasarla enseguida al programa</translation>
+    </message>
+    <message>
+        <source>T바 위치를 정한다</source>
+        <translation>Establecer la posición de la barra T</translation>
+    </message>
+    <message>
+        <source>위치 0-255</source>
+        <translation>Posición 0-255</translation>
+    </message>
+    <message>
+        <source>스팅어 1에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Establecer la entrada de título GT del stinger 1</translation>
+    </message>
+    <message>
+        <source>스팅어 2에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Establecer la entrada de título GT del stinger 2</translation>
+    </message>
+    <message>
+        <source>스팅어 3에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Establecer la entrada de título GT del stinger 3</translation>
+    </message>
+    <message>
+        <source>스팅어 4에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Establecer la entrada de título GT del stinger 4</translation>
+    </message>
+    <message>
+        <source>스팅어 5에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Establecer la entrada de título GT del stinger 5</translation>
+    </message>
+    <message>
+        <source>스팅어 6에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Establecer la entrada de título GT del stinger 6</translation>
+    </message>
+    <message>
+        <source>스팅어 7에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Establecer la entrada de título GT del stinger 7</translation>
+    </message>
+    <message>
+        <source>스팅어 8에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Establecer la entrada de título GT del stinger 8</translation>
+    </message>
+    <message>
+        <source>전환 버튼 1의 시간을 정한다</source>
+        <translation>Establecer la duración del botón de transición 1</translation>
+    </message>
+    <message>
+        <source>시간 (밀리초)</source>
+        <translation>Tiempo (ms)</translation>
+    </message>
+    <message>
+        <source>전환 버튼 2의 시간을 정한다</source>
+        <translation>Establecer la duración del botón de transición 2</translation>
+    </message>
+    <message>
+        <source>전환 버튼 3의 시간을 정한다</source>
+        <translation>Establecer la duración del botón de transición 3</translation>
+    </message>
+    <message>
+        <source>전환 버튼 4의 시간을 정한다</source>
+        <translation>Establecer la duración del botón de transición 4</translation>
+    </message>
+    <message>
+        <source>전환 버튼 1의 효과를 정한다</source>
+        <translation>Establecer el efecto del botón de transición 1</translation>
+    </message>
+    <message>
+        <source>효과 이름 (Fade, Wipe, Stinger1 …)</source>
+        <translation>Nombre del efecto (Fade, Wipe, Stinger1 …)</translation>
+    </message>
+    <message>
+        <source>전환 버튼 2의 효과를 정한다</source>
+        <translation>Establecer el efecto del botón de transición 2</translation>
+    </message>
+    <message>
+        <source>전환 버튼 3의 효과를 정한다</source>
+        <translation>Establecer el efecto del botón de transición 3</translation>
+    </message>
+    <message>
+        <source>전환 버튼 4의 효과를 정한다</source>
+        <translation>Establecer el efecto del botón de transición 4</translation>
+    </message>
+    <message>
+        <source>스팅어 1로 미리보기를 송출로 전환한다</source>
+        <translation>Pasar la vista previa al programa con el stinger 1</translation>
+    </message>
+    <message>
+        <source>스팅어 2로 미리보기를 송출로 전환한다</source>
+        <translation>Pasar la vista previa al programa con el stinger 2</translation>
+    </message>
+    <message>
+        <source>스팅어 3로 미리보기를 송출로 전환한다</source>
+        <translation>Pasar la vista previa al programa con el stinger 3</translation>
+    </message>
+    <message>
+        <source>스팅어 4로 미리보기를 송출로 전환한다</source>
+        <translation>Pasar la vista previa al programa con el stinger 4</translation>
+    </message>
+    <message>
+        <source>스팅어 5로 미리보기를 송출로 전환한다</source>
+        <translation>Pasar la vista previa al programa con el stinger 5</translation>
+    </message>
+    <message>
+        <source>스팅어 6로 미리보기를 송출로 전환한다</source>
+        <translation>Pasar la vista previa al programa con el stinger 6</translation>
+    </message>
+    <message>
+        <source>스팅어 7로 미리보기를 송출로 전환한다</source>
+        <translation>Pasar la vista previa al programa con el stinger 7</translation>
+    </message>
+    <message>
+        <source>스팅어 8로 미리보기를 송출로 전환한다</source>
+        <translation>Pasar la vista previa al programa con el stinger 8</translation>
+    </message>
+    <message>
+        <source>전환 버튼 1의 효과와 시간으로 전환한다</source>
+        <translation>Transición con el efecto y la duración del botón 1</translation>
+    </message>
+    <message>
+        <source>전환 버튼 2의 효과와 시간으로 전환한다</source>
+        <translation>Transición con el efecto y la duración del botón 2</translation>
+    </message>
+    <message>
+        <source>전환 버튼 3의 효과와 시간으로 전환한다</source>
+        <translation>Transición con el efecto y la duración del botón 3</translation>
+    </message>
+    <message>
+        <source>전환 버튼 4의 효과와 시간으로 전환한다</source>
+        <translation>Transición con el efecto y la duración del botón 4</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력을 켜거나 끈다</source>
+        <translation>Alternar la salida a pantalla completa</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력을 끈다</source>
+        <translation>Desactivar la salida a pantalla completa</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력을 켠다</source>
+        <translation>Activar la salida a pantalla completa</translation>
+    </message>
+    <message>
+        <source>출력 2에 보낼 화면을 정한다</source>
+        <translation>Establecer la imagen enviada a la salida 2</translation>
+    </message>
+    <message>
+        <source>Output, Preview, MultiView 또는 Input</source>
+        <translation>Output, Preview, MultiView o Input</translation>
+    </message>
+    <message>
+        <source>출력 3에 보낼 화면을 정한다</source>
+        <translation>Establecer la imagen enviada a la salida 3</translation>
+    </message>
+    <message>
+        <source>출력 4에 보낼 화면을 정한다</source>
+        <translation>Establecer la imagen enviada a la salida 4</translation>
+    </message>
+    <message>
+        <source>출력 5에 보낼 화면을 정한다</source>
+        <translation>Establecer la imagen enviada a la salida 5</translation>
+    </message>
+    <message>
+        <source>출력 6에 보낼 화면을 정한다</source>
+        <translation>Establecer la imagen enviada a la salida 6</translation>
+    </message>
+    <message>
+        <source>출력 7에 보낼 화면을 정한다</source>
+        <translation>Establecer la imagen enviada a la salida 7</translation>
+    </message>
+    <message>
+        <source>출력 8에 보낼 화면을 정한다</source>
+        <translation>Establecer la imagen enviada a la salida 8</translation>
+    </message>
+    <message>
+        <source>두 번째 외부 출력에 보낼 화면을 정한다</source>
+        <translation>Establecer la imagen enviada a la segunda salida externa</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력에 보낼 화면을 정한다</source>
+        <translation>Establecer la imagen enviada a la salida a pantalla completa</translation>
+    </message>
+    <message>
+        <source>두 번째 전체 화면 출력에 보낼 화면을 정한다</source>
+        <translation>Establecer la imagen enviada a la segunda salida a pantalla completa</translation>
+    </message>
+    <message>
+        <source>송출 화면을 그림 파일로 저장한다</source>
+        <translation>Guardar la imagen del programa como archivo de imagen</translation>
+    </message>
+    <message>
+        <source>파일 이름 (생략하면 자동)</source>
+        <translation>Nombre del archivo (automático si se omite)</translation>
+    </message>
+    <message>
+        <source>입력 화면을 그림 파일로 저장한다</source>
+        <translation>Guardar la imagen de la entrada como archivo de imagen</translation>
+    </message>
+    <message>
+        <source>외부 출력을 시작한다</source>
+        <translation>Iniciar la salida externa</translation>
+    </message>
+    <message>
+        <source>멀티코더를 시작한다</source>
+        <translation>Iniciar el multicorder</translation>
+    </message>
+    <message>
+        <source>녹화를 시작한다</source>
+        <translation>Iniciar la grabación</translation>
+    </message>
+    <message>
+        <source>SRT 출력을 시작한다</source>
+        <translation>Iniciar la salida SRT</translation>
+    </message>
+    <message>
+        <source>SRT 출력 번호 1-4 (생략하면 모두)</source>
+        <translation>Número de salida SRT 1-4 (todas si se omite)</translation>
+    </message>
+    <message>
+        <source>외부 출력을 시작하거나 멈춘다</source>
+        <translation>Iniciar o detener la salida externa</translation>
+    </message>
+    <message>
+        <source>멀티코더를 시작하거나 멈춘다</source>
+        <translation>Iniciar o detener el multicorder</translation>
+    </message>
+    <message>
+        <source>녹화를 시작하거나 멈춘다</source>
+        <translation>Iniciar o detener la grabación</translation>
+    </message>
+    <message>
+        <source>SRT 출력을 시작하거나 멈춘다</source>
+        <translation>Iniciar o detener la salida SRT</translation>
+    </message>
+    <message>
+        <source>스트리밍을 시작하거나 멈춘다</source>
+        <translation>Iniciar o detener la transmisión</translation>
+    </message>
+    <message>
+        <source>스트림 번호 0-4 (생략하면 모두)</source>
+        <translation>Número de transmisión 0-4 (todas si se omite)</translation>
+    </message>
+    <message>
+        <source>스트리밍을 시작한다</source>
+        <translation>Iniciar la transmisión</translation>
+    </message>
+    <message>
+        <source>외부 출력을 멈춘다</source>
+        <translation>Detener la salida externa</translation>
+    </message>
+    <message>
+        <source>멀티코더를 멈춘다</source>
+        <translation>Detener el multicorder</translation>
+    </message>
+    <message>
+        <source>녹화를 멈춘다</source>
+        <translation>Detener la grabación</translation>
+    </message>
+    <message>
+        <source>SRT 출력을 멈춘다</source>
+        <translation>Detener la salida SRT</translation>
+    </message>
+    <message>
+        <source>스트리밍을 멈춘다</source>
+        <translation>Detener la transmisión</translation>
+    </message>
+    <message>
+        <source>스트림 대상의 스트림 키를 바꾼다</source>
+        <translation>Cambiar la clave de transmisión de un destino</translation>
+    </message>
+    <message>
+        <source>스트림 번호와 새 스트림 키을(를) 쉼표로: 0,값</source>
+        <translation>Número de transmisión y nueva clave separados por coma: 0,valor</translation>
+    </message>
+    <message>
+        <source>스트림 대상의 암호를 바꾼다</source>
+        <translation>Cambiar la contraseña de un destino</translation>
+    </message>
+    <message>
+        <source>스트림 번호와 새 암호을(를) 쉼표로: 0,값</source>
+        <translation>Número de transmisión y nueva contraseña separados por coma: 0,valor</translation>
+    </message>
+    <message>
+        <source>스트림 대상의 주소를 바꾼다</source>
+        <translation>Cambiar la dirección de un destino</translation>
+    </message>
+    <message>
+        <source>스트림 번호와 새 주소을(를) 쉼표로: 0,값</source>
+        <translation>Número de transmisión y nueva dirección separados por coma: 0,valor</translation>
+    </message>
+    <message>
+        <source>스트림 대상의 사용자 이름을 바꾼다</source>
+        <translation>Cambiar el nombre de usuario de un destino</translation>
+    </message>
+    <message>
+        <source>스트림 번호와 새 사용자 이름을(를) 쉼표로: 0,값</source>
+        <translation>Número de transmisión y nuevo nombre de usuario separados por coma: 0,valor</translation>
+    </message>
+    <message>
+        <source>녹화 기록에 지금 녹화 시간을 적는다</source>
+        <translation>Anotar el tiempo de grabación actual en el registro</translation>
+    </message>
+    <message>
+        <source>함께 적을 메모</source>
+        <translation>Nota que se añade</translation>
+    </message>
+    <message>
+        <source>카운트다운에 시간을 더하거나 뺀다</source>
+        <translation>Sumar o restar tiempo a una cuenta atrás</translation>
+    </message>
+    <message>
+        <source>바꿀 제목 요소의 번호 (0부터)</source>
+        <translation>Número del elemento de título que se cambia (desde 0)</translation>
+    </message>
+    <message>
+        <source>바꿀 제목 요소의 이름 (예: Headline.Text)</source>
+        <translation>Nombre del elemento de título que se cambia (p. ej., Headline.Text)</translation>
+    </message>
+    <message>
+        <source>더하거나 뺄 시간 (초)</source>
+        <translation>Tiempo que se suma o resta (s)</translation>
+    </message>
+    <message>
+        <source>카운트다운 시간을 바꾼다</source>
+        <translation>Cambiar el tiempo de la cuenta atrás</translation>
+    </message>
+    <message>
+        <source>새 시간 (hh:mm:ss)</source>
+        <translation>Nuevo tiempo (hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>다음 제목 프리셋을 고른다</source>
+        <translation>Seleccionar el preajuste de título siguiente</translation>
+    </message>
+    <message>
+        <source>카운트다운을 멈춘다</source>
+        <translation>Detener la cuenta atrás</translation>
+    </message>
+    <message>
+        <source>제목 그리기를 멈춘다</source>
+        <translation>Pausar el dibujado del título</translation>
+    </message>
+    <message>
+        <source>이전 제목 프리셋을 고른다</source>
+        <translation>Seleccionar el preajuste de título anterior</translation>
+    </message>
+    <message>
+        <source>멈춘 제목 그리기를 다시 시작한다</source>
+        <translation>Reanudar el dibujado del título pausado</translation>
+    </message>
+    <message>
+        <source>제목 프리셋을 번호로 고른다</source>
+        <translation>Seleccionar un preajuste de título por número</translation>
+    </message>
+    <message>
+        <source>프리셋 번호 (0부터)</source>
+        <translation>Número del preajuste (desde 0)</translation>
+    </message>
+    <message>
+        <source>제목 요소의 색을 바꾼다</source>
+        <translation>Cambiar el color de un elemento de título</translation>
+    </message>
+    <message>
+        <source>색: #RRGGBB 또는 #AARRGGBB</source>
+        <translation>Color: #RRGGBB o #AARRGGBB</translation>
+    </message>
+    <message>
+        <source>카운트다운 시간을 정한다</source>
+        <translation>Establecer el tiempo de la cuenta atrás</translation>
+    </message>
+    <message>
+        <source>시간 (hh:mm:ss)</source>
+        <translation>Tiempo (hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>제목의 그림을 바꾼다</source>
+        <translation>Cambiar la imagen de un título</translation>
+    </message>
+    <message>
+        <source>그림 파일 경로 또는 주소</source>
+        <translation>Ruta o dirección del archivo de imagen</translation>
+    </message>
+    <message>
+        <source>제목의 그림 보이기를 켜거나 끈다</source>
+        <translation>Mostrar u ocultar la imagen de un título</translation>
+    </message>
+    <message>
+        <source>제목의 그림 보이기를 끈다</source>
+        <translation>Ocultar la imagen de un título</translation>
+    </message>
+    <message>
+        <source>제목의 그림 보이기를 켠다</source>
+        <translation>Mostrar la imagen de un título</translation>
+    </message>
+    <message>
+        <source>제목의 글을 바꾼다</source>
+        <translation>Cambiar el texto de un título</translation>
+    </message>
+    <message>
+        <source>새 글</source>
+        <translation>Nuevo texto</translation>
+    </message>
+    <message>
+        <source>제목 글자의 색을 바꾼다</source>
+        <translation>Cambiar el color del texto de un título</translation>
+    </message>
+    <message>
+        <source>제목의 글 보이기를 켜거나 끈다</source>
+        <translation>Mostrar u ocultar el texto de un título</translation>
+    </message>
+    <message>
+        <source>제목의 글 보이기를 끈다</source>
+        <translation>Ocultar el texto de un título</translation>
+    </message>
+    <message>
+        <source>제목의 글 보이기를 켠다</source>
+        <translation>Mostrar el texto de un título</translation>
+    </message>
+    <message>
+        <source>제목 자막 흐름의 속도를 정한다</source>
+        <translation>Establecer la velocidad del texto en movimiento de un título</translation>
+    </message>
+    <message>
+        <source>속도</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>카운트다운을 시작한다</source>
+        <translation>Iniciar la cuenta atrás</translation>
+    </message>
+    <message>
+        <source>카운트다운을 멈추고 처음으로 돌린다</source>
+        <translation>Detener la cuenta atrás y reiniciarla</translation>
+    </message>
+    <message>
+        <source>카운트다운을 잠시 멈추거나 이어간다</source>
+        <translation>Pausar o reanudar la cuenta atrás</translation>
+    </message>
+    <message>
+        <source>제목의 애니메이션을 시작한다</source>
+        <translation>Iniciar una animación del título</translation>
+    </message>
+    <message>
+        <source>애니메이션 이름 (TransitionIn, TransitionOut …)</source>
+        <translation>Nombre de la animación (TransitionIn, TransitionOut …)</translation>
+    </message>
+    <message>
+        <source>입력을 송출로 바로 올린다</source>
+        <translation>Poner una entrada directamente en el programa</translation>
+    </message>
+    <message>
+        <source>새 입력을 더한다</source>
+        <translation>Añadir una entrada nueva</translation>
+    </message>
+    <message>
+        <source>종류와 경로를 | 로: Video|C:\clip.mp4</source>
+        <translation>Tipo y ruta separados por |: Video|C:\clip.mp4</translation>
+    </message>
+    <message>
+        <source>송출에서 내려가면 자동으로 멈추기를 끈다</source>
+        <translation>Desactivar la pausa automática al salir del programa</translation>
+    </message>
+    <message>
+        <source>송출에서 내려가면 자동으로 멈추기를 켠다</source>
+        <translation>Activar la pausa automática al salir del programa</translation>
+    </message>
+    <message>
+        <source>목록의 첫 항목부터 자동 재생하기를 켜거나 끈다</source>
+        <translation>Alternar la reproducción automática desde el primer elemento de la lista</translation>
+    </message>
+    <message>
+        <source>목록의 첫 항목부터 자동 재생하기를 끈다</source>
+        <translation>Desactivar la reproducción automática desde el primer elemento de la lista</translation>
+    </message>
+    <message>
+        <source>목록의 첫 항목부터 자동 재생하기를 켠다</source>
+        <translation>Activar la reproducción automática desde el primer elemento de la lista</translation>
+    </message>
+    <message>
+        <source>목록의 다음 항목 자동 재생을 켜거나 끈다</source>
+        <translation>Alternar la reproducción automática del siguiente elemento</translation>
+    </message>
+    <message>
+        <source>목록의 다음 항목 자동 재생을 끈다</source>
+        <translation>Desactivar la reproducción automática del siguiente elemento</translation>
+    </message>
+    <message>
+        <source>목록의 다음 항목 자동 재생을 켠다</source>
+        <translation>Activar la reproducción automática del siguiente elemento</translation>
+    </message>
+    <message>
+        <source>송출에 오르면 자동 재생하기를 끈다</source>
+        <translation>Desactivar la reproducción automática al pasar al programa</translation>
+    </message>
+    <message>
+        <source>송출에 오르면 자동 재생하기를 켠다</source>
+        <translation>Activar la reproducción automática al pasar al programa</translation>
+    </message>
+    <message>
+        <source>송출에 오를 때 처음부터 재생하기를 끈다</source>
+        <translation>Desactivar la reproducción desde el inicio al pasar al programa</translation>
+    </message>
+    <message>
+        <source>송출에 오를 때 처음부터 재생하기를 켠다</source>
+        <translation>Activar la reproducción desde el inicio al pasar al programa</translation>
+    </message>
+    <message>
+        <source>입력의 색을 자동으로 맞춘다</source>
+        <translation>Ajustar automáticamente el color de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 색 보정을 처음으로 돌린다</source>
+        <translation>Restablecer la corrección de color de la entrada</translation>
+    </message>
+    <message>
+        <source>입력을 가리키는 가상 입력을 만든다</source>
+        <translation>Crear una entrada virtual de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 디인터레이스를 끈다</source>
+        <translation>Desactivar el desentrelazado de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 디인터레이스를 켠다</source>
+        <translation>Activar el desentrelazado de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 효과 1을(를) 켜거나 끈다</source>
+        <translation>Alternar el efecto 1 de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 효과 1을(를) 끈다</source>
+        <translation>Desactivar el efecto 1 de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 효과 1을(를) 켠다</source>
+        <translation>Activar el efecto 1 de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 효과 2을(를) 켜거나 끈다</source>
+        <translation>Alternar el efecto 2 de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 효과 2을(를) 끈다</source>
+        <translation>Desactivar el efecto 2 de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 효과 2을(를) 켠다</source>
+        <translation>Activar el efecto 2 de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 효과 3을(를) 켜거나 끈다</source>
+        <translation>Alternar el efecto 3 de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 효과 3을(를) 끈다</source>
+        <translation>Desactivar el efecto 3 de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 효과 3을(를) 켠다</source>
+        <translation>Activar el efecto 3 de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 효과 4을(를) 켜거나 끈다</source>
+        <translation>Alternar el efecto 4 de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 효과 4을(를) 끈다</source>
+        <translation>Desactivar el efecto 4 de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 효과 4을(를) 켠다</source>
+        <translation>Activar el efecto 4 de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 GO 동작을 실행한다</source>
+        <translation>Ejecutar la acción GO de la entrada</translation>
+    </message>
+    <message>
+        <source>입력 미리보기 창을 숨긴다</source>
+        <translation>Ocultar la ventana de vista previa de la entrada</translation>
+    </message>
+    <message>
+        <source>입력 미리보기 창을 연다</source>
+        <translation>Abrir la ventana de vista previa de la entrada</translation>
+    </message>
+    <message>
+        <source>입력 미리보기 창을 열거나 숨긴다</source>
+        <translation>Abrir u ocultar la ventana de vista previa de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 레이어를 끈다</source>
+        <translation>Desactivar una capa de la entrada</translation>
+    </message>
+    <message>
+        <source>레이어 번호 1-10</source>
+        <translation>Número de capa 1-10</translation>
+    </message>
+    <message>
+        <source>입력의 레이어를 켠다</source>
+        <translation>Activar una capa de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 레이어를 켜거나 끈다</source>
+        <translation>Alternar una capa de la entrada</translation>
+    </message>
+    <message>
+        <source>목록 입력에 파일을 더한다</source>
+        <translation>Añadir un archivo a una entrada de lista</translation>
+    </message>
+    <message>
+        <source>파일 경로</source>
+        <translation>Ruta del archivo</translation>
+    </message>
+    <message>
+        <source>목록 입력의 항목을 파일로 내보낸다</source>
+        <translation>Exportar los elementos de una entrada de lista a un archivo</translation>
+    </message>
+    <message>
+        <source>저장할 파일 이름</source>
+        <translation>Nombre del archivo que se guarda</translation>
+    </message>
+    <message>
+        <source>목록 항목을 끈다</source>
+        <translation>Desactivar un elemento de la lista</translation>
+    </message>
+    <message>
+        <source>항목 번호 (1부터)</source>
+        <translation>Número del elemento (desde 1)</translation>
+    </message>
+    <message>
+        <source>강조된 목록 항목을 끈다</source>
+        <translation>Desactivar el elemento resaltado</translation>
+    </message>
+    <message>
+        <source>목록 항목을 켠다</source>
+        <translation>Activar un elemento de la lista</translation>
+    </message>
+    <message>
+        <source>강조된 목록 항목을 켠다</source>
+        <translation>Activar el elemento resaltado</translation>
+    </message>
+    <message>
+        <source>목록 항목을 강조한다</source>
+        <translation>Resaltar un elemento de la lista</translation>
+    </message>
+    <message>
+        <source>다음 목록 항목을 강조한다</source>
+        <translation>Resaltar el elemento siguiente</translation>
+    </message>
+    <message>
+        <source>이전 목록 항목을 강조한다</source>
+        <translation>Resaltar el elemento anterior</translation>
+    </message>
+    <message>
+        <source>강조된 목록 항목을 고른다</source>
+        <translation>Seleccionar el elemento resaltado</translation>
+    </message>
+    <message>
+        <source>강조된 목록 항목을 켜거나 끈다</source>
+        <translation>Alternar el elemento resaltado</translation>
+    </message>
+    <message>
+        <source>목록을 끝까지 재생한 뒤 멈춘다</source>
+        <translation>Detenerse tras reproducir la lista hasta el final</translation>
+    </message>
+    <message>
+        <source>목록에서 항목을 지운다</source>
+        <translation>Quitar un elemento de la lista</translation>
+    </message>
+    <message>
+        <source>목록의 모든 항목을 지운다</source>
+        <translation>Quitar todos los elementos de la lista</translation>
+    </message>
+    <message>
+        <source>목록 편집 창을 열거나 닫는다</source>
+        <translation>Abrir o cerrar el editor de lista</translation>
+    </message>
+    <message>
+        <source>목록의 순서를 섞는다</source>
+        <translation>Mezclar la lista</translation>
+    </message>
+    <message>
+        <source>라이브 입력을 멈추거나 이어서 재생한다</source>
+        <translation>Pausar o reanudar una entrada en directo</translation>
+    </message>
+    <message>
+        <source>반복 재생을 켜거나 끈다</source>
+        <translation>Alternar la reproducción en bucle</translation>
+    </message>
+    <message>
+        <source>반복 재생을 끈다</source>
+        <translation>Desactivar la reproducción en bucle</translation>
+    </message>
+    <message>
+        <source>반복 재생을 켠다</source>
+        <translation>Activar la reproducción en bucle</translation>
+    </message>
+    <message>
+        <source>지금 위치를 시작 지점으로 표시한다</source>
+        <translation>Marcar la posición actual como punto de entrada</translation>
+    </message>
+    <message>
+        <source>지금 위치를 끝 지점으로 표시한다</source>
+        <translation>Marcar la posición actual como punto de salida</translation>
+    </message>
+    <message>
+        <source>시작·끝 지점을 지운다</source>
+        <translation>Borrar los puntos de entrada y salida</translation>
+    </message>
+    <message>
+        <source>시작 지점을 지운다</source>
+        <translation>Borrar el punto de entrada</translation>
+    </message>
+    <message>
+        <source>끝 지점을 지운다</source>
+        <translation>Borrar el punto de salida</translation>
+    </message>
+    <message>
+        <source>입력의 좌우 뒤집기를 끈다</source>
+        <translation>Desactivar el volteo horizontal de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 좌우 뒤집기를 켠다</source>
+        <translation>Activar el volteo horizontal de la entrada</translation>
+    </message>
+    <message>
+        <source>입력을 다른 자리로 옮긴다</source>
+        <translation>Mover la entrada a otra posición</translation>
+    </message>
+    <message>
+        <source>새 자리 번호 (1부터)</source>
+        <translation>Nuevo número de posición (desde 1)</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 순서를 바꾼다</source>
+        <translation>Cambiar el orden de las capas de la entrada</translation>
+    </message>
+    <message>
+        <source>옮길 레이어와 새 자리를 쉼표로: 1,3</source>
+        <translation>Capa que se mueve y nueva posición separadas por coma: 1,3</translation>
+    </message>
+    <message>
+        <source>목록의 다음 항목으로 넘어간다</source>
+        <translation>Pasar al elemento siguiente de la lista</translation>
+    </message>
+    <message>
+        <source>사진 입력의 다음 사진으로 넘어간다</source>
+        <translation>Pasar a la foto siguiente de una entrada de fotos</translation>
+    </message>
+    <message>
+        <source>재생을 멈춘다</source>
+        <translation>Pausar la reproducción</translation>
+    </message>
+    <message>
+        <source>재생한다</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>재생하거나 멈춘다</source>
+        <translation>Reproducir o pausar</translation>
+    </message>
+    <message>
+        <source>입력을 미리보기에 올린다</source>
+        <translation>Poner una entrada en vista previa</translation>
+    </message>
+    <message>
+        <source>다음 입력을 미리보기에 올린다</source>
+        <translation>Poner la entrada siguiente en vista previa</translation>
+    </message>
+    <message>
+        <source>이전 입력을 미리보기에 올린다</source>
+        <translation>Poner la entrada anterior en vista previa</translation>
+    </message>
+    <message>
+        <source>목록의 이전 항목으로 돌아간다</source>
+        <translation>Volver al elemento anterior de la lista</translation>
+    </message>
+    <message>
+        <source>사진 입력의 이전 사진으로 돌아간다</source>
+        <translation>Volver a la foto anterior de una entrada de fotos</translation>
+    </message>
+    <message>
+        <source>입력을 지운다</source>
+        <translation>Eliminar una entrada</translation>
+    </message>
+    <message>
+        <source>입력의 위치·잘라내기·효과를 처음으로 돌린다</source>
+        <translation>Restablecer la posición, el recorte y los efectos de la entrada</translation>
+    </message>
+    <message>
+        <source>처음부터 다시 재생한다</source>
+        <translation>Volver a reproducir desde el principio</translation>
+    </message>
+    <message>
+        <source>영상 지연 입력의 버퍼를 파일로 저장한다</source>
+        <translation>Guardar el búfer de una entrada de retardo de vídeo en un archivo</translation>
+    </message>
+    <message>
+        <source>입력 분류 탭을 고른다</source>
+        <translation>Seleccionar una pestaña de categoría de entradas</translation>
+    </message>
+    <message>
+        <source>분류 번호 또는 이름</source>
+        <translation>Número o nombre de la categoría</translation>
+    </message>
+    <message>
+        <source>목록이나 사진 입력의 항목을 번호로 고른다</source>
+        <translation>Seleccionar por número un elemento de una entrada de lista o de fotos</translation>
+    </message>
+    <message>
+        <source>입력의 불투명도를 정한다</source>
+        <translation>Establecer la opacidad de la entrada</translation>
+    </message>
+    <message>
+        <source>0-255</source>
+        <translation>0-255</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 B 값을 정한다</source>
+        <translation>Establecer el valor B de la ganancia en la corrección de color</translation>
+    </message>
+    <message>
+        <source>0에서 2</source>
+        <translation>0 a 2</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 G 값을 정한다</source>
+        <translation>Establecer el valor G de la ganancia en la corrección de color</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 R 값을 정한다</source>
+        <translation>Establecer el valor R de la ganancia en la corrección de color</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 RGB 값을 정한다</source>
+        <translation>Establecer el valor RGB de la ganancia en la corrección de color</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 Y 값을 정한다</source>
+        <translation>Establecer el valor Y de la ganancia en la corrección de color</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 B 값을 정한다</source>
+        <translation>Establecer el valor B de la gamma en la corrección de color</translation>
+    </message>
+    <message>
+        <source>-1에서 1</source>
+        <translation>-1 a 1</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 G 값을 정한다</source>
+        <translation>Establecer el valor G de la gamma en la corrección de color</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 R 값을 정한다</source>
+        <translation>Establecer el valor R de la gamma en la corrección de color</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 RGB 값을 정한다</source>
+        <translation>Establecer el valor RGB de la gamma en la corrección de color</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 Y 값을 정한다</source>
+        <translation>Establecer el valor Y de la gamma en la corrección de color</translation>
+    </message>
+    <message>
+        <source>색 보정 색조를 정한다</source>
+        <translation>Establecer el tono de la corrección de color</translation>
+    </message>
+    <message>
+        <source>-180에서 180</source>
+        <translation>-180 a 180</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 B 값을 정한다</source>
+        <translation>Establecer el valor B del lift en la corrección de color</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 G 값을 정한다</source>
+        <translation>Establecer el valor G del lift en la corrección de color</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 R 값을 정한다</source>
+        <translation>Establecer el valor R del lift en la corrección de color</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 RGB 값을 정한다</source>
+        <translation>Establecer el valor RGB del lift en la corrección de color</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 Y 값을 정한다</source>
+        <translation>Establecer el valor Y del lift en la corrección de color</translation>
+    </message>
+    <message>
+        <source>색 보정 채도를 정한다</source>
+        <translation>Establecer la saturación de la corrección de color</translation>
+    </message>
+    <message>
+        <source>입력의 잘라내기를 한 번에 정한다</source>
+        <translation>Establecer a la vez el recorte de la entrada</translation>
+    </message>
+    <message>
+        <source>X1,Y1,X2,Y2 (0-1)</source>
+        <translation>X1,Y1,X2,Y2 (0-1)</translation>
+    </message>
+    <message>
+        <source>입력의 X1 잘라내기를 정한다</source>
+        <translation>Establecer el recorte X1 de la entrada</translation>
+    </message>
+    <message>
+        <source>0-1</source>
+        <translation>0-1</translation>
+    </message>
+    <message>
+        <source>입력의 X2 잘라내기를 정한다</source>
+        <translation>Establecer el recorte X2 de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 Y1 잘라내기를 정한다</source>
+        <translation>Establecer el recorte Y1 de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 Y2 잘라내기를 정한다</source>
+        <translation>Establecer el recorte Y2 de la entrada</translation>
+    </message>
+    <message>
+        <source>동적 입력 1을 정한다</source>
+        <translation>Establecer la entrada dinámica 1</translation>
+    </message>
+    <message>
+        <source>동적 입력 2을 정한다</source>
+        <translation>Establecer la entrada dinámica 2</translation>
+    </message>
+    <message>
+        <source>동적 입력 3을 정한다</source>
+        <translation>Establecer la entrada dinámica 3</translation>
+    </message>
+    <message>
+        <source>동적 입력 4을 정한다</source>
+        <translation>Establecer la entrada dinámica 4</translation>
+    </message>
+    <message>
+        <source>입력 효과 1의 세기를 정한다</source>
+        <translation>Establecer la intensidad del efecto 1 de la entrada</translation>
+    </message>
+    <message>
+        <source>세기 0-1</source>
+        <translation>Intensidad 0-1</translation>
+    </message>
+    <message>
+        <source>입력 효과 2의 세기를 정한다</source>
+        <translation>Establecer la intensidad del efecto 2 de la entrada</translation>
+    </message>
+    <message>
+        <source>입력 효과 3의 세기를 정한다</source>
+        <translation>Establecer la intensidad del efecto 3 de la entrada</translation>
+    </message>
+    <message>
+        <source>입력 효과 4의 세기를 정한다</source>
+        <translation>Establecer la intensidad del efecto 4 de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 프레임 지연을 정한다</source>
+        <translation>Establecer el retardo en fotogramas de la entrada</translation>
+    </message>
+    <message>
+        <source>지연 프레임 수</source>
+        <translation>Número de fotogramas de retardo</translation>
+    </message>
+    <message>
+        <source>입력의 이름을 바꾼다</source>
+        <translation>Cambiar el nombre de la entrada</translation>
+    </message>
+    <message>
+        <source>새 이름</source>
+        <translation>Nuevo nombre</translation>
+    </message>
+    <message>
+        <source>그래픽 입력의 모양을 정한다</source>
+        <translation>Establecer el aspecto de una entrada gráfica</translation>
+    </message>
+    <message>
+        <source>그래픽 이름</source>
+        <translation>Nombre del gráfico</translation>
+    </message>
+    <message>
+        <source>그래픽 입력의 색 구성을 정한다</source>
+        <translation>Establecer el esquema de color de una entrada gráfica</translation>
+    </message>
+    <message>
+        <source>색 구성 이름</source>
+        <translation>Nombre del esquema de color</translation>
+    </message>
+    <message>
+        <source>그래픽 입력의 색을 정한다</source>
+        <translation>Establecer el color de una entrada gráfica</translation>
+    </message>
+    <message>
+        <source>색: #RRGGBB</source>
+        <translation>Color: #RRGGBB</translation>
+    </message>
+    <message>
+        <source>입력의 레이어에 다른 입력을 넣는다</source>
+        <translation>Colocar otra entrada en una capa de la entrada</translation>
+    </message>
+    <message>
+        <source>레이어 번호와 입력을 쉼표로: 1,Camera</source>
+        <translation>Número de capa y entrada separados por coma: 1,Camera</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 잘라내기를 한 번에 정한다</source>
+        <translation>Establecer a la vez el recorte de la capa 10</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 왼쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte izquierdo de la capa 10</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 오른쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte derecho de la capa 10</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 위쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte superior de la capa 10</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 아래쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte inferior de la capa 10</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 높이를 정한다</source>
+        <translation>Establecer la altura de la capa 10</translation>
+    </message>
+    <message>
+        <source>화면 높이에 대한 비율 (1이 전체)</source>
+        <translation>Proporción de la altura de la pantalla (1 = completa)</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 가로 위치를 정한다</source>
+        <translation>Establecer la posición horizontal de la capa 10</translation>
+    </message>
+    <message>
+        <source>-2에서 2</source>
+        <translation>-2 a 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 세로 위치를 정한다</source>
+        <translation>Establecer la posición vertical de la capa 10</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 위치와 크기를 한 번에 정한다</source>
+        <translation>Establecer a la vez la posición y el tamaño de la capa 10</translation>
+    </message>
+    <message>
+        <source>X,Y,너비,높이 (화소)</source>
+        <translation>X,Y,ancho,alto (píxeles)</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 너비를 정한다</source>
+        <translation>Establecer el ancho de la capa 10</translation>
+    </message>
+    <message>
+        <source>화면 너비에 대한 비율 (1이 전체)</source>
+        <translation>Proporción del ancho de la pantalla (1 = completa)</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 왼쪽 위치를 정한다</source>
+        <translation>Establecer la posición izquierda de la capa 10</translation>
+    </message>
+    <message>
+        <source>화소 단위 X 좌표</source>
+        <translation>Coordenada X en píxeles</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 위쪽 위치를 정한다</source>
+        <translation>Establecer la posición superior de la capa 10</translation>
+    </message>
+    <message>
+        <source>화소 단위 Y 좌표</source>
+        <translation>Coordenada Y en píxeles</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 확대 배율을 정한다</source>
+        <translation>Establecer el zoom de la capa 10</translation>
+    </message>
+    <message>
+        <source>0-5 (1이 원래 크기)</source>
+        <translation>0-5 (1 = tamaño original)</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 잘라내기를 한 번에 정한다</source>
+        <translation>Establecer a la vez el recorte de la capa 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 왼쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte izquierdo de la capa 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 오른쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte derecho de la capa 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 위쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte superior de la capa 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 아래쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte inferior de la capa 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 높이를 정한다</source>
+        <translation>Establecer la altura de la capa 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 가로 위치를 정한다</source>
+        <translation>Establecer la posición horizontal de la capa 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 세로 위치를 정한다</source>
+        <translation>Establecer la posición vertical de la capa 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 위치와 크기를 한 번에 정한다</source>
+        <translation>Establecer a la vez la posición y el tamaño de la capa 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 너비를 정한다</source>
+        <translation>Establecer el ancho de la capa 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 왼쪽 위치를 정한다</source>
+        <translation>Establecer la posición izquierda de la capa 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 위쪽 위치를 정한다</source>
+        <translation>Establecer la posición superior de la capa 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 확대 배율을 정한다</source>
+        <translation>Establecer el zoom de la capa 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 잘라내기를 한 번에 정한다</source>
+        <translation>Establecer a la vez el recorte de la capa 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 왼쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte izquierdo de la capa 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 오른쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte derecho de la capa 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 위쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte superior de la capa 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 아래쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte inferior de la capa 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 높이를 정한다</source>
+        <translation>Establecer la altura de la capa 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 가로 위치를 정한다</source>
+        <translation>Establecer la posición horizontal de la capa 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 세로 위치를 정한다</source>
+        <translation>Establecer la posición vertical de la capa 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 위치와 크기를 한 번에 정한다</source>
+        <translation>Establecer a la vez la posición y el tamaño de la capa 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 너비를 정한다</source>
+        <translation>Establecer el ancho de la capa 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 왼쪽 위치를 정한다</source>
+        <translation>Establecer la posición izquierda de la capa 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 위쪽 위치를 정한다</source>
+        <translation>Establecer la posición superior de la capa 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 확대 배율을 정한다</source>
+        <translation>Establecer el zoom de la capa 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 잘라내기를 한 번에 정한다</source>
+        <translation>Establecer a la vez el recorte de la capa 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 왼쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte izquierdo de la capa 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 오른쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte derecho de la capa 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 위쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte superior de la capa 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 아래쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte inferior de la capa 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 높이를 정한다</source>
+        <translation>Establecer la altura de la capa 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 가로 위치를 정한다</source>
+        <translation>Establecer la posición horizontal de la capa 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 세로 위치를 정한다</source>
+        <translation>Establecer la posición vertical de la capa 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 위치와 크기를 한 번에 정한다</source>
+        <translation>Establecer a la vez la posición y el tamaño de la capa 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 너비를 정한다</source>
+        <translation>Establecer el ancho de la capa 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 왼쪽 위치를 정한다</source>
+        <translation>Establecer la posición izquierda de la capa 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 위쪽 위치를 정한다</source>
+        <translation>Establecer la posición superior de la capa 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 확대 배율을 정한다</source>
+        <translation>Establecer el zoom de la capa 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 잘라내기를 한 번에 정한다</source>
+        <translation>Establecer a la vez el recorte de la capa 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 왼쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte izquierdo de la capa 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 오른쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte derecho de la capa 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 위쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte superior de la capa 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 아래쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte inferior de la capa 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 높이를 정한다</source>
+        <translation>Establecer la altura de la capa 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 가로 위치를 정한다</source>
+        <translation>Establecer la posición horizontal de la capa 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 세로 위치를 정한다</source>
+        <translation>Establecer la posición vertical de la capa 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 위치와 크기를 한 번에 정한다</source>
+        <translation>Establecer a la vez la posición y el tamaño de la capa 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 너비를 정한다</source>
+        <translation>Establecer el ancho de la capa 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 왼쪽 위치를 정한다</source>
+        <translation>Establecer la posición izquierda de la capa 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 위쪽 위치를 정한다</source>
+        <translation>Establecer la posición superior de la capa 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 확대 배율을 정한다</source>
+        <translation>Establecer el zoom de la capa 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 잘라내기를 한 번에 정한다</source>
+        <translation>Establecer a la vez el recorte de la capa 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 왼쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte izquierdo de la capa 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 오른쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte derecho de la capa 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 위쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte superior de la capa 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 아래쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte inferior de la capa 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 높이를 정한다</source>
+        <translation>Establecer la altura de la capa 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 가로 위치를 정한다</source>
+        <translation>Establecer la posición horizontal de la capa 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 세로 위치를 정한다</source>
+        <translation>Establecer la posición vertical de la capa 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 위치와 크기를 한 번에 정한다</source>
+        <translation>Establecer a la vez la posición y el tamaño de la capa 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 너비를 정한다</source>
+        <translation>Establecer el ancho de la capa 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 왼쪽 위치를 정한다</source>
+        <translation>Establecer la posición izquierda de la capa 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 위쪽 위치를 정한다</source>
+        <translation>Establecer la posición superior de la capa 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 확대 배율을 정한다</source>
+        <translation>Establecer el zoom de la capa 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 잘라내기를 한 번에 정한다</source>
+        <translation>Establecer a la vez el recorte de la capa 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 왼쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte izquierdo de la capa 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 오른쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte derecho de la capa 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 위쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte superior de la capa 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 아래쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte inferior de la capa 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 높이를 정한다</source>
+        <translation>Establecer la altura de la capa 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 가로 위치를 정한다</source>
+        <translation>Establecer la posición horizontal de la capa 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 세로 위치를 정한다</source>
+        <translation>Establecer la posición vertical de la capa 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 위치와 크기를 한 번에 정한다</source>
+        <translation>Establecer a la vez la posición y el tamaño de la capa 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 너비를 정한다</source>
+        <translation>Establecer el ancho de la capa 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 왼쪽 위치를 정한다</source>
+        <translation>Establecer la posición izquierda de la capa 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 위쪽 위치를 정한다</source>
+        <translation>Establecer la posición superior de la capa 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 확대 배율을 정한다</source>
+        <translation>Establecer el zoom de la capa 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 잘라내기를 한 번에 정한다</source>
+        <translation>Establecer a la vez el recorte de la capa 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 왼쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte izquierdo de la capa 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 오른쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte derecho de la capa 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 위쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte superior de la capa 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 아래쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte inferior de la capa 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 높이를 정한다</source>
+        <translation>Establecer la altura de la capa 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 가로 위치를 정한다</source>
+        <translation>Establecer la posición horizontal de la capa 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 세로 위치를 정한다</source>
+        <translation>Establecer la posición vertical de la capa 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 위치와 크기를 한 번에 정한다</source>
+        <translation>Establecer a la vez la posición y el tamaño de la capa 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 너비를 정한다</source>
+        <translation>Establecer el ancho de la capa 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 왼쪽 위치를 정한다</source>
+        <translation>Establecer la posición izquierda de la capa 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 위쪽 위치를 정한다</source>
+        <translation>Establecer la posición superior de la capa 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 확대 배율을 정한다</source>
+        <translation>Establecer el zoom de la capa 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 잘라내기를 한 번에 정한다</source>
+        <translation>Establecer a la vez el recorte de la capa 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 왼쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte izquierdo de la capa 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 오른쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte derecho de la capa 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 위쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte superior de la capa 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 아래쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte inferior de la capa 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 높이를 정한다</source>
+        <translation>Establecer la altura de la capa 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 가로 위치를 정한다</source>
+        <translation>Establecer la posición horizontal de la capa 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 세로 위치를 정한다</source>
+        <translation>Establecer la posición vertical de la capa 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 위치와 크기를 한 번에 정한다</source>
+        <translation>Establecer a la vez la posición y el tamaño de la capa 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 너비를 정한다</source>
+        <translation>Establecer el ancho de la capa 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 왼쪽 위치를 정한다</source>
+        <translation>Establecer la posición izquierda de la capa 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 위쪽 위치를 정한다</source>
+        <translation>Establecer la posición superior de la capa 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 확대 배율을 정한다</source>
+        <translation>Establecer el zoom de la capa 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 잘라내기를 한 번에 정한다</source>
+        <translation>Establecer a la vez el recorte de la capa 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 왼쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte izquierdo de la capa 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 오른쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte derecho de la capa 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 위쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte superior de la capa 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 아래쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte inferior de la capa 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 높이를 정한다</source>
+        <translation>Establecer la altura de la capa 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 가로 위치를 정한다</source>
+        <translation>Establecer la posición horizontal de la capa 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 세로 위치를 정한다</source>
+        <translation>Establecer la posición vertical de la capa 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 위치와 크기를 한 번에 정한다</source>
+        <translation>Establecer a la vez la posición y el tamaño de la capa 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 너비를 정한다</source>
+        <translation>Establecer el ancho de la capa 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 왼쪽 위치를 정한다</source>
+        <translation>Establecer la posición izquierda de la capa 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 위쪽 위치를 정한다</source>
+        <translation>Establecer la posición superior de la capa 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 확대 배율을 정한다</source>
+        <translation>Establecer el zoom de la capa 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어를 움직이며 바꾼다</source>
+        <translation>Cambiar una capa de la entrada con movimiento</translation>
+    </message>
+    <message>
+        <source>레이어 번호와 입력을 쉼표로: 1,Camera,D</source>
+        <translation>Número de capa y entrada separados por coma: 1,Camera,D</translation>
+    </message>
+    <message>
+        <source>동적 레이어에 입력을 넣는다</source>
+        <translation>Colocar una entrada en la capa dinámica</translation>
+    </message>
+    <message>
+        <source>넣을 입력</source>
+        <translation>Entrada que se coloca</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 잘라내기를 한 번에 정한다</source>
+        <translation>Establecer a la vez el recorte de la capa dinámica</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 왼쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte izquierdo de la capa dinámica</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 오른쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte derecho de la capa dinámica</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 위쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte superior de la capa dinámica</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 아래쪽 잘라내기를 정한다</source>
+        <translation>Establecer el recorte inferior de la capa dinámica</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 높이를 정한다</source>
+        <translation>Establecer la altura de la capa dinámica</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 가로 위치를 정한다</source>
+        <translation>Establecer la posición horizontal de la capa dinámica</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 세로 위치를 정한다</source>
+        <translation>Establecer la posición vertical de la capa dinámica</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 위치와 크기를 한 번에 정한다</source>
+        <translation>Establecer a la vez la posición y el tamaño de la capa dinámica</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 너비를 정한다</source>
+        <translation>Establecer el ancho de la capa dinámica</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 왼쪽 위치를 정한다</source>
+        <translation>Establecer la posición izquierda de la capa dinámica</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 위쪽 위치를 정한다</source>
+        <translation>Establecer la posición superior de la capa dinámica</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 확대 배율을 정한다</source>
+        <translation>Establecer el zoom de la capa dinámica</translation>
+    </message>
+    <message>
+        <source>입력의 가로 위치를 정한다</source>
+        <translation>Establecer la posición horizontal de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 세로 위치를 정한다</source>
+        <translation>Establecer la posición vertical de la entrada</translation>
+    </message>
+    <message>
+        <source>사진 입력의 넘김 효과를 정한다</source>
+        <translation>Establecer el efecto de transición de una entrada de fotos</translation>
+    </message>
+    <message>
+        <source>효과 이름</source>
+        <translation>Nombre del efecto</translation>
+    </message>
+    <message>
+        <source>사진 입력의 넘김 효과 시간을 정한다</source>
+        <translation>Establecer la duración de la transición de una entrada de fotos</translation>
+    </message>
+    <message>
+        <source>사진 입력이 다음 사진으로 넘어가는 간격을 정한다</source>
+        <translation>Establecer el intervalo hasta la foto siguiente de una entrada de fotos</translation>
+    </message>
+    <message>
+        <source>간격 (초)</source>
+        <translation>Intervalo (s)</translation>
+    </message>
+    <message>
+        <source>재생 위치를 옮긴다</source>
+        <translation>Mover la posición de reproducción</translation>
+    </message>
+    <message>
+        <source>위치 (밀리초)</source>
+        <translation>Posición (ms)</translation>
+    </message>
+    <message>
+        <source>재생 속도를 정한다</source>
+        <translation>Establecer la velocidad de reproducción</translation>
+    </message>
+    <message>
+        <source>배속 (1이 보통)</source>
+        <translation>Factor de velocidad (1 = normal)</translation>
+    </message>
+    <message>
+        <source>느린 재생 속도를 정한다</source>
+        <translation>Establecer la velocidad de cámara lenta</translation>
+    </message>
+    <message>
+        <source>배속 0.1-1</source>
+        <translation>Factor de velocidad 0,1-1</translation>
+    </message>
+    <message>
+        <source>입력의 확대 배율을 정한다</source>
+        <translation>Establecer el zoom de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 선명하게 하기를 끈다</source>
+        <translation>Desactivar el enfoque de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 선명하게 하기를 켠다</source>
+        <translation>Activar el enfoque de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 두 레이어를 움직이며 맞바꾼다</source>
+        <translation>Intercambiar dos capas de la entrada con movimiento</translation>
+    </message>
+    <message>
+        <source>맞바꿀 레이어 번호를 쉼표로: 1,2,D</source>
+        <translation>Números de las capas que se intercambian separados por coma: 1,2,D</translation>
+    </message>
+    <message>
+        <source>영상 통화에 보낼 소리를 정한다</source>
+        <translation>Establecer el sonido enviado a la videollamada</translation>
+    </message>
+    <message>
+        <source>소리 원본 (Master, BusA …)</source>
+        <translation>Fuente de sonido (Master, BusA …)</translation>
+    </message>
+    <message>
+        <source>영상 통화에 연결한다</source>
+        <translation>Conectar la videollamada</translation>
+    </message>
+    <message>
+        <source>영상 통화에 다시 연결한다</source>
+        <translation>Volver a conectar la videollamada</translation>
+    </message>
+    <message>
+        <source>영상 통화에 보낼 화면을 정한다</source>
+        <translation>Establecer la imagen enviada a la videollamada</translation>
+    </message>
+    <message>
+        <source>화면 원본 (Output, Preview …)</source>
+        <translation>Fuente de imagen (Output, Preview …)</translation>
+    </message>
+    <message>
+        <source>영상 지연 입력의 녹화를 시작한다</source>
+        <translation>Iniciar la grabación de una entrada de retardo de vídeo</translation>
+    </message>
+    <message>
+        <source>영상 지연 입력의 녹화를 시작하거나 멈춘다</source>
+        <translation>Iniciar o detener la grabación de una entrada de retardo de vídeo</translation>
+    </message>
+    <message>
+        <source>영상 지연 입력의 녹화를 멈춘다</source>
+        <translation>Detener la grabación de una entrada de retardo de vídeo</translation>
+    </message>
+    <message>
+        <source>입력의 재생이 끝날 때까지 기다린다</source>
+        <translation>Esperar a que termine la reproducción de la entrada</translation>
+    </message>
+    <message>
+        <source>화상 회의에 들어간다</source>
+        <translation>Unirse a la videoconferencia</translation>
+    </message>
+    <message>
+        <source>회의 번호와 암호를 쉼표로</source>
+        <translation>Número de reunión y contraseña separados por coma</translation>
+    </message>
+    <message>
+        <source>화상 회의에서 내 소리를 끈다</source>
+        <translation>Silenciarme en la videoconferencia</translation>
+    </message>
+    <message>
+        <source>화상 회의 참가자를 이름으로 고른다</source>
+        <translation>Seleccionar un participante de la videoconferencia por nombre</translation>
+    </message>
+    <message>
+        <source>참가자 이름</source>
+        <translation>Nombre del participante</translation>
+    </message>
+    <message>
+        <source>화상 회의에서 내 소리를 켠다</source>
+        <translation>Activar mi sonido en la videoconferencia</translation>
+    </message>
+    <message>
+        <source>멀티뷰 레이어의 순서를 바꾼다</source>
+        <translation>Cambiar el orden de las capas de multivista</translation>
+    </message>
+    <message>
+        <source>입력의 멀티뷰 레이어를 켜거나 끈다</source>
+        <translation>Alternar una capa de multivista de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 멀티뷰 레이어를 끈다</source>
+        <translation>Desactivar una capa de multivista de la entrada</translation>
+    </message>
+    <message>
+        <source>입력의 멀티뷰 레이어를 켠다</source>
+        <translation>Activar una capa de multivista de la entrada</translation>
+    </message>
+    <message>
+        <source>오버레이 1에 입력을 올리거나 내린다</source>
+        <translation>Mostrar u ocultar la entrada en la superposición 1</translation>
+    </message>
+    <message>
+        <source>오버레이 1에 입력을 올린다</source>
+        <translation>Mostrar la entrada en la superposición 1</translation>
+    </message>
+    <message>
+        <source>오버레이 1에 마지막 입력을 다시 올린다</source>
+        <translation>Volver a mostrar la última entrada en la superposición 1</translation>
+    </message>
+    <message>
+        <source>오버레이 1을 전환 없이 끈다</source>
+        <translation>Apagar la superposición 1 sin transición</translation>
+    </message>
+    <message>
+        <source>오버레이 1에서 입력을 내린다</source>
+        <translation>Quitar la entrada de la superposición 1</translation>
+    </message>
+    <message>
+        <source>오버레이 1의 입력을 전체 화면으로 키운다</source>
+        <translation>Ampliar la entrada de la superposición 1 a pantalla completa</translation>
+    </message>
+    <message>
+        <source>오버레이 2에 입력을 올리거나 내린다</source>
+        <translation>Mostrar u ocultar la entrada en la superposición 2</translation>
+    </message>
+    <message>
+        <source>오버레이 2에 입력을 올린다</source>
+        <translation>Mostrar la entrada en la superposición 2</translation>
+    </message>
+    <message>
+        <source>오버레이 2에 마지막 입력을 다시 올린다</source>
+        <translation>Volver a mostrar la última entrada en la superposición 2</translation>
+    </message>
+    <message>
+        <source>오버레이 2을 전환 없이 끈다</source>
+        <translation>Apagar la superposición 2 sin transición</translation>
+    </message>
+    <message>
+        <source>오버레이 2에서 입력을 내린다</source>
+        <translation>Quitar la entrada de la superposición 2</translation>
+    </message>
+    <message>
+        <source>오버레이 2의 입력을 전체 화면으로 키운다</source>
+        <translation>Ampliar la entrada de la superposición 2 a pantalla completa</translation>
+    </message>
+    <message>
+        <source>오버레이 3에 입력을 올리거나 내린다</source>
+        <translation>Mostrar u ocultar la entrada en la superposición 3</translation>
+    </message>
+    <message>
+        <source>오버레이 3에 입력을 올린다</source>
+        <translation>Mostrar la entrada en la superposición 3</translation>
+    </message>
+    <message>
+        <source>오버레이 3에 마지막 입력을 다시 올린다</source>
+        <translation>Volver a mostrar la última entrada en la superposición 3</translation>
+    </message>
+    <message>
+        <source>오버레이 3을 전환 없이 끈다</source>
+        <translation>Apagar la superposición 3 sin transición</translation>
+    </message>
+    <message>
+        <source>오버레이 3에서 입력을 내린다</source>
+        <translation>Quitar la entrada de la superposición 3</translation>
+    </message>
+    <message>
+        <source>오버레이 3의 입력을 전체 화면으로 키운다</source>
+        <translation>Ampliar la entrada de la superposición 3 a pantalla completa</translation>
+    </message>
+    <message>
+        <source>오버레이 4에 입력을 올리거나 내린다</source>
+        <translation>Mostrar u ocultar la entrada en la superposición 4</translation>
+    </message>
+    <message>
+        <source>오버레이 4에 입력을 올린다</source>
+        <translation>Mostrar la entrada en la superposición 4</translation>
+    </message>
+    <message>
+        <source>오버레이 4에 마지막 입력을 다시 올린다</source>
+        <translation>Volver a mostrar la última entrada en la superposición 4</translation>
+    </message>
+    <message>
+        <source>오버레이 4을 전환 없이 끈다</source>
+        <translation>Apagar la superposición 4 sin transición</translation>
+    </message>
+    <message>
+        <source>오버레이 4에서 입력을 내린다</source>
+        <translation>Quitar la entrada de la superposición 4</translation>
+    </message>
+    <message>
+        <source>오버레이 4의 입력을 전체 화면으로 키운다</source>
+        <translation>Ampliar la entrada de la superposición 4 a pantalla completa</translation>
+    </message>
+    <message>
+        <source>오버레이 5에 입력을 올리거나 내린다</source>
+        <translation>Mostrar u ocultar la entrada en la superposición 5</translation>
+    </message>
+    <message>
+        <source>오버레이 5에 입력을 올린다</source>
+        <translation>Mostrar la entrada en la superposición 5</translation>
+    </message>
+    <message>
+        <source>오버레이 5에 마지막 입력을 다시 올린다</source>
+        <translation>Volver a mostrar la última entrada en la superposición 5</translation>
+    </message>
+    <message>
+        <source>오버레이 5을 전환 없이 끈다</source>
+        <translation>Apagar la superposición 5 sin transición</translation>
+    </message>
+    <message>
+        <source>오버레이 5에서 입력을 내린다</source>
+        <translation>Quitar la entrada de la superposición 5</translation>
+    </message>
+    <message>
+        <source>오버레이 5의 입력을 전체 화면으로 키운다</source>
+        <translation>Ampliar la entrada de la superposición 5 a pantalla completa</translation>
+    </message>
+    <message>
+        <source>오버레이 6에 입력을 올리거나 내린다</source>
+        <translation>Mostrar u ocultar la entrada en la superposición 6</translation>
+    </message>
+    <message>
+        <source>오버레이 6에 입력을 올린다</source>
+        <translation>Mostrar la entrada en la superposición 6</translation>
+    </message>
+    <message>
+        <source>오버레이 6에 마지막 입력을 다시 올린다</source>
+        <translation>Volver a mostrar la última entrada en la superposición 6</translation>
+    </message>
+    <message>
+        <source>오버레이 6을 전환 없이 끈다</source>
+        <translation>Apagar la superposición 6 sin transición</translation>
+    </message>
+    <message>
+        <source>오버레이 6에서 입력을 내린다</source>
+        <translation>Quitar la entrada de la superposición 6</translation>
+    </message>
+    <message>
+        <source>오버레이 6의 입력을 전체 화면으로 키운다</source>
+        <translation>Ampliar la entrada de la superposición 6 a pantalla completa</translation>
+    </message>
+    <message>
+        <source>오버레이 7에 입력을 올리거나 내린다</source>
+        <translation>Mostrar u ocultar la entrada en la superposición 7</translation>
+    </message>
+    <message>
+        <source>오버레이 7에 입력을 올린다</source>
+        <translation>Mostrar la entrada en la superposición 7</translation>
+    </message>
+    <message>
+        <source>오버레이 7에 마지막 입력을 다시 올린다</source>
+        <translation>Volver a mostrar la última entrada en la superposición 7</translation>
+    </message>
+    <message>
+        <source>오버레이 7을 전환 없이 끈다</source>
+        <translation>Apagar la superposición 7 sin transición</translation>
+    </message>
+    <message>
+        <source>오버레이 7에서 입력을 내린다</source>
+        <translation>Quitar la entrada de la superposición 7</translation>
+    </message>
+    <message>
+        <source>오버레이 7의 입력을 전체 화면으로 키운다</source>
+        <translation>Ampliar la entrada de la superposición 7 a pantalla completa</translation>
+    </message>
+    <message>
+        <source>오버레이 8에 입력을 올리거나 내린다</source>
+        <translation>Mostrar u ocultar la entrada en la superposición 8</translation>
+    </message>
+    <message>
+        <source>오버레이 8에 입력을 올린다</source>
+        <translation>Mostrar la entrada en la superposición 8</translation>
+    </message>
+    <message>
+        <source>오버레이 8에 마지막 입력을 다시 올린다</source>
+        <translation>Volver a mostrar la última entrada en la superposición 8</translation>
+    </message>
+    <message>
+        <source>오버레이 8을 전환 없이 끈다</source>
+        <translation>Apagar la superposición 8 sin transición</translation>
+    </message>
+    <message>
+        <source>오버레이 8에서 입력을 내린다</source>
+        <translation>Quitar la entrada de la superposición 8</translation>
+    </message>
+    <message>
+        <source>오버레이 8의 입력을 전체 화면으로 키운다</source>
+        <translation>Ampliar la entrada de la superposición 8 a pantalla completa</translation>
+    </message>
+    <message>
+        <source>모든 오버레이를 끈다</source>
+        <translation>Apagar todas las superposiciones</translation>
+    </message>
+    <message>
+        <source>오버레이 1의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Mostrar u ocultar la entrada de la superposición 1 en la vista previa</translation>
+    </message>
+    <message>
+        <source>오버레이 2의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Mostrar u ocultar la entrada de la superposición 2 en la vista previa</translation>
+    </message>
+    <message>
+        <source>오버레이 3의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Mostrar u ocultar la entrada de la superposición 3 en la vista previa</translation>
+    </message>
+    <message>
+        <source>오버레이 4의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Mostrar u ocultar la entrada de la superposición 4 en la vista previa</translation>
+    </message>
+    <message>
+        <source>오버레이 5의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Mostrar u ocultar la entrada de la superposición 5 en la vista previa</translation>
+    </message>
+    <message>
+        <source>오버레이 6의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Mostrar u ocultar la entrada de la superposición 6 en la vista previa</translation>
+    </message>
+    <message>
+        <source>오버레이 7의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Mostrar u ocultar la entrada de la superposición 7 en la vista previa</translation>
+    </message>
+    <message>
+        <source>오버레이 8의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Mostrar u ocultar la entrada de la superposición 8 en la vista previa</translation>
+    </message>
+    <message>
+        <source>멀티뷰 레이어에 입력을 넣는다</source>
+        <translation>Colocar una entrada en una capa de multivista</translation>
+    </message>
+    <message>
+        <source>재생 목록의 다음 항목으로 넘어간다</source>
+        <translation>Pasar al elemento siguiente de la lista de reproducción</translation>
+    </message>
+    <message>
+        <source>재생 목록의 이전 항목으로 돌아간다</source>
+        <translation>Volver al elemento anterior de la lista de reproducción</translation>
+    </message>
+    <message>
+        <source>재생 목록을 고른다</source>
+        <translation>Seleccionar una lista de reproducción</translation>
+    </message>
+    <message>
+        <source>재생 목록 이름</source>
+        <translation>Nombre de la lista de reproducción</translation>
+    </message>
+    <message>
+        <source>재생 목록을 시작한다</source>
+        <translation>Iniciar la lista de reproducción</translation>
+    </message>
+    <message>
+        <source>재생 목록을 멈춘다</source>
+        <translation>Detener la lista de reproducción</translation>
+    </message>
+    <message>
+        <source>스크립트를 실행한다</source>
+        <translation>Ejecutar un script</translation>
+    </message>
+    <message>
+        <source>스크립트 이름</source>
+        <translation>Nombre del script</translation>
+    </message>
+    <message>
+        <source>주어진 스크립트 코드를 실행한다</source>
+        <translation>Ejecutar el código de script indicado</translation>
+    </message>
+    <message>
+        <source>실행할 코드</source>
+        <translation>Código que se ejecuta</translation>
+    </message>
+    <message>
+        <source>스크립트를 멈춘다</source>
+        <translation>Detener un script</translation>
+    </message>
+    <message>
+        <source>모든 스크립트를 멈춘다</source>
+        <translation>Detener todos los scripts</translation>
+    </message>
+    <message>
+        <source>코드로 실행한 스크립트를 멈춘다</source>
+        <translation>Detener los scripts ejecutados desde código</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición A a la cámara 1</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición A a la cámara 2</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición A a la cámara 3</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición A a la cámara 4</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición A a la cámara 5</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición A a la cámara 6</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición A a la cámara 7</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición A a la cámara 8</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición A a la cámara 9</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición A a la cámara 10</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición A a la cámara 11</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición A a la cámara 12</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición A a la cámara 13</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición A a la cámara 14</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición A a la cámara 15</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición A a la cámara 16</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 설명 글 뒤에 글을 붙인다</source>
+        <translation>Añadir texto a la descripción del último evento</translation>
+    </message>
+    <message>
+        <source>리플레이 채널: A, B 또는 생략 (선택된 채널)</source>
+        <translation>Canal de repetición: A, B u omitido (canal seleccionado)</translation>
+    </message>
+    <message>
+        <source>붙일 글</source>
+        <translation>Texto que se añade</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 설명 글 뒤에 글을 붙인다</source>
+        <translation>Añadir texto a una descripción de cámara del último evento</translation>
+    </message>
+    <message>
+        <source>카메라 번호와 글을 쉼표로</source>
+        <translation>Número de cámara y texto separados por coma</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 설명 글 뒤에 글을 붙인다</source>
+        <translation>Añadir texto a la descripción del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 설명 글 뒤에 글을 붙인다</source>
+        <translation>Añadir texto a una descripción de cámara del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición B a la cámara 1</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición B a la cámara 2</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición B a la cámara 3</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición B a la cámara 4</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición B a la cámara 5</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición B a la cámara 6</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición B a la cámara 7</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición B a la cámara 8</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición B a la cámara 9</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición B a la cámara 10</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición B a la cámara 11</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición B a la cámara 12</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición B a la cámara 13</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición B a la cámara 14</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición B a la cámara 15</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición B a la cámara 16</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición seleccionado a la cámara 1</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición seleccionado a la cámara 2</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición seleccionado a la cámara 3</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición seleccionado a la cámara 4</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición seleccionado a la cámara 5</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición seleccionado a la cámara 6</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición seleccionado a la cámara 7</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición seleccionado a la cámara 8</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición seleccionado a la cámara 9</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición seleccionado a la cámara 10</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición seleccionado a la cámara 11</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición seleccionado a la cámara 12</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición seleccionado a la cámara 13</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición seleccionado a la cámara 14</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición seleccionado a la cámara 15</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición seleccionado a la cámara 16</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición C a la cámara 1</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición C a la cámara 2</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición C a la cámara 3</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición C a la cámara 4</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición C a la cámara 5</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición C a la cámara 6</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición C a la cámara 7</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición C a la cámara 8</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición C a la cámara 9</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición C a la cámara 10</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición C a la cámara 11</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición C a la cámara 12</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición C a la cámara 13</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición C a la cámara 14</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición C a la cámara 15</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición C a la cámara 16</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 방향을 바꾼다</source>
+        <translation>Invertir la dirección de reproducción de la repetición</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 속도를 조금씩 바꾼다</source>
+        <translation>Ajustar poco a poco la velocidad de la repetición</translation>
+    </message>
+    <message>
+        <source>바꿀 양 (-1에서 1)</source>
+        <translation>Cantidad de cambio (-1 a 1)</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 다른 목록에 복사한다</source>
+        <translation>Copiar el último evento a otra lista</translation>
+    </message>
+    <message>
+        <source>대상 목록 번호</source>
+        <translation>Número de la lista de destino</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 다른 목록에 복사한다</source>
+        <translation>Copiar el evento seleccionado a otra lista</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición D a la cámara 1</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición D a la cámara 2</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición D a la cámara 3</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición D a la cámara 4</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición D a la cámara 5</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición D a la cámara 6</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición D a la cámara 7</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición D a la cámara 8</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición D a la cámara 9</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición D a la cámara 10</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición D a la cámara 11</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición D a la cámara 12</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición D a la cámara 13</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición D a la cámara 14</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición D a la cámara 15</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>Cambiar el canal de repetición D a la cámara 16</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 지운다</source>
+        <translation>Eliminar el último evento</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 지운다</source>
+        <translation>Eliminar el evento seleccionado</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 복제한다</source>
+        <translation>Duplicar el último evento</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 복제한다</source>
+        <translation>Duplicar el evento seleccionado</translation>
+    </message>
+    <message>
+        <source>목록의 모든 이벤트를 파일로 내보낸다</source>
+        <translation>Exportar todos los eventos de la lista a archivos</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 파일로 내보낸다</source>
+        <translation>Exportar el último evento a un archivo</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 파일로 내보낸다</source>
+        <translation>Exportar el evento seleccionado a un archivo</translation>
+    </message>
+    <message>
+        <source>리플레이를 빠르게 뒤로 돌린다</source>
+        <translation>Rebobinar rápido la repetición</translation>
+    </message>
+    <message>
+        <source>배속</source>
+        <translation>Factor de velocidad</translation>
+    </message>
+    <message>
+        <source>리플레이를 빠르게 앞으로 돌린다</source>
+        <translation>Avanzar rápido la repetición</translation>
+    </message>
+    <message>
+        <source>리플레이를 프레임 단위로 건너뛴다</source>
+        <translation>Avanzar la repetición por fotogramas</translation>
+    </message>
+    <message>
+        <source>건너뛸 프레임 수 (음수면 뒤로)</source>
+        <translation>Número de fotogramas (negativo: hacia atrás)</translation>
+    </message>
+    <message>
+        <source>가속하며 빠르게 프레임을 건너뛴다</source>
+        <translation>Avanzar fotogramas acelerando rápido</translation>
+    </message>
+    <message>
+        <source>가속하며 보통으로 프레임을 건너뛴다</source>
+        <translation>Avanzar fotogramas acelerando normalmente</translation>
+    </message>
+    <message>
+        <source>가속하며 느리게 프레임을 건너뛴다</source>
+        <translation>Avanzar fotogramas acelerando lentamente</translation>
+    </message>
+    <message>
+        <source>빠른 프레임 건너뛰기를 끈다</source>
+        <translation>Desactivar el avance rápido por fotogramas</translation>
+    </message>
+    <message>
+        <source>빠른 프레임 건너뛰기를 켠다</source>
+        <translation>Activar el avance rápido por fotogramas</translation>
+    </message>
+    <message>
+        <source>리플레이를 지금 녹화 중인 자리로 옮긴다</source>
+        <translation>Llevar la repetición al punto que se está grabando</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 시작 지점으로 옮긴다</source>
+        <translation>Ir al punto de entrada del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 끝 지점으로 옮긴다</source>
+        <translation>Ir al punto de salida del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트에서 카메라를 뺀다</source>
+        <translation>Quitar una cámara del último evento</translation>
+    </message>
+    <message>
+        <source>카메라 번호</source>
+        <translation>Número de cámara</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트에 카메라를 넣는다</source>
+        <translation>Añadir una cámara al último evento</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 한 카메라만 쓰게 한다</source>
+        <translation>Hacer que el último evento use una sola cámara</translation>
+    </message>
+    <message>
+        <source>리플레이를 라이브 자리로 옮긴다</source>
+        <translation>Llevar la repetición al directo</translation>
+    </message>
+    <message>
+        <source>리플레이를 라이브와 녹화본 사이에서 바꾼다</source>
+        <translation>Cambiar la repetición entre directo y grabación</translation>
+    </message>
+    <message>
+        <source>표시 중인 시작 지점을 취소한다</source>
+        <translation>Cancelar el punto de entrada marcado</translation>
+    </message>
+    <message>
+        <source>지금 자리를 이벤트 시작 지점으로 표시한다</source>
+        <translation>Marcar la posición actual como inicio del evento</translation>
+    </message>
+    <message>
+        <source>라이브 자리를 이벤트 시작 지점으로 표시한다</source>
+        <translation>Marcar la posición en directo como inicio del evento</translation>
+    </message>
+    <message>
+        <source>지금 자리에서 앞의 시간만큼을 이벤트로 표시한다</source>
+        <translation>Marcar como evento el tiempo anterior a la posición actual</translation>
+    </message>
+    <message>
+        <source>이벤트 길이 (초)</source>
+        <translation>Duración del evento (s)</translation>
+    </message>
+    <message>
+        <source>라이브 자리에서 앞의 시간만큼을 이벤트로 표시한다</source>
+        <translation>Marcar como evento el tiempo anterior al directo</translation>
+    </message>
+    <message>
+        <source>라이브 자리부터 앞으로의 시간만큼을 이벤트로 표시한다</source>
+        <translation>Marcar como evento el tiempo a partir del directo</translation>
+    </message>
+    <message>
+        <source>녹화본 자리에서 앞의 시간만큼을 이벤트로 표시한다</source>
+        <translation>Marcar como evento el tiempo anterior a la posición grabada</translation>
+    </message>
+    <message>
+        <source>녹화본 자리를 이벤트 시작 지점으로 표시한다</source>
+        <translation>Marcar la posición grabada como inicio del evento</translation>
+    </message>
+    <message>
+        <source>녹화본의 지금 자리를 이벤트 시작 지점으로 표시한다</source>
+        <translation>Marcar la posición actual de la grabación como inicio del evento</translation>
+    </message>
+    <message>
+        <source>지금 자리를 이벤트 끝 지점으로 표시해 이벤트를 만든다</source>
+        <translation>Marcar la posición actual como salida y crear el evento</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 다른 목록으로 옮긴다</source>
+        <translation>Mover el último evento a otra lista</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 다른 목록으로 옮긴다</source>
+        <translation>Mover el evento seleccionado a otra lista</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 목록에서 아래로 옮긴다</source>
+        <translation>Bajar el evento seleccionado en la lista</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 목록에서 위로 옮긴다</source>
+        <translation>Subir el evento seleccionado en la lista</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 시작 지점을 옮긴다</source>
+        <translation>Mover el punto de entrada del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>옮길 프레임 수</source>
+        <translation>Número de fotogramas que se desplaza</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 끝 지점을 옮긴다</source>
+        <translation>Mover el punto de salida del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>리플레이 재생을 멈춘다</source>
+        <translation>Pausar la reproducción de la repetición</translation>
+    </message>
+    <message>
+        <source>리플레이를 재생한다</source>
+        <translation>Reproducir la repetición</translation>
+    </message>
+    <message>
+        <source>목록의 모든 이벤트를 차례로 재생한다</source>
+        <translation>Reproducir en orden todos los eventos de la lista</translation>
+    </message>
+    <message>
+        <source>목록의 모든 이벤트를 재생하며 송출로 전환한다</source>
+        <translation>Reproducir todos los eventos de la lista y pasar al programa</translation>
+    </message>
+    <message>
+        <source>리플레이를 뒤로 재생한다</source>
+        <translation>Reproducir la repetición hacia atrás</translation>
+    </message>
+    <message>
+        <source>이벤트를 번호로 재생한다</source>
+        <translation>Reproducir un evento por número</translation>
+    </message>
+    <message>
+        <source>이벤트 번호</source>
+        <translation>Número de evento</translation>
+    </message>
+    <message>
+        <source>이벤트 번호들을 차례로 재생한다</source>
+        <translation>Reproducir en orden los eventos indicados</translation>
+    </message>
+    <message>
+        <source>이벤트 번호를 쉼표로</source>
+        <translation>Números de evento separados por comas</translation>
+    </message>
+    <message>
+        <source>이벤트 번호들을 재생하며 송출로 전환한다</source>
+        <translation>Reproducir los eventos indicados y pasar al programa</translation>
+    </message>
+    <message>
+        <source>이벤트를 번호로 재생하며 송출로 전환한다</source>
+        <translation>Reproducir un evento por número y pasar al programa</translation>
+    </message>
+    <message>
+        <source>리플레이를 앞으로 재생한다</source>
+        <translation>Reproducir la repetición hacia delante</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 재생한다</source>
+        <translation>Reproducir el último evento</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 재생하며 송출로 전환한다</source>
+        <translation>Reproducir el último evento y pasar al programa</translation>
+    </message>
+    <message>
+        <source>다음 이벤트를 재생한다</source>
+        <translation>Reproducir el evento siguiente</translation>
+    </message>
+    <message>
+        <source>리플레이를 재생하거나 멈춘다</source>
+        <translation>Reproducir o pausar la repetición</translation>
+    </message>
+    <message>
+        <source>이전 이벤트를 재생한다</source>
+        <translation>Reproducir el evento anterior</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 재생한다</source>
+        <translation>Reproducir el evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 재생하며 송출로 전환한다</source>
+        <translation>Reproducir el evento seleccionado y pasar al programa</translation>
+    </message>
+    <message>
+        <source>리플레이 4분할 보기를 끈다</source>
+        <translation>Desactivar la vista cuádruple de la repetición</translation>
+    </message>
+    <message>
+        <source>리플레이 4분할 보기를 켠다</source>
+        <translation>Activar la vista cuádruple de la repetición</translation>
+    </message>
+    <message>
+        <source>리플레이를 녹화본 자리로 옮긴다</source>
+        <translation>Llevar la repetición a la posición grabada</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트 안에서 재생 위치를 옮긴다</source>
+        <translation>Mover la posición de reproducción dentro del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>옮길 양 (-1에서 1)</source>
+        <translation>Cantidad de desplazamiento (-1 a 1)</translation>
+    </message>
+    <message>
+        <source>목록의 모든 이벤트를 선택한다</source>
+        <translation>Seleccionar todos los eventos de la lista</translation>
+    </message>
+    <message>
+        <source>리플레이 채널 A를 고른다</source>
+        <translation>Seleccionar el canal de repetición A</translation>
+    </message>
+    <message>
+        <source>리플레이 채널 A와 B를 함께 고른다</source>
+        <translation>Seleccionar juntos los canales de repetición A y B</translation>
+    </message>
+    <message>
+        <source>리플레이 채널 B를 고른다</source>
+        <translation>Seleccionar el canal de repetición B</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트에서 카메라를 뺀다</source>
+        <translation>Quitar una cámara del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트에 카메라를 넣는다</source>
+        <translation>Añadir una cámara al evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 한 카메라만 쓰게 한다</source>
+        <translation>Hacer que el evento seleccionado use una sola cámara</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 1을 고른다</source>
+        <translation>Seleccionar la lista de eventos de repetición 1</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 2을 고른다</source>
+        <translation>Seleccionar la lista de eventos de repetición 2</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 3을 고른다</source>
+        <translation>Seleccionar la lista de eventos de repetición 3</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 4을 고른다</source>
+        <translation>Seleccionar la lista de eventos de repetición 4</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 5을 고른다</source>
+        <translation>Seleccionar la lista de eventos de repetición 5</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 6을 고른다</source>
+        <translation>Seleccionar la lista de eventos de repetición 6</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 7을 고른다</source>
+        <translation>Seleccionar la lista de eventos de repetición 7</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 8을 고른다</source>
+        <translation>Seleccionar la lista de eventos de repetición 8</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 9을 고른다</source>
+        <translation>Seleccionar la lista de eventos de repetición 9</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 10을 고른다</source>
+        <translation>Seleccionar la lista de eventos de repetición 10</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 11을 고른다</source>
+        <translation>Seleccionar la lista de eventos de repetición 11</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 12을 고른다</source>
+        <translation>Seleccionar la lista de eventos de repetición 12</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 13을 고른다</source>
+        <translation>Seleccionar la lista de eventos de repetición 13</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 14을 고른다</source>
+        <translation>Seleccionar la lista de eventos de repetición 14</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 15을 고른다</source>
+        <translation>Seleccionar la lista de eventos de repetición 15</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 16을 고른다</source>
+        <translation>Seleccionar la lista de eventos de repetición 16</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 17을 고른다</source>
+        <translation>Seleccionar la lista de eventos de repetición 17</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 18을 고른다</source>
+        <translation>Seleccionar la lista de eventos de repetición 18</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 19을 고른다</source>
+        <translation>Seleccionar la lista de eventos de repetición 19</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 20을 고른다</source>
+        <translation>Seleccionar la lista de eventos de repetición 20</translation>
+    </message>
+    <message>
+        <source>이벤트를 번호로 선택한다</source>
+        <translation>Seleccionar un evento por número</translation>
+    </message>
+    <message>
+        <source>첫 이벤트를 선택한다</source>
+        <translation>Seleccionar el primer evento</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 선택한다</source>
+        <translation>Seleccionar el último evento</translation>
+    </message>
+    <message>
+        <source>다음 이벤트를 선택한다</source>
+        <translation>Seleccionar el evento siguiente</translation>
+    </message>
+    <message>
+        <source>이전 이벤트를 선택한다</source>
+        <translation>Seleccionar el evento anterior</translation>
+    </message>
+    <message>
+        <source>리플레이 소리를 낼 카메라를 정한다</source>
+        <translation>Establecer la cámara que aporta el sonido de la repetición</translation>
+    </message>
+    <message>
+        <source>카메라 번호 또는 None</source>
+        <translation>Número de cámara o None</translation>
+    </message>
+    <message>
+        <source>채널 B를 채널 A의 시간으로 맞춘다</source>
+        <translation>Sincronizar el canal B con el tiempo del canal A</translation>
+    </message>
+    <message>
+        <source>채널 B를 채널 A의 시간과 카메라로 맞춘다</source>
+        <translation>Sincronizar el canal B con el tiempo y la cámara del canal A</translation>
+    </message>
+    <message>
+        <source>채널 A를 채널 B의 시간으로 맞춘다</source>
+        <translation>Sincronizar el canal A con el tiempo del canal B</translation>
+    </message>
+    <message>
+        <source>채널 A를 채널 B의 시간과 카메라로 맞춘다</source>
+        <translation>Sincronizar el canal A con el tiempo y la cámara del canal B</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 방향을 뒤로 정한다</source>
+        <translation>Establecer la reproducción de la repetición hacia atrás</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 방향을 앞으로 정한다</source>
+        <translation>Establecer la reproducción de la repetición hacia delante</translation>
+    </message>
+    <message>
+        <source>이벤트의 카메라를 번호로 정한다</source>
+        <translation>Establecer por número las cámaras de un evento</translation>
+    </message>
+    <message>
+        <source>이벤트 번호와 카메라 번호들을 쉼표로</source>
+        <translation>Número de evento y números de cámara separados por comas</translation>
+    </message>
+    <message>
+        <source>이벤트의 카메라 설명 글을 번호로 정한다</source>
+        <translation>Establecer por número la descripción de cámara de un evento</translation>
+    </message>
+    <message>
+        <source>이벤트 번호, 카메라 번호와 글을 쉼표로</source>
+        <translation>Número de evento, número de cámara y texto separados por comas</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 설명 글을 정한다</source>
+        <translation>Establecer la descripción del último evento</translation>
+    </message>
+    <message>
+        <source>설명 글</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 설명 글을 정한다</source>
+        <translation>Establecer una descripción de cámara del último evento</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 설명 글을 정한다</source>
+        <translation>Establecer la descripción del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 설명 글을 정한다</source>
+        <translation>Establecer una descripción de cámara del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 속도를 정한다</source>
+        <translation>Establecer la velocidad de la repetición</translation>
+    </message>
+    <message>
+        <source>배속 0-2</source>
+        <translation>Factor de velocidad 0-2</translation>
+    </message>
+    <message>
+        <source>리플레이를 시각으로 옮긴다</source>
+        <translation>Llevar la repetición a una hora</translation>
+    </message>
+    <message>
+        <source>시각 (hh:mm:ss)</source>
+        <translation>Hora (hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>리플레이 창을 보이거나 숨긴다</source>
+        <translation>Mostrar u ocultar la ventana de repetición</translation>
+    </message>
+    <message>
+        <source>리플레이 녹화를 시작한다</source>
+        <translation>Iniciar la grabación de repetición</translation>
+    </message>
+    <message>
+        <source>리플레이 녹화를 시작하거나 멈춘다</source>
+        <translation>Iniciar o detener la grabación de repetición</translation>
+    </message>
+    <message>
+        <source>이벤트 재생을 멈춘다</source>
+        <translation>Detener la reproducción del evento</translation>
+    </message>
+    <message>
+        <source>리플레이 녹화를 멈춘다</source>
+        <translation>Detener la grabación de repetición</translation>
+    </message>
+    <message>
+        <source>리플레이 채널 A와 B를 맞바꾼다</source>
+        <translation>Intercambiar los canales de repetición A y B</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 1번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 1 del último evento</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 2번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 2 del último evento</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 3번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 3 del último evento</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 4번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 4 del último evento</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 5번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 5 del último evento</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 6번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 6 del último evento</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 7번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 7 del último evento</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 8번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 8 del último evento</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 9번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 9 del último evento</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 10번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 10 del último evento</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 11번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 11 del último evento</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 12번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 12 del último evento</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 13번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 13 del último evento</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 14번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 14 del último evento</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 15번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 15 del último evento</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 16번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 16 del último evento</translation>
+    </message>
+    <message>
+        <source>리플레이 4분할 보기를 켜거나 끈다</source>
+        <translation>Alternar la vista cuádruple de la repetición</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 1번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 1 del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 2번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 2 del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 3번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 3 del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 4번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 4 del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 5번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 5 del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 6번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 6 del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 7번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 7 del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 8번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 8 del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 9번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 9 del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 10번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 10 del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 11번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 11 del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 12번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 12 del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 13번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 13 del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 14번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 14 del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 15번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 15 del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 16번을 넣거나 뺀다</source>
+        <translation>Añadir o quitar la cámara 16 del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 시작 지점을 지금 자리로 바꾼다</source>
+        <translation>Poner el punto de entrada del evento seleccionado en la posición actual</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 끝 지점을 지금 자리로 바꾼다</source>
+        <translation>Poner el punto de salida del evento seleccionado en la posición actual</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 재생 속도를 지금 속도로 바꾼다</source>
+        <translation>Poner la velocidad del evento seleccionado en la velocidad actual</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 재생 속도를 기본값으로 되돌린다</source>
+        <translation>Restablecer la velocidad predeterminada del evento seleccionado</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 재생 속도를 주어진 값으로 바꾼다</source>
+        <translation>Poner la velocidad del evento seleccionado en el valor indicado</translation>
+    </message>
+    <message>
+        <source>NDI 원본에 명령을 보낸다</source>
+        <translation>Enviar un comando a una fuente NDI</translation>
+    </message>
+    <message>
+        <source>보낼 명령 글</source>
+        <translation>Texto del comando que se envía</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 원본을 목록 번호로 고른다</source>
+        <translation>Seleccionar la fuente de una entrada NDI por número de lista</translation>
+    </message>
+    <message>
+        <source>원본 번호 (0부터)</source>
+        <translation>Número de fuente (desde 0)</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 원본을 이름으로 고른다</source>
+        <translation>Seleccionar la fuente de una entrada NDI por nombre</translation>
+    </message>
+    <message>
+        <source>원본 이름</source>
+        <translation>Nombre de la fuente</translation>
+    </message>
+    <message>
+        <source>NDI 원본의 녹화를 시작한다</source>
+        <translation>Iniciar la grabación de una fuente NDI</translation>
+    </message>
+    <message>
+        <source>NDI 원본의 녹화를 멈춘다</source>
+        <translation>Detener la grabación de una fuente NDI</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 소리 받기를 정한다</source>
+        <translation>Establecer la recepción de sonido de una entrada NDI</translation>
+    </message>
+    <message>
+        <source>True 또는 False</source>
+        <translation>True o False</translation>
+    </message>
+    <message>
+        <source>NDI 입력을 소리만 받게 정한다</source>
+        <translation>Establecer que una entrada NDI reciba solo sonido</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 낮은 대역폭 받기를 정한다</source>
+        <translation>Establecer la recepción de bajo ancho de banda de una entrada NDI</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 낮은 지연 받기를 정한다</source>
+        <translation>Establecer la recepción de baja latencia de una entrada NDI</translation>
+    </message>
+    <message>
+        <source>OMT 입력의 미리보기 화질 받기를 끈다</source>
+        <translation>Desactivar la recepción en calidad de vista previa de una entrada OMT</translation>
+    </message>
+    <message>
+        <source>OMT 입력의 미리보기 화질 받기를 켠다</source>
+        <translation>Activar la recepción en calidad de vista previa de una entrada OMT</translation>
+    </message>
+    <message>
+        <source>OMT 입력의 원본을 목록 번호로 고른다</source>
+        <translation>Seleccionar la fuente de una entrada OMT por número de lista</translation>
+    </message>
+    <message>
+        <source>OMT 입력의 원본을 이름으로 고른다</source>
+        <translation>Seleccionar la fuente de una entrada OMT por nombre</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 지금 자리로 가상 입력을 만든다</source>
+        <translation>Crear una entrada virtual en la posición actual de la cámara PTZ</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 자동 초점을 켠다</source>
+        <translation>Activar el enfoque automático de la cámara PTZ</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 초점을 멀리 옮긴다</source>
+        <translation>Enfocar la cámara PTZ hacia lejos</translation>
+    </message>
+    <message>
+        <source>속도 0-1</source>
+        <translation>Velocidad 0-1</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 초점을 손으로 맞추게 한다</source>
+        <translation>Pasar la cámara PTZ a enfoque manual</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 초점을 가까이 옮긴다</source>
+        <translation>Enfocar la cámara PTZ hacia cerca</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 초점 옮기기를 멈춘다</source>
+        <translation>Detener el movimiento de enfoque de la cámara PTZ</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 처음 자리로 돌린다</source>
+        <translation>Devolver la cámara PTZ a su posición inicial</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 아래로 움직인다</source>
+        <translation>Mover la cámara PTZ hacia abajo</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 왼쪽 아래로 움직인다</source>
+        <translation>Mover la cámara PTZ abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 오른쪽 아래로 움직인다</source>
+        <translation>Mover la cámara PTZ abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 왼쪽으로 움직인다</source>
+        <translation>Mover la cámara PTZ a la izquierda</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 오른쪽으로 움직인다</source>
+        <translation>Mover la cámara PTZ a la derecha</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 움직임을 멈춘다</source>
+        <translation>Detener el movimiento de la cámara PTZ</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 가상 입력의 자리로 옮긴다</source>
+        <translation>Llevar la cámara PTZ a la posición de una entrada virtual</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 번호로 고른 가상 입력의 자리로 옮긴다</source>
+        <translation>Llevar la cámara PTZ a la posición de una entrada virtual elegida por número</translation>
+    </message>
+    <message>
+        <source>가상 입력 번호 (1부터)</source>
+        <translation>Número de la entrada virtual (desde 1)</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 위로 움직인다</source>
+        <translation>Mover la cámara PTZ hacia arriba</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 왼쪽 위로 움직인다</source>
+        <translation>Mover la cámara PTZ arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 오른쪽 위로 움직인다</source>
+        <translation>Mover la cámara PTZ arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>가상 입력의 자리를 PTZ 카메라의 지금 자리로 바꾼다</source>
+        <translation>Actualizar la posición de una entrada virtual a la actual de la cámara PTZ</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 확대한다</source>
+        <translation>Acercar el zoom de la cámara PTZ</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 축소한다</source>
+        <translation>Alejar el zoom de la cámara PTZ</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 확대·축소를 멈춘다</source>
+        <translation>Detener el zoom de la cámara PTZ</translation>
+    </message>
+    <message>
+        <source>마지막으로 연 프리셋을 다시 연다</source>
+        <translation>Volver a abrir el último preajuste abierto</translation>
+    </message>
+    <message>
+        <source>프리셋 파일을 연다</source>
+        <translation>Abrir un archivo de preajuste</translation>
+    </message>
+    <message>
+        <source>프리셋 파일 경로</source>
+        <translation>Ruta del archivo de preajuste</translation>
+    </message>
+    <message>
+        <source>지금 제작을 프리셋 파일로 저장한다</source>
+        <translation>Guardar la producción actual como archivo de preajuste</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 자동 다음 줄 넘기기를 끈다</source>
+        <translation>Desactivar el avance automático de filas de una fuente de datos</translation>
+    </message>
+    <message>
+        <source>데이터 원본과 표 이름</source>
+        <translation>Fuente de datos y nombre de la tabla</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 자동 다음 줄 넘기기를 켠다</source>
+        <translation>Activar el avance automático de filas de una fuente de datos</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 자동 다음 줄 넘기기를 켜거나 끈다</source>
+        <translation>Alternar el avance automático de filas de una fuente de datos</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 다음 줄로 넘어간다</source>
+        <translation>Pasar a la fila siguiente de una fuente de datos</translation>
+    </message>
+    <message>
+        <source>데이터 원본 읽기를 멈춘다</source>
+        <translation>Detener la lectura de una fuente de datos</translation>
+    </message>
+    <message>
+        <source>데이터 원본 이름</source>
+        <translation>Nombre de la fuente de datos</translation>
+    </message>
+    <message>
+        <source>데이터 원본 읽기를 시작한다</source>
+        <translation>Iniciar la lectura de una fuente de datos</translation>
+    </message>
+    <message>
+        <source>데이터 원본 읽기를 시작하거나 멈춘다</source>
+        <translation>Iniciar o detener la lectura de una fuente de datos</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 이전 줄로 돌아간다</source>
+        <translation>Volver a la fila anterior de una fuente de datos</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 줄을 번호로 고른다</source>
+        <translation>Seleccionar por número una fila de una fuente de datos</translation>
+    </message>
+    <message>
+        <source>데이터 원본, 표 이름과 줄 번호</source>
+        <translation>Fuente de datos, nombre de la tabla y número de fila</translation>
+    </message>
+    <message>
+        <source>웹 입력의 이전 페이지로 돌아간다</source>
+        <translation>Volver a la página anterior de una entrada web</translation>
+    </message>
+    <message>
+        <source>웹 입력의 다음 페이지로 간다</source>
+        <translation>Ir a la página siguiente de una entrada web</translation>
+    </message>
+    <message>
+        <source>웹 입력에 키보드 입력을 보내지 않는다</source>
+        <translation>Dejar de enviar el teclado a una entrada web</translation>
+    </message>
+    <message>
+        <source>웹 입력에 키보드 입력을 보낸다</source>
+        <translation>Enviar el teclado a una entrada web</translation>
+    </message>
+    <message>
+        <source>웹 입력에 마우스 입력을 보내지 않는다</source>
+        <translation>Dejar de enviar el ratón a una entrada web</translation>
+    </message>
+    <message>
+        <source>웹 입력에 마우스 입력을 보낸다</source>
+        <translation>Enviar el ratón a una entrada web</translation>
+    </message>
+    <message>
+        <source>웹 입력의 주소를 바꾼다</source>
+        <translation>Cambiar la dirección de una entrada web</translation>
+    </message>
+    <message>
+        <source>새 주소</source>
+        <translation>Nueva dirección</translation>
+    </message>
+    <message>
+        <source>웹 입력을 다시 읽는다</source>
+        <translation>Recargar una entrada web</translation>
+    </message>
+    <message>
+        <source>다음 댓글로 넘어간다</source>
+        <translation>Pasar al comentario siguiente</translation>
+    </message>
+    <message>
+        <source>이전 댓글로 돌아간다</source>
+        <translation>Volver al comentario anterior</translation>
+    </message>
+    <message>
+        <source>댓글을 화면에 띄운다</source>
+        <translation>Mostrar un comentario en pantalla</translation>
+    </message>
+    <message>
+        <source>띄운 댓글을 내린다</source>
+        <translation>Quitar el comentario mostrado</translation>
+    </message>
+    <message>
+        <source>지금 댓글을 건너뛴다</source>
+        <translation>Saltar el comentario actual</translation>
+    </message>
+    <message>
+        <source>댓글을 목록에서 숨긴다</source>
+        <translation>Ocultar un comentario de la lista</translation>
+    </message>
+    <message>
+        <source>댓글 번호</source>
+        <translation>Número del comentario</translation>
+    </message>
+    <message>
+        <source>숨긴 댓글을 다시 보인다</source>
+        <translation>Volver a mostrar un comentario oculto</translation>
+    </message>
+    <message>
+        <source>댓글 거르기 낱말을 정한다</source>
+        <translation>Establecer las palabras de filtro de comentarios</translation>
+    </message>
+    <message>
+        <source>거를 낱말</source>
+        <translation>Palabras que se filtran</translation>
+    </message>
+    <message>
+        <source>댓글 표시 설정을 바꾼다</source>
+        <translation>Cambiar los ajustes de visualización de comentarios</translation>
+    </message>
+    <message>
+        <source>설정 이름과 값을 쉼표로</source>
+        <translation>Nombre del ajuste y valor separados por coma</translation>
+    </message>
+    <message>
+        <source>그린 것을 모두 지운다</source>
+        <translation>Borrar todos los dibujos</translation>
+    </message>
+    <message>
+        <source>대상 그리기 입력 (생략하면 Preview, Output, 첫 번째 그리기 입력 순)</source>
+        <translation>Entrada de dibujo de destino (si se omite: Preview, Output y luego la primera entrada de dibujo)</translation>
+    </message>
+    <message>
+        <source>마지막 획을 되돌린다</source>
+        <translation>Deshacer el último trazo</translation>
+    </message>
+    <message>
+        <source>되돌린 획을 다시 그린다</source>
+        <translation>Rehacer el trazo deshecho</translation>
+    </message>
+    <message>
+        <source>그리기 도구를 바꾼다</source>
+        <translation>Cambiar la herramienta de dibujo</translation>
+    </message>
+    <message>
+        <source>도구 이름 (Pen, Highlighter, Arrow, Line, Rectangle, Ellipse, Eraser)</source>
+        <translation>Nombre de la herramienta (Pen, Highlighter, Arrow, Line, Rectangle, Ellipse, Eraser)</translation>
+    </message>
+    <message>
+        <source>레이저 포인터를 켜거나 끈다</source>
+        <translation>Alternar el puntero láser</translation>
+    </message>
+    <message>
+        <source>그리기 색을 바꾼다</source>
+        <translation>Cambiar el color de dibujo</translation>
+    </message>
+    <message>
+        <source>색: #RRGGBB, 팔레트 번호 1-9 또는 팔레트 이름</source>
+        <translation>Color: #RRGGBB, número de paleta 1-9 o nombre de paleta</translation>
+    </message>
+    <message>
+        <source>선 굵기를 바꾼다</source>
+        <translation>Cambiar el grosor del trazo</translation>
+    </message>
+    <message>
+        <source>굵기 (화소)</source>
+        <translation>Grosor (píxeles)</translation>
+    </message>
+    <message>
+        <source>그린 획이 사라지는 시간을 정한다</source>
+        <translation>Establecer cuánto tardan en desaparecer los trazos</translation>
+    </message>
+    <message>
+        <source>시간 (초, 0이면 남긴다)</source>
+        <translation>Tiempo (s, 0 = se conservan)</translation>
+    </message>
+    <message>
+        <source>배경 화면을 멈춘다</source>
+        <translation>Congelar la imagen de fondo</translation>
+    </message>
+    <message>
+        <source>멈춘 배경 화면을 다시 움직인다</source>
+        <translation>Descongelar la imagen de fondo</translation>
+    </message>
+    <message>
+        <source>배경 화면을 멈추거나 다시 움직인다</source>
+        <translation>Congelar o descongelar la imagen de fondo</translation>
+    </message>
+    <message>
+        <source>그리기 배경 입력을 바꾼다</source>
+        <translation>Cambiar la entrada de fondo del dibujo</translation>
+    </message>
+    <message>
+        <source>배경 입력</source>
+        <translation>Entrada de fondo</translation>
+    </message>
+    <message>
+        <source>펜 압력 쓰기를 켜거나 끈다</source>
+        <translation>Alternar la presión del lápiz</translation>
+    </message>
+    <message>
+        <source>선 다듬기 정도를 정한다</source>
+        <translation>Establecer el suavizado de los trazos</translation>
+    </message>
+    <message>
+        <source>0-100</source>
+        <translation>0-100</translation>
+    </message>
+    <message>
+        <source>그린 것을 그림 파일로 저장한다</source>
+        <translation>Guardar el dibujo como archivo de imagen</translation>
+    </message>
+    <message>
+        <source>좌표로 획을 그린다</source>
+        <translation>Dibujar un trazo a partir de coordenadas</translation>
+    </message>
+    <message>
+        <source>점 좌표 목록 (x,y;x,y …, 0-1)</source>
+        <translation>Coordenadas de los puntos (x,y;x,y …, 0-1)</translation>
+    </message>
+    <message>
+        <source>그리기를 켠다</source>
+        <translation>Activar el dibujo</translation>
+    </message>
+    <message>
+        <source>그리기를 끈다</source>
+        <translation>Desactivar el dibujo</translation>
+    </message>
+    <message>
+        <source>그리기를 켜거나 끈다</source>
+        <translation>Alternar el dibujo</translation>
+    </message>
+    <message>
+        <source>그리기 창을 열거나 닫는다</source>
+        <translation>Abrir o cerrar la ventana de dibujo</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 테마를 바꾼다</source>
+        <translation>Cambiar el tema de los gráficos de noticias</translation>
+    </message>
+    <message>
+        <source>테마 이름</source>
+        <translation>Nombre del tema</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 강조 색을 바꾼다</source>
+        <translation>Cambiar el color de acento de los gráficos de noticias</translation>
+    </message>
+    <message>
+        <source>화면 안전 영역 구성을 고른다</source>
+        <translation>Seleccionar una configuración de zona segura</translation>
+    </message>
+    <message>
+        <source>구성 이름</source>
+        <translation>Nombre de la configuración</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면을 켠다</source>
+        <translation>Activar la ventana de lengua de signos</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면을 끈다</source>
+        <translation>Desactivar la ventana de lengua de signos</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면을 켜거나 끈다</source>
+        <translation>Alternar la ventana de lengua de signos</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면에 쓸 입력을 정한다</source>
+        <translation>Establecer la entrada de la ventana de lengua de signos</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면의 크기를 정한다</source>
+        <translation>Establecer el tamaño de la ventana de lengua de signos</translation>
+    </message>
+    <message>
+        <source>크기 비율 (0-1)</source>
+        <translation>Proporción de tamaño (0-1)</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면의 모양을 정한다</source>
+        <translation>Establecer la forma de la ventana de lengua de signos</translation>
+    </message>
+    <message>
+        <source>모양 이름 (Circle, Rectangle …)</source>
+        <translation>Nombre de la forma (Circle, Rectangle …)</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면의 배치 방식을 정한다</source>
+        <translation>Establecer la disposición de la ventana de lengua de signos</translation>
+    </message>
+    <message>
+        <source>배치 이름</source>
+        <translation>Nombre de la disposición</translation>
+    </message>
+    <message>
+        <source>출연자를 더한다</source>
+        <translation>Añadir un invitado</translation>
+    </message>
+    <message>
+        <source>이름과 직함을 | 로</source>
+        <translation>Nombre y cargo separados por |</translation>
+    </message>
+    <message>
+        <source>출연자 정보를 바꾼다</source>
+        <translation>Cambiar los datos de un invitado</translation>
+    </message>
+    <message>
+        <source>출연자 번호, 이름과 직함을 | 로</source>
+        <translation>Número de invitado, nombre y cargo separados por |</translation>
+    </message>
+    <message>
+        <source>출연자를 지운다</source>
+        <translation>Eliminar un invitado</translation>
+    </message>
+    <message>
+        <source>출연자 번호</source>
+        <translation>Número del invitado</translation>
+    </message>
+    <message>
+        <source>출연자를 입력에 묶는다</source>
+        <translation>Vincular un invitado a una entrada</translation>
+    </message>
+    <message>
+        <source>화면 출처 글을 정한다</source>
+        <translation>Establecer el texto de fuente en pantalla</translation>
+    </message>
+    <message>
+        <source>출처 글</source>
+        <translation>Texto de fuente</translation>
+    </message>
+    <message>
+        <source>화면 출처 글을 지운다</source>
+        <translation>Borrar el texto de fuente en pantalla</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 안내선을 켜거나 끈다</source>
+        <translation>Alternar las guías de los gráficos de noticias</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 자리 표시를 켜거나 끈다</source>
+        <translation>Alternar los marcadores de posición de los gráficos de noticias</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 날짜 글을 정한다</source>
+        <translation>Establecer el texto de fecha de los gráficos de noticias</translation>
+    </message>
+    <message>
+        <source>날짜 글</source>
+        <translation>Texto de fecha</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽 설정 창을 연다</source>
+        <translation>Abrir los ajustes de los gráficos de noticias</translation>
+    </message>
+    <message>
+        <source>화면 배치를 고른다</source>
+        <translation>Seleccionar una disposición de pantalla</translation>
+    </message>
+    <message>
+        <source>배치 칸에 입력을 넣는다</source>
+        <translation>Colocar una entrada en una casilla de la disposición</translation>
+    </message>
+    <message>
+        <source>칸 번호</source>
+        <translation>Número de casilla</translation>
+    </message>
+    <message>
+        <source>배치의 두 칸을 맞바꾼다</source>
+        <translation>Intercambiar dos casillas de la disposición</translation>
+    </message>
+    <message>
+        <source>칸 번호 둘을 쉼표로</source>
+        <translation>Dos números de casilla separados por coma</translation>
+    </message>
+    <message>
+        <source>배치 칸의 이름표를 켠다</source>
+        <translation>Activar las etiquetas de nombre de las casillas</translation>
+    </message>
+    <message>
+        <source>배치 칸의 이름표를 끈다</source>
+        <translation>Desactivar las etiquetas de nombre de las casillas</translation>
+    </message>
+    <message>
+        <source>배치 칸의 이름표를 켜거나 끈다</source>
+        <translation>Alternar las etiquetas de nombre de las casillas</translation>
+    </message>
+    <message>
+        <source>배치의 배경을 정한다</source>
+        <translation>Establecer el fondo de la disposición</translation>
+    </message>
+    <message>
+        <source>배경 입력 또는 색</source>
+        <translation>Entrada de fondo o color</translation>
+    </message>
+    <message>
+        <source>배치 칸의 모양을 정한다</source>
+        <translation>Establecer la forma de las casillas</translation>
+    </message>
+    <message>
+        <source>모양 이름</source>
+        <translation>Nombre de la forma</translation>
+    </message>
+    <message>
+        <source>배치 칸 사이 간격을 정한다</source>
+        <translation>Establecer el espacio entre las casillas</translation>
+    </message>
+    <message>
+        <source>간격 (화소)</source>
+        <translation>Espacio (píxeles)</translation>
+    </message>
+    <message>
+        <source>배치 칸 안의 화면 맞춤을 정한다</source>
+        <translation>Establecer el ajuste de la imagen en una casilla</translation>
+    </message>
+    <message>
+        <source>칸 번호와 맞춤 방식을 쉼표로</source>
+        <translation>Número de casilla y modo de ajuste separados por coma</translation>
+    </message>
+    <message>
+        <source>배치 칸에 출연자를 묶는다</source>
+        <translation>Vincular un invitado a una casilla</translation>
+    </message>
+    <message>
+        <source>칸 번호와 출연자 번호를 쉼표로</source>
+        <translation>Número de casilla y número de invitado separados por coma</translation>
+    </message>
+    <message>
+        <source>배치 칸을 강조한다</source>
+        <translation>Resaltar una casilla</translation>
+    </message>
+    <message>
+        <source>배치 선택 사항을 바꾼다</source>
+        <translation>Cambiar una opción de la disposición</translation>
+    </message>
+    <message>
+        <source>선택 사항 이름과 값을 쉼표로</source>
+        <translation>Nombre de la opción y valor separados por coma</translation>
+    </message>
+    <message>
+        <source>배치 크기 안내선을 켜거나 끈다</source>
+        <translation>Alternar las guías de tamaño de la disposición</translation>
+    </message>
+    <message>
+        <source>화면 배치를 지운다</source>
+        <translation>Borrar la disposición de pantalla</translation>
+    </message>
+    <message>
+        <source>배치에 자료 화면을 더한다</source>
+        <translation>Añadir una imagen de apoyo a la disposición</translation>
+    </message>
+    <message>
+        <source>배치에서 자료 화면을 뺀다</source>
+        <translation>Quitar una imagen de apoyo de la disposición</translation>
+    </message>
+    <message>
+        <source>자료 번호</source>
+        <translation>Número de la imagen de apoyo</translation>
+    </message>
+    <message>
+        <source>배치의 자료 화면 순서를 바꾼다</source>
+        <translation>Reordenar las imágenes de apoyo de la disposición</translation>
+    </message>
+    <message>
+        <source>자료 번호와 새 자리를 쉼표로</source>
+        <translation>Número de imagen de apoyo y nueva posición separados por coma</translation>
+    </message>
+    <message>
+        <source>배치의 자료 화면을 모두 뺀다</source>
+        <translation>Quitar todas las imágenes de apoyo de la disposición</translation>
+    </message>
+    <message>
+        <source>다음 자료 화면을 띄운다</source>
+        <translation>Mostrar la imagen de apoyo siguiente</translation>
+    </message>
+    <message>
+        <source>이전 자료 화면을 띄운다</source>
+        <translation>Mostrar la imagen de apoyo anterior</translation>
+    </message>
+    <message>
+        <source>자료 화면을 번호로 고른다</source>
+        <translation>Seleccionar una imagen de apoyo por número</translation>
+    </message>
+    <message>
+        <source>자료 화면을 보이거나 숨긴다</source>
+        <translation>Mostrar u ocultar la imagen de apoyo</translation>
+    </message>
+    <message>
+        <source>다음 인용 화면으로 넘어간다</source>
+        <translation>Pasar a la pantalla de cita siguiente</translation>
+    </message>
+    <message>
+        <source>인용 화면의 다음 단계를 보인다</source>
+        <translation>Mostrar el paso siguiente de la pantalla de cita</translation>
+    </message>
+    <message>
+        <source>이전 인용 화면으로 돌아간다</source>
+        <translation>Volver a la pantalla de cita anterior</translation>
+    </message>
+    <message>
+        <source>인용 화면의 이전 단계로 돌아간다</source>
+        <translation>Volver al paso anterior de la pantalla de cita</translation>
+    </message>
+    <message>
+        <source>인용 화면의 단계를 번호로 고른다</source>
+        <translation>Seleccionar por número un paso de la pantalla de cita</translation>
+    </message>
+    <message>
+        <source>단계 번호</source>
+        <translation>Número de paso</translation>
+    </message>
+    <message>
+        <source>인용 화면을 번호로 고른다</source>
+        <translation>Seleccionar una pantalla de cita por número</translation>
+    </message>
+    <message>
+        <source>화면 번호</source>
+        <translation>Número de pantalla</translation>
+    </message>
+    <message>
+        <source>인용 글을 바꾼다</source>
+        <translation>Cambiar el texto de la cita</translation>
+    </message>
+    <message>
+        <source>인용 글</source>
+        <translation>Texto de la cita</translation>
+    </message>
+    <message>
+        <source>인용 화면의 틀을 고른다</source>
+        <translation>Seleccionar la plantilla de la pantalla de cita</translation>
+    </message>
+    <message>
+        <source>틀 이름</source>
+        <translation>Nombre de la plantilla</translation>
+    </message>
+    <message>
+        <source>인용 화면을 한 번에 정한다</source>
+        <translation>Establecer a la vez toda la pantalla de cita</translation>
+    </message>
+    <message>
+        <source>인용 내용 (JSON)</source>
+        <translation>Contenido de la cita (JSON)</translation>
+    </message>
+    <message>
+        <source>인용 글의 강조 부분을 정한다</source>
+        <translation>Establecer la parte resaltada de la cita</translation>
+    </message>
+    <message>
+        <source>강조할 글</source>
+        <translation>Texto que se resalta</translation>
+    </message>
+    <message>
+        <source>인용 글에 강조 부분을 더한다</source>
+        <translation>Añadir una parte resaltada a la cita</translation>
+    </message>
+    <message>
+        <source>인용 글의 강조를 모두 지운다</source>
+        <translation>Borrar todos los resaltados de la cita</translation>
+    </message>
+    <message>
+        <source>인용 화면에 발췌 글을 더한다</source>
+        <translation>Añadir un extracto a la pantalla de cita</translation>
+    </message>
+    <message>
+        <source>발췌 글</source>
+        <translation>Texto del extracto</translation>
+    </message>
+    <message>
+        <source>인용 화면의 발췌 글을 지운다</source>
+        <translation>Eliminar un extracto de la pantalla de cita</translation>
+    </message>
+    <message>
+        <source>발췌 번호</source>
+        <translation>Número del extracto</translation>
+    </message>
+    <message>
+        <source>인용 화면의 발췌 글을 모두 지운다</source>
+        <translation>Eliminar todos los extractos de la pantalla de cita</translation>
+    </message>
+    <message>
+        <source>인용 화면 단계를 자동으로 넘기기를 켜거나 끈다</source>
+        <translation>Alternar el avance automático de los pasos de la cita</translation>
+    </message>
+    <message>
+        <source>인용 화면의 배경을 정한다</source>
+        <translation>Establecer el fondo de la pantalla de cita</translation>
+    </message>
+    <message>
+        <source>인용 글 크기를 정한다</source>
+        <translation>Establecer el tamaño del texto de la cita</translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>인용 제목의 너비를 정한다</source>
+        <translation>Establecer el ancho del título de la cita</translation>
+    </message>
+    <message>
+        <source>너비 비율 (0-1)</source>
+        <translation>Proporción de ancho (0-1)</translation>
+    </message>
+    <message>
+        <source>인용 제목의 세로 맞춤을 정한다</source>
+        <translation>Establecer la alineación vertical del título de la cita</translation>
+    </message>
+    <message>
+        <source>Top, Middle 또는 Bottom</source>
+        <translation>Top, Middle o Bottom</translation>
+    </message>
+    <message>
+        <source>인용 항목을 번호로 고른다</source>
+        <translation>Seleccionar un elemento de cita por número</translation>
+    </message>
+    <message>
+        <source>항목 번호</source>
+        <translation>Número del elemento</translation>
+    </message>
+    <message>
+        <source>다음 인용 항목을 고른다</source>
+        <translation>Seleccionar el elemento de cita siguiente</translation>
+    </message>
+    <message>
+        <source>이전 인용 항목을 고른다</source>
+        <translation>Seleccionar el elemento de cita anterior</translation>
+    </message>
+    <message>
+        <source>인용 항목을 더한다</source>
+        <translation>Añadir un elemento de cita</translation>
+    </message>
+    <message>
+        <source>항목 내용</source>
+        <translation>Contenido del elemento</translation>
+    </message>
+    <message>
+        <source>인용 항목을 복제한다</source>
+        <translation>Duplicar un elemento de cita</translation>
+    </message>
+    <message>
+        <source>인용 항목을 지운다</source>
+        <translation>Eliminar un elemento de cita</translation>
+    </message>
+    <message>
+        <source>인용 항목의 순서를 바꾼다</source>
+        <translation>Reordenar un elemento de cita</translation>
+    </message>
+    <message>
+        <source>항목 번호와 새 자리를 쉼표로</source>
+        <translation>Número de elemento y nueva posición separados por coma</translation>
+    </message>
+    <message>
+        <source>인용 항목의 내용을 바꾼다</source>
+        <translation>Cambiar el contenido de un elemento de cita</translation>
+    </message>
+    <message>
+        <source>항목 번호와 내용을 | 로</source>
+        <translation>Número de elemento y contenido separados por |</translation>
+    </message>
+    <message>
+        <source>빈 인용 항목을 만든다</source>
+        <translation>Crear un elemento de cita vacío</translation>
+    </message>
+    <message>
+        <source>준비된 인용 항목을 목록에 더한다</source>
+        <translation>Añadir a la lista el elemento de cita preparado</translation>
+    </message>
+    <message>
+        <source>인용 표의 줄 수를 정한다</source>
+        <translation>Establecer el número de filas de la tabla de cita</translation>
+    </message>
+    <message>
+        <source>줄 수</source>
+        <translation>Número de filas</translation>
+    </message>
+    <message>
+        <source>인용 표에 줄을 더한다</source>
+        <translation>Añadir una fila a la tabla de cita</translation>
+    </message>
+    <message>
+        <source>줄 내용</source>
+        <translation>Contenido de la fila</translation>
+    </message>
+    <message>
+        <source>인용 표의 줄 내용을 바꾼다</source>
+        <translation>Cambiar una fila de la tabla de cita</translation>
+    </message>
+    <message>
+        <source>줄 번호와 내용을 | 로</source>
+        <translation>Número de fila y contenido separados por |</translation>
+    </message>
+    <message>
+        <source>인용 표의 줄을 지운다</source>
+        <translation>Eliminar una fila de la tabla de cita</translation>
+    </message>
+    <message>
+        <source>줄 번호</source>
+        <translation>Número de fila</translation>
+    </message>
+    <message>
+        <source>인용 표의 줄 순서를 바꾼다</source>
+        <translation>Reordenar una fila de la tabla de cita</translation>
+    </message>
+    <message>
+        <source>줄 번호와 새 자리를 쉼표로</source>
+        <translation>Número de fila y nueva posición separados por coma</translation>
+    </message>
+    <message>
+        <source>인용 표를 줄마다 단계로 보일지 정한다</source>
+        <translation>Establecer si la tabla de cita se muestra fila a fila</translation>
+    </message>
+    <message>
+        <source>인용 화면의 판정 표시를 정한다</source>
+        <translation>Establecer el veredicto mostrado en la pantalla de cita</translation>
+    </message>
+    <message>
+        <source>판정 이름</source>
+        <translation>Nombre del veredicto</translation>
+    </message>
+    <message>
+        <source>인용 게시물 그림을 정한다</source>
+        <translation>Establecer la imagen de la publicación citada</translation>
+    </message>
+    <message>
+        <source>그림 파일 경로</source>
+        <translation>Ruta del archivo de imagen</translation>
+    </message>
+    <message>
+        <source>인용 출처 매체를 정한다</source>
+        <translation>Establecer el medio de origen de la cita</translation>
+    </message>
+    <message>
+        <source>매체 이름</source>
+        <translation>Nombre del medio</translation>
+    </message>
+    <message>
+        <source>인용 게시자를 정한다</source>
+        <translation>Establecer el autor de la cita</translation>
+    </message>
+    <message>
+        <source>게시자 이름</source>
+        <translation>Nombre del autor</translation>
+    </message>
+    <message>
+        <source>인용 화면을 준비 상태로 둔다</source>
+        <translation>Dejar la pantalla de cita preparada</translation>
+    </message>
+    <message>
+        <source>준비한 인용 화면을 적용한다</source>
+        <translation>Aplicar la pantalla de cita preparada</translation>
+    </message>
+    <message>
+        <source>준비한 인용 화면을 되돌린다</source>
+        <translation>Descartar la pantalla de cita preparada</translation>
+    </message>
+    <message>
+        <source>매체를 더한다</source>
+        <translation>Añadir un medio</translation>
+    </message>
+    <message>
+        <source>매체 이름과 로고 경로를 | 로</source>
+        <translation>Nombre del medio y ruta del logotipo separados por |</translation>
+    </message>
+    <message>
+        <source>매체 정보를 바꾼다</source>
+        <translation>Cambiar los datos de un medio</translation>
+    </message>
+    <message>
+        <source>매체 번호, 이름과 로고 경로를 | 로</source>
+        <translation>Número del medio, nombre y ruta del logotipo separados por |</translation>
+    </message>
+    <message>
+        <source>매체를 지운다</source>
+        <translation>Eliminar un medio</translation>
+    </message>
+    <message>
+        <source>매체 번호</source>
+        <translation>Número del medio</translation>
+    </message>
+    <message>
+        <source>다음 헤드라인으로 넘어간다</source>
+        <translation>Pasar al titular siguiente</translation>
+    </message>
+    <message>
+        <source>이전 헤드라인으로 돌아간다</source>
+        <translation>Volver al titular anterior</translation>
+    </message>
+    <message>
+        <source>헤드라인을 번호로 고른다</source>
+        <translation>Seleccionar un titular por número</translation>
+    </message>
+    <message>
+        <source>헤드라인 번호</source>
+        <translation>Número del titular</translation>
+    </message>
+    <message>
+        <source>지금 헤드라인의 글을 바꾼다</source>
+        <translation>Cambiar el texto del titular actual</translation>
+    </message>
+    <message>
+        <source>헤드라인 글</source>
+        <translation>Texto del titular</translation>
+    </message>
+    <message>
+        <source>헤드라인을 더한다</source>
+        <translation>Añadir un titular</translation>
+    </message>
+    <message>
+        <source>헤드라인 목록을 한 번에 정한다</source>
+        <translation>Establecer a la vez toda la lista de titulares</translation>
+    </message>
+    <message>
+        <source>헤드라인을 | 로</source>
+        <translation>Titulares separados por |</translation>
+    </message>
+    <message>
+        <source>헤드라인을 지운다</source>
+        <translation>Eliminar un titular</translation>
+    </message>
+    <message>
+        <source>헤드라인을 모두 지운다</source>
+        <translation>Eliminar todos los titulares</translation>
+    </message>
+    <message>
+        <source>헤드라인을 화면에 올린다</source>
+        <translation>Mostrar el titular en pantalla</translation>
+    </message>
+    <message>
+        <source>헤드라인을 화면에서 내린다</source>
+        <translation>Quitar el titular de la pantalla</translation>
+    </message>
+    <message>
+        <source>헤드라인을 올리거나 내린다</source>
+        <translation>Mostrar u ocultar el titular</translation>
+    </message>
+    <message>
+        <source>속보 표시를 켠다</source>
+        <translation>Activar la marca de última hora</translation>
+    </message>
+    <message>
+        <source>속보 표시를 끈다</source>
+        <translation>Desactivar la marca de última hora</translation>
+    </message>
+    <message>
+        <source>속보 표시를 켜거나 끈다</source>
+        <translation>Alternar la marca de última hora</translation>
+    </message>
+    <message>
+        <source>헤드라인의 자리를 정한다</source>
+        <translation>Establecer la posición del titular</translation>
+    </message>
+    <message>
+        <source>자리 이름</source>
+        <translation>Nombre de la posición</translation>
+    </message>
+    <message>
+        <source>주제 글을 정한다</source>
+        <translation>Establecer el texto del tema</translation>
+    </message>
+    <message>
+        <source>주제 글</source>
+        <translation>Texto del tema</translation>
+    </message>
+    <message>
+        <source>프로그램 로고를 정한다</source>
+        <translation>Establecer el logotipo del programa</translation>
+    </message>
+    <message>
+        <source>채널 로고를 정한다</source>
+        <translation>Establecer el logotipo del canal</translation>
+    </message>
+    <message>
+        <source>뉴스 자막에 글을 더한다</source>
+        <translation>Añadir texto al rótulo de noticias</translation>
+    </message>
+    <message>
+        <source>자막 글</source>
+        <translation>Texto del rótulo</translation>
+    </message>
+    <message>
+        <source>뉴스 자막을 모두 지운다</source>
+        <translation>Borrar todo el rótulo de noticias</translation>
+    </message>
+    <message>
+        <source>뉴스 자막을 켠다</source>
+        <translation>Activar el rótulo de noticias</translation>
+    </message>
+    <message>
+        <source>뉴스 자막을 끈다</source>
+        <translation>Desactivar el rótulo de noticias</translation>
+    </message>
+    <message>
+        <source>뉴스 자막을 켜거나 끈다</source>
+        <translation>Alternar el rótulo de noticias</translation>
+    </message>
+    <message>
+        <source>뉴스 자막의 흐름 방식을 정한다</source>
+        <translation>Establecer el modo de movimiento del rótulo de noticias</translation>
+    </message>
+    <message>
+        <source>방식 이름 (Scroll, Flip …)</source>
+        <translation>Nombre del modo (Scroll, Flip …)</translation>
+    </message>
+    <message>
+        <source>날씨 표시를 정한다</source>
+        <translation>Establecer la indicación del tiempo</translation>
+    </message>
+    <message>
+        <source>지역, 기온과 날씨를 | 로</source>
+        <translation>Lugar, temperatura y tiempo separados por |</translation>
+    </message>
+    <message>
+        <source>날씨 표시를 지운다</source>
+        <translation>Borrar la indicación del tiempo</translation>
+    </message>
+    <message>
+        <source>뉴스 시계 표시를 켜거나 끈다</source>
+        <translation>Alternar el reloj de noticias</translation>
+    </message>
+    <message>
+        <source>뉴스 바에 보일 부분을 정한다</source>
+        <translation>Establecer las partes que muestra la barra de noticias</translation>
+    </message>
+    <message>
+        <source>부분 이름을 쉼표로</source>
+        <translation>Nombres de las partes separados por comas</translation>
+    </message>
+    <message>
+        <source>뉴스 바 구성을 한 번에 정한다</source>
+        <translation>Establecer a la vez toda la configuración de la barra de noticias</translation>
+    </message>
+    <message>
+        <source>구성 (JSON)</source>
+        <translation>Configuración (JSON)</translation>
+    </message>
+    <message>
+        <source>뉴스 바 줄의 내용을 정한다</source>
+        <translation>Establecer el contenido de una línea de la barra de noticias</translation>
+    </message>
+    <message>
+        <source>뉴스 바의 배치 방식을 정한다</source>
+        <translation>Establecer la disposición de la barra de noticias</translation>
+    </message>
+    <message>
+        <source>뉴스 바의 색을 정한다</source>
+        <translation>Establecer los colores de la barra de noticias</translation>
+    </message>
+    <message>
+        <source>부분 이름과 색을 쉼표로</source>
+        <translation>Nombre de la parte y color separados por coma</translation>
+    </message>
+    <message>
+        <source>뉴스 바의 색을 기본값으로 되돌린다</source>
+        <translation>Restablecer los colores predeterminados de la barra de noticias</translation>
+    </message>
+    <message>
+        <source>뉴스 바 틀을 고른다</source>
+        <translation>Seleccionar la plantilla de la barra de noticias</translation>
+    </message>
+    <message>
+        <source>뉴스 바 색 구성을 고른다</source>
+        <translation>Seleccionar el esquema de color de la barra de noticias</translation>
+    </message>
+    <message>
+        <source>날씨 자료를 가져올 곳을 정한다</source>
+        <translation>Establecer de dónde se obtienen los datos del tiempo</translation>
+    </message>
+    <message>
+        <source>자료 주소</source>
+        <translation>Dirección de los datos</translation>
+    </message>
+    <message>
+        <source>뉴스 시계의 표시 형식을 정한다</source>
+        <translation>Establecer el formato del reloj de noticias</translation>
+    </message>
+    <message>
+        <source>형식 (예: HH:mm)</source>
+        <translation>Formato (p. ej., HH:mm)</translation>
+    </message>
+    <message>
+        <source>준비한 뉴스 바 구성을 적용한다</source>
+        <translation>Aplicar la configuración preparada de la barra de noticias</translation>
+    </message>
+    <message>
+        <source>준비한 뉴스 바 구성을 되돌린다</source>
+        <translation>Descartar la configuración preparada de la barra de noticias</translation>
+    </message>
+    <message>
+        <source>다음 차례에 헤드라인을 끼워 넣는다</source>
+        <translation>Insertar un titular como el siguiente</translation>
+    </message>
+    <message>
+        <source>출연자 제목을 번호로 고른다</source>
+        <translation>Seleccionar un rótulo de invitado por número</translation>
+    </message>
+    <message>
+        <source>다음 출연자 제목으로 넘어간다</source>
+        <translation>Pasar al rótulo de invitado siguiente</translation>
+    </message>
+    <message>
+        <source>이전 출연자 제목으로 돌아간다</source>
+        <translation>Volver al rótulo de invitado anterior</translation>
+    </message>
 </context>
 <context>
     <name>GraphicMenu</name>
@@ -808,6 +5791,81 @@ Tercera línea</translation>
     <message>
         <source>MP3 녹음에 필요한 LAME 라이브러리를 불러올 수 없습니다: %1</source>
         <translation>No se puede cargar la biblioteca LAME necesaria para grabar MP3: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LayerTemplates</name>
+    <message>
+        <source>전체 화면</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2분할</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상자 2개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위아래 2개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기울인 2개 (좌우)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기울인 2개 (위아래)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PiP 왼쪽 위</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PiP 오른쪽 위</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PiP 왼쪽 아래</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PiP 오른쪽 아래</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2x2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2x2 상자</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3x3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일을 읽을 수 없습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일이 너무 큽니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일을 쓸 수 없습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>템플릿 파일을 읽을 수 없어 덮어쓰지 않았습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 위치 파일이 아닌 파일은 덮어쓰지 않습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2130,6 +7188,53 @@ Tercera línea</translation>
     <message>
         <source>녹화 대기</source>
         <translation>Grabación en espera</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AboutSettingsPage</name>
+    <message>
+        <source>에디션:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최대 해상도:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제한 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지금 버전:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트 확인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시작할 때 업데이트 확인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용한 오픈 소스 구성요소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1은 독립 프로그램입니다. 화면 배치·동작·API 함수 이름은 널리 쓰이는 라이브 스위처 API와 호환되게 맞췄으며 그림·아이콘·문구는 직접 만들었습니다. LGPL 라이브러리는 동적 링크이며 사용자가 같은 이름의 호환 빌드로 바꿀 수 있습니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3518,6 +8623,73 @@ Tercera línea</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::DecodersSettingsPage</name>
+    <message>
+        <source>%1은 DirectShow 디코더를 쓰지 않습니다 (Windows·macOS 모두 FFmpeg). 값은 저장만 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blend = 두 필드 섞기(빠른 움직임에 잔상), Discard = 첫 필드만(잔상 없음, 세로 해상도 절반). 프로그레시브 마스터 형식에서만 적용 (디인터레이스 처리는 입력 영상 처리와 함께, 지금은 저장만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;선호하는 디인터레이싱:&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비디오 재생:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;FFMPEG:&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFMPEG 디코더로 재생할 파일 형식 (예: *.mov, *.qt, *.mxf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1은 모든 비디오·오디오 파일을 FFmpeg로 디코드합니다. 목록은 저장만 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;DirectShow:&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPEG 2 비디오:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 디인터레이싱 사용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPEG 오디오:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x264 비디오:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>차단 필터 목록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필터:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>등록</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::DiagnosticsDialog</name>
     <message>
         <source>진단</source>
@@ -3526,6 +8698,47 @@ Tercera línea</translation>
     <message>
         <source>닫기</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>그래픽·오디오 경로에 끼어들어 렌더 시간 급증·깜빡임·프레임 드롭을 일으키는 것으로 알려진 프로그램을 찾습니다. 아무것도 바꾸지 않고 보고만 합니다.
+그래픽 어댑터: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(알 수 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로그램</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로세스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>조치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배터리 전원</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전원 어댑터를 연결하세요 (배터리로는 GPU·CPU 성능이 제한됨)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>문제가 될 프로그램을 찾지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개 항목을 찾았습니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3630,6 +8843,124 @@ Tercera línea</translation>
     <message>
         <source>이름</source>
         <translation>Nombre</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ExternalSettingsPage</name>
+    <message>
+        <source>외부</source>
+        <translation>Externa</translation>
+    </message>
+    <message>
+        <source>외부 %1</source>
+        <translation>Externa %1</translation>
+    </message>
+    <message>
+        <source>가상 출력 장치 / 스트리밍</source>
+        <translation>Dispositivo de salida virtual / emisión</translation>
+    </message>
+    <message>
+        <source>외부 렌더러</source>
+        <translation>Renderizador externo</translation>
+    </message>
+    <message>
+        <source>이 프로그램에서는 외부 렌더러(SDI/HDMI 카드)를 쓸 수 없습니다</source>
+        <translation>Este programa no puede usar un renderizador externo (tarjeta SDI/HDMI)</translation>
+    </message>
+    <message>
+        <source>스트리밍 설정 사용</source>
+        <translation>Usar ajustes de emisión</translation>
+    </message>
+    <message>
+        <source>디스플레이 설정 사용</source>
+        <translation>Usar ajustes de pantalla</translation>
+    </message>
+    <message>
+        <source>프레임 속도 :</source>
+        <translation>Velocidad de fotogramas:</translation>
+    </message>
+    <message>
+        <source>출력 크기 :</source>
+        <translation>Tamaño de salida:</translation>
+    </message>
+    <message>
+        <source> 밀리초</source>
+        <translation type="unfinished"> ms</translation>
+    </message>
+    <message>
+        <source>장치 :</source>
+        <translation>Dispositivo:</translation>
+    </message>
+    <message>
+        <source>포트 :</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>오디오 장치 :</source>
+        <translation>Dispositivo de audio:</translation>
+    </message>
+    <message>
+        <source>오디오 채널 :</source>
+        <translation>Canal de audio:</translation>
+    </message>
+    <message>
+        <source>알파 채널 :</source>
+        <translation>Canal alfa:</translation>
+    </message>
+    <message>
+        <source>오디오 지연 :</source>
+        <translation>Retardo de audio:</translation>
+    </message>
+    <message>
+        <source>가상 출력 장치: 외부 %1 화면과 오디오 채널의 소리를 공유 메모리 &quot;%2&quot;로 내보냅니다(드라이버 설치 없음). 외부 렌더러(SDI/HDMI 카드)는 이 프로그램에서 지원하지 않으므로 장치 목록이 비어 있습니다.</source>
+        <translation>Dispositivo de salida virtual: envía la imagen de Externa %1 y el sonido del canal de audio a la memoria compartida &quot;%2&quot; (sin instalar controladores). Este programa no admite renderizadores externos (tarjetas SDI/HDMI), por lo que la lista de dispositivos está vacía.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::FileAssociationBox</name>
+    <message>
+        <source>이 PC에서 .vask 파일을 VASK로 열기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 사용자에게만 등록합니다. 설치하지 않은 이 복사본이 .vask 파일을 엽니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결 해제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 PC에서 .vask 파일은 이 VASK(%1)로 열립니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치하지 않은 복사본이라 .vask 파일이 아직 VASK와 연결되어 있지 않습니다. 설치한 VASK는 설치 프로그램이 연결합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치하지 않은 복사본입니다. 지금 .vask 파일은 다른 곳의 프로그램으로 열립니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 관리자에서 .vask 파일을 다른 앱으로 항상 열도록 골라 두었습니다. 파일을 오른쪽 클릭 &gt; 다른 프로그램으로 열기에서 VASK를 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VASK 프리셋</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.vask 파일을 연결하지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.vask 파일 연결을 해제하지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3773,8 +9104,20 @@ Tercera línea</translation>
         <translation>Buscar</translation>
     </message>
     <message>
-        <source>전체</source>
-        <translation>Todas</translation>
+        <source>확인</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>모두</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>%1 (미구현)</source>
+        <translation>%1 (no disponible)</translation>
     </message>
 </context>
 <context>
@@ -4327,6 +9670,109 @@ Tercera línea</translation>
     <message>
         <source>이동</source>
         <translation>Mover</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayersTab</name>
+    <message>
+        <source>템플릿: 누르면 레이어 10개 모두의 배치가 바뀝니다. 템플릿에 없는 레이어는 전체 화면으로 돌아가고, 자르기·회전·테두리·숨김은 풀립니다 (입력은 그대로)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끌어서 다른 번호에 놓으면 레이어 순서가 바뀝니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 보이기 / 숨기기 (설정은 유지)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation type="unfinished">Editar</translation>
+    </message>
+    <message>
+        <source>위치 탭에서 이 레이어의 위치·자르기·테두리 편집</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 10개의 위치·테두리·자르기를 파일에서 불러옵니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 10개의 위치·테두리·자르기를 파일로 저장합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation type="unfinished">Añadir</translation>
+    </message>
+    <message>
+        <source>지금 배치를 템플릿 목록에 추가합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제거</source>
+        <translation type="unfinished">Quitar</translation>
+    </message>
+    <message>
+        <source>고른 사용자 템플릿을 지웁니다 (기본 템플릿은 지울 수 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>폭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>높이</source>
+        <translation type="unfinished">Alto</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation type="unfinished">Restablecer</translation>
+    </message>
+    <message>
+        <source>레이어를 고르세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어</source>
+        <translation type="unfinished">Capas</translation>
+    </message>
+    <message>
+        <source>템플릿 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="unfinished">Nombre</translation>
+    </message>
+    <message>
+        <source>내 템플릿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 위치 내보내기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 위치 (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 위치 가져오기</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4958,6 +10404,72 @@ Tercera línea</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::MultiViewLayoutDialog</name>
+    <message>
+        <source>레이아웃 사용자 정의 - 멀티뷰 %1</source>
+        <translation>Personalizar diseño - Multivista %1</translation>
+    </message>
+    <message>
+        <source>아래</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>위</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>제목 위치</source>
+        <translation>Posición del título</translation>
+    </message>
+    <message>
+        <source>고정 문구 (Preview / Output)</source>
+        <translation>Texto fijo (Preview / Output)</translation>
+    </message>
+    <message>
+        <source>입력 이름</source>
+        <translation>Nombre de la entrada</translation>
+    </message>
+    <message>
+        <source>Preview / Output 제목</source>
+        <translation>Títulos de Preview / Output</translation>
+    </message>
+    <message>
+        <source>Output 오디오 미터 (Master)</source>
+        <translation>Medidor de audio de Output (Master)</translation>
+    </message>
+    <message>
+        <source>입력만 표시</source>
+        <translation>Mostrar solo entradas</translation>
+    </message>
+    <message>
+        <source>클릭으로 입력 선택</source>
+        <translation>Seleccionar entrada con clic</translation>
+    </message>
+    <message>
+        <source>자동 (번호 순)</source>
+        <translation>Automático (por número)</translation>
+    </message>
+    <message>
+        <source>칸 %1</source>
+        <translation>Celda %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MultiViewLayoutSection</name>
+    <message>
+        <source>멀티뷰 %1</source>
+        <translation>Multivista %1</translation>
+    </message>
+    <message>
+        <source>레이아웃 사용자 정의</source>
+        <translation>Personalizar diseño</translation>
+    </message>
+    <message>
+        <source>레거시</source>
+        <translation>Clásico</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::NdiSourcePage</name>
     <message>
         <source>같은 네트워크의 NDI® 카메라·변환기·프로그램이 여기 저절로 나타납니다.</source>
@@ -5107,6 +10619,85 @@ Tercera línea</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::OutputNetDialog</name>
+    <message>
+        <source>출력 설정 - Output %1</source>
+        <translation>Ajustes de salida - Output %1</translation>
+    </message>
+    <message>
+        <source>20 dB 증폭</source>
+        <translation>Realce de 20 dB</translation>
+    </message>
+    <message>
+        <source>오디오 채널</source>
+        <translation>Canal de audio</translation>
+    </message>
+    <message>
+        <source>알파 채널</source>
+        <translation>Canal alfa</translation>
+    </message>
+    <message>
+        <source>해상도</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>OMT 설정</source>
+        <translation>Ajustes de OMT</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>SRT 설정</source>
+        <translation>Ajustes de SRT</translation>
+    </message>
+    <message>
+        <source>SRT 사용</source>
+        <translation>Usar SRT</translation>
+    </message>
+    <message>
+        <source>유형</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>호스트 이름</source>
+        <translation>Nombre de host</translation>
+    </message>
+    <message>
+        <source>포트</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>지연 (ms)</source>
+        <translation>Latencia (ms)</translation>
+    </message>
+    <message>
+        <source>암호</source>
+        <translation>Frase de contraseña</translation>
+    </message>
+    <message>
+        <source>키 길이</source>
+        <translation>Longitud de clave</translation>
+    </message>
+    <message>
+        <source>스트림 ID</source>
+        <translation>ID de flujo</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>Usar codificador por hardware</translation>
+    </message>
+    <message>
+        <source>저전력 인코더 사용</source>
+        <translation>Usar codificador de bajo consumo</translation>
+    </message>
+    <message>
+        <source>일부 Intel 그래픽의 저전력 인코더(VDENC). 이 설정은 저장만 됩니다</source>
+        <translation>El codificador de bajo consumo (VDENC) de algunas gráficas Intel. Este ajuste solo se guarda</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::OutputUi</name>
     <message>
         <source>잠금 상태에서는 %1을(를) 멈출 수 없습니다</source>
@@ -5203,6 +10794,101 @@ Tercera línea</translation>
     <message>
         <source>디스플레이 설정...</source>
         <translation>Ajustes de pantalla...</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::OutputsSettingsPage</name>
+    <message>
+        <source>모두 켬 ▾</source>
+        <translation>Todo activado ▾</translation>
+    </message>
+    <message>
+        <source>모두 끔 ▾</source>
+        <translation>Todo desactivado ▾</translation>
+    </message>
+    <message>
+        <source>일부 켬 ▾</source>
+        <translation>Parcialmente activado ▾</translation>
+    </message>
+    <message>
+        <source>이 프로그램에는 NDI 송출 기능이 없습니다</source>
+        <translation>Este programa no puede enviar NDI</translation>
+    </message>
+    <message>
+        <source>이 프로그램에는 OMT 송출 기능이 없습니다</source>
+        <translation>Este programa no puede enviar OMT</translation>
+    </message>
+    <message>
+        <source>출처</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>오버레이</source>
+        <translation>Superposiciones</translation>
+    </message>
+    <message>
+        <source>설명</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Output 1은 Program(메인 믹스)입니다</source>
+        <translation>Output 1 es el Program (mezcla principal)</translation>
+    </message>
+    <message>
+        <source>SRT 출력 켜기/끄기 (⚙에서 설정)</source>
+        <translation>Salida SRT activada/desactivada (ajuste en ⚙)</translation>
+    </message>
+    <message>
+        <source>출력 설정</source>
+        <translation>Ajustes de salida</translation>
+    </message>
+    <message>
+        <source>디스플레이 %1</source>
+        <translation>Pantalla %1</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>자동</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>전체 화면 2를 띄울 디스플레이. 없음이면 전체 화면을 켜도 2는 나타나지 않습니다</source>
+        <translation>La pantalla de la pantalla completa 2. Con Ninguna, la 2 no aparece aunque se active la pantalla completa</translation>
+    </message>
+    <message>
+        <source>녹화 / 송출 / 외부 출력</source>
+        <translation>Grabación / emisión / salida externa</translation>
+    </message>
+    <message>
+        <source>외부 출력 %1</source>
+        <translation>Salida externa %1</translation>
+    </message>
+    <message>
+        <source>추가 출력</source>
+        <translation>Salidas adicionales</translation>
+    </message>
+    <message>
+        <source>멀티뷰 레이아웃</source>
+        <translation>Diseño de multivista</translation>
+    </message>
+    <message>
+        <source>오버레이 %1</source>
+        <translation>Superposición %1</translation>
+    </message>
+    <message>
+        <source>스팅어 %1</source>
+        <translation>Stinger %1</translation>
+    </message>
+    <message>
+        <source>모두 켜기</source>
+        <translation>Activar todo</translation>
+    </message>
+    <message>
+        <source>모두 끄기</source>
+        <translation>Desactivar todo</translation>
     </message>
 </context>
 <context>
@@ -5376,6 +11062,189 @@ Tercera línea</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::PerformanceSettingsPage</name>
+    <message>
+        <source>사용 중: (렌더러 정보 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그래픽 어댑터 안내</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그래픽 어댑터:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>낮은 지연 캡처</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라 입력 지연을 약 1프레임 줄이지만 GPU 부하가 크게 늘어납니다 (저장만: VASK 카메라 경로는 이미 최소 버퍼)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>높은 입력 성능 모드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라가 8대를 넘고 입력이 많을 때 (저장만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3GB 이상 메모리 그래픽 카드 전용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 소스를 찾을 때 미리보기 썸네일 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 추가 › NDI / OMT의 NDI® 목록에 소스마다 작은 그림을 보여 줍니다 (소스마다 낮은 대역폭으로 한 장)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 서브넷에 있어 저절로 보이지 않는 컴퓨터의 IP 주소 (쉼표로 구분). 그 컴퓨터의 NDI 소스도 목록에 나옵니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 소스를 더 찾을 주소:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 그룹을 나눈 네트워크에서 찾을 그룹 (쉼표로 구분, 비우면 기본 그룹).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 그룹:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 실행 중 Windows 업데이트 끄기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장만: Windows 업데이트 서비스를 바꾸려면 관리자 권한이 필요해 %1은 시스템 설정을 바꾸지 않습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU / CPU 경고 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>렌더 시간이 30 ms 또는 전체 CPU가 75 %를 5초 넘게 넘으면 상태 표시줄에 빨간 경고</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태 표시줄에 네트워크 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>유선 LAN·Wi-Fi·모바일 연결마다 상태(빠진 케이블은 회색)와 받기/보내기 속도를 상태 표시줄 오른쪽에 표시. 클릭하면 연결별 그래프와 지연을 보는 네트워크 상태 창</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview·Output·전체 화면 표시 방식 (녹화·송출에는 영향 없음; 저장만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>표시 방법:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마스터 시계와 외부 장비 시계의 차이 보정 (시계가 느리면 +, 빠르면 −; 저장만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ms (1시간당)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시계 조정:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>렌더 그래픽 어댑터:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출력 형식:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비디오 렌더러:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>미리보기 프레임 건너뛰기:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 프로세스의 우선 순위 (확인을 누르면 바로 적용)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>응용 프로그램 우선 순위:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YUV 입력의 16-235를 0-255로 자동 변환 (사용 중)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 창에서 효과 끄기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FlipEx (전체 화면)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FlipEx (미리보기)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출력을 화면 주사율에 맞춤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GT 표면 잠금</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>메모리 잠금</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고성능 모드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimus 그래픽 호환</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 오류 인코더 격리 모드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고급 항목은 응용 프로그램 우선 순위만 적용되고 나머지는 저장만 합니다 (DirectShow·VMR9 출력 경로가 없음).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용되는 항목: NDI 썸네일·찾을 주소·그룹, GPU / CPU 경고 표시, 상태 표시줄에 네트워크 표시. 나머지는 공장값으로 저장되며, 해당 기능(카메라 지연·표시 방식)과 함께 동작합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그래픽 어댑터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1의 화면 합성에 쓰는 그래픽 카드입니다. 모니터가 연결된 그래픽 카드와 같아야 가장 빠릅니다. 그래픽 카드가 둘인 노트북은 운영체제의 그래픽 설정에서 %1에 고성능 GPU를 지정하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::PhotosForm</name>
     <message>
         <source>폴더 하나의 사진을 슬라이드쇼로 보여 줍니다.</source>
@@ -5425,6 +11294,116 @@ Tercera línea</translation>
     <message>
         <source>위치 / 길이, 남은 시간</source>
         <translation>Posición / duración, tiempo restante</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::PositionDesigner</name>
+    <message>
+        <source>끌기: 팬 · 모서리: 줌 (%2: 가로·세로 따로) · 변: 자르기 · Shift: 한 방향 · %1: 자석 끄기 · Esc: 되돌리기</source>
+        <translation>Arrastrar: desplazar · Esquina: zoom (%2: ancho y alto por separado) · Borde: recortar · Mayús: una dirección · %1: imán desactivado · Esc: deshacer</translation>
+    </message>
+    <message>
+        <source>송출 중: 끌어서 옮기면 송출 화면도 바로 바뀝니다</source>
+        <translation>En el aire: arrastrar cambia al instante la imagen de programa</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::PositionTab</name>
+    <message>
+        <source>복사</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>위치·자르기·테두리를 복사합니다 (다른 레이어·입력에 붙여넣기)</source>
+        <translation>Copia la posición, el recorte y el borde (para pegar en otra capa o entrada)</translation>
+    </message>
+    <message>
+        <source>붙여넣기</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>줌</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>줌 X</source>
+        <translation>Zoom X</translation>
+    </message>
+    <message>
+        <source>줌 Y</source>
+        <translation>Zoom Y</translation>
+    </message>
+    <message>
+        <source>팬 X</source>
+        <translation>Desplazamiento X</translation>
+    </message>
+    <message>
+        <source>팬 Y</source>
+        <translation>Desplazamiento Y</translation>
+    </message>
+    <message>
+        <source>회전</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>회전 축 (Z → X → Y)</source>
+        <translation>Eje de rotación (Z → X → Y)</translation>
+    </message>
+    <message>
+        <source>소스 회전: 누를 때마다 시계 방향 90°, 화면에 맞게 줌 (세로 영상)</source>
+        <translation>Rotación de la fuente: 90° en sentido horario con cada pulsación, zoom ajustado (vídeo vertical)</translation>
+    </message>
+    <message>
+        <source>자르기</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>자르기 X1</source>
+        <translation>Recorte X1</translation>
+    </message>
+    <message>
+        <source>자르기 Y1</source>
+        <translation>Recorte Y1</translation>
+    </message>
+    <message>
+        <source>자르기 X2</source>
+        <translation>Recorte X2</translation>
+    </message>
+    <message>
+        <source>자르기 Y2</source>
+        <translation>Recorte Y2</translation>
+    </message>
+    <message>
+        <source>테두리</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>테두리 색</source>
+        <translation>Color del borde</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>두께</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>반지름</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>모두 재설정</source>
+        <translation>Restablecer todo</translation>
+    </message>
+    <message>
+        <source>초기화</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>메인</source>
+        <translation>Principal</translation>
     </message>
 </context>
 <context>
@@ -5849,6 +11828,89 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::ShortcutDialog</name>
+    <message>
+        <source>단축키</source>
+        <translation>Atajo</translation>
+    </message>
+    <message>
+        <source>찾기...</source>
+        <translation>Buscar...</translation>
+    </message>
+    <message>
+        <source>MIDI·게임 컨트롤러의 컨트롤 찾기</source>
+        <translation>Búsqueda de controles MIDI y de mando</translation>
+    </message>
+    <message>
+        <source>모든 값</source>
+        <translation>Cualquier valor</translation>
+    </message>
+    <message>
+        <source>MIDI 값</source>
+        <translation>Valor MIDI</translation>
+    </message>
+    <message>
+        <source>유형</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>(기능 선택...)</source>
+        <translation>(Elegir función...)</translation>
+    </message>
+    <message>
+        <source>입력 번호에 단축키 지정</source>
+        <translation>Asignar al número de entrada</translation>
+    </message>
+    <message>
+        <source>이 프리셋에만 (로컬 단축키)</source>
+        <translation>Solo este preajuste (atajo local)</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>키:</source>
+        <translation>Tecla:</translation>
+    </message>
+    <message>
+        <source>컨트롤:</source>
+        <translation>Control:</translation>
+    </message>
+    <message>
+        <source>기능:</source>
+        <translation>Función:</translation>
+    </message>
+    <message>
+        <source>시간:</source>
+        <translation>Duración:</translation>
+    </message>
+    <message>
+        <source>입력:</source>
+        <translation>Entrada:</translation>
+    </message>
+    <message>
+        <source>값:</source>
+        <translation>Valor:</translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>(키보드 키)</source>
+        <translation>(tecla del teclado)</translation>
+    </message>
+    <message>
+        <source>키와 기능을 지정하세요.</source>
+        <translation>Indique una tecla y una función.</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::ShortcutPadDialog</name>
     <message>
         <source>단축키</source>
@@ -5864,6 +11926,105 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::ShortcutsPage</name>
+    <message>
+        <source>모두</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>키보드</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>컨트롤 서피스</source>
+        <translation>Superficie de control</translation>
+    </message>
+    <message>
+        <source>조이스틱</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>찾기</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>이 버튼을 누른 뒤 키를 누르면 그 키를 쓰는 단축키 줄을 고릅니다</source>
+        <translation>Pulse aquí y luego una tecla para seleccionar la fila del atajo que la usa</translation>
+    </message>
+    <message>
+        <source>키</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>기능</source>
+        <translation>Función</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>값</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>시간</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>범위</source>
+        <translation>Ámbito</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>복제</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>MIDI 설정</source>
+        <translation>Ajustes MIDI</translation>
+    </message>
+    <message>
+        <source>템플릿</source>
+        <translation>Plantillas</translation>
+    </message>
+    <message>
+        <source>출하 상태에는 단축키가 없습니다. &apos;추가&apos;로 키와 기능을 정하고, &apos;찾기&apos;를 누른 뒤 키를 누르면 그 키를 쓰는 줄을 고릅니다.</source>
+        <translation>De fábrica no hay atajos. Defina una tecla y una función con «Añadir»; tras «Buscar», pulse una tecla para seleccionar la fila que la usa.</translation>
+    </message>
+    <message>
+        <source>(없는 입력)</source>
+        <translation>(entrada inexistente)</translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>이 프리셋</source>
+        <translation>Este preajuste</translation>
+    </message>
+    <message>
+        <source>전역</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>누르세요...</source>
+        <translation>Pulse una tecla...</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::SourcePage</name>
     <message>
         <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
@@ -5871,30 +12032,202 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
     </message>
 </context>
 <context>
-    <name>kelm::ui::StatusBarView</name>
+    <name>kelm::ui::StatisticsDialog</name>
     <message>
-        <source>연결 중</source>
-        <translation>Conectando</translation>
+        <source>통계</source>
+        <translation type="unfinished">Estadísticas</translation>
     </message>
     <message>
-        <source>송출 중</source>
-        <translation>Transmitiendo</translation>
+        <source>입력</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>다시 연결 중</source>
-        <translation>Reconectando</translation>
+        <source>소스 드롭</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>오류</source>
-        <translation>Error</translation>
+        <source>렌더러 드롭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>재동기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대기열</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비디오</source>
+        <translation type="unfinished">Vídeo</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation type="unfinished">Audio</translation>
+    </message>
+    <message>
+        <source>개요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결</source>
+        <comment>SRT statistics column: the connection</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시간</source>
+        <translation type="unfinished">Tiempo</translation>
+    </message>
+    <message>
+        <source>대역폭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>패킷 손실</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>총 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTT(ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SRT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="unfinished">Nombre</translation>
+    </message>
+    <message>
+        <source>소스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>해상도</source>
+        <translation type="unfinished">Resolución</translation>
+    </message>
+    <message>
+        <source>코덱</source>
+        <translation type="unfinished">Códec</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>드롭 프레임</source>
+        <translation type="unfinished">Fotogramas perdidos</translation>
+    </message>
+    <message>
+        <source>인코더</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대역폭(mbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프레임당 처리 시간</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OMT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation type="unfinished">Estado</translation>
+    </message>
+    <message>
+        <source>방식</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>분석 fps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프레임당 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>드롭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI 비전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새로 고침</source>
+        <translation type="unfinished">Actualizar</translation>
+    </message>
+    <message>
+        <source>초기화</source>
+        <translation type="unfinished">Restablecer</translation>
+    </message>
+    <message>
+        <source>SRT 패킷 손실·RTT와 OMT는 아직 측정하지 않습니다.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 fps · 렌더 %2 ms</source>
-        <translation>%1 fps · renderizado %2 ms</translation>
+        <translation type="unfinished">%1 fps · renderizado %2 ms</translation>
     </message>
     <message>
-        <source>송출 %1 %2</source>
-        <translation>Transmisión %1 %2</translation>
+        <source>%1/%2 ms 드롭: %3/%4 리샘플: 0/0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>재생 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>일시정지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI 비전이 이 실행에 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StatusBarView</name>
+    <message>
+        <source>렌더러: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU 경고: 렌더 시간 %1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU 경고: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>렌더 시간:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU 메모리:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네트워크 상태 창 열기</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5908,23 +12241,192 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
         <translation>Detalles</translation>
     </message>
     <message>
-        <source>송출 중지</source>
-        <translation>Detener la transmisión</translation>
+        <source>이 송출 끄기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 목적지의 송출만 멈춥니다 (다른 송출·녹화는 그대로)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 경고 숨기기 (그 송출의 상태가 바뀌면 다시 보임)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 중에는 비트레이트를 바꿀 수 없어 이 송출의 설정을 엽니다. 권장: 비디오 %1 kb/s (지금의 약 75%). 바꾼 값은 다음 연결부터 적용됩니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamAlerts</name>
     <message>
-        <source>송출 %1이(가) 다시 연결되었습니다</source>
-        <translation>Transmisión %1 reconectada</translation>
+        <source>연결 중</source>
+        <translation type="unfinished">Conectando</translation>
     </message>
     <message>
-        <source>송출 %1 실패: %2</source>
-        <translation>Error en la transmisión %1: %2</translation>
+        <source>인터넷이 보내는 속도를 못 따라갑니다</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>송출 %1 다시 연결 중</source>
-        <translation>Reconectando la transmisión %1</translation>
+        <source>프레임이 끊기고 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>데이터가 거의 나가지 않습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전송률이 목표보다 낮습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 연결하는 중</source>
+        <translation type="unfinished">Reconectando</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤</source>
+        <translation type="unfinished">Detenido por un error</translation>
+    </message>
+    <message>
+        <source>정상</source>
+        <translation type="unfinished">Correcto</translation>
+    </message>
+    <message>
+        <source>다시 연결 중 (%1번째 시도)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1초 뒤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 외 %2곳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 끊김 · %1 — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화와 다른 송출은 계속됩니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화는 계속됩니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 송출은 계속됩니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끊긴 지 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2
+마지막 오류: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 불안정 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전송률 %1 / 목표 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대기열 %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최근 10초 끊긴 프레임 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2
+판단 규칙: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 다시 연결됨 · 끊겨 있던 시간 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamChips</name>
+    <message>
+        <source>연결 중</source>
+        <translation type="unfinished">Conectando</translation>
+    </message>
+    <message>
+        <source>불안정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 연결 중 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오류로 멈춤</source>
+        <translation type="unfinished">Detenido por un error</translation>
+    </message>
+    <message>
+        <source>회선: -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>회선: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>회선: %1 (보내기 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끊김</source>
+        <translation type="unfinished">Desconectado</translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태: %1</source>
+        <translation type="unfinished">Estado: %1</translation>
+    </message>
+    <message>
+        <source>전송률 %1 / 목표 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끊긴 프레임 %1 (최근 1분 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대기열 %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 연결: %1번</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마지막 오류: %1</source>
+        <translation type="unfinished">Último error: %1</translation>
+    </message>
+    <message>
+        <source>클릭: 송출 상태 창</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1곳</source>
+        <translation type="unfinished">%1 emisiones {1곳?}</translation>
     </message>
 </context>
 <context>
@@ -5987,6 +12489,85 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::StreamHealthView</name>
+    <message>
+        <source>지금 비트레이트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>목표 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끊긴 프레임 (최근 1분)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이번 송출 전체 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대기열</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>보내기를 기다리는 프레임</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1번</source>
+        <translation type="unfinished">%1 min {1번?}</translation>
+    </message>
+    <message>
+        <source>끊기면 5초마다 저절로 다시 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 시간</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시작 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>회선</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네트워크 정보 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>보내기 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1</source>
+        <translation type="unfinished">%1 emisiones {1?}</translation>
+    </message>
+    <message>
+        <source>비트레이트 (최근 60초)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60초 전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지금</source>
+        <translation type="unfinished">Ahora</translation>
+    </message>
+    <message>
+        <source>빨간 눈금 = 끊긴 프레임</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::StreamHealthWindow</name>
     <message>
         <source>송출 상태</source>
@@ -5997,16 +12578,52 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
         <translation>Configuración de transmisión...</translation>
     </message>
     <message>
-        <source>로그...</source>
-        <translation>Registro...</translation>
+        <source>송출하고 있지 않습니다. 송출을 시작하면 목적지마다 탭이 생깁니다.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>송출 %1: 상태 %2</source>
-        <translation>Transmisión %1: estado %2</translation>
+        <source>SRT 지연·손실은 표시되지 않습니다</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> · %1 kb/s</source>
-        <translation> · %1 kb/s</translation>
+        <source>VASK에 들어 있는 FFmpeg의 SRT는 지연·패킷 손실 통계를 내보내지 않아 보여 줄 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 로그...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 송출의 연결·FFmpeg 기록 (로그 파일 폴더도 거기서 엽니다)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation type="unfinished">Desactivado</translation>
+    </message>
+    <message>
+        <source>연결 중</source>
+        <translation type="unfinished">Conectando</translation>
+    </message>
+    <message>
+        <source>불안정 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정상 · 송출 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1</source>
+        <translation type="unfinished">%1 emisiones {1?}</translation>
     </message>
 </context>
 <context>
@@ -6145,6 +12762,13 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
     <message>
         <source>오류로 멈춤</source>
         <translation>Detenido por un error</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamToast</name>
+    <message>
+        <source>클릭하면 닫힙니다</source>
+        <translation type="unfinished">Haga clic para cerrar</translation>
     </message>
 </context>
 <context>

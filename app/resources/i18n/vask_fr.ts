@@ -650,6 +650,25 @@ Troisième ligne</translation>
     </message>
 </context>
 <context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Steam 오버레이</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steam을 종료하거나 오버레이를 끄세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>방송 중에는 Steam을 종료하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Effects</name>
     <message>
         <source>페이드</source>
@@ -760,6 +779,4970 @@ Troisième ligne</translation>
         <source>이 효과로 전환</source>
         <translation>Transition avec cet effet</translation>
     </message>
+    <message>
+        <source>액티베이터 장치의 표시등을 지금 상태로 다시 보낸다</source>
+        <translation>Renvoyer l&apos;état actuel aux voyants de l&apos;appareil activateur</translation>
+    </message>
+    <message>
+        <source>영상 통화 관리 창을 보이거나 숨긴다</source>
+        <translation>Afficher ou masquer le gestionnaire d&apos;appels vidéo</translation>
+    </message>
+    <message>
+        <source>이 키에 묶인 단축키를 실행한다</source>
+        <translation>Exécuter le raccourci associé à cette touche</translation>
+    </message>
+    <message>
+        <source>단축키의 키 (예: Ctrl+F1)</source>
+        <translation>Touche du raccourci (ex. : Ctrl+F1)</translation>
+    </message>
+    <message>
+        <source>활성 창에 키 입력을 보낸다</source>
+        <translation>Envoyer une frappe de touche à la fenêtre active</translation>
+    </message>
+    <message>
+        <source>보낼 키</source>
+        <translation>Touche à envoyer</translation>
+    </message>
+    <message>
+        <source>동적 값 1을 정한다</source>
+        <translation>Définir la valeur dynamique 1</translation>
+    </message>
+    <message>
+        <source>새 값</source>
+        <translation>Nouvelle valeur</translation>
+    </message>
+    <message>
+        <source>동적 값 2을 정한다</source>
+        <translation>Définir la valeur dynamique 2</translation>
+    </message>
+    <message>
+        <source>동적 값 3을 정한다</source>
+        <translation>Définir la valeur dynamique 3</translation>
+    </message>
+    <message>
+        <source>동적 값 4을 정한다</source>
+        <translation>Définir la valeur dynamique 4</translation>
+    </message>
+    <message>
+        <source>제작 시계 1의 안내 글을 정한다</source>
+        <translation>Définir le libellé de l&apos;horloge de production 1</translation>
+    </message>
+    <message>
+        <source>보일 글</source>
+        <translation>Texte à afficher</translation>
+    </message>
+    <message>
+        <source>제작 시계 1의 종류를 정한다</source>
+        <translation>Définir le type de l&apos;horloge de production 1</translation>
+    </message>
+    <message>
+        <source>시계 종류 이름</source>
+        <translation>Nom du type d&apos;horloge</translation>
+    </message>
+    <message>
+        <source>제작 시계 2의 안내 글을 정한다</source>
+        <translation>Définir le libellé de l&apos;horloge de production 2</translation>
+    </message>
+    <message>
+        <source>제작 시계 2의 종류를 정한다</source>
+        <translation>Définir le type de l&apos;horloge de production 2</translation>
+    </message>
+    <message>
+        <source>마지막으로 지운 입력을 되살린다</source>
+        <translation>Restaurer la dernière entrée supprimée</translation>
+    </message>
+    <message>
+        <source>입력의 소리를 켜거나 끈다</source>
+        <translation>Basculer la sourdine de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>대상 입력: 번호, 이름 또는 키 (생략하면 미리보기)</source>
+        <translation>Entrée cible : numéro, nom ou clé (aperçu si omise)</translation>
+    </message>
+    <message>
+        <source>입력 소리의 자동 켜기를 켜거나 끈다</source>
+        <translation>Basculer l&apos;activation automatique du son de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력 소리의 자동 켜기를 끈다</source>
+        <translation>Désactiver l&apos;activation automatique du son de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력 소리의 자동 켜기를 켠다</source>
+        <translation>Activer l&apos;activation automatique du son de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력을 오디오 버스에 보내거나 빼낸다</source>
+        <translation>Envoyer l&apos;entrée vers un bus audio ou l&apos;en retirer</translation>
+    </message>
+    <message>
+        <source>버스: M(마스터) 또는 A-G</source>
+        <translation>Bus : M (master) ou A-G</translation>
+    </message>
+    <message>
+        <source>입력을 오디오 버스에 빼낸다</source>
+        <translation>Retirer l&apos;entrée d&apos;un bus audio</translation>
+    </message>
+    <message>
+        <source>입력을 오디오 버스에 보낸다</source>
+        <translation>Envoyer l&apos;entrée vers un bus audio</translation>
+    </message>
+    <message>
+        <source>입력의 채널 매트릭스에 저장된 구성을 적용한다</source>
+        <translation>Appliquer une configuration enregistrée à la matrice de canaux de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>채널 매트릭스 구성 이름</source>
+        <translation>Nom de la configuration de matrice de canaux</translation>
+    </message>
+    <message>
+        <source>오디오 믹서 창을 보이거나 숨긴다</source>
+        <translation>Afficher ou masquer la console audio</translation>
+    </message>
+    <message>
+        <source>입력의 소리를 끈다</source>
+        <translation>Couper le son de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 소리를 켠다</source>
+        <translation>Rétablir le son de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 오디오 플러그인을 끈다</source>
+        <translation>Désactiver un plugin audio de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>플러그인 번호 (1부터)</source>
+        <translation>Numéro du plugin (à partir de 1)</translation>
+    </message>
+    <message>
+        <source>입력의 오디오 플러그인을 켠다</source>
+        <translation>Activer un plugin audio de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 오디오 플러그인을 켜거나 끈다</source>
+        <translation>Basculer un plugin audio de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 오디오 플러그인 창을 연다</source>
+        <translation>Ouvrir la fenêtre d&apos;un plugin audio de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>버스 A의 소리를 켜거나 끈다</source>
+        <translation>Basculer la sourdine du bus A</translation>
+    </message>
+    <message>
+        <source>버스 A의 소리를 끈다</source>
+        <translation>Couper le son du bus A</translation>
+    </message>
+    <message>
+        <source>버스 A의 소리를 켠다</source>
+        <translation>Rétablir le son du bus A</translation>
+    </message>
+    <message>
+        <source>버스 A의 오디오 플러그인을 끈다</source>
+        <translation>Désactiver le plugin audio du bus A</translation>
+    </message>
+    <message>
+        <source>버스 A의 오디오 플러그인을 켠다</source>
+        <translation>Activer le plugin audio du bus A</translation>
+    </message>
+    <message>
+        <source>버스 A의 오디오 플러그인을 켜거나 끈다</source>
+        <translation>Basculer le plugin audio du bus A</translation>
+    </message>
+    <message>
+        <source>버스 A의 오디오 플러그인 창을 연다</source>
+        <translation>Ouvrir la fenêtre du plugin audio du bus A</translation>
+    </message>
+    <message>
+        <source>버스 B의 소리를 켜거나 끈다</source>
+        <translation>Basculer la sourdine du bus B</translation>
+    </message>
+    <message>
+        <source>버스 B의 소리를 끈다</source>
+        <translation>Couper le son du bus B</translation>
+    </message>
+    <message>
+        <source>버스 B의 소리를 켠다</source>
+        <translation>Rétablir le son du bus B</translation>
+    </message>
+    <message>
+        <source>버스 B의 오디오 플러그인을 끈다</source>
+        <translation>Désactiver le plugin audio du bus B</translation>
+    </message>
+    <message>
+        <source>버스 B의 오디오 플러그인을 켠다</source>
+        <translation>Activer le plugin audio du bus B</translation>
+    </message>
+    <message>
+        <source>버스 B의 오디오 플러그인을 켜거나 끈다</source>
+        <translation>Basculer le plugin audio du bus B</translation>
+    </message>
+    <message>
+        <source>버스 B의 오디오 플러그인 창을 연다</source>
+        <translation>Ouvrir la fenêtre du plugin audio du bus B</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 소리를 켜거나 끈다</source>
+        <translation>Basculer la sourdine du bus indiqué</translation>
+    </message>
+    <message>
+        <source>버스: A-G</source>
+        <translation>Bus : A-G</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 소리를 끈다</source>
+        <translation>Couper le son du bus indiqué</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 소리를 켠다</source>
+        <translation>Rétablir le son du bus indiqué</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 오디오 플러그인을 끈다</source>
+        <translation>Désactiver un plugin audio du bus indiqué</translation>
+    </message>
+    <message>
+        <source>버스와 플러그인 번호를 쉼표로: A,1</source>
+        <translation>Bus et numéro du plugin séparés par une virgule : A,1</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 오디오 플러그인을 켠다</source>
+        <translation>Activer un plugin audio du bus indiqué</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 오디오 플러그인을 켜거나 끈다</source>
+        <translation>Basculer un plugin audio du bus indiqué</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 오디오 플러그인 창을 연다</source>
+        <translation>Ouvrir la fenêtre d&apos;un plugin audio du bus indiqué</translation>
+    </message>
+    <message>
+        <source>버스 소리를 마스터로 보내기를 켜거나 끈다</source>
+        <translation>Basculer l&apos;envoi du bus vers le master</translation>
+    </message>
+    <message>
+        <source>버스 소리를 마스터로 보내기를 끈다</source>
+        <translation>Désactiver l&apos;envoi du bus vers le master</translation>
+    </message>
+    <message>
+        <source>버스 소리를 마스터로 보내기를 켠다</source>
+        <translation>Activer l&apos;envoi du bus vers le master</translation>
+    </message>
+    <message>
+        <source>버스 솔로를 켜거나 끈다</source>
+        <translation>Basculer le solo du bus</translation>
+    </message>
+    <message>
+        <source>버스 솔로를 끈다</source>
+        <translation>Désactiver le solo du bus</translation>
+    </message>
+    <message>
+        <source>버스 솔로를 켠다</source>
+        <translation>Activer le solo du bus</translation>
+    </message>
+    <message>
+        <source>마스터 소리를 켜거나 끈다</source>
+        <translation>Basculer la sourdine du master</translation>
+    </message>
+    <message>
+        <source>마스터 소리를 끈다</source>
+        <translation>Couper le son du master</translation>
+    </message>
+    <message>
+        <source>마스터 소리를 켠다</source>
+        <translation>Rétablir le son du master</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 플러그인을 끈다</source>
+        <translation>Désactiver un plugin audio du master</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 플러그인을 켠다</source>
+        <translation>Activer un plugin audio du master</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 플러그인을 켜거나 끈다</source>
+        <translation>Basculer un plugin audio du master</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 플러그인 창을 연다</source>
+        <translation>Ouvrir la fenêtre d&apos;un plugin audio du master</translation>
+    </message>
+    <message>
+        <source>입력 소리의 좌우 균형을 정한다</source>
+        <translation>Définir la balance gauche-droite de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>-1(왼쪽)에서 1(오른쪽)</source>
+        <translation>-1 (gauche) à 1 (droite)</translation>
+    </message>
+    <message>
+        <source>버스 A의 이득을 정한다</source>
+        <translation>Définir le gain du bus A</translation>
+    </message>
+    <message>
+        <source>이득 0-24 dB</source>
+        <translation>Gain 0-24 dB</translation>
+    </message>
+    <message>
+        <source>버스 A의 음량을 정한다</source>
+        <translation>Définir le volume du bus A</translation>
+    </message>
+    <message>
+        <source>음량 0-100</source>
+        <translation>Volume 0-100</translation>
+    </message>
+    <message>
+        <source>버스 A의 음량을 천천히 바꾼다</source>
+        <translation>Faire varier progressivement le volume du bus A</translation>
+    </message>
+    <message>
+        <source>목표 음량과 시간(밀리초)을 쉼표로: 50,2000</source>
+        <translation>Volume cible et durée (ms) séparés par une virgule : 50,2000</translation>
+    </message>
+    <message>
+        <source>버스 B의 이득을 정한다</source>
+        <translation>Définir le gain du bus B</translation>
+    </message>
+    <message>
+        <source>버스 B의 음량을 정한다</source>
+        <translation>Définir le volume du bus B</translation>
+    </message>
+    <message>
+        <source>버스 B의 음량을 천천히 바꾼다</source>
+        <translation>Faire varier progressivement le volume du bus B</translation>
+    </message>
+    <message>
+        <source>버스 C의 이득을 정한다</source>
+        <translation>Définir le gain du bus C</translation>
+    </message>
+    <message>
+        <source>버스 C의 음량을 정한다</source>
+        <translation>Définir le volume du bus C</translation>
+    </message>
+    <message>
+        <source>버스 C의 음량을 천천히 바꾼다</source>
+        <translation>Faire varier progressivement le volume du bus C</translation>
+    </message>
+    <message>
+        <source>버스 D의 이득을 정한다</source>
+        <translation>Définir le gain du bus D</translation>
+    </message>
+    <message>
+        <source>버스 D의 음량을 정한다</source>
+        <translation>Définir le volume du bus D</translation>
+    </message>
+    <message>
+        <source>버스 D의 음량을 천천히 바꾼다</source>
+        <translation>Faire varier progressivement le volume du bus D</translation>
+    </message>
+    <message>
+        <source>버스 E의 이득을 정한다</source>
+        <translation>Définir le gain du bus E</translation>
+    </message>
+    <message>
+        <source>버스 E의 음량을 정한다</source>
+        <translation>Définir le volume du bus E</translation>
+    </message>
+    <message>
+        <source>버스 E의 음량을 천천히 바꾼다</source>
+        <translation>Faire varier progressivement le volume du bus E</translation>
+    </message>
+    <message>
+        <source>버스 F의 이득을 정한다</source>
+        <translation>Définir le gain du bus F</translation>
+    </message>
+    <message>
+        <source>버스 F의 음량을 정한다</source>
+        <translation>Définir le volume du bus F</translation>
+    </message>
+    <message>
+        <source>버스 F의 음량을 천천히 바꾼다</source>
+        <translation>Faire varier progressivement le volume du bus F</translation>
+    </message>
+    <message>
+        <source>버스 G의 이득을 정한다</source>
+        <translation>Définir le gain du bus G</translation>
+    </message>
+    <message>
+        <source>버스 G의 음량을 정한다</source>
+        <translation>Définir le volume du bus G</translation>
+    </message>
+    <message>
+        <source>버스 G의 음량을 천천히 바꾼다</source>
+        <translation>Faire varier progressivement le volume du bus G</translation>
+    </message>
+    <message>
+        <source>입력의 이득을 정한다</source>
+        <translation>Définir le gain de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 1번 채널 이득을 정한다</source>
+        <translation>Définir le gain du canal 1 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 2번 채널 이득을 정한다</source>
+        <translation>Définir le gain du canal 2 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>헤드폰 음량을 정한다</source>
+        <translation>Définir le volume du casque</translation>
+    </message>
+    <message>
+        <source>마스터 이득을 정한다</source>
+        <translation>Définir le gain du master</translation>
+    </message>
+    <message>
+        <source>마스터 음량을 정한다</source>
+        <translation>Définir le volume du master</translation>
+    </message>
+    <message>
+        <source>마스터 음량을 천천히 바꾼다</source>
+        <translation>Faire varier progressivement le volume du master</translation>
+    </message>
+    <message>
+        <source>입력의 음량을 정한다</source>
+        <translation>Définir le volume de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 음량을 정한다</source>
+        <translation>Définir le volume d&apos;un bus dans le mixeur de bus</translation>
+    </message>
+    <message>
+        <source>버스와 음량을 쉼표로: A,80</source>
+        <translation>Bus et volume séparés par une virgule : A,80</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 A 음량을 정한다</source>
+        <translation>Définir le volume du bus A dans le mixeur de bus</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 B 음량을 정한다</source>
+        <translation>Définir le volume du bus B dans le mixeur de bus</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 C 음량을 정한다</source>
+        <translation>Définir le volume du bus C dans le mixeur de bus</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 D 음량을 정한다</source>
+        <translation>Définir le volume du bus D dans le mixeur de bus</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 E 음량을 정한다</source>
+        <translation>Définir le volume du bus E dans le mixeur de bus</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 F 음량을 정한다</source>
+        <translation>Définir le volume du bus F dans le mixeur de bus</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 G 음량을 정한다</source>
+        <translation>Définir le volume du bus G dans le mixeur de bus</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 마스터 음량을 정한다</source>
+        <translation>Définir le volume du master dans le mixeur de bus</translation>
+    </message>
+    <message>
+        <source>입력의 1번 채널 음량을 정한다</source>
+        <translation>Définir le volume du canal 1 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 2번 채널 음량을 정한다</source>
+        <translation>Définir le volume du canal 2 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력 채널 음량을 정한다</source>
+        <translation>Définir le volume d&apos;un canal d&apos;entrée dans le mixeur de canaux</translation>
+    </message>
+    <message>
+        <source>채널 번호와 음량을 쉼표로: 1,80</source>
+        <translation>Numéro de canal et volume séparés par une virgule : 1,80</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 1번 채널 음량을 정한다</source>
+        <translation>Définir le volume du canal 1 de l&apos;entrée dans le mixeur de canaux</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 10번 채널 음량을 정한다</source>
+        <translation>Définir le volume du canal 10 de l&apos;entrée dans le mixeur de canaux</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 11번 채널 음량을 정한다</source>
+        <translation>Définir le volume du canal 11 de l&apos;entrée dans le mixeur de canaux</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 12번 채널 음량을 정한다</source>
+        <translation>Définir le volume du canal 12 de l&apos;entrée dans le mixeur de canaux</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 13번 채널 음량을 정한다</source>
+        <translation>Définir le volume du canal 13 de l&apos;entrée dans le mixeur de canaux</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 14번 채널 음량을 정한다</source>
+        <translation>Définir le volume du canal 14 de l&apos;entrée dans le mixeur de canaux</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 15번 채널 음량을 정한다</source>
+        <translation>Définir le volume du canal 15 de l&apos;entrée dans le mixeur de canaux</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 16번 채널 음량을 정한다</source>
+        <translation>Définir le volume du canal 16 de l&apos;entrée dans le mixeur de canaux</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 2번 채널 음량을 정한다</source>
+        <translation>Définir le volume du canal 2 de l&apos;entrée dans le mixeur de canaux</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 3번 채널 음량을 정한다</source>
+        <translation>Définir le volume du canal 3 de l&apos;entrée dans le mixeur de canaux</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 4번 채널 음량을 정한다</source>
+        <translation>Définir le volume du canal 4 de l&apos;entrée dans le mixeur de canaux</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 5번 채널 음량을 정한다</source>
+        <translation>Définir le volume du canal 5 de l&apos;entrée dans le mixeur de canaux</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 6번 채널 음량을 정한다</source>
+        <translation>Définir le volume du canal 6 de l&apos;entrée dans le mixeur de canaux</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 7번 채널 음량을 정한다</source>
+        <translation>Définir le volume du canal 7 de l&apos;entrée dans le mixeur de canaux</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 8번 채널 음량을 정한다</source>
+        <translation>Définir le volume du canal 8 de l&apos;entrée dans le mixeur de canaux</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 9번 채널 음량을 정한다</source>
+        <translation>Définir le volume du canal 9 de l&apos;entrée dans le mixeur de canaux</translation>
+    </message>
+    <message>
+        <source>입력의 음량을 천천히 바꾼다</source>
+        <translation>Faire varier progressivement le volume de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력 솔로를 켜거나 끈다</source>
+        <translation>Basculer le solo de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>모든 입력의 솔로를 끈다</source>
+        <translation>Désactiver le solo de toutes les entrées</translation>
+    </message>
+    <message>
+        <source>입력 솔로를 끈다</source>
+        <translation>Désactiver le solo de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력 솔로를 켠다</source>
+        <translation>Activer le solo de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 PFL 솔로를 켜거나 끈다</source>
+        <translation>Basculer le solo PFL de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 PFL 솔로를 끈다</source>
+        <translation>Désactiver le solo PFL de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 PFL 솔로를 켠다</source>
+        <translation>Activer le solo PFL de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>섞이며 미리보기를 송출로 전환한다</source>
+        <translation>Passer l&apos;aperçu au programme en fondu enchaîné</translation>
+    </message>
+    <message>
+        <source>걸리는 시간 (밀리초)</source>
+        <translation>Durée (ms)</translation>
+    </message>
+    <message>
+        <source>확대하며 전환한다</source>
+        <translation>Transition avec zoom</translation>
+    </message>
+    <message>
+        <source>닦아내듯 전환한다</source>
+        <translation>Transition en volet</translation>
+    </message>
+    <message>
+        <source>밀어내며 전환한다</source>
+        <translation>Transition en glissement</translation>
+    </message>
+    <message>
+        <source>날아 들어오며 전환한다</source>
+        <translation>Transition avec entrée en vol</translation>
+    </message>
+    <message>
+        <source>서로 확대하며 전환한다</source>
+        <translation>Transition avec zoom croisé</translation>
+    </message>
+    <message>
+        <source>돌며 날아 들어오며 전환한다</source>
+        <translation>Transition avec entrée en vol tournante</translation>
+    </message>
+    <message>
+        <source>입방체를 돌리며 전환한다</source>
+        <translation>Transition en cube</translation>
+    </message>
+    <message>
+        <source>입방체를 돌리고 확대하며 전환한다</source>
+        <translation>Transition en cube avec zoom</translation>
+    </message>
+    <message>
+        <source>위아래로 닦아내듯 전환한다</source>
+        <translation>Transition en volet vertical</translation>
+    </message>
+    <message>
+        <source>위아래로 밀어내며 전환한다</source>
+        <translation>Transition en glissement vertical</translation>
+    </message>
+    <message>
+        <source>두 화면을 합치며 전환한다</source>
+        <translation>Transition en fusionnant les deux images</translation>
+    </message>
+    <message>
+        <source>반대쪽으로 닦아내듯 전환한다</source>
+        <translation>Transition en volet inversé</translation>
+    </message>
+    <message>
+        <source>반대쪽으로 밀어내며 전환한다</source>
+        <translation>Transition en glissement inversé</translation>
+    </message>
+    <message>
+        <source>아래에서 위로 닦아내듯 전환한다</source>
+        <translation>Transition en volet du bas vers le haut</translation>
+    </message>
+    <message>
+        <source>아래에서 위로 밀어내며 전환한다</source>
+        <translation>Transition en glissement du bas vers le haut</translation>
+    </message>
+    <message>
+        <source>양쪽 문이 열리듯 전환한다</source>
+        <translation>Transition en ouverture de portes</translation>
+    </message>
+    <message>
+        <source>셔터가 올라가듯 전환한다</source>
+        <translation>Transition en volet roulant qui monte</translation>
+    </message>
+    <message>
+        <source>투명도를 살려 섞으며 전환한다</source>
+        <translation>Transition en fondu qui conserve la transparence</translation>
+    </message>
+    <message>
+        <source>미리보기를 송출로 바로 자른다</source>
+        <translation>Couper l&apos;aperçu vers le programme</translation>
+    </message>
+    <message>
+        <source>대상 믹스 번호 (생략하면 주 믹스)</source>
+        <translation>Numéro du mix cible (mix principal si omis)</translation>
+    </message>
+    <message>
+        <source>미리보기를 거치지 않고 입력을 바로 송출로 자른다</source>
+        <translation>Couper une entrée directement vers le programme, sans aperçu</translation>
+    </message>
+    <message>
+        <source>송출을 검은 화면으로 페이드하거나 되돌린다</source>
+        <translation>Fondre le programme au noir ou revenir</translation>
+    </message>
+    <message>
+        <source>입력을 미리보기에 올리고 곧바로 송출로 전환한다</source>
+        <translation>Mettre une entrée en aperçu puis la passer aussitôt au programme</translation>
+    </message>
+    <message>
+        <source>T바 위치를 정한다</source>
+        <translation>Définir la position du T-bar</translation>
+    </message>
+    <message>
+        <source>위치 0-255</source>
+        <translation>Position 0-255</translation>
+    </message>
+    <message>
+        <source>스팅어 1에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Définir l&apos;entrée de titre GT du stinger 1</translation>
+    </message>
+    <message>
+        <source>스팅어 2에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Définir l&apos;entrée de titre GT du stinger 2</translation>
+    </message>
+    <message>
+        <source>스팅어 3에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Définir l&apos;entrée de titre GT du stinger 3</translation>
+    </message>
+    <message>
+        <source>스팅어 4에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Définir l&apos;entrée de titre GT du stinger 4</translation>
+    </message>
+    <message>
+        <source>스팅어 5에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Définir l&apos;entrée de titre GT du stinger 5</translation>
+    </message>
+    <message>
+        <source>스팅어 6에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Définir l&apos;entrée de titre GT du stinger 6</translation>
+    </message>
+    <message>
+        <source>스팅어 7에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Définir l&apos;entrée de titre GT du stinger 7</translation>
+    </message>
+    <message>
+        <source>스팅어 8에 쓸 GT 제목 입력을 정한다</source>
+        <translation>Définir l&apos;entrée de titre GT du stinger 8</translation>
+    </message>
+    <message>
+        <source>전환 버튼 1의 시간을 정한다</source>
+        <translation>Définir la durée du bouton de transition 1</translation>
+    </message>
+    <message>
+        <source>시간 (밀리초)</source>
+        <translation>Durée (ms)</translation>
+    </message>
+    <message>
+        <source>전환 버튼 2의 시간을 정한다</source>
+        <translation>Définir la durée du bouton de transition 2</translation>
+    </message>
+    <message>
+        <source>전환 버튼 3의 시간을 정한다</source>
+        <translation>Définir la durée du bouton de transition 3</translation>
+    </message>
+    <message>
+        <source>전환 버튼 4의 시간을 정한다</source>
+        <translation>Définir la durée du bouton de transition 4</translation>
+    </message>
+    <message>
+        <source>전환 버튼 1의 효과를 정한다</source>
+        <translation>Définir l&apos;effet du bouton de transition 1</translation>
+    </message>
+    <message>
+        <source>효과 이름 (Fade, Wipe, Stinger1 …)</source>
+        <translation>Nom de l&apos;effet (Fade, Wipe, Stinger1 …)</translation>
+    </message>
+    <message>
+        <source>전환 버튼 2의 효과를 정한다</source>
+        <translation>Définir l&apos;effet du bouton de transition 2</translation>
+    </message>
+    <message>
+        <source>전환 버튼 3의 효과를 정한다</source>
+        <translation>Définir l&apos;effet du bouton de transition 3</translation>
+    </message>
+    <message>
+        <source>전환 버튼 4의 효과를 정한다</source>
+        <translation>Définir l&apos;effet du bouton de transition 4</translation>
+    </message>
+    <message>
+        <source>스팅어 1로 미리보기를 송출로 전환한다</source>
+        <translation>Passer l&apos;aperçu au programme avec le stinger 1</translation>
+    </message>
+    <message>
+        <source>스팅어 2로 미리보기를 송출로 전환한다</source>
+        <translation>Passer l&apos;aperçu au programme avec le stinger 2</translation>
+    </message>
+    <message>
+        <source>스팅어 3로 미리보기를 송출로 전환한다</source>
+        <translation>Passer l&apos;aperçu au programme avec le stinger 3</translation>
+    </message>
+    <message>
+        <source>스팅어 4로 미리보기를 송출로 전환한다</source>
+        <translation>Passer l&apos;aperçu au programme avec le stinger 4</translation>
+    </message>
+    <message>
+        <source>스팅어 5로 미리보기를 송출로 전환한다</source>
+        <translation>Passer l&apos;aperçu au programme avec le stinger 5</translation>
+    </message>
+    <message>
+        <source>스팅어 6로 미리보기를 송출로 전환한다</source>
+        <translation>Passer l&apos;aperçu au programme avec le stinger 6</translation>
+    </message>
+    <message>
+        <source>스팅어 7로 미리보기를 송출로 전환한다</source>
+        <translation>Passer l&apos;aperçu au programme avec le stinger 7</translation>
+    </message>
+    <message>
+        <source>스팅어 8로 미리보기를 송출로 전환한다</source>
+        <translation>Passer l&apos;aperçu au programme avec le stinger 8</translation>
+    </message>
+    <message>
+        <source>전환 버튼 1의 효과와 시간으로 전환한다</source>
+        <translation>Transition avec l&apos;effet et la durée du bouton 1</translation>
+    </message>
+    <message>
+        <source>전환 버튼 2의 효과와 시간으로 전환한다</source>
+        <translation>Transition avec l&apos;effet et la durée du bouton 2</translation>
+    </message>
+    <message>
+        <source>전환 버튼 3의 효과와 시간으로 전환한다</source>
+        <translation>Transition avec l&apos;effet et la durée du bouton 3</translation>
+    </message>
+    <message>
+        <source>전환 버튼 4의 효과와 시간으로 전환한다</source>
+        <translation>Transition avec l&apos;effet et la durée du bouton 4</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력을 켜거나 끈다</source>
+        <translation>Basculer la sortie plein écran</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력을 끈다</source>
+        <translation>Désactiver la sortie plein écran</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력을 켠다</source>
+        <translation>Activer la sortie plein écran</translation>
+    </message>
+    <message>
+        <source>출력 2에 보낼 화면을 정한다</source>
+        <translation>Définir l&apos;image envoyée à la sortie 2</translation>
+    </message>
+    <message>
+        <source>Output, Preview, MultiView 또는 Input</source>
+        <translation>Output, Preview, MultiView ou Input</translation>
+    </message>
+    <message>
+        <source>출력 3에 보낼 화면을 정한다</source>
+        <translation>Définir l&apos;image envoyée à la sortie 3</translation>
+    </message>
+    <message>
+        <source>출력 4에 보낼 화면을 정한다</source>
+        <translation>Définir l&apos;image envoyée à la sortie 4</translation>
+    </message>
+    <message>
+        <source>출력 5에 보낼 화면을 정한다</source>
+        <translation>Définir l&apos;image envoyée à la sortie 5</translation>
+    </message>
+    <message>
+        <source>출력 6에 보낼 화면을 정한다</source>
+        <translation>Définir l&apos;image envoyée à la sortie 6</translation>
+    </message>
+    <message>
+        <source>출력 7에 보낼 화면을 정한다</source>
+        <translation>Définir l&apos;image envoyée à la sortie 7</translation>
+    </message>
+    <message>
+        <source>출력 8에 보낼 화면을 정한다</source>
+        <translation>Définir l&apos;image envoyée à la sortie 8</translation>
+    </message>
+    <message>
+        <source>두 번째 외부 출력에 보낼 화면을 정한다</source>
+        <translation>Définir l&apos;image envoyée à la deuxième sortie externe</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력에 보낼 화면을 정한다</source>
+        <translation>Définir l&apos;image envoyée à la sortie plein écran</translation>
+    </message>
+    <message>
+        <source>두 번째 전체 화면 출력에 보낼 화면을 정한다</source>
+        <translation>Définir l&apos;image envoyée à la deuxième sortie plein écran</translation>
+    </message>
+    <message>
+        <source>송출 화면을 그림 파일로 저장한다</source>
+        <translation>Enregistrer l&apos;image du programme dans un fichier image</translation>
+    </message>
+    <message>
+        <source>파일 이름 (생략하면 자동)</source>
+        <translation>Nom du fichier (automatique si omis)</translation>
+    </message>
+    <message>
+        <source>입력 화면을 그림 파일로 저장한다</source>
+        <translation>Enregistrer l&apos;image de l&apos;entrée dans un fichier image</translation>
+    </message>
+    <message>
+        <source>외부 출력을 시작한다</source>
+        <translation>Démarrer la sortie externe</translation>
+    </message>
+    <message>
+        <source>멀티코더를 시작한다</source>
+        <translation>Démarrer le multicorder</translation>
+    </message>
+    <message>
+        <source>녹화를 시작한다</source>
+        <translation>Démarrer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>SRT 출력을 시작한다</source>
+        <translation>Démarrer la sortie SRT</translation>
+    </message>
+    <message>
+        <source>SRT 출력 번호 1-4 (생략하면 모두)</source>
+        <translation>Numéro de sortie SRT 1-4 (toutes si omis)</translation>
+    </message>
+    <message>
+        <source>외부 출력을 시작하거나 멈춘다</source>
+        <translation>Démarrer ou arrêter la sortie externe</translation>
+    </message>
+    <message>
+        <source>멀티코더를 시작하거나 멈춘다</source>
+        <translation>Démarrer ou arrêter le multicorder</translation>
+    </message>
+    <message>
+        <source>녹화를 시작하거나 멈춘다</source>
+        <translation>Démarrer ou arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>SRT 출력을 시작하거나 멈춘다</source>
+        <translation>Démarrer ou arrêter la sortie SRT</translation>
+    </message>
+    <message>
+        <source>스트리밍을 시작하거나 멈춘다</source>
+        <translation>Démarrer ou arrêter le streaming</translation>
+    </message>
+    <message>
+        <source>스트림 번호 0-4 (생략하면 모두)</source>
+        <translation>Numéro de flux 0-4 (tous si omis)</translation>
+    </message>
+    <message>
+        <source>스트리밍을 시작한다</source>
+        <translation>Démarrer le streaming</translation>
+    </message>
+    <message>
+        <source>외부 출력을 멈춘다</source>
+        <translation>Arrêter la sortie externe</translation>
+    </message>
+    <message>
+        <source>멀티코더를 멈춘다</source>
+        <translation>Arrêter le multicorder</translation>
+    </message>
+    <message>
+        <source>녹화를 멈춘다</source>
+        <translation>Arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>SRT 출력을 멈춘다</source>
+        <translation>Arrêter la sortie SRT</translation>
+    </message>
+    <message>
+        <source>스트리밍을 멈춘다</source>
+        <translation>Arrêter le streaming</translation>
+    </message>
+    <message>
+        <source>스트림 대상의 스트림 키를 바꾼다</source>
+        <translation>Modifier la clé de flux d&apos;une destination</translation>
+    </message>
+    <message>
+        <source>스트림 번호와 새 스트림 키을(를) 쉼표로: 0,값</source>
+        <translation>Numéro de flux et nouvelle clé de flux séparés par une virgule : 0,valeur</translation>
+    </message>
+    <message>
+        <source>스트림 대상의 암호를 바꾼다</source>
+        <translation>Modifier le mot de passe d&apos;une destination</translation>
+    </message>
+    <message>
+        <source>스트림 번호와 새 암호을(를) 쉼표로: 0,값</source>
+        <translation>Numéro de flux et nouveau mot de passe séparés par une virgule : 0,valeur</translation>
+    </message>
+    <message>
+        <source>스트림 대상의 주소를 바꾼다</source>
+        <translation>Modifier l&apos;adresse d&apos;une destination</translation>
+    </message>
+    <message>
+        <source>스트림 번호와 새 주소을(를) 쉼표로: 0,값</source>
+        <translation>Numéro de flux et nouvelle adresse séparés par une virgule : 0,valeur</translation>
+    </message>
+    <message>
+        <source>스트림 대상의 사용자 이름을 바꾼다</source>
+        <translation>Modifier le nom d&apos;utilisateur d&apos;une destination</translation>
+    </message>
+    <message>
+        <source>스트림 번호와 새 사용자 이름을(를) 쉼표로: 0,값</source>
+        <translation>Numéro de flux et nouveau nom d&apos;utilisateur séparés par une virgule : 0,valeur</translation>
+    </message>
+    <message>
+        <source>녹화 기록에 지금 녹화 시간을 적는다</source>
+        <translation>Noter le temps d&apos;enregistrement actuel dans le journal</translation>
+    </message>
+    <message>
+        <source>함께 적을 메모</source>
+        <translation>Note à ajouter</translation>
+    </message>
+    <message>
+        <source>카운트다운에 시간을 더하거나 뺀다</source>
+        <translation>Ajouter ou retirer du temps à un compte à rebours</translation>
+    </message>
+    <message>
+        <source>바꿀 제목 요소의 번호 (0부터)</source>
+        <translation>Numéro de l&apos;élément de titre à modifier (à partir de 0)</translation>
+    </message>
+    <message>
+        <source>바꿀 제목 요소의 이름 (예: Headline.Text)</source>
+        <translation>Nom de l&apos;élément de titre à modifier (ex. : Headline.Text)</translation>
+    </message>
+    <message>
+        <source>더하거나 뺄 시간 (초)</source>
+        <translation>Temps à ajouter ou retirer (s)</translation>
+    </message>
+    <message>
+        <source>카운트다운 시간을 바꾼다</source>
+        <translation>Modifier la durée du compte à rebours</translation>
+    </message>
+    <message>
+        <source>새 시간 (hh:mm:ss)</source>
+        <translation>Nouvelle durée (hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>다음 제목 프리셋을 고른다</source>
+        <translation>Choisir le préréglage de titre suivant</translation>
+    </message>
+    <message>
+        <source>카운트다운을 멈춘다</source>
+        <translation>Arrêter le compte à rebours</translation>
+    </message>
+    <message>
+        <source>제목 그리기를 멈춘다</source>
+        <translation>Suspendre le rendu du titre</translation>
+    </message>
+    <message>
+        <source>이전 제목 프리셋을 고른다</source>
+        <translation>Choisir le préréglage de titre précédent</translation>
+    </message>
+    <message>
+        <source>멈춘 제목 그리기를 다시 시작한다</source>
+        <translation>Reprendre le rendu du titre suspendu</translation>
+    </message>
+    <message>
+        <source>제목 프리셋을 번호로 고른다</source>
+        <translation>Choisir un préréglage de titre par son numéro</translation>
+    </message>
+    <message>
+        <source>프리셋 번호 (0부터)</source>
+        <translation>Numéro du préréglage (à partir de 0)</translation>
+    </message>
+    <message>
+        <source>제목 요소의 색을 바꾼다</source>
+        <translation>Modifier la couleur d&apos;un élément de titre</translation>
+    </message>
+    <message>
+        <source>색: #RRGGBB 또는 #AARRGGBB</source>
+        <translation>Couleur : #RRGGBB ou #AARRGGBB</translation>
+    </message>
+    <message>
+        <source>카운트다운 시간을 정한다</source>
+        <translation>Définir la durée du compte à rebours</translation>
+    </message>
+    <message>
+        <source>시간 (hh:mm:ss)</source>
+        <translation>Durée (hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>제목의 그림을 바꾼다</source>
+        <translation>Modifier l&apos;image d&apos;un titre</translation>
+    </message>
+    <message>
+        <source>그림 파일 경로 또는 주소</source>
+        <translation>Chemin ou adresse du fichier image</translation>
+    </message>
+    <message>
+        <source>제목의 그림 보이기를 켜거나 끈다</source>
+        <translation>Afficher ou masquer l&apos;image d&apos;un titre</translation>
+    </message>
+    <message>
+        <source>제목의 그림 보이기를 끈다</source>
+        <translation>Masquer l&apos;image d&apos;un titre</translation>
+    </message>
+    <message>
+        <source>제목의 그림 보이기를 켠다</source>
+        <translation>Afficher l&apos;image d&apos;un titre</translation>
+    </message>
+    <message>
+        <source>제목의 글을 바꾼다</source>
+        <translation>Modifier le texte d&apos;un titre</translation>
+    </message>
+    <message>
+        <source>새 글</source>
+        <translation>Nouveau texte</translation>
+    </message>
+    <message>
+        <source>제목 글자의 색을 바꾼다</source>
+        <translation>Modifier la couleur du texte d&apos;un titre</translation>
+    </message>
+    <message>
+        <source>제목의 글 보이기를 켜거나 끈다</source>
+        <translation>Afficher ou masquer le texte d&apos;un titre</translation>
+    </message>
+    <message>
+        <source>제목의 글 보이기를 끈다</source>
+        <translation>Masquer le texte d&apos;un titre</translation>
+    </message>
+    <message>
+        <source>제목의 글 보이기를 켠다</source>
+        <translation>Afficher le texte d&apos;un titre</translation>
+    </message>
+    <message>
+        <source>제목 자막 흐름의 속도를 정한다</source>
+        <translation>Définir la vitesse de défilement d&apos;un titre</translation>
+    </message>
+    <message>
+        <source>속도</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>카운트다운을 시작한다</source>
+        <translation>Démarrer le compte à rebours</translation>
+    </message>
+    <message>
+        <source>카운트다운을 멈추고 처음으로 돌린다</source>
+        <translation>Arrêter le compte à rebours et le remettre à zéro</translation>
+    </message>
+    <message>
+        <source>카운트다운을 잠시 멈추거나 이어간다</source>
+        <translation>Suspendre ou reprendre le compte à rebours</translation>
+    </message>
+    <message>
+        <source>제목의 애니메이션을 시작한다</source>
+        <translation>Lancer une animation du titre</translation>
+    </message>
+    <message>
+        <source>애니메이션 이름 (TransitionIn, TransitionOut …)</source>
+        <translation>Nom de l&apos;animation (TransitionIn, TransitionOut …)</translation>
+    </message>
+    <message>
+        <source>입력을 송출로 바로 올린다</source>
+        <translation>Mettre une entrée directement au programme</translation>
+    </message>
+    <message>
+        <source>새 입력을 더한다</source>
+        <translation>Ajouter une nouvelle entrée</translation>
+    </message>
+    <message>
+        <source>종류와 경로를 | 로: Video|C:\clip.mp4</source>
+        <translation>Type et chemin séparés par | : Video|C:\clip.mp4</translation>
+    </message>
+    <message>
+        <source>송출에서 내려가면 자동으로 멈추기를 끈다</source>
+        <translation>Désactiver la pause automatique à la sortie du programme</translation>
+    </message>
+    <message>
+        <source>송출에서 내려가면 자동으로 멈추기를 켠다</source>
+        <translation>Activer la pause automatique à la sortie du programme</translation>
+    </message>
+    <message>
+        <source>목록의 첫 항목부터 자동 재생하기를 켜거나 끈다</source>
+        <translation>Basculer la lecture automatique depuis le premier élément de la liste</translation>
+    </message>
+    <message>
+        <source>목록의 첫 항목부터 자동 재생하기를 끈다</source>
+        <translation>Désactiver la lecture automatique depuis le premier élément de la liste</translation>
+    </message>
+    <message>
+        <source>목록의 첫 항목부터 자동 재생하기를 켠다</source>
+        <translation>Activer la lecture automatique depuis le premier élément de la liste</translation>
+    </message>
+    <message>
+        <source>목록의 다음 항목 자동 재생을 켜거나 끈다</source>
+        <translation>Basculer la lecture automatique de l&apos;élément suivant</translation>
+    </message>
+    <message>
+        <source>목록의 다음 항목 자동 재생을 끈다</source>
+        <translation>Désactiver la lecture automatique de l&apos;élément suivant</translation>
+    </message>
+    <message>
+        <source>목록의 다음 항목 자동 재생을 켠다</source>
+        <translation>Activer la lecture automatique de l&apos;élément suivant</translation>
+    </message>
+    <message>
+        <source>송출에 오르면 자동 재생하기를 끈다</source>
+        <translation>Désactiver la lecture automatique au passage au programme</translation>
+    </message>
+    <message>
+        <source>송출에 오르면 자동 재생하기를 켠다</source>
+        <translation>Activer la lecture automatique au passage au programme</translation>
+    </message>
+    <message>
+        <source>송출에 오를 때 처음부터 재생하기를 끈다</source>
+        <translation>Désactiver la reprise depuis le début au passage au programme</translation>
+    </message>
+    <message>
+        <source>송출에 오를 때 처음부터 재생하기를 켠다</source>
+        <translation>Activer la reprise depuis le début au passage au programme</translation>
+    </message>
+    <message>
+        <source>입력의 색을 자동으로 맞춘다</source>
+        <translation>Ajuster automatiquement la couleur de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 색 보정을 처음으로 돌린다</source>
+        <translation>Réinitialiser la correction colorimétrique de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력을 가리키는 가상 입력을 만든다</source>
+        <translation>Créer une entrée virtuelle de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 디인터레이스를 끈다</source>
+        <translation>Désactiver le désentrelacement de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 디인터레이스를 켠다</source>
+        <translation>Activer le désentrelacement de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 효과 1을(를) 켜거나 끈다</source>
+        <translation>Basculer l&apos;effet 1 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 효과 1을(를) 끈다</source>
+        <translation>Désactiver l&apos;effet 1 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 효과 1을(를) 켠다</source>
+        <translation>Activer l&apos;effet 1 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 효과 2을(를) 켜거나 끈다</source>
+        <translation>Basculer l&apos;effet 2 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 효과 2을(를) 끈다</source>
+        <translation>Désactiver l&apos;effet 2 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 효과 2을(를) 켠다</source>
+        <translation>Activer l&apos;effet 2 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 효과 3을(를) 켜거나 끈다</source>
+        <translation>Basculer l&apos;effet 3 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 효과 3을(를) 끈다</source>
+        <translation>Désactiver l&apos;effet 3 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 효과 3을(를) 켠다</source>
+        <translation>Activer l&apos;effet 3 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 효과 4을(를) 켜거나 끈다</source>
+        <translation>Basculer l&apos;effet 4 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 효과 4을(를) 끈다</source>
+        <translation>Désactiver l&apos;effet 4 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 효과 4을(를) 켠다</source>
+        <translation>Activer l&apos;effet 4 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 GO 동작을 실행한다</source>
+        <translation>Exécuter l&apos;action GO de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력 미리보기 창을 숨긴다</source>
+        <translation>Masquer la fenêtre d&apos;aperçu de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력 미리보기 창을 연다</source>
+        <translation>Ouvrir la fenêtre d&apos;aperçu de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력 미리보기 창을 열거나 숨긴다</source>
+        <translation>Ouvrir ou masquer la fenêtre d&apos;aperçu de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 레이어를 끈다</source>
+        <translation>Désactiver un calque de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>레이어 번호 1-10</source>
+        <translation>Numéro de calque 1-10</translation>
+    </message>
+    <message>
+        <source>입력의 레이어를 켠다</source>
+        <translation>Activer un calque de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 레이어를 켜거나 끈다</source>
+        <translation>Basculer un calque de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>목록 입력에 파일을 더한다</source>
+        <translation>Ajouter un fichier à une entrée liste</translation>
+    </message>
+    <message>
+        <source>파일 경로</source>
+        <translation>Chemin du fichier</translation>
+    </message>
+    <message>
+        <source>목록 입력의 항목을 파일로 내보낸다</source>
+        <translation>Exporter les éléments d&apos;une entrée liste dans un fichier</translation>
+    </message>
+    <message>
+        <source>저장할 파일 이름</source>
+        <translation>Nom du fichier à enregistrer</translation>
+    </message>
+    <message>
+        <source>목록 항목을 끈다</source>
+        <translation>Désactiver un élément de la liste</translation>
+    </message>
+    <message>
+        <source>항목 번호 (1부터)</source>
+        <translation>Numéro de l&apos;élément (à partir de 1)</translation>
+    </message>
+    <message>
+        <source>강조된 목록 항목을 끈다</source>
+        <translation>Désactiver l&apos;élément en surbrillance</translation>
+    </message>
+    <message>
+        <source>목록 항목을 켠다</source>
+        <translation>Activer un élément de la liste</translation>
+    </message>
+    <message>
+        <source>강조된 목록 항목을 켠다</source>
+        <translation>Activer l&apos;élément en surbrillance</translation>
+    </message>
+    <message>
+        <source>목록 항목을 강조한다</source>
+        <translation>Mettre un élément de la liste en surbrillance</translation>
+    </message>
+    <message>
+        <source>다음 목록 항목을 강조한다</source>
+        <translation>Mettre en surbrillance l&apos;élément suivant</translation>
+    </message>
+    <message>
+        <source>이전 목록 항목을 강조한다</source>
+        <translation>Mettre en surbrillance l&apos;élément précédent</translation>
+    </message>
+    <message>
+        <source>강조된 목록 항목을 고른다</source>
+        <translation>Choisir l&apos;élément en surbrillance</translation>
+    </message>
+    <message>
+        <source>강조된 목록 항목을 켜거나 끈다</source>
+        <translation>Basculer l&apos;élément en surbrillance</translation>
+    </message>
+    <message>
+        <source>목록을 끝까지 재생한 뒤 멈춘다</source>
+        <translation>S&apos;arrêter après avoir lu la liste jusqu&apos;au bout</translation>
+    </message>
+    <message>
+        <source>목록에서 항목을 지운다</source>
+        <translation>Supprimer un élément de la liste</translation>
+    </message>
+    <message>
+        <source>목록의 모든 항목을 지운다</source>
+        <translation>Supprimer tous les éléments de la liste</translation>
+    </message>
+    <message>
+        <source>목록 편집 창을 열거나 닫는다</source>
+        <translation>Ouvrir ou fermer l&apos;éditeur de liste</translation>
+    </message>
+    <message>
+        <source>목록의 순서를 섞는다</source>
+        <translation>Mélanger la liste</translation>
+    </message>
+    <message>
+        <source>라이브 입력을 멈추거나 이어서 재생한다</source>
+        <translation>Suspendre ou reprendre une entrée en direct</translation>
+    </message>
+    <message>
+        <source>반복 재생을 켜거나 끈다</source>
+        <translation>Basculer la lecture en boucle</translation>
+    </message>
+    <message>
+        <source>반복 재생을 끈다</source>
+        <translation>Désactiver la lecture en boucle</translation>
+    </message>
+    <message>
+        <source>반복 재생을 켠다</source>
+        <translation>Activer la lecture en boucle</translation>
+    </message>
+    <message>
+        <source>지금 위치를 시작 지점으로 표시한다</source>
+        <translation>Marquer la position actuelle comme point d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>지금 위치를 끝 지점으로 표시한다</source>
+        <translation>Marquer la position actuelle comme point de sortie</translation>
+    </message>
+    <message>
+        <source>시작·끝 지점을 지운다</source>
+        <translation>Effacer les points d&apos;entrée et de sortie</translation>
+    </message>
+    <message>
+        <source>시작 지점을 지운다</source>
+        <translation>Effacer le point d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>끝 지점을 지운다</source>
+        <translation>Effacer le point de sortie</translation>
+    </message>
+    <message>
+        <source>입력의 좌우 뒤집기를 끈다</source>
+        <translation>Désactiver le retournement horizontal de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 좌우 뒤집기를 켠다</source>
+        <translation>Activer le retournement horizontal de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력을 다른 자리로 옮긴다</source>
+        <translation>Déplacer l&apos;entrée à une autre place</translation>
+    </message>
+    <message>
+        <source>새 자리 번호 (1부터)</source>
+        <translation>Nouveau numéro de place (à partir de 1)</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 순서를 바꾼다</source>
+        <translation>Modifier l&apos;ordre des calques de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>옮길 레이어와 새 자리를 쉼표로: 1,3</source>
+        <translation>Calque à déplacer et nouvelle place séparés par une virgule : 1,3</translation>
+    </message>
+    <message>
+        <source>목록의 다음 항목으로 넘어간다</source>
+        <translation>Passer à l&apos;élément suivant de la liste</translation>
+    </message>
+    <message>
+        <source>사진 입력의 다음 사진으로 넘어간다</source>
+        <translation>Passer à la photo suivante d&apos;une entrée photos</translation>
+    </message>
+    <message>
+        <source>재생을 멈춘다</source>
+        <translation>Mettre la lecture en pause</translation>
+    </message>
+    <message>
+        <source>재생한다</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>재생하거나 멈춘다</source>
+        <translation>Lire ou mettre en pause</translation>
+    </message>
+    <message>
+        <source>입력을 미리보기에 올린다</source>
+        <translation>Mettre une entrée en aperçu</translation>
+    </message>
+    <message>
+        <source>다음 입력을 미리보기에 올린다</source>
+        <translation>Mettre l&apos;entrée suivante en aperçu</translation>
+    </message>
+    <message>
+        <source>이전 입력을 미리보기에 올린다</source>
+        <translation>Mettre l&apos;entrée précédente en aperçu</translation>
+    </message>
+    <message>
+        <source>목록의 이전 항목으로 돌아간다</source>
+        <translation>Revenir à l&apos;élément précédent de la liste</translation>
+    </message>
+    <message>
+        <source>사진 입력의 이전 사진으로 돌아간다</source>
+        <translation>Revenir à la photo précédente d&apos;une entrée photos</translation>
+    </message>
+    <message>
+        <source>입력을 지운다</source>
+        <translation>Supprimer une entrée</translation>
+    </message>
+    <message>
+        <source>입력의 위치·잘라내기·효과를 처음으로 돌린다</source>
+        <translation>Réinitialiser la position, le recadrage et les effets de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>처음부터 다시 재생한다</source>
+        <translation>Relancer la lecture depuis le début</translation>
+    </message>
+    <message>
+        <source>영상 지연 입력의 버퍼를 파일로 저장한다</source>
+        <translation>Enregistrer le tampon d&apos;une entrée de retard vidéo dans un fichier</translation>
+    </message>
+    <message>
+        <source>입력 분류 탭을 고른다</source>
+        <translation>Choisir un onglet de catégorie d&apos;entrées</translation>
+    </message>
+    <message>
+        <source>분류 번호 또는 이름</source>
+        <translation>Numéro ou nom de la catégorie</translation>
+    </message>
+    <message>
+        <source>목록이나 사진 입력의 항목을 번호로 고른다</source>
+        <translation>Choisir un élément d&apos;une entrée liste ou photos par son numéro</translation>
+    </message>
+    <message>
+        <source>입력의 불투명도를 정한다</source>
+        <translation>Définir l&apos;opacité de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>0-255</source>
+        <translation>0-255</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 B 값을 정한다</source>
+        <translation>Définir la valeur B du gain de la correction colorimétrique</translation>
+    </message>
+    <message>
+        <source>0에서 2</source>
+        <translation>0 à 2</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 G 값을 정한다</source>
+        <translation>Définir la valeur G du gain de la correction colorimétrique</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 R 값을 정한다</source>
+        <translation>Définir la valeur R du gain de la correction colorimétrique</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 RGB 값을 정한다</source>
+        <translation>Définir la valeur RGB du gain de la correction colorimétrique</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 Y 값을 정한다</source>
+        <translation>Définir la valeur Y du gain de la correction colorimétrique</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 B 값을 정한다</source>
+        <translation>Définir la valeur B du gamma de la correction colorimétrique</translation>
+    </message>
+    <message>
+        <source>-1에서 1</source>
+        <translation>-1 à 1</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 G 값을 정한다</source>
+        <translation>Définir la valeur G du gamma de la correction colorimétrique</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 R 값을 정한다</source>
+        <translation>Définir la valeur R du gamma de la correction colorimétrique</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 RGB 값을 정한다</source>
+        <translation>Définir la valeur RGB du gamma de la correction colorimétrique</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 Y 값을 정한다</source>
+        <translation>Définir la valeur Y du gamma de la correction colorimétrique</translation>
+    </message>
+    <message>
+        <source>색 보정 색조를 정한다</source>
+        <translation>Définir la teinte de la correction colorimétrique</translation>
+    </message>
+    <message>
+        <source>-180에서 180</source>
+        <translation>-180 à 180</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 B 값을 정한다</source>
+        <translation>Définir la valeur B du lift de la correction colorimétrique</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 G 값을 정한다</source>
+        <translation>Définir la valeur G du lift de la correction colorimétrique</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 R 값을 정한다</source>
+        <translation>Définir la valeur R du lift de la correction colorimétrique</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 RGB 값을 정한다</source>
+        <translation>Définir la valeur RGB du lift de la correction colorimétrique</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 Y 값을 정한다</source>
+        <translation>Définir la valeur Y du lift de la correction colorimétrique</translation>
+    </message>
+    <message>
+        <source>색 보정 채도를 정한다</source>
+        <translation>Définir la saturation de la correction colorimétrique</translation>
+    </message>
+    <message>
+        <source>입력의 잘라내기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup le recadrage de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>X1,Y1,X2,Y2 (0-1)</source>
+        <translation>X1,Y1,X2,Y2 (0-1)</translation>
+    </message>
+    <message>
+        <source>입력의 X1 잘라내기를 정한다</source>
+        <translation>Définir le recadrage X1 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>0-1</source>
+        <translation>0-1</translation>
+    </message>
+    <message>
+        <source>입력의 X2 잘라내기를 정한다</source>
+        <translation>Définir le recadrage X2 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 Y1 잘라내기를 정한다</source>
+        <translation>Définir le recadrage Y1 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 Y2 잘라내기를 정한다</source>
+        <translation>Définir le recadrage Y2 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>동적 입력 1을 정한다</source>
+        <translation>Définir l&apos;entrée dynamique 1</translation>
+    </message>
+    <message>
+        <source>동적 입력 2을 정한다</source>
+        <translation>Définir l&apos;entrée dynamique 2</translation>
+    </message>
+    <message>
+        <source>동적 입력 3을 정한다</source>
+        <translation>Définir l&apos;entrée dynamique 3</translation>
+    </message>
+    <message>
+        <source>동적 입력 4을 정한다</source>
+        <translation>Définir l&apos;entrée dynamique 4</translation>
+    </message>
+    <message>
+        <source>입력 효과 1의 세기를 정한다</source>
+        <translation>Définir l&apos;intensité de l&apos;effet 1 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>세기 0-1</source>
+        <translation>Intensité 0-1</translation>
+    </message>
+    <message>
+        <source>입력 효과 2의 세기를 정한다</source>
+        <translation>Définir l&apos;intensité de l&apos;effet 2 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력 효과 3의 세기를 정한다</source>
+        <translation>Définir l&apos;intensité de l&apos;effet 3 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력 효과 4의 세기를 정한다</source>
+        <translation>Définir l&apos;intensité de l&apos;effet 4 de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 프레임 지연을 정한다</source>
+        <translation>Définir le retard en images de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>지연 프레임 수</source>
+        <translation>Nombre d&apos;images de retard</translation>
+    </message>
+    <message>
+        <source>입력의 이름을 바꾼다</source>
+        <translation>Renommer l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>새 이름</source>
+        <translation>Nouveau nom</translation>
+    </message>
+    <message>
+        <source>그래픽 입력의 모양을 정한다</source>
+        <translation>Définir l&apos;aspect d&apos;une entrée graphique</translation>
+    </message>
+    <message>
+        <source>그래픽 이름</source>
+        <translation>Nom du graphique</translation>
+    </message>
+    <message>
+        <source>그래픽 입력의 색 구성을 정한다</source>
+        <translation>Définir le jeu de couleurs d&apos;une entrée graphique</translation>
+    </message>
+    <message>
+        <source>색 구성 이름</source>
+        <translation>Nom du jeu de couleurs</translation>
+    </message>
+    <message>
+        <source>그래픽 입력의 색을 정한다</source>
+        <translation>Définir la couleur d&apos;une entrée graphique</translation>
+    </message>
+    <message>
+        <source>색: #RRGGBB</source>
+        <translation>Couleur : #RRGGBB</translation>
+    </message>
+    <message>
+        <source>입력의 레이어에 다른 입력을 넣는다</source>
+        <translation>Placer une autre entrée dans un calque de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>레이어 번호와 입력을 쉼표로: 1,Camera</source>
+        <translation>Numéro de calque et entrée séparés par une virgule : 1,Camera</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 잘라내기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup le recadrage du calque 10</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 왼쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage gauche du calque 10</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 오른쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage droit du calque 10</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 위쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage haut du calque 10</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 아래쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage bas du calque 10</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 높이를 정한다</source>
+        <translation>Définir la hauteur du calque 10</translation>
+    </message>
+    <message>
+        <source>화면 높이에 대한 비율 (1이 전체)</source>
+        <translation>Proportion de la hauteur de l&apos;écran (1 = totale)</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 가로 위치를 정한다</source>
+        <translation>Définir la position horizontale du calque 10</translation>
+    </message>
+    <message>
+        <source>-2에서 2</source>
+        <translation>-2 à 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 세로 위치를 정한다</source>
+        <translation>Définir la position verticale du calque 10</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 위치와 크기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup la position et la taille du calque 10</translation>
+    </message>
+    <message>
+        <source>X,Y,너비,높이 (화소)</source>
+        <translation>X,Y,largeur,hauteur (pixels)</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 너비를 정한다</source>
+        <translation>Définir la largeur du calque 10</translation>
+    </message>
+    <message>
+        <source>화면 너비에 대한 비율 (1이 전체)</source>
+        <translation>Proportion de la largeur de l&apos;écran (1 = totale)</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 왼쪽 위치를 정한다</source>
+        <translation>Définir la position gauche du calque 10</translation>
+    </message>
+    <message>
+        <source>화소 단위 X 좌표</source>
+        <translation>Coordonnée X en pixels</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 위쪽 위치를 정한다</source>
+        <translation>Définir la position haute du calque 10</translation>
+    </message>
+    <message>
+        <source>화소 단위 Y 좌표</source>
+        <translation>Coordonnée Y en pixels</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 확대 배율을 정한다</source>
+        <translation>Définir le zoom du calque 10</translation>
+    </message>
+    <message>
+        <source>0-5 (1이 원래 크기)</source>
+        <translation>0-5 (1 = taille d&apos;origine)</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 잘라내기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup le recadrage du calque 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 왼쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage gauche du calque 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 오른쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage droit du calque 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 위쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage haut du calque 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 아래쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage bas du calque 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 높이를 정한다</source>
+        <translation>Définir la hauteur du calque 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 가로 위치를 정한다</source>
+        <translation>Définir la position horizontale du calque 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 세로 위치를 정한다</source>
+        <translation>Définir la position verticale du calque 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 위치와 크기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup la position et la taille du calque 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 너비를 정한다</source>
+        <translation>Définir la largeur du calque 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 왼쪽 위치를 정한다</source>
+        <translation>Définir la position gauche du calque 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 위쪽 위치를 정한다</source>
+        <translation>Définir la position haute du calque 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 확대 배율을 정한다</source>
+        <translation>Définir le zoom du calque 1</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 잘라내기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup le recadrage du calque 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 왼쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage gauche du calque 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 오른쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage droit du calque 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 위쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage haut du calque 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 아래쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage bas du calque 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 높이를 정한다</source>
+        <translation>Définir la hauteur du calque 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 가로 위치를 정한다</source>
+        <translation>Définir la position horizontale du calque 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 세로 위치를 정한다</source>
+        <translation>Définir la position verticale du calque 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 위치와 크기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup la position et la taille du calque 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 너비를 정한다</source>
+        <translation>Définir la largeur du calque 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 왼쪽 위치를 정한다</source>
+        <translation>Définir la position gauche du calque 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 위쪽 위치를 정한다</source>
+        <translation>Définir la position haute du calque 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 확대 배율을 정한다</source>
+        <translation>Définir le zoom du calque 2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 잘라내기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup le recadrage du calque 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 왼쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage gauche du calque 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 오른쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage droit du calque 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 위쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage haut du calque 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 아래쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage bas du calque 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 높이를 정한다</source>
+        <translation>Définir la hauteur du calque 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 가로 위치를 정한다</source>
+        <translation>Définir la position horizontale du calque 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 세로 위치를 정한다</source>
+        <translation>Définir la position verticale du calque 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 위치와 크기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup la position et la taille du calque 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 너비를 정한다</source>
+        <translation>Définir la largeur du calque 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 왼쪽 위치를 정한다</source>
+        <translation>Définir la position gauche du calque 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 위쪽 위치를 정한다</source>
+        <translation>Définir la position haute du calque 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 확대 배율을 정한다</source>
+        <translation>Définir le zoom du calque 3</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 잘라내기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup le recadrage du calque 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 왼쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage gauche du calque 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 오른쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage droit du calque 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 위쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage haut du calque 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 아래쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage bas du calque 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 높이를 정한다</source>
+        <translation>Définir la hauteur du calque 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 가로 위치를 정한다</source>
+        <translation>Définir la position horizontale du calque 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 세로 위치를 정한다</source>
+        <translation>Définir la position verticale du calque 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 위치와 크기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup la position et la taille du calque 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 너비를 정한다</source>
+        <translation>Définir la largeur du calque 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 왼쪽 위치를 정한다</source>
+        <translation>Définir la position gauche du calque 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 위쪽 위치를 정한다</source>
+        <translation>Définir la position haute du calque 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 확대 배율을 정한다</source>
+        <translation>Définir le zoom du calque 4</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 잘라내기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup le recadrage du calque 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 왼쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage gauche du calque 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 오른쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage droit du calque 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 위쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage haut du calque 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 아래쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage bas du calque 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 높이를 정한다</source>
+        <translation>Définir la hauteur du calque 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 가로 위치를 정한다</source>
+        <translation>Définir la position horizontale du calque 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 세로 위치를 정한다</source>
+        <translation>Définir la position verticale du calque 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 위치와 크기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup la position et la taille du calque 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 너비를 정한다</source>
+        <translation>Définir la largeur du calque 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 왼쪽 위치를 정한다</source>
+        <translation>Définir la position gauche du calque 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 위쪽 위치를 정한다</source>
+        <translation>Définir la position haute du calque 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 확대 배율을 정한다</source>
+        <translation>Définir le zoom du calque 5</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 잘라내기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup le recadrage du calque 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 왼쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage gauche du calque 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 오른쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage droit du calque 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 위쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage haut du calque 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 아래쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage bas du calque 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 높이를 정한다</source>
+        <translation>Définir la hauteur du calque 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 가로 위치를 정한다</source>
+        <translation>Définir la position horizontale du calque 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 세로 위치를 정한다</source>
+        <translation>Définir la position verticale du calque 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 위치와 크기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup la position et la taille du calque 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 너비를 정한다</source>
+        <translation>Définir la largeur du calque 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 왼쪽 위치를 정한다</source>
+        <translation>Définir la position gauche du calque 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 위쪽 위치를 정한다</source>
+        <translation>Définir la position haute du calque 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 확대 배율을 정한다</source>
+        <translation>Définir le zoom du calque 6</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 잘라내기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup le recadrage du calque 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 왼쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage gauche du calque 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 오른쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage droit du calque 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 위쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage haut du calque 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 아래쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage bas du calque 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 높이를 정한다</source>
+        <translation>Définir la hauteur du calque 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 가로 위치를 정한다</source>
+        <translation>Définir la position horizontale du calque 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 세로 위치를 정한다</source>
+        <translation>Définir la position verticale du calque 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 위치와 크기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup la position et la taille du calque 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 너비를 정한다</source>
+        <translation>Définir la largeur du calque 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 왼쪽 위치를 정한다</source>
+        <translation>Définir la position gauche du calque 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 위쪽 위치를 정한다</source>
+        <translation>Définir la position haute du calque 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 확대 배율을 정한다</source>
+        <translation>Définir le zoom du calque 7</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 잘라내기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup le recadrage du calque 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 왼쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage gauche du calque 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 오른쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage droit du calque 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 위쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage haut du calque 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 아래쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage bas du calque 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 높이를 정한다</source>
+        <translation>Définir la hauteur du calque 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 가로 위치를 정한다</source>
+        <translation>Définir la position horizontale du calque 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 세로 위치를 정한다</source>
+        <translation>Définir la position verticale du calque 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 위치와 크기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup la position et la taille du calque 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 너비를 정한다</source>
+        <translation>Définir la largeur du calque 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 왼쪽 위치를 정한다</source>
+        <translation>Définir la position gauche du calque 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 위쪽 위치를 정한다</source>
+        <translation>Définir la position haute du calque 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 확대 배율을 정한다</source>
+        <translation>Définir le zoom du calque 8</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 잘라내기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup le recadrage du calque 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 왼쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage gauche du calque 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 오른쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage droit du calque 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 위쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage haut du calque 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 아래쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage bas du calque 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 높이를 정한다</source>
+        <translation>Définir la hauteur du calque 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 가로 위치를 정한다</source>
+        <translation>Définir la position horizontale du calque 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 세로 위치를 정한다</source>
+        <translation>Définir la position verticale du calque 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 위치와 크기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup la position et la taille du calque 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 너비를 정한다</source>
+        <translation>Définir la largeur du calque 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 왼쪽 위치를 정한다</source>
+        <translation>Définir la position gauche du calque 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 위쪽 위치를 정한다</source>
+        <translation>Définir la position haute du calque 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 확대 배율을 정한다</source>
+        <translation>Définir le zoom du calque 9</translation>
+    </message>
+    <message>
+        <source>입력의 레이어를 움직이며 바꾼다</source>
+        <translation>Changer un calque de l&apos;entrée avec mouvement</translation>
+    </message>
+    <message>
+        <source>레이어 번호와 입력을 쉼표로: 1,Camera,D</source>
+        <translation>Numéro de calque et entrée séparés par une virgule : 1,Camera,D</translation>
+    </message>
+    <message>
+        <source>동적 레이어에 입력을 넣는다</source>
+        <translation>Placer une entrée dans le calque dynamique</translation>
+    </message>
+    <message>
+        <source>넣을 입력</source>
+        <translation>Entrée à placer</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 잘라내기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup le recadrage du calque dynamique</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 왼쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage gauche du calque dynamique</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 오른쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage droit du calque dynamique</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 위쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage haut du calque dynamique</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 아래쪽 잘라내기를 정한다</source>
+        <translation>Définir le recadrage bas du calque dynamique</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 높이를 정한다</source>
+        <translation>Définir la hauteur du calque dynamique</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 가로 위치를 정한다</source>
+        <translation>Définir la position horizontale du calque dynamique</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 세로 위치를 정한다</source>
+        <translation>Définir la position verticale du calque dynamique</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 위치와 크기를 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup la position et la taille du calque dynamique</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 너비를 정한다</source>
+        <translation>Définir la largeur du calque dynamique</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 왼쪽 위치를 정한다</source>
+        <translation>Définir la position gauche du calque dynamique</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 위쪽 위치를 정한다</source>
+        <translation>Définir la position haute du calque dynamique</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 확대 배율을 정한다</source>
+        <translation>Définir le zoom du calque dynamique</translation>
+    </message>
+    <message>
+        <source>입력의 가로 위치를 정한다</source>
+        <translation>Définir la position horizontale de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 세로 위치를 정한다</source>
+        <translation>Définir la position verticale de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>사진 입력의 넘김 효과를 정한다</source>
+        <translation>Définir l&apos;effet de transition d&apos;une entrée photos</translation>
+    </message>
+    <message>
+        <source>효과 이름</source>
+        <translation>Nom de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>사진 입력의 넘김 효과 시간을 정한다</source>
+        <translation>Définir la durée de transition d&apos;une entrée photos</translation>
+    </message>
+    <message>
+        <source>사진 입력이 다음 사진으로 넘어가는 간격을 정한다</source>
+        <translation>Définir l&apos;intervalle avant la photo suivante d&apos;une entrée photos</translation>
+    </message>
+    <message>
+        <source>간격 (초)</source>
+        <translation>Intervalle (s)</translation>
+    </message>
+    <message>
+        <source>재생 위치를 옮긴다</source>
+        <translation>Déplacer la position de lecture</translation>
+    </message>
+    <message>
+        <source>위치 (밀리초)</source>
+        <translation>Position (ms)</translation>
+    </message>
+    <message>
+        <source>재생 속도를 정한다</source>
+        <translation>Définir la vitesse de lecture</translation>
+    </message>
+    <message>
+        <source>배속 (1이 보통)</source>
+        <translation>Facteur de vitesse (1 = normal)</translation>
+    </message>
+    <message>
+        <source>느린 재생 속도를 정한다</source>
+        <translation>Définir la vitesse du ralenti</translation>
+    </message>
+    <message>
+        <source>배속 0.1-1</source>
+        <translation>Facteur de vitesse 0,1-1</translation>
+    </message>
+    <message>
+        <source>입력의 확대 배율을 정한다</source>
+        <translation>Définir le zoom de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 선명하게 하기를 끈다</source>
+        <translation>Désactiver l&apos;accentuation de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 선명하게 하기를 켠다</source>
+        <translation>Activer l&apos;accentuation de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 두 레이어를 움직이며 맞바꾼다</source>
+        <translation>Échanger deux calques de l&apos;entrée avec mouvement</translation>
+    </message>
+    <message>
+        <source>맞바꿀 레이어 번호를 쉼표로: 1,2,D</source>
+        <translation>Numéros des calques à échanger séparés par une virgule : 1,2,D</translation>
+    </message>
+    <message>
+        <source>영상 통화에 보낼 소리를 정한다</source>
+        <translation>Définir le son envoyé à l&apos;appel vidéo</translation>
+    </message>
+    <message>
+        <source>소리 원본 (Master, BusA …)</source>
+        <translation>Source sonore (Master, BusA …)</translation>
+    </message>
+    <message>
+        <source>영상 통화에 연결한다</source>
+        <translation>Connecter l&apos;appel vidéo</translation>
+    </message>
+    <message>
+        <source>영상 통화에 다시 연결한다</source>
+        <translation>Reconnecter l&apos;appel vidéo</translation>
+    </message>
+    <message>
+        <source>영상 통화에 보낼 화면을 정한다</source>
+        <translation>Définir l&apos;image envoyée à l&apos;appel vidéo</translation>
+    </message>
+    <message>
+        <source>화면 원본 (Output, Preview …)</source>
+        <translation>Source d&apos;image (Output, Preview …)</translation>
+    </message>
+    <message>
+        <source>영상 지연 입력의 녹화를 시작한다</source>
+        <translation>Démarrer l&apos;enregistrement d&apos;une entrée de retard vidéo</translation>
+    </message>
+    <message>
+        <source>영상 지연 입력의 녹화를 시작하거나 멈춘다</source>
+        <translation>Démarrer ou arrêter l&apos;enregistrement d&apos;une entrée de retard vidéo</translation>
+    </message>
+    <message>
+        <source>영상 지연 입력의 녹화를 멈춘다</source>
+        <translation>Arrêter l&apos;enregistrement d&apos;une entrée de retard vidéo</translation>
+    </message>
+    <message>
+        <source>입력의 재생이 끝날 때까지 기다린다</source>
+        <translation>Attendre la fin de la lecture de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>화상 회의에 들어간다</source>
+        <translation>Rejoindre la visioconférence</translation>
+    </message>
+    <message>
+        <source>회의 번호와 암호를 쉼표로</source>
+        <translation>Numéro de réunion et mot de passe séparés par une virgule</translation>
+    </message>
+    <message>
+        <source>화상 회의에서 내 소리를 끈다</source>
+        <translation>Couper mon micro dans la visioconférence</translation>
+    </message>
+    <message>
+        <source>화상 회의 참가자를 이름으로 고른다</source>
+        <translation>Choisir un participant de la visioconférence par son nom</translation>
+    </message>
+    <message>
+        <source>참가자 이름</source>
+        <translation>Nom du participant</translation>
+    </message>
+    <message>
+        <source>화상 회의에서 내 소리를 켠다</source>
+        <translation>Réactiver mon micro dans la visioconférence</translation>
+    </message>
+    <message>
+        <source>멀티뷰 레이어의 순서를 바꾼다</source>
+        <translation>Modifier l&apos;ordre des calques multivue</translation>
+    </message>
+    <message>
+        <source>입력의 멀티뷰 레이어를 켜거나 끈다</source>
+        <translation>Basculer un calque multivue de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 멀티뷰 레이어를 끈다</source>
+        <translation>Désactiver un calque multivue de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>입력의 멀티뷰 레이어를 켠다</source>
+        <translation>Activer un calque multivue de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>오버레이 1에 입력을 올리거나 내린다</source>
+        <translation>Afficher ou retirer l&apos;entrée sur l&apos;incrustation 1</translation>
+    </message>
+    <message>
+        <source>오버레이 1에 입력을 올린다</source>
+        <translation>Afficher l&apos;entrée sur l&apos;incrustation 1</translation>
+    </message>
+    <message>
+        <source>오버레이 1에 마지막 입력을 다시 올린다</source>
+        <translation>Réafficher la dernière entrée sur l&apos;incrustation 1</translation>
+    </message>
+    <message>
+        <source>오버레이 1을 전환 없이 끈다</source>
+        <translation>Couper l&apos;incrustation 1 sans transition</translation>
+    </message>
+    <message>
+        <source>오버레이 1에서 입력을 내린다</source>
+        <translation>Retirer l&apos;entrée de l&apos;incrustation 1</translation>
+    </message>
+    <message>
+        <source>오버레이 1의 입력을 전체 화면으로 키운다</source>
+        <translation>Agrandir l&apos;entrée de l&apos;incrustation 1 en plein écran</translation>
+    </message>
+    <message>
+        <source>오버레이 2에 입력을 올리거나 내린다</source>
+        <translation>Afficher ou retirer l&apos;entrée sur l&apos;incrustation 2</translation>
+    </message>
+    <message>
+        <source>오버레이 2에 입력을 올린다</source>
+        <translation>Afficher l&apos;entrée sur l&apos;incrustation 2</translation>
+    </message>
+    <message>
+        <source>오버레이 2에 마지막 입력을 다시 올린다</source>
+        <translation>Réafficher la dernière entrée sur l&apos;incrustation 2</translation>
+    </message>
+    <message>
+        <source>오버레이 2을 전환 없이 끈다</source>
+        <translation>Couper l&apos;incrustation 2 sans transition</translation>
+    </message>
+    <message>
+        <source>오버레이 2에서 입력을 내린다</source>
+        <translation>Retirer l&apos;entrée de l&apos;incrustation 2</translation>
+    </message>
+    <message>
+        <source>오버레이 2의 입력을 전체 화면으로 키운다</source>
+        <translation>Agrandir l&apos;entrée de l&apos;incrustation 2 en plein écran</translation>
+    </message>
+    <message>
+        <source>오버레이 3에 입력을 올리거나 내린다</source>
+        <translation>Afficher ou retirer l&apos;entrée sur l&apos;incrustation 3</translation>
+    </message>
+    <message>
+        <source>오버레이 3에 입력을 올린다</source>
+        <translation>Afficher l&apos;entrée sur l&apos;incrustation 3</translation>
+    </message>
+    <message>
+        <source>오버레이 3에 마지막 입력을 다시 올린다</source>
+        <translation>Réafficher la dernière entrée sur l&apos;incrustation 3</translation>
+    </message>
+    <message>
+        <source>오버레이 3을 전환 없이 끈다</source>
+        <translation>Couper l&apos;incrustation 3 sans transition</translation>
+    </message>
+    <message>
+        <source>오버레이 3에서 입력을 내린다</source>
+        <translation>Retirer l&apos;entrée de l&apos;incrustation 3</translation>
+    </message>
+    <message>
+        <source>오버레이 3의 입력을 전체 화면으로 키운다</source>
+        <translation>Agrandir l&apos;entrée de l&apos;incrustation 3 en plein écran</translation>
+    </message>
+    <message>
+        <source>오버레이 4에 입력을 올리거나 내린다</source>
+        <translation>Afficher ou retirer l&apos;entrée sur l&apos;incrustation 4</translation>
+    </message>
+    <message>
+        <source>오버레이 4에 입력을 올린다</source>
+        <translation>Afficher l&apos;entrée sur l&apos;incrustation 4</translation>
+    </message>
+    <message>
+        <source>오버레이 4에 마지막 입력을 다시 올린다</source>
+        <translation>Réafficher la dernière entrée sur l&apos;incrustation 4</translation>
+    </message>
+    <message>
+        <source>오버레이 4을 전환 없이 끈다</source>
+        <translation>Couper l&apos;incrustation 4 sans transition</translation>
+    </message>
+    <message>
+        <source>오버레이 4에서 입력을 내린다</source>
+        <translation>Retirer l&apos;entrée de l&apos;incrustation 4</translation>
+    </message>
+    <message>
+        <source>오버레이 4의 입력을 전체 화면으로 키운다</source>
+        <translation>Agrandir l&apos;entrée de l&apos;incrustation 4 en plein écran</translation>
+    </message>
+    <message>
+        <source>오버레이 5에 입력을 올리거나 내린다</source>
+        <translation>Afficher ou retirer l&apos;entrée sur l&apos;incrustation 5</translation>
+    </message>
+    <message>
+        <source>오버레이 5에 입력을 올린다</source>
+        <translation>Afficher l&apos;entrée sur l&apos;incrustation 5</translation>
+    </message>
+    <message>
+        <source>오버레이 5에 마지막 입력을 다시 올린다</source>
+        <translation>Réafficher la dernière entrée sur l&apos;incrustation 5</translation>
+    </message>
+    <message>
+        <source>오버레이 5을 전환 없이 끈다</source>
+        <translation>Couper l&apos;incrustation 5 sans transition</translation>
+    </message>
+    <message>
+        <source>오버레이 5에서 입력을 내린다</source>
+        <translation>Retirer l&apos;entrée de l&apos;incrustation 5</translation>
+    </message>
+    <message>
+        <source>오버레이 5의 입력을 전체 화면으로 키운다</source>
+        <translation>Agrandir l&apos;entrée de l&apos;incrustation 5 en plein écran</translation>
+    </message>
+    <message>
+        <source>오버레이 6에 입력을 올리거나 내린다</source>
+        <translation>Afficher ou retirer l&apos;entrée sur l&apos;incrustation 6</translation>
+    </message>
+    <message>
+        <source>오버레이 6에 입력을 올린다</source>
+        <translation>Afficher l&apos;entrée sur l&apos;incrustation 6</translation>
+    </message>
+    <message>
+        <source>오버레이 6에 마지막 입력을 다시 올린다</source>
+        <translation>Réafficher la dernière entrée sur l&apos;incrustation 6</translation>
+    </message>
+    <message>
+        <source>오버레이 6을 전환 없이 끈다</source>
+        <translation>Couper l&apos;incrustation 6 sans transition</translation>
+    </message>
+    <message>
+        <source>오버레이 6에서 입력을 내린다</source>
+        <translation>Retirer l&apos;entrée de l&apos;incrustation 6</translation>
+    </message>
+    <message>
+        <source>오버레이 6의 입력을 전체 화면으로 키운다</source>
+        <translation>Agrandir l&apos;entrée de l&apos;incrustation 6 en plein écran</translation>
+    </message>
+    <message>
+        <source>오버레이 7에 입력을 올리거나 내린다</source>
+        <translation>Afficher ou retirer l&apos;entrée sur l&apos;incrustation 7</translation>
+    </message>
+    <message>
+        <source>오버레이 7에 입력을 올린다</source>
+        <translation>Afficher l&apos;entrée sur l&apos;incrustation 7</translation>
+    </message>
+    <message>
+        <source>오버레이 7에 마지막 입력을 다시 올린다</source>
+        <translation>Réafficher la dernière entrée sur l&apos;incrustation 7</translation>
+    </message>
+    <message>
+        <source>오버레이 7을 전환 없이 끈다</source>
+        <translation>Couper l&apos;incrustation 7 sans transition</translation>
+    </message>
+    <message>
+        <source>오버레이 7에서 입력을 내린다</source>
+        <translation>Retirer l&apos;entrée de l&apos;incrustation 7</translation>
+    </message>
+    <message>
+        <source>오버레이 7의 입력을 전체 화면으로 키운다</source>
+        <translation>Agrandir l&apos;entrée de l&apos;incrustation 7 en plein écran</translation>
+    </message>
+    <message>
+        <source>오버레이 8에 입력을 올리거나 내린다</source>
+        <translation>Afficher ou retirer l&apos;entrée sur l&apos;incrustation 8</translation>
+    </message>
+    <message>
+        <source>오버레이 8에 입력을 올린다</source>
+        <translation>Afficher l&apos;entrée sur l&apos;incrustation 8</translation>
+    </message>
+    <message>
+        <source>오버레이 8에 마지막 입력을 다시 올린다</source>
+        <translation>Réafficher la dernière entrée sur l&apos;incrustation 8</translation>
+    </message>
+    <message>
+        <source>오버레이 8을 전환 없이 끈다</source>
+        <translation>Couper l&apos;incrustation 8 sans transition</translation>
+    </message>
+    <message>
+        <source>오버레이 8에서 입력을 내린다</source>
+        <translation>Retirer l&apos;entrée de l&apos;incrustation 8</translation>
+    </message>
+    <message>
+        <source>오버레이 8의 입력을 전체 화면으로 키운다</source>
+        <translation>Agrandir l&apos;entrée de l&apos;incrustation 8 en plein écran</translation>
+    </message>
+    <message>
+        <source>모든 오버레이를 끈다</source>
+        <translation>Couper toutes les incrustations</translation>
+    </message>
+    <message>
+        <source>오버레이 1의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Afficher ou retirer l&apos;entrée de l&apos;incrustation 1 dans l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>오버레이 2의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Afficher ou retirer l&apos;entrée de l&apos;incrustation 2 dans l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>오버레이 3의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Afficher ou retirer l&apos;entrée de l&apos;incrustation 3 dans l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>오버레이 4의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Afficher ou retirer l&apos;entrée de l&apos;incrustation 4 dans l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>오버레이 5의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Afficher ou retirer l&apos;entrée de l&apos;incrustation 5 dans l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>오버레이 6의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Afficher ou retirer l&apos;entrée de l&apos;incrustation 6 dans l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>오버레이 7의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Afficher ou retirer l&apos;entrée de l&apos;incrustation 7 dans l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>오버레이 8의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>Afficher ou retirer l&apos;entrée de l&apos;incrustation 8 dans l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>멀티뷰 레이어에 입력을 넣는다</source>
+        <translation>Placer une entrée dans un calque multivue</translation>
+    </message>
+    <message>
+        <source>재생 목록의 다음 항목으로 넘어간다</source>
+        <translation>Passer à l&apos;élément suivant de la playlist</translation>
+    </message>
+    <message>
+        <source>재생 목록의 이전 항목으로 돌아간다</source>
+        <translation>Revenir à l&apos;élément précédent de la playlist</translation>
+    </message>
+    <message>
+        <source>재생 목록을 고른다</source>
+        <translation>Choisir une playlist</translation>
+    </message>
+    <message>
+        <source>재생 목록 이름</source>
+        <translation>Nom de la playlist</translation>
+    </message>
+    <message>
+        <source>재생 목록을 시작한다</source>
+        <translation>Démarrer la playlist</translation>
+    </message>
+    <message>
+        <source>재생 목록을 멈춘다</source>
+        <translation>Arrêter la playlist</translation>
+    </message>
+    <message>
+        <source>스크립트를 실행한다</source>
+        <translation>Exécuter un script</translation>
+    </message>
+    <message>
+        <source>스크립트 이름</source>
+        <translation>Nom du script</translation>
+    </message>
+    <message>
+        <source>주어진 스크립트 코드를 실행한다</source>
+        <translation>Exécuter le code de script fourni</translation>
+    </message>
+    <message>
+        <source>실행할 코드</source>
+        <translation>Code à exécuter</translation>
+    </message>
+    <message>
+        <source>스크립트를 멈춘다</source>
+        <translation>Arrêter un script</translation>
+    </message>
+    <message>
+        <source>모든 스크립트를 멈춘다</source>
+        <translation>Arrêter tous les scripts</translation>
+    </message>
+    <message>
+        <source>코드로 실행한 스크립트를 멈춘다</source>
+        <translation>Arrêter les scripts lancés depuis du code</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>Passer le canal de replay A sur la caméra 1</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>Passer le canal de replay A sur la caméra 2</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>Passer le canal de replay A sur la caméra 3</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>Passer le canal de replay A sur la caméra 4</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>Passer le canal de replay A sur la caméra 5</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>Passer le canal de replay A sur la caméra 6</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>Passer le canal de replay A sur la caméra 7</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>Passer le canal de replay A sur la caméra 8</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>Passer le canal de replay A sur la caméra 9</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>Passer le canal de replay A sur la caméra 10</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>Passer le canal de replay A sur la caméra 11</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>Passer le canal de replay A sur la caméra 12</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>Passer le canal de replay A sur la caméra 13</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>Passer le canal de replay A sur la caméra 14</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>Passer le canal de replay A sur la caméra 15</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>Passer le canal de replay A sur la caméra 16</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 설명 글 뒤에 글을 붙인다</source>
+        <translation>Ajouter du texte à la description du dernier événement</translation>
+    </message>
+    <message>
+        <source>리플레이 채널: A, B 또는 생략 (선택된 채널)</source>
+        <translation>Canal de replay : A, B ou omis (canal sélectionné)</translation>
+    </message>
+    <message>
+        <source>붙일 글</source>
+        <translation>Texte à ajouter</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 설명 글 뒤에 글을 붙인다</source>
+        <translation>Ajouter du texte à une description de caméra du dernier événement</translation>
+    </message>
+    <message>
+        <source>카메라 번호와 글을 쉼표로</source>
+        <translation>Numéro de caméra et texte séparés par une virgule</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 설명 글 뒤에 글을 붙인다</source>
+        <translation>Ajouter du texte à la description de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 설명 글 뒤에 글을 붙인다</source>
+        <translation>Ajouter du texte à une description de caméra de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>Passer le canal de replay B sur la caméra 1</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>Passer le canal de replay B sur la caméra 2</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>Passer le canal de replay B sur la caméra 3</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>Passer le canal de replay B sur la caméra 4</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>Passer le canal de replay B sur la caméra 5</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>Passer le canal de replay B sur la caméra 6</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>Passer le canal de replay B sur la caméra 7</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>Passer le canal de replay B sur la caméra 8</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>Passer le canal de replay B sur la caméra 9</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>Passer le canal de replay B sur la caméra 10</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>Passer le canal de replay B sur la caméra 11</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>Passer le canal de replay B sur la caméra 12</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>Passer le canal de replay B sur la caméra 13</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>Passer le canal de replay B sur la caméra 14</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>Passer le canal de replay B sur la caméra 15</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>Passer le canal de replay B sur la caméra 16</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>Passer le canal de replay sélectionné sur la caméra 1</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>Passer le canal de replay sélectionné sur la caméra 2</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>Passer le canal de replay sélectionné sur la caméra 3</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>Passer le canal de replay sélectionné sur la caméra 4</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>Passer le canal de replay sélectionné sur la caméra 5</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>Passer le canal de replay sélectionné sur la caméra 6</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>Passer le canal de replay sélectionné sur la caméra 7</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>Passer le canal de replay sélectionné sur la caméra 8</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>Passer le canal de replay sélectionné sur la caméra 9</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>Passer le canal de replay sélectionné sur la caméra 10</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>Passer le canal de replay sélectionné sur la caméra 11</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>Passer le canal de replay sélectionné sur la caméra 12</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>Passer le canal de replay sélectionné sur la caméra 13</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>Passer le canal de replay sélectionné sur la caméra 14</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>Passer le canal de replay sélectionné sur la caméra 15</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>Passer le canal de replay sélectionné sur la caméra 16</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>Passer le canal de replay C sur la caméra 1</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>Passer le canal de replay C sur la caméra 2</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>Passer le canal de replay C sur la caméra 3</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>Passer le canal de replay C sur la caméra 4</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>Passer le canal de replay C sur la caméra 5</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>Passer le canal de replay C sur la caméra 6</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>Passer le canal de replay C sur la caméra 7</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>Passer le canal de replay C sur la caméra 8</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>Passer le canal de replay C sur la caméra 9</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>Passer le canal de replay C sur la caméra 10</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>Passer le canal de replay C sur la caméra 11</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>Passer le canal de replay C sur la caméra 12</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>Passer le canal de replay C sur la caméra 13</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>Passer le canal de replay C sur la caméra 14</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>Passer le canal de replay C sur la caméra 15</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>Passer le canal de replay C sur la caméra 16</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 방향을 바꾼다</source>
+        <translation>Inverser le sens de lecture du replay</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 속도를 조금씩 바꾼다</source>
+        <translation>Ajuster progressivement la vitesse du replay</translation>
+    </message>
+    <message>
+        <source>바꿀 양 (-1에서 1)</source>
+        <translation>Quantité de changement (-1 à 1)</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 다른 목록에 복사한다</source>
+        <translation>Copier le dernier événement dans une autre liste</translation>
+    </message>
+    <message>
+        <source>대상 목록 번호</source>
+        <translation>Numéro de la liste cible</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 다른 목록에 복사한다</source>
+        <translation>Copier l&apos;événement sélectionné dans une autre liste</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>Passer le canal de replay D sur la caméra 1</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>Passer le canal de replay D sur la caméra 2</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>Passer le canal de replay D sur la caméra 3</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>Passer le canal de replay D sur la caméra 4</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>Passer le canal de replay D sur la caméra 5</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>Passer le canal de replay D sur la caméra 6</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>Passer le canal de replay D sur la caméra 7</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>Passer le canal de replay D sur la caméra 8</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>Passer le canal de replay D sur la caméra 9</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>Passer le canal de replay D sur la caméra 10</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>Passer le canal de replay D sur la caméra 11</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>Passer le canal de replay D sur la caméra 12</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>Passer le canal de replay D sur la caméra 13</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>Passer le canal de replay D sur la caméra 14</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>Passer le canal de replay D sur la caméra 15</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>Passer le canal de replay D sur la caméra 16</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 지운다</source>
+        <translation>Supprimer le dernier événement</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 지운다</source>
+        <translation>Supprimer l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 복제한다</source>
+        <translation>Dupliquer le dernier événement</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 복제한다</source>
+        <translation>Dupliquer l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>목록의 모든 이벤트를 파일로 내보낸다</source>
+        <translation>Exporter tous les événements de la liste dans des fichiers</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 파일로 내보낸다</source>
+        <translation>Exporter le dernier événement dans un fichier</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 파일로 내보낸다</source>
+        <translation>Exporter l&apos;événement sélectionné dans un fichier</translation>
+    </message>
+    <message>
+        <source>리플레이를 빠르게 뒤로 돌린다</source>
+        <translation>Rembobiner rapidement le replay</translation>
+    </message>
+    <message>
+        <source>배속</source>
+        <translation>Facteur de vitesse</translation>
+    </message>
+    <message>
+        <source>리플레이를 빠르게 앞으로 돌린다</source>
+        <translation>Avancer rapidement le replay</translation>
+    </message>
+    <message>
+        <source>리플레이를 프레임 단위로 건너뛴다</source>
+        <translation>Avancer le replay image par image</translation>
+    </message>
+    <message>
+        <source>건너뛸 프레임 수 (음수면 뒤로)</source>
+        <translation>Nombre d&apos;images (négatif : en arrière)</translation>
+    </message>
+    <message>
+        <source>가속하며 빠르게 프레임을 건너뛴다</source>
+        <translation>Avancer image par image en accélérant vite</translation>
+    </message>
+    <message>
+        <source>가속하며 보통으로 프레임을 건너뛴다</source>
+        <translation>Avancer image par image en accélérant normalement</translation>
+    </message>
+    <message>
+        <source>가속하며 느리게 프레임을 건너뛴다</source>
+        <translation>Avancer image par image en accélérant lentement</translation>
+    </message>
+    <message>
+        <source>빠른 프레임 건너뛰기를 끈다</source>
+        <translation>Désactiver l&apos;avance rapide image par image</translation>
+    </message>
+    <message>
+        <source>빠른 프레임 건너뛰기를 켠다</source>
+        <translation>Activer l&apos;avance rapide image par image</translation>
+    </message>
+    <message>
+        <source>리플레이를 지금 녹화 중인 자리로 옮긴다</source>
+        <translation>Placer le replay à la position en cours d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 시작 지점으로 옮긴다</source>
+        <translation>Aller au point d&apos;entrée de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 끝 지점으로 옮긴다</source>
+        <translation>Aller au point de sortie de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트에서 카메라를 뺀다</source>
+        <translation>Retirer une caméra du dernier événement</translation>
+    </message>
+    <message>
+        <source>카메라 번호</source>
+        <translation>Numéro de caméra</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트에 카메라를 넣는다</source>
+        <translation>Ajouter une caméra au dernier événement</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 한 카메라만 쓰게 한다</source>
+        <translation>Limiter le dernier événement à une seule caméra</translation>
+    </message>
+    <message>
+        <source>리플레이를 라이브 자리로 옮긴다</source>
+        <translation>Placer le replay sur le direct</translation>
+    </message>
+    <message>
+        <source>리플레이를 라이브와 녹화본 사이에서 바꾼다</source>
+        <translation>Basculer le replay entre direct et enregistrement</translation>
+    </message>
+    <message>
+        <source>표시 중인 시작 지점을 취소한다</source>
+        <translation>Annuler le point d&apos;entrée marqué</translation>
+    </message>
+    <message>
+        <source>지금 자리를 이벤트 시작 지점으로 표시한다</source>
+        <translation>Marquer la position actuelle comme début d&apos;événement</translation>
+    </message>
+    <message>
+        <source>라이브 자리를 이벤트 시작 지점으로 표시한다</source>
+        <translation>Marquer la position du direct comme début d&apos;événement</translation>
+    </message>
+    <message>
+        <source>지금 자리에서 앞의 시간만큼을 이벤트로 표시한다</source>
+        <translation>Marquer comme événement la durée précédant la position actuelle</translation>
+    </message>
+    <message>
+        <source>이벤트 길이 (초)</source>
+        <translation>Durée de l&apos;événement (s)</translation>
+    </message>
+    <message>
+        <source>라이브 자리에서 앞의 시간만큼을 이벤트로 표시한다</source>
+        <translation>Marquer comme événement la durée précédant le direct</translation>
+    </message>
+    <message>
+        <source>라이브 자리부터 앞으로의 시간만큼을 이벤트로 표시한다</source>
+        <translation>Marquer comme événement la durée à partir du direct</translation>
+    </message>
+    <message>
+        <source>녹화본 자리에서 앞의 시간만큼을 이벤트로 표시한다</source>
+        <translation>Marquer comme événement la durée précédant la position enregistrée</translation>
+    </message>
+    <message>
+        <source>녹화본 자리를 이벤트 시작 지점으로 표시한다</source>
+        <translation>Marquer la position enregistrée comme début d&apos;événement</translation>
+    </message>
+    <message>
+        <source>녹화본의 지금 자리를 이벤트 시작 지점으로 표시한다</source>
+        <translation>Marquer la position actuelle de l&apos;enregistrement comme début d&apos;événement</translation>
+    </message>
+    <message>
+        <source>지금 자리를 이벤트 끝 지점으로 표시해 이벤트를 만든다</source>
+        <translation>Marquer la position actuelle comme fin et créer l&apos;événement</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 다른 목록으로 옮긴다</source>
+        <translation>Déplacer le dernier événement vers une autre liste</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 다른 목록으로 옮긴다</source>
+        <translation>Déplacer l&apos;événement sélectionné vers une autre liste</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 목록에서 아래로 옮긴다</source>
+        <translation>Descendre l&apos;événement sélectionné dans la liste</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 목록에서 위로 옮긴다</source>
+        <translation>Monter l&apos;événement sélectionné dans la liste</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 시작 지점을 옮긴다</source>
+        <translation>Déplacer le point d&apos;entrée de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>옮길 프레임 수</source>
+        <translation>Nombre d&apos;images de déplacement</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 끝 지점을 옮긴다</source>
+        <translation>Déplacer le point de sortie de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>리플레이 재생을 멈춘다</source>
+        <translation>Mettre le replay en pause</translation>
+    </message>
+    <message>
+        <source>리플레이를 재생한다</source>
+        <translation>Lire le replay</translation>
+    </message>
+    <message>
+        <source>목록의 모든 이벤트를 차례로 재생한다</source>
+        <translation>Lire dans l&apos;ordre tous les événements de la liste</translation>
+    </message>
+    <message>
+        <source>목록의 모든 이벤트를 재생하며 송출로 전환한다</source>
+        <translation>Lire tous les événements de la liste et passer au programme</translation>
+    </message>
+    <message>
+        <source>리플레이를 뒤로 재생한다</source>
+        <translation>Lire le replay à l&apos;envers</translation>
+    </message>
+    <message>
+        <source>이벤트를 번호로 재생한다</source>
+        <translation>Lire un événement par son numéro</translation>
+    </message>
+    <message>
+        <source>이벤트 번호</source>
+        <translation>Numéro d&apos;événement</translation>
+    </message>
+    <message>
+        <source>이벤트 번호들을 차례로 재생한다</source>
+        <translation>Lire dans l&apos;ordre les événements indiqués</translation>
+    </message>
+    <message>
+        <source>이벤트 번호를 쉼표로</source>
+        <translation>Numéros d&apos;événements séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>이벤트 번호들을 재생하며 송출로 전환한다</source>
+        <translation>Lire les événements indiqués et passer au programme</translation>
+    </message>
+    <message>
+        <source>이벤트를 번호로 재생하며 송출로 전환한다</source>
+        <translation>Lire un événement par son numéro et passer au programme</translation>
+    </message>
+    <message>
+        <source>리플레이를 앞으로 재생한다</source>
+        <translation>Lire le replay vers l&apos;avant</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 재생한다</source>
+        <translation>Lire le dernier événement</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 재생하며 송출로 전환한다</source>
+        <translation>Lire le dernier événement et passer au programme</translation>
+    </message>
+    <message>
+        <source>다음 이벤트를 재생한다</source>
+        <translation>Lire l&apos;événement suivant</translation>
+    </message>
+    <message>
+        <source>리플레이를 재생하거나 멈춘다</source>
+        <translation>Lire ou mettre en pause le replay</translation>
+    </message>
+    <message>
+        <source>이전 이벤트를 재생한다</source>
+        <translation>Lire l&apos;événement précédent</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 재생한다</source>
+        <translation>Lire l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 재생하며 송출로 전환한다</source>
+        <translation>Lire l&apos;événement sélectionné et passer au programme</translation>
+    </message>
+    <message>
+        <source>리플레이 4분할 보기를 끈다</source>
+        <translation>Désactiver la vue en quatre du replay</translation>
+    </message>
+    <message>
+        <source>리플레이 4분할 보기를 켠다</source>
+        <translation>Activer la vue en quatre du replay</translation>
+    </message>
+    <message>
+        <source>리플레이를 녹화본 자리로 옮긴다</source>
+        <translation>Placer le replay sur la position enregistrée</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트 안에서 재생 위치를 옮긴다</source>
+        <translation>Déplacer la position de lecture dans l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>옮길 양 (-1에서 1)</source>
+        <translation>Quantité de déplacement (-1 à 1)</translation>
+    </message>
+    <message>
+        <source>목록의 모든 이벤트를 선택한다</source>
+        <translation>Sélectionner tous les événements de la liste</translation>
+    </message>
+    <message>
+        <source>리플레이 채널 A를 고른다</source>
+        <translation>Choisir le canal de replay A</translation>
+    </message>
+    <message>
+        <source>리플레이 채널 A와 B를 함께 고른다</source>
+        <translation>Choisir ensemble les canaux de replay A et B</translation>
+    </message>
+    <message>
+        <source>리플레이 채널 B를 고른다</source>
+        <translation>Choisir le canal de replay B</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트에서 카메라를 뺀다</source>
+        <translation>Retirer une caméra de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트에 카메라를 넣는다</source>
+        <translation>Ajouter une caméra à l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 한 카메라만 쓰게 한다</source>
+        <translation>Limiter l&apos;événement sélectionné à une seule caméra</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 1을 고른다</source>
+        <translation>Choisir la liste d&apos;événements de replay 1</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 2을 고른다</source>
+        <translation>Choisir la liste d&apos;événements de replay 2</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 3을 고른다</source>
+        <translation>Choisir la liste d&apos;événements de replay 3</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 4을 고른다</source>
+        <translation>Choisir la liste d&apos;événements de replay 4</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 5을 고른다</source>
+        <translation>Choisir la liste d&apos;événements de replay 5</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 6을 고른다</source>
+        <translation>Choisir la liste d&apos;événements de replay 6</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 7을 고른다</source>
+        <translation>Choisir la liste d&apos;événements de replay 7</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 8을 고른다</source>
+        <translation>Choisir la liste d&apos;événements de replay 8</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 9을 고른다</source>
+        <translation>Choisir la liste d&apos;événements de replay 9</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 10을 고른다</source>
+        <translation>Choisir la liste d&apos;événements de replay 10</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 11을 고른다</source>
+        <translation>Choisir la liste d&apos;événements de replay 11</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 12을 고른다</source>
+        <translation>Choisir la liste d&apos;événements de replay 12</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 13을 고른다</source>
+        <translation>Choisir la liste d&apos;événements de replay 13</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 14을 고른다</source>
+        <translation>Choisir la liste d&apos;événements de replay 14</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 15을 고른다</source>
+        <translation>Choisir la liste d&apos;événements de replay 15</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 16을 고른다</source>
+        <translation>Choisir la liste d&apos;événements de replay 16</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 17을 고른다</source>
+        <translation>Choisir la liste d&apos;événements de replay 17</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 18을 고른다</source>
+        <translation>Choisir la liste d&apos;événements de replay 18</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 19을 고른다</source>
+        <translation>Choisir la liste d&apos;événements de replay 19</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 20을 고른다</source>
+        <translation>Choisir la liste d&apos;événements de replay 20</translation>
+    </message>
+    <message>
+        <source>이벤트를 번호로 선택한다</source>
+        <translation>Sélectionner un événement par son numéro</translation>
+    </message>
+    <message>
+        <source>첫 이벤트를 선택한다</source>
+        <translation>Sélectionner le premier événement</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 선택한다</source>
+        <translation>Sélectionner le dernier événement</translation>
+    </message>
+    <message>
+        <source>다음 이벤트를 선택한다</source>
+        <translation>Sélectionner l&apos;événement suivant</translation>
+    </message>
+    <message>
+        <source>이전 이벤트를 선택한다</source>
+        <translation>Sélectionner l&apos;événement précédent</translation>
+    </message>
+    <message>
+        <source>리플레이 소리를 낼 카메라를 정한다</source>
+        <translation>Définir la caméra dont le son est joué en replay</translation>
+    </message>
+    <message>
+        <source>카메라 번호 또는 None</source>
+        <translation>Numéro de caméra ou None</translation>
+    </message>
+    <message>
+        <source>채널 B를 채널 A의 시간으로 맞춘다</source>
+        <translation>Caler le canal B sur le temps du canal A</translation>
+    </message>
+    <message>
+        <source>채널 B를 채널 A의 시간과 카메라로 맞춘다</source>
+        <translation>Caler le canal B sur le temps et la caméra du canal A</translation>
+    </message>
+    <message>
+        <source>채널 A를 채널 B의 시간으로 맞춘다</source>
+        <translation>Caler le canal A sur le temps du canal B</translation>
+    </message>
+    <message>
+        <source>채널 A를 채널 B의 시간과 카메라로 맞춘다</source>
+        <translation>Caler le canal A sur le temps et la caméra du canal B</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 방향을 뒤로 정한다</source>
+        <translation>Régler le replay en lecture arrière</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 방향을 앞으로 정한다</source>
+        <translation>Régler le replay en lecture avant</translation>
+    </message>
+    <message>
+        <source>이벤트의 카메라를 번호로 정한다</source>
+        <translation>Définir les caméras d&apos;un événement par son numéro</translation>
+    </message>
+    <message>
+        <source>이벤트 번호와 카메라 번호들을 쉼표로</source>
+        <translation>Numéro d&apos;événement et numéros de caméras séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>이벤트의 카메라 설명 글을 번호로 정한다</source>
+        <translation>Définir la description de caméra d&apos;un événement par son numéro</translation>
+    </message>
+    <message>
+        <source>이벤트 번호, 카메라 번호와 글을 쉼표로</source>
+        <translation>Numéro d&apos;événement, numéro de caméra et texte séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 설명 글을 정한다</source>
+        <translation>Définir la description du dernier événement</translation>
+    </message>
+    <message>
+        <source>설명 글</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 설명 글을 정한다</source>
+        <translation>Définir une description de caméra du dernier événement</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 설명 글을 정한다</source>
+        <translation>Définir la description de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 설명 글을 정한다</source>
+        <translation>Définir une description de caméra de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 속도를 정한다</source>
+        <translation>Définir la vitesse du replay</translation>
+    </message>
+    <message>
+        <source>배속 0-2</source>
+        <translation>Facteur de vitesse 0-2</translation>
+    </message>
+    <message>
+        <source>리플레이를 시각으로 옮긴다</source>
+        <translation>Placer le replay à une heure donnée</translation>
+    </message>
+    <message>
+        <source>시각 (hh:mm:ss)</source>
+        <translation>Heure (hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>리플레이 창을 보이거나 숨긴다</source>
+        <translation>Afficher ou masquer la fenêtre de replay</translation>
+    </message>
+    <message>
+        <source>리플레이 녹화를 시작한다</source>
+        <translation>Démarrer l&apos;enregistrement du replay</translation>
+    </message>
+    <message>
+        <source>리플레이 녹화를 시작하거나 멈춘다</source>
+        <translation>Démarrer ou arrêter l&apos;enregistrement du replay</translation>
+    </message>
+    <message>
+        <source>이벤트 재생을 멈춘다</source>
+        <translation>Arrêter la lecture de l&apos;événement</translation>
+    </message>
+    <message>
+        <source>리플레이 녹화를 멈춘다</source>
+        <translation>Arrêter l&apos;enregistrement du replay</translation>
+    </message>
+    <message>
+        <source>리플레이 채널 A와 B를 맞바꾼다</source>
+        <translation>Échanger les canaux de replay A et B</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 1번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 1 du dernier événement</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 2번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 2 du dernier événement</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 3번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 3 du dernier événement</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 4번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 4 du dernier événement</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 5번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 5 du dernier événement</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 6번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 6 du dernier événement</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 7번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 7 du dernier événement</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 8번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 8 du dernier événement</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 9번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 9 du dernier événement</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 10번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 10 du dernier événement</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 11번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 11 du dernier événement</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 12번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 12 du dernier événement</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 13번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 13 du dernier événement</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 14번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 14 du dernier événement</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 15번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 15 du dernier événement</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 16번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 16 du dernier événement</translation>
+    </message>
+    <message>
+        <source>리플레이 4분할 보기를 켜거나 끈다</source>
+        <translation>Basculer la vue en quatre du replay</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 1번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 1 de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 2번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 2 de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 3번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 3 de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 4번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 4 de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 5번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 5 de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 6번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 6 de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 7번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 7 de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 8번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 8 de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 9번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 9 de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 10번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 10 de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 11번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 11 de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 12번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 12 de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 13번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 13 de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 14번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 14 de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 15번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 15 de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 16번을 넣거나 뺀다</source>
+        <translation>Ajouter ou retirer la caméra 16 de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 시작 지점을 지금 자리로 바꾼다</source>
+        <translation>Placer le point d&apos;entrée de l&apos;événement sélectionné à la position actuelle</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 끝 지점을 지금 자리로 바꾼다</source>
+        <translation>Placer le point de sortie de l&apos;événement sélectionné à la position actuelle</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 재생 속도를 지금 속도로 바꾼다</source>
+        <translation>Régler la vitesse de l&apos;événement sélectionné sur la vitesse actuelle</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 재생 속도를 기본값으로 되돌린다</source>
+        <translation>Rétablir la vitesse par défaut de l&apos;événement sélectionné</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 재생 속도를 주어진 값으로 바꾼다</source>
+        <translation>Régler la vitesse de l&apos;événement sélectionné sur la valeur donnée</translation>
+    </message>
+    <message>
+        <source>NDI 원본에 명령을 보낸다</source>
+        <translation>Envoyer une commande à une source NDI</translation>
+    </message>
+    <message>
+        <source>보낼 명령 글</source>
+        <translation>Texte de commande à envoyer</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 원본을 목록 번호로 고른다</source>
+        <translation>Choisir la source d&apos;une entrée NDI par son numéro dans la liste</translation>
+    </message>
+    <message>
+        <source>원본 번호 (0부터)</source>
+        <translation>Numéro de source (à partir de 0)</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 원본을 이름으로 고른다</source>
+        <translation>Choisir la source d&apos;une entrée NDI par son nom</translation>
+    </message>
+    <message>
+        <source>원본 이름</source>
+        <translation>Nom de la source</translation>
+    </message>
+    <message>
+        <source>NDI 원본의 녹화를 시작한다</source>
+        <translation>Démarrer l&apos;enregistrement d&apos;une source NDI</translation>
+    </message>
+    <message>
+        <source>NDI 원본의 녹화를 멈춘다</source>
+        <translation>Arrêter l&apos;enregistrement d&apos;une source NDI</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 소리 받기를 정한다</source>
+        <translation>Définir la réception du son d&apos;une entrée NDI</translation>
+    </message>
+    <message>
+        <source>True 또는 False</source>
+        <translation>True ou False</translation>
+    </message>
+    <message>
+        <source>NDI 입력을 소리만 받게 정한다</source>
+        <translation>Régler une entrée NDI pour ne recevoir que le son</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 낮은 대역폭 받기를 정한다</source>
+        <translation>Définir la réception basse bande passante d&apos;une entrée NDI</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 낮은 지연 받기를 정한다</source>
+        <translation>Définir la réception faible latence d&apos;une entrée NDI</translation>
+    </message>
+    <message>
+        <source>OMT 입력의 미리보기 화질 받기를 끈다</source>
+        <translation>Désactiver la réception en qualité aperçu d&apos;une entrée OMT</translation>
+    </message>
+    <message>
+        <source>OMT 입력의 미리보기 화질 받기를 켠다</source>
+        <translation>Activer la réception en qualité aperçu d&apos;une entrée OMT</translation>
+    </message>
+    <message>
+        <source>OMT 입력의 원본을 목록 번호로 고른다</source>
+        <translation>Choisir la source d&apos;une entrée OMT par son numéro dans la liste</translation>
+    </message>
+    <message>
+        <source>OMT 입력의 원본을 이름으로 고른다</source>
+        <translation>Choisir la source d&apos;une entrée OMT par son nom</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 지금 자리로 가상 입력을 만든다</source>
+        <translation>Créer une entrée virtuelle à la position actuelle de la caméra PTZ</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 자동 초점을 켠다</source>
+        <translation>Activer l&apos;autofocus de la caméra PTZ</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 초점을 멀리 옮긴다</source>
+        <translation>Faire la mise au point de la caméra PTZ vers le lointain</translation>
+    </message>
+    <message>
+        <source>속도 0-1</source>
+        <translation>Vitesse 0-1</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 초점을 손으로 맞추게 한다</source>
+        <translation>Passer la caméra PTZ en mise au point manuelle</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 초점을 가까이 옮긴다</source>
+        <translation>Faire la mise au point de la caméra PTZ vers le proche</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 초점 옮기기를 멈춘다</source>
+        <translation>Arrêter la mise au point de la caméra PTZ</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 처음 자리로 돌린다</source>
+        <translation>Ramener la caméra PTZ en position initiale</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 아래로 움직인다</source>
+        <translation>Déplacer la caméra PTZ vers le bas</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 왼쪽 아래로 움직인다</source>
+        <translation>Déplacer la caméra PTZ en bas à gauche</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 오른쪽 아래로 움직인다</source>
+        <translation>Déplacer la caméra PTZ en bas à droite</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 왼쪽으로 움직인다</source>
+        <translation>Déplacer la caméra PTZ vers la gauche</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 오른쪽으로 움직인다</source>
+        <translation>Déplacer la caméra PTZ vers la droite</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 움직임을 멈춘다</source>
+        <translation>Arrêter le mouvement de la caméra PTZ</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 가상 입력의 자리로 옮긴다</source>
+        <translation>Amener la caméra PTZ à la position d&apos;une entrée virtuelle</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 번호로 고른 가상 입력의 자리로 옮긴다</source>
+        <translation>Amener la caméra PTZ à la position d&apos;une entrée virtuelle choisie par numéro</translation>
+    </message>
+    <message>
+        <source>가상 입력 번호 (1부터)</source>
+        <translation>Numéro de l&apos;entrée virtuelle (à partir de 1)</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 위로 움직인다</source>
+        <translation>Déplacer la caméra PTZ vers le haut</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 왼쪽 위로 움직인다</source>
+        <translation>Déplacer la caméra PTZ en haut à gauche</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 오른쪽 위로 움직인다</source>
+        <translation>Déplacer la caméra PTZ en haut à droite</translation>
+    </message>
+    <message>
+        <source>가상 입력의 자리를 PTZ 카메라의 지금 자리로 바꾼다</source>
+        <translation>Mettre à jour la position d&apos;une entrée virtuelle avec celle de la caméra PTZ</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 확대한다</source>
+        <translation>Zoomer avant avec la caméra PTZ</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 축소한다</source>
+        <translation>Zoomer arrière avec la caméra PTZ</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 확대·축소를 멈춘다</source>
+        <translation>Arrêter le zoom de la caméra PTZ</translation>
+    </message>
+    <message>
+        <source>마지막으로 연 프리셋을 다시 연다</source>
+        <translation>Rouvrir le dernier préréglage ouvert</translation>
+    </message>
+    <message>
+        <source>프리셋 파일을 연다</source>
+        <translation>Ouvrir un fichier de préréglage</translation>
+    </message>
+    <message>
+        <source>프리셋 파일 경로</source>
+        <translation>Chemin du fichier de préréglage</translation>
+    </message>
+    <message>
+        <source>지금 제작을 프리셋 파일로 저장한다</source>
+        <translation>Enregistrer la production actuelle dans un fichier de préréglage</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 자동 다음 줄 넘기기를 끈다</source>
+        <translation>Désactiver l&apos;avance automatique des lignes d&apos;une source de données</translation>
+    </message>
+    <message>
+        <source>데이터 원본과 표 이름</source>
+        <translation>Source de données et nom de la table</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 자동 다음 줄 넘기기를 켠다</source>
+        <translation>Activer l&apos;avance automatique des lignes d&apos;une source de données</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 자동 다음 줄 넘기기를 켜거나 끈다</source>
+        <translation>Basculer l&apos;avance automatique des lignes d&apos;une source de données</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 다음 줄로 넘어간다</source>
+        <translation>Passer à la ligne suivante d&apos;une source de données</translation>
+    </message>
+    <message>
+        <source>데이터 원본 읽기를 멈춘다</source>
+        <translation>Arrêter la lecture d&apos;une source de données</translation>
+    </message>
+    <message>
+        <source>데이터 원본 이름</source>
+        <translation>Nom de la source de données</translation>
+    </message>
+    <message>
+        <source>데이터 원본 읽기를 시작한다</source>
+        <translation>Démarrer la lecture d&apos;une source de données</translation>
+    </message>
+    <message>
+        <source>데이터 원본 읽기를 시작하거나 멈춘다</source>
+        <translation>Démarrer ou arrêter la lecture d&apos;une source de données</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 이전 줄로 돌아간다</source>
+        <translation>Revenir à la ligne précédente d&apos;une source de données</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 줄을 번호로 고른다</source>
+        <translation>Choisir une ligne d&apos;une source de données par son numéro</translation>
+    </message>
+    <message>
+        <source>데이터 원본, 표 이름과 줄 번호</source>
+        <translation>Source de données, nom de la table et numéro de ligne</translation>
+    </message>
+    <message>
+        <source>웹 입력의 이전 페이지로 돌아간다</source>
+        <translation>Revenir à la page précédente d&apos;une entrée web</translation>
+    </message>
+    <message>
+        <source>웹 입력의 다음 페이지로 간다</source>
+        <translation>Aller à la page suivante d&apos;une entrée web</translation>
+    </message>
+    <message>
+        <source>웹 입력에 키보드 입력을 보내지 않는다</source>
+        <translation>Ne plus envoyer le clavier à une entrée web</translation>
+    </message>
+    <message>
+        <source>웹 입력에 키보드 입력을 보낸다</source>
+        <translation>Envoyer le clavier à une entrée web</translation>
+    </message>
+    <message>
+        <source>웹 입력에 마우스 입력을 보내지 않는다</source>
+        <translation>Ne plus envoyer la souris à une entrée web</translation>
+    </message>
+    <message>
+        <source>웹 입력에 마우스 입력을 보낸다</source>
+        <translation>Envoyer la souris à une entrée web</translation>
+    </message>
+    <message>
+        <source>웹 입력의 주소를 바꾼다</source>
+        <translation>Modifier l&apos;adresse d&apos;une entrée web</translation>
+    </message>
+    <message>
+        <source>새 주소</source>
+        <translation>Nouvelle adresse</translation>
+    </message>
+    <message>
+        <source>웹 입력을 다시 읽는다</source>
+        <translation>Recharger une entrée web</translation>
+    </message>
+    <message>
+        <source>다음 댓글로 넘어간다</source>
+        <translation>Passer au commentaire suivant</translation>
+    </message>
+    <message>
+        <source>이전 댓글로 돌아간다</source>
+        <translation>Revenir au commentaire précédent</translation>
+    </message>
+    <message>
+        <source>댓글을 화면에 띄운다</source>
+        <translation>Afficher un commentaire à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>띄운 댓글을 내린다</source>
+        <translation>Retirer le commentaire affiché</translation>
+    </message>
+    <message>
+        <source>지금 댓글을 건너뛴다</source>
+        <translation>Passer le commentaire actuel</translation>
+    </message>
+    <message>
+        <source>댓글을 목록에서 숨긴다</source>
+        <translation>Masquer un commentaire de la liste</translation>
+    </message>
+    <message>
+        <source>댓글 번호</source>
+        <translation>Numéro du commentaire</translation>
+    </message>
+    <message>
+        <source>숨긴 댓글을 다시 보인다</source>
+        <translation>Réafficher un commentaire masqué</translation>
+    </message>
+    <message>
+        <source>댓글 거르기 낱말을 정한다</source>
+        <translation>Définir les mots de filtrage des commentaires</translation>
+    </message>
+    <message>
+        <source>거를 낱말</source>
+        <translation>Mots à filtrer</translation>
+    </message>
+    <message>
+        <source>댓글 표시 설정을 바꾼다</source>
+        <translation>Modifier les réglages d&apos;affichage des commentaires</translation>
+    </message>
+    <message>
+        <source>설정 이름과 값을 쉼표로</source>
+        <translation>Nom du réglage et valeur séparés par une virgule</translation>
+    </message>
+    <message>
+        <source>그린 것을 모두 지운다</source>
+        <translation>Effacer tous les dessins</translation>
+    </message>
+    <message>
+        <source>대상 그리기 입력 (생략하면 Preview, Output, 첫 번째 그리기 입력 순)</source>
+        <translation>Entrée de dessin cible (si omise : Preview, Output, puis la première entrée de dessin)</translation>
+    </message>
+    <message>
+        <source>마지막 획을 되돌린다</source>
+        <translation>Annuler le dernier trait</translation>
+    </message>
+    <message>
+        <source>되돌린 획을 다시 그린다</source>
+        <translation>Rétablir le trait annulé</translation>
+    </message>
+    <message>
+        <source>그리기 도구를 바꾼다</source>
+        <translation>Changer d&apos;outil de dessin</translation>
+    </message>
+    <message>
+        <source>도구 이름 (Pen, Highlighter, Arrow, Line, Rectangle, Ellipse, Eraser)</source>
+        <translation>Nom de l&apos;outil (Pen, Highlighter, Arrow, Line, Rectangle, Ellipse, Eraser)</translation>
+    </message>
+    <message>
+        <source>레이저 포인터를 켜거나 끈다</source>
+        <translation>Basculer le pointeur laser</translation>
+    </message>
+    <message>
+        <source>그리기 색을 바꾼다</source>
+        <translation>Modifier la couleur de dessin</translation>
+    </message>
+    <message>
+        <source>색: #RRGGBB, 팔레트 번호 1-9 또는 팔레트 이름</source>
+        <translation>Couleur : #RRGGBB, numéro de palette 1-9 ou nom de palette</translation>
+    </message>
+    <message>
+        <source>선 굵기를 바꾼다</source>
+        <translation>Modifier l&apos;épaisseur du trait</translation>
+    </message>
+    <message>
+        <source>굵기 (화소)</source>
+        <translation>Épaisseur (pixels)</translation>
+    </message>
+    <message>
+        <source>그린 획이 사라지는 시간을 정한다</source>
+        <translation>Définir le délai avant que les traits disparaissent</translation>
+    </message>
+    <message>
+        <source>시간 (초, 0이면 남긴다)</source>
+        <translation>Durée (s, 0 = conservés)</translation>
+    </message>
+    <message>
+        <source>배경 화면을 멈춘다</source>
+        <translation>Figer l&apos;image de fond</translation>
+    </message>
+    <message>
+        <source>멈춘 배경 화면을 다시 움직인다</source>
+        <translation>Libérer l&apos;image de fond figée</translation>
+    </message>
+    <message>
+        <source>배경 화면을 멈추거나 다시 움직인다</source>
+        <translation>Figer ou libérer l&apos;image de fond</translation>
+    </message>
+    <message>
+        <source>그리기 배경 입력을 바꾼다</source>
+        <translation>Modifier l&apos;entrée de fond du dessin</translation>
+    </message>
+    <message>
+        <source>배경 입력</source>
+        <translation>Entrée de fond</translation>
+    </message>
+    <message>
+        <source>펜 압력 쓰기를 켜거나 끈다</source>
+        <translation>Basculer la pression du stylet</translation>
+    </message>
+    <message>
+        <source>선 다듬기 정도를 정한다</source>
+        <translation>Définir le lissage des traits</translation>
+    </message>
+    <message>
+        <source>0-100</source>
+        <translation>0-100</translation>
+    </message>
+    <message>
+        <source>그린 것을 그림 파일로 저장한다</source>
+        <translation>Enregistrer le dessin dans un fichier image</translation>
+    </message>
+    <message>
+        <source>좌표로 획을 그린다</source>
+        <translation>Tracer un trait à partir de coordonnées</translation>
+    </message>
+    <message>
+        <source>점 좌표 목록 (x,y;x,y …, 0-1)</source>
+        <translation>Coordonnées des points (x,y;x,y …, 0-1)</translation>
+    </message>
+    <message>
+        <source>그리기를 켠다</source>
+        <translation>Activer le dessin</translation>
+    </message>
+    <message>
+        <source>그리기를 끈다</source>
+        <translation>Désactiver le dessin</translation>
+    </message>
+    <message>
+        <source>그리기를 켜거나 끈다</source>
+        <translation>Basculer le dessin</translation>
+    </message>
+    <message>
+        <source>그리기 창을 열거나 닫는다</source>
+        <translation>Ouvrir ou fermer la fenêtre de dessin</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 테마를 바꾼다</source>
+        <translation>Changer le thème de l&apos;habillage info</translation>
+    </message>
+    <message>
+        <source>테마 이름</source>
+        <translation>Nom du thème</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 강조 색을 바꾼다</source>
+        <translation>Modifier la couleur d&apos;accent de l&apos;habillage info</translation>
+    </message>
+    <message>
+        <source>화면 안전 영역 구성을 고른다</source>
+        <translation>Choisir une configuration de zone de sécurité</translation>
+    </message>
+    <message>
+        <source>구성 이름</source>
+        <translation>Nom de la configuration</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면을 켠다</source>
+        <translation>Activer la fenêtre de langue des signes</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면을 끈다</source>
+        <translation>Désactiver la fenêtre de langue des signes</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면을 켜거나 끈다</source>
+        <translation>Basculer la fenêtre de langue des signes</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면에 쓸 입력을 정한다</source>
+        <translation>Définir l&apos;entrée de la fenêtre de langue des signes</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면의 크기를 정한다</source>
+        <translation>Définir la taille de la fenêtre de langue des signes</translation>
+    </message>
+    <message>
+        <source>크기 비율 (0-1)</source>
+        <translation>Proportion de taille (0-1)</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면의 모양을 정한다</source>
+        <translation>Définir la forme de la fenêtre de langue des signes</translation>
+    </message>
+    <message>
+        <source>모양 이름 (Circle, Rectangle …)</source>
+        <translation>Nom de la forme (Circle, Rectangle …)</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면의 배치 방식을 정한다</source>
+        <translation>Définir la disposition de la fenêtre de langue des signes</translation>
+    </message>
+    <message>
+        <source>배치 이름</source>
+        <translation>Nom de la disposition</translation>
+    </message>
+    <message>
+        <source>출연자를 더한다</source>
+        <translation>Ajouter un intervenant</translation>
+    </message>
+    <message>
+        <source>이름과 직함을 | 로</source>
+        <translation>Nom et fonction séparés par |</translation>
+    </message>
+    <message>
+        <source>출연자 정보를 바꾼다</source>
+        <translation>Modifier les informations d&apos;un intervenant</translation>
+    </message>
+    <message>
+        <source>출연자 번호, 이름과 직함을 | 로</source>
+        <translation>Numéro d&apos;intervenant, nom et fonction séparés par |</translation>
+    </message>
+    <message>
+        <source>출연자를 지운다</source>
+        <translation>Supprimer un intervenant</translation>
+    </message>
+    <message>
+        <source>출연자 번호</source>
+        <translation>Numéro de l&apos;intervenant</translation>
+    </message>
+    <message>
+        <source>출연자를 입력에 묶는다</source>
+        <translation>Associer un intervenant à une entrée</translation>
+    </message>
+    <message>
+        <source>화면 출처 글을 정한다</source>
+        <translation>Définir la mention de source à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>출처 글</source>
+        <translation>Mention de source</translation>
+    </message>
+    <message>
+        <source>화면 출처 글을 지운다</source>
+        <translation>Effacer la mention de source à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 안내선을 켜거나 끈다</source>
+        <translation>Basculer les repères de l&apos;habillage info</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 자리 표시를 켜거나 끈다</source>
+        <translation>Basculer les espaces réservés de l&apos;habillage info</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 날짜 글을 정한다</source>
+        <translation>Définir le texte de date de l&apos;habillage info</translation>
+    </message>
+    <message>
+        <source>날짜 글</source>
+        <translation>Texte de date</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽 설정 창을 연다</source>
+        <translation>Ouvrir les réglages de l&apos;habillage info</translation>
+    </message>
+    <message>
+        <source>화면 배치를 고른다</source>
+        <translation>Choisir une disposition d&apos;écran</translation>
+    </message>
+    <message>
+        <source>배치 칸에 입력을 넣는다</source>
+        <translation>Placer une entrée dans une case de la disposition</translation>
+    </message>
+    <message>
+        <source>칸 번호</source>
+        <translation>Numéro de case</translation>
+    </message>
+    <message>
+        <source>배치의 두 칸을 맞바꾼다</source>
+        <translation>Échanger deux cases de la disposition</translation>
+    </message>
+    <message>
+        <source>칸 번호 둘을 쉼표로</source>
+        <translation>Deux numéros de case séparés par une virgule</translation>
+    </message>
+    <message>
+        <source>배치 칸의 이름표를 켠다</source>
+        <translation>Activer les étiquettes de nom des cases</translation>
+    </message>
+    <message>
+        <source>배치 칸의 이름표를 끈다</source>
+        <translation>Désactiver les étiquettes de nom des cases</translation>
+    </message>
+    <message>
+        <source>배치 칸의 이름표를 켜거나 끈다</source>
+        <translation>Basculer les étiquettes de nom des cases</translation>
+    </message>
+    <message>
+        <source>배치의 배경을 정한다</source>
+        <translation>Définir le fond de la disposition</translation>
+    </message>
+    <message>
+        <source>배경 입력 또는 색</source>
+        <translation>Entrée de fond ou couleur</translation>
+    </message>
+    <message>
+        <source>배치 칸의 모양을 정한다</source>
+        <translation>Définir la forme des cases</translation>
+    </message>
+    <message>
+        <source>모양 이름</source>
+        <translation>Nom de la forme</translation>
+    </message>
+    <message>
+        <source>배치 칸 사이 간격을 정한다</source>
+        <translation>Définir l&apos;espacement entre les cases</translation>
+    </message>
+    <message>
+        <source>간격 (화소)</source>
+        <translation>Espacement (pixels)</translation>
+    </message>
+    <message>
+        <source>배치 칸 안의 화면 맞춤을 정한다</source>
+        <translation>Définir l&apos;ajustement de l&apos;image dans une case</translation>
+    </message>
+    <message>
+        <source>칸 번호와 맞춤 방식을 쉼표로</source>
+        <translation>Numéro de case et mode d&apos;ajustement séparés par une virgule</translation>
+    </message>
+    <message>
+        <source>배치 칸에 출연자를 묶는다</source>
+        <translation>Associer un intervenant à une case</translation>
+    </message>
+    <message>
+        <source>칸 번호와 출연자 번호를 쉼표로</source>
+        <translation>Numéro de case et numéro d&apos;intervenant séparés par une virgule</translation>
+    </message>
+    <message>
+        <source>배치 칸을 강조한다</source>
+        <translation>Mettre une case en évidence</translation>
+    </message>
+    <message>
+        <source>배치 선택 사항을 바꾼다</source>
+        <translation>Modifier une option de disposition</translation>
+    </message>
+    <message>
+        <source>선택 사항 이름과 값을 쉼표로</source>
+        <translation>Nom de l&apos;option et valeur séparés par une virgule</translation>
+    </message>
+    <message>
+        <source>배치 크기 안내선을 켜거나 끈다</source>
+        <translation>Basculer les repères de taille de la disposition</translation>
+    </message>
+    <message>
+        <source>화면 배치를 지운다</source>
+        <translation>Effacer la disposition d&apos;écran</translation>
+    </message>
+    <message>
+        <source>배치에 자료 화면을 더한다</source>
+        <translation>Ajouter une image d&apos;illustration à la disposition</translation>
+    </message>
+    <message>
+        <source>배치에서 자료 화면을 뺀다</source>
+        <translation>Retirer une image d&apos;illustration de la disposition</translation>
+    </message>
+    <message>
+        <source>자료 번호</source>
+        <translation>Numéro de l&apos;illustration</translation>
+    </message>
+    <message>
+        <source>배치의 자료 화면 순서를 바꾼다</source>
+        <translation>Réordonner les images d&apos;illustration de la disposition</translation>
+    </message>
+    <message>
+        <source>자료 번호와 새 자리를 쉼표로</source>
+        <translation>Numéro d&apos;illustration et nouvelle place séparés par une virgule</translation>
+    </message>
+    <message>
+        <source>배치의 자료 화면을 모두 뺀다</source>
+        <translation>Retirer toutes les images d&apos;illustration de la disposition</translation>
+    </message>
+    <message>
+        <source>다음 자료 화면을 띄운다</source>
+        <translation>Afficher l&apos;illustration suivante</translation>
+    </message>
+    <message>
+        <source>이전 자료 화면을 띄운다</source>
+        <translation>Afficher l&apos;illustration précédente</translation>
+    </message>
+    <message>
+        <source>자료 화면을 번호로 고른다</source>
+        <translation>Choisir une illustration par son numéro</translation>
+    </message>
+    <message>
+        <source>자료 화면을 보이거나 숨긴다</source>
+        <translation>Afficher ou masquer l&apos;illustration</translation>
+    </message>
+    <message>
+        <source>다음 인용 화면으로 넘어간다</source>
+        <translation>Passer à l&apos;écran de citation suivant</translation>
+    </message>
+    <message>
+        <source>인용 화면의 다음 단계를 보인다</source>
+        <translation>Afficher l&apos;étape suivante de l&apos;écran de citation</translation>
+    </message>
+    <message>
+        <source>이전 인용 화면으로 돌아간다</source>
+        <translation>Revenir à l&apos;écran de citation précédent</translation>
+    </message>
+    <message>
+        <source>인용 화면의 이전 단계로 돌아간다</source>
+        <translation>Revenir à l&apos;étape précédente de l&apos;écran de citation</translation>
+    </message>
+    <message>
+        <source>인용 화면의 단계를 번호로 고른다</source>
+        <translation>Choisir une étape de l&apos;écran de citation par son numéro</translation>
+    </message>
+    <message>
+        <source>단계 번호</source>
+        <translation>Numéro d&apos;étape</translation>
+    </message>
+    <message>
+        <source>인용 화면을 번호로 고른다</source>
+        <translation>Choisir un écran de citation par son numéro</translation>
+    </message>
+    <message>
+        <source>화면 번호</source>
+        <translation>Numéro d&apos;écran</translation>
+    </message>
+    <message>
+        <source>인용 글을 바꾼다</source>
+        <translation>Modifier le texte de la citation</translation>
+    </message>
+    <message>
+        <source>인용 글</source>
+        <translation>Texte de la citation</translation>
+    </message>
+    <message>
+        <source>인용 화면의 틀을 고른다</source>
+        <translation>Choisir le modèle de l&apos;écran de citation</translation>
+    </message>
+    <message>
+        <source>틀 이름</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>인용 화면을 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup tout l&apos;écran de citation</translation>
+    </message>
+    <message>
+        <source>인용 내용 (JSON)</source>
+        <translation>Contenu de la citation (JSON)</translation>
+    </message>
+    <message>
+        <source>인용 글의 강조 부분을 정한다</source>
+        <translation>Définir la partie mise en évidence de la citation</translation>
+    </message>
+    <message>
+        <source>강조할 글</source>
+        <translation>Texte à mettre en évidence</translation>
+    </message>
+    <message>
+        <source>인용 글에 강조 부분을 더한다</source>
+        <translation>Ajouter une partie mise en évidence à la citation</translation>
+    </message>
+    <message>
+        <source>인용 글의 강조를 모두 지운다</source>
+        <translation>Effacer toutes les mises en évidence de la citation</translation>
+    </message>
+    <message>
+        <source>인용 화면에 발췌 글을 더한다</source>
+        <translation>Ajouter un extrait à l&apos;écran de citation</translation>
+    </message>
+    <message>
+        <source>발췌 글</source>
+        <translation>Texte de l&apos;extrait</translation>
+    </message>
+    <message>
+        <source>인용 화면의 발췌 글을 지운다</source>
+        <translation>Supprimer un extrait de l&apos;écran de citation</translation>
+    </message>
+    <message>
+        <source>발췌 번호</source>
+        <translation>Numéro de l&apos;extrait</translation>
+    </message>
+    <message>
+        <source>인용 화면의 발췌 글을 모두 지운다</source>
+        <translation>Supprimer tous les extraits de l&apos;écran de citation</translation>
+    </message>
+    <message>
+        <source>인용 화면 단계를 자동으로 넘기기를 켜거나 끈다</source>
+        <translation>Basculer l&apos;avance automatique des étapes de citation</translation>
+    </message>
+    <message>
+        <source>인용 화면의 배경을 정한다</source>
+        <translation>Définir le fond de l&apos;écran de citation</translation>
+    </message>
+    <message>
+        <source>인용 글 크기를 정한다</source>
+        <translation>Définir la taille du texte de la citation</translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>인용 제목의 너비를 정한다</source>
+        <translation>Définir la largeur du titre de citation</translation>
+    </message>
+    <message>
+        <source>너비 비율 (0-1)</source>
+        <translation>Proportion de largeur (0-1)</translation>
+    </message>
+    <message>
+        <source>인용 제목의 세로 맞춤을 정한다</source>
+        <translation>Définir l&apos;alignement vertical du titre de citation</translation>
+    </message>
+    <message>
+        <source>Top, Middle 또는 Bottom</source>
+        <translation>Top, Middle ou Bottom</translation>
+    </message>
+    <message>
+        <source>인용 항목을 번호로 고른다</source>
+        <translation>Choisir un élément de citation par son numéro</translation>
+    </message>
+    <message>
+        <source>항목 번호</source>
+        <translation>Numéro de l&apos;élément</translation>
+    </message>
+    <message>
+        <source>다음 인용 항목을 고른다</source>
+        <translation>Choisir l&apos;élément de citation suivant</translation>
+    </message>
+    <message>
+        <source>이전 인용 항목을 고른다</source>
+        <translation>Choisir l&apos;élément de citation précédent</translation>
+    </message>
+    <message>
+        <source>인용 항목을 더한다</source>
+        <translation>Ajouter un élément de citation</translation>
+    </message>
+    <message>
+        <source>항목 내용</source>
+        <translation>Contenu de l&apos;élément</translation>
+    </message>
+    <message>
+        <source>인용 항목을 복제한다</source>
+        <translation>Dupliquer un élément de citation</translation>
+    </message>
+    <message>
+        <source>인용 항목을 지운다</source>
+        <translation>Supprimer un élément de citation</translation>
+    </message>
+    <message>
+        <source>인용 항목의 순서를 바꾼다</source>
+        <translation>Réordonner un élément de citation</translation>
+    </message>
+    <message>
+        <source>항목 번호와 새 자리를 쉼표로</source>
+        <translation>Numéro d&apos;élément et nouvelle place séparés par une virgule</translation>
+    </message>
+    <message>
+        <source>인용 항목의 내용을 바꾼다</source>
+        <translation>Modifier le contenu d&apos;un élément de citation</translation>
+    </message>
+    <message>
+        <source>항목 번호와 내용을 | 로</source>
+        <translation>Numéro d&apos;élément et contenu séparés par |</translation>
+    </message>
+    <message>
+        <source>빈 인용 항목을 만든다</source>
+        <translation>Créer un élément de citation vide</translation>
+    </message>
+    <message>
+        <source>준비된 인용 항목을 목록에 더한다</source>
+        <translation>Ajouter l&apos;élément de citation préparé à la liste</translation>
+    </message>
+    <message>
+        <source>인용 표의 줄 수를 정한다</source>
+        <translation>Définir le nombre de lignes du tableau de citation</translation>
+    </message>
+    <message>
+        <source>줄 수</source>
+        <translation>Nombre de lignes</translation>
+    </message>
+    <message>
+        <source>인용 표에 줄을 더한다</source>
+        <translation>Ajouter une ligne au tableau de citation</translation>
+    </message>
+    <message>
+        <source>줄 내용</source>
+        <translation>Contenu de la ligne</translation>
+    </message>
+    <message>
+        <source>인용 표의 줄 내용을 바꾼다</source>
+        <translation>Modifier une ligne du tableau de citation</translation>
+    </message>
+    <message>
+        <source>줄 번호와 내용을 | 로</source>
+        <translation>Numéro de ligne et contenu séparés par |</translation>
+    </message>
+    <message>
+        <source>인용 표의 줄을 지운다</source>
+        <translation>Supprimer une ligne du tableau de citation</translation>
+    </message>
+    <message>
+        <source>줄 번호</source>
+        <translation>Numéro de ligne</translation>
+    </message>
+    <message>
+        <source>인용 표의 줄 순서를 바꾼다</source>
+        <translation>Réordonner une ligne du tableau de citation</translation>
+    </message>
+    <message>
+        <source>줄 번호와 새 자리를 쉼표로</source>
+        <translation>Numéro de ligne et nouvelle place séparés par une virgule</translation>
+    </message>
+    <message>
+        <source>인용 표를 줄마다 단계로 보일지 정한다</source>
+        <translation>Définir si le tableau de citation s&apos;affiche ligne par ligne</translation>
+    </message>
+    <message>
+        <source>인용 화면의 판정 표시를 정한다</source>
+        <translation>Définir le verdict affiché sur l&apos;écran de citation</translation>
+    </message>
+    <message>
+        <source>판정 이름</source>
+        <translation>Nom du verdict</translation>
+    </message>
+    <message>
+        <source>인용 게시물 그림을 정한다</source>
+        <translation>Définir l&apos;image de la publication citée</translation>
+    </message>
+    <message>
+        <source>그림 파일 경로</source>
+        <translation>Chemin du fichier image</translation>
+    </message>
+    <message>
+        <source>인용 출처 매체를 정한다</source>
+        <translation>Définir le média source de la citation</translation>
+    </message>
+    <message>
+        <source>매체 이름</source>
+        <translation>Nom du média</translation>
+    </message>
+    <message>
+        <source>인용 게시자를 정한다</source>
+        <translation>Définir l&apos;auteur de la citation</translation>
+    </message>
+    <message>
+        <source>게시자 이름</source>
+        <translation>Nom de l&apos;auteur</translation>
+    </message>
+    <message>
+        <source>인용 화면을 준비 상태로 둔다</source>
+        <translation>Mettre l&apos;écran de citation en attente</translation>
+    </message>
+    <message>
+        <source>준비한 인용 화면을 적용한다</source>
+        <translation>Appliquer l&apos;écran de citation préparé</translation>
+    </message>
+    <message>
+        <source>준비한 인용 화면을 되돌린다</source>
+        <translation>Annuler l&apos;écran de citation préparé</translation>
+    </message>
+    <message>
+        <source>매체를 더한다</source>
+        <translation>Ajouter un média</translation>
+    </message>
+    <message>
+        <source>매체 이름과 로고 경로를 | 로</source>
+        <translation>Nom du média et chemin du logo séparés par |</translation>
+    </message>
+    <message>
+        <source>매체 정보를 바꾼다</source>
+        <translation>Modifier les informations d&apos;un média</translation>
+    </message>
+    <message>
+        <source>매체 번호, 이름과 로고 경로를 | 로</source>
+        <translation>Numéro du média, nom et chemin du logo séparés par |</translation>
+    </message>
+    <message>
+        <source>매체를 지운다</source>
+        <translation>Supprimer un média</translation>
+    </message>
+    <message>
+        <source>매체 번호</source>
+        <translation>Numéro du média</translation>
+    </message>
+    <message>
+        <source>다음 헤드라인으로 넘어간다</source>
+        <translation>Passer au titre suivant</translation>
+    </message>
+    <message>
+        <source>이전 헤드라인으로 돌아간다</source>
+        <translation>Revenir au titre précédent</translation>
+    </message>
+    <message>
+        <source>헤드라인을 번호로 고른다</source>
+        <translation>Choisir un titre par son numéro</translation>
+    </message>
+    <message>
+        <source>헤드라인 번호</source>
+        <translation>Numéro du titre</translation>
+    </message>
+    <message>
+        <source>지금 헤드라인의 글을 바꾼다</source>
+        <translation>Modifier le texte du titre actuel</translation>
+    </message>
+    <message>
+        <source>헤드라인 글</source>
+        <translation>Texte du titre</translation>
+    </message>
+    <message>
+        <source>헤드라인을 더한다</source>
+        <translation>Ajouter un titre</translation>
+    </message>
+    <message>
+        <source>헤드라인 목록을 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup toute la liste des titres</translation>
+    </message>
+    <message>
+        <source>헤드라인을 | 로</source>
+        <translation>Titres séparés par |</translation>
+    </message>
+    <message>
+        <source>헤드라인을 지운다</source>
+        <translation>Supprimer un titre</translation>
+    </message>
+    <message>
+        <source>헤드라인을 모두 지운다</source>
+        <translation>Supprimer tous les titres</translation>
+    </message>
+    <message>
+        <source>헤드라인을 화면에 올린다</source>
+        <translation>Afficher le titre à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>헤드라인을 화면에서 내린다</source>
+        <translation>Retirer le titre de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>헤드라인을 올리거나 내린다</source>
+        <translation>Afficher ou retirer le titre</translation>
+    </message>
+    <message>
+        <source>속보 표시를 켠다</source>
+        <translation>Activer la mention « flash info »</translation>
+    </message>
+    <message>
+        <source>속보 표시를 끈다</source>
+        <translation>Désactiver la mention « flash info »</translation>
+    </message>
+    <message>
+        <source>속보 표시를 켜거나 끈다</source>
+        <translation>Basculer la mention « flash info »</translation>
+    </message>
+    <message>
+        <source>헤드라인의 자리를 정한다</source>
+        <translation>Définir la position du titre</translation>
+    </message>
+    <message>
+        <source>자리 이름</source>
+        <translation>Nom de la position</translation>
+    </message>
+    <message>
+        <source>주제 글을 정한다</source>
+        <translation>Définir le texte du sujet</translation>
+    </message>
+    <message>
+        <source>주제 글</source>
+        <translation>Texte du sujet</translation>
+    </message>
+    <message>
+        <source>프로그램 로고를 정한다</source>
+        <translation>Définir le logo de l&apos;émission</translation>
+    </message>
+    <message>
+        <source>채널 로고를 정한다</source>
+        <translation>Définir le logo de la chaîne</translation>
+    </message>
+    <message>
+        <source>뉴스 자막에 글을 더한다</source>
+        <translation>Ajouter du texte au bandeau d&apos;actualités</translation>
+    </message>
+    <message>
+        <source>자막 글</source>
+        <translation>Texte du bandeau</translation>
+    </message>
+    <message>
+        <source>뉴스 자막을 모두 지운다</source>
+        <translation>Vider le bandeau d&apos;actualités</translation>
+    </message>
+    <message>
+        <source>뉴스 자막을 켠다</source>
+        <translation>Activer le bandeau d&apos;actualités</translation>
+    </message>
+    <message>
+        <source>뉴스 자막을 끈다</source>
+        <translation>Désactiver le bandeau d&apos;actualités</translation>
+    </message>
+    <message>
+        <source>뉴스 자막을 켜거나 끈다</source>
+        <translation>Basculer le bandeau d&apos;actualités</translation>
+    </message>
+    <message>
+        <source>뉴스 자막의 흐름 방식을 정한다</source>
+        <translation>Définir le mode de défilement du bandeau d&apos;actualités</translation>
+    </message>
+    <message>
+        <source>방식 이름 (Scroll, Flip …)</source>
+        <translation>Nom du mode (Scroll, Flip …)</translation>
+    </message>
+    <message>
+        <source>날씨 표시를 정한다</source>
+        <translation>Définir l&apos;affichage météo</translation>
+    </message>
+    <message>
+        <source>지역, 기온과 날씨를 | 로</source>
+        <translation>Lieu, température et météo séparés par |</translation>
+    </message>
+    <message>
+        <source>날씨 표시를 지운다</source>
+        <translation>Effacer l&apos;affichage météo</translation>
+    </message>
+    <message>
+        <source>뉴스 시계 표시를 켜거나 끈다</source>
+        <translation>Basculer l&apos;horloge d&apos;actualités</translation>
+    </message>
+    <message>
+        <source>뉴스 바에 보일 부분을 정한다</source>
+        <translation>Définir les parties affichées dans la barre d&apos;actualités</translation>
+    </message>
+    <message>
+        <source>부분 이름을 쉼표로</source>
+        <translation>Noms des parties séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>뉴스 바 구성을 한 번에 정한다</source>
+        <translation>Définir d&apos;un coup la configuration de la barre d&apos;actualités</translation>
+    </message>
+    <message>
+        <source>구성 (JSON)</source>
+        <translation>Configuration (JSON)</translation>
+    </message>
+    <message>
+        <source>뉴스 바 줄의 내용을 정한다</source>
+        <translation>Définir le contenu d&apos;une ligne de la barre d&apos;actualités</translation>
+    </message>
+    <message>
+        <source>뉴스 바의 배치 방식을 정한다</source>
+        <translation>Définir la disposition de la barre d&apos;actualités</translation>
+    </message>
+    <message>
+        <source>뉴스 바의 색을 정한다</source>
+        <translation>Définir les couleurs de la barre d&apos;actualités</translation>
+    </message>
+    <message>
+        <source>부분 이름과 색을 쉼표로</source>
+        <translation>Nom de la partie et couleur séparés par une virgule</translation>
+    </message>
+    <message>
+        <source>뉴스 바의 색을 기본값으로 되돌린다</source>
+        <translation>Rétablir les couleurs par défaut de la barre d&apos;actualités</translation>
+    </message>
+    <message>
+        <source>뉴스 바 틀을 고른다</source>
+        <translation>Choisir le modèle de la barre d&apos;actualités</translation>
+    </message>
+    <message>
+        <source>뉴스 바 색 구성을 고른다</source>
+        <translation>Choisir le jeu de couleurs de la barre d&apos;actualités</translation>
+    </message>
+    <message>
+        <source>날씨 자료를 가져올 곳을 정한다</source>
+        <translation>Définir la provenance des données météo</translation>
+    </message>
+    <message>
+        <source>자료 주소</source>
+        <translation>Adresse des données</translation>
+    </message>
+    <message>
+        <source>뉴스 시계의 표시 형식을 정한다</source>
+        <translation>Définir le format de l&apos;horloge d&apos;actualités</translation>
+    </message>
+    <message>
+        <source>형식 (예: HH:mm)</source>
+        <translation>Format (ex. : HH:mm)</translation>
+    </message>
+    <message>
+        <source>준비한 뉴스 바 구성을 적용한다</source>
+        <translation>Appliquer la configuration préparée de la barre d&apos;actualités</translation>
+    </message>
+    <message>
+        <source>준비한 뉴스 바 구성을 되돌린다</source>
+        <translation>Annuler la configuration préparée de la barre d&apos;actualités</translation>
+    </message>
+    <message>
+        <source>다음 차례에 헤드라인을 끼워 넣는다</source>
+        <translation>Insérer un titre comme prochain</translation>
+    </message>
+    <message>
+        <source>출연자 제목을 번호로 고른다</source>
+        <translation>Choisir un titre d&apos;intervenant par son numéro</translation>
+    </message>
+    <message>
+        <source>다음 출연자 제목으로 넘어간다</source>
+        <translation>Passer au titre d&apos;intervenant suivant</translation>
+    </message>
+    <message>
+        <source>이전 출연자 제목으로 돌아간다</source>
+        <translation>Revenir au titre d&apos;intervenant précédent</translation>
+    </message>
 </context>
 <context>
     <name>GraphicMenu</name>
@@ -808,6 +5791,81 @@ Troisième ligne</translation>
     <message>
         <source>MP3 녹음에 필요한 LAME 라이브러리를 불러올 수 없습니다: %1</source>
         <translation>Impossible de charger la bibliothèque LAME nécessaire à l&apos;enregistrement MP3 : %1</translation>
+    </message>
+</context>
+<context>
+    <name>LayerTemplates</name>
+    <message>
+        <source>전체 화면</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2분할</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상자 2개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위아래 2개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기울인 2개 (좌우)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기울인 2개 (위아래)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PiP 왼쪽 위</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PiP 오른쪽 위</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PiP 왼쪽 아래</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PiP 오른쪽 아래</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2x2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2x2 상자</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3x3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일을 읽을 수 없습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일이 너무 큽니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일을 쓸 수 없습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>템플릿 파일을 읽을 수 없어 덮어쓰지 않았습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 위치 파일이 아닌 파일은 덮어쓰지 않습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2130,6 +7188,53 @@ Troisième ligne</translation>
     <message>
         <source>녹화 대기</source>
         <translation>Enregistrement en attente</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AboutSettingsPage</name>
+    <message>
+        <source>에디션:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최대 해상도:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제한 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지금 버전:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트 확인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시작할 때 업데이트 확인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용한 오픈 소스 구성요소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1은 독립 프로그램입니다. 화면 배치·동작·API 함수 이름은 널리 쓰이는 라이브 스위처 API와 호환되게 맞췄으며 그림·아이콘·문구는 직접 만들었습니다. LGPL 라이브러리는 동적 링크이며 사용자가 같은 이름의 호환 빌드로 바꿀 수 있습니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3518,6 +8623,73 @@ Troisième ligne</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::DecodersSettingsPage</name>
+    <message>
+        <source>%1은 DirectShow 디코더를 쓰지 않습니다 (Windows·macOS 모두 FFmpeg). 값은 저장만 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blend = 두 필드 섞기(빠른 움직임에 잔상), Discard = 첫 필드만(잔상 없음, 세로 해상도 절반). 프로그레시브 마스터 형식에서만 적용 (디인터레이스 처리는 입력 영상 처리와 함께, 지금은 저장만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;선호하는 디인터레이싱:&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비디오 재생:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;FFMPEG:&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFMPEG 디코더로 재생할 파일 형식 (예: *.mov, *.qt, *.mxf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1은 모든 비디오·오디오 파일을 FFmpeg로 디코드합니다. 목록은 저장만 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;DirectShow:&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPEG 2 비디오:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 디인터레이싱 사용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPEG 오디오:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x264 비디오:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>차단 필터 목록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필터:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>등록</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::DiagnosticsDialog</name>
     <message>
         <source>진단</source>
@@ -3526,6 +8698,47 @@ Troisième ligne</translation>
     <message>
         <source>닫기</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>그래픽·오디오 경로에 끼어들어 렌더 시간 급증·깜빡임·프레임 드롭을 일으키는 것으로 알려진 프로그램을 찾습니다. 아무것도 바꾸지 않고 보고만 합니다.
+그래픽 어댑터: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(알 수 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로그램</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로세스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>조치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배터리 전원</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전원 어댑터를 연결하세요 (배터리로는 GPU·CPU 성능이 제한됨)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>문제가 될 프로그램을 찾지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개 항목을 찾았습니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3630,6 +8843,124 @@ Troisième ligne</translation>
     <message>
         <source>이름</source>
         <translation>Nom</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ExternalSettingsPage</name>
+    <message>
+        <source>외부</source>
+        <translation>Externe</translation>
+    </message>
+    <message>
+        <source>외부 %1</source>
+        <translation>Externe %1</translation>
+    </message>
+    <message>
+        <source>가상 출력 장치 / 스트리밍</source>
+        <translation>Périphérique de sortie virtuel / diffusion</translation>
+    </message>
+    <message>
+        <source>외부 렌더러</source>
+        <translation>Moteur de rendu externe</translation>
+    </message>
+    <message>
+        <source>이 프로그램에서는 외부 렌더러(SDI/HDMI 카드)를 쓸 수 없습니다</source>
+        <translation>Ce programme ne peut pas utiliser de moteur de rendu externe (carte SDI/HDMI)</translation>
+    </message>
+    <message>
+        <source>스트리밍 설정 사용</source>
+        <translation>Utiliser les réglages de diffusion</translation>
+    </message>
+    <message>
+        <source>디스플레이 설정 사용</source>
+        <translation>Utiliser les réglages d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>프레임 속도 :</source>
+        <translation>Fréquence d&apos;images :</translation>
+    </message>
+    <message>
+        <source>출력 크기 :</source>
+        <translation>Taille de sortie :</translation>
+    </message>
+    <message>
+        <source> 밀리초</source>
+        <translation type="unfinished"> ms</translation>
+    </message>
+    <message>
+        <source>장치 :</source>
+        <translation>Périphérique :</translation>
+    </message>
+    <message>
+        <source>포트 :</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>오디오 장치 :</source>
+        <translation>Périphérique audio :</translation>
+    </message>
+    <message>
+        <source>오디오 채널 :</source>
+        <translation>Canal audio :</translation>
+    </message>
+    <message>
+        <source>알파 채널 :</source>
+        <translation>Canal alpha :</translation>
+    </message>
+    <message>
+        <source>오디오 지연 :</source>
+        <translation>Retard audio :</translation>
+    </message>
+    <message>
+        <source>가상 출력 장치: 외부 %1 화면과 오디오 채널의 소리를 공유 메모리 &quot;%2&quot;로 내보냅니다(드라이버 설치 없음). 외부 렌더러(SDI/HDMI 카드)는 이 프로그램에서 지원하지 않으므로 장치 목록이 비어 있습니다.</source>
+        <translation>Périphérique de sortie virtuel : envoie l&apos;image d&apos;Externe %1 et le son du canal audio dans la mémoire partagée « %2 » (aucun pilote à installer). Ce programme ne prend pas en charge les moteurs de rendu externes (cartes SDI/HDMI), la liste des périphériques est donc vide.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::FileAssociationBox</name>
+    <message>
+        <source>이 PC에서 .vask 파일을 VASK로 열기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 사용자에게만 등록합니다. 설치하지 않은 이 복사본이 .vask 파일을 엽니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결 해제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 PC에서 .vask 파일은 이 VASK(%1)로 열립니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치하지 않은 복사본이라 .vask 파일이 아직 VASK와 연결되어 있지 않습니다. 설치한 VASK는 설치 프로그램이 연결합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치하지 않은 복사본입니다. 지금 .vask 파일은 다른 곳의 프로그램으로 열립니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 관리자에서 .vask 파일을 다른 앱으로 항상 열도록 골라 두었습니다. 파일을 오른쪽 클릭 &gt; 다른 프로그램으로 열기에서 VASK를 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VASK 프리셋</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.vask 파일을 연결하지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.vask 파일 연결을 해제하지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3773,8 +9104,20 @@ Troisième ligne</translation>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <source>전체</source>
-        <translation>Toutes</translation>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>모두</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>%1 (미구현)</source>
+        <translation>%1 (non disponible)</translation>
     </message>
 </context>
 <context>
@@ -4327,6 +9670,109 @@ Troisième ligne</translation>
     <message>
         <source>이동</source>
         <translation>Déplacer</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayersTab</name>
+    <message>
+        <source>템플릿: 누르면 레이어 10개 모두의 배치가 바뀝니다. 템플릿에 없는 레이어는 전체 화면으로 돌아가고, 자르기·회전·테두리·숨김은 풀립니다 (입력은 그대로)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끌어서 다른 번호에 놓으면 레이어 순서가 바뀝니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 보이기 / 숨기기 (설정은 유지)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation type="unfinished">Modifier</translation>
+    </message>
+    <message>
+        <source>위치 탭에서 이 레이어의 위치·자르기·테두리 편집</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 10개의 위치·테두리·자르기를 파일에서 불러옵니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 10개의 위치·테두리·자르기를 파일로 저장합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation type="unfinished">Ajouter</translation>
+    </message>
+    <message>
+        <source>지금 배치를 템플릿 목록에 추가합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제거</source>
+        <translation type="unfinished">Retirer</translation>
+    </message>
+    <message>
+        <source>고른 사용자 템플릿을 지웁니다 (기본 템플릿은 지울 수 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>폭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>높이</source>
+        <translation type="unfinished">Hauteur</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation type="unfinished">Réinitialiser</translation>
+    </message>
+    <message>
+        <source>레이어를 고르세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어</source>
+        <translation type="unfinished">Calques</translation>
+    </message>
+    <message>
+        <source>템플릿 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="unfinished">Nom</translation>
+    </message>
+    <message>
+        <source>내 템플릿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 위치 내보내기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 위치 (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 위치 가져오기</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4958,6 +10404,72 @@ Troisième ligne</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::MultiViewLayoutDialog</name>
+    <message>
+        <source>레이아웃 사용자 정의 - 멀티뷰 %1</source>
+        <translation>Personnaliser la disposition - Multivue %1</translation>
+    </message>
+    <message>
+        <source>아래</source>
+        <translation>En dessous</translation>
+    </message>
+    <message>
+        <source>위</source>
+        <translation>Au-dessus</translation>
+    </message>
+    <message>
+        <source>제목 위치</source>
+        <translation>Position des titres</translation>
+    </message>
+    <message>
+        <source>고정 문구 (Preview / Output)</source>
+        <translation>Texte fixe (Preview / Output)</translation>
+    </message>
+    <message>
+        <source>입력 이름</source>
+        <translation>Nom de l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Preview / Output 제목</source>
+        <translation>Titres Preview / Output</translation>
+    </message>
+    <message>
+        <source>Output 오디오 미터 (Master)</source>
+        <translation>Vumètre audio d&apos;Output (Master)</translation>
+    </message>
+    <message>
+        <source>입력만 표시</source>
+        <translation>Afficher uniquement les entrées</translation>
+    </message>
+    <message>
+        <source>클릭으로 입력 선택</source>
+        <translation>Sélectionner l&apos;entrée par clic</translation>
+    </message>
+    <message>
+        <source>자동 (번호 순)</source>
+        <translation>Automatique (par numéro)</translation>
+    </message>
+    <message>
+        <source>칸 %1</source>
+        <translation>Case %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MultiViewLayoutSection</name>
+    <message>
+        <source>멀티뷰 %1</source>
+        <translation>Multivue %1</translation>
+    </message>
+    <message>
+        <source>레이아웃 사용자 정의</source>
+        <translation>Personnaliser la disposition</translation>
+    </message>
+    <message>
+        <source>레거시</source>
+        <translation>Ancien</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::NdiSourcePage</name>
     <message>
         <source>같은 네트워크의 NDI® 카메라·변환기·프로그램이 여기 저절로 나타납니다.</source>
@@ -5107,6 +10619,85 @@ Troisième ligne</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::OutputNetDialog</name>
+    <message>
+        <source>출력 설정 - Output %1</source>
+        <translation>Réglages de sortie - Output %1</translation>
+    </message>
+    <message>
+        <source>20 dB 증폭</source>
+        <translation>Gain de 20 dB</translation>
+    </message>
+    <message>
+        <source>오디오 채널</source>
+        <translation>Canal audio</translation>
+    </message>
+    <message>
+        <source>알파 채널</source>
+        <translation>Canal alpha</translation>
+    </message>
+    <message>
+        <source>해상도</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>OMT 설정</source>
+        <translation>Réglages OMT</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>SRT 설정</source>
+        <translation>Réglages SRT</translation>
+    </message>
+    <message>
+        <source>SRT 사용</source>
+        <translation>Utiliser SRT</translation>
+    </message>
+    <message>
+        <source>유형</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>호스트 이름</source>
+        <translation>Nom d&apos;hôte</translation>
+    </message>
+    <message>
+        <source>포트</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>지연 (ms)</source>
+        <translation>Latence (ms)</translation>
+    </message>
+    <message>
+        <source>암호</source>
+        <translation>Phrase secrète</translation>
+    </message>
+    <message>
+        <source>키 길이</source>
+        <translation>Longueur de clé</translation>
+    </message>
+    <message>
+        <source>스트림 ID</source>
+        <translation>ID de flux</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>Utiliser l&apos;encodeur matériel</translation>
+    </message>
+    <message>
+        <source>저전력 인코더 사용</source>
+        <translation>Utiliser l&apos;encodeur basse consommation</translation>
+    </message>
+    <message>
+        <source>일부 Intel 그래픽의 저전력 인코더(VDENC). 이 설정은 저장만 됩니다</source>
+        <translation>L&apos;encodeur basse consommation (VDENC) de certaines puces graphiques Intel. Ce réglage est seulement enregistré</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::OutputUi</name>
     <message>
         <source>잠금 상태에서는 %1을(를) 멈출 수 없습니다</source>
@@ -5203,6 +10794,101 @@ Troisième ligne</translation>
     <message>
         <source>디스플레이 설정...</source>
         <translation>Réglages d&apos;affichage...</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::OutputsSettingsPage</name>
+    <message>
+        <source>모두 켬 ▾</source>
+        <translation>Tout activé ▾</translation>
+    </message>
+    <message>
+        <source>모두 끔 ▾</source>
+        <translation>Tout désactivé ▾</translation>
+    </message>
+    <message>
+        <source>일부 켬 ▾</source>
+        <translation>Partiellement activé ▾</translation>
+    </message>
+    <message>
+        <source>이 프로그램에는 NDI 송출 기능이 없습니다</source>
+        <translation>Ce programme ne peut pas émettre en NDI</translation>
+    </message>
+    <message>
+        <source>이 프로그램에는 OMT 송출 기능이 없습니다</source>
+        <translation>Ce programme ne peut pas émettre en OMT</translation>
+    </message>
+    <message>
+        <source>출처</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>오버레이</source>
+        <translation>Incrustations</translation>
+    </message>
+    <message>
+        <source>설명</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Output 1은 Program(메인 믹스)입니다</source>
+        <translation>Output 1 est le Program (mixage principal)</translation>
+    </message>
+    <message>
+        <source>SRT 출력 켜기/끄기 (⚙에서 설정)</source>
+        <translation>Sortie SRT activée/désactivée (réglage sous ⚙)</translation>
+    </message>
+    <message>
+        <source>출력 설정</source>
+        <translation>Réglages de sortie</translation>
+    </message>
+    <message>
+        <source>디스플레이 %1</source>
+        <translation>Écran %1</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>자동</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>전체 화면 2를 띄울 디스플레이. 없음이면 전체 화면을 켜도 2는 나타나지 않습니다</source>
+        <translation>L&apos;écran du plein écran 2. Avec Aucun, le plein écran 2 n&apos;apparaît pas même quand le plein écran est activé</translation>
+    </message>
+    <message>
+        <source>녹화 / 송출 / 외부 출력</source>
+        <translation>Enregistrement / diffusion / sortie externe</translation>
+    </message>
+    <message>
+        <source>외부 출력 %1</source>
+        <translation>Sortie externe %1</translation>
+    </message>
+    <message>
+        <source>추가 출력</source>
+        <translation>Sorties supplémentaires</translation>
+    </message>
+    <message>
+        <source>멀티뷰 레이아웃</source>
+        <translation>Disposition multivue</translation>
+    </message>
+    <message>
+        <source>오버레이 %1</source>
+        <translation>Incrustation %1</translation>
+    </message>
+    <message>
+        <source>스팅어 %1</source>
+        <translation>Stinger %1</translation>
+    </message>
+    <message>
+        <source>모두 켜기</source>
+        <translation>Tout activer</translation>
+    </message>
+    <message>
+        <source>모두 끄기</source>
+        <translation>Tout désactiver</translation>
     </message>
 </context>
 <context>
@@ -5376,6 +11062,189 @@ Troisième ligne</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::PerformanceSettingsPage</name>
+    <message>
+        <source>사용 중: (렌더러 정보 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그래픽 어댑터 안내</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그래픽 어댑터:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>낮은 지연 캡처</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라 입력 지연을 약 1프레임 줄이지만 GPU 부하가 크게 늘어납니다 (저장만: VASK 카메라 경로는 이미 최소 버퍼)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>높은 입력 성능 모드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라가 8대를 넘고 입력이 많을 때 (저장만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3GB 이상 메모리 그래픽 카드 전용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 소스를 찾을 때 미리보기 썸네일 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 추가 › NDI / OMT의 NDI® 목록에 소스마다 작은 그림을 보여 줍니다 (소스마다 낮은 대역폭으로 한 장)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 서브넷에 있어 저절로 보이지 않는 컴퓨터의 IP 주소 (쉼표로 구분). 그 컴퓨터의 NDI 소스도 목록에 나옵니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 소스를 더 찾을 주소:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 그룹을 나눈 네트워크에서 찾을 그룹 (쉼표로 구분, 비우면 기본 그룹).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 그룹:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 실행 중 Windows 업데이트 끄기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장만: Windows 업데이트 서비스를 바꾸려면 관리자 권한이 필요해 %1은 시스템 설정을 바꾸지 않습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU / CPU 경고 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>렌더 시간이 30 ms 또는 전체 CPU가 75 %를 5초 넘게 넘으면 상태 표시줄에 빨간 경고</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태 표시줄에 네트워크 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>유선 LAN·Wi-Fi·모바일 연결마다 상태(빠진 케이블은 회색)와 받기/보내기 속도를 상태 표시줄 오른쪽에 표시. 클릭하면 연결별 그래프와 지연을 보는 네트워크 상태 창</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview·Output·전체 화면 표시 방식 (녹화·송출에는 영향 없음; 저장만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>표시 방법:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마스터 시계와 외부 장비 시계의 차이 보정 (시계가 느리면 +, 빠르면 −; 저장만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ms (1시간당)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시계 조정:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>렌더 그래픽 어댑터:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출력 형식:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비디오 렌더러:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>미리보기 프레임 건너뛰기:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 프로세스의 우선 순위 (확인을 누르면 바로 적용)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>응용 프로그램 우선 순위:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YUV 입력의 16-235를 0-255로 자동 변환 (사용 중)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 창에서 효과 끄기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FlipEx (전체 화면)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FlipEx (미리보기)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출력을 화면 주사율에 맞춤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GT 표면 잠금</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>메모리 잠금</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고성능 모드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimus 그래픽 호환</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 오류 인코더 격리 모드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고급 항목은 응용 프로그램 우선 순위만 적용되고 나머지는 저장만 합니다 (DirectShow·VMR9 출력 경로가 없음).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용되는 항목: NDI 썸네일·찾을 주소·그룹, GPU / CPU 경고 표시, 상태 표시줄에 네트워크 표시. 나머지는 공장값으로 저장되며, 해당 기능(카메라 지연·표시 방식)과 함께 동작합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그래픽 어댑터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1의 화면 합성에 쓰는 그래픽 카드입니다. 모니터가 연결된 그래픽 카드와 같아야 가장 빠릅니다. 그래픽 카드가 둘인 노트북은 운영체제의 그래픽 설정에서 %1에 고성능 GPU를 지정하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::PhotosForm</name>
     <message>
         <source>폴더 하나의 사진을 슬라이드쇼로 보여 줍니다.</source>
@@ -5425,6 +11294,116 @@ Troisième ligne</translation>
     <message>
         <source>위치 / 길이, 남은 시간</source>
         <translation>Position / durée, temps restant</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::PositionDesigner</name>
+    <message>
+        <source>끌기: 팬 · 모서리: 줌 (%2: 가로·세로 따로) · 변: 자르기 · Shift: 한 방향 · %1: 자석 끄기 · Esc: 되돌리기</source>
+        <translation>Glisser : panoramique · Coin : zoom (%2 : largeur et hauteur séparément) · Bord : recadrer · Maj : une direction · %1 : aimant désactivé · Échap : annuler</translation>
+    </message>
+    <message>
+        <source>송출 중: 끌어서 옮기면 송출 화면도 바로 바뀝니다</source>
+        <translation>À l&apos;antenne : le déplacement modifie aussitôt l&apos;image diffusée</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::PositionTab</name>
+    <message>
+        <source>복사</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>위치·자르기·테두리를 복사합니다 (다른 레이어·입력에 붙여넣기)</source>
+        <translation>Copie la position, le recadrage et la bordure (à coller sur un autre calque ou une autre entrée)</translation>
+    </message>
+    <message>
+        <source>붙여넣기</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>줌</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>줌 X</source>
+        <translation>Zoom X</translation>
+    </message>
+    <message>
+        <source>줌 Y</source>
+        <translation>Zoom Y</translation>
+    </message>
+    <message>
+        <source>팬 X</source>
+        <translation>Panoramique X</translation>
+    </message>
+    <message>
+        <source>팬 Y</source>
+        <translation>Panoramique Y</translation>
+    </message>
+    <message>
+        <source>회전</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>회전 축 (Z → X → Y)</source>
+        <translation>Axe de rotation (Z → X → Y)</translation>
+    </message>
+    <message>
+        <source>소스 회전: 누를 때마다 시계 방향 90°, 화면에 맞게 줌 (세로 영상)</source>
+        <translation>Rotation de la source : 90° dans le sens horaire à chaque clic, zoom ajusté (vidéo verticale)</translation>
+    </message>
+    <message>
+        <source>자르기</source>
+        <translation>Recadrer</translation>
+    </message>
+    <message>
+        <source>자르기 X1</source>
+        <translation>Recadrage X1</translation>
+    </message>
+    <message>
+        <source>자르기 Y1</source>
+        <translation>Recadrage Y1</translation>
+    </message>
+    <message>
+        <source>자르기 X2</source>
+        <translation>Recadrage X2</translation>
+    </message>
+    <message>
+        <source>자르기 Y2</source>
+        <translation>Recadrage Y2</translation>
+    </message>
+    <message>
+        <source>테두리</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>테두리 색</source>
+        <translation>Couleur de la bordure</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>두께</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>반지름</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>모두 재설정</source>
+        <translation>Tout réinitialiser</translation>
+    </message>
+    <message>
+        <source>초기화</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>메인</source>
+        <translation>Principal</translation>
     </message>
 </context>
 <context>
@@ -5849,6 +11828,89 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::ShortcutDialog</name>
+    <message>
+        <source>단축키</source>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>찾기...</source>
+        <translation>Rechercher...</translation>
+    </message>
+    <message>
+        <source>MIDI·게임 컨트롤러의 컨트롤 찾기</source>
+        <translation>Recherche des commandes MIDI et de manette</translation>
+    </message>
+    <message>
+        <source>모든 값</source>
+        <translation>Toute valeur</translation>
+    </message>
+    <message>
+        <source>MIDI 값</source>
+        <translation>Valeur MIDI</translation>
+    </message>
+    <message>
+        <source>유형</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>(기능 선택...)</source>
+        <translation>(Choisir une fonction...)</translation>
+    </message>
+    <message>
+        <source>입력 번호에 단축키 지정</source>
+        <translation>Lier au numéro d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>이 프리셋에만 (로컬 단축키)</source>
+        <translation>Ce préréglage uniquement (raccourci local)</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>키:</source>
+        <translation>Touche :</translation>
+    </message>
+    <message>
+        <source>컨트롤:</source>
+        <translation>Commande :</translation>
+    </message>
+    <message>
+        <source>기능:</source>
+        <translation>Fonction :</translation>
+    </message>
+    <message>
+        <source>시간:</source>
+        <translation>Durée :</translation>
+    </message>
+    <message>
+        <source>입력:</source>
+        <translation>Entrée :</translation>
+    </message>
+    <message>
+        <source>값:</source>
+        <translation>Valeur :</translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>(키보드 키)</source>
+        <translation>(touche du clavier)</translation>
+    </message>
+    <message>
+        <source>키와 기능을 지정하세요.</source>
+        <translation>Indiquez une touche et une fonction.</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::ShortcutPadDialog</name>
     <message>
         <source>단축키</source>
@@ -5864,6 +11926,105 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::ShortcutsPage</name>
+    <message>
+        <source>모두</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>키보드</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>컨트롤 서피스</source>
+        <translation>Surface de contrôle</translation>
+    </message>
+    <message>
+        <source>조이스틱</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>찾기</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>이 버튼을 누른 뒤 키를 누르면 그 키를 쓰는 단축키 줄을 고릅니다</source>
+        <translation>Cliquez ici puis appuyez sur une touche pour sélectionner la ligne du raccourci qui l&apos;utilise</translation>
+    </message>
+    <message>
+        <source>키</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>기능</source>
+        <translation>Fonction</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>값</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>시간</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>범위</source>
+        <translation>Portée</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>복제</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>MIDI 설정</source>
+        <translation>Réglages MIDI</translation>
+    </message>
+    <message>
+        <source>템플릿</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>출하 상태에는 단축키가 없습니다. &apos;추가&apos;로 키와 기능을 정하고, &apos;찾기&apos;를 누른 뒤 키를 누르면 그 키를 쓰는 줄을 고릅니다.</source>
+        <translation>Aucun raccourci au départ. Choisissez une touche et une fonction avec « Ajouter » ; après « Rechercher », appuyez sur une touche pour sélectionner la ligne qui l&apos;utilise.</translation>
+    </message>
+    <message>
+        <source>(없는 입력)</source>
+        <translation>(entrée absente)</translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>이 프리셋</source>
+        <translation>Ce préréglage</translation>
+    </message>
+    <message>
+        <source>전역</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>누르세요...</source>
+        <translation>Appuyez sur une touche...</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::SourcePage</name>
     <message>
         <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
@@ -5871,30 +12032,202 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
     </message>
 </context>
 <context>
-    <name>kelm::ui::StatusBarView</name>
+    <name>kelm::ui::StatisticsDialog</name>
     <message>
-        <source>연결 중</source>
-        <translation>Connexion</translation>
+        <source>통계</source>
+        <translation type="unfinished">Statistiques</translation>
     </message>
     <message>
-        <source>송출 중</source>
-        <translation>En diffusion</translation>
+        <source>입력</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>다시 연결 중</source>
-        <translation>Reconnexion</translation>
+        <source>소스 드롭</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>오류</source>
-        <translation>Erreur</translation>
+        <source>렌더러 드롭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>재동기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대기열</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비디오</source>
+        <translation type="unfinished">Vidéo</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation type="unfinished">Audio</translation>
+    </message>
+    <message>
+        <source>개요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결</source>
+        <comment>SRT statistics column: the connection</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시간</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대역폭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>패킷 손실</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>총 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTT(ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SRT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="unfinished">Nom</translation>
+    </message>
+    <message>
+        <source>소스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>해상도</source>
+        <translation type="unfinished">Résolution</translation>
+    </message>
+    <message>
+        <source>코덱</source>
+        <translation type="unfinished">Codec</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>드롭 프레임</source>
+        <translation type="unfinished">Images perdues</translation>
+    </message>
+    <message>
+        <source>인코더</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대역폭(mbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프레임당 처리 시간</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OMT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation type="unfinished">État</translation>
+    </message>
+    <message>
+        <source>방식</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>분석 fps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프레임당 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>드롭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI 비전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새로 고침</source>
+        <translation type="unfinished">Actualiser</translation>
+    </message>
+    <message>
+        <source>초기화</source>
+        <translation type="unfinished">Réinitialiser</translation>
+    </message>
+    <message>
+        <source>SRT 패킷 손실·RTT와 OMT는 아직 측정하지 않습니다.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 fps · 렌더 %2 ms</source>
-        <translation>%1 fps · rendu %2 ms</translation>
+        <translation type="unfinished">%1 fps · rendu %2 ms</translation>
     </message>
     <message>
-        <source>송출 %1 %2</source>
-        <translation>Diffusion %1 %2</translation>
+        <source>%1/%2 ms 드롭: %3/%4 리샘플: 0/0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>재생 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>일시정지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI 비전이 이 실행에 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StatusBarView</name>
+    <message>
+        <source>렌더러: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU 경고: 렌더 시간 %1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU 경고: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>렌더 시간:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU 메모리:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네트워크 상태 창 열기</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5908,23 +12241,192 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
         <translation>Détails</translation>
     </message>
     <message>
-        <source>송출 중지</source>
-        <translation>Arrêter la diffusion</translation>
+        <source>이 송출 끄기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 목적지의 송출만 멈춥니다 (다른 송출·녹화는 그대로)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 경고 숨기기 (그 송출의 상태가 바뀌면 다시 보임)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 중에는 비트레이트를 바꿀 수 없어 이 송출의 설정을 엽니다. 권장: 비디오 %1 kb/s (지금의 약 75%). 바꾼 값은 다음 연결부터 적용됩니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamAlerts</name>
     <message>
-        <source>송출 %1이(가) 다시 연결되었습니다</source>
-        <translation>Diffusion %1 reconnectée</translation>
+        <source>연결 중</source>
+        <translation type="unfinished">Connexion</translation>
     </message>
     <message>
-        <source>송출 %1 실패: %2</source>
-        <translation>Échec de la diffusion %1 : %2</translation>
+        <source>인터넷이 보내는 속도를 못 따라갑니다</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>송출 %1 다시 연결 중</source>
-        <translation>Reconnexion de la diffusion %1</translation>
+        <source>프레임이 끊기고 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>데이터가 거의 나가지 않습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전송률이 목표보다 낮습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 연결하는 중</source>
+        <translation type="unfinished">Reconnexion en cours</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤</source>
+        <translation type="unfinished">Arrêté par une erreur</translation>
+    </message>
+    <message>
+        <source>정상</source>
+        <translation type="unfinished">Normal</translation>
+    </message>
+    <message>
+        <source>다시 연결 중 (%1번째 시도)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1초 뒤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 외 %2곳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 끊김 · %1 — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화와 다른 송출은 계속됩니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화는 계속됩니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 송출은 계속됩니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끊긴 지 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2
+마지막 오류: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 불안정 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전송률 %1 / 목표 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대기열 %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최근 10초 끊긴 프레임 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2
+판단 규칙: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 다시 연결됨 · 끊겨 있던 시간 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamChips</name>
+    <message>
+        <source>연결 중</source>
+        <translation type="unfinished">Connexion</translation>
+    </message>
+    <message>
+        <source>불안정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 연결 중 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오류로 멈춤</source>
+        <translation type="unfinished">Arrêté par une erreur</translation>
+    </message>
+    <message>
+        <source>회선: -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>회선: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>회선: %1 (보내기 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끊김</source>
+        <translation type="unfinished">Déconnecté</translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태: %1</source>
+        <translation type="unfinished">État : %1</translation>
+    </message>
+    <message>
+        <source>전송률 %1 / 목표 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끊긴 프레임 %1 (최근 1분 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대기열 %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 연결: %1번</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마지막 오류: %1</source>
+        <translation type="unfinished">Dernière erreur : %1</translation>
+    </message>
+    <message>
+        <source>클릭: 송출 상태 창</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1곳</source>
+        <translation type="unfinished">%1 diffusions {1곳?}</translation>
     </message>
 </context>
 <context>
@@ -5987,6 +12489,85 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::StreamHealthView</name>
+    <message>
+        <source>지금 비트레이트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>목표 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끊긴 프레임 (최근 1분)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이번 송출 전체 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대기열</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>보내기를 기다리는 프레임</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1번</source>
+        <translation type="unfinished">%1 min {1번?}</translation>
+    </message>
+    <message>
+        <source>끊기면 5초마다 저절로 다시 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 시간</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시작 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>회선</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네트워크 정보 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>보내기 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1</source>
+        <translation type="unfinished">%1 diffusions {1?}</translation>
+    </message>
+    <message>
+        <source>비트레이트 (최근 60초)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60초 전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지금</source>
+        <translation type="unfinished">Maintenant</translation>
+    </message>
+    <message>
+        <source>빨간 눈금 = 끊긴 프레임</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::StreamHealthWindow</name>
     <message>
         <source>송출 상태</source>
@@ -5997,16 +12578,52 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
         <translation>Paramètres de diffusion...</translation>
     </message>
     <message>
-        <source>로그...</source>
-        <translation>Journal...</translation>
+        <source>송출하고 있지 않습니다. 송출을 시작하면 목적지마다 탭이 생깁니다.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>송출 %1: 상태 %2</source>
-        <translation>Diffusion %1 : état %2</translation>
+        <source>SRT 지연·손실은 표시되지 않습니다</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> · %1 kb/s</source>
-        <translation> · %1 kb/s</translation>
+        <source>VASK에 들어 있는 FFmpeg의 SRT는 지연·패킷 손실 통계를 내보내지 않아 보여 줄 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 로그...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 송출의 연결·FFmpeg 기록 (로그 파일 폴더도 거기서 엽니다)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation type="unfinished">Désactivé</translation>
+    </message>
+    <message>
+        <source>연결 중</source>
+        <translation type="unfinished">Connexion</translation>
+    </message>
+    <message>
+        <source>불안정 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정상 · 송출 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1</source>
+        <translation type="unfinished">%1 diffusions {1?}</translation>
     </message>
 </context>
 <context>
@@ -6145,6 +12762,13 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
     <message>
         <source>오류로 멈춤</source>
         <translation>Arrêté par une erreur</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamToast</name>
+    <message>
+        <source>클릭하면 닫힙니다</source>
+        <translation type="unfinished">Cliquez pour fermer</translation>
     </message>
 </context>
 <context>

@@ -650,6 +650,25 @@
     </message>
 </context>
 <context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Steam 오버레이</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steam을 종료하거나 오버레이를 끄세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>방송 중에는 Steam을 종료하세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Effects</name>
     <message>
         <source>페이드</source>
@@ -760,6 +779,4970 @@
         <source>이 효과로 전환</source>
         <translation>このエフェクトでトランジション</translation>
     </message>
+    <message>
+        <source>액티베이터 장치의 표시등을 지금 상태로 다시 보낸다</source>
+        <translation>アクティベーター機器のランプに現在の状態を再送信</translation>
+    </message>
+    <message>
+        <source>영상 통화 관리 창을 보이거나 숨긴다</source>
+        <translation>ビデオ通話管理画面を表示/非表示</translation>
+    </message>
+    <message>
+        <source>이 키에 묶인 단축키를 실행한다</source>
+        <translation>このキーに割り当てたショートカットを実行</translation>
+    </message>
+    <message>
+        <source>단축키의 키 (예: Ctrl+F1)</source>
+        <translation>ショートカットのキー（例: Ctrl+F1）</translation>
+    </message>
+    <message>
+        <source>활성 창에 키 입력을 보낸다</source>
+        <translation>アクティブなウィンドウにキー入力を送る</translation>
+    </message>
+    <message>
+        <source>보낼 키</source>
+        <translation>送るキー</translation>
+    </message>
+    <message>
+        <source>동적 값 1을 정한다</source>
+        <translation>動的値1を設定</translation>
+    </message>
+    <message>
+        <source>새 값</source>
+        <translation>新しい値</translation>
+    </message>
+    <message>
+        <source>동적 값 2을 정한다</source>
+        <translation>動的値2を設定</translation>
+    </message>
+    <message>
+        <source>동적 값 3을 정한다</source>
+        <translation>動的値3を設定</translation>
+    </message>
+    <message>
+        <source>동적 값 4을 정한다</source>
+        <translation>動的値4を設定</translation>
+    </message>
+    <message>
+        <source>제작 시계 1의 안내 글을 정한다</source>
+        <translation>制作時計1の案内文を設定</translation>
+    </message>
+    <message>
+        <source>보일 글</source>
+        <translation>表示する文字</translation>
+    </message>
+    <message>
+        <source>제작 시계 1의 종류를 정한다</source>
+        <translation>制作時計1の種類を設定</translation>
+    </message>
+    <message>
+        <source>시계 종류 이름</source>
+        <translation>時計の種類名</translation>
+    </message>
+    <message>
+        <source>제작 시계 2의 안내 글을 정한다</source>
+        <translation>制作時計2の案内文を設定</translation>
+    </message>
+    <message>
+        <source>제작 시계 2의 종류를 정한다</source>
+        <translation>制作時計2の種類を設定</translation>
+    </message>
+    <message>
+        <source>마지막으로 지운 입력을 되살린다</source>
+        <translation>最後に削除した入力を復元</translation>
+    </message>
+    <message>
+        <source>입력의 소리를 켜거나 끈다</source>
+        <translation>入力のミュートを切り替え</translation>
+    </message>
+    <message>
+        <source>대상 입력: 번호, 이름 또는 키 (생략하면 미리보기)</source>
+        <translation>対象の入力: 番号、名前またはキー（省略時はプレビュー）</translation>
+    </message>
+    <message>
+        <source>입력 소리의 자동 켜기를 켜거나 끈다</source>
+        <translation>入力音声の自動オンを切り替え</translation>
+    </message>
+    <message>
+        <source>입력 소리의 자동 켜기를 끈다</source>
+        <translation>入力音声の自動オンをオフ</translation>
+    </message>
+    <message>
+        <source>입력 소리의 자동 켜기를 켠다</source>
+        <translation>入力音声の自動オンをオン</translation>
+    </message>
+    <message>
+        <source>입력을 오디오 버스에 보내거나 빼낸다</source>
+        <translation>入力をオーディオバスに送る/外す</translation>
+    </message>
+    <message>
+        <source>버스: M(마스터) 또는 A-G</source>
+        <translation>バス: M（マスター）または A-G</translation>
+    </message>
+    <message>
+        <source>입력을 오디오 버스에 빼낸다</source>
+        <translation>入力をオーディオバスから外す</translation>
+    </message>
+    <message>
+        <source>입력을 오디오 버스에 보낸다</source>
+        <translation>入力をオーディオバスに送る</translation>
+    </message>
+    <message>
+        <source>입력의 채널 매트릭스에 저장된 구성을 적용한다</source>
+        <translation>入力のチャンネルマトリクスに保存済みの構成を適用</translation>
+    </message>
+    <message>
+        <source>채널 매트릭스 구성 이름</source>
+        <translation>チャンネルマトリクス構成名</translation>
+    </message>
+    <message>
+        <source>오디오 믹서 창을 보이거나 숨긴다</source>
+        <translation>オーディオミキサー画面を表示/非表示</translation>
+    </message>
+    <message>
+        <source>입력의 소리를 끈다</source>
+        <translation>入力をミュート</translation>
+    </message>
+    <message>
+        <source>입력의 소리를 켠다</source>
+        <translation>入力のミュートを解除</translation>
+    </message>
+    <message>
+        <source>입력의 오디오 플러그인을 끈다</source>
+        <translation>入力のオーディオプラグインをオフ</translation>
+    </message>
+    <message>
+        <source>플러그인 번호 (1부터)</source>
+        <translation>プラグイン番号（1から）</translation>
+    </message>
+    <message>
+        <source>입력의 오디오 플러그인을 켠다</source>
+        <translation>入力のオーディオプラグインをオン</translation>
+    </message>
+    <message>
+        <source>입력의 오디오 플러그인을 켜거나 끈다</source>
+        <translation>入力のオーディオプラグインを切り替え</translation>
+    </message>
+    <message>
+        <source>입력의 오디오 플러그인 창을 연다</source>
+        <translation>入力のオーディオプラグイン画面を開く</translation>
+    </message>
+    <message>
+        <source>버스 A의 소리를 켜거나 끈다</source>
+        <translation>バスAのミュートを切り替え</translation>
+    </message>
+    <message>
+        <source>버스 A의 소리를 끈다</source>
+        <translation>バスAをミュート</translation>
+    </message>
+    <message>
+        <source>버스 A의 소리를 켠다</source>
+        <translation>バスAのミュートを解除</translation>
+    </message>
+    <message>
+        <source>버스 A의 오디오 플러그인을 끈다</source>
+        <translation>バスAのオーディオプラグインをオフ</translation>
+    </message>
+    <message>
+        <source>버스 A의 오디오 플러그인을 켠다</source>
+        <translation>バスAのオーディオプラグインをオン</translation>
+    </message>
+    <message>
+        <source>버스 A의 오디오 플러그인을 켜거나 끈다</source>
+        <translation>バスAのオーディオプラグインを切り替え</translation>
+    </message>
+    <message>
+        <source>버스 A의 오디오 플러그인 창을 연다</source>
+        <translation>バスAのオーディオプラグイン画面を開く</translation>
+    </message>
+    <message>
+        <source>버스 B의 소리를 켜거나 끈다</source>
+        <translation>バスBのミュートを切り替え</translation>
+    </message>
+    <message>
+        <source>버스 B의 소리를 끈다</source>
+        <translation>バスBをミュート</translation>
+    </message>
+    <message>
+        <source>버스 B의 소리를 켠다</source>
+        <translation>バスBのミュートを解除</translation>
+    </message>
+    <message>
+        <source>버스 B의 오디오 플러그인을 끈다</source>
+        <translation>バスBのオーディオプラグインをオフ</translation>
+    </message>
+    <message>
+        <source>버스 B의 오디오 플러그인을 켠다</source>
+        <translation>バスBのオーディオプラグインをオン</translation>
+    </message>
+    <message>
+        <source>버스 B의 오디오 플러그인을 켜거나 끈다</source>
+        <translation>バスBのオーディオプラグインを切り替え</translation>
+    </message>
+    <message>
+        <source>버스 B의 오디오 플러그인 창을 연다</source>
+        <translation>バスBのオーディオプラグイン画面を開く</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 소리를 켜거나 끈다</source>
+        <translation>指定したバスのミュートを切り替え</translation>
+    </message>
+    <message>
+        <source>버스: A-G</source>
+        <translation>バス: A-G</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 소리를 끈다</source>
+        <translation>指定したバスをミュート</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 소리를 켠다</source>
+        <translation>指定したバスのミュートを解除</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 오디오 플러그인을 끈다</source>
+        <translation>指定したバスのオーディオプラグインをオフ</translation>
+    </message>
+    <message>
+        <source>버스와 플러그인 번호를 쉼표로: A,1</source>
+        <translation>バスとプラグイン番号をカンマ区切りで: A,1</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 오디오 플러그인을 켠다</source>
+        <translation>指定したバスのオーディオプラグインをオン</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 오디오 플러그인을 켜거나 끈다</source>
+        <translation>指定したバスのオーディオプラグインを切り替え</translation>
+    </message>
+    <message>
+        <source>지정한 버스의 오디오 플러그인 창을 연다</source>
+        <translation>指定したバスのオーディオプラグイン画面を開く</translation>
+    </message>
+    <message>
+        <source>버스 소리를 마스터로 보내기를 켜거나 끈다</source>
+        <translation>バス音声のマスターへの送出を切り替え</translation>
+    </message>
+    <message>
+        <source>버스 소리를 마스터로 보내기를 끈다</source>
+        <translation>バス音声のマスターへの送出をオフ</translation>
+    </message>
+    <message>
+        <source>버스 소리를 마스터로 보내기를 켠다</source>
+        <translation>バス音声のマスターへの送出をオン</translation>
+    </message>
+    <message>
+        <source>버스 솔로를 켜거나 끈다</source>
+        <translation>バスのソロを切り替え</translation>
+    </message>
+    <message>
+        <source>버스 솔로를 끈다</source>
+        <translation>バスのソロをオフ</translation>
+    </message>
+    <message>
+        <source>버스 솔로를 켠다</source>
+        <translation>バスのソロをオン</translation>
+    </message>
+    <message>
+        <source>마스터 소리를 켜거나 끈다</source>
+        <translation>マスターのミュートを切り替え</translation>
+    </message>
+    <message>
+        <source>마스터 소리를 끈다</source>
+        <translation>マスターをミュート</translation>
+    </message>
+    <message>
+        <source>마스터 소리를 켠다</source>
+        <translation>マスターのミュートを解除</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 플러그인을 끈다</source>
+        <translation>マスターのオーディオプラグインをオフ</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 플러그인을 켠다</source>
+        <translation>マスターのオーディオプラグインをオン</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 플러그인을 켜거나 끈다</source>
+        <translation>マスターのオーディオプラグインを切り替え</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 플러그인 창을 연다</source>
+        <translation>マスターのオーディオプラグイン画面を開く</translation>
+    </message>
+    <message>
+        <source>입력 소리의 좌우 균형을 정한다</source>
+        <translation>入力音声の左右バランスを設定</translation>
+    </message>
+    <message>
+        <source>-1(왼쪽)에서 1(오른쪽)</source>
+        <translation>-1（左）から 1（右）</translation>
+    </message>
+    <message>
+        <source>버스 A의 이득을 정한다</source>
+        <translation>バスAのゲインを設定</translation>
+    </message>
+    <message>
+        <source>이득 0-24 dB</source>
+        <translation>ゲイン 0-24 dB</translation>
+    </message>
+    <message>
+        <source>버스 A의 음량을 정한다</source>
+        <translation>バスAの音量を設定</translation>
+    </message>
+    <message>
+        <source>음량 0-100</source>
+        <translation>音量 0-100</translation>
+    </message>
+    <message>
+        <source>버스 A의 음량을 천천히 바꾼다</source>
+        <translation>バスAの音量をゆっくり変える</translation>
+    </message>
+    <message>
+        <source>목표 음량과 시간(밀리초)을 쉼표로: 50,2000</source>
+        <translation>目標音量と時間（ミリ秒）をカンマ区切りで: 50,2000</translation>
+    </message>
+    <message>
+        <source>버스 B의 이득을 정한다</source>
+        <translation>バスBのゲインを設定</translation>
+    </message>
+    <message>
+        <source>버스 B의 음량을 정한다</source>
+        <translation>バスBの音量を設定</translation>
+    </message>
+    <message>
+        <source>버스 B의 음량을 천천히 바꾼다</source>
+        <translation>バスBの音量をゆっくり変える</translation>
+    </message>
+    <message>
+        <source>버스 C의 이득을 정한다</source>
+        <translation>バスCのゲインを設定</translation>
+    </message>
+    <message>
+        <source>버스 C의 음량을 정한다</source>
+        <translation>バスCの音量を設定</translation>
+    </message>
+    <message>
+        <source>버스 C의 음량을 천천히 바꾼다</source>
+        <translation>バスCの音量をゆっくり変える</translation>
+    </message>
+    <message>
+        <source>버스 D의 이득을 정한다</source>
+        <translation>バスDのゲインを設定</translation>
+    </message>
+    <message>
+        <source>버스 D의 음량을 정한다</source>
+        <translation>バスDの音量を設定</translation>
+    </message>
+    <message>
+        <source>버스 D의 음량을 천천히 바꾼다</source>
+        <translation>バスDの音量をゆっくり変える</translation>
+    </message>
+    <message>
+        <source>버스 E의 이득을 정한다</source>
+        <translation>バスEのゲインを設定</translation>
+    </message>
+    <message>
+        <source>버스 E의 음량을 정한다</source>
+        <translation>バスEの音量を設定</translation>
+    </message>
+    <message>
+        <source>버스 E의 음량을 천천히 바꾼다</source>
+        <translation>バスEの音量をゆっくり変える</translation>
+    </message>
+    <message>
+        <source>버스 F의 이득을 정한다</source>
+        <translation>バスFのゲインを設定</translation>
+    </message>
+    <message>
+        <source>버스 F의 음량을 정한다</source>
+        <translation>バスFの音量を設定</translation>
+    </message>
+    <message>
+        <source>버스 F의 음량을 천천히 바꾼다</source>
+        <translation>バスFの音量をゆっくり変える</translation>
+    </message>
+    <message>
+        <source>버스 G의 이득을 정한다</source>
+        <translation>バスGのゲインを設定</translation>
+    </message>
+    <message>
+        <source>버스 G의 음량을 정한다</source>
+        <translation>バスGの音量を設定</translation>
+    </message>
+    <message>
+        <source>버스 G의 음량을 천천히 바꾼다</source>
+        <translation>バスGの音量をゆっくり変える</translation>
+    </message>
+    <message>
+        <source>입력의 이득을 정한다</source>
+        <translation>入力のゲインを設定</translation>
+    </message>
+    <message>
+        <source>입력의 1번 채널 이득을 정한다</source>
+        <translation>入力のチャンネル1のゲインを設定</translation>
+    </message>
+    <message>
+        <source>입력의 2번 채널 이득을 정한다</source>
+        <translation>入力のチャンネル2のゲインを設定</translation>
+    </message>
+    <message>
+        <source>헤드폰 음량을 정한다</source>
+        <translation>ヘッドホン音量を設定</translation>
+    </message>
+    <message>
+        <source>마스터 이득을 정한다</source>
+        <translation>マスターのゲインを設定</translation>
+    </message>
+    <message>
+        <source>마스터 음량을 정한다</source>
+        <translation>マスターの音量を設定</translation>
+    </message>
+    <message>
+        <source>마스터 음량을 천천히 바꾼다</source>
+        <translation>マスターの音量をゆっくり変える</translation>
+    </message>
+    <message>
+        <source>입력의 음량을 정한다</source>
+        <translation>入力の音量を設定</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 음량을 정한다</source>
+        <translation>バスミキサーでバスの音量を設定</translation>
+    </message>
+    <message>
+        <source>버스와 음량을 쉼표로: A,80</source>
+        <translation>バスと音量をカンマ区切りで: A,80</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 A 음량을 정한다</source>
+        <translation>バスミキサーでバスAの音量を設定</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 B 음량을 정한다</source>
+        <translation>バスミキサーでバスBの音量を設定</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 C 음량을 정한다</source>
+        <translation>バスミキサーでバスCの音量を設定</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 D 음량을 정한다</source>
+        <translation>バスミキサーでバスDの音量を設定</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 E 음량을 정한다</source>
+        <translation>バスミキサーでバスEの音量を設定</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 F 음량을 정한다</source>
+        <translation>バスミキサーでバスFの音量を設定</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 버스 G 음량을 정한다</source>
+        <translation>バスミキサーでバスGの音量を設定</translation>
+    </message>
+    <message>
+        <source>버스 믹서에서 마스터 음량을 정한다</source>
+        <translation>バスミキサーでマスターの音量を設定</translation>
+    </message>
+    <message>
+        <source>입력의 1번 채널 음량을 정한다</source>
+        <translation>入力のチャンネル1の音量を設定</translation>
+    </message>
+    <message>
+        <source>입력의 2번 채널 음량을 정한다</source>
+        <translation>入力のチャンネル2の音量を設定</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력 채널 음량을 정한다</source>
+        <translation>チャンネルミキサーで入力チャンネルの音量を設定</translation>
+    </message>
+    <message>
+        <source>채널 번호와 음량을 쉼표로: 1,80</source>
+        <translation>チャンネル番号と音量をカンマ区切りで: 1,80</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 1번 채널 음량을 정한다</source>
+        <translation>チャンネルミキサーで入力のチャンネル1の音量を設定</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 10번 채널 음량을 정한다</source>
+        <translation>チャンネルミキサーで入力のチャンネル10の音量を設定</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 11번 채널 음량을 정한다</source>
+        <translation>チャンネルミキサーで入力のチャンネル11の音量を設定</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 12번 채널 음량을 정한다</source>
+        <translation>チャンネルミキサーで入力のチャンネル12の音量を設定</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 13번 채널 음량을 정한다</source>
+        <translation>チャンネルミキサーで入力のチャンネル13の音量を設定</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 14번 채널 음량을 정한다</source>
+        <translation>チャンネルミキサーで入力のチャンネル14の音量を設定</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 15번 채널 음량을 정한다</source>
+        <translation>チャンネルミキサーで入力のチャンネル15の音量を設定</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 16번 채널 음량을 정한다</source>
+        <translation>チャンネルミキサーで入力のチャンネル16の音量を設定</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 2번 채널 음량을 정한다</source>
+        <translation>チャンネルミキサーで入力のチャンネル2の音量を設定</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 3번 채널 음량을 정한다</source>
+        <translation>チャンネルミキサーで入力のチャンネル3の音量を設定</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 4번 채널 음량을 정한다</source>
+        <translation>チャンネルミキサーで入力のチャンネル4の音量を設定</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 5번 채널 음량을 정한다</source>
+        <translation>チャンネルミキサーで入力のチャンネル5の音量を設定</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 6번 채널 음량을 정한다</source>
+        <translation>チャンネルミキサーで入力のチャンネル6の音量を設定</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 7번 채널 음량을 정한다</source>
+        <translation>チャンネルミキサーで入力のチャンネル7の音量を設定</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 8번 채널 음량을 정한다</source>
+        <translation>チャンネルミキサーで入力のチャンネル8の音量を設定</translation>
+    </message>
+    <message>
+        <source>채널 믹서에서 입력의 9번 채널 음량을 정한다</source>
+        <translation>チャンネルミキサーで入力のチャンネル9の音量を設定</translation>
+    </message>
+    <message>
+        <source>입력의 음량을 천천히 바꾼다</source>
+        <translation>入力の音量をゆっくり変える</translation>
+    </message>
+    <message>
+        <source>입력 솔로를 켜거나 끈다</source>
+        <translation>入力のソロを切り替え</translation>
+    </message>
+    <message>
+        <source>모든 입력의 솔로를 끈다</source>
+        <translation>すべての入力のソロをオフ</translation>
+    </message>
+    <message>
+        <source>입력 솔로를 끈다</source>
+        <translation>入力のソロをオフ</translation>
+    </message>
+    <message>
+        <source>입력 솔로를 켠다</source>
+        <translation>入力のソロをオン</translation>
+    </message>
+    <message>
+        <source>입력의 PFL 솔로를 켜거나 끈다</source>
+        <translation>入力の PFL ソロを切り替え</translation>
+    </message>
+    <message>
+        <source>입력의 PFL 솔로를 끈다</source>
+        <translation>入力の PFL ソロをオフ</translation>
+    </message>
+    <message>
+        <source>입력의 PFL 솔로를 켠다</source>
+        <translation>入力の PFL ソロをオン</translation>
+    </message>
+    <message>
+        <source>섞이며 미리보기를 송출로 전환한다</source>
+        <translation>クロスフェードでプレビューをプログラムへトランジション</translation>
+    </message>
+    <message>
+        <source>걸리는 시간 (밀리초)</source>
+        <translation>所要時間（ミリ秒）</translation>
+    </message>
+    <message>
+        <source>확대하며 전환한다</source>
+        <translation>ズームしながらトランジション</translation>
+    </message>
+    <message>
+        <source>닦아내듯 전환한다</source>
+        <translation>ワイプでトランジション</translation>
+    </message>
+    <message>
+        <source>밀어내며 전환한다</source>
+        <translation>スライドでトランジション</translation>
+    </message>
+    <message>
+        <source>날아 들어오며 전환한다</source>
+        <translation>フライインでトランジション</translation>
+    </message>
+    <message>
+        <source>서로 확대하며 전환한다</source>
+        <translation>クロスズームでトランジション</translation>
+    </message>
+    <message>
+        <source>돌며 날아 들어오며 전환한다</source>
+        <translation>回転フライインでトランジション</translation>
+    </message>
+    <message>
+        <source>입방체를 돌리며 전환한다</source>
+        <translation>キューブ回転でトランジション</translation>
+    </message>
+    <message>
+        <source>입방체를 돌리고 확대하며 전환한다</source>
+        <translation>キューブ回転とズームでトランジション</translation>
+    </message>
+    <message>
+        <source>위아래로 닦아내듯 전환한다</source>
+        <translation>上下のワイプでトランジション</translation>
+    </message>
+    <message>
+        <source>위아래로 밀어내며 전환한다</source>
+        <translation>上下のスライドでトランジション</translation>
+    </message>
+    <message>
+        <source>두 화면을 합치며 전환한다</source>
+        <translation>二つの画面を合わせてトランジション</translation>
+    </message>
+    <message>
+        <source>반대쪽으로 닦아내듯 전환한다</source>
+        <translation>逆方向のワイプでトランジション</translation>
+    </message>
+    <message>
+        <source>반대쪽으로 밀어내며 전환한다</source>
+        <translation>逆方向のスライドでトランジション</translation>
+    </message>
+    <message>
+        <source>아래에서 위로 닦아내듯 전환한다</source>
+        <translation>下から上へのワイプでトランジション</translation>
+    </message>
+    <message>
+        <source>아래에서 위로 밀어내며 전환한다</source>
+        <translation>下から上へのスライドでトランジション</translation>
+    </message>
+    <message>
+        <source>양쪽 문이 열리듯 전환한다</source>
+        <translation>両開きの扉のようにトランジション</translation>
+    </message>
+    <message>
+        <source>셔터가 올라가듯 전환한다</source>
+        <translation>シャッターが上がるようにトランジション</translation>
+    </message>
+    <message>
+        <source>투명도를 살려 섞으며 전환한다</source>
+        <translation>透明度を保ってクロスフェードでトランジション</translation>
+    </message>
+    <message>
+        <source>미리보기를 송출로 바로 자른다</source>
+        <translation>プレビューをプログラムへカット</translation>
+    </message>
+    <message>
+        <source>대상 믹스 번호 (생략하면 주 믹스)</source>
+        <translation>対象のミックス番号（省略時はメインミックス）</translation>
+    </message>
+    <message>
+        <source>미리보기를 거치지 않고 입력을 바로 송출로 자른다</source>
+        <translation>プレビューを経ずに入力をプログラムへ直接カット</translation>
+    </message>
+    <message>
+        <source>송출을 검은 화면으로 페이드하거나 되돌린다</source>
+        <translation>プログラムを黒にフェード/復帰</translation>
+    </message>
+    <message>
+        <source>입력을 미리보기에 올리고 곧바로 송출로 전환한다</source>
+        <translation>入力をプレビューに出してすぐにプログラムへトランジション</translation>
+    </message>
+    <message>
+        <source>T바 위치를 정한다</source>
+        <translation>Tバーの位置を設定</translation>
+    </message>
+    <message>
+        <source>위치 0-255</source>
+        <translation>位置 0-255</translation>
+    </message>
+    <message>
+        <source>스팅어 1에 쓸 GT 제목 입력을 정한다</source>
+        <translation>スティンガー1に使うGTタイトル入力を設定</translation>
+    </message>
+    <message>
+        <source>스팅어 2에 쓸 GT 제목 입력을 정한다</source>
+        <translation>スティンガー2に使うGTタイトル入力を設定</translation>
+    </message>
+    <message>
+        <source>스팅어 3에 쓸 GT 제목 입력을 정한다</source>
+        <translation>スティンガー3に使うGTタイトル入力を設定</translation>
+    </message>
+    <message>
+        <source>스팅어 4에 쓸 GT 제목 입력을 정한다</source>
+        <translation>スティンガー4に使うGTタイトル入力を設定</translation>
+    </message>
+    <message>
+        <source>스팅어 5에 쓸 GT 제목 입력을 정한다</source>
+        <translation>スティンガー5に使うGTタイトル入力を設定</translation>
+    </message>
+    <message>
+        <source>스팅어 6에 쓸 GT 제목 입력을 정한다</source>
+        <translation>スティンガー6に使うGTタイトル入力を設定</translation>
+    </message>
+    <message>
+        <source>스팅어 7에 쓸 GT 제목 입력을 정한다</source>
+        <translation>スティンガー7に使うGTタイトル入力を設定</translation>
+    </message>
+    <message>
+        <source>스팅어 8에 쓸 GT 제목 입력을 정한다</source>
+        <translation>スティンガー8に使うGTタイトル入力を設定</translation>
+    </message>
+    <message>
+        <source>전환 버튼 1의 시간을 정한다</source>
+        <translation>トランジションボタン1の時間を設定</translation>
+    </message>
+    <message>
+        <source>시간 (밀리초)</source>
+        <translation>時間（ミリ秒）</translation>
+    </message>
+    <message>
+        <source>전환 버튼 2의 시간을 정한다</source>
+        <translation>トランジションボタン2の時間を設定</translation>
+    </message>
+    <message>
+        <source>전환 버튼 3의 시간을 정한다</source>
+        <translation>トランジションボタン3の時間を設定</translation>
+    </message>
+    <message>
+        <source>전환 버튼 4의 시간을 정한다</source>
+        <translation>トランジションボタン4の時間を設定</translation>
+    </message>
+    <message>
+        <source>전환 버튼 1의 효과를 정한다</source>
+        <translation>トランジションボタン1のエフェクトを設定</translation>
+    </message>
+    <message>
+        <source>효과 이름 (Fade, Wipe, Stinger1 …)</source>
+        <translation>エフェクト名（Fade、Wipe、Stinger1 …）</translation>
+    </message>
+    <message>
+        <source>전환 버튼 2의 효과를 정한다</source>
+        <translation>トランジションボタン2のエフェクトを設定</translation>
+    </message>
+    <message>
+        <source>전환 버튼 3의 효과를 정한다</source>
+        <translation>トランジションボタン3のエフェクトを設定</translation>
+    </message>
+    <message>
+        <source>전환 버튼 4의 효과를 정한다</source>
+        <translation>トランジションボタン4のエフェクトを設定</translation>
+    </message>
+    <message>
+        <source>스팅어 1로 미리보기를 송출로 전환한다</source>
+        <translation>スティンガー1でプレビューをプログラムへトランジション</translation>
+    </message>
+    <message>
+        <source>스팅어 2로 미리보기를 송출로 전환한다</source>
+        <translation>スティンガー2でプレビューをプログラムへトランジション</translation>
+    </message>
+    <message>
+        <source>스팅어 3로 미리보기를 송출로 전환한다</source>
+        <translation>スティンガー3でプレビューをプログラムへトランジション</translation>
+    </message>
+    <message>
+        <source>스팅어 4로 미리보기를 송출로 전환한다</source>
+        <translation>スティンガー4でプレビューをプログラムへトランジション</translation>
+    </message>
+    <message>
+        <source>스팅어 5로 미리보기를 송출로 전환한다</source>
+        <translation>スティンガー5でプレビューをプログラムへトランジション</translation>
+    </message>
+    <message>
+        <source>스팅어 6로 미리보기를 송출로 전환한다</source>
+        <translation>スティンガー6でプレビューをプログラムへトランジション</translation>
+    </message>
+    <message>
+        <source>스팅어 7로 미리보기를 송출로 전환한다</source>
+        <translation>スティンガー7でプレビューをプログラムへトランジション</translation>
+    </message>
+    <message>
+        <source>스팅어 8로 미리보기를 송출로 전환한다</source>
+        <translation>スティンガー8でプレビューをプログラムへトランジション</translation>
+    </message>
+    <message>
+        <source>전환 버튼 1의 효과와 시간으로 전환한다</source>
+        <translation>トランジションボタン1のエフェクトと時間でトランジション</translation>
+    </message>
+    <message>
+        <source>전환 버튼 2의 효과와 시간으로 전환한다</source>
+        <translation>トランジションボタン2のエフェクトと時間でトランジション</translation>
+    </message>
+    <message>
+        <source>전환 버튼 3의 효과와 시간으로 전환한다</source>
+        <translation>トランジションボタン3のエフェクトと時間でトランジション</translation>
+    </message>
+    <message>
+        <source>전환 버튼 4의 효과와 시간으로 전환한다</source>
+        <translation>トランジションボタン4のエフェクトと時間でトランジション</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력을 켜거나 끈다</source>
+        <translation>全画面出力を切り替え</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력을 끈다</source>
+        <translation>全画面出力をオフ</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력을 켠다</source>
+        <translation>全画面出力をオン</translation>
+    </message>
+    <message>
+        <source>출력 2에 보낼 화면을 정한다</source>
+        <translation>出力2に送る画面を設定</translation>
+    </message>
+    <message>
+        <source>Output, Preview, MultiView 또는 Input</source>
+        <translation>Output、Preview、MultiView または Input</translation>
+    </message>
+    <message>
+        <source>출력 3에 보낼 화면을 정한다</source>
+        <translation>出力3に送る画面を設定</translation>
+    </message>
+    <message>
+        <source>출력 4에 보낼 화면을 정한다</source>
+        <translation>出力4に送る画面を設定</translation>
+    </message>
+    <message>
+        <source>출력 5에 보낼 화면을 정한다</source>
+        <translation>出力5に送る画面を設定</translation>
+    </message>
+    <message>
+        <source>출력 6에 보낼 화면을 정한다</source>
+        <translation>出力6に送る画面を設定</translation>
+    </message>
+    <message>
+        <source>출력 7에 보낼 화면을 정한다</source>
+        <translation>出力7に送る画面を設定</translation>
+    </message>
+    <message>
+        <source>출력 8에 보낼 화면을 정한다</source>
+        <translation>出力8に送る画面を設定</translation>
+    </message>
+    <message>
+        <source>두 번째 외부 출력에 보낼 화면을 정한다</source>
+        <translation>2番目の外部出力に送る画面を設定</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력에 보낼 화면을 정한다</source>
+        <translation>全画面出力に送る画面を設定</translation>
+    </message>
+    <message>
+        <source>두 번째 전체 화면 출력에 보낼 화면을 정한다</source>
+        <translation>2番目の全画面出力に送る画面を設定</translation>
+    </message>
+    <message>
+        <source>송출 화면을 그림 파일로 저장한다</source>
+        <translation>プログラム画面を画像ファイルに保存</translation>
+    </message>
+    <message>
+        <source>파일 이름 (생략하면 자동)</source>
+        <translation>ファイル名（省略時は自動）</translation>
+    </message>
+    <message>
+        <source>입력 화면을 그림 파일로 저장한다</source>
+        <translation>入力画面を画像ファイルに保存</translation>
+    </message>
+    <message>
+        <source>외부 출력을 시작한다</source>
+        <translation>外部出力を開始</translation>
+    </message>
+    <message>
+        <source>멀티코더를 시작한다</source>
+        <translation>マルチコーダーを開始</translation>
+    </message>
+    <message>
+        <source>녹화를 시작한다</source>
+        <translation>録画を開始</translation>
+    </message>
+    <message>
+        <source>SRT 출력을 시작한다</source>
+        <translation>SRT 出力を開始</translation>
+    </message>
+    <message>
+        <source>SRT 출력 번호 1-4 (생략하면 모두)</source>
+        <translation>SRT 出力番号 1-4（省略時はすべて）</translation>
+    </message>
+    <message>
+        <source>외부 출력을 시작하거나 멈춘다</source>
+        <translation>外部出力を開始/停止</translation>
+    </message>
+    <message>
+        <source>멀티코더를 시작하거나 멈춘다</source>
+        <translation>マルチコーダーを開始/停止</translation>
+    </message>
+    <message>
+        <source>녹화를 시작하거나 멈춘다</source>
+        <translation>録画を開始/停止</translation>
+    </message>
+    <message>
+        <source>SRT 출력을 시작하거나 멈춘다</source>
+        <translation>SRT 出力を開始/停止</translation>
+    </message>
+    <message>
+        <source>스트리밍을 시작하거나 멈춘다</source>
+        <translation>ストリーミングを開始/停止</translation>
+    </message>
+    <message>
+        <source>스트림 번호 0-4 (생략하면 모두)</source>
+        <translation>ストリーム番号 0-4（省略時はすべて）</translation>
+    </message>
+    <message>
+        <source>스트리밍을 시작한다</source>
+        <translation>ストリーミングを開始</translation>
+    </message>
+    <message>
+        <source>외부 출력을 멈춘다</source>
+        <translation>外部出力を停止</translation>
+    </message>
+    <message>
+        <source>멀티코더를 멈춘다</source>
+        <translation>マルチコーダーを停止</translation>
+    </message>
+    <message>
+        <source>녹화를 멈춘다</source>
+        <translation>録画を停止</translation>
+    </message>
+    <message>
+        <source>SRT 출력을 멈춘다</source>
+        <translation>SRT 出力を停止</translation>
+    </message>
+    <message>
+        <source>스트리밍을 멈춘다</source>
+        <translation>ストリーミングを停止</translation>
+    </message>
+    <message>
+        <source>스트림 대상의 스트림 키를 바꾼다</source>
+        <translation>ストリーム先のストリームキーを変更</translation>
+    </message>
+    <message>
+        <source>스트림 번호와 새 스트림 키을(를) 쉼표로: 0,값</source>
+        <translation>ストリーム番号と新しいストリームキーをカンマ区切りで: 0,値</translation>
+    </message>
+    <message>
+        <source>스트림 대상의 암호를 바꾼다</source>
+        <translation>ストリーム先のパスワードを変更</translation>
+    </message>
+    <message>
+        <source>스트림 번호와 새 암호을(를) 쉼표로: 0,값</source>
+        <translation>ストリーム番号と新しいパスワードをカンマ区切りで: 0,値</translation>
+    </message>
+    <message>
+        <source>스트림 대상의 주소를 바꾼다</source>
+        <translation>ストリーム先のアドレスを変更</translation>
+    </message>
+    <message>
+        <source>스트림 번호와 새 주소을(를) 쉼표로: 0,값</source>
+        <translation>ストリーム番号と新しいアドレスをカンマ区切りで: 0,値</translation>
+    </message>
+    <message>
+        <source>스트림 대상의 사용자 이름을 바꾼다</source>
+        <translation>ストリーム先のユーザー名を変更</translation>
+    </message>
+    <message>
+        <source>스트림 번호와 새 사용자 이름을(를) 쉼표로: 0,값</source>
+        <translation>ストリーム番号と新しいユーザー名をカンマ区切りで: 0,値</translation>
+    </message>
+    <message>
+        <source>녹화 기록에 지금 녹화 시간을 적는다</source>
+        <translation>録画ログに現在の録画時間を記録</translation>
+    </message>
+    <message>
+        <source>함께 적을 메모</source>
+        <translation>一緒に記録するメモ</translation>
+    </message>
+    <message>
+        <source>카운트다운에 시간을 더하거나 뺀다</source>
+        <translation>カウントダウンに時間を加算/減算</translation>
+    </message>
+    <message>
+        <source>바꿀 제목 요소의 번호 (0부터)</source>
+        <translation>変更するタイトル要素の番号（0から）</translation>
+    </message>
+    <message>
+        <source>바꿀 제목 요소의 이름 (예: Headline.Text)</source>
+        <translation>変更するタイトル要素の名前（例: Headline.Text）</translation>
+    </message>
+    <message>
+        <source>더하거나 뺄 시간 (초)</source>
+        <translation>加算/減算する時間（秒）</translation>
+    </message>
+    <message>
+        <source>카운트다운 시간을 바꾼다</source>
+        <translation>カウントダウンの時間を変更</translation>
+    </message>
+    <message>
+        <source>새 시간 (hh:mm:ss)</source>
+        <translation>新しい時間（hh:mm:ss）</translation>
+    </message>
+    <message>
+        <source>다음 제목 프리셋을 고른다</source>
+        <translation>次のタイトルプリセットを選択</translation>
+    </message>
+    <message>
+        <source>카운트다운을 멈춘다</source>
+        <translation>カウントダウンを停止</translation>
+    </message>
+    <message>
+        <source>제목 그리기를 멈춘다</source>
+        <translation>タイトルの描画を一時停止</translation>
+    </message>
+    <message>
+        <source>이전 제목 프리셋을 고른다</source>
+        <translation>前のタイトルプリセットを選択</translation>
+    </message>
+    <message>
+        <source>멈춘 제목 그리기를 다시 시작한다</source>
+        <translation>一時停止したタイトルの描画を再開</translation>
+    </message>
+    <message>
+        <source>제목 프리셋을 번호로 고른다</source>
+        <translation>番号でタイトルプリセットを選択</translation>
+    </message>
+    <message>
+        <source>프리셋 번호 (0부터)</source>
+        <translation>プリセット番号（0から）</translation>
+    </message>
+    <message>
+        <source>제목 요소의 색을 바꾼다</source>
+        <translation>タイトル要素の色を変更</translation>
+    </message>
+    <message>
+        <source>색: #RRGGBB 또는 #AARRGGBB</source>
+        <translation>色: #RRGGBB または #AARRGGBB</translation>
+    </message>
+    <message>
+        <source>카운트다운 시간을 정한다</source>
+        <translation>カウントダウンの時間を設定</translation>
+    </message>
+    <message>
+        <source>시간 (hh:mm:ss)</source>
+        <translation>時間（hh:mm:ss）</translation>
+    </message>
+    <message>
+        <source>제목의 그림을 바꾼다</source>
+        <translation>タイトルの画像を変更</translation>
+    </message>
+    <message>
+        <source>그림 파일 경로 또는 주소</source>
+        <translation>画像ファイルのパスまたはアドレス</translation>
+    </message>
+    <message>
+        <source>제목의 그림 보이기를 켜거나 끈다</source>
+        <translation>タイトルの画像の表示を切り替え</translation>
+    </message>
+    <message>
+        <source>제목의 그림 보이기를 끈다</source>
+        <translation>タイトルの画像を非表示</translation>
+    </message>
+    <message>
+        <source>제목의 그림 보이기를 켠다</source>
+        <translation>タイトルの画像を表示</translation>
+    </message>
+    <message>
+        <source>제목의 글을 바꾼다</source>
+        <translation>タイトルの文字を変更</translation>
+    </message>
+    <message>
+        <source>새 글</source>
+        <translation>新しい文字</translation>
+    </message>
+    <message>
+        <source>제목 글자의 색을 바꾼다</source>
+        <translation>タイトルの文字色を変更</translation>
+    </message>
+    <message>
+        <source>제목의 글 보이기를 켜거나 끈다</source>
+        <translation>タイトルの文字の表示を切り替え</translation>
+    </message>
+    <message>
+        <source>제목의 글 보이기를 끈다</source>
+        <translation>タイトルの文字を非表示</translation>
+    </message>
+    <message>
+        <source>제목의 글 보이기를 켠다</source>
+        <translation>タイトルの文字を表示</translation>
+    </message>
+    <message>
+        <source>제목 자막 흐름의 속도를 정한다</source>
+        <translation>タイトルのテロップが流れる速度を設定</translation>
+    </message>
+    <message>
+        <source>속도</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>카운트다운을 시작한다</source>
+        <translation>カウントダウンを開始</translation>
+    </message>
+    <message>
+        <source>카운트다운을 멈추고 처음으로 돌린다</source>
+        <translation>カウントダウンを停止して最初に戻す</translation>
+    </message>
+    <message>
+        <source>카운트다운을 잠시 멈추거나 이어간다</source>
+        <translation>カウントダウンを一時停止/再開</translation>
+    </message>
+    <message>
+        <source>제목의 애니메이션을 시작한다</source>
+        <translation>タイトルのアニメーションを開始</translation>
+    </message>
+    <message>
+        <source>애니메이션 이름 (TransitionIn, TransitionOut …)</source>
+        <translation>アニメーション名（TransitionIn、TransitionOut …）</translation>
+    </message>
+    <message>
+        <source>입력을 송출로 바로 올린다</source>
+        <translation>入力をプログラムに直接出す</translation>
+    </message>
+    <message>
+        <source>새 입력을 더한다</source>
+        <translation>新しい入力を追加</translation>
+    </message>
+    <message>
+        <source>종류와 경로를 | 로: Video|C:\clip.mp4</source>
+        <translation>種類とパスを | 区切りで: Video|C:\clip.mp4</translation>
+    </message>
+    <message>
+        <source>송출에서 내려가면 자동으로 멈추기를 끈다</source>
+        <translation>プログラムから外れたときの自動停止をオフ</translation>
+    </message>
+    <message>
+        <source>송출에서 내려가면 자동으로 멈추기를 켠다</source>
+        <translation>プログラムから外れたときの自動停止をオン</translation>
+    </message>
+    <message>
+        <source>목록의 첫 항목부터 자동 재생하기를 켜거나 끈다</source>
+        <translation>リストの最初の項目からの自動再生を切り替え</translation>
+    </message>
+    <message>
+        <source>목록의 첫 항목부터 자동 재생하기를 끈다</source>
+        <translation>リストの最初の項目からの自動再生をオフ</translation>
+    </message>
+    <message>
+        <source>목록의 첫 항목부터 자동 재생하기를 켠다</source>
+        <translation>リストの最初の項目からの自動再生をオン</translation>
+    </message>
+    <message>
+        <source>목록의 다음 항목 자동 재생을 켜거나 끈다</source>
+        <translation>リストの次の項目の自動再生を切り替え</translation>
+    </message>
+    <message>
+        <source>목록의 다음 항목 자동 재생을 끈다</source>
+        <translation>リストの次の項目の自動再生をオフ</translation>
+    </message>
+    <message>
+        <source>목록의 다음 항목 자동 재생을 켠다</source>
+        <translation>リストの次の項目の自動再生をオン</translation>
+    </message>
+    <message>
+        <source>송출에 오르면 자동 재생하기를 끈다</source>
+        <translation>プログラムに出たときの自動再生をオフ</translation>
+    </message>
+    <message>
+        <source>송출에 오르면 자동 재생하기를 켠다</source>
+        <translation>プログラムに出たときの自動再生をオン</translation>
+    </message>
+    <message>
+        <source>송출에 오를 때 처음부터 재생하기를 끈다</source>
+        <translation>プログラムに出るときの先頭からの再生をオフ</translation>
+    </message>
+    <message>
+        <source>송출에 오를 때 처음부터 재생하기를 켠다</source>
+        <translation>プログラムに出るときの先頭からの再生をオン</translation>
+    </message>
+    <message>
+        <source>입력의 색을 자동으로 맞춘다</source>
+        <translation>入力の色を自動調整</translation>
+    </message>
+    <message>
+        <source>입력의 색 보정을 처음으로 돌린다</source>
+        <translation>入力の色補正をリセット</translation>
+    </message>
+    <message>
+        <source>입력을 가리키는 가상 입력을 만든다</source>
+        <translation>入力を参照する仮想入力を作成</translation>
+    </message>
+    <message>
+        <source>입력의 디인터레이스를 끈다</source>
+        <translation>入力のデインターレースをオフ</translation>
+    </message>
+    <message>
+        <source>입력의 디인터레이스를 켠다</source>
+        <translation>入力のデインターレースをオン</translation>
+    </message>
+    <message>
+        <source>입력의 효과 1을(를) 켜거나 끈다</source>
+        <translation>入力のエフェクト1を切り替え</translation>
+    </message>
+    <message>
+        <source>입력의 효과 1을(를) 끈다</source>
+        <translation>入力のエフェクト1をオフ</translation>
+    </message>
+    <message>
+        <source>입력의 효과 1을(를) 켠다</source>
+        <translation>入力のエフェクト1をオン</translation>
+    </message>
+    <message>
+        <source>입력의 효과 2을(를) 켜거나 끈다</source>
+        <translation>入力のエフェクト2を切り替え</translation>
+    </message>
+    <message>
+        <source>입력의 효과 2을(를) 끈다</source>
+        <translation>入力のエフェクト2をオフ</translation>
+    </message>
+    <message>
+        <source>입력의 효과 2을(를) 켠다</source>
+        <translation>入力のエフェクト2をオン</translation>
+    </message>
+    <message>
+        <source>입력의 효과 3을(를) 켜거나 끈다</source>
+        <translation>入力のエフェクト3を切り替え</translation>
+    </message>
+    <message>
+        <source>입력의 효과 3을(를) 끈다</source>
+        <translation>入力のエフェクト3をオフ</translation>
+    </message>
+    <message>
+        <source>입력의 효과 3을(를) 켠다</source>
+        <translation>入力のエフェクト3をオン</translation>
+    </message>
+    <message>
+        <source>입력의 효과 4을(를) 켜거나 끈다</source>
+        <translation>入力のエフェクト4を切り替え</translation>
+    </message>
+    <message>
+        <source>입력의 효과 4을(를) 끈다</source>
+        <translation>入力のエフェクト4をオフ</translation>
+    </message>
+    <message>
+        <source>입력의 효과 4을(를) 켠다</source>
+        <translation>入力のエフェクト4をオン</translation>
+    </message>
+    <message>
+        <source>입력의 GO 동작을 실행한다</source>
+        <translation>入力の GO 動作を実行</translation>
+    </message>
+    <message>
+        <source>입력 미리보기 창을 숨긴다</source>
+        <translation>入力プレビュー画面を隠す</translation>
+    </message>
+    <message>
+        <source>입력 미리보기 창을 연다</source>
+        <translation>入力プレビュー画面を開く</translation>
+    </message>
+    <message>
+        <source>입력 미리보기 창을 열거나 숨긴다</source>
+        <translation>入力プレビュー画面を開く/隠す</translation>
+    </message>
+    <message>
+        <source>입력의 레이어를 끈다</source>
+        <translation>入力のレイヤーをオフ</translation>
+    </message>
+    <message>
+        <source>레이어 번호 1-10</source>
+        <translation>レイヤー番号 1-10</translation>
+    </message>
+    <message>
+        <source>입력의 레이어를 켠다</source>
+        <translation>入力のレイヤーをオン</translation>
+    </message>
+    <message>
+        <source>입력의 레이어를 켜거나 끈다</source>
+        <translation>入力のレイヤーを切り替え</translation>
+    </message>
+    <message>
+        <source>목록 입력에 파일을 더한다</source>
+        <translation>リスト入力にファイルを追加</translation>
+    </message>
+    <message>
+        <source>파일 경로</source>
+        <translation>ファイルのパス</translation>
+    </message>
+    <message>
+        <source>목록 입력의 항목을 파일로 내보낸다</source>
+        <translation>リスト入力の項目をファイルに書き出す</translation>
+    </message>
+    <message>
+        <source>저장할 파일 이름</source>
+        <translation>保存するファイル名</translation>
+    </message>
+    <message>
+        <source>목록 항목을 끈다</source>
+        <translation>リスト項目をオフ</translation>
+    </message>
+    <message>
+        <source>항목 번호 (1부터)</source>
+        <translation>項目番号（1から）</translation>
+    </message>
+    <message>
+        <source>강조된 목록 항목을 끈다</source>
+        <translation>強調表示中のリスト項目をオフ</translation>
+    </message>
+    <message>
+        <source>목록 항목을 켠다</source>
+        <translation>リスト項目をオン</translation>
+    </message>
+    <message>
+        <source>강조된 목록 항목을 켠다</source>
+        <translation>強調表示中のリスト項目をオン</translation>
+    </message>
+    <message>
+        <source>목록 항목을 강조한다</source>
+        <translation>リスト項目を強調表示</translation>
+    </message>
+    <message>
+        <source>다음 목록 항목을 강조한다</source>
+        <translation>次のリスト項目を強調表示</translation>
+    </message>
+    <message>
+        <source>이전 목록 항목을 강조한다</source>
+        <translation>前のリスト項目を強調表示</translation>
+    </message>
+    <message>
+        <source>강조된 목록 항목을 고른다</source>
+        <translation>強調表示中のリスト項目を選択</translation>
+    </message>
+    <message>
+        <source>강조된 목록 항목을 켜거나 끈다</source>
+        <translation>強調表示中のリスト項目を切り替え</translation>
+    </message>
+    <message>
+        <source>목록을 끝까지 재생한 뒤 멈춘다</source>
+        <translation>リストを最後まで再生して停止</translation>
+    </message>
+    <message>
+        <source>목록에서 항목을 지운다</source>
+        <translation>リストから項目を削除</translation>
+    </message>
+    <message>
+        <source>목록의 모든 항목을 지운다</source>
+        <translation>リストのすべての項目を削除</translation>
+    </message>
+    <message>
+        <source>목록 편집 창을 열거나 닫는다</source>
+        <translation>リスト編集画面を開く/閉じる</translation>
+    </message>
+    <message>
+        <source>목록의 순서를 섞는다</source>
+        <translation>リストの順番をシャッフル</translation>
+    </message>
+    <message>
+        <source>라이브 입력을 멈추거나 이어서 재생한다</source>
+        <translation>ライブ入力を一時停止/再開</translation>
+    </message>
+    <message>
+        <source>반복 재생을 켜거나 끈다</source>
+        <translation>ループ再生を切り替え</translation>
+    </message>
+    <message>
+        <source>반복 재생을 끈다</source>
+        <translation>ループ再生をオフ</translation>
+    </message>
+    <message>
+        <source>반복 재생을 켠다</source>
+        <translation>ループ再生をオン</translation>
+    </message>
+    <message>
+        <source>지금 위치를 시작 지점으로 표시한다</source>
+        <translation>現在の位置を開始点に設定</translation>
+    </message>
+    <message>
+        <source>지금 위치를 끝 지점으로 표시한다</source>
+        <translation>現在の位置を終了点に設定</translation>
+    </message>
+    <message>
+        <source>시작·끝 지점을 지운다</source>
+        <translation>開始点と終了点を消去</translation>
+    </message>
+    <message>
+        <source>시작 지점을 지운다</source>
+        <translation>開始点を消去</translation>
+    </message>
+    <message>
+        <source>끝 지점을 지운다</source>
+        <translation>終了点を消去</translation>
+    </message>
+    <message>
+        <source>입력의 좌우 뒤집기를 끈다</source>
+        <translation>入力の左右反転をオフ</translation>
+    </message>
+    <message>
+        <source>입력의 좌우 뒤집기를 켠다</source>
+        <translation>入力の左右反転をオン</translation>
+    </message>
+    <message>
+        <source>입력을 다른 자리로 옮긴다</source>
+        <translation>入力を別の位置へ移動</translation>
+    </message>
+    <message>
+        <source>새 자리 번호 (1부터)</source>
+        <translation>新しい位置の番号（1から）</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 순서를 바꾼다</source>
+        <translation>入力のレイヤーの順番を変更</translation>
+    </message>
+    <message>
+        <source>옮길 레이어와 새 자리를 쉼표로: 1,3</source>
+        <translation>移動するレイヤーと新しい位置をカンマ区切りで: 1,3</translation>
+    </message>
+    <message>
+        <source>목록의 다음 항목으로 넘어간다</source>
+        <translation>リストの次の項目へ進む</translation>
+    </message>
+    <message>
+        <source>사진 입력의 다음 사진으로 넘어간다</source>
+        <translation>写真入力の次の写真へ進む</translation>
+    </message>
+    <message>
+        <source>재생을 멈춘다</source>
+        <translation>再生を停止</translation>
+    </message>
+    <message>
+        <source>재생한다</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>재생하거나 멈춘다</source>
+        <translation>再生/停止</translation>
+    </message>
+    <message>
+        <source>입력을 미리보기에 올린다</source>
+        <translation>入力をプレビューに出す</translation>
+    </message>
+    <message>
+        <source>다음 입력을 미리보기에 올린다</source>
+        <translation>次の入力をプレビューに出す</translation>
+    </message>
+    <message>
+        <source>이전 입력을 미리보기에 올린다</source>
+        <translation>前の入力をプレビューに出す</translation>
+    </message>
+    <message>
+        <source>목록의 이전 항목으로 돌아간다</source>
+        <translation>リストの前の項目に戻る</translation>
+    </message>
+    <message>
+        <source>사진 입력의 이전 사진으로 돌아간다</source>
+        <translation>写真入力の前の写真に戻る</translation>
+    </message>
+    <message>
+        <source>입력을 지운다</source>
+        <translation>入力を削除</translation>
+    </message>
+    <message>
+        <source>입력의 위치·잘라내기·효과를 처음으로 돌린다</source>
+        <translation>入力の位置・クロップ・エフェクトをリセット</translation>
+    </message>
+    <message>
+        <source>처음부터 다시 재생한다</source>
+        <translation>最初から再生し直す</translation>
+    </message>
+    <message>
+        <source>영상 지연 입력의 버퍼를 파일로 저장한다</source>
+        <translation>映像ディレイ入力のバッファをファイルに保存</translation>
+    </message>
+    <message>
+        <source>입력 분류 탭을 고른다</source>
+        <translation>入力の分類タブを選択</translation>
+    </message>
+    <message>
+        <source>분류 번호 또는 이름</source>
+        <translation>分類の番号または名前</translation>
+    </message>
+    <message>
+        <source>목록이나 사진 입력의 항목을 번호로 고른다</source>
+        <translation>リストまたは写真入力の項目を番号で選択</translation>
+    </message>
+    <message>
+        <source>입력의 불투명도를 정한다</source>
+        <translation>入力の不透明度を設定</translation>
+    </message>
+    <message>
+        <source>0-255</source>
+        <translation>0-255</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 B 값을 정한다</source>
+        <translation>色補正ゲインのB値を設定</translation>
+    </message>
+    <message>
+        <source>0에서 2</source>
+        <translation>0から2</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 G 값을 정한다</source>
+        <translation>色補正ゲインのG値を設定</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 R 값을 정한다</source>
+        <translation>色補正ゲインのR値を設定</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 RGB 값을 정한다</source>
+        <translation>色補正ゲインのRGB値を設定</translation>
+    </message>
+    <message>
+        <source>색 보정 게인의 Y 값을 정한다</source>
+        <translation>色補正ゲインのY値を設定</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 B 값을 정한다</source>
+        <translation>色補正ガンマのB値を設定</translation>
+    </message>
+    <message>
+        <source>-1에서 1</source>
+        <translation>-1から1</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 G 값을 정한다</source>
+        <translation>色補正ガンマのG値を設定</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 R 값을 정한다</source>
+        <translation>色補正ガンマのR値を設定</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 RGB 값을 정한다</source>
+        <translation>色補正ガンマのRGB値を設定</translation>
+    </message>
+    <message>
+        <source>색 보정 감마의 Y 값을 정한다</source>
+        <translation>色補正ガンマのY値を設定</translation>
+    </message>
+    <message>
+        <source>색 보정 색조를 정한다</source>
+        <translation>色補正の色相を設定</translation>
+    </message>
+    <message>
+        <source>-180에서 180</source>
+        <translation>-180から180</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 B 값을 정한다</source>
+        <translation>色補正リフトのB値を設定</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 G 값을 정한다</source>
+        <translation>色補正リフトのG値を設定</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 R 값을 정한다</source>
+        <translation>色補正リフトのR値を設定</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 RGB 값을 정한다</source>
+        <translation>色補正リフトのRGB値を設定</translation>
+    </message>
+    <message>
+        <source>색 보정 리프트의 Y 값을 정한다</source>
+        <translation>色補正リフトのY値を設定</translation>
+    </message>
+    <message>
+        <source>색 보정 채도를 정한다</source>
+        <translation>色補正の彩度を設定</translation>
+    </message>
+    <message>
+        <source>입력의 잘라내기를 한 번에 정한다</source>
+        <translation>入力のクロップを一括設定</translation>
+    </message>
+    <message>
+        <source>X1,Y1,X2,Y2 (0-1)</source>
+        <translation>X1,Y1,X2,Y2 (0-1)</translation>
+    </message>
+    <message>
+        <source>입력의 X1 잘라내기를 정한다</source>
+        <translation>入力のX1クロップを設定</translation>
+    </message>
+    <message>
+        <source>0-1</source>
+        <translation>0-1</translation>
+    </message>
+    <message>
+        <source>입력의 X2 잘라내기를 정한다</source>
+        <translation>入力のX2クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 Y1 잘라내기를 정한다</source>
+        <translation>入力のY1クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 Y2 잘라내기를 정한다</source>
+        <translation>入力のY2クロップを設定</translation>
+    </message>
+    <message>
+        <source>동적 입력 1을 정한다</source>
+        <translation>動的入力1を設定</translation>
+    </message>
+    <message>
+        <source>동적 입력 2을 정한다</source>
+        <translation>動的入力2を設定</translation>
+    </message>
+    <message>
+        <source>동적 입력 3을 정한다</source>
+        <translation>動的入力3を設定</translation>
+    </message>
+    <message>
+        <source>동적 입력 4을 정한다</source>
+        <translation>動的入力4を設定</translation>
+    </message>
+    <message>
+        <source>입력 효과 1의 세기를 정한다</source>
+        <translation>入力エフェクト1の強さを設定</translation>
+    </message>
+    <message>
+        <source>세기 0-1</source>
+        <translation>強さ 0-1</translation>
+    </message>
+    <message>
+        <source>입력 효과 2의 세기를 정한다</source>
+        <translation>入力エフェクト2の強さを設定</translation>
+    </message>
+    <message>
+        <source>입력 효과 3의 세기를 정한다</source>
+        <translation>入力エフェクト3の強さを設定</translation>
+    </message>
+    <message>
+        <source>입력 효과 4의 세기를 정한다</source>
+        <translation>入力エフェクト4の強さを設定</translation>
+    </message>
+    <message>
+        <source>입력의 프레임 지연을 정한다</source>
+        <translation>入力のフレーム遅延を設定</translation>
+    </message>
+    <message>
+        <source>지연 프레임 수</source>
+        <translation>遅延フレーム数</translation>
+    </message>
+    <message>
+        <source>입력의 이름을 바꾼다</source>
+        <translation>入力の名前を変更</translation>
+    </message>
+    <message>
+        <source>새 이름</source>
+        <translation>新しい名前</translation>
+    </message>
+    <message>
+        <source>그래픽 입력의 모양을 정한다</source>
+        <translation>グラフィック入力の外観を設定</translation>
+    </message>
+    <message>
+        <source>그래픽 이름</source>
+        <translation>グラフィック名</translation>
+    </message>
+    <message>
+        <source>그래픽 입력의 색 구성을 정한다</source>
+        <translation>グラフィック入力の配色を設定</translation>
+    </message>
+    <message>
+        <source>색 구성 이름</source>
+        <translation>配色名</translation>
+    </message>
+    <message>
+        <source>그래픽 입력의 색을 정한다</source>
+        <translation>グラフィック入力の色を設定</translation>
+    </message>
+    <message>
+        <source>색: #RRGGBB</source>
+        <translation>色: #RRGGBB</translation>
+    </message>
+    <message>
+        <source>입력의 레이어에 다른 입력을 넣는다</source>
+        <translation>入力のレイヤーに別の入力を入れる</translation>
+    </message>
+    <message>
+        <source>레이어 번호와 입력을 쉼표로: 1,Camera</source>
+        <translation>レイヤー番号と入力をカンマ区切りで: 1,Camera</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 잘라내기를 한 번에 정한다</source>
+        <translation>レイヤー10のクロップを一括設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 왼쪽 잘라내기를 정한다</source>
+        <translation>レイヤー10の左クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 오른쪽 잘라내기를 정한다</source>
+        <translation>レイヤー10の右クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 위쪽 잘라내기를 정한다</source>
+        <translation>レイヤー10の上クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 아래쪽 잘라내기를 정한다</source>
+        <translation>レイヤー10の下クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 높이를 정한다</source>
+        <translation>レイヤー10の高さを設定</translation>
+    </message>
+    <message>
+        <source>화면 높이에 대한 비율 (1이 전체)</source>
+        <translation>画面の高さに対する比率（1で全体）</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 가로 위치를 정한다</source>
+        <translation>レイヤー10の水平位置を設定</translation>
+    </message>
+    <message>
+        <source>-2에서 2</source>
+        <translation>-2から2</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 세로 위치를 정한다</source>
+        <translation>レイヤー10の垂直位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 위치와 크기를 한 번에 정한다</source>
+        <translation>レイヤー10の位置とサイズを一括設定</translation>
+    </message>
+    <message>
+        <source>X,Y,너비,높이 (화소)</source>
+        <translation>X,Y,幅,高さ（ピクセル）</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 너비를 정한다</source>
+        <translation>レイヤー10の幅を設定</translation>
+    </message>
+    <message>
+        <source>화면 너비에 대한 비율 (1이 전체)</source>
+        <translation>画面の幅に対する比率（1で全体）</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 왼쪽 위치를 정한다</source>
+        <translation>レイヤー10の左端位置を設定</translation>
+    </message>
+    <message>
+        <source>화소 단위 X 좌표</source>
+        <translation>ピクセル単位の X 座標</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 위쪽 위치를 정한다</source>
+        <translation>レイヤー10の上端位置を設定</translation>
+    </message>
+    <message>
+        <source>화소 단위 Y 좌표</source>
+        <translation>ピクセル単位の Y 座標</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 10 확대 배율을 정한다</source>
+        <translation>レイヤー10のズーム倍率を設定</translation>
+    </message>
+    <message>
+        <source>0-5 (1이 원래 크기)</source>
+        <translation>0-5（1で元のサイズ）</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 잘라내기를 한 번에 정한다</source>
+        <translation>レイヤー1のクロップを一括設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 왼쪽 잘라내기를 정한다</source>
+        <translation>レイヤー1の左クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 오른쪽 잘라내기를 정한다</source>
+        <translation>レイヤー1の右クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 위쪽 잘라내기를 정한다</source>
+        <translation>レイヤー1の上クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 아래쪽 잘라내기를 정한다</source>
+        <translation>レイヤー1の下クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 높이를 정한다</source>
+        <translation>レイヤー1の高さを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 가로 위치를 정한다</source>
+        <translation>レイヤー1の水平位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 세로 위치를 정한다</source>
+        <translation>レイヤー1の垂直位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 위치와 크기를 한 번에 정한다</source>
+        <translation>レイヤー1の位置とサイズを一括設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 너비를 정한다</source>
+        <translation>レイヤー1の幅を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 왼쪽 위치를 정한다</source>
+        <translation>レイヤー1の左端位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 위쪽 위치를 정한다</source>
+        <translation>レイヤー1の上端位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 1 확대 배율을 정한다</source>
+        <translation>レイヤー1のズーム倍率を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 잘라내기를 한 번에 정한다</source>
+        <translation>レイヤー2のクロップを一括設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 왼쪽 잘라내기를 정한다</source>
+        <translation>レイヤー2の左クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 오른쪽 잘라내기를 정한다</source>
+        <translation>レイヤー2の右クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 위쪽 잘라내기를 정한다</source>
+        <translation>レイヤー2の上クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 아래쪽 잘라내기를 정한다</source>
+        <translation>レイヤー2の下クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 높이를 정한다</source>
+        <translation>レイヤー2の高さを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 가로 위치를 정한다</source>
+        <translation>レイヤー2の水平位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 세로 위치를 정한다</source>
+        <translation>レイヤー2の垂直位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 위치와 크기를 한 번에 정한다</source>
+        <translation>レイヤー2の位置とサイズを一括設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 너비를 정한다</source>
+        <translation>レイヤー2の幅を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 왼쪽 위치를 정한다</source>
+        <translation>レイヤー2の左端位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 위쪽 위치를 정한다</source>
+        <translation>レイヤー2の上端位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 2 확대 배율을 정한다</source>
+        <translation>レイヤー2のズーム倍率を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 잘라내기를 한 번에 정한다</source>
+        <translation>レイヤー3のクロップを一括設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 왼쪽 잘라내기를 정한다</source>
+        <translation>レイヤー3の左クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 오른쪽 잘라내기를 정한다</source>
+        <translation>レイヤー3の右クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 위쪽 잘라내기를 정한다</source>
+        <translation>レイヤー3の上クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 아래쪽 잘라내기를 정한다</source>
+        <translation>レイヤー3の下クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 높이를 정한다</source>
+        <translation>レイヤー3の高さを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 가로 위치를 정한다</source>
+        <translation>レイヤー3の水平位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 세로 위치를 정한다</source>
+        <translation>レイヤー3の垂直位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 위치와 크기를 한 번에 정한다</source>
+        <translation>レイヤー3の位置とサイズを一括設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 너비를 정한다</source>
+        <translation>レイヤー3の幅を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 왼쪽 위치를 정한다</source>
+        <translation>レイヤー3の左端位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 위쪽 위치를 정한다</source>
+        <translation>レイヤー3の上端位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 3 확대 배율을 정한다</source>
+        <translation>レイヤー3のズーム倍率を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 잘라내기를 한 번에 정한다</source>
+        <translation>レイヤー4のクロップを一括設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 왼쪽 잘라내기를 정한다</source>
+        <translation>レイヤー4の左クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 오른쪽 잘라내기를 정한다</source>
+        <translation>レイヤー4の右クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 위쪽 잘라내기를 정한다</source>
+        <translation>レイヤー4の上クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 아래쪽 잘라내기를 정한다</source>
+        <translation>レイヤー4の下クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 높이를 정한다</source>
+        <translation>レイヤー4の高さを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 가로 위치를 정한다</source>
+        <translation>レイヤー4の水平位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 세로 위치를 정한다</source>
+        <translation>レイヤー4の垂直位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 위치와 크기를 한 번에 정한다</source>
+        <translation>レイヤー4の位置とサイズを一括設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 너비를 정한다</source>
+        <translation>レイヤー4の幅を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 왼쪽 위치를 정한다</source>
+        <translation>レイヤー4の左端位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 위쪽 위치를 정한다</source>
+        <translation>レイヤー4の上端位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 4 확대 배율을 정한다</source>
+        <translation>レイヤー4のズーム倍率を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 잘라내기를 한 번에 정한다</source>
+        <translation>レイヤー5のクロップを一括設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 왼쪽 잘라내기를 정한다</source>
+        <translation>レイヤー5の左クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 오른쪽 잘라내기를 정한다</source>
+        <translation>レイヤー5の右クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 위쪽 잘라내기를 정한다</source>
+        <translation>レイヤー5の上クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 아래쪽 잘라내기를 정한다</source>
+        <translation>レイヤー5の下クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 높이를 정한다</source>
+        <translation>レイヤー5の高さを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 가로 위치를 정한다</source>
+        <translation>レイヤー5の水平位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 세로 위치를 정한다</source>
+        <translation>レイヤー5の垂直位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 위치와 크기를 한 번에 정한다</source>
+        <translation>レイヤー5の位置とサイズを一括設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 너비를 정한다</source>
+        <translation>レイヤー5の幅を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 왼쪽 위치를 정한다</source>
+        <translation>レイヤー5の左端位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 위쪽 위치를 정한다</source>
+        <translation>レイヤー5の上端位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 5 확대 배율을 정한다</source>
+        <translation>レイヤー5のズーム倍率を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 잘라내기를 한 번에 정한다</source>
+        <translation>レイヤー6のクロップを一括設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 왼쪽 잘라내기를 정한다</source>
+        <translation>レイヤー6の左クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 오른쪽 잘라내기를 정한다</source>
+        <translation>レイヤー6の右クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 위쪽 잘라내기를 정한다</source>
+        <translation>レイヤー6の上クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 아래쪽 잘라내기를 정한다</source>
+        <translation>レイヤー6の下クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 높이를 정한다</source>
+        <translation>レイヤー6の高さを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 가로 위치를 정한다</source>
+        <translation>レイヤー6の水平位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 세로 위치를 정한다</source>
+        <translation>レイヤー6の垂直位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 위치와 크기를 한 번에 정한다</source>
+        <translation>レイヤー6の位置とサイズを一括設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 너비를 정한다</source>
+        <translation>レイヤー6の幅を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 왼쪽 위치를 정한다</source>
+        <translation>レイヤー6の左端位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 위쪽 위치를 정한다</source>
+        <translation>レイヤー6の上端位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 6 확대 배율을 정한다</source>
+        <translation>レイヤー6のズーム倍率を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 잘라내기를 한 번에 정한다</source>
+        <translation>レイヤー7のクロップを一括設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 왼쪽 잘라내기를 정한다</source>
+        <translation>レイヤー7の左クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 오른쪽 잘라내기를 정한다</source>
+        <translation>レイヤー7の右クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 위쪽 잘라내기를 정한다</source>
+        <translation>レイヤー7の上クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 아래쪽 잘라내기를 정한다</source>
+        <translation>レイヤー7の下クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 높이를 정한다</source>
+        <translation>レイヤー7の高さを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 가로 위치를 정한다</source>
+        <translation>レイヤー7の水平位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 세로 위치를 정한다</source>
+        <translation>レイヤー7の垂直位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 위치와 크기를 한 번에 정한다</source>
+        <translation>レイヤー7の位置とサイズを一括設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 너비를 정한다</source>
+        <translation>レイヤー7の幅を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 왼쪽 위치를 정한다</source>
+        <translation>レイヤー7の左端位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 위쪽 위치를 정한다</source>
+        <translation>レイヤー7の上端位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 7 확대 배율을 정한다</source>
+        <translation>レイヤー7のズーム倍率を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 잘라내기를 한 번에 정한다</source>
+        <translation>レイヤー8のクロップを一括設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 왼쪽 잘라내기를 정한다</source>
+        <translation>レイヤー8の左クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 오른쪽 잘라내기를 정한다</source>
+        <translation>レイヤー8の右クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 위쪽 잘라내기를 정한다</source>
+        <translation>レイヤー8の上クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 아래쪽 잘라내기를 정한다</source>
+        <translation>レイヤー8の下クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 높이를 정한다</source>
+        <translation>レイヤー8の高さを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 가로 위치를 정한다</source>
+        <translation>レイヤー8の水平位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 세로 위치를 정한다</source>
+        <translation>レイヤー8の垂直位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 위치와 크기를 한 번에 정한다</source>
+        <translation>レイヤー8の位置とサイズを一括設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 너비를 정한다</source>
+        <translation>レイヤー8の幅を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 왼쪽 위치를 정한다</source>
+        <translation>レイヤー8の左端位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 위쪽 위치를 정한다</source>
+        <translation>レイヤー8の上端位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 8 확대 배율을 정한다</source>
+        <translation>レイヤー8のズーム倍率を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 잘라내기를 한 번에 정한다</source>
+        <translation>レイヤー9のクロップを一括設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 왼쪽 잘라내기를 정한다</source>
+        <translation>レイヤー9の左クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 오른쪽 잘라내기를 정한다</source>
+        <translation>レイヤー9の右クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 위쪽 잘라내기를 정한다</source>
+        <translation>レイヤー9の上クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 아래쪽 잘라내기를 정한다</source>
+        <translation>レイヤー9の下クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 높이를 정한다</source>
+        <translation>レイヤー9の高さを設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 가로 위치를 정한다</source>
+        <translation>レイヤー9の水平位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 세로 위치를 정한다</source>
+        <translation>レイヤー9の垂直位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 위치와 크기를 한 번에 정한다</source>
+        <translation>レイヤー9の位置とサイズを一括設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 너비를 정한다</source>
+        <translation>レイヤー9の幅を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 왼쪽 위치를 정한다</source>
+        <translation>レイヤー9の左端位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 위쪽 위치를 정한다</source>
+        <translation>レイヤー9の上端位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어 9 확대 배율을 정한다</source>
+        <translation>レイヤー9のズーム倍率を設定</translation>
+    </message>
+    <message>
+        <source>입력의 레이어를 움직이며 바꾼다</source>
+        <translation>入力のレイヤーを動きをつけて入れ替え</translation>
+    </message>
+    <message>
+        <source>레이어 번호와 입력을 쉼표로: 1,Camera,D</source>
+        <translation>レイヤー番号と入力をカンマ区切りで: 1,Camera,D</translation>
+    </message>
+    <message>
+        <source>동적 레이어에 입력을 넣는다</source>
+        <translation>動的レイヤーに入力を入れる</translation>
+    </message>
+    <message>
+        <source>넣을 입력</source>
+        <translation>入れる入力</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 잘라내기를 한 번에 정한다</source>
+        <translation>動的レイヤーのクロップを一括設定</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 왼쪽 잘라내기를 정한다</source>
+        <translation>動的レイヤーの左クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 오른쪽 잘라내기를 정한다</source>
+        <translation>動的レイヤーの右クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 위쪽 잘라내기를 정한다</source>
+        <translation>動的レイヤーの上クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 아래쪽 잘라내기를 정한다</source>
+        <translation>動的レイヤーの下クロップを設定</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 높이를 정한다</source>
+        <translation>動的レイヤーの高さを設定</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 가로 위치를 정한다</source>
+        <translation>動的レイヤーの水平位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 세로 위치를 정한다</source>
+        <translation>動的レイヤーの垂直位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 위치와 크기를 한 번에 정한다</source>
+        <translation>動的レイヤーの位置とサイズを一括設定</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 너비를 정한다</source>
+        <translation>動的レイヤーの幅を設定</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 왼쪽 위치를 정한다</source>
+        <translation>動的レイヤーの左端位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 위쪽 위치를 정한다</source>
+        <translation>動的レイヤーの上端位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 동적 레이어 확대 배율을 정한다</source>
+        <translation>動的レイヤーのズーム倍率を設定</translation>
+    </message>
+    <message>
+        <source>입력의 가로 위치를 정한다</source>
+        <translation>入力の水平位置を設定</translation>
+    </message>
+    <message>
+        <source>입력의 세로 위치를 정한다</source>
+        <translation>入力の垂直位置を設定</translation>
+    </message>
+    <message>
+        <source>사진 입력의 넘김 효과를 정한다</source>
+        <translation>写真入力の切り替えエフェクトを設定</translation>
+    </message>
+    <message>
+        <source>효과 이름</source>
+        <translation>エフェクト名</translation>
+    </message>
+    <message>
+        <source>사진 입력의 넘김 효과 시간을 정한다</source>
+        <translation>写真入力の切り替えエフェクトの時間を設定</translation>
+    </message>
+    <message>
+        <source>사진 입력이 다음 사진으로 넘어가는 간격을 정한다</source>
+        <translation>写真入力が次の写真へ進む間隔を設定</translation>
+    </message>
+    <message>
+        <source>간격 (초)</source>
+        <translation>間隔（秒）</translation>
+    </message>
+    <message>
+        <source>재생 위치를 옮긴다</source>
+        <translation>再生位置を移動</translation>
+    </message>
+    <message>
+        <source>위치 (밀리초)</source>
+        <translation>位置（ミリ秒）</translation>
+    </message>
+    <message>
+        <source>재생 속도를 정한다</source>
+        <translation>再生速度を設定</translation>
+    </message>
+    <message>
+        <source>배속 (1이 보통)</source>
+        <translation>倍速（1で通常）</translation>
+    </message>
+    <message>
+        <source>느린 재생 속도를 정한다</source>
+        <translation>スロー再生の速度を設定</translation>
+    </message>
+    <message>
+        <source>배속 0.1-1</source>
+        <translation>倍速 0.1-1</translation>
+    </message>
+    <message>
+        <source>입력의 확대 배율을 정한다</source>
+        <translation>入力のズーム倍率を設定</translation>
+    </message>
+    <message>
+        <source>입력의 선명하게 하기를 끈다</source>
+        <translation>入力のシャープ化をオフ</translation>
+    </message>
+    <message>
+        <source>입력의 선명하게 하기를 켠다</source>
+        <translation>入力のシャープ化をオン</translation>
+    </message>
+    <message>
+        <source>입력의 두 레이어를 움직이며 맞바꾼다</source>
+        <translation>入力の二つのレイヤーを動きをつけて入れ替え</translation>
+    </message>
+    <message>
+        <source>맞바꿀 레이어 번호를 쉼표로: 1,2,D</source>
+        <translation>入れ替えるレイヤー番号をカンマ区切りで: 1,2,D</translation>
+    </message>
+    <message>
+        <source>영상 통화에 보낼 소리를 정한다</source>
+        <translation>ビデオ通話に送る音声を設定</translation>
+    </message>
+    <message>
+        <source>소리 원본 (Master, BusA …)</source>
+        <translation>音声ソース（Master、BusA …）</translation>
+    </message>
+    <message>
+        <source>영상 통화에 연결한다</source>
+        <translation>ビデオ通話に接続</translation>
+    </message>
+    <message>
+        <source>영상 통화에 다시 연결한다</source>
+        <translation>ビデオ通話に再接続</translation>
+    </message>
+    <message>
+        <source>영상 통화에 보낼 화면을 정한다</source>
+        <translation>ビデオ通話に送る画面を設定</translation>
+    </message>
+    <message>
+        <source>화면 원본 (Output, Preview …)</source>
+        <translation>画面ソース（Output、Preview …）</translation>
+    </message>
+    <message>
+        <source>영상 지연 입력의 녹화를 시작한다</source>
+        <translation>映像ディレイ入力の録画を開始</translation>
+    </message>
+    <message>
+        <source>영상 지연 입력의 녹화를 시작하거나 멈춘다</source>
+        <translation>映像ディレイ入力の録画を開始/停止</translation>
+    </message>
+    <message>
+        <source>영상 지연 입력의 녹화를 멈춘다</source>
+        <translation>映像ディレイ入力の録画を停止</translation>
+    </message>
+    <message>
+        <source>입력의 재생이 끝날 때까지 기다린다</source>
+        <translation>入力の再生が終わるまで待つ</translation>
+    </message>
+    <message>
+        <source>화상 회의에 들어간다</source>
+        <translation>ビデオ会議に参加</translation>
+    </message>
+    <message>
+        <source>회의 번호와 암호를 쉼표로</source>
+        <translation>会議番号とパスワードをカンマ区切りで</translation>
+    </message>
+    <message>
+        <source>화상 회의에서 내 소리를 끈다</source>
+        <translation>ビデオ会議で自分をミュート</translation>
+    </message>
+    <message>
+        <source>화상 회의 참가자를 이름으로 고른다</source>
+        <translation>ビデオ会議の参加者を名前で選択</translation>
+    </message>
+    <message>
+        <source>참가자 이름</source>
+        <translation>参加者名</translation>
+    </message>
+    <message>
+        <source>화상 회의에서 내 소리를 켠다</source>
+        <translation>ビデオ会議で自分のミュートを解除</translation>
+    </message>
+    <message>
+        <source>멀티뷰 레이어의 순서를 바꾼다</source>
+        <translation>マルチビューのレイヤーの順番を変更</translation>
+    </message>
+    <message>
+        <source>입력의 멀티뷰 레이어를 켜거나 끈다</source>
+        <translation>入力のマルチビューレイヤーを切り替え</translation>
+    </message>
+    <message>
+        <source>입력의 멀티뷰 레이어를 끈다</source>
+        <translation>入力のマルチビューレイヤーをオフ</translation>
+    </message>
+    <message>
+        <source>입력의 멀티뷰 레이어를 켠다</source>
+        <translation>入力のマルチビューレイヤーをオン</translation>
+    </message>
+    <message>
+        <source>오버레이 1에 입력을 올리거나 내린다</source>
+        <translation>オーバーレイ1に入力を表示/非表示</translation>
+    </message>
+    <message>
+        <source>오버레이 1에 입력을 올린다</source>
+        <translation>オーバーレイ1に入力を表示</translation>
+    </message>
+    <message>
+        <source>오버레이 1에 마지막 입력을 다시 올린다</source>
+        <translation>オーバーレイ1に最後の入力を再表示</translation>
+    </message>
+    <message>
+        <source>오버레이 1을 전환 없이 끈다</source>
+        <translation>オーバーレイ1をトランジションなしでオフ</translation>
+    </message>
+    <message>
+        <source>오버레이 1에서 입력을 내린다</source>
+        <translation>オーバーレイ1から入力を外す</translation>
+    </message>
+    <message>
+        <source>오버레이 1의 입력을 전체 화면으로 키운다</source>
+        <translation>オーバーレイ1の入力を全画面に拡大</translation>
+    </message>
+    <message>
+        <source>오버레이 2에 입력을 올리거나 내린다</source>
+        <translation>オーバーレイ2に入力を表示/非表示</translation>
+    </message>
+    <message>
+        <source>오버레이 2에 입력을 올린다</source>
+        <translation>オーバーレイ2に入力を表示</translation>
+    </message>
+    <message>
+        <source>오버레이 2에 마지막 입력을 다시 올린다</source>
+        <translation>オーバーレイ2に最後の入力を再表示</translation>
+    </message>
+    <message>
+        <source>오버레이 2을 전환 없이 끈다</source>
+        <translation>オーバーレイ2をトランジションなしでオフ</translation>
+    </message>
+    <message>
+        <source>오버레이 2에서 입력을 내린다</source>
+        <translation>オーバーレイ2から入力を外す</translation>
+    </message>
+    <message>
+        <source>오버레이 2의 입력을 전체 화면으로 키운다</source>
+        <translation>オーバーレイ2の入力を全画面に拡大</translation>
+    </message>
+    <message>
+        <source>오버레이 3에 입력을 올리거나 내린다</source>
+        <translation>オーバーレイ3に入力を表示/非表示</translation>
+    </message>
+    <message>
+        <source>오버레이 3에 입력을 올린다</source>
+        <translation>オーバーレイ3に入力を表示</translation>
+    </message>
+    <message>
+        <source>오버레이 3에 마지막 입력을 다시 올린다</source>
+        <translation>オーバーレイ3に最後の入力を再表示</translation>
+    </message>
+    <message>
+        <source>오버레이 3을 전환 없이 끈다</source>
+        <translation>オーバーレイ3をトランジションなしでオフ</translation>
+    </message>
+    <message>
+        <source>오버레이 3에서 입력을 내린다</source>
+        <translation>オーバーレイ3から入力を外す</translation>
+    </message>
+    <message>
+        <source>오버레이 3의 입력을 전체 화면으로 키운다</source>
+        <translation>オーバーレイ3の入力を全画面に拡大</translation>
+    </message>
+    <message>
+        <source>오버레이 4에 입력을 올리거나 내린다</source>
+        <translation>オーバーレイ4に入力を表示/非表示</translation>
+    </message>
+    <message>
+        <source>오버레이 4에 입력을 올린다</source>
+        <translation>オーバーレイ4に入力を表示</translation>
+    </message>
+    <message>
+        <source>오버레이 4에 마지막 입력을 다시 올린다</source>
+        <translation>オーバーレイ4に最後の入力を再表示</translation>
+    </message>
+    <message>
+        <source>오버레이 4을 전환 없이 끈다</source>
+        <translation>オーバーレイ4をトランジションなしでオフ</translation>
+    </message>
+    <message>
+        <source>오버레이 4에서 입력을 내린다</source>
+        <translation>オーバーレイ4から入力を外す</translation>
+    </message>
+    <message>
+        <source>오버레이 4의 입력을 전체 화면으로 키운다</source>
+        <translation>オーバーレイ4の入力を全画面に拡大</translation>
+    </message>
+    <message>
+        <source>오버레이 5에 입력을 올리거나 내린다</source>
+        <translation>オーバーレイ5に入力を表示/非表示</translation>
+    </message>
+    <message>
+        <source>오버레이 5에 입력을 올린다</source>
+        <translation>オーバーレイ5に入力を表示</translation>
+    </message>
+    <message>
+        <source>오버레이 5에 마지막 입력을 다시 올린다</source>
+        <translation>オーバーレイ5に最後の入力を再表示</translation>
+    </message>
+    <message>
+        <source>오버레이 5을 전환 없이 끈다</source>
+        <translation>オーバーレイ5をトランジションなしでオフ</translation>
+    </message>
+    <message>
+        <source>오버레이 5에서 입력을 내린다</source>
+        <translation>オーバーレイ5から入力を外す</translation>
+    </message>
+    <message>
+        <source>오버레이 5의 입력을 전체 화면으로 키운다</source>
+        <translation>オーバーレイ5の入力を全画面に拡大</translation>
+    </message>
+    <message>
+        <source>오버레이 6에 입력을 올리거나 내린다</source>
+        <translation>オーバーレイ6に入力を表示/非表示</translation>
+    </message>
+    <message>
+        <source>오버레이 6에 입력을 올린다</source>
+        <translation>オーバーレイ6に入力を表示</translation>
+    </message>
+    <message>
+        <source>오버레이 6에 마지막 입력을 다시 올린다</source>
+        <translation>オーバーレイ6に最後の入力を再表示</translation>
+    </message>
+    <message>
+        <source>오버레이 6을 전환 없이 끈다</source>
+        <translation>オーバーレイ6をトランジションなしでオフ</translation>
+    </message>
+    <message>
+        <source>오버레이 6에서 입력을 내린다</source>
+        <translation>オーバーレイ6から入力を外す</translation>
+    </message>
+    <message>
+        <source>오버레이 6의 입력을 전체 화면으로 키운다</source>
+        <translation>オーバーレイ6の入力を全画面に拡大</translation>
+    </message>
+    <message>
+        <source>오버레이 7에 입력을 올리거나 내린다</source>
+        <translation>オーバーレイ7に入力を表示/非表示</translation>
+    </message>
+    <message>
+        <source>오버레이 7에 입력을 올린다</source>
+        <translation>オーバーレイ7に入力を表示</translation>
+    </message>
+    <message>
+        <source>오버레이 7에 마지막 입력을 다시 올린다</source>
+        <translation>オーバーレイ7に最後の入力を再表示</translation>
+    </message>
+    <message>
+        <source>오버레이 7을 전환 없이 끈다</source>
+        <translation>オーバーレイ7をトランジションなしでオフ</translation>
+    </message>
+    <message>
+        <source>오버레이 7에서 입력을 내린다</source>
+        <translation>オーバーレイ7から入力を外す</translation>
+    </message>
+    <message>
+        <source>오버레이 7의 입력을 전체 화면으로 키운다</source>
+        <translation>オーバーレイ7の入力を全画面に拡大</translation>
+    </message>
+    <message>
+        <source>오버레이 8에 입력을 올리거나 내린다</source>
+        <translation>オーバーレイ8に入力を表示/非表示</translation>
+    </message>
+    <message>
+        <source>오버레이 8에 입력을 올린다</source>
+        <translation>オーバーレイ8に入力を表示</translation>
+    </message>
+    <message>
+        <source>오버레이 8에 마지막 입력을 다시 올린다</source>
+        <translation>オーバーレイ8に最後の入力を再表示</translation>
+    </message>
+    <message>
+        <source>오버레이 8을 전환 없이 끈다</source>
+        <translation>オーバーレイ8をトランジションなしでオフ</translation>
+    </message>
+    <message>
+        <source>오버레이 8에서 입력을 내린다</source>
+        <translation>オーバーレイ8から入力を外す</translation>
+    </message>
+    <message>
+        <source>오버레이 8의 입력을 전체 화면으로 키운다</source>
+        <translation>オーバーレイ8の入力を全画面に拡大</translation>
+    </message>
+    <message>
+        <source>모든 오버레이를 끈다</source>
+        <translation>すべてのオーバーレイをオフ</translation>
+    </message>
+    <message>
+        <source>오버레이 1의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>オーバーレイ1の入力をプレビューに表示/非表示</translation>
+    </message>
+    <message>
+        <source>오버레이 2의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>オーバーレイ2の入力をプレビューに表示/非表示</translation>
+    </message>
+    <message>
+        <source>오버레이 3의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>オーバーレイ3の入力をプレビューに表示/非表示</translation>
+    </message>
+    <message>
+        <source>오버레이 4의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>オーバーレイ4の入力をプレビューに表示/非表示</translation>
+    </message>
+    <message>
+        <source>오버레이 5의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>オーバーレイ5の入力をプレビューに表示/非表示</translation>
+    </message>
+    <message>
+        <source>오버레이 6의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>オーバーレイ6の入力をプレビューに表示/非表示</translation>
+    </message>
+    <message>
+        <source>오버레이 7의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>オーバーレイ7の入力をプレビューに表示/非表示</translation>
+    </message>
+    <message>
+        <source>오버레이 8의 입력을 미리보기에 올리거나 내린다</source>
+        <translation>オーバーレイ8の入力をプレビューに表示/非表示</translation>
+    </message>
+    <message>
+        <source>멀티뷰 레이어에 입력을 넣는다</source>
+        <translation>マルチビューレイヤーに入力を入れる</translation>
+    </message>
+    <message>
+        <source>재생 목록의 다음 항목으로 넘어간다</source>
+        <translation>プレイリストの次の項目へ進む</translation>
+    </message>
+    <message>
+        <source>재생 목록의 이전 항목으로 돌아간다</source>
+        <translation>プレイリストの前の項目に戻る</translation>
+    </message>
+    <message>
+        <source>재생 목록을 고른다</source>
+        <translation>プレイリストを選択</translation>
+    </message>
+    <message>
+        <source>재생 목록 이름</source>
+        <translation>プレイリスト名</translation>
+    </message>
+    <message>
+        <source>재생 목록을 시작한다</source>
+        <translation>プレイリストを開始</translation>
+    </message>
+    <message>
+        <source>재생 목록을 멈춘다</source>
+        <translation>プレイリストを停止</translation>
+    </message>
+    <message>
+        <source>스크립트를 실행한다</source>
+        <translation>スクリプトを実行</translation>
+    </message>
+    <message>
+        <source>스크립트 이름</source>
+        <translation>スクリプト名</translation>
+    </message>
+    <message>
+        <source>주어진 스크립트 코드를 실행한다</source>
+        <translation>指定したスクリプトコードを実行</translation>
+    </message>
+    <message>
+        <source>실행할 코드</source>
+        <translation>実行するコード</translation>
+    </message>
+    <message>
+        <source>스크립트를 멈춘다</source>
+        <translation>スクリプトを停止</translation>
+    </message>
+    <message>
+        <source>모든 스크립트를 멈춘다</source>
+        <translation>すべてのスクリプトを停止</translation>
+    </message>
+    <message>
+        <source>코드로 실행한 스크립트를 멈춘다</source>
+        <translation>コードで実行したスクリプトを停止</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>リプレイチャンネルAをカメラ1に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>リプレイチャンネルAをカメラ2に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>リプレイチャンネルAをカメラ3に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>リプレイチャンネルAをカメラ4に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>リプレイチャンネルAをカメラ5に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>リプレイチャンネルAをカメラ6に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>リプレイチャンネルAをカメラ7に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>リプレイチャンネルAをカメラ8に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>リプレイチャンネルAをカメラ9に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>リプレイチャンネルAをカメラ10に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>リプレイチャンネルAをカメラ11に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>リプレイチャンネルAをカメラ12に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>リプレイチャンネルAをカメラ13に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>リプレイチャンネルAをカメラ14に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>リプレイチャンネルAをカメラ15に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 A 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>リプレイチャンネルAをカメラ16に切り替え</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 설명 글 뒤에 글을 붙인다</source>
+        <translation>最後のイベントの説明文の後ろに文字を追加</translation>
+    </message>
+    <message>
+        <source>리플레이 채널: A, B 또는 생략 (선택된 채널)</source>
+        <translation>リプレイチャンネル: A、B または省略（選択中のチャンネル）</translation>
+    </message>
+    <message>
+        <source>붙일 글</source>
+        <translation>追加する文字</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 설명 글 뒤에 글을 붙인다</source>
+        <translation>最後のイベントのカメラ説明文の後ろに文字を追加</translation>
+    </message>
+    <message>
+        <source>카메라 번호와 글을 쉼표로</source>
+        <translation>カメラ番号と文字をカンマ区切りで</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 설명 글 뒤에 글을 붙인다</source>
+        <translation>選択中のイベントの説明文の後ろに文字を追加</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 설명 글 뒤에 글을 붙인다</source>
+        <translation>選択中のイベントのカメラ説明文の後ろに文字を追加</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>リプレイチャンネルBをカメラ1に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>リプレイチャンネルBをカメラ2に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>リプレイチャンネルBをカメラ3に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>リプレイチャンネルBをカメラ4に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>リプレイチャンネルBをカメラ5に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>リプレイチャンネルBをカメラ6に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>リプレイチャンネルBをカメラ7に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>リプレイチャンネルBをカメラ8に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>リプレイチャンネルBをカメラ9に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>リプレイチャンネルBをカメラ10に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>リプレイチャンネルBをカメラ11に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>リプレイチャンネルBをカメラ12に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>リプレイチャンネルBをカメラ13に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>リプレイチャンネルBをカメラ14に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>リプレイチャンネルBをカメラ15に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 B 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>リプレイチャンネルBをカメラ16に切り替え</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>選択中のリプレイチャンネルをカメラ1に切り替え</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>選択中のリプレイチャンネルをカメラ2に切り替え</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>選択中のリプレイチャンネルをカメラ3に切り替え</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>選択中のリプレイチャンネルをカメラ4に切り替え</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>選択中のリプレイチャンネルをカメラ5に切り替え</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>選択中のリプレイチャンネルをカメラ6に切り替え</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>選択中のリプレイチャンネルをカメラ7に切り替え</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>選択中のリプレイチャンネルをカメラ8に切り替え</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>選択中のリプレイチャンネルをカメラ9に切り替え</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>選択中のリプレイチャンネルをカメラ10に切り替え</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>選択中のリプレイチャンネルをカメラ11に切り替え</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>選択中のリプレイチャンネルをカメラ12に切り替え</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>選択中のリプレイチャンネルをカメラ13に切り替え</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>選択中のリプレイチャンネルをカメラ14に切り替え</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>選択中のリプレイチャンネルをカメラ15に切り替え</translation>
+    </message>
+    <message>
+        <source>선택된 리플레이 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>選択中のリプレイチャンネルをカメラ16に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>リプレイチャンネルCをカメラ1に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>リプレイチャンネルCをカメラ2に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>リプレイチャンネルCをカメラ3に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>リプレイチャンネルCをカメラ4に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>リプレイチャンネルCをカメラ5に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>リプレイチャンネルCをカメラ6に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>リプレイチャンネルCをカメラ7に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>リプレイチャンネルCをカメラ8に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>リプレイチャンネルCをカメラ9に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>リプレイチャンネルCをカメラ10に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>リプレイチャンネルCをカメラ11に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>リプレイチャンネルCをカメラ12に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>リプレイチャンネルCをカメラ13に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>リプレイチャンネルCをカメラ14に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>リプレイチャンネルCをカメラ15に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 C 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>リプレイチャンネルCをカメラ16に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 방향을 바꾼다</source>
+        <translation>リプレイの再生方向を切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 속도를 조금씩 바꾼다</source>
+        <translation>リプレイの再生速度を少しずつ変える</translation>
+    </message>
+    <message>
+        <source>바꿀 양 (-1에서 1)</source>
+        <translation>変化量（-1から1）</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 다른 목록에 복사한다</source>
+        <translation>最後のイベントを別のリストにコピー</translation>
+    </message>
+    <message>
+        <source>대상 목록 번호</source>
+        <translation>対象のリスト番号</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 다른 목록에 복사한다</source>
+        <translation>選択中のイベントを別のリストにコピー</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 1번으로 바꾼다</source>
+        <translation>リプレイチャンネルDをカメラ1に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 2번으로 바꾼다</source>
+        <translation>リプレイチャンネルDをカメラ2に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 3번으로 바꾼다</source>
+        <translation>リプレイチャンネルDをカメラ3に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 4번으로 바꾼다</source>
+        <translation>リプレイチャンネルDをカメラ4に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 5번으로 바꾼다</source>
+        <translation>リプレイチャンネルDをカメラ5に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 6번으로 바꾼다</source>
+        <translation>リプレイチャンネルDをカメラ6に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 7번으로 바꾼다</source>
+        <translation>リプレイチャンネルDをカメラ7に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 8번으로 바꾼다</source>
+        <translation>リプレイチャンネルDをカメラ8に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 9번으로 바꾼다</source>
+        <translation>リプレイチャンネルDをカメラ9に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 10번으로 바꾼다</source>
+        <translation>リプレイチャンネルDをカメラ10に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 11번으로 바꾼다</source>
+        <translation>リプレイチャンネルDをカメラ11に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 12번으로 바꾼다</source>
+        <translation>リプレイチャンネルDをカメラ12に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 13번으로 바꾼다</source>
+        <translation>リプレイチャンネルDをカメラ13に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 14번으로 바꾼다</source>
+        <translation>リプレイチャンネルDをカメラ14に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 15번으로 바꾼다</source>
+        <translation>リプレイチャンネルDをカメラ15に切り替え</translation>
+    </message>
+    <message>
+        <source>리플레이 D 채널의 카메라를 16번으로 바꾼다</source>
+        <translation>リプレイチャンネルDをカメラ16に切り替え</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 지운다</source>
+        <translation>最後のイベントを削除</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 지운다</source>
+        <translation>選択中のイベントを削除</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 복제한다</source>
+        <translation>最後のイベントを複製</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 복제한다</source>
+        <translation>選択中のイベントを複製</translation>
+    </message>
+    <message>
+        <source>목록의 모든 이벤트를 파일로 내보낸다</source>
+        <translation>リストのすべてのイベントをファイルに書き出す</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 파일로 내보낸다</source>
+        <translation>最後のイベントをファイルに書き出す</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 파일로 내보낸다</source>
+        <translation>選択中のイベントをファイルに書き出す</translation>
+    </message>
+    <message>
+        <source>리플레이를 빠르게 뒤로 돌린다</source>
+        <translation>リプレイを早戻し</translation>
+    </message>
+    <message>
+        <source>배속</source>
+        <translation>倍速</translation>
+    </message>
+    <message>
+        <source>리플레이를 빠르게 앞으로 돌린다</source>
+        <translation>リプレイを早送り</translation>
+    </message>
+    <message>
+        <source>리플레이를 프레임 단위로 건너뛴다</source>
+        <translation>リプレイをフレーム単位で移動</translation>
+    </message>
+    <message>
+        <source>건너뛸 프레임 수 (음수면 뒤로)</source>
+        <translation>移動するフレーム数（負の値で戻る）</translation>
+    </message>
+    <message>
+        <source>가속하며 빠르게 프레임을 건너뛴다</source>
+        <translation>加速しながら速くフレームを移動</translation>
+    </message>
+    <message>
+        <source>가속하며 보통으로 프레임을 건너뛴다</source>
+        <translation>加速しながら普通の速さでフレームを移動</translation>
+    </message>
+    <message>
+        <source>가속하며 느리게 프레임을 건너뛴다</source>
+        <translation>加速しながらゆっくりフレームを移動</translation>
+    </message>
+    <message>
+        <source>빠른 프레임 건너뛰기를 끈다</source>
+        <translation>高速フレーム移動をオフ</translation>
+    </message>
+    <message>
+        <source>빠른 프레임 건너뛰기를 켠다</source>
+        <translation>高速フレーム移動をオン</translation>
+    </message>
+    <message>
+        <source>리플레이를 지금 녹화 중인 자리로 옮긴다</source>
+        <translation>リプレイを現在録画中の位置へ移動</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 시작 지점으로 옮긴다</source>
+        <translation>選択中のイベントの開始点へ移動</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 끝 지점으로 옮긴다</source>
+        <translation>選択中のイベントの終了点へ移動</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트에서 카메라를 뺀다</source>
+        <translation>最後のイベントからカメラを除外</translation>
+    </message>
+    <message>
+        <source>카메라 번호</source>
+        <translation>カメラ番号</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트에 카메라를 넣는다</source>
+        <translation>最後のイベントにカメラを追加</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 한 카메라만 쓰게 한다</source>
+        <translation>最後のイベントを1台のカメラだけにする</translation>
+    </message>
+    <message>
+        <source>리플레이를 라이브 자리로 옮긴다</source>
+        <translation>リプレイをライブの位置へ移動</translation>
+    </message>
+    <message>
+        <source>리플레이를 라이브와 녹화본 사이에서 바꾼다</source>
+        <translation>リプレイをライブと録画の間で切り替え</translation>
+    </message>
+    <message>
+        <source>표시 중인 시작 지점을 취소한다</source>
+        <translation>設定中の開始点を取り消す</translation>
+    </message>
+    <message>
+        <source>지금 자리를 이벤트 시작 지점으로 표시한다</source>
+        <translation>現在の位置をイベントの開始点に設定</translation>
+    </message>
+    <message>
+        <source>라이브 자리를 이벤트 시작 지점으로 표시한다</source>
+        <translation>ライブの位置をイベントの開始点に設定</translation>
+    </message>
+    <message>
+        <source>지금 자리에서 앞의 시간만큼을 이벤트로 표시한다</source>
+        <translation>現在の位置から遡った時間をイベントに設定</translation>
+    </message>
+    <message>
+        <source>이벤트 길이 (초)</source>
+        <translation>イベントの長さ（秒）</translation>
+    </message>
+    <message>
+        <source>라이브 자리에서 앞의 시간만큼을 이벤트로 표시한다</source>
+        <translation>ライブの位置から遡った時間をイベントに設定</translation>
+    </message>
+    <message>
+        <source>라이브 자리부터 앞으로의 시간만큼을 이벤트로 표시한다</source>
+        <translation>ライブの位置から先の時間をイベントに設定</translation>
+    </message>
+    <message>
+        <source>녹화본 자리에서 앞의 시간만큼을 이벤트로 표시한다</source>
+        <translation>録画の位置から遡った時間をイベントに設定</translation>
+    </message>
+    <message>
+        <source>녹화본 자리를 이벤트 시작 지점으로 표시한다</source>
+        <translation>録画の位置をイベントの開始点に設定</translation>
+    </message>
+    <message>
+        <source>녹화본의 지금 자리를 이벤트 시작 지점으로 표시한다</source>
+        <translation>録画の現在の位置をイベントの開始点に設定</translation>
+    </message>
+    <message>
+        <source>지금 자리를 이벤트 끝 지점으로 표시해 이벤트를 만든다</source>
+        <translation>現在の位置を終了点に設定してイベントを作成</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 다른 목록으로 옮긴다</source>
+        <translation>最後のイベントを別のリストへ移動</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 다른 목록으로 옮긴다</source>
+        <translation>選択中のイベントを別のリストへ移動</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 목록에서 아래로 옮긴다</source>
+        <translation>選択中のイベントをリストの下へ移動</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 목록에서 위로 옮긴다</source>
+        <translation>選択中のイベントをリストの上へ移動</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 시작 지점을 옮긴다</source>
+        <translation>選択中のイベントの開始点を移動</translation>
+    </message>
+    <message>
+        <source>옮길 프레임 수</source>
+        <translation>移動するフレーム数</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 끝 지점을 옮긴다</source>
+        <translation>選択中のイベントの終了点を移動</translation>
+    </message>
+    <message>
+        <source>리플레이 재생을 멈춘다</source>
+        <translation>リプレイの再生を停止</translation>
+    </message>
+    <message>
+        <source>리플레이를 재생한다</source>
+        <translation>リプレイを再生</translation>
+    </message>
+    <message>
+        <source>목록의 모든 이벤트를 차례로 재생한다</source>
+        <translation>リストのすべてのイベントを順に再生</translation>
+    </message>
+    <message>
+        <source>목록의 모든 이벤트를 재생하며 송출로 전환한다</source>
+        <translation>リストのすべてのイベントを再生してプログラムへトランジション</translation>
+    </message>
+    <message>
+        <source>리플레이를 뒤로 재생한다</source>
+        <translation>リプレイを逆再生</translation>
+    </message>
+    <message>
+        <source>이벤트를 번호로 재생한다</source>
+        <translation>番号でイベントを再生</translation>
+    </message>
+    <message>
+        <source>이벤트 번호</source>
+        <translation>イベント番号</translation>
+    </message>
+    <message>
+        <source>이벤트 번호들을 차례로 재생한다</source>
+        <translation>番号のイベントを順に再生</translation>
+    </message>
+    <message>
+        <source>이벤트 번호를 쉼표로</source>
+        <translation>イベント番号をカンマ区切りで</translation>
+    </message>
+    <message>
+        <source>이벤트 번호들을 재생하며 송출로 전환한다</source>
+        <translation>番号のイベントを再生してプログラムへトランジション</translation>
+    </message>
+    <message>
+        <source>이벤트를 번호로 재생하며 송출로 전환한다</source>
+        <translation>番号でイベントを再生してプログラムへトランジション</translation>
+    </message>
+    <message>
+        <source>리플레이를 앞으로 재생한다</source>
+        <translation>リプレイを順再生</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 재생한다</source>
+        <translation>最後のイベントを再生</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 재생하며 송출로 전환한다</source>
+        <translation>最後のイベントを再生してプログラムへトランジション</translation>
+    </message>
+    <message>
+        <source>다음 이벤트를 재생한다</source>
+        <translation>次のイベントを再生</translation>
+    </message>
+    <message>
+        <source>리플레이를 재생하거나 멈춘다</source>
+        <translation>リプレイを再生/停止</translation>
+    </message>
+    <message>
+        <source>이전 이벤트를 재생한다</source>
+        <translation>前のイベントを再生</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 재생한다</source>
+        <translation>選択中のイベントを再生</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 재생하며 송출로 전환한다</source>
+        <translation>選択中のイベントを再生してプログラムへトランジション</translation>
+    </message>
+    <message>
+        <source>리플레이 4분할 보기를 끈다</source>
+        <translation>リプレイの4分割表示をオフ</translation>
+    </message>
+    <message>
+        <source>리플레이 4분할 보기를 켠다</source>
+        <translation>リプレイの4分割表示をオン</translation>
+    </message>
+    <message>
+        <source>리플레이를 녹화본 자리로 옮긴다</source>
+        <translation>リプレイを録画の位置へ移動</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트 안에서 재생 위치를 옮긴다</source>
+        <translation>選択中のイベント内で再生位置を移動</translation>
+    </message>
+    <message>
+        <source>옮길 양 (-1에서 1)</source>
+        <translation>移動量（-1から1）</translation>
+    </message>
+    <message>
+        <source>목록의 모든 이벤트를 선택한다</source>
+        <translation>リストのすべてのイベントを選択</translation>
+    </message>
+    <message>
+        <source>리플레이 채널 A를 고른다</source>
+        <translation>リプレイチャンネルAを選択</translation>
+    </message>
+    <message>
+        <source>리플레이 채널 A와 B를 함께 고른다</source>
+        <translation>リプレイチャンネルAとBを同時に選択</translation>
+    </message>
+    <message>
+        <source>리플레이 채널 B를 고른다</source>
+        <translation>リプレイチャンネルBを選択</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트에서 카메라를 뺀다</source>
+        <translation>選択中のイベントからカメラを除外</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트에 카메라를 넣는다</source>
+        <translation>選択中のイベントにカメラを追加</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트를 한 카메라만 쓰게 한다</source>
+        <translation>選択中のイベントを1台のカメラだけにする</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 1을 고른다</source>
+        <translation>リプレイイベントリスト1を選択</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 2을 고른다</source>
+        <translation>リプレイイベントリスト2を選択</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 3을 고른다</source>
+        <translation>リプレイイベントリスト3を選択</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 4을 고른다</source>
+        <translation>リプレイイベントリスト4を選択</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 5을 고른다</source>
+        <translation>リプレイイベントリスト5を選択</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 6을 고른다</source>
+        <translation>リプレイイベントリスト6を選択</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 7을 고른다</source>
+        <translation>リプレイイベントリスト7を選択</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 8을 고른다</source>
+        <translation>リプレイイベントリスト8を選択</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 9을 고른다</source>
+        <translation>リプレイイベントリスト9を選択</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 10을 고른다</source>
+        <translation>リプレイイベントリスト10を選択</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 11을 고른다</source>
+        <translation>リプレイイベントリスト11を選択</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 12을 고른다</source>
+        <translation>リプレイイベントリスト12を選択</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 13을 고른다</source>
+        <translation>リプレイイベントリスト13を選択</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 14을 고른다</source>
+        <translation>リプレイイベントリスト14を選択</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 15을 고른다</source>
+        <translation>リプレイイベントリスト15を選択</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 16을 고른다</source>
+        <translation>リプレイイベントリスト16を選択</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 17을 고른다</source>
+        <translation>リプレイイベントリスト17を選択</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 18을 고른다</source>
+        <translation>リプレイイベントリスト18を選択</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 19을 고른다</source>
+        <translation>リプレイイベントリスト19を選択</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 목록 20을 고른다</source>
+        <translation>リプレイイベントリスト20を選択</translation>
+    </message>
+    <message>
+        <source>이벤트를 번호로 선택한다</source>
+        <translation>番号でイベントを選択</translation>
+    </message>
+    <message>
+        <source>첫 이벤트를 선택한다</source>
+        <translation>最初のイベントを選択</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 선택한다</source>
+        <translation>最後のイベントを選択</translation>
+    </message>
+    <message>
+        <source>다음 이벤트를 선택한다</source>
+        <translation>次のイベントを選択</translation>
+    </message>
+    <message>
+        <source>이전 이벤트를 선택한다</source>
+        <translation>前のイベントを選択</translation>
+    </message>
+    <message>
+        <source>리플레이 소리를 낼 카메라를 정한다</source>
+        <translation>リプレイの音声を出すカメラを設定</translation>
+    </message>
+    <message>
+        <source>카메라 번호 또는 None</source>
+        <translation>カメラ番号または None</translation>
+    </message>
+    <message>
+        <source>채널 B를 채널 A의 시간으로 맞춘다</source>
+        <translation>チャンネルBをチャンネルAの時間に合わせる</translation>
+    </message>
+    <message>
+        <source>채널 B를 채널 A의 시간과 카메라로 맞춘다</source>
+        <translation>チャンネルBをチャンネルAの時間とカメラに合わせる</translation>
+    </message>
+    <message>
+        <source>채널 A를 채널 B의 시간으로 맞춘다</source>
+        <translation>チャンネルAをチャンネルBの時間に合わせる</translation>
+    </message>
+    <message>
+        <source>채널 A를 채널 B의 시간과 카메라로 맞춘다</source>
+        <translation>チャンネルAをチャンネルBの時間とカメラに合わせる</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 방향을 뒤로 정한다</source>
+        <translation>リプレイの再生方向を逆に設定</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 방향을 앞으로 정한다</source>
+        <translation>リプレイの再生方向を順方向に設定</translation>
+    </message>
+    <message>
+        <source>이벤트의 카메라를 번호로 정한다</source>
+        <translation>番号でイベントのカメラを設定</translation>
+    </message>
+    <message>
+        <source>이벤트 번호와 카메라 번호들을 쉼표로</source>
+        <translation>イベント番号とカメラ番号をカンマ区切りで</translation>
+    </message>
+    <message>
+        <source>이벤트의 카메라 설명 글을 번호로 정한다</source>
+        <translation>番号でイベントのカメラ説明文を設定</translation>
+    </message>
+    <message>
+        <source>이벤트 번호, 카메라 번호와 글을 쉼표로</source>
+        <translation>イベント番号、カメラ番号と文字をカンマ区切りで</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 설명 글을 정한다</source>
+        <translation>最後のイベントの説明文を設定</translation>
+    </message>
+    <message>
+        <source>설명 글</source>
+        <translation>説明文</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 설명 글을 정한다</source>
+        <translation>最後のイベントのカメラ説明文を設定</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 설명 글을 정한다</source>
+        <translation>選択中のイベントの説明文を設定</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 설명 글을 정한다</source>
+        <translation>選択中のイベントのカメラ説明文を設定</translation>
+    </message>
+    <message>
+        <source>리플레이 재생 속도를 정한다</source>
+        <translation>リプレイの再生速度を設定</translation>
+    </message>
+    <message>
+        <source>배속 0-2</source>
+        <translation>倍速 0-2</translation>
+    </message>
+    <message>
+        <source>리플레이를 시각으로 옮긴다</source>
+        <translation>リプレイを時刻へ移動</translation>
+    </message>
+    <message>
+        <source>시각 (hh:mm:ss)</source>
+        <translation>時刻（hh:mm:ss）</translation>
+    </message>
+    <message>
+        <source>리플레이 창을 보이거나 숨긴다</source>
+        <translation>リプレイ画面を表示/非表示</translation>
+    </message>
+    <message>
+        <source>리플레이 녹화를 시작한다</source>
+        <translation>リプレイ録画を開始</translation>
+    </message>
+    <message>
+        <source>리플레이 녹화를 시작하거나 멈춘다</source>
+        <translation>リプレイ録画を開始/停止</translation>
+    </message>
+    <message>
+        <source>이벤트 재생을 멈춘다</source>
+        <translation>イベントの再生を停止</translation>
+    </message>
+    <message>
+        <source>리플레이 녹화를 멈춘다</source>
+        <translation>リプレイ録画を停止</translation>
+    </message>
+    <message>
+        <source>리플레이 채널 A와 B를 맞바꾼다</source>
+        <translation>リプレイチャンネルAとBを入れ替え</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 1번을 넣거나 뺀다</source>
+        <translation>最後のイベントのカメラ1を追加/除外</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 2번을 넣거나 뺀다</source>
+        <translation>最後のイベントのカメラ2を追加/除外</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 3번을 넣거나 뺀다</source>
+        <translation>最後のイベントのカメラ3を追加/除外</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 4번을 넣거나 뺀다</source>
+        <translation>最後のイベントのカメラ4を追加/除外</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 5번을 넣거나 뺀다</source>
+        <translation>最後のイベントのカメラ5を追加/除外</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 6번을 넣거나 뺀다</source>
+        <translation>最後のイベントのカメラ6を追加/除外</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 7번을 넣거나 뺀다</source>
+        <translation>最後のイベントのカメラ7を追加/除外</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 8번을 넣거나 뺀다</source>
+        <translation>最後のイベントのカメラ8を追加/除外</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 9번을 넣거나 뺀다</source>
+        <translation>最後のイベントのカメラ9を追加/除外</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 10번을 넣거나 뺀다</source>
+        <translation>最後のイベントのカメラ10を追加/除外</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 11번을 넣거나 뺀다</source>
+        <translation>最後のイベントのカメラ11を追加/除外</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 12번을 넣거나 뺀다</source>
+        <translation>最後のイベントのカメラ12を追加/除外</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 13번을 넣거나 뺀다</source>
+        <translation>最後のイベントのカメラ13を追加/除外</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 14번을 넣거나 뺀다</source>
+        <translation>最後のイベントのカメラ14を追加/除外</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 15번을 넣거나 뺀다</source>
+        <translation>最後のイベントのカメラ15を追加/除外</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트의 카메라 16번을 넣거나 뺀다</source>
+        <translation>最後のイベントのカメラ16を追加/除外</translation>
+    </message>
+    <message>
+        <source>리플레이 4분할 보기를 켜거나 끈다</source>
+        <translation>リプレイの4分割表示を切り替え</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 1번을 넣거나 뺀다</source>
+        <translation>選択中のイベントのカメラ1を追加/除外</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 2번을 넣거나 뺀다</source>
+        <translation>選択中のイベントのカメラ2を追加/除外</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 3번을 넣거나 뺀다</source>
+        <translation>選択中のイベントのカメラ3を追加/除外</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 4번을 넣거나 뺀다</source>
+        <translation>選択中のイベントのカメラ4を追加/除外</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 5번을 넣거나 뺀다</source>
+        <translation>選択中のイベントのカメラ5を追加/除外</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 6번을 넣거나 뺀다</source>
+        <translation>選択中のイベントのカメラ6を追加/除外</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 7번을 넣거나 뺀다</source>
+        <translation>選択中のイベントのカメラ7を追加/除外</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 8번을 넣거나 뺀다</source>
+        <translation>選択中のイベントのカメラ8を追加/除外</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 9번을 넣거나 뺀다</source>
+        <translation>選択中のイベントのカメラ9を追加/除外</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 10번을 넣거나 뺀다</source>
+        <translation>選択中のイベントのカメラ10を追加/除外</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 11번을 넣거나 뺀다</source>
+        <translation>選択中のイベントのカメラ11を追加/除外</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 12번을 넣거나 뺀다</source>
+        <translation>選択中のイベントのカメラ12を追加/除外</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 13번을 넣거나 뺀다</source>
+        <translation>選択中のイベントのカメラ13を追加/除外</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 14번을 넣거나 뺀다</source>
+        <translation>選択中のイベントのカメラ14を追加/除外</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 15번을 넣거나 뺀다</source>
+        <translation>選択中のイベントのカメラ15を追加/除外</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 카메라 16번을 넣거나 뺀다</source>
+        <translation>選択中のイベントのカメラ16を追加/除外</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 시작 지점을 지금 자리로 바꾼다</source>
+        <translation>選択中のイベントの開始点を現在の位置にする</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 끝 지점을 지금 자리로 바꾼다</source>
+        <translation>選択中のイベントの終了点を現在の位置にする</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 재생 속도를 지금 속도로 바꾼다</source>
+        <translation>選択中のイベントの再生速度を現在の速度にする</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 재생 속도를 기본값으로 되돌린다</source>
+        <translation>選択中のイベントの再生速度を既定値に戻す</translation>
+    </message>
+    <message>
+        <source>선택된 이벤트의 재생 속도를 주어진 값으로 바꾼다</source>
+        <translation>選択中のイベントの再生速度を指定した値にする</translation>
+    </message>
+    <message>
+        <source>NDI 원본에 명령을 보낸다</source>
+        <translation>NDI ソースにコマンドを送る</translation>
+    </message>
+    <message>
+        <source>보낼 명령 글</source>
+        <translation>送るコマンド文字列</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 원본을 목록 번호로 고른다</source>
+        <translation>NDI 入力のソースをリスト番号で選択</translation>
+    </message>
+    <message>
+        <source>원본 번호 (0부터)</source>
+        <translation>ソース番号（0から）</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 원본을 이름으로 고른다</source>
+        <translation>NDI 入力のソースを名前で選択</translation>
+    </message>
+    <message>
+        <source>원본 이름</source>
+        <translation>ソース名</translation>
+    </message>
+    <message>
+        <source>NDI 원본의 녹화를 시작한다</source>
+        <translation>NDI ソースの録画を開始</translation>
+    </message>
+    <message>
+        <source>NDI 원본의 녹화를 멈춘다</source>
+        <translation>NDI ソースの録画を停止</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 소리 받기를 정한다</source>
+        <translation>NDI 入力の音声受信を設定</translation>
+    </message>
+    <message>
+        <source>True 또는 False</source>
+        <translation>True または False</translation>
+    </message>
+    <message>
+        <source>NDI 입력을 소리만 받게 정한다</source>
+        <translation>NDI 入力を音声のみ受信に設定</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 낮은 대역폭 받기를 정한다</source>
+        <translation>NDI 入力の低帯域受信を設定</translation>
+    </message>
+    <message>
+        <source>NDI 입력의 낮은 지연 받기를 정한다</source>
+        <translation>NDI 入力の低遅延受信を設定</translation>
+    </message>
+    <message>
+        <source>OMT 입력의 미리보기 화질 받기를 끈다</source>
+        <translation>OMT 入力のプレビュー画質受信をオフ</translation>
+    </message>
+    <message>
+        <source>OMT 입력의 미리보기 화질 받기를 켠다</source>
+        <translation>OMT 入力のプレビュー画質受信をオン</translation>
+    </message>
+    <message>
+        <source>OMT 입력의 원본을 목록 번호로 고른다</source>
+        <translation>OMT 入力のソースをリスト番号で選択</translation>
+    </message>
+    <message>
+        <source>OMT 입력의 원본을 이름으로 고른다</source>
+        <translation>OMT 入力のソースを名前で選択</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 지금 자리로 가상 입력을 만든다</source>
+        <translation>PTZ カメラの現在位置で仮想入力を作成</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 자동 초점을 켠다</source>
+        <translation>PTZ カメラのオートフォーカスをオン</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 초점을 멀리 옮긴다</source>
+        <translation>PTZ カメラのフォーカスを遠くへ</translation>
+    </message>
+    <message>
+        <source>속도 0-1</source>
+        <translation>速度 0-1</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 초점을 손으로 맞추게 한다</source>
+        <translation>PTZ カメラをマニュアルフォーカスにする</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 초점을 가까이 옮긴다</source>
+        <translation>PTZ カメラのフォーカスを近くへ</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 초점 옮기기를 멈춘다</source>
+        <translation>PTZ カメラのフォーカス移動を停止</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 처음 자리로 돌린다</source>
+        <translation>PTZ カメラをホーム位置に戻す</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 아래로 움직인다</source>
+        <translation>PTZ カメラを下へ動かす</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 왼쪽 아래로 움직인다</source>
+        <translation>PTZ カメラを左下へ動かす</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 오른쪽 아래로 움직인다</source>
+        <translation>PTZ カメラを右下へ動かす</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 왼쪽으로 움직인다</source>
+        <translation>PTZ カメラを左へ動かす</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 오른쪽으로 움직인다</source>
+        <translation>PTZ カメラを右へ動かす</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 움직임을 멈춘다</source>
+        <translation>PTZ カメラの動きを停止</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 가상 입력의 자리로 옮긴다</source>
+        <translation>PTZ カメラを仮想入力の位置へ移動</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 번호로 고른 가상 입력의 자리로 옮긴다</source>
+        <translation>PTZ カメラを番号で選んだ仮想入力の位置へ移動</translation>
+    </message>
+    <message>
+        <source>가상 입력 번호 (1부터)</source>
+        <translation>仮想入力番号（1から）</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 위로 움직인다</source>
+        <translation>PTZ カメラを上へ動かす</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 왼쪽 위로 움직인다</source>
+        <translation>PTZ カメラを左上へ動かす</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 오른쪽 위로 움직인다</source>
+        <translation>PTZ カメラを右上へ動かす</translation>
+    </message>
+    <message>
+        <source>가상 입력의 자리를 PTZ 카메라의 지금 자리로 바꾼다</source>
+        <translation>仮想入力の位置を PTZ カメラの現在位置に更新</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 확대한다</source>
+        <translation>PTZ カメラをズームイン</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라를 축소한다</source>
+        <translation>PTZ カメラをズームアウト</translation>
+    </message>
+    <message>
+        <source>PTZ 카메라의 확대·축소를 멈춘다</source>
+        <translation>PTZ カメラのズームを停止</translation>
+    </message>
+    <message>
+        <source>마지막으로 연 프리셋을 다시 연다</source>
+        <translation>最後に開いたプリセットを開き直す</translation>
+    </message>
+    <message>
+        <source>프리셋 파일을 연다</source>
+        <translation>プリセットファイルを開く</translation>
+    </message>
+    <message>
+        <source>프리셋 파일 경로</source>
+        <translation>プリセットファイルのパス</translation>
+    </message>
+    <message>
+        <source>지금 제작을 프리셋 파일로 저장한다</source>
+        <translation>現在の制作をプリセットファイルに保存</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 자동 다음 줄 넘기기를 끈다</source>
+        <translation>データソースの自動行送りをオフ</translation>
+    </message>
+    <message>
+        <source>데이터 원본과 표 이름</source>
+        <translation>データソースと表の名前</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 자동 다음 줄 넘기기를 켠다</source>
+        <translation>データソースの自動行送りをオン</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 자동 다음 줄 넘기기를 켜거나 끈다</source>
+        <translation>データソースの自動行送りを切り替え</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 다음 줄로 넘어간다</source>
+        <translation>データソースの次の行へ進む</translation>
+    </message>
+    <message>
+        <source>데이터 원본 읽기를 멈춘다</source>
+        <translation>データソースの読み込みを停止</translation>
+    </message>
+    <message>
+        <source>데이터 원본 이름</source>
+        <translation>データソース名</translation>
+    </message>
+    <message>
+        <source>데이터 원본 읽기를 시작한다</source>
+        <translation>データソースの読み込みを開始</translation>
+    </message>
+    <message>
+        <source>데이터 원본 읽기를 시작하거나 멈춘다</source>
+        <translation>データソースの読み込みを開始/停止</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 이전 줄로 돌아간다</source>
+        <translation>データソースの前の行に戻る</translation>
+    </message>
+    <message>
+        <source>데이터 원본의 줄을 번호로 고른다</source>
+        <translation>データソースの行を番号で選択</translation>
+    </message>
+    <message>
+        <source>데이터 원본, 표 이름과 줄 번호</source>
+        <translation>データソース、表の名前と行番号</translation>
+    </message>
+    <message>
+        <source>웹 입력의 이전 페이지로 돌아간다</source>
+        <translation>ウェブ入力の前のページに戻る</translation>
+    </message>
+    <message>
+        <source>웹 입력의 다음 페이지로 간다</source>
+        <translation>ウェブ入力の次のページへ進む</translation>
+    </message>
+    <message>
+        <source>웹 입력에 키보드 입력을 보내지 않는다</source>
+        <translation>ウェブ入力にキーボード入力を送らない</translation>
+    </message>
+    <message>
+        <source>웹 입력에 키보드 입력을 보낸다</source>
+        <translation>ウェブ入力にキーボード入力を送る</translation>
+    </message>
+    <message>
+        <source>웹 입력에 마우스 입력을 보내지 않는다</source>
+        <translation>ウェブ入力にマウス入力を送らない</translation>
+    </message>
+    <message>
+        <source>웹 입력에 마우스 입력을 보낸다</source>
+        <translation>ウェブ入力にマウス入力を送る</translation>
+    </message>
+    <message>
+        <source>웹 입력의 주소를 바꾼다</source>
+        <translation>ウェブ入力のアドレスを変更</translation>
+    </message>
+    <message>
+        <source>새 주소</source>
+        <translation>新しいアドレス</translation>
+    </message>
+    <message>
+        <source>웹 입력을 다시 읽는다</source>
+        <translation>ウェブ入力を再読み込み</translation>
+    </message>
+    <message>
+        <source>다음 댓글로 넘어간다</source>
+        <translation>次のコメントへ進む</translation>
+    </message>
+    <message>
+        <source>이전 댓글로 돌아간다</source>
+        <translation>前のコメントに戻る</translation>
+    </message>
+    <message>
+        <source>댓글을 화면에 띄운다</source>
+        <translation>コメントを画面に表示</translation>
+    </message>
+    <message>
+        <source>띄운 댓글을 내린다</source>
+        <translation>表示中のコメントを消す</translation>
+    </message>
+    <message>
+        <source>지금 댓글을 건너뛴다</source>
+        <translation>現在のコメントをスキップ</translation>
+    </message>
+    <message>
+        <source>댓글을 목록에서 숨긴다</source>
+        <translation>コメントをリストから隠す</translation>
+    </message>
+    <message>
+        <source>댓글 번호</source>
+        <translation>コメント番号</translation>
+    </message>
+    <message>
+        <source>숨긴 댓글을 다시 보인다</source>
+        <translation>隠したコメントを再表示</translation>
+    </message>
+    <message>
+        <source>댓글 거르기 낱말을 정한다</source>
+        <translation>コメントのフィルター語を設定</translation>
+    </message>
+    <message>
+        <source>거를 낱말</source>
+        <translation>フィルターする語</translation>
+    </message>
+    <message>
+        <source>댓글 표시 설정을 바꾼다</source>
+        <translation>コメント表示の設定を変更</translation>
+    </message>
+    <message>
+        <source>설정 이름과 값을 쉼표로</source>
+        <translation>設定名と値をカンマ区切りで</translation>
+    </message>
+    <message>
+        <source>그린 것을 모두 지운다</source>
+        <translation>描いたものをすべて消去</translation>
+    </message>
+    <message>
+        <source>대상 그리기 입력 (생략하면 Preview, Output, 첫 번째 그리기 입력 순)</source>
+        <translation>対象の描画入力（省略時は Preview、Output、最初の描画入力の順）</translation>
+    </message>
+    <message>
+        <source>마지막 획을 되돌린다</source>
+        <translation>最後のストロークを元に戻す</translation>
+    </message>
+    <message>
+        <source>되돌린 획을 다시 그린다</source>
+        <translation>元に戻したストロークをやり直す</translation>
+    </message>
+    <message>
+        <source>그리기 도구를 바꾼다</source>
+        <translation>描画ツールを変更</translation>
+    </message>
+    <message>
+        <source>도구 이름 (Pen, Highlighter, Arrow, Line, Rectangle, Ellipse, Eraser)</source>
+        <translation>ツール名（Pen、Highlighter、Arrow、Line、Rectangle、Ellipse、Eraser）</translation>
+    </message>
+    <message>
+        <source>레이저 포인터를 켜거나 끈다</source>
+        <translation>レーザーポインターを切り替え</translation>
+    </message>
+    <message>
+        <source>그리기 색을 바꾼다</source>
+        <translation>描画色を変更</translation>
+    </message>
+    <message>
+        <source>색: #RRGGBB, 팔레트 번호 1-9 또는 팔레트 이름</source>
+        <translation>色: #RRGGBB、パレット番号 1-9 またはパレット名</translation>
+    </message>
+    <message>
+        <source>선 굵기를 바꾼다</source>
+        <translation>線の太さを変更</translation>
+    </message>
+    <message>
+        <source>굵기 (화소)</source>
+        <translation>太さ（ピクセル）</translation>
+    </message>
+    <message>
+        <source>그린 획이 사라지는 시간을 정한다</source>
+        <translation>描いたストロークが消えるまでの時間を設定</translation>
+    </message>
+    <message>
+        <source>시간 (초, 0이면 남긴다)</source>
+        <translation>時間（秒、0で残す）</translation>
+    </message>
+    <message>
+        <source>배경 화면을 멈춘다</source>
+        <translation>背景画面を静止</translation>
+    </message>
+    <message>
+        <source>멈춘 배경 화면을 다시 움직인다</source>
+        <translation>静止した背景画面を再開</translation>
+    </message>
+    <message>
+        <source>배경 화면을 멈추거나 다시 움직인다</source>
+        <translation>背景画面を静止/再開</translation>
+    </message>
+    <message>
+        <source>그리기 배경 입력을 바꾼다</source>
+        <translation>描画の背景入力を変更</translation>
+    </message>
+    <message>
+        <source>배경 입력</source>
+        <translation>背景入力</translation>
+    </message>
+    <message>
+        <source>펜 압력 쓰기를 켜거나 끈다</source>
+        <translation>ペンの筆圧を切り替え</translation>
+    </message>
+    <message>
+        <source>선 다듬기 정도를 정한다</source>
+        <translation>線のスムージング量を設定</translation>
+    </message>
+    <message>
+        <source>0-100</source>
+        <translation>0-100</translation>
+    </message>
+    <message>
+        <source>그린 것을 그림 파일로 저장한다</source>
+        <translation>描いたものを画像ファイルに保存</translation>
+    </message>
+    <message>
+        <source>좌표로 획을 그린다</source>
+        <translation>座標でストロークを描く</translation>
+    </message>
+    <message>
+        <source>점 좌표 목록 (x,y;x,y …, 0-1)</source>
+        <translation>点の座標リスト（x,y;x,y …、0-1）</translation>
+    </message>
+    <message>
+        <source>그리기를 켠다</source>
+        <translation>描画をオン</translation>
+    </message>
+    <message>
+        <source>그리기를 끈다</source>
+        <translation>描画をオフ</translation>
+    </message>
+    <message>
+        <source>그리기를 켜거나 끈다</source>
+        <translation>描画を切り替え</translation>
+    </message>
+    <message>
+        <source>그리기 창을 열거나 닫는다</source>
+        <translation>描画画面を開く/閉じる</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 테마를 바꾼다</source>
+        <translation>ニュースグラフィックのテーマを変更</translation>
+    </message>
+    <message>
+        <source>테마 이름</source>
+        <translation>テーマ名</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 강조 색을 바꾼다</source>
+        <translation>ニュースグラフィックの強調色を変更</translation>
+    </message>
+    <message>
+        <source>화면 안전 영역 구성을 고른다</source>
+        <translation>セーフエリアの構成を選択</translation>
+    </message>
+    <message>
+        <source>구성 이름</source>
+        <translation>構成名</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면을 켠다</source>
+        <translation>手話通訳画面をオン</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면을 끈다</source>
+        <translation>手話通訳画面をオフ</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면을 켜거나 끈다</source>
+        <translation>手話通訳画面を切り替え</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면에 쓸 입력을 정한다</source>
+        <translation>手話通訳画面に使う入力を設定</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면의 크기를 정한다</source>
+        <translation>手話通訳画面のサイズを設定</translation>
+    </message>
+    <message>
+        <source>크기 비율 (0-1)</source>
+        <translation>サイズ比率（0-1）</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면의 모양을 정한다</source>
+        <translation>手話通訳画面の形を設定</translation>
+    </message>
+    <message>
+        <source>모양 이름 (Circle, Rectangle …)</source>
+        <translation>形の名前（Circle、Rectangle …）</translation>
+    </message>
+    <message>
+        <source>수어 통역 화면의 배치 방식을 정한다</source>
+        <translation>手話通訳画面の配置方式を設定</translation>
+    </message>
+    <message>
+        <source>배치 이름</source>
+        <translation>配置名</translation>
+    </message>
+    <message>
+        <source>출연자를 더한다</source>
+        <translation>出演者を追加</translation>
+    </message>
+    <message>
+        <source>이름과 직함을 | 로</source>
+        <translation>名前と肩書きを | 区切りで</translation>
+    </message>
+    <message>
+        <source>출연자 정보를 바꾼다</source>
+        <translation>出演者の情報を変更</translation>
+    </message>
+    <message>
+        <source>출연자 번호, 이름과 직함을 | 로</source>
+        <translation>出演者番号、名前と肩書きを | 区切りで</translation>
+    </message>
+    <message>
+        <source>출연자를 지운다</source>
+        <translation>出演者を削除</translation>
+    </message>
+    <message>
+        <source>출연자 번호</source>
+        <translation>出演者番号</translation>
+    </message>
+    <message>
+        <source>출연자를 입력에 묶는다</source>
+        <translation>出演者を入力に関連付け</translation>
+    </message>
+    <message>
+        <source>화면 출처 글을 정한다</source>
+        <translation>画面の出典テキストを設定</translation>
+    </message>
+    <message>
+        <source>출처 글</source>
+        <translation>出典テキスト</translation>
+    </message>
+    <message>
+        <source>화면 출처 글을 지운다</source>
+        <translation>画面の出典テキストを消去</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 안내선을 켜거나 끈다</source>
+        <translation>ニュースグラフィックのガイド線を切り替え</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 자리 표시를 켜거나 끈다</source>
+        <translation>ニュースグラフィックのプレースホルダーを切り替え</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽의 날짜 글을 정한다</source>
+        <translation>ニュースグラフィックの日付テキストを設定</translation>
+    </message>
+    <message>
+        <source>날짜 글</source>
+        <translation>日付テキスト</translation>
+    </message>
+    <message>
+        <source>뉴스 그래픽 설정 창을 연다</source>
+        <translation>ニュースグラフィックの設定画面を開く</translation>
+    </message>
+    <message>
+        <source>화면 배치를 고른다</source>
+        <translation>画面レイアウトを選択</translation>
+    </message>
+    <message>
+        <source>배치 칸에 입력을 넣는다</source>
+        <translation>レイアウトの枠に入力を入れる</translation>
+    </message>
+    <message>
+        <source>칸 번호</source>
+        <translation>枠番号</translation>
+    </message>
+    <message>
+        <source>배치의 두 칸을 맞바꾼다</source>
+        <translation>レイアウトの二つの枠を入れ替え</translation>
+    </message>
+    <message>
+        <source>칸 번호 둘을 쉼표로</source>
+        <translation>枠番号二つをカンマ区切りで</translation>
+    </message>
+    <message>
+        <source>배치 칸의 이름표를 켠다</source>
+        <translation>レイアウトの枠の名札をオン</translation>
+    </message>
+    <message>
+        <source>배치 칸의 이름표를 끈다</source>
+        <translation>レイアウトの枠の名札をオフ</translation>
+    </message>
+    <message>
+        <source>배치 칸의 이름표를 켜거나 끈다</source>
+        <translation>レイアウトの枠の名札を切り替え</translation>
+    </message>
+    <message>
+        <source>배치의 배경을 정한다</source>
+        <translation>レイアウトの背景を設定</translation>
+    </message>
+    <message>
+        <source>배경 입력 또는 색</source>
+        <translation>背景入力または色</translation>
+    </message>
+    <message>
+        <source>배치 칸의 모양을 정한다</source>
+        <translation>レイアウトの枠の形を設定</translation>
+    </message>
+    <message>
+        <source>모양 이름</source>
+        <translation>形の名前</translation>
+    </message>
+    <message>
+        <source>배치 칸 사이 간격을 정한다</source>
+        <translation>レイアウトの枠の間隔を設定</translation>
+    </message>
+    <message>
+        <source>간격 (화소)</source>
+        <translation>間隔（ピクセル）</translation>
+    </message>
+    <message>
+        <source>배치 칸 안의 화면 맞춤을 정한다</source>
+        <translation>レイアウトの枠内の画面の合わせ方を設定</translation>
+    </message>
+    <message>
+        <source>칸 번호와 맞춤 방식을 쉼표로</source>
+        <translation>枠番号と合わせ方をカンマ区切りで</translation>
+    </message>
+    <message>
+        <source>배치 칸에 출연자를 묶는다</source>
+        <translation>レイアウトの枠に出演者を関連付け</translation>
+    </message>
+    <message>
+        <source>칸 번호와 출연자 번호를 쉼표로</source>
+        <translation>枠番号と出演者番号をカンマ区切りで</translation>
+    </message>
+    <message>
+        <source>배치 칸을 강조한다</source>
+        <translation>レイアウトの枠を強調</translation>
+    </message>
+    <message>
+        <source>배치 선택 사항을 바꾼다</source>
+        <translation>レイアウトのオプションを変更</translation>
+    </message>
+    <message>
+        <source>선택 사항 이름과 값을 쉼표로</source>
+        <translation>オプション名と値をカンマ区切りで</translation>
+    </message>
+    <message>
+        <source>배치 크기 안내선을 켜거나 끈다</source>
+        <translation>レイアウトのサイズガイドを切り替え</translation>
+    </message>
+    <message>
+        <source>화면 배치를 지운다</source>
+        <translation>画面レイアウトを消去</translation>
+    </message>
+    <message>
+        <source>배치에 자료 화면을 더한다</source>
+        <translation>レイアウトに資料画面を追加</translation>
+    </message>
+    <message>
+        <source>배치에서 자료 화면을 뺀다</source>
+        <translation>レイアウトから資料画面を除外</translation>
+    </message>
+    <message>
+        <source>자료 번호</source>
+        <translation>資料番号</translation>
+    </message>
+    <message>
+        <source>배치의 자료 화면 순서를 바꾼다</source>
+        <translation>レイアウトの資料画面の順番を変更</translation>
+    </message>
+    <message>
+        <source>자료 번호와 새 자리를 쉼표로</source>
+        <translation>資料番号と新しい位置をカンマ区切りで</translation>
+    </message>
+    <message>
+        <source>배치의 자료 화면을 모두 뺀다</source>
+        <translation>レイアウトの資料画面をすべて除外</translation>
+    </message>
+    <message>
+        <source>다음 자료 화면을 띄운다</source>
+        <translation>次の資料画面を表示</translation>
+    </message>
+    <message>
+        <source>이전 자료 화면을 띄운다</source>
+        <translation>前の資料画面を表示</translation>
+    </message>
+    <message>
+        <source>자료 화면을 번호로 고른다</source>
+        <translation>番号で資料画面を選択</translation>
+    </message>
+    <message>
+        <source>자료 화면을 보이거나 숨긴다</source>
+        <translation>資料画面を表示/非表示</translation>
+    </message>
+    <message>
+        <source>다음 인용 화면으로 넘어간다</source>
+        <translation>次の引用画面へ進む</translation>
+    </message>
+    <message>
+        <source>인용 화면의 다음 단계를 보인다</source>
+        <translation>引用画面の次の段階を表示</translation>
+    </message>
+    <message>
+        <source>이전 인용 화면으로 돌아간다</source>
+        <translation>前の引用画面に戻る</translation>
+    </message>
+    <message>
+        <source>인용 화면의 이전 단계로 돌아간다</source>
+        <translation>引用画面の前の段階に戻る</translation>
+    </message>
+    <message>
+        <source>인용 화면의 단계를 번호로 고른다</source>
+        <translation>引用画面の段階を番号で選択</translation>
+    </message>
+    <message>
+        <source>단계 번호</source>
+        <translation>段階番号</translation>
+    </message>
+    <message>
+        <source>인용 화면을 번호로 고른다</source>
+        <translation>番号で引用画面を選択</translation>
+    </message>
+    <message>
+        <source>화면 번호</source>
+        <translation>画面番号</translation>
+    </message>
+    <message>
+        <source>인용 글을 바꾼다</source>
+        <translation>引用文を変更</translation>
+    </message>
+    <message>
+        <source>인용 글</source>
+        <translation>引用文</translation>
+    </message>
+    <message>
+        <source>인용 화면의 틀을 고른다</source>
+        <translation>引用画面のテンプレートを選択</translation>
+    </message>
+    <message>
+        <source>틀 이름</source>
+        <translation>テンプレート名</translation>
+    </message>
+    <message>
+        <source>인용 화면을 한 번에 정한다</source>
+        <translation>引用画面を一括設定</translation>
+    </message>
+    <message>
+        <source>인용 내용 (JSON)</source>
+        <translation>引用の内容（JSON）</translation>
+    </message>
+    <message>
+        <source>인용 글의 강조 부분을 정한다</source>
+        <translation>引用文の強調部分を設定</translation>
+    </message>
+    <message>
+        <source>강조할 글</source>
+        <translation>強調する文字</translation>
+    </message>
+    <message>
+        <source>인용 글에 강조 부분을 더한다</source>
+        <translation>引用文に強調部分を追加</translation>
+    </message>
+    <message>
+        <source>인용 글의 강조를 모두 지운다</source>
+        <translation>引用文の強調をすべて消去</translation>
+    </message>
+    <message>
+        <source>인용 화면에 발췌 글을 더한다</source>
+        <translation>引用画面に抜粋文を追加</translation>
+    </message>
+    <message>
+        <source>발췌 글</source>
+        <translation>抜粋文</translation>
+    </message>
+    <message>
+        <source>인용 화면의 발췌 글을 지운다</source>
+        <translation>引用画面の抜粋文を削除</translation>
+    </message>
+    <message>
+        <source>발췌 번호</source>
+        <translation>抜粋番号</translation>
+    </message>
+    <message>
+        <source>인용 화면의 발췌 글을 모두 지운다</source>
+        <translation>引用画面の抜粋文をすべて削除</translation>
+    </message>
+    <message>
+        <source>인용 화면 단계를 자동으로 넘기기를 켜거나 끈다</source>
+        <translation>引用画面の段階の自動送りを切り替え</translation>
+    </message>
+    <message>
+        <source>인용 화면의 배경을 정한다</source>
+        <translation>引用画面の背景を設定</translation>
+    </message>
+    <message>
+        <source>인용 글 크기를 정한다</source>
+        <translation>引用文のサイズを設定</translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>인용 제목의 너비를 정한다</source>
+        <translation>引用タイトルの幅を設定</translation>
+    </message>
+    <message>
+        <source>너비 비율 (0-1)</source>
+        <translation>幅の比率（0-1）</translation>
+    </message>
+    <message>
+        <source>인용 제목의 세로 맞춤을 정한다</source>
+        <translation>引用タイトルの縦の配置を設定</translation>
+    </message>
+    <message>
+        <source>Top, Middle 또는 Bottom</source>
+        <translation>Top、Middle または Bottom</translation>
+    </message>
+    <message>
+        <source>인용 항목을 번호로 고른다</source>
+        <translation>番号で引用項目を選択</translation>
+    </message>
+    <message>
+        <source>항목 번호</source>
+        <translation>項目番号</translation>
+    </message>
+    <message>
+        <source>다음 인용 항목을 고른다</source>
+        <translation>次の引用項目を選択</translation>
+    </message>
+    <message>
+        <source>이전 인용 항목을 고른다</source>
+        <translation>前の引用項目を選択</translation>
+    </message>
+    <message>
+        <source>인용 항목을 더한다</source>
+        <translation>引用項目を追加</translation>
+    </message>
+    <message>
+        <source>항목 내용</source>
+        <translation>項目の内容</translation>
+    </message>
+    <message>
+        <source>인용 항목을 복제한다</source>
+        <translation>引用項目を複製</translation>
+    </message>
+    <message>
+        <source>인용 항목을 지운다</source>
+        <translation>引用項目を削除</translation>
+    </message>
+    <message>
+        <source>인용 항목의 순서를 바꾼다</source>
+        <translation>引用項目の順番を変更</translation>
+    </message>
+    <message>
+        <source>항목 번호와 새 자리를 쉼표로</source>
+        <translation>項目番号と新しい位置をカンマ区切りで</translation>
+    </message>
+    <message>
+        <source>인용 항목의 내용을 바꾼다</source>
+        <translation>引用項目の内容を変更</translation>
+    </message>
+    <message>
+        <source>항목 번호와 내용을 | 로</source>
+        <translation>項目番号と内容を | 区切りで</translation>
+    </message>
+    <message>
+        <source>빈 인용 항목을 만든다</source>
+        <translation>空の引用項目を作成</translation>
+    </message>
+    <message>
+        <source>준비된 인용 항목을 목록에 더한다</source>
+        <translation>準備した引用項目をリストに追加</translation>
+    </message>
+    <message>
+        <source>인용 표의 줄 수를 정한다</source>
+        <translation>引用表の行数を設定</translation>
+    </message>
+    <message>
+        <source>줄 수</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>인용 표에 줄을 더한다</source>
+        <translation>引用表に行を追加</translation>
+    </message>
+    <message>
+        <source>줄 내용</source>
+        <translation>行の内容</translation>
+    </message>
+    <message>
+        <source>인용 표의 줄 내용을 바꾼다</source>
+        <translation>引用表の行の内容を変更</translation>
+    </message>
+    <message>
+        <source>줄 번호와 내용을 | 로</source>
+        <translation>行番号と内容を | 区切りで</translation>
+    </message>
+    <message>
+        <source>인용 표의 줄을 지운다</source>
+        <translation>引用表の行を削除</translation>
+    </message>
+    <message>
+        <source>줄 번호</source>
+        <translation>行番号</translation>
+    </message>
+    <message>
+        <source>인용 표의 줄 순서를 바꾼다</source>
+        <translation>引用表の行の順番を変更</translation>
+    </message>
+    <message>
+        <source>줄 번호와 새 자리를 쉼표로</source>
+        <translation>行番号と新しい位置をカンマ区切りで</translation>
+    </message>
+    <message>
+        <source>인용 표를 줄마다 단계로 보일지 정한다</source>
+        <translation>引用表を1行ずつ段階表示するか設定</translation>
+    </message>
+    <message>
+        <source>인용 화면의 판정 표시를 정한다</source>
+        <translation>引用画面の判定表示を設定</translation>
+    </message>
+    <message>
+        <source>판정 이름</source>
+        <translation>判定名</translation>
+    </message>
+    <message>
+        <source>인용 게시물 그림을 정한다</source>
+        <translation>引用する投稿の画像を設定</translation>
+    </message>
+    <message>
+        <source>그림 파일 경로</source>
+        <translation>画像ファイルのパス</translation>
+    </message>
+    <message>
+        <source>인용 출처 매체를 정한다</source>
+        <translation>引用元の媒体を設定</translation>
+    </message>
+    <message>
+        <source>매체 이름</source>
+        <translation>媒体名</translation>
+    </message>
+    <message>
+        <source>인용 게시자를 정한다</source>
+        <translation>引用の投稿者を設定</translation>
+    </message>
+    <message>
+        <source>게시자 이름</source>
+        <translation>投稿者名</translation>
+    </message>
+    <message>
+        <source>인용 화면을 준비 상태로 둔다</source>
+        <translation>引用画面を準備状態にする</translation>
+    </message>
+    <message>
+        <source>준비한 인용 화면을 적용한다</source>
+        <translation>準備した引用画面を適用</translation>
+    </message>
+    <message>
+        <source>준비한 인용 화면을 되돌린다</source>
+        <translation>準備した引用画面を取り消す</translation>
+    </message>
+    <message>
+        <source>매체를 더한다</source>
+        <translation>媒体を追加</translation>
+    </message>
+    <message>
+        <source>매체 이름과 로고 경로를 | 로</source>
+        <translation>媒体名とロゴのパスを | 区切りで</translation>
+    </message>
+    <message>
+        <source>매체 정보를 바꾼다</source>
+        <translation>媒体の情報を変更</translation>
+    </message>
+    <message>
+        <source>매체 번호, 이름과 로고 경로를 | 로</source>
+        <translation>媒体番号、名前とロゴのパスを | 区切りで</translation>
+    </message>
+    <message>
+        <source>매체를 지운다</source>
+        <translation>媒体を削除</translation>
+    </message>
+    <message>
+        <source>매체 번호</source>
+        <translation>媒体番号</translation>
+    </message>
+    <message>
+        <source>다음 헤드라인으로 넘어간다</source>
+        <translation>次の見出しへ進む</translation>
+    </message>
+    <message>
+        <source>이전 헤드라인으로 돌아간다</source>
+        <translation>前の見出しに戻る</translation>
+    </message>
+    <message>
+        <source>헤드라인을 번호로 고른다</source>
+        <translation>番号で見出しを選択</translation>
+    </message>
+    <message>
+        <source>헤드라인 번호</source>
+        <translation>見出し番号</translation>
+    </message>
+    <message>
+        <source>지금 헤드라인의 글을 바꾼다</source>
+        <translation>現在の見出しの文字を変更</translation>
+    </message>
+    <message>
+        <source>헤드라인 글</source>
+        <translation>見出しの文字</translation>
+    </message>
+    <message>
+        <source>헤드라인을 더한다</source>
+        <translation>見出しを追加</translation>
+    </message>
+    <message>
+        <source>헤드라인 목록을 한 번에 정한다</source>
+        <translation>見出しリストを一括設定</translation>
+    </message>
+    <message>
+        <source>헤드라인을 | 로</source>
+        <translation>見出しを | 区切りで</translation>
+    </message>
+    <message>
+        <source>헤드라인을 지운다</source>
+        <translation>見出しを削除</translation>
+    </message>
+    <message>
+        <source>헤드라인을 모두 지운다</source>
+        <translation>見出しをすべて削除</translation>
+    </message>
+    <message>
+        <source>헤드라인을 화면에 올린다</source>
+        <translation>見出しを画面に表示</translation>
+    </message>
+    <message>
+        <source>헤드라인을 화면에서 내린다</source>
+        <translation>見出しを画面から消す</translation>
+    </message>
+    <message>
+        <source>헤드라인을 올리거나 내린다</source>
+        <translation>見出しを表示/非表示</translation>
+    </message>
+    <message>
+        <source>속보 표시를 켠다</source>
+        <translation>速報表示をオン</translation>
+    </message>
+    <message>
+        <source>속보 표시를 끈다</source>
+        <translation>速報表示をオフ</translation>
+    </message>
+    <message>
+        <source>속보 표시를 켜거나 끈다</source>
+        <translation>速報表示を切り替え</translation>
+    </message>
+    <message>
+        <source>헤드라인의 자리를 정한다</source>
+        <translation>見出しの位置を設定</translation>
+    </message>
+    <message>
+        <source>자리 이름</source>
+        <translation>位置の名前</translation>
+    </message>
+    <message>
+        <source>주제 글을 정한다</source>
+        <translation>トピックの文字を設定</translation>
+    </message>
+    <message>
+        <source>주제 글</source>
+        <translation>トピックの文字</translation>
+    </message>
+    <message>
+        <source>프로그램 로고를 정한다</source>
+        <translation>番組ロゴを設定</translation>
+    </message>
+    <message>
+        <source>채널 로고를 정한다</source>
+        <translation>チャンネルロゴを設定</translation>
+    </message>
+    <message>
+        <source>뉴스 자막에 글을 더한다</source>
+        <translation>ニューステロップに文字を追加</translation>
+    </message>
+    <message>
+        <source>자막 글</source>
+        <translation>テロップの文字</translation>
+    </message>
+    <message>
+        <source>뉴스 자막을 모두 지운다</source>
+        <translation>ニューステロップをすべて消去</translation>
+    </message>
+    <message>
+        <source>뉴스 자막을 켠다</source>
+        <translation>ニューステロップをオン</translation>
+    </message>
+    <message>
+        <source>뉴스 자막을 끈다</source>
+        <translation>ニューステロップをオフ</translation>
+    </message>
+    <message>
+        <source>뉴스 자막을 켜거나 끈다</source>
+        <translation>ニューステロップを切り替え</translation>
+    </message>
+    <message>
+        <source>뉴스 자막의 흐름 방식을 정한다</source>
+        <translation>ニューステロップの流れ方を設定</translation>
+    </message>
+    <message>
+        <source>방식 이름 (Scroll, Flip …)</source>
+        <translation>方式名（Scroll、Flip …）</translation>
+    </message>
+    <message>
+        <source>날씨 표시를 정한다</source>
+        <translation>天気表示を設定</translation>
+    </message>
+    <message>
+        <source>지역, 기온과 날씨를 | 로</source>
+        <translation>地域、気温と天気を | 区切りで</translation>
+    </message>
+    <message>
+        <source>날씨 표시를 지운다</source>
+        <translation>天気表示を消去</translation>
+    </message>
+    <message>
+        <source>뉴스 시계 표시를 켜거나 끈다</source>
+        <translation>ニュース時計の表示を切り替え</translation>
+    </message>
+    <message>
+        <source>뉴스 바에 보일 부분을 정한다</source>
+        <translation>ニュースバーに表示する部分を設定</translation>
+    </message>
+    <message>
+        <source>부분 이름을 쉼표로</source>
+        <translation>部分名をカンマ区切りで</translation>
+    </message>
+    <message>
+        <source>뉴스 바 구성을 한 번에 정한다</source>
+        <translation>ニュースバーの構成を一括設定</translation>
+    </message>
+    <message>
+        <source>구성 (JSON)</source>
+        <translation>構成（JSON）</translation>
+    </message>
+    <message>
+        <source>뉴스 바 줄의 내용을 정한다</source>
+        <translation>ニュースバーの行の内容を設定</translation>
+    </message>
+    <message>
+        <source>뉴스 바의 배치 방식을 정한다</source>
+        <translation>ニュースバーの配置方式を設定</translation>
+    </message>
+    <message>
+        <source>뉴스 바의 색을 정한다</source>
+        <translation>ニュースバーの色を設定</translation>
+    </message>
+    <message>
+        <source>부분 이름과 색을 쉼표로</source>
+        <translation>部分名と色をカンマ区切りで</translation>
+    </message>
+    <message>
+        <source>뉴스 바의 색을 기본값으로 되돌린다</source>
+        <translation>ニュースバーの色を既定値に戻す</translation>
+    </message>
+    <message>
+        <source>뉴스 바 틀을 고른다</source>
+        <translation>ニュースバーのテンプレートを選択</translation>
+    </message>
+    <message>
+        <source>뉴스 바 색 구성을 고른다</source>
+        <translation>ニュースバーの配色を選択</translation>
+    </message>
+    <message>
+        <source>날씨 자료를 가져올 곳을 정한다</source>
+        <translation>天気データの取得元を設定</translation>
+    </message>
+    <message>
+        <source>자료 주소</source>
+        <translation>データのアドレス</translation>
+    </message>
+    <message>
+        <source>뉴스 시계의 표시 형식을 정한다</source>
+        <translation>ニュース時計の表示形式を設定</translation>
+    </message>
+    <message>
+        <source>형식 (예: HH:mm)</source>
+        <translation>形式（例: HH:mm）</translation>
+    </message>
+    <message>
+        <source>준비한 뉴스 바 구성을 적용한다</source>
+        <translation>準備したニュースバーの構成を適用</translation>
+    </message>
+    <message>
+        <source>준비한 뉴스 바 구성을 되돌린다</source>
+        <translation>準備したニュースバーの構成を取り消す</translation>
+    </message>
+    <message>
+        <source>다음 차례에 헤드라인을 끼워 넣는다</source>
+        <translation>次の順番に見出しを割り込ませる</translation>
+    </message>
+    <message>
+        <source>출연자 제목을 번호로 고른다</source>
+        <translation>番号で出演者タイトルを選択</translation>
+    </message>
+    <message>
+        <source>다음 출연자 제목으로 넘어간다</source>
+        <translation>次の出演者タイトルへ進む</translation>
+    </message>
+    <message>
+        <source>이전 출연자 제목으로 돌아간다</source>
+        <translation>前の出演者タイトルに戻る</translation>
+    </message>
 </context>
 <context>
     <name>GraphicMenu</name>
@@ -808,6 +5791,81 @@
     <message>
         <source>MP3 녹음에 필요한 LAME 라이브러리를 불러올 수 없습니다: %1</source>
         <translation>MP3 録音に必要な LAME ライブラリを読み込めません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LayerTemplates</name>
+    <message>
+        <source>전체 화면</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2분할</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상자 2개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위아래 2개</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기울인 2개 (좌우)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기울인 2개 (위아래)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PiP 왼쪽 위</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PiP 오른쪽 위</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PiP 왼쪽 아래</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PiP 오른쪽 아래</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2x2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2x2 상자</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3x3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일을 읽을 수 없습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일이 너무 큽니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일을 쓸 수 없습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>템플릿 파일을 읽을 수 없어 덮어쓰지 않았습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 위치 파일이 아닌 파일은 덮어쓰지 않습니다: %1 (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2130,6 +7188,53 @@
     <message>
         <source>녹화 대기</source>
         <translation>録画待機</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AboutSettingsPage</name>
+    <message>
+        <source>에디션:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최대 해상도:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제한 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지금 버전:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>업데이트 확인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시작할 때 업데이트 확인</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용한 오픈 소스 구성요소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1은 독립 프로그램입니다. 화면 배치·동작·API 함수 이름은 널리 쓰이는 라이브 스위처 API와 호환되게 맞췄으며 그림·아이콘·문구는 직접 만들었습니다. LGPL 라이브러리는 동적 링크이며 사용자가 같은 이름의 호환 빌드로 바꿀 수 있습니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3518,6 +8623,73 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::DecodersSettingsPage</name>
+    <message>
+        <source>%1은 DirectShow 디코더를 쓰지 않습니다 (Windows·macOS 모두 FFmpeg). 값은 저장만 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blend = 두 필드 섞기(빠른 움직임에 잔상), Discard = 첫 필드만(잔상 없음, 세로 해상도 절반). 프로그레시브 마스터 형식에서만 적용 (디인터레이스 처리는 입력 영상 처리와 함께, 지금은 저장만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;선호하는 디인터레이싱:&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비디오 재생:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;FFMPEG:&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFMPEG 디코더로 재생할 파일 형식 (예: *.mov, *.qt, *.mxf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1은 모든 비디오·오디오 파일을 FFmpeg로 디코드합니다. 목록은 저장만 합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;DirectShow:&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPEG 2 비디오:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 디인터레이싱 사용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPEG 오디오:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x264 비디오:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>차단 필터 목록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>필터:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>등록</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::DiagnosticsDialog</name>
     <message>
         <source>진단</source>
@@ -3526,6 +8698,47 @@
     <message>
         <source>닫기</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>그래픽·오디오 경로에 끼어들어 렌더 시간 급증·깜빡임·프레임 드롭을 일으키는 것으로 알려진 프로그램을 찾습니다. 아무것도 바꾸지 않고 보고만 합니다.
+그래픽 어댑터: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(알 수 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로그램</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로세스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>조치</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>검사</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>배터리 전원</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전원 어댑터를 연결하세요 (배터리로는 GPU·CPU 성능이 제한됨)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>문제가 될 프로그램을 찾지 못했습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1개 항목을 찾았습니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3630,6 +8843,124 @@
     <message>
         <source>이름</source>
         <translation>名前</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ExternalSettingsPage</name>
+    <message>
+        <source>외부</source>
+        <translation>外部</translation>
+    </message>
+    <message>
+        <source>외부 %1</source>
+        <translation>外部 %1</translation>
+    </message>
+    <message>
+        <source>가상 출력 장치 / 스트리밍</source>
+        <translation>仮想出力デバイス / 配信</translation>
+    </message>
+    <message>
+        <source>외부 렌더러</source>
+        <translation>外部レンダラー</translation>
+    </message>
+    <message>
+        <source>이 프로그램에서는 외부 렌더러(SDI/HDMI 카드)를 쓸 수 없습니다</source>
+        <translation>このプログラムでは外部レンダラー (SDI/HDMI カード) を使用できません</translation>
+    </message>
+    <message>
+        <source>스트리밍 설정 사용</source>
+        <translation>配信設定を使用</translation>
+    </message>
+    <message>
+        <source>디스플레이 설정 사용</source>
+        <translation>ディスプレイ設定を使用</translation>
+    </message>
+    <message>
+        <source>프레임 속도 :</source>
+        <translation>フレームレート:</translation>
+    </message>
+    <message>
+        <source>출력 크기 :</source>
+        <translation>出力サイズ:</translation>
+    </message>
+    <message>
+        <source> 밀리초</source>
+        <translation type="unfinished"> ミリ秒</translation>
+    </message>
+    <message>
+        <source>장치 :</source>
+        <translation>デバイス:</translation>
+    </message>
+    <message>
+        <source>포트 :</source>
+        <translation>ポート:</translation>
+    </message>
+    <message>
+        <source>오디오 장치 :</source>
+        <translation>オーディオデバイス:</translation>
+    </message>
+    <message>
+        <source>오디오 채널 :</source>
+        <translation>オーディオチャンネル:</translation>
+    </message>
+    <message>
+        <source>알파 채널 :</source>
+        <translation>アルファチャンネル:</translation>
+    </message>
+    <message>
+        <source>오디오 지연 :</source>
+        <translation>オーディオ遅延:</translation>
+    </message>
+    <message>
+        <source>가상 출력 장치: 외부 %1 화면과 오디오 채널의 소리를 공유 메모리 &quot;%2&quot;로 내보냅니다(드라이버 설치 없음). 외부 렌더러(SDI/HDMI 카드)는 이 프로그램에서 지원하지 않으므로 장치 목록이 비어 있습니다.</source>
+        <translation>仮想出力デバイス: 外部 %1 の映像とオーディオチャンネルの音声を共有メモリ &quot;%2&quot; に出力します (ドライバーのインストール不要)。外部レンダラー (SDI/HDMI カード) はこのプログラムでは対応していないため、デバイス一覧は空です。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::FileAssociationBox</name>
+    <message>
+        <source>이 PC에서 .vask 파일을 VASK로 열기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 사용자에게만 등록합니다. 설치하지 않은 이 복사본이 .vask 파일을 엽니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결 해제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 PC에서 .vask 파일은 이 VASK(%1)로 열립니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치하지 않은 복사본이라 .vask 파일이 아직 VASK와 연결되어 있지 않습니다. 설치한 VASK는 설치 프로그램이 연결합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설치하지 않은 복사본입니다. 지금 .vask 파일은 다른 곳의 프로그램으로 열립니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 관리자에서 .vask 파일을 다른 앱으로 항상 열도록 골라 두었습니다. 파일을 오른쪽 클릭 &gt; 다른 프로그램으로 열기에서 VASK를 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VASK 프리셋</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.vask 파일을 연결하지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.vask 파일 연결을 해제하지 못했습니다: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3773,8 +9104,20 @@
         <translation>検索</translation>
     </message>
     <message>
-        <source>전체</source>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>모두</source>
         <translation>すべて</translation>
+    </message>
+    <message>
+        <source>%1 (미구현)</source>
+        <translation>%1 (未実装)</translation>
     </message>
 </context>
 <context>
@@ -4327,6 +9670,109 @@
     <message>
         <source>이동</source>
         <translation>移動</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayersTab</name>
+    <message>
+        <source>템플릿: 누르면 레이어 10개 모두의 배치가 바뀝니다. 템플릿에 없는 레이어는 전체 화면으로 돌아가고, 자르기·회전·테두리·숨김은 풀립니다 (입력은 그대로)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끌어서 다른 번호에 놓으면 레이어 순서가 바뀝니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 보이기 / 숨기기 (설정은 유지)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation type="unfinished">編集</translation>
+    </message>
+    <message>
+        <source>위치 탭에서 이 레이어의 위치·자르기·테두리 편집</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 10개의 위치·테두리·자르기를 파일에서 불러옵니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 10개의 위치·테두리·자르기를 파일로 저장합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation type="unfinished">追加</translation>
+    </message>
+    <message>
+        <source>지금 배치를 템플릿 목록에 추가합니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>제거</source>
+        <translation type="unfinished">削除</translation>
+    </message>
+    <message>
+        <source>고른 사용자 템플릿을 지웁니다 (기본 템플릿은 지울 수 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>폭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>높이</source>
+        <translation type="unfinished">高さ</translation>
+    </message>
+    <message>
+        <source>재설정</source>
+        <translation type="unfinished">リセット</translation>
+    </message>
+    <message>
+        <source>레이어를 고르세요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어</source>
+        <translation type="unfinished">レイヤー</translation>
+    </message>
+    <message>
+        <source>템플릿 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="unfinished">名前</translation>
+    </message>
+    <message>
+        <source>내 템플릿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 위치 내보내기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 위치 (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>레이어 위치 가져오기</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4958,6 +10404,72 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::MultiViewLayoutDialog</name>
+    <message>
+        <source>레이아웃 사용자 정의 - 멀티뷰 %1</source>
+        <translation>レイアウトのカスタマイズ - マルチビュー %1</translation>
+    </message>
+    <message>
+        <source>아래</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>위</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>제목 위치</source>
+        <translation>タイトルの位置</translation>
+    </message>
+    <message>
+        <source>고정 문구 (Preview / Output)</source>
+        <translation>固定テキスト (Preview / Output)</translation>
+    </message>
+    <message>
+        <source>입력 이름</source>
+        <translation>入力名</translation>
+    </message>
+    <message>
+        <source>Preview / Output 제목</source>
+        <translation>Preview / Output のタイトル</translation>
+    </message>
+    <message>
+        <source>Output 오디오 미터 (Master)</source>
+        <translation>Output オーディオメーター (Master)</translation>
+    </message>
+    <message>
+        <source>입력만 표시</source>
+        <translation>入力のみ表示</translation>
+    </message>
+    <message>
+        <source>클릭으로 입력 선택</source>
+        <translation>クリックで入力を選択</translation>
+    </message>
+    <message>
+        <source>자동 (번호 순)</source>
+        <translation>自動 (番号順)</translation>
+    </message>
+    <message>
+        <source>칸 %1</source>
+        <translation>セル %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MultiViewLayoutSection</name>
+    <message>
+        <source>멀티뷰 %1</source>
+        <translation>マルチビュー %1</translation>
+    </message>
+    <message>
+        <source>레이아웃 사용자 정의</source>
+        <translation>レイアウトのカスタマイズ</translation>
+    </message>
+    <message>
+        <source>레거시</source>
+        <translation>レガシー</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::NdiSourcePage</name>
     <message>
         <source>같은 네트워크의 NDI® 카메라·변환기·프로그램이 여기 저절로 나타납니다.</source>
@@ -5107,6 +10619,85 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::OutputNetDialog</name>
+    <message>
+        <source>출력 설정 - Output %1</source>
+        <translation>出力設定 - Output %1</translation>
+    </message>
+    <message>
+        <source>20 dB 증폭</source>
+        <translation>20 dB ブースト</translation>
+    </message>
+    <message>
+        <source>오디오 채널</source>
+        <translation>オーディオチャンネル</translation>
+    </message>
+    <message>
+        <source>알파 채널</source>
+        <translation>アルファチャンネル</translation>
+    </message>
+    <message>
+        <source>해상도</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <source>OMT 설정</source>
+        <translation>OMT 設定</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>SRT 설정</source>
+        <translation>SRT 設定</translation>
+    </message>
+    <message>
+        <source>SRT 사용</source>
+        <translation>SRT を使用</translation>
+    </message>
+    <message>
+        <source>유형</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>호스트 이름</source>
+        <translation>ホスト名</translation>
+    </message>
+    <message>
+        <source>포트</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>지연 (ms)</source>
+        <translation>遅延 (ms)</translation>
+    </message>
+    <message>
+        <source>암호</source>
+        <translation>パスフレーズ</translation>
+    </message>
+    <message>
+        <source>키 길이</source>
+        <translation>鍵の長さ</translation>
+    </message>
+    <message>
+        <source>스트림 ID</source>
+        <translation>ストリーム ID</translation>
+    </message>
+    <message>
+        <source>하드웨어 인코더 사용</source>
+        <translation>ハードウェアエンコーダーを使用</translation>
+    </message>
+    <message>
+        <source>저전력 인코더 사용</source>
+        <translation>低電力エンコーダーを使用</translation>
+    </message>
+    <message>
+        <source>일부 Intel 그래픽의 저전력 인코더(VDENC). 이 설정은 저장만 됩니다</source>
+        <translation>一部の Intel グラフィックスの低電力エンコーダー (VDENC)。この設定は保存されるだけです</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::OutputUi</name>
     <message>
         <source>잠금 상태에서는 %1을(를) 멈출 수 없습니다</source>
@@ -5203,6 +10794,101 @@
     <message>
         <source>디스플레이 설정...</source>
         <translation>ディスプレイ設定...</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::OutputsSettingsPage</name>
+    <message>
+        <source>모두 켬 ▾</source>
+        <translation>すべてオン ▾</translation>
+    </message>
+    <message>
+        <source>모두 끔 ▾</source>
+        <translation>すべてオフ ▾</translation>
+    </message>
+    <message>
+        <source>일부 켬 ▾</source>
+        <translation>一部オン ▾</translation>
+    </message>
+    <message>
+        <source>이 프로그램에는 NDI 송출 기능이 없습니다</source>
+        <translation>このプログラムには NDI 送出機能がありません</translation>
+    </message>
+    <message>
+        <source>이 프로그램에는 OMT 송출 기능이 없습니다</source>
+        <translation>このプログラムには OMT 送出機能がありません</translation>
+    </message>
+    <message>
+        <source>출처</source>
+        <translation>ソース</translation>
+    </message>
+    <message>
+        <source>오버레이</source>
+        <translation>オーバーレイ</translation>
+    </message>
+    <message>
+        <source>설명</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Output 1은 Program(메인 믹스)입니다</source>
+        <translation>Output 1 は Program (メインミックス) です</translation>
+    </message>
+    <message>
+        <source>SRT 출력 켜기/끄기 (⚙에서 설정)</source>
+        <translation>SRT 出力のオン/オフ (⚙ で設定)</translation>
+    </message>
+    <message>
+        <source>출력 설정</source>
+        <translation>出力設定</translation>
+    </message>
+    <message>
+        <source>디스플레이 %1</source>
+        <translation>ディスプレイ %1</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>자동</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>전체 화면 2를 띄울 디스플레이. 없음이면 전체 화면을 켜도 2는 나타나지 않습니다</source>
+        <translation>全画面 2 を表示するディスプレイ。なしの場合、全画面をオンにしても 2 は表示されません</translation>
+    </message>
+    <message>
+        <source>녹화 / 송출 / 외부 출력</source>
+        <translation>録画 / 配信 / 外部出力</translation>
+    </message>
+    <message>
+        <source>외부 출력 %1</source>
+        <translation>外部出力 %1</translation>
+    </message>
+    <message>
+        <source>추가 출력</source>
+        <translation>追加出力</translation>
+    </message>
+    <message>
+        <source>멀티뷰 레이아웃</source>
+        <translation>マルチビューレイアウト</translation>
+    </message>
+    <message>
+        <source>오버레이 %1</source>
+        <translation>オーバーレイ %1</translation>
+    </message>
+    <message>
+        <source>스팅어 %1</source>
+        <translation>スティンガー %1</translation>
+    </message>
+    <message>
+        <source>모두 켜기</source>
+        <translation>すべてオン</translation>
+    </message>
+    <message>
+        <source>모두 끄기</source>
+        <translation>すべてオフ</translation>
     </message>
 </context>
 <context>
@@ -5376,6 +11062,189 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::PerformanceSettingsPage</name>
+    <message>
+        <source>사용 중: (렌더러 정보 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그래픽 어댑터 안내</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그래픽 어댑터:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>낮은 지연 캡처</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라 입력 지연을 약 1프레임 줄이지만 GPU 부하가 크게 늘어납니다 (저장만: VASK 카메라 경로는 이미 최소 버퍼)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>높은 입력 성능 모드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>카메라가 8대를 넘고 입력이 많을 때 (저장만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3GB 이상 메모리 그래픽 카드 전용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 소스를 찾을 때 미리보기 썸네일 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 추가 › NDI / OMT의 NDI® 목록에 소스마다 작은 그림을 보여 줍니다 (소스마다 낮은 대역폭으로 한 장)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 서브넷에 있어 저절로 보이지 않는 컴퓨터의 IP 주소 (쉼표로 구분). 그 컴퓨터의 NDI 소스도 목록에 나옵니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 소스를 더 찾을 주소:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 그룹을 나눈 네트워크에서 찾을 그룹 (쉼표로 구분, 비우면 기본 그룹).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 그룹:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 실행 중 Windows 업데이트 끄기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장만: Windows 업데이트 서비스를 바꾸려면 관리자 권한이 필요해 %1은 시스템 설정을 바꾸지 않습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU / CPU 경고 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>렌더 시간이 30 ms 또는 전체 CPU가 75 %를 5초 넘게 넘으면 상태 표시줄에 빨간 경고</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태 표시줄에 네트워크 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>유선 LAN·Wi-Fi·모바일 연결마다 상태(빠진 케이블은 회색)와 받기/보내기 속도를 상태 표시줄 오른쪽에 표시. 클릭하면 연결별 그래프와 지연을 보는 네트워크 상태 창</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview·Output·전체 화면 표시 방식 (녹화·송출에는 영향 없음; 저장만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>표시 방법:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마스터 시계와 외부 장비 시계의 차이 보정 (시계가 느리면 +, 빠르면 −; 저장만)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ms (1시간당)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시계 조정:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>렌더 그래픽 어댑터:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출력 형식:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비디오 렌더러:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>미리보기 프레임 건너뛰기:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 프로세스의 우선 순위 (확인을 누르면 바로 적용)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>응용 프로그램 우선 순위:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YUV 입력의 16-235를 0-255로 자동 변환 (사용 중)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 창에서 효과 끄기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FlipEx (전체 화면)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FlipEx (미리보기)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출력을 화면 주사율에 맞춤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GT 표면 잠금</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>메모리 잠금</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고성능 모드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimus 그래픽 호환</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI 오류 인코더 격리 모드</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고급 항목은 응용 프로그램 우선 순위만 적용되고 나머지는 저장만 합니다 (DirectShow·VMR9 출력 경로가 없음).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용되는 항목: NDI 썸네일·찾을 주소·그룹, GPU / CPU 경고 표시, 상태 표시줄에 네트워크 표시. 나머지는 공장값으로 저장되며, 해당 기능(카메라 지연·표시 방식)과 함께 동작합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그래픽 어댑터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1의 화면 합성에 쓰는 그래픽 카드입니다. 모니터가 연결된 그래픽 카드와 같아야 가장 빠릅니다. 그래픽 카드가 둘인 노트북은 운영체제의 그래픽 설정에서 %1에 고성능 GPU를 지정하세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::PhotosForm</name>
     <message>
         <source>폴더 하나의 사진을 슬라이드쇼로 보여 줍니다.</source>
@@ -5425,6 +11294,116 @@
     <message>
         <source>위치 / 길이, 남은 시간</source>
         <translation>位置 / 長さ、残り時間</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::PositionDesigner</name>
+    <message>
+        <source>끌기: 팬 · 모서리: 줌 (%2: 가로·세로 따로) · 변: 자르기 · Shift: 한 방향 · %1: 자석 끄기 · Esc: 되돌리기</source>
+        <translation>ドラッグ：パン・角：ズーム（%2：縦横別々）・辺：トリミング・Shift：一方向・%1：マグネットオフ・Esc：元に戻す</translation>
+    </message>
+    <message>
+        <source>송출 중: 끌어서 옮기면 송출 화면도 바로 바뀝니다</source>
+        <translation>オンエア中：ドラッグすると送出画面もすぐに変わります</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::PositionTab</name>
+    <message>
+        <source>복사</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>위치·자르기·테두리를 복사합니다 (다른 레이어·입력에 붙여넣기)</source>
+        <translation>位置・トリミング・枠をコピーします（別のレイヤー・入力に貼り付け）</translation>
+    </message>
+    <message>
+        <source>붙여넣기</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>줌</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>줌 X</source>
+        <translation>ズーム X</translation>
+    </message>
+    <message>
+        <source>줌 Y</source>
+        <translation>ズーム Y</translation>
+    </message>
+    <message>
+        <source>팬 X</source>
+        <translation>パン X</translation>
+    </message>
+    <message>
+        <source>팬 Y</source>
+        <translation>パン Y</translation>
+    </message>
+    <message>
+        <source>회전</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>회전 축 (Z → X → Y)</source>
+        <translation>回転軸 (Z → X → Y)</translation>
+    </message>
+    <message>
+        <source>소스 회전: 누를 때마다 시계 방향 90°, 화면에 맞게 줌 (세로 영상)</source>
+        <translation>ソース回転：押すたびに時計回りに90°、画面に合わせてズーム（縦動画）</translation>
+    </message>
+    <message>
+        <source>자르기</source>
+        <translation>トリミング</translation>
+    </message>
+    <message>
+        <source>자르기 X1</source>
+        <translation>トリミング X1</translation>
+    </message>
+    <message>
+        <source>자르기 Y1</source>
+        <translation>トリミング Y1</translation>
+    </message>
+    <message>
+        <source>자르기 X2</source>
+        <translation>トリミング X2</translation>
+    </message>
+    <message>
+        <source>자르기 Y2</source>
+        <translation>トリミング Y2</translation>
+    </message>
+    <message>
+        <source>테두리</source>
+        <translation>枠</translation>
+    </message>
+    <message>
+        <source>테두리 색</source>
+        <translation>枠の色</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>두께</source>
+        <translation>太さ</translation>
+    </message>
+    <message>
+        <source>반지름</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>모두 재설정</source>
+        <translation>すべてリセット</translation>
+    </message>
+    <message>
+        <source>초기화</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>메인</source>
+        <translation>メイン</translation>
     </message>
 </context>
 <context>
@@ -5849,6 +11828,89 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::ShortcutDialog</name>
+    <message>
+        <source>단축키</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>찾기...</source>
+        <translation>検索...</translation>
+    </message>
+    <message>
+        <source>MIDI·게임 컨트롤러의 컨트롤 찾기</source>
+        <translation>MIDI・ゲームコントローラーのコントロール検出</translation>
+    </message>
+    <message>
+        <source>모든 값</source>
+        <translation>すべての値</translation>
+    </message>
+    <message>
+        <source>MIDI 값</source>
+        <translation>MIDI 値</translation>
+    </message>
+    <message>
+        <source>유형</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>(기능 선택...)</source>
+        <translation>(機能を選択...)</translation>
+    </message>
+    <message>
+        <source>입력 번호에 단축키 지정</source>
+        <translation>入力番号に割り当てる</translation>
+    </message>
+    <message>
+        <source>이 프리셋에만 (로컬 단축키)</source>
+        <translation>このプリセットのみ (ローカルショートカット)</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>키:</source>
+        <translation>キー:</translation>
+    </message>
+    <message>
+        <source>컨트롤:</source>
+        <translation>コントロール:</translation>
+    </message>
+    <message>
+        <source>기능:</source>
+        <translation>機能:</translation>
+    </message>
+    <message>
+        <source>시간:</source>
+        <translation>時間:</translation>
+    </message>
+    <message>
+        <source>입력:</source>
+        <translation>入力:</translation>
+    </message>
+    <message>
+        <source>값:</source>
+        <translation>値:</translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>(키보드 키)</source>
+        <translation>(キーボードのキー)</translation>
+    </message>
+    <message>
+        <source>키와 기능을 지정하세요.</source>
+        <translation>キーと機能を指定してください。</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::ShortcutPadDialog</name>
     <message>
         <source>단축키</source>
@@ -5864,6 +11926,105 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::ShortcutsPage</name>
+    <message>
+        <source>모두</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>키보드</source>
+        <translation>キーボード</translation>
+    </message>
+    <message>
+        <source>컨트롤 서피스</source>
+        <translation>コントロールサーフェス</translation>
+    </message>
+    <message>
+        <source>조이스틱</source>
+        <translation>ジョイスティック</translation>
+    </message>
+    <message>
+        <source>찾기</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>이 버튼을 누른 뒤 키를 누르면 그 키를 쓰는 단축키 줄을 고릅니다</source>
+        <translation>これを押してからキーを押すと、そのキーを使うショートカットの行を選びます</translation>
+    </message>
+    <message>
+        <source>키</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>기능</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>값</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>시간</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>범위</source>
+        <translation>範囲</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>복제</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>MIDI 설정</source>
+        <translation>MIDI 設定</translation>
+    </message>
+    <message>
+        <source>템플릿</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>출하 상태에는 단축키가 없습니다. &apos;추가&apos;로 키와 기능을 정하고, &apos;찾기&apos;를 누른 뒤 키를 누르면 그 키를 쓰는 줄을 고릅니다.</source>
+        <translation>初期状態ではショートカットはありません。「追加」でキーと機能を決め、「検索」を押してからキーを押すと、そのキーを使う行を選びます。</translation>
+    </message>
+    <message>
+        <source>(없는 입력)</source>
+        <translation>(存在しない入力)</translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>이 프리셋</source>
+        <translation>このプリセット</translation>
+    </message>
+    <message>
+        <source>전역</source>
+        <translation>グローバル</translation>
+    </message>
+    <message>
+        <source>누르세요...</source>
+        <translation>キーを押してください...</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::SourcePage</name>
     <message>
         <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
@@ -5871,30 +12032,202 @@
     </message>
 </context>
 <context>
-    <name>kelm::ui::StatusBarView</name>
+    <name>kelm::ui::StatisticsDialog</name>
     <message>
-        <source>연결 중</source>
-        <translation>接続中</translation>
+        <source>통계</source>
+        <translation type="unfinished">統計</translation>
     </message>
     <message>
-        <source>송출 중</source>
-        <translation>配信中</translation>
+        <source>입력</source>
+        <translation type="unfinished">入力</translation>
     </message>
     <message>
-        <source>다시 연결 중</source>
-        <translation>再接続中</translation>
+        <source>소스 드롭</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>오류</source>
-        <translation>エラー</translation>
+        <source>렌더러 드롭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>재동기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대기열</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>비디오</source>
+        <translation type="unfinished">ビデオ</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation type="unfinished">オーディオ</translation>
+    </message>
+    <message>
+        <source>개요</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>연결</source>
+        <comment>SRT statistics column: the connection</comment>
+        <translation type="unfinished">接続</translation>
+    </message>
+    <message>
+        <source>시간</source>
+        <translation type="unfinished">時間</translation>
+    </message>
+    <message>
+        <source>대역폭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>패킷 손실</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>총 데이터</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTT(ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SRT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation type="unfinished">名前</translation>
+    </message>
+    <message>
+        <source>소스</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>해상도</source>
+        <translation type="unfinished">解像度</translation>
+    </message>
+    <message>
+        <source>코덱</source>
+        <translation type="unfinished">コーデック</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>드롭 프레임</source>
+        <translation type="unfinished">ドロップフレーム</translation>
+    </message>
+    <message>
+        <source>인코더</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대역폭(mbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프레임당 처리 시간</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OMT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation type="unfinished">状態</translation>
+    </message>
+    <message>
+        <source>방식</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>분석 fps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프레임당 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>드롭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI 비전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새로 고침</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>초기화</source>
+        <translation type="unfinished">リセット</translation>
+    </message>
+    <message>
+        <source>SRT 패킷 손실·RTT와 OMT는 아직 측정하지 않습니다.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 fps · 렌더 %2 ms</source>
-        <translation>%1 fps · レンダー %2 ms</translation>
+        <translation type="unfinished">%1 fps · レンダー %2 ms</translation>
     </message>
     <message>
-        <source>송출 %1 %2</source>
-        <translation>配信 %1 %2</translation>
+        <source>%1/%2 ms 드롭: %3/%4 리샘플: 0/0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>재생 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>일시정지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI 비전이 이 실행에 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StatusBarView</name>
+    <message>
+        <source>렌더러: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU 경고: 렌더 시간 %1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU 경고: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>렌더 시간:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU 메모리:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네트워크 상태 창 열기</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5908,23 +12241,192 @@
         <translation>詳細</translation>
     </message>
     <message>
-        <source>송출 중지</source>
-        <translation>配信を停止</translation>
+        <source>이 송출 끄기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 목적지의 송출만 멈춥니다 (다른 송출·녹화는 그대로)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 경고 숨기기 (그 송출의 상태가 바뀌면 다시 보임)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 중에는 비트레이트를 바꿀 수 없어 이 송출의 설정을 엽니다. 권장: 비디오 %1 kb/s (지금의 약 75%). 바꾼 값은 다음 연결부터 적용됩니다.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamAlerts</name>
     <message>
-        <source>송출 %1이(가) 다시 연결되었습니다</source>
-        <translation>配信 %1 が再接続されました</translation>
+        <source>연결 중</source>
+        <translation type="unfinished">接続中</translation>
     </message>
     <message>
-        <source>송출 %1 실패: %2</source>
-        <translation>配信 %1 が失敗しました: %2</translation>
+        <source>인터넷이 보내는 속도를 못 따라갑니다</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>송출 %1 다시 연결 중</source>
-        <translation>配信 %1 を再接続中</translation>
+        <source>프레임이 끊기고 있습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>데이터가 거의 나가지 않습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전송률이 목표보다 낮습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 연결하는 중</source>
+        <translation type="unfinished">再接続中</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤</source>
+        <translation type="unfinished">エラーで停止</translation>
+    </message>
+    <message>
+        <source>정상</source>
+        <translation type="unfinished">正常</translation>
+    </message>
+    <message>
+        <source>다시 연결 중 (%1번째 시도)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1초 뒤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 외 %2곳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 끊김 · %1 — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화와 다른 송출은 계속됩니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화는 계속됩니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다른 송출은 계속됩니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끊긴 지 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2
+마지막 오류: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 불안정 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전송률 %1 / 목표 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대기열 %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최근 10초 끊긴 프레임 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2
+판단 규칙: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 다시 연결됨 · 끊겨 있던 시간 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamChips</name>
+    <message>
+        <source>연결 중</source>
+        <translation type="unfinished">接続中</translation>
+    </message>
+    <message>
+        <source>불안정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 연결 중 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오류로 멈춤</source>
+        <translation type="unfinished">エラーで停止</translation>
+    </message>
+    <message>
+        <source>회선: -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>회선: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>회선: %1 (보내기 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끊김</source>
+        <translation type="unfinished">切断</translation>
+    </message>
+    <message>
+        <source>송출 %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>상태: %1</source>
+        <translation type="unfinished">状態: %1</translation>
+    </message>
+    <message>
+        <source>전송률 %1 / 목표 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끊긴 프레임 %1 (최근 1분 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대기열 %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 연결: %1번</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마지막 오류: %1</source>
+        <translation type="unfinished">最後のエラー: %1</translation>
+    </message>
+    <message>
+        <source>클릭: 송출 상태 창</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1곳</source>
+        <translation type="unfinished">配信 %1件 {1곳?}</translation>
     </message>
 </context>
 <context>
@@ -5987,6 +12489,85 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::StreamHealthView</name>
+    <message>
+        <source>지금 비트레이트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>목표 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끊긴 프레임 (최근 1분)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이번 송출 전체 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대기열</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>보내기를 기다리는 프레임</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>다시 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1번</source>
+        <translation type="unfinished">%1分 {1번?}</translation>
+    </message>
+    <message>
+        <source>끊기면 5초마다 저절로 다시 연결</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 시간</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시작 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>회선</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>네트워크 정보 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>보내기 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1</source>
+        <translation type="unfinished">配信 %1件 {1?}</translation>
+    </message>
+    <message>
+        <source>비트레이트 (최근 60초)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60초 전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지금</source>
+        <translation type="unfinished">現在</translation>
+    </message>
+    <message>
+        <source>빨간 눈금 = 끊긴 프레임</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::StreamHealthWindow</name>
     <message>
         <source>송출 상태</source>
@@ -5997,16 +12578,52 @@
         <translation>配信設定...</translation>
     </message>
     <message>
-        <source>로그...</source>
-        <translation>ログ...</translation>
+        <source>송출하고 있지 않습니다. 송출을 시작하면 목적지마다 탭이 생깁니다.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>송출 %1: 상태 %2</source>
-        <translation>配信 %1: 状態 %2</translation>
+        <source>SRT 지연·손실은 표시되지 않습니다</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> · %1 kb/s</source>
-        <translation> · %1 kb/s</translation>
+        <source>VASK에 들어 있는 FFmpeg의 SRT는 지연·패킷 손실 통계를 내보내지 않아 보여 줄 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기록</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 로그...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 송출의 연결·FFmpeg 기록 (로그 파일 폴더도 거기서 엽니다)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation type="unfinished">閉じる</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation type="unfinished">オフ</translation>
+    </message>
+    <message>
+        <source>연결 중</source>
+        <translation type="unfinished">接続中</translation>
+    </message>
+    <message>
+        <source>불안정 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정상 · 송출 중</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출 %1</source>
+        <translation type="unfinished">配信 %1件 {1?}</translation>
     </message>
 </context>
 <context>
@@ -6145,6 +12762,13 @@
     <message>
         <source>오류로 멈춤</source>
         <translation>エラーで停止</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamToast</name>
+    <message>
+        <source>클릭하면 닫힙니다</source>
+        <translation type="unfinished">クリックすると閉じます</translation>
     </message>
 </context>
 <context>
