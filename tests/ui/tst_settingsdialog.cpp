@@ -397,6 +397,26 @@ private Q_SLOTS:
         QVERIFY(!instances->isVisible());
     }
 
+    // Rows whose own pages are not in this version still edit their keys, in load and store.
+    void keyRowsKeepTheirSettings()
+    {
+        testing::EngineRig rig;
+        Settings settings;
+        settings.performancePriority = QStringLiteral("High");
+        settings.callPort = 9099;
+        ui::SettingsDialog dialog(settings, *rig.engine);
+        auto *priority = child<QLineEdit>(&dialog, "performance/priority");
+        QCOMPARE(priority->text(), QStringLiteral("High"));
+        priority->setText(QStringLiteral("Low"));
+        child<QCheckBox>(&dialog, "update/checkOnStartup")->setChecked(false);
+        Settings stored = dialog.storeInto();
+        QCOMPARE(stored.performancePriority, QStringLiteral("Low"));
+        QCOMPARE(stored.callPort, 9099);
+        QVERIFY(!stored.updateCheckOnStartup);
+        dialog.loadFrom(settings);
+        QCOMPARE(priority->text(), QStringLiteral("High"));
+    }
+
     void runningActivitiesNameWhatRuns()
     {
         testing::EngineRig rig;

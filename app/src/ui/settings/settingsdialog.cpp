@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -171,7 +172,7 @@ QWidget *SettingsDialog::buildPage(int row)
     case ShortcutsPage: return pageShortcuts();
     case AlertsPage: return pageAlerts();
     case AboutPage: return pageAbout();
-    default: return pageNotAvailable(row);
+    default: return hasKeyPage(row) ? static_cast<QWidget *>(wrapInScrollArea(pageOfKeys(row))) : pageNotAvailable(row);
     }
 }
 

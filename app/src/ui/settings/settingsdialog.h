@@ -70,6 +70,7 @@ private:
         Performance,
         Decoders,
         About,
+        Keys,
     };
     struct PageBinding
     {
@@ -97,6 +98,9 @@ private:
     QWidget *pageAlerts();
     // A row whose page this version does not have.
     QWidget *pageNotAvailable(int row);
+    // The plain editor of a row's settings keys, added to page (a new one when null).
+    static bool hasKeyPage(int row);
+    QWidget *pageOfKeys(int row, QWidget *page = nullptr);
 
     void loadDisplay(const Settings &settings);
     void storeDisplay(Settings &settings) const;

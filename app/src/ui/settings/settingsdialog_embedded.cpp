@@ -7,6 +7,7 @@
 #include "ui/audio/audiooutputspage.h"
 #include "ui/audio/audiosettingspage.h"
 #include "ui/settings/settingslabels.h"
+#include "ui/settings/settingspages.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -136,7 +137,7 @@ QWidget *SettingsDialog::pageAbout()
     column->addWidget(title);
     column->addWidget(new QLabel(tr("Qt %1").arg(QString::fromLatin1(qVersion())), page));
     column->addStretch(1);
-    return page;
+    return wrapInScrollArea(pageOfKeys(AboutPage, page));
 }
 
 } // namespace kelm::ui
