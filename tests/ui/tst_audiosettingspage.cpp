@@ -172,7 +172,7 @@ private Q_SLOTS:
         stored.alertsVolumeDb = -40;
         testing::EngineRig rig(stored);
         SettingsDialog dialog(stored, *rig.engine);
-        dialog.setCurrentPage(AudioPage);
+        dialog.showPage(AudioPage);
         dialog.show();
         auto *page = dialog.findChild<AudioSettingsPage *>();
         QVERIFY(page && page->isVisible());
@@ -184,7 +184,7 @@ private Q_SLOTS:
         QVERIFY(alerts);
         QCOMPARE(alerts->findChild<QDoubleSpinBox *>()->value(), -40.0);
         alerts->findChild<QDoubleSpinBox *>()->setValue(-35);
-        const Settings edited = dialog.settings();
+        const Settings edited = dialog.storeInto();
         QCOMPARE(edited.audioDefaultDelayMs, 250);
         QVERIFY(!edited.audioFtbIncludesAudio);
         QCOMPARE(edited.alertsVolumeDb, -35.0);

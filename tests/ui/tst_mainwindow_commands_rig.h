@@ -19,13 +19,15 @@
 
 namespace commandstest {
 
-// The store main installs for the windows.
+// The store main installs for the windows, with the INI export and import.
 inline void installSettingsStore()
 {
     kelm::ui::setSettingsStorage({&kelm::Settings::load,
                                   [](const kelm::Settings &s, QString *error) { return s.save(error); },
                                   [](const kelm::Settings &s) { s.saveRecordingSettings(); },
-                                  &kelm::startup::saveOutputsConfiguration});
+                                  &kelm::startup::saveOutputsConfiguration,
+                                  [](const kelm::Settings &s, const QString &path) { return s.exportIni(path); },
+                                  &kelm::Settings::importIni});
 }
 
 struct WindowRig

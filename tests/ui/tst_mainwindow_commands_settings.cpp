@@ -1,6 +1,5 @@
 #include "app/i18n.h"
 #include "common/testmain.h"
-#include "core/settingskeys.h"
 #include "tst_mainwindow_commands_rig.h"
 #include "ui/main/footerbar.h"
 #include "ui/main/panelbutton.h"
@@ -59,18 +58,14 @@ class MainWindowSettingsTest : public QObject
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void everyKeyHasItsPage()
+    void pageNamesInRowOrder()
     {
-        const QStringList names = ui::settingsPageNames();
+        const QStringList names = ui::SettingsDialog::pageNames();
         QCOMPARE(names.size(), 19);
+        QCOMPARE(names, ui::settingsPageNames());
         QCOMPARE(names.at(1), QStringLiteral("출력 / NDI / OMT / SRT"));
-        QCOMPARE(names.at(15), QStringLiteral("정보"));
+        QCOMPARE(names.at(ui::SettingsDialog::aboutPageIndex()), QStringLiteral("정보"));
         QCOMPARE(names.at(18), QStringLiteral("AI 연결"));
-        for (const detail::SettingKey &key : detail::plainSettingKeys())
-            QVERIFY2(ui::settingsPageOfKey(QString::fromLatin1(key.key)) >= 0, key.key);
-        QCOMPARE(ui::settingsPageOfKey("display/fullscreenOnTop"), int(ui::ExternalOutputPage));
-        QCOMPARE(ui::settingsPageOfKey("audio/busDevices"), int(ui::AudioOutputPage));
-        QCOMPARE(ui::settingsPageOfKey("audio/autoMixing"), int(ui::AudioPage));
     }
 
     void untouchedDialogGivesTheSameSettings()
@@ -84,9 +79,9 @@ private Q_SLOTS:
         stored.uiLanguage = QStringLiteral("de");
         stored.apiPassword = QStringLiteral("hunter2");
         ui::SettingsDialog dialog(stored, *rig.engine);
-        QVERIFY(dialog.settings() == stored);
+        QVERIFY(dialog.storeInto() == stored);
         dialog.findChild<QCheckBox *>("options/startSrt")->setChecked(true);
-        QVERIFY(dialog.settings().optionsStartSrt);
+        QVERIFY(dialog.storeInto().optionsStartSrt);
     }
 
     void dialogEditsTheShortcutList()
@@ -98,11 +93,14 @@ private Q_SLOTS:
         fade.key = QStringLiteral("F1");
         fade.function = QStringLiteral("Fade");
         rig.engine->setShortcuts({fade, own});
-        ui::SettingsDialog dialog(Settings(), *rig.engine);
+        // The settings' bindings first, then only the production's own from the engine.
+        Settings settings;
+        settings.shortcuts = {fade};
+        ui::SettingsDialog dialog(settings, *rig.engine);
         const QList<Shortcut> list = dialog.shortcuts();
         QCOMPARE(list.size(), 2);
         QVERIFY(list.at(1).inPreset); // the production's binding keeps its flag
-        QCOMPARE(dialog.settings().shortcuts.size(), 1); // and never reaches the store
+        QCOMPARE(dialog.storeInto().shortcuts.size(), 1); // and never reaches the store
     }
 
     // Only what changed is applied; the password tells the API, the port asks for a restart.

@@ -161,7 +161,9 @@ void installSettingsStorage()
                                 s.saveRecordingSettings();
                                 saveRecordingOutputs(s);
                             },
-                            &saveOutputsConfiguration});
+                            &saveOutputsConfiguration,
+                            [](const Settings &s, const QString &path) { return s.exportIni(path); },
+                            &Settings::importIni});
 }
 
 void loadNewsGraphicsConfiguration()

@@ -55,10 +55,10 @@ void MainWindow::showSettingsDialog(int page)
     setRendererInUseText(tr("사용 중: %1").arg(rendererDescription(m_renderEngine)));
     SettingsDialog dialog(before, m_engine, this);
     if (page >= 0)
-        dialog.setCurrentPage(page);
+        dialog.showPage(page);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const Settings after = dialog.settings();
+    const Settings after = dialog.storeInto();
     QString saveError;
     if (!saveStoredSettings(after, &saveError))
         showStatusMessage(tr("설정을 저장하지 못했습니다: %1").arg(saveError), 8000);

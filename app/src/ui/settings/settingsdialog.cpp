@@ -1,96 +1,153 @@
 #include "ui/settings/settingsdialog.h"
 
 #include "core/engine.h"
-#include "core/settingskeys.h"
-#include "core/version.h"
-#include "ui/audio/alertstab.h"
-#include "ui/audio/audiooutputspage.h"
-#include "ui/audio/audiosettingspage.h"
 #include "ui/notavailable.h"
+#include "ui/settings/settingslabels.h"
 #include "ui/settings/settingspages.h"
+#include "ui/settings/settingsstorage.h"
 #include "ui/theme/lightpane.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QDoubleSpinBox>
-#include <QFormLayout>
+#include <QFileDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSpinBox>
+#include <QSettings>
 #include <QStackedWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
-#include <climits>
+#include <algorithm>
 
 namespace kelm::ui {
 
 namespace {
 
-// The languages the UI offers; an empty code follows the system.
-const char *const languageCodes[] = {"", "ko", "en", "ja", "zh_CN", "de", "fr", "es"};
+const QColor kSelectedRow(113, 50, 245);
+const QColor kStripColour(227, 230, 234);
 
-enum ShortcutColumn : int { KeyColumn, FunctionColumn, InputColumn, ValueColumn, DurationColumn, ColumnCount };
-
-QWidget *scrolled(QWidget *page)
+QPushButton *stripButton(const QString &text, QWidget *parent)
 {
-    auto *area = new QScrollArea;
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidget(page);
-    return area;
+    auto *button = new QPushButton(text, parent);
+    button->setMinimumSize(110, 32);
+    return button;
 }
+
+// The secrets an export leaves out, by their settings key; an import keeps the dialog's own.
+struct SecretField
+{
+    const char *key;
+    QString Settings::*member;
+};
+const SecretField kSecretFields[] = {
+    {"api/password", &Settings::apiPassword},
+    {"call/privateKey", &Settings::callPrivateKey},
+    {"call/relayKey", &Settings::callRelayKey},
+    {"call/roomSecret", &Settings::callRoomSecret},
+};
 
 } // namespace
 
 SettingsDialog::SettingsDialog(const Settings &settings, Engine &engine, QWidget *parent)
     : QDialog(parent)
-    , m_settings(settings)
+    , m_engine(engine)
+    , m_working(settings)
 {
     setWindowTitle(tr("설정"));
     setObjectName(QStringLiteral("settingsDialog"));
-    resize(860, 620);
-    m_pageList = new QListWidget;
+    resize(920, 640);
+
+    m_pageList = new QListWidget(this);
+    m_pageList->setObjectName(QStringLiteral("settingsPageList"));
     m_pageList->setFixedWidth(200);
-    m_pages = new QStackedWidget;
-    const QStringList names = settingsPageNames();
-    for (int page = 0; page < names.size(); ++page) {
-        m_pageList->addItem(names.at(page));
-        QWidget *content = page == ShortcutsPage     ? buildShortcutsPage(engine.shortcuts)
-                           : page == AboutPage       ? buildAboutPage()
-                           : page == AudioOutputPage ? buildEditorPage(new AudioOutputsPage)
-                           : page == AudioPage       ? buildAudioPage()
-                           : page == AlertsPage      ? buildEditorPage(new AlertsTab)
-                                                     : buildKeyPage(page);
-        m_pages->addWidget(scrolled(content));
-    }
+    m_pageList->setStyleSheet(QStringLiteral("QListWidget { background: #131619; border: none; color: #e8eaed; "
+                                             "font-size: 13px; }QListWidget::item { height: 30px; padding-left: 10px; }"
+                                             "QListWidget::item:selected { background: %1; color: white; }")
+                                  .arg(kSelectedRow.name()));
+    m_pageList->addItems(pageNames());
+
+    m_pages = new QStackedWidget(this);
+    for (int row = 0; row < m_pageList->count(); ++row)
+        m_pages->addWidget(buildPage(row));
     connect(m_pageList, &QListWidget::currentRowChanged, m_pages, &QStackedWidget::setCurrentIndex);
-    m_pageList->setCurrentRow(0);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("확인"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("취소"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *darkStrip = new QWidget(this);
+    darkStrip->setStyleSheet(QStringLiteral("background: #131619;"));
+    auto *darkRow = new QHBoxLayout(darkStrip);
+    darkRow->setContentsMargins(6, 6, 6, 6);
+    QPushButton *importButton = new QPushButton(tr("가져오기"), darkStrip);
+    QPushButton *exportButton = new QPushButton(tr("내보내기"), darkStrip);
+    QPushButton *defaultsButton = new QPushButton(tr("기본값"), darkStrip);
+    for (QPushButton *button : {importButton, exportButton, defaultsButton})
+        darkRow->addWidget(button);
+    connect(importButton, &QPushButton::clicked, this, &SettingsDialog::importSettings);
+    connect(exportButton, &QPushButton::clicked, this, &SettingsDialog::exportSettings);
+    connect(defaultsButton, &QPushButton::clicked, this, &SettingsDialog::resetToDefaults);
+    applyLightPane(m_pages);
 
-    auto *row = new QHBoxLayout;
-    row->addWidget(m_pageList);
-    row->addWidget(m_pages, 1);
-    auto *column = new QVBoxLayout(this);
-    column->addLayout(row, 1);
-    column->addWidget(buttons);
-    applyLightPane(this);
+    auto *lightStrip = new QWidget(this);
+    lightStrip->setObjectName(QStringLiteral("settingsStrip"));
+    applyLightPane(lightStrip);
+    lightStrip->setStyleSheet(lightStrip->styleSheet()
+                              + QStringLiteral("QWidget#settingsStrip { background: %1; }").arg(kStripColour.name()));
+    auto *lightRow = new QHBoxLayout(lightStrip);
+    lightRow->setContentsMargins(12, 6, 8, 8);
+    m_advancedToggle = new QCheckBox(tr("고급 설정 표시"), lightStrip);
+    m_advancedToggle->setObjectName(QStringLiteral("advancedToggle"));
+    QPushButton *ok = stripButton(tr("확인"), lightStrip);
+    QPushButton *cancel = stripButton(tr("취소"), lightStrip);
+    ok->setDefault(true);
+    lightRow->addWidget(m_advancedToggle);
+    lightRow->addStretch(1);
+    lightRow->addWidget(ok);
+    lightRow->addWidget(cancel);
+    connect(m_advancedToggle, &QCheckBox::toggled, this, &SettingsDialog::setAdvancedShown);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(0);
+    grid->addWidget(m_pageList, 0, 0);
+    grid->addWidget(m_pages, 0, 1);
+    grid->addWidget(darkStrip, 1, 0);
+    grid->addWidget(lightStrip, 1, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(0, 1);
+
+    // The settings' global bindings, then the production's own, each in its order.
+    m_shortcuts = settings.shortcuts;
+    for (const Shortcut &shortcut : std::as_const(engine.shortcuts)) {
+        if (shortcut.inPreset)
+            m_shortcuts << shortcut;
+    }
+    loadFrom(settings);
+    refreshShortcutTable();
+
+    for (QWidget *widget : std::as_const(m_advancedWidgets))
+        widget->hide();
+    m_pageList->setCurrentRow(OptionsPage);
+    m_pageList->setFocus();
 }
 
-void SettingsDialog::setCurrentPage(int page)
+SettingsDialog::~SettingsDialog() = default;
+
+QStringList SettingsDialog::pageNames()
 {
-    if (page >= 0 && page < m_pageList->count())
-        m_pageList->setCurrentRow(page);
+    return settingsPageNames();
+}
+
+int SettingsDialog::aboutPageIndex()
+{
+    return AboutPage;
+}
+
+void SettingsDialog::showPage(int row)
+{
+    if (row >= 0 && row < m_pageList->count())
+        m_pageList->setCurrentRow(row);
 }
 
 int SettingsDialog::currentPage() const
@@ -103,184 +160,142 @@ int SettingsDialog::pageCount() const
     return m_pageList->count();
 }
 
-template <typename Page>
-QWidget *SettingsDialog::buildEditorPage(Page *page)
+QWidget *SettingsDialog::buildPage(int row)
 {
-    page->load(m_settings);
-    m_writers.push_back([page](Settings &s) { page->save(s); });
-    return page;
-}
-
-QWidget *SettingsDialog::buildAudioPage()
-{
-    auto *page = new AudioSettingsPage;
-    m_hiddenWidgets += page->hiddenWidgets;
-    buildEditorPage(page);
-    for (QWidget *hidden : std::as_const(m_hiddenWidgets))
-        hidden->hide();
-    return page;
-}
-
-QWidget *SettingsDialog::buildKeyPage(int page)
-{
-    auto *content = new QWidget;
-    auto *form = new QFormLayout(content);
-    if (page == PerformancePage)
-        form->addRow(tr("렌더러"), new QLabel(rendererInUseText()));
-    for (const detail::SettingKey &key : detail::plainSettingKeys()) {
-        const QString name = QString::fromLatin1(key.key);
-        if (settingsPageOfKey(name) != page)
-            continue;
-        std::visit(
-            [&](auto member) {
-                using Value = std::remove_reference_t<decltype(m_settings.*member)>;
-                const Value current = m_settings.*member;
-                if constexpr (std::is_same_v<Value, bool>) {
-                    auto *box = new QCheckBox;
-                    box->setChecked(current);
-                    box->setObjectName(name);
-                    form->addRow(name, box);
-                    m_writers.push_back([box, member](Settings &s) { s.*member = box->isChecked(); });
-                } else if constexpr (std::is_same_v<Value, int>) {
-                    auto *spin = new QSpinBox;
-                    if (key.check == detail::SettingCheck::Port)
-                        spin->setRange(0, 65535);
-                    else
-                        spin->setRange(INT_MIN / 2, INT_MAX / 2);
-                    spin->setValue(current);
-                    spin->setObjectName(name);
-                    form->addRow(name, spin);
-                    m_writers.push_back([spin, member](Settings &s) { s.*member = spin->value(); });
-                } else if constexpr (std::is_same_v<Value, double>) {
-                    auto *spin = new QDoubleSpinBox;
-                    spin->setDecimals(3);
-                    if (key.check == detail::SettingCheck::FrameRate)
-                        spin->setRange(0.001, 240.0);
-                    else
-                        spin->setRange(-1e6, 1e6);
-                    spin->setValue(current);
-                    spin->setObjectName(name);
-                    form->addRow(name, spin);
-                    m_writers.push_back([spin, member](Settings &s) { s.*member = spin->value(); });
-                } else if (name == QLatin1String("ui/language")) {
-                    auto *combo = new QComboBox;
-                    for (const char *code : languageCodes)
-                        combo->addItem(*code ? QString::fromLatin1(code) : tr("시스템 언어"), QString::fromLatin1(code));
-                    combo->setCurrentIndex(qMax(0, combo->findData(current)));
-                    combo->setObjectName(name);
-                    form->addRow(name, combo);
-                    m_writers.push_back([combo, member](Settings &s) { s.*member = combo->currentData().toString(); });
-                } else {
-                    auto *edit = new QLineEdit(current);
-                    edit->setObjectName(name);
-                    form->addRow(name, edit);
-                    m_writers.push_back([edit, member](Settings &s) { s.*member = edit->text(); });
-                }
-            },
-            key.member);
+    switch (row) {
+    case DisplayPage: return pageDisplay();
+    case OptionsPage: return pageOptions();
+    case RecordingPage: return pageRecording();
+    case AudioPage: return pageAudio();
+    case AudioOutputPage: return pageAudioOutputs();
+    case WebControllerPage: return pageWebController();
+    case ShortcutsPage: return pageShortcuts();
+    case AlertsPage: return pageAlerts();
+    case AboutPage: return pageAbout();
+    default: return hasKeyPage(row) ? static_cast<QWidget *>(wrapInScrollArea(pageOfKeys(row))) : pageNotAvailable(row);
     }
-    if (page == WebControllerPage) {
-        // A secret: shown masked, kept in the secret store by Settings::save.
-        auto *password = new QLineEdit(m_settings.apiPassword);
-        password->setEchoMode(QLineEdit::Password);
-        password->setObjectName(QStringLiteral("api/password"));
-        form->addRow(QStringLiteral("api/password"), password);
-        m_writers.push_back([password](Settings &s) { s.apiPassword = password->text(); });
-    }
-    if (form->rowCount() == 0)
-        form->addRow(new QLabel(notAvailableText(settingsPageNames().value(page))));
-    return content;
 }
 
-QWidget *SettingsDialog::buildShortcutsPage(const QList<Shortcut> &list)
+QWidget *SettingsDialog::pageNotAvailable(int row)
 {
-    auto *content = new QWidget;
-    m_shortcutTable = new QTableWidget(0, ColumnCount);
-    m_shortcutTable->setHorizontalHeaderLabels({tr("키"), tr("함수"), tr("입력"), tr("값"), tr("시간 (ms)")});
-    m_shortcutTable->horizontalHeader()->setStretchLastSection(true);
-    const auto addRow = [table = m_shortcutTable](const Shortcut &shortcut) {
-        const int row = table->rowCount();
-        table->insertRow(row);
-        const QStringList texts = {shortcut.key, shortcut.function, shortcut.input, shortcut.value,
-                                   QString::number(shortcut.duration)};
-        for (int column = 0; column < ColumnCount; ++column)
-            table->setItem(row, column, new QTableWidgetItem(texts.at(column)));
-        // The flags the table does not show travel with the row.
-        table->item(row, KeyColumn)->setData(Qt::UserRole, shortcut.inPreset);
-        table->item(row, KeyColumn)->setData(Qt::UserRole + 1, shortcut.inputByNumber);
-    };
-    for (const Shortcut &shortcut : list)
-        addRow(shortcut);
-    auto *add = new QPushButton(tr("추가"));
-    auto *remove = new QPushButton(tr("삭제"));
-    connect(add, &QPushButton::clicked, this, [addRow] { addRow(Shortcut()); });
-    connect(remove, &QPushButton::clicked, this, [table = m_shortcutTable] {
-        if (table->currentRow() >= 0)
-            table->removeRow(table->currentRow());
-    });
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(add);
-    buttons->addWidget(remove);
-    buttons->addStretch(1);
-    auto *column = new QVBoxLayout(content);
-    column->addWidget(m_shortcutTable, 1);
-    column->addLayout(buttons);
-    return content;
-}
-
-QWidget *SettingsDialog::buildAboutPage()
-{
-    auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    auto *title = new QLabel(QStringLiteral("VASK %1").arg(appVersionString()));
-    QFont big = title->font();
-    big.setPixelSize(24);
-    big.setBold(true);
-    title->setFont(big);
-    column->addWidget(title);
-    column->addWidget(new QLabel(tr("Qt %1").arg(QString::fromLatin1(qVersion()))));
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(24, 18, 24, 18);
+    auto *label = new QLabel(notAvailableText(pageNames().value(row)), page);
+    label->setObjectName(QStringLiteral("pageNotAvailable"));
+    label->setWordWrap(true);
+    column->addWidget(label);
     column->addStretch(1);
-    return content;
+    return page;
 }
 
-Settings SettingsDialog::settings() const
+void SettingsDialog::bindPage(PageOrder order, std::function<void(const Settings &)> load,
+                              std::function<void(Settings &)> store)
 {
-    Settings edited = m_settings;
-    for (const auto &write : m_writers)
-        write(edited);
-    edited.shortcuts = shortcuts();
-    for (qsizetype i = edited.shortcuts.size() - 1; i >= 0; --i) {
-        if (edited.shortcuts.at(i).inPreset)
-            edited.shortcuts.removeAt(i); // the production's own, never in the store
-    }
-    return edited;
+    const auto at = std::upper_bound(m_bindings.begin(), m_bindings.end(), order,
+                                     [](PageOrder value, const PageBinding &binding) { return value < binding.order; });
+    m_bindings.insert(at, PageBinding{order, std::move(load), std::move(store)});
 }
 
-QList<Shortcut> SettingsDialog::shortcuts() const
+void SettingsDialog::loadFrom(const Settings &settings)
 {
-    QList<Shortcut> list;
-    for (int row = 0; row < m_shortcutTable->rowCount(); ++row) {
-        const auto text = [this, row](int column) {
-            const QTableWidgetItem *item = m_shortcutTable->item(row, column);
-            return item ? item->text().trimmed() : QString();
-        };
-        Shortcut shortcut;
-        shortcut.key = text(KeyColumn);
-        shortcut.function = text(FunctionColumn);
-        if (shortcut.key.isEmpty() || shortcut.function.isEmpty())
-            continue;
-        shortcut.input = text(InputColumn);
-        shortcut.value = text(ValueColumn);
-        bool ok = false;
-        const int duration = text(DurationColumn).toInt(&ok);
-        shortcut.duration = ok && duration >= 0 ? duration : 1000;
-        if (const QTableWidgetItem *key = m_shortcutTable->item(row, KeyColumn)) {
-            shortcut.inPreset = key->data(Qt::UserRole).toBool();
-            shortcut.inputByNumber = key->data(Qt::UserRole + 1).toBool();
-        }
-        list << shortcut;
+    for (const PageBinding &binding : m_bindings)
+        binding.load(settings);
+    // The example follows the stem of the record loaded last, never an unsaved edit elsewhere.
+    m_working.recordingStem = settings.recordingStem;
+    updateRecordingExample();
+}
+
+Settings SettingsDialog::storeInto() const
+{
+    Settings stored = m_working;
+    for (const PageBinding &binding : m_bindings)
+        binding.store(stored);
+    stored.shortcuts.clear();
+    for (const Shortcut &shortcut : shortcuts()) {
+        if (!shortcut.inPreset)
+            stored.shortcuts << shortcut;
     }
-    return list;
+    return stored;
+}
+
+QString SettingsDialog::runningActivities() const
+{
+    const SwitcherState &state = m_engine.state();
+    const auto anyStreamLive = std::any_of(state.streams.begin(), state.streams.end(),
+                                           [](const StreamChannelState &s) { return s.state >= 1 && s.state <= 3; });
+    const auto anySrt = std::any_of(state.srtOutputs.begin(), state.srtOutputs.end(),
+                                    [](const SrtOutputState &s) { return s.running; });
+    const std::pair<bool, const char *> activities[] = {
+        {state.recording || state.secondRecording, QT_TR_NOOP("녹화")},
+        {anyStreamLive, QT_TR_NOOP("송출")},
+        {state.multiCorder, QT_TR_NOOP("멀티코더")},
+        {state.external, QT_TR_NOOP("외부 출력")},
+        {anySrt, QT_TR_NOOP("SRT 출력")},
+        {state.replay.recording, QT_TR_NOOP("리플레이 녹화")},
+        {state.fullscreen, QT_TR_NOOP("전체 화면 출력")},
+    };
+    QStringList running;
+    for (const auto &[on, name] : activities) {
+        if (on)
+            running << tr(name);
+    }
+    return running.join(QStringLiteral(", "));
+}
+
+void SettingsDialog::setAdvancedShown(bool shown)
+{
+    if (shown
+        && QMessageBox::question(this, windowTitle(), tr("고급 설정은 문제 해결 안내를 받았을 때만 바꾸세요. 계속할까요?"),
+                                 QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes) {
+        const QSignalBlocker blocker(m_advancedToggle);
+        m_advancedToggle->setChecked(false);
+        return;
+    }
+    for (QWidget *widget : std::as_const(m_advancedWidgets))
+        widget->setVisible(shown);
+}
+
+void SettingsDialog::importSettings()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("설정 가져오기"), QString(), tr("VASK 설정 (*.ini)"));
+    if (path.isEmpty())
+        return;
+    Settings imported;
+    if (!importSettingsFile(path, imported)) {
+        QMessageBox::warning(this, windowTitle(), tr("VASK 설정 파일이 아니거나 읽을 수 없습니다."));
+        return;
+    }
+    const QSettings file(path, QSettings::IniFormat);
+    for (const SecretField &secret : kSecretFields) {
+        if (!file.contains(QLatin1String(secret.key)))
+            imported.*secret.member = m_working.*secret.member;
+    }
+    loadFrom(imported);
+}
+
+void SettingsDialog::exportSettings()
+{
+    const QString path = QFileDialog::getSaveFileName(this, tr("설정 내보내기"), QStringLiteral("VASK-settings.ini"),
+                                                      tr("VASK 설정 (*.ini)"));
+    if (path.isEmpty())
+        return;
+    if (!exportSettingsFile(storeInto(), path))
+        QMessageBox::warning(this, windowTitle(), tr("설정 파일을 쓸 수 없습니다."));
+}
+
+void SettingsDialog::resetToDefaults()
+{
+    if (QMessageBox::question(this, windowTitle(), tr("모든 설정을 처음 설치한 상태로 되돌릴까요? (확인을 누르면 저장됩니다)"),
+                              QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    Settings defaults;
+    defaults.shortcuts.clear();
+    loadFrom(defaults);
+    m_shortcuts.removeIf([](const Shortcut &shortcut) { return !shortcut.inPreset; });
+    refreshShortcutTable();
 }
 
 } // namespace kelm::ui

@@ -16,7 +16,7 @@ QStringList grabSettingsPages(const QString &folder, Engine &engine, QWidget *pa
     dialog.show();
     QStringList written;
     for (int k = 1; k <= dialog.pageCount(); ++k) {
-        dialog.setCurrentPage(k - 1);
+        dialog.showPage(k - 1);
         QCoreApplication::processEvents();
         const QString path = QDir(folder).filePath(QStringLiteral("settings_%1.png").arg(k, 2, 10, QLatin1Char('0')));
         if (dialog.grab().save(path))

@@ -1,7 +1,9 @@
 #include "ui/settings/settingslabels.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollArea>
 
 namespace kelm::ui {
 
@@ -25,12 +27,28 @@ QLabel *settingsRowLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-QLabel *settingsNoteLabel(const QString &text, QWidget *parent)
+QLabel *makeNoteLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: #8d959e;"));
     return label;
+}
+
+QScrollArea *wrapInScrollArea(QWidget *widget)
+{
+    auto *area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(widget);
+    return area;
+}
+
+QCheckBox *makeCheckBox(const QString &text, QWidget *parent, bool enabled)
+{
+    auto *box = new QCheckBox(text, parent);
+    box->setEnabled(enabled);
+    return box;
 }
 
 } // namespace kelm::ui

@@ -1,10 +1,13 @@
-// The grid of the settings pages and its two label kinds. GUI thread.
+// The small widgets of the settings pages: the grid, its label kinds, the note label, the scroll
+// wrapper and the check box. GUI thread.
 #pragma once
 
 #include <QString>
 
+class QCheckBox;
 class QGridLayout;
 class QLabel;
+class QScrollArea;
 class QWidget;
 
 namespace kelm::ui {
@@ -16,6 +19,13 @@ QGridLayout *settingsGrid(QWidget *page);
 // A row label of column 0: right-aligned, vertically centred, word wrap, at least 220 px wide.
 QLabel *settingsRowLabel(const QString &text, QWidget *parent);
 // A grey, word-wrapping note under a page's rows.
-QLabel *settingsNoteLabel(const QString &text, QWidget *parent);
+QLabel *makeNoteLabel(const QString &text, QWidget *parent);
+inline QLabel *settingsNoteLabel(const QString &text, QWidget *parent)
+{
+    return makeNoteLabel(text, parent);
+}
+// A new frameless, widget-resizing scroll area without parent, holding widget.
+QScrollArea *wrapInScrollArea(QWidget *widget);
+QCheckBox *makeCheckBox(const QString &text, QWidget *parent, bool enabled = true);
 
 } // namespace kelm::ui

@@ -28,39 +28,6 @@ const char *const pageTitles[] = {
     QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "AI 연결"),
 };
 
-// Checked in order: the first rule whose prefix starts the key names its page.
-struct KeyRule
-{
-    const char *prefix;
-    int page;
-};
-
-const KeyRule keyRules[] = {
-    {"display/fullscreen", ExternalOutputPage},
-    {"display/", DisplayPage},
-    {"ui/", DisplayPage},
-    {"ndi/", OutputsPage},
-    {"options/", OptionsPage},
-    {"update/", OptionsPage},
-    {"performance/", PerformancePage},
-    {"decoders/", DecodersPage},
-    {"recording/", RecordingPage},
-    {"audio/outputDevice", AudioOutputPage},
-    {"audio/outputChannels", AudioOutputPage},
-    {"audio/headphones", AudioOutputPage},
-    {"audio/bus", AudioOutputPage},
-    {"audio/defaultBus", AudioOutputPage},
-    {"audio/showAllBusButtons", AudioOutputPage},
-    {"audio/", AudioPage},
-    {"api/", WebControllerPage},
-    {"tally/", TallyPage},
-    {"activators/", ActivatorsPage},
-    {"scripting/", ScriptingPage},
-    {"alerts/", AlertsPage},
-    {"call/", CallPage},
-    {"controllers/", DevicesPage},
-};
-
 QString &rendererText()
 {
     static QString text;
@@ -75,15 +42,6 @@ QStringList settingsPageNames()
     for (const char *title : pageTitles)
         names << QCoreApplication::translate("kelm::ui::SettingsDialog", title);
     return names;
-}
-
-int settingsPageOfKey(const QString &key)
-{
-    for (const KeyRule &rule : keyRules) {
-        if (key.startsWith(QLatin1String(rule.prefix)))
-            return rule.page;
-    }
-    return -1;
 }
 
 void setRendererInUseText(const QString &text)

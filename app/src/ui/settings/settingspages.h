@@ -1,5 +1,4 @@
-// The pages of the settings dialog: their titles in page order and which settings key each page
-// shows. GUI thread.
+// The rows of the settings dialog and their titles. GUI thread.
 #pragma once
 
 #include <QString>
@@ -31,8 +30,6 @@ enum SettingsPage : int {
 
 // The translated page titles, page 0 first.
 QStringList settingsPageNames();
-// The page that shows a plain settings key ("api/port"); -1 for a key no page shows.
-int settingsPageOfKey(const QString &key);
 
 // The text the performance page shows as the renderer in use.
 void setRendererInUseText(const QString &text);

@@ -39,6 +39,16 @@ void saveStoredRecordingSettings(const Settings &settings)
         installed().saveRecording(settings);
 }
 
+bool exportSettingsFile(const Settings &settings, const QString &path)
+{
+    return installed().exportIni && installed().exportIni(settings, path);
+}
+
+bool importSettingsFile(const QString &path, Settings &settings)
+{
+    return installed().importIni && installed().importIni(path, settings);
+}
+
 bool saveStoredOutputs(const OutputsConfig &config, const QStringList &unreadable, QString *error)
 {
     if (installed().saveOutputs)
