@@ -7191,6 +7191,37 @@ Tercera línea</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui</name>
+    <message>
+        <source>키</source>
+        <translation type="unfinished">Tecla</translation>
+    </message>
+    <message>
+        <source>함수</source>
+        <translation type="unfinished">Función</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>값</source>
+        <translation type="unfinished">Valor</translation>
+    </message>
+    <message>
+        <source>시간 (ms)</source>
+        <translation type="unfinished">Tiempo (ms)</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation type="unfinished">Añadir</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation type="unfinished">Eliminar</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::AboutSettingsPage</name>
     <message>
         <source>에디션:</source>
@@ -7202,7 +7233,7 @@ Tercera línea</translation>
     </message>
     <message>
         <source>입력:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Entrada:</translation>
     </message>
     <message>
         <source>제한 없음</source>
@@ -11715,38 +11746,6 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
         <translation>Renderizador</translation>
     </message>
     <message>
-        <source>시스템 언어</source>
-        <translation>Idioma del sistema</translation>
-    </message>
-    <message>
-        <source>키</source>
-        <translation>Tecla</translation>
-    </message>
-    <message>
-        <source>함수</source>
-        <translation>Función</translation>
-    </message>
-    <message>
-        <source>입력</source>
-        <translation>Entrada</translation>
-    </message>
-    <message>
-        <source>값</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>시간 (ms)</source>
-        <translation>Tiempo (ms)</translation>
-    </message>
-    <message>
-        <source>추가</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>삭제</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
         <source>Qt %1</source>
         <translation>Qt %1</translation>
     </message>
@@ -11825,6 +11824,366 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
     <message>
         <source>AI 연결</source>
         <translation>Conexiones IA</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>기본값</source>
+        <translation type="unfinished">Predeterminado</translation>
+    </message>
+    <message>
+        <source>고급 설정 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>송출</source>
+        <translation type="unfinished">Transmisión</translation>
+    </message>
+    <message>
+        <source>멀티코더</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SRT 출력</source>
+        <translation type="unfinished">Salida SRT</translation>
+    </message>
+    <message>
+        <source>리플레이 녹화</source>
+        <translation type="unfinished">Grabación de repetición</translation>
+    </message>
+    <message>
+        <source>전체 화면 출력</source>
+        <translation type="unfinished">Salida a pantalla completa</translation>
+    </message>
+    <message>
+        <source>고급 설정은 문제 해결 안내를 받았을 때만 바꾸세요. 계속할까요?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설정 가져오기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VASK 설정 (*.ini)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VASK 설정 파일이 아니거나 읽을 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설정 내보내기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설정 파일을 쓸 수 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모든 설정을 처음 설치한 상태로 되돌릴까요? (확인을 누르면 저장됩니다)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테마:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation type="unfinished">Vista previa</translation>
+    </message>
+    <message>
+        <source>출력</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>색상:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마스터 프레임 속도:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출력 크기:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출력 화면 비율:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체 화면 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체 화면 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체 화면:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>자동 (보조 모니터)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체 화면 출력을 띄울 모니터. 자동 = 주 모니터가 아닌 첫 모니터(하나뿐이면 주 모니터)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>디스플레이:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모니터 전체 대신 지정한 위치·크기로 띄웁니다(X·Y는 그 모니터 왼쪽 위 기준)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>위치:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>커서 숨기기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>맨 위</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최소화</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>메인 창을 최소화하면 전체 화면 출력도 함께 숨깁니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 크기:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>마스터 프레임 속도·출력 크기는 다시 시작하면 적용됩니다(인터레이스 항목은 프로그레시브로 처리). 테마·입력 크기·전체 화면 출력 설정은 확인을 누르면 바로 적용됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (연결 안 됨)</source>
+        <translation type="unfinished">%1 (no conectado)</translation>
+    </message>
+    <message>
+        <source>고급 모드로 시작</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체 화면 디스플레이로 시작</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>최대화로 시작</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>외부 출력 시작</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SRT 출력 시작</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>창 위치 기억</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화·외부 출력·송출·멀티코더 버튼에 확인 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>입력 닫기 버튼에 확인 표시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전환할 때 출력 입력을 자동으로 재생</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전환할 때 출력 입력을 자동으로 처음부터 재생</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전환 뒤 미리보기 입력을 자동으로 일시정지</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빠른 재생</source>
+        <translation type="unfinished">Reproducción rápida</translation>
+    </message>
+    <message>
+        <source>전환 2-4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>오버레이</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T-바</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>프로덕션 시계</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>미리보기 창을 클릭하면 빠른 재생</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NDI로 Sony VISCA over IP 사용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T-바 전환에서도 트리거 실행</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>컨트롤 서피스 사용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>컨트롤러 플러그 앤 플레이</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>데이터 소스를 전역 설정에 저장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>여러 인스턴스 사용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VASK를 다시 시작하면 적용됩니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>언어:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전환 표시:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빠른 재생 전환:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>시간:</source>
+        <translation type="unfinished">Duración:</translation>
+    </message>
+    <message>
+        <source>페이드 투 블랙 시간:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>찾아보기...</source>
+        <translation type="unfinished">Examinar...</translation>
+    </message>
+    <message>
+        <source>녹화 기본 폴더:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 이름 형식:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>예:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 프레임</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화 메모리 버퍼:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이전 설정으로 녹화를 자동 설정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>인터레이스 녹화</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>코덱·비트레이트·파일 이름 줄기는 하단 바 녹화 ⚙(녹화 설정 창)에서 바꿉니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>녹화 기본 폴더</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation type="unfinished">Usar</translation>
+    </message>
+    <message>
+        <source>포트:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>웹 사이트 주소:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>같은 네트워크의 휴대 전화·태블릿 브라우저에서 이 주소를 열면 웹 컨트롤러(단축키·스위처·탈리)를 쓸 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>사용자 이름:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>암호:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>로그인 없이 허용할 페이지:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 컴퓨터의 프로그램은 로그인 없이 접근 허용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>웹 및 TCP API 보안 강화</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN에서만 접근 허용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP 포트:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>웹 컨트롤러 페이지(/, /controller, /tally, %1 /livepen/)와 HTTP API(/api)가 이 포트로 열립니다. HTTP 포트·사용 변경은 다시 시작하면, 로그인·LAN 제한·TCP API 변경은 확인을 누르면 바로 적용됩니다. TCP 포트도 바꿀 수 있습니다(호환 클라이언트의 기본값은 8099).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
