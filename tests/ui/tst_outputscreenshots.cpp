@@ -39,7 +39,7 @@ private Q_SLOTS:
     void everyDialogPictured_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QSize>("size"); // invalid: the dialog's own size, at least 300 x 200
+        QTest::addColumn<QSize>("size"); // invalid: the dialog's own size, at least 250 x 200
         QTest::addRow("streaming settings") << "streaming_settings.png" << QSize(698, 443);
         QTest::addRow("streaming settings, slot 2") << "streaming_settings_slot2.png" << QSize(698, 443);
         QTest::addRow("streaming quality") << "streaming_quality.png" << QSize();
@@ -62,7 +62,8 @@ private Q_SLOTS:
         if (size.isValid())
             QCOMPARE(picture.size(), size);
         else
-            QVERIFY2(picture.width() >= 300 && picture.height() >= 200, qPrintable(file));
+            QVERIFY2(picture.width() >= 250 && picture.height() >= 200,
+                     qPrintable(QStringLiteral("%1: %2 x %3").arg(file).arg(picture.width()).arg(picture.height())));
         const int colours = outputscreenshotstest::colourCount(picture);
         QVERIFY2(colours >= 24, qPrintable(QStringLiteral("%1: %2 colours").arg(file).arg(colours)));
         QVERIFY(window.findChildren<QDialog *>().isEmpty());

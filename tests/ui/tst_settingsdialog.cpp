@@ -398,6 +398,8 @@ private Q_SLOTS:
     }
 
     // Rows whose own pages are not in this version still edit their keys, in load and store.
+    // A row without a page of its own edits its keys plainly; a page of its own (performance)
+    // edits its fields; both store what was edited and load back what was stored.
     void keyRowsKeepTheirSettings()
     {
         testing::EngineRig rig;
@@ -405,16 +407,19 @@ private Q_SLOTS:
         settings.performancePriority = QStringLiteral("High");
         settings.callPort = 9099;
         ui::SettingsDialog dialog(settings, *rig.engine);
-        auto *priority = child<QLineEdit>(&dialog, "performance/priority");
-        QCOMPARE(priority->text(), QStringLiteral("High"));
-        priority->setText(QStringLiteral("Low"));
-        child<QCheckBox>(&dialog, "update/checkOnStartup")->setChecked(false);
+        auto *priority = child<QComboBox>(&dialog, "priority");
+        auto *port = child<QSpinBox>(&dialog, "call/port");
+        QVERIFY(priority && port);
+        QCOMPARE(priority->currentText(), QStringLiteral("High"));
+        QCOMPARE(port->value(), 9099);
+        priority->setCurrentText(QStringLiteral("Idle"));
+        port->setValue(9100);
         Settings stored = dialog.storeInto();
-        QCOMPARE(stored.performancePriority, QStringLiteral("Low"));
-        QCOMPARE(stored.callPort, 9099);
-        QVERIFY(!stored.updateCheckOnStartup);
+        QCOMPARE(stored.performancePriority, QStringLiteral("Idle"));
+        QCOMPARE(stored.callPort, 9100);
         dialog.loadFrom(settings);
-        QCOMPARE(priority->text(), QStringLiteral("High"));
+        QCOMPARE(priority->currentText(), QStringLiteral("High"));
+        QCOMPARE(port->value(), 9099);
     }
 
     void runningActivitiesNameWhatRuns()

@@ -653,19 +653,19 @@ Dritte Zeile</translation>
     <name>Diagnostics</name>
     <message>
         <source>Steam 오버레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam-Overlay</translation>
     </message>
     <message>
         <source>Steam을 종료하거나 오버레이를 끄세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam beenden oder das Overlay ausschalten</translation>
     </message>
     <message>
         <source>Steam</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam</translation>
     </message>
     <message>
         <source>방송 중에는 Steam을 종료하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Während der Sendung Steam beenden</translation>
     </message>
 </context>
 <context>
@@ -5232,10 +5232,6 @@ Dritte Zeile</translation>
         <translation>Zum nächsten Zitatbild wechseln</translation>
     </message>
     <message>
-        <source>인용 화면의 다음 단계를 보인다</source>
-        <translation>Nächsten Schritt des Zitatbilds zeigen</translation>
-    </message>
-    <message>
         <source>이전 인용 화면으로 돌아간다</source>
         <translation>Zum vorherigen Zitatbild zurückkehren</translation>
     </message>
@@ -5743,6 +5739,10 @@ Dritte Zeile</translation>
         <source>이전 출연자 제목으로 돌아간다</source>
         <translation>Zum vorherigen Gasttitel zurückkehren</translation>
     </message>
+    <message>
+        <source>인용 화면의 단계를 하나 넘긴다</source>
+        <translation>Nächsten Schritt des Zitatbilds zeigen</translation>
+    </message>
 </context>
 <context>
     <name>GraphicMenu</name>
@@ -5797,75 +5797,75 @@ Dritte Zeile</translation>
     <name>LayerTemplates</name>
     <message>
         <source>전체 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>2분할</source>
-        <translation type="unfinished"></translation>
+        <translation>2 geteilt</translation>
     </message>
     <message>
         <source>상자 2개</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Kästen</translation>
     </message>
     <message>
         <source>위아래 2개</source>
-        <translation type="unfinished"></translation>
+        <translation>2 übereinander</translation>
     </message>
     <message>
         <source>기울인 2개 (좌우)</source>
-        <translation type="unfinished"></translation>
+        <translation>2 geneigt (nebeneinander)</translation>
     </message>
     <message>
         <source>기울인 2개 (위아래)</source>
-        <translation type="unfinished"></translation>
+        <translation>2 geneigt (übereinander)</translation>
     </message>
     <message>
         <source>PiP 왼쪽 위</source>
-        <translation type="unfinished"></translation>
+        <translation>PiP oben links</translation>
     </message>
     <message>
         <source>PiP 오른쪽 위</source>
-        <translation type="unfinished"></translation>
+        <translation>PiP oben rechts</translation>
     </message>
     <message>
         <source>PiP 왼쪽 아래</source>
-        <translation type="unfinished"></translation>
+        <translation>PiP unten links</translation>
     </message>
     <message>
         <source>PiP 오른쪽 아래</source>
-        <translation type="unfinished"></translation>
+        <translation>PiP unten rechts</translation>
     </message>
     <message>
         <source>2x2</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2</translation>
     </message>
     <message>
         <source>2x2 상자</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2 Kästen</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>파일을 읽을 수 없습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht gelesen werden: %1 (%2)</translation>
     </message>
     <message>
         <source>파일이 너무 큽니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei ist zu groß: %1</translation>
     </message>
     <message>
         <source>파일을 쓸 수 없습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht geschrieben werden: %1 (%2)</translation>
     </message>
     <message>
         <source>템플릿 파일을 읽을 수 없어 덮어쓰지 않았습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagendatei nicht lesbar, daher nicht überschrieben: %1 (%2)</translation>
     </message>
     <message>
         <source>레이어 위치 파일이 아닌 파일은 덮어쓰지 않습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien, die keine Ebenenpositionsdateien sind, werden nicht überschrieben: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -7191,81 +7191,50 @@ Dritte Zeile</translation>
     </message>
 </context>
 <context>
-    <name>kelm::ui</name>
-    <message>
-        <source>키</source>
-        <translation type="unfinished">Taste</translation>
-    </message>
-    <message>
-        <source>함수</source>
-        <translation type="unfinished">Funktion</translation>
-    </message>
-    <message>
-        <source>입력</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>값</source>
-        <translation type="unfinished">Wert</translation>
-    </message>
-    <message>
-        <source>시간 (ms)</source>
-        <translation type="unfinished">Zeit (ms)</translation>
-    </message>
-    <message>
-        <source>추가</source>
-        <translation type="unfinished">Hinzufügen</translation>
-    </message>
-    <message>
-        <source>삭제</source>
-        <translation type="unfinished">Löschen</translation>
-    </message>
-</context>
-<context>
     <name>kelm::ui::AboutSettingsPage</name>
     <message>
         <source>에디션:</source>
-        <translation type="unfinished"></translation>
+        <translation>Edition:</translation>
     </message>
     <message>
         <source>최대 해상도:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Auflösung:</translation>
     </message>
     <message>
         <source>입력:</source>
-        <translation type="unfinished">Eingang:</translation>
+        <translation>Eingänge:</translation>
     </message>
     <message>
         <source>제한 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbegrenzt</translation>
     </message>
     <message>
         <source>업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>지금 버전:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Version:</translation>
     </message>
     <message>
         <source>업데이트 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>시작할 때 업데이트 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start nach Updates suchen</translation>
     </message>
     <message>
         <source>파일 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateizuordnung</translation>
     </message>
     <message>
         <source>사용한 오픈 소스 구성요소</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendete Open-Source-Komponenten</translation>
     </message>
     <message>
         <source>%1은 독립 프로그램입니다. 화면 배치·동작·API 함수 이름은 널리 쓰이는 라이브 스위처 API와 호환되게 맞췄으며 그림·아이콘·문구는 직접 만들었습니다. LGPL 라이브러리는 동적 링크이며 사용자가 같은 이름의 호환 빌드로 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein eigenständiges Programm. Bildschirmaufteilung, Verhalten und API-Funktionsnamen sind mit einer weit verbreiteten Live-Switcher-API kompatibel; Grafiken, Symbole und Texte sind eigene Werke. LGPL-Bibliotheken sind dynamisch gelinkt und können durch kompatible Builds gleichen Namens ersetzt werden.</translation>
     </message>
 </context>
 <context>
@@ -8657,67 +8626,67 @@ Dritte Zeile</translation>
     <name>kelm::ui::DecodersSettingsPage</name>
     <message>
         <source>%1은 DirectShow 디코더를 쓰지 않습니다 (Windows·macOS 모두 FFmpeg). 값은 저장만 합니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blend = 두 필드 섞기(빠른 움직임에 잔상), Discard = 첫 필드만(잔상 없음, 세로 해상도 절반). 프로그레시브 마스터 형식에서만 적용 (디인터레이스 처리는 입력 영상 처리와 함께, 지금은 저장만)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwendet keine DirectShow-Decoder (unter Windows und macOS FFmpeg). Der Wert wird nur gespeichert.</translation>
     </message>
     <message>
         <source>&lt;b&gt;선호하는 디인터레이싱:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Bevorzugtes Deinterlacing:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>카메라:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera:</translation>
     </message>
     <message>
         <source>비디오 재생:</source>
-        <translation type="unfinished"></translation>
+        <translation>Videowiedergabe:</translation>
     </message>
     <message>
         <source>&lt;b&gt;FFMPEG:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;FFMPEG:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>FFMPEG 디코더로 재생할 파일 형식 (예: *.mov, *.qt, *.mxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem FFMPEG-Decoder wiedergegebene Dateitypen (z. B. *.mov, *.qt, *.mxf)</translation>
     </message>
     <message>
         <source>%1은 모든 비디오·오디오 파일을 FFmpeg로 디코드합니다. 목록은 저장만 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dekodiert alle Video- und Audiodateien mit FFmpeg. Die Liste wird nur gespeichert.</translation>
     </message>
     <message>
         <source>&lt;b&gt;DirectShow:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;DirectShow:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>MPEG 2 비디오:</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-2-Video:</translation>
     </message>
     <message>
         <source>%1 디인터레이싱 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Deinterlacing verwenden</translation>
     </message>
     <message>
         <source>MPEG 오디오:</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-Audio:</translation>
     </message>
     <message>
         <source>x264 비디오:</source>
-        <translation type="unfinished"></translation>
+        <translation>x264-Video:</translation>
     </message>
     <message>
         <source>차단 필터 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste gesperrter Filter</translation>
     </message>
     <message>
         <source>필터:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter:</translation>
     </message>
     <message>
         <source>등록</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrieren</translation>
+    </message>
+    <message>
+        <source>Blend = 두 필드 섞기(빠른 움직임에 잔상), Discard = 첫 필드만(잔상 없음, 세로 해상도 절반). 프로그레시브 마스터 형식에서만 적용 (이 값은 저장만 합니다)</source>
+        <translation>Blend = beide Halbbilder mischen (Nachzieheffekt bei schneller Bewegung), Discard = nur erstes Halbbild (kein Nachziehen, halbe vertikale Auflösung). Gilt nur bei progressivem Masterformat (dieser Wert wird nur gespeichert)</translation>
     </message>
 </context>
 <context>
@@ -8733,43 +8702,44 @@ Dritte Zeile</translation>
     <message>
         <source>그래픽·오디오 경로에 끼어들어 렌더 시간 급증·깜빡임·프레임 드롭을 일으키는 것으로 알려진 프로그램을 찾습니다. 아무것도 바꾸지 않고 보고만 합니다.
 그래픽 어댑터: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucht nach Programmen, die sich bekanntermaßen in den Grafik- oder Audioweg einklinken und Renderzeit-Spitzen, Flackern oder verworfene Bilder verursachen. Es wird nur berichtet, nichts geändert.
+Grafikadapter: %1</translation>
     </message>
     <message>
         <source>(알 수 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(unbekannt)</translation>
     </message>
     <message>
         <source>프로그램</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung</translation>
     </message>
     <message>
         <source>프로세스</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozess</translation>
     </message>
     <message>
         <source>조치</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßnahme</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>배터리 전원</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkubetrieb</translation>
     </message>
     <message>
         <source>전원 어댑터를 연결하세요 (배터리로는 GPU·CPU 성능이 제한됨)</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzteil anschließen (im Akkubetrieb ist die GPU- und CPU-Leistung begrenzt)</translation>
     </message>
     <message>
         <source>문제가 될 프로그램을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine problematischen Programme gefunden.</translation>
     </message>
     <message>
         <source>%1개 항목을 찾았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge gefunden.</translation>
     </message>
 </context>
 <context>
@@ -8916,7 +8886,7 @@ Dritte Zeile</translation>
     </message>
     <message>
         <source> 밀리초</source>
-        <translation type="unfinished"> ms</translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>장치 :</source>
@@ -8951,47 +8921,47 @@ Dritte Zeile</translation>
     <name>kelm::ui::FileAssociationBox</name>
     <message>
         <source>이 PC에서 .vask 파일을 VASK로 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>.vask-Dateien auf diesem Computer mit VASK öffnen</translation>
     </message>
     <message>
         <source>이 사용자에게만 등록합니다. 설치하지 않은 이 복사본이 .vask 파일을 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur für diesen Benutzer registrieren. Diese nicht installierte Kopie öffnet dann .vask-Dateien.</translation>
     </message>
     <message>
         <source>연결 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnung aufheben</translation>
     </message>
     <message>
         <source>이 PC에서 .vask 파일은 이 VASK(%1)로 열립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer werden .vask-Dateien mit diesem VASK (%1) geöffnet.</translation>
     </message>
     <message>
         <source>설치하지 않은 복사본이라 .vask 파일이 아직 VASK와 연결되어 있지 않습니다. 설치한 VASK는 설치 프로그램이 연결합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Kopie ist nicht installiert, daher sind .vask-Dateien noch nicht mit VASK verknüpft. Bei einem installierten VASK erledigt das das Installationsprogramm.</translation>
     </message>
     <message>
         <source>설치하지 않은 복사본입니다. 지금 .vask 파일은 다른 곳의 프로그램으로 열립니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Kopie ist nicht installiert. .vask-Dateien werden derzeit mit einem Programm an anderer Stelle geöffnet: %1</translation>
     </message>
     <message>
         <source>파일 관리자에서 .vask 파일을 다른 앱으로 항상 열도록 골라 두었습니다. 파일을 오른쪽 클릭 &gt; 다른 프로그램으로 열기에서 VASK를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Dateimanager ist eingestellt, dass .vask-Dateien immer mit einer anderen App geöffnet werden. Rechtsklick auf die Datei &gt; Öffnen mit und VASK wählen.</translation>
     </message>
     <message>
         <source>VASK 프리셋</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK-Voreinstellung</translation>
     </message>
     <message>
         <source>파일 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateizuordnung</translation>
     </message>
     <message>
         <source>.vask 파일을 연결하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>.vask-Dateien konnten nicht zugeordnet werden: %1</translation>
     </message>
     <message>
         <source>.vask 파일 연결을 해제하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die .vask-Dateizuordnung konnte nicht aufgehoben werden: %1</translation>
     </message>
 </context>
 <context>
@@ -9707,103 +9677,103 @@ Dritte Zeile</translation>
     <name>kelm::ui::LayersTab</name>
     <message>
         <source>템플릿: 누르면 레이어 10개 모두의 배치가 바뀝니다. 템플릿에 없는 레이어는 전체 화면으로 돌아가고, 자르기·회전·테두리·숨김은 풀립니다 (입력은 그대로)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen: Ein Klick ändert die Anordnung aller 10 Ebenen. Ebenen, die nicht in der Vorlage sind, werden wieder Vollbild; Zuschnitt, Drehung, Rahmen und Ausblenden werden aufgehoben (Eingänge bleiben)</translation>
     </message>
     <message>
         <source>끌어서 다른 번호에 놓으면 레이어 순서가 바뀝니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf eine andere Nummer ziehen, um die Ebenenreihenfolge zu ändern</translation>
     </message>
     <message>
         <source>레이어 보이기 / 숨기기 (설정은 유지)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene ein- / ausblenden (Einstellungen bleiben)</translation>
     </message>
     <message>
         <source>편집</source>
-        <translation type="unfinished">Bearbeiten</translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>위치 탭에서 이 레이어의 위치·자르기·테두리 편집</source>
-        <translation type="unfinished"></translation>
+        <translation>Position, Zuschnitt und Rahmen dieser Ebene im Tab „Position“ bearbeiten</translation>
     </message>
     <message>
         <source>가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>레이어 10개의 위치·테두리·자르기를 파일에서 불러옵니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Position, Rahmen und Zuschnitt aller 10 Ebenen aus einer Datei laden</translation>
     </message>
     <message>
         <source>내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>레이어 10개의 위치·테두리·자르기를 파일로 저장합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Position, Rahmen und Zuschnitt aller 10 Ebenen in einer Datei speichern</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished">Hinzufügen</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>지금 배치를 템플릿 목록에 추가합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Anordnung zur Vorlagenliste hinzufügen</translation>
     </message>
     <message>
         <source>제거</source>
-        <translation type="unfinished">Entfernen</translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>고른 사용자 템플릿을 지웁니다 (기본 템플릿은 지울 수 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Benutzervorlage löschen (integrierte Vorlagen können nicht gelöscht werden)</translation>
     </message>
     <message>
         <source>폭</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>높이</source>
-        <translation type="unfinished">Höhe</translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>재설정</source>
-        <translation type="unfinished">Zurücksetzen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>레이어를 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene wählen</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>레이어</source>
-        <translation type="unfinished">Ebenen</translation>
+        <translation>Ebenen</translation>
     </message>
     <message>
         <source>템플릿 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage hinzufügen</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>내 템플릿</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Vorlagen</translation>
     </message>
     <message>
         <source>레이어 위치 내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenenpositionen exportieren</translation>
     </message>
     <message>
         <source>레이어 위치 (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenenpositionen (*.json)</translation>
     </message>
     <message>
         <source>레이어 위치 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenenpositionen importieren</translation>
     </message>
 </context>
 <context>
@@ -11096,183 +11066,183 @@ Dritte Zeile</translation>
     <name>kelm::ui::PerformanceSettingsPage</name>
     <message>
         <source>사용 중: (렌더러 정보 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>In Verwendung: (keine Renderer-Informationen)</translation>
     </message>
     <message>
         <source>그래픽 어댑터 안내</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise zum Grafikadapter</translation>
     </message>
     <message>
         <source>그래픽 어댑터:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikadapter:</translation>
     </message>
     <message>
         <source>낮은 지연 캡처</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme mit geringer Latenz</translation>
     </message>
     <message>
         <source>카메라 입력 지연을 약 1프레임 줄이지만 GPU 부하가 크게 늘어납니다 (저장만: VASK 카메라 경로는 이미 최소 버퍼)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert die Latenz des Kameraeingangs um etwa 1 Bild, erhöht aber die GPU-Last stark (nur gespeichert: der Kamerapfad von VASK puffert bereits minimal)</translation>
     </message>
     <message>
         <source>높은 입력 성능 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus für hohe Eingangsleistung</translation>
     </message>
     <message>
         <source>카메라가 8대를 넘고 입력이 많을 때 (저장만)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei mehr als 8 Kameras und vielen Eingängen (nur gespeichert)</translation>
     </message>
     <message>
         <source>3GB 이상 메모리 그래픽 카드 전용</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur für Grafikkarten mit mindestens 3 GB Speicher</translation>
     </message>
     <message>
         <source>NDI 소스를 찾을 때 미리보기 썸네일 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Suchen nach NDI-Quellen Vorschaubilder zeigen</translation>
     </message>
     <message>
         <source>입력 추가 › NDI / OMT의 NDI® 목록에 소스마다 작은 그림을 보여 줍니다 (소스마다 낮은 대역폭으로 한 장)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt in der NDI®-Liste unter Eingang hinzufügen › NDI / OMT ein kleines Bild je Quelle (ein Bild je Quelle mit geringer Bandbreite)</translation>
     </message>
     <message>
         <source>다른 서브넷에 있어 저절로 보이지 않는 컴퓨터의 IP 주소 (쉼표로 구분). 그 컴퓨터의 NDI 소스도 목록에 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adressen von Computern in anderen Subnetzen, die nicht automatisch gefunden werden (durch Kommas getrennt). Deren NDI-Quellen erscheinen dann ebenfalls in der Liste.</translation>
     </message>
     <message>
         <source>NDI 소스를 더 찾을 주소:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Adressen für die NDI-Suche:</translation>
     </message>
     <message>
         <source>NDI 그룹을 나눈 네트워크에서 찾을 그룹 (쉼표로 구분, 비우면 기본 그룹).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu durchsuchende Gruppen in Netzen mit NDI-Gruppen (durch Kommas getrennt; leer = Standardgruppe).</translation>
     </message>
     <message>
         <source>NDI 그룹:</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI-Gruppen:</translation>
     </message>
     <message>
         <source>%1 실행 중 Windows 업데이트 끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Update deaktivieren, solange %1 läuft</translation>
     </message>
     <message>
         <source>저장만: Windows 업데이트 서비스를 바꾸려면 관리자 권한이 필요해 %1은 시스템 설정을 바꾸지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur gespeichert: Zum Ändern des Windows-Update-Dienstes sind Administratorrechte nötig, daher ändert %1 keine Systemeinstellungen</translation>
     </message>
     <message>
         <source>GPU / CPU 경고 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU- / CPU-Warnungen anzeigen</translation>
     </message>
     <message>
         <source>렌더 시간이 30 ms 또는 전체 CPU가 75 %를 5초 넘게 넘으면 상태 표시줄에 빨간 경고</source>
-        <translation type="unfinished"></translation>
+        <translation>Rote Warnung in der Statusleiste, wenn die Renderzeit 30 ms oder die gesamte CPU-Last 75 % länger als 5 Sekunden überschreitet</translation>
     </message>
     <message>
         <source>상태 표시줄에 네트워크 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk in der Statusleiste anzeigen</translation>
     </message>
     <message>
         <source>유선 LAN·Wi-Fi·모바일 연결마다 상태(빠진 케이블은 회색)와 받기/보내기 속도를 상태 표시줄 오른쪽에 표시. 클릭하면 연결별 그래프와 지연을 보는 네트워크 상태 창</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt rechts in der Statusleiste für jede LAN-, WLAN- und Mobilfunkverbindung den Zustand (abgezogenes Kabel grau) und die Empfangs-/Sendegeschwindigkeit. Ein Klick öffnet das Netzwerkstatus-Fenster mit Diagrammen und Latenz je Verbindung</translation>
     </message>
     <message>
         <source>Preview·Output·전체 화면 표시 방식 (녹화·송출에는 영향 없음; 저장만)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigeart von Preview, Output und Vollbild (ohne Einfluss auf Aufnahme und Streaming; nur gespeichert)</translation>
     </message>
     <message>
         <source>표시 방법:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigeart:</translation>
     </message>
     <message>
         <source>마스터 시계와 외부 장비 시계의 차이 보정 (시계가 느리면 +, 빠르면 −; 저장만)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht die Abweichung zwischen Master-Uhr und der Uhr externer Geräte aus (+ wenn die Uhr nachgeht, − wenn sie vorgeht; nur gespeichert)</translation>
     </message>
     <message>
         <source>ms (1시간당)</source>
-        <translation type="unfinished"></translation>
+        <translation>ms (pro Stunde)</translation>
     </message>
     <message>
         <source>시계 조정:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrkorrektur:</translation>
     </message>
     <message>
         <source>렌더 그래픽 어댑터:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikadapter zum Rendern:</translation>
     </message>
     <message>
         <source>출력 형식:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeformat:</translation>
     </message>
     <message>
         <source>비디오 렌더러:</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Renderer:</translation>
     </message>
     <message>
         <source>미리보기 프레임 건너뛰기:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau-Bilder überspringen:</translation>
     </message>
     <message>
         <source>%1 프로세스의 우선 순위 (확인을 누르면 바로 적용)</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität des Prozesses %1 (wird beim Klick auf OK sofort übernommen)</translation>
     </message>
     <message>
         <source>응용 프로그램 우선 순위:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungspriorität:</translation>
     </message>
     <message>
         <source>YUV 입력의 16-235를 0-255로 자동 변환 (사용 중)</source>
-        <translation type="unfinished"></translation>
+        <translation>16-235 von YUV-Eingängen automatisch in 0-255 umwandeln (aktiv)</translation>
     </message>
     <message>
         <source>입력 창에서 효과 끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekte in Eingangsfenstern ausschalten</translation>
     </message>
     <message>
         <source>FlipEx (전체 화면)</source>
-        <translation type="unfinished"></translation>
+        <translation>FlipEx (Vollbild)</translation>
     </message>
     <message>
         <source>FlipEx (미리보기)</source>
-        <translation type="unfinished"></translation>
+        <translation>FlipEx (Vorschau)</translation>
     </message>
     <message>
         <source>출력을 화면 주사율에 맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe an die Bildwiederholrate anpassen</translation>
     </message>
     <message>
         <source>GT 표면 잠금</source>
-        <translation type="unfinished"></translation>
+        <translation>GT-Oberflächen sperren</translation>
     </message>
     <message>
         <source>메모리 잠금</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher sperren</translation>
     </message>
     <message>
         <source>고성능 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochleistungsmodus</translation>
     </message>
     <message>
         <source>Optimus 그래픽 호환</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimus-Grafikkompatibilität</translation>
     </message>
     <message>
         <source>NDI 오류 인코더 격리 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI-Isolationsmodus für fehlerhafte Encoder</translation>
     </message>
     <message>
         <source>고급 항목은 응용 프로그램 우선 순위만 적용되고 나머지는 저장만 합니다 (DirectShow·VMR9 출력 경로가 없음).</source>
-        <translation type="unfinished"></translation>
+        <translation>Von den erweiterten Einträgen wird nur die Anwendungspriorität angewendet, der Rest wird nur gespeichert (es gibt keinen DirectShow- oder VMR9-Ausgabepfad).</translation>
     </message>
     <message>
         <source>적용되는 항목: NDI 썸네일·찾을 주소·그룹, GPU / CPU 경고 표시, 상태 표시줄에 네트워크 표시. 나머지는 공장값으로 저장되며, 해당 기능(카메라 지연·표시 방식)과 함께 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angewendet werden: NDI-Vorschaubilder, Suchadressen und Gruppen, GPU- / CPU-Warnungen, Netzwerk in der Statusleiste. Der Rest wird mit Werkswerten gespeichert und wirkt zusammen mit der jeweiligen Funktion (Kameralatenz, Anzeigeart).</translation>
     </message>
     <message>
         <source>그래픽 어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafikadapter</translation>
     </message>
     <message>
         <source>%1의 화면 합성에 쓰는 그래픽 카드입니다. 모니터가 연결된 그래픽 카드와 같아야 가장 빠릅니다. 그래픽 카드가 둘인 노트북은 운영체제의 그래픽 설정에서 %1에 고성능 GPU를 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Grafikkarte, mit der %1 das Bild zusammensetzt. Am schnellsten ist es, wenn es die Karte ist, an der der Monitor hängt. Bei Notebooks mit zwei Grafikkarten in den Grafikeinstellungen des Betriebssystems %1 die Hochleistungs-GPU zuweisen.</translation>
     </message>
 </context>
 <context>
@@ -11746,10 +11716,6 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
         <translation>Renderer</translation>
     </message>
     <message>
-        <source>Qt %1</source>
-        <translation>Qt %1</translation>
-    </message>
-    <message>
         <source>디스플레이</source>
         <translation>Anzeige</translation>
     </message>
@@ -11827,363 +11793,363 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
     </message>
     <message>
         <source>가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>기본값</source>
-        <translation type="unfinished">Standard</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>고급 설정 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Einstellungen anzeigen</translation>
     </message>
     <message>
         <source>송출</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming</translation>
     </message>
     <message>
         <source>멀티코더</source>
-        <translation type="unfinished"></translation>
+        <translation>MultiCorder</translation>
     </message>
     <message>
         <source>SRT 출력</source>
-        <translation type="unfinished">SRT-Ausgabe</translation>
+        <translation>SRT-Ausgabe</translation>
     </message>
     <message>
         <source>리플레이 녹화</source>
-        <translation type="unfinished">Replay-Aufnahme</translation>
+        <translation>Replay-Aufnahme</translation>
     </message>
     <message>
         <source>전체 화면 출력</source>
-        <translation type="unfinished">Vollbildausgabe</translation>
+        <translation>Vollbildausgabe</translation>
     </message>
     <message>
         <source>고급 설정은 문제 해결 안내를 받았을 때만 바꾸세요. 계속할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Einstellungen nur auf Anweisung bei der Fehlersuche ändern. Fortfahren?</translation>
     </message>
     <message>
         <source>설정 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen importieren</translation>
     </message>
     <message>
         <source>VASK 설정 (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK-Einstellungen (*.ini)</translation>
     </message>
     <message>
         <source>VASK 설정 파일이 아니거나 읽을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine VASK-Einstellungsdatei oder nicht lesbar.</translation>
     </message>
     <message>
         <source>설정 내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen exportieren</translation>
     </message>
     <message>
         <source>설정 파일을 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>모든 설정을 처음 설치한 상태로 되돌릴까요? (확인을 누르면 저장됩니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einstellungen auf den Zustand nach der Installation zurücksetzen? (Wird beim Klick auf OK gespeichert)</translation>
     </message>
     <message>
         <source>테마:</source>
-        <translation type="unfinished"></translation>
+        <translation>Design:</translation>
     </message>
     <message>
         <source>미리보기</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>출력</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe</translation>
     </message>
     <message>
         <source>색상:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben:</translation>
     </message>
     <message>
         <source>마스터 프레임 속도:</source>
-        <translation type="unfinished"></translation>
+        <translation>Master-Bildrate:</translation>
     </message>
     <message>
         <source>출력 크기:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabegröße:</translation>
     </message>
     <message>
         <source>출력 화면 비율:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe-Seitenverhältnis:</translation>
     </message>
     <message>
         <source>전체 화면 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild 1</translation>
     </message>
     <message>
         <source>전체 화면 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild 2</translation>
     </message>
     <message>
         <source>전체 화면:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild:</translation>
     </message>
     <message>
         <source>자동 (보조 모니터)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch (Zweitmonitor)</translation>
     </message>
     <message>
         <source>전체 화면 출력을 띄울 모니터. 자동 = 주 모니터가 아닌 첫 모니터(하나뿐이면 주 모니터)</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor für die Vollbildausgabe. Automatisch = erster Monitor, der nicht der Hauptmonitor ist (bei nur einem Monitor der Hauptmonitor)</translation>
     </message>
     <message>
         <source>디스플레이:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm:</translation>
     </message>
     <message>
         <source>모니터 전체 대신 지정한 위치·크기로 띄웁니다(X·Y는 그 모니터 왼쪽 위 기준)</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet an der angegebenen Position und Größe statt auf dem ganzen Monitor (X und Y ab der linken oberen Ecke dieses Monitors)</translation>
     </message>
     <message>
         <source>위치:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position:</translation>
     </message>
     <message>
         <source>커서 숨기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauszeiger ausblenden</translation>
     </message>
     <message>
         <source>맨 위</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer im Vordergrund</translation>
     </message>
     <message>
         <source>최소화</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>메인 창을 최소화하면 전체 화면 출력도 함께 숨깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Minimieren des Hauptfensters auch die Vollbildausgabe ausblenden</translation>
     </message>
     <message>
         <source>입력 크기:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangsgröße:</translation>
     </message>
     <message>
         <source>마스터 프레임 속도·출력 크기는 다시 시작하면 적용됩니다(인터레이스 항목은 프로그레시브로 처리). 테마·입력 크기·전체 화면 출력 설정은 확인을 누르면 바로 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Master-Bildrate und Ausgabegröße gelten nach einem Neustart (Interlaced-Einträge werden progressiv verarbeitet). Design, Eingangsgröße und Vollbildausgabe gelten sofort beim Klick auf OK.</translation>
     </message>
     <message>
         <source>%1 (연결 안 됨)</source>
-        <translation type="unfinished">%1 (nicht verbunden)</translation>
+        <translation>%1 (nicht verbunden)</translation>
     </message>
     <message>
         <source>고급 모드로 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Im erweiterten Modus starten</translation>
     </message>
     <message>
         <source>전체 화면 디스플레이로 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Vollbildanzeige starten</translation>
     </message>
     <message>
         <source>최대화로 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximiert starten</translation>
     </message>
     <message>
         <source>외부 출력 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Ausgabe starten</translation>
     </message>
     <message>
         <source>SRT 출력 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT-Ausgabe starten</translation>
     </message>
     <message>
         <source>창 위치 기억</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterposition merken</translation>
     </message>
     <message>
         <source>녹화·외부 출력·송출·멀티코더 버튼에 확인 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung bei den Schaltflächen Aufnahme, Extern, Stream und MultiCorder</translation>
     </message>
     <message>
         <source>입력 닫기 버튼에 확인 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung beim Schließen-Knopf von Eingängen</translation>
     </message>
     <message>
         <source>전환할 때 출력 입력을 자동으로 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Übergang den Eingang auf der Ausgabe automatisch abspielen</translation>
     </message>
     <message>
         <source>전환할 때 출력 입력을 자동으로 처음부터 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Übergang den Eingang auf der Ausgabe automatisch von Anfang an abspielen</translation>
     </message>
     <message>
         <source>전환 뒤 미리보기 입력을 자동으로 일시정지</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Übergang den Vorschau-Eingang automatisch anhalten</translation>
     </message>
     <message>
         <source>빠른 재생</source>
-        <translation type="unfinished">Schnellstart</translation>
+        <translation>Schnellstart</translation>
     </message>
     <message>
         <source>전환 2-4</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergänge 2-4</translation>
     </message>
     <message>
         <source>FTB</source>
-        <translation type="unfinished"></translation>
+        <translation>FTB</translation>
     </message>
     <message>
         <source>오버레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay</translation>
     </message>
     <message>
         <source>T-바</source>
-        <translation type="unfinished"></translation>
+        <translation>T-Bar</translation>
     </message>
     <message>
         <source>프로덕션 시계</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionsuhren</translation>
     </message>
     <message>
         <source>미리보기 창을 클릭하면 빠른 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellstart per Klick auf das Vorschaufenster</translation>
     </message>
     <message>
         <source>NDI로 Sony VISCA over IP 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Sony VISCA over IP mit NDI verwenden</translation>
     </message>
     <message>
         <source>T-바 전환에서도 트리거 실행</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger auch bei T-Bar-Übergängen ausführen</translation>
     </message>
     <message>
         <source>컨트롤 서피스 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienoberflächen verwenden</translation>
     </message>
     <message>
         <source>컨트롤러 플러그 앤 플레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller-Plug-and-Play</translation>
     </message>
     <message>
         <source>데이터 소스를 전역 설정에 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenquellen in den globalen Einstellungen speichern</translation>
     </message>
     <message>
         <source>여러 인스턴스 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Instanzen verwenden</translation>
     </message>
     <message>
         <source>VASK를 다시 시작하면 적용됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird nach einem Neustart von VASK wirksam</translation>
     </message>
     <message>
         <source>언어:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache:</translation>
     </message>
     <message>
         <source>전환 표시:</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergänge anzeigen:</translation>
     </message>
     <message>
         <source>빠른 재생 전환:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellstart-Übergang:</translation>
     </message>
     <message>
         <source>시간:</source>
-        <translation type="unfinished">Dauer:</translation>
+        <translation>Dauer:</translation>
     </message>
     <message>
         <source>페이드 투 블랙 시간:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer der Abblende auf Schwarz:</translation>
     </message>
     <message>
         <source>찾아보기...</source>
-        <translation type="unfinished">Durchsuchen...</translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>녹화 기본 폴더:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Aufnahmeordner:</translation>
     </message>
     <message>
         <source>파일 이름 형식:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateinamenformat:</translation>
     </message>
     <message>
         <source>예:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel:</translation>
     </message>
     <message>
         <source> 프레임</source>
-        <translation type="unfinished"></translation>
+        <translation> Bilder</translation>
     </message>
     <message>
         <source>녹화 메모리 버퍼:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme-Speicherpuffer:</translation>
     </message>
     <message>
         <source>이전 설정으로 녹화를 자동 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme automatisch mit den vorherigen Einstellungen einrichten</translation>
     </message>
     <message>
         <source>인터레이스 녹화</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlaced-Aufnahme</translation>
     </message>
     <message>
         <source>코덱·비트레이트·파일 이름 줄기는 하단 바 녹화 ⚙(녹화 설정 창)에서 바꿉니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec, Bitrate und Dateinamenstamm werden in der unteren Leiste unter Aufnahme ⚙ (Fenster Aufnahmeeinstellungen) geändert.</translation>
     </message>
     <message>
         <source>녹화 기본 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Aufnahmeordner</translation>
     </message>
     <message>
         <source>사용</source>
-        <translation type="unfinished">Verwenden</translation>
+        <translation>Verwenden</translation>
     </message>
     <message>
         <source>포트:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>웹 사이트 주소:</source>
-        <translation type="unfinished"></translation>
+        <translation>Webadresse:</translation>
     </message>
     <message>
         <source>같은 네트워크의 휴대 전화·태블릿 브라우저에서 이 주소를 열면 웹 컨트롤러(단축키·스위처·탈리)를 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Adresse im Browser eines Smartphones oder Tablets im selben Netzwerk öffnen, um den Web-Controller (Tastenkürzel, Switcher, Tally) zu nutzen.</translation>
     </message>
     <message>
         <source>사용자 이름:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>암호:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>로그인 없이 허용할 페이지:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Anmeldung erlaubte Seiten:</translation>
     </message>
     <message>
         <source>이 컴퓨터의 프로그램은 로그인 없이 접근 허용</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmen auf diesem Computer den Zugriff ohne Anmeldung erlauben</translation>
     </message>
     <message>
         <source>웹 및 TCP API 보안 강화</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheit von Web- und TCP-API verstärken</translation>
     </message>
     <message>
         <source>LAN에서만 접근 허용</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff nur aus dem LAN erlauben</translation>
     </message>
     <message>
         <source>TCP 포트:</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP-Port:</translation>
     </message>
     <message>
         <source>웹 컨트롤러 페이지(/, /controller, /tally, %1 /livepen/)와 HTTP API(/api)가 이 포트로 열립니다. HTTP 포트·사용 변경은 다시 시작하면, 로그인·LAN 제한·TCP API 변경은 확인을 누르면 바로 적용됩니다. TCP 포트도 바꿀 수 있습니다(호환 클라이언트의 기본값은 8099).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Web-Controller-Seiten (/, /controller, /tally, %1 /livepen/) und die HTTP-API (/api) laufen über diesen Port. Änderungen an HTTP-Port und Verwenden gelten nach einem Neustart, Änderungen an Anmeldung, LAN-Beschränkung und TCP-API sofort beim Klick auf OK. Auch der TCP-Port ist änderbar (Standard kompatibler Clients: 8099).</translation>
     </message>
 </context>
 <context>
@@ -12394,199 +12360,199 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
     <name>kelm::ui::StatisticsDialog</name>
     <message>
         <source>통계</source>
-        <translation type="unfinished">Statistik</translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang</translation>
     </message>
     <message>
         <source>소스 드롭</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellverluste</translation>
     </message>
     <message>
         <source>렌더러 드롭</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderer-Verluste</translation>
     </message>
     <message>
         <source>재동기</source>
-        <translation type="unfinished"></translation>
+        <translation>Neusynchronisierungen</translation>
     </message>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange</translation>
     </message>
     <message>
         <source>비디오</source>
-        <translation type="unfinished">Video</translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>오디오</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>개요</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>연결</source>
         <comment>SRT statistics column: the connection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung</translation>
     </message>
     <message>
         <source>시간</source>
-        <translation type="unfinished">Zeit</translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>대역폭</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandbreite</translation>
     </message>
     <message>
         <source>패킷 손실</source>
-        <translation type="unfinished"></translation>
+        <translation>Paketverlust</translation>
     </message>
     <message>
         <source>총 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenmenge gesamt</translation>
     </message>
     <message>
         <source>RTT(ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>RTT (ms)</translation>
     </message>
     <message>
         <source>SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>소스</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>해상도</source>
-        <translation type="unfinished">Auflösung</translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>코덱</source>
-        <translation type="unfinished">Codec</translation>
+        <translation>Codec</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>드롭 프레임</source>
-        <translation type="unfinished">Verworfene Bilder</translation>
+        <translation>Verworfene Bilder</translation>
     </message>
     <message>
         <source>인코더</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder</translation>
     </message>
     <message>
         <source>대역폭(mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandbreite (Mbit/s)</translation>
     </message>
     <message>
         <source>프레임당 처리 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitungszeit pro Bild</translation>
     </message>
     <message>
         <source>OMT</source>
-        <translation type="unfinished"></translation>
+        <translation>OMT</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>방식</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfahren</translation>
     </message>
     <message>
         <source>분석 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse-fps</translation>
     </message>
     <message>
         <source>프레임당 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms pro Bild</translation>
     </message>
     <message>
         <source>드롭</source>
-        <translation type="unfinished"></translation>
+        <translation>Verluste</translation>
     </message>
     <message>
         <source>사람</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen</translation>
     </message>
     <message>
         <source>AI 비전</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Vision</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>초기화</source>
-        <translation type="unfinished">Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>SRT 패킷 손실·RTT와 OMT는 아직 측정하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>%1 fps · 렌더 %2 ms</source>
-        <translation type="unfinished">%1 fps · Rendern %2 ms</translation>
+        <translation>%1 fps · Rendern %2 ms</translation>
     </message>
     <message>
         <source>%1/%2 ms 드롭: %3/%4 리샘플: 0/0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 ms verworfen: %3/%4 neu abgetastet: 0/0</translation>
     </message>
     <message>
         <source>재생 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>일시정지</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten</translation>
     </message>
     <message>
         <source>AI 비전이 이 실행에 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Vision ist in diesem Build nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>SRT 패킷 손실·RTT와 OMT는 측정하지 않습니다.</source>
+        <translation>SRT-Paketverlust, RTT und OMT werden nicht gemessen.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StatusBarView</name>
     <message>
         <source>렌더러: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderer: %1</translation>
     </message>
     <message>
         <source>GPU 경고: 렌더 시간 %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-Warnung: Renderzeit %1 ms</translation>
     </message>
     <message>
         <source>CPU 경고: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU-Warnung: %1 %</translation>
     </message>
     <message>
         <source>렌더 시간:</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderzeit:</translation>
     </message>
     <message>
         <source>GPU 메모리:</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-Speicher:</translation>
     </message>
     <message>
         <source>전체:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt:</translation>
     </message>
     <message>
         <source>네트워크 상태 창 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkstatus-Fenster öffnen</translation>
     </message>
 </context>
 <context>
@@ -12601,191 +12567,193 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
     </message>
     <message>
         <source>이 송출 끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Stream beenden</translation>
     </message>
     <message>
         <source>이 목적지의 송출만 멈춥니다 (다른 송출·녹화는 그대로)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppt nur den Stream zu diesem Ziel (andere Streams und die Aufnahme laufen weiter)</translation>
     </message>
     <message>
         <source>이 경고 숨기기 (그 송출의 상태가 바뀌면 다시 보임)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Warnung ausblenden (erscheint wieder, wenn sich der Zustand dieses Streams ändert)</translation>
     </message>
     <message>
         <source>송출 중에는 비트레이트를 바꿀 수 없어 이 송출의 설정을 엽니다. 권장: 비디오 %1 kb/s (지금의 약 75%). 바꾼 값은 다음 연결부터 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während des Streamings lässt sich die Bitrate nicht ändern, daher werden die Einstellungen dieses Streams geöffnet. Empfohlen: Video %1 kb/s (etwa 75% des aktuellen Werts). Der neue Wert gilt ab der nächsten Verbindung.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamAlerts</name>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished">Verbinde</translation>
+        <translation>Verbinde</translation>
     </message>
     <message>
         <source>인터넷이 보내는 속도를 못 따라갑니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Internetverbindung kommt mit der Senderate nicht mit</translation>
     </message>
     <message>
         <source>프레임이 끊기고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Es werden Bilder verworfen</translation>
     </message>
     <message>
         <source>데이터가 거의 나가지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gehen kaum Daten hinaus</translation>
     </message>
     <message>
         <source>전송률이 목표보다 낮습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Senderate liegt unter dem Ziel</translation>
     </message>
     <message>
         <source>다시 연결하는 중</source>
-        <translation type="unfinished">Verbindet erneut</translation>
+        <translation>Verbindet erneut</translation>
     </message>
     <message>
         <source>오류로 멈춤</source>
-        <translation type="unfinished">Durch Fehler gestoppt</translation>
+        <translation>Durch Fehler gestoppt</translation>
     </message>
     <message>
         <source>정상</source>
-        <translation type="unfinished">Gut</translation>
+        <translation>Gut</translation>
     </message>
     <message>
         <source>다시 연결 중 (%1번째 시도)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindet erneut (Versuch %1)</translation>
     </message>
     <message>
         <source>%1초 뒤</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1 s</translation>
     </message>
     <message>
         <source>%1 외 %2곳</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 weitere</translation>
     </message>
     <message>
         <source>송출 끊김 · %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream unterbrochen · %1 — %2</translation>
     </message>
     <message>
         <source>녹화와 다른 송출은 계속됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme und andere Streams laufen weiter</translation>
     </message>
     <message>
         <source>녹화는 계속됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme läuft weiter</translation>
     </message>
     <message>
         <source>다른 송출은 계속됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Streams laufen weiter</translation>
     </message>
     <message>
         <source>끊긴 지 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrochen seit %1</translation>
     </message>
     <message>
         <source>송출 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream %1 · %2</translation>
     </message>
     <message>
         <source>송출 %1 · %2
 마지막 오류: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream %1 · %2
+Letzter Fehler: %3</translation>
     </message>
     <message>
         <source>송출 불안정 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream instabil · %1</translation>
     </message>
     <message>
         <source>전송률 %1 / 목표 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate %1 / Ziel %2</translation>
     </message>
     <message>
         <source>대기열 %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange %1/%2</translation>
     </message>
     <message>
         <source>최근 10초 끊긴 프레임 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfene Bilder in den letzten 10 s: %1</translation>
     </message>
     <message>
         <source>송출 %1 · %2
 판단 규칙: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream %1 · %2
+Regel: %3</translation>
     </message>
     <message>
         <source>%1 다시 연결됨 · 끊겨 있던 시간 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wieder verbunden · war %2 unterbrochen</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamChips</name>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished">Verbinde</translation>
+        <translation>Verbinde</translation>
     </message>
     <message>
         <source>불안정</source>
-        <translation type="unfinished"></translation>
+        <translation>Instabil</translation>
     </message>
     <message>
         <source>다시 연결 중 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindet erneut %1</translation>
     </message>
     <message>
         <source>오류로 멈춤</source>
-        <translation type="unfinished">Durch Fehler gestoppt</translation>
+        <translation>Durch Fehler gestoppt</translation>
     </message>
     <message>
         <source>회선: -</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitung: -</translation>
     </message>
     <message>
         <source>회선: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitung: %1</translation>
     </message>
     <message>
         <source>회선: %1 (보내기 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitung: %1 (Senden %2)</translation>
     </message>
     <message>
         <source>끊김</source>
-        <translation type="unfinished">Getrennt</translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>송출 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream %1 · %2</translation>
     </message>
     <message>
         <source>상태: %1</source>
-        <translation type="unfinished">Status: %1</translation>
+        <translation>Status: %1</translation>
     </message>
     <message>
         <source>전송률 %1 / 목표 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate %1 / Ziel %2</translation>
     </message>
     <message>
         <source>끊긴 프레임 %1 (최근 1분 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfene Bilder %1 (letzte Minute %2)</translation>
     </message>
     <message>
         <source>대기열 %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange %1/%2</translation>
     </message>
     <message>
         <source>다시 연결: %1번</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuverbindungen: %1</translation>
     </message>
     <message>
         <source>마지막 오류: %1</source>
-        <translation type="unfinished">Letzter Fehler: %1</translation>
+        <translation>Letzter Fehler: %1</translation>
     </message>
     <message>
         <source>클릭: 송출 상태 창</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick: Stream-Statusfenster</translation>
     </message>
     <message>
         <source>송출 %1곳</source>
-        <translation type="unfinished">%1 Streams {1곳?}</translation>
+        <translation>%1 Streams</translation>
     </message>
 </context>
 <context>
@@ -12851,79 +12819,79 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
     <name>kelm::ui::StreamHealthView</name>
     <message>
         <source>지금 비트레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Bitrate</translation>
     </message>
     <message>
         <source>목표 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel %1</translation>
     </message>
     <message>
         <source>끊긴 프레임 (최근 1분)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfene Bilder (letzte Minute)</translation>
     </message>
     <message>
         <source>이번 송출 전체 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in diesem Stream</translation>
     </message>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlange</translation>
     </message>
     <message>
         <source>보내기를 기다리는 프레임</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder, die auf das Senden warten</translation>
     </message>
     <message>
         <source>다시 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuverbindungen</translation>
     </message>
     <message>
         <source>%1번</source>
-        <translation type="unfinished">%1 Min. {1번?}</translation>
+        <translation>%1×</translation>
     </message>
     <message>
         <source>끊기면 5초마다 저절로 다시 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Abbruch alle 5 s automatisch neu verbinden</translation>
     </message>
     <message>
         <source>송출 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamdauer</translation>
     </message>
     <message>
         <source>시작 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Start %1</translation>
     </message>
     <message>
         <source>회선</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitung</translation>
     </message>
     <message>
         <source>네트워크 정보 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Netzwerkinformationen</translation>
     </message>
     <message>
         <source>보내기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden %1</translation>
     </message>
     <message>
         <source>송출 %1</source>
-        <translation type="unfinished">%1 Streams {1?}</translation>
+        <translation>Stream %1</translation>
     </message>
     <message>
         <source>비트레이트 (최근 60초)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate (letzte 60 s)</translation>
     </message>
     <message>
         <source>60초 전</source>
-        <translation type="unfinished"></translation>
+        <translation>vor 60 s</translation>
     </message>
     <message>
         <source>지금</source>
-        <translation type="unfinished">Jetzt</translation>
+        <translation>Jetzt</translation>
     </message>
     <message>
         <source>빨간 눈금 = 끊긴 프레임</source>
-        <translation type="unfinished"></translation>
+        <translation>Rote Striche = verworfene Bilder</translation>
     </message>
 </context>
 <context>
@@ -12938,51 +12906,51 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
     </message>
     <message>
         <source>송출하고 있지 않습니다. 송출을 시작하면 목적지마다 탭이 생깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird nicht gestreamt. Nach dem Start erscheint für jedes Ziel ein Tab.</translation>
     </message>
     <message>
         <source>SRT 지연·손실은 표시되지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT-Latenz und -Verlust werden nicht angezeigt</translation>
     </message>
     <message>
         <source>VASK에 들어 있는 FFmpeg의 SRT는 지연·패킷 손실 통계를 내보내지 않아 보여 줄 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das SRT im mitgelieferten FFmpeg von VASK liefert keine Statistik zu Latenz und Paketverlust, daher kann sie nicht angezeigt werden.</translation>
     </message>
     <message>
         <source>기록</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>송출 로그...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream-Protokoll...</translation>
     </message>
     <message>
         <source>이 송출의 연결·FFmpeg 기록 (로그 파일 폴더도 거기서 엽니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungs- und FFmpeg-Protokoll dieses Streams (dort lässt sich auch der Ordner der Protokolldateien öffnen)</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished">Verbinde</translation>
+        <translation>Verbinde</translation>
     </message>
     <message>
         <source>불안정 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instabil · %1</translation>
     </message>
     <message>
         <source>정상 · 송출 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Gut · Streaming läuft</translation>
     </message>
     <message>
         <source>송출 %1</source>
-        <translation type="unfinished">%1 Streams {1?}</translation>
+        <translation>Stream %1</translation>
     </message>
 </context>
 <context>
@@ -13127,7 +13095,7 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
     <name>kelm::ui::StreamToast</name>
     <message>
         <source>클릭하면 닫힙니다</source>
-        <translation type="unfinished">Zum Schließen klicken</translation>
+        <translation>Zum Schließen klicken</translation>
     </message>
 </context>
 <context>

@@ -653,19 +653,19 @@ Tercera línea</translation>
     <name>Diagnostics</name>
     <message>
         <source>Steam 오버레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposición de Steam</translation>
     </message>
     <message>
         <source>Steam을 종료하거나 오버레이를 끄세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre Steam o desactive su superposición</translation>
     </message>
     <message>
         <source>Steam</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam</translation>
     </message>
     <message>
         <source>방송 중에는 Steam을 종료하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre Steam durante la emisión</translation>
     </message>
 </context>
 <context>
@@ -5232,10 +5232,6 @@ Tercera línea</translation>
         <translation>Pasar a la pantalla de cita siguiente</translation>
     </message>
     <message>
-        <source>인용 화면의 다음 단계를 보인다</source>
-        <translation>Mostrar el paso siguiente de la pantalla de cita</translation>
-    </message>
-    <message>
         <source>이전 인용 화면으로 돌아간다</source>
         <translation>Volver a la pantalla de cita anterior</translation>
     </message>
@@ -5743,6 +5739,10 @@ Tercera línea</translation>
         <source>이전 출연자 제목으로 돌아간다</source>
         <translation>Volver al rótulo de invitado anterior</translation>
     </message>
+    <message>
+        <source>인용 화면의 단계를 하나 넘긴다</source>
+        <translation>Mostrar el paso siguiente de la pantalla de cita</translation>
+    </message>
 </context>
 <context>
     <name>GraphicMenu</name>
@@ -5797,75 +5797,75 @@ Tercera línea</translation>
     <name>LayerTemplates</name>
     <message>
         <source>전체 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>2분할</source>
-        <translation type="unfinished"></translation>
+        <translation>División en 2</translation>
     </message>
     <message>
         <source>상자 2개</source>
-        <translation type="unfinished"></translation>
+        <translation>2 cuadros</translation>
     </message>
     <message>
         <source>위아래 2개</source>
-        <translation type="unfinished"></translation>
+        <translation>2 apilados</translation>
     </message>
     <message>
         <source>기울인 2개 (좌우)</source>
-        <translation type="unfinished"></translation>
+        <translation>2 inclinados (lado a lado)</translation>
     </message>
     <message>
         <source>기울인 2개 (위아래)</source>
-        <translation type="unfinished"></translation>
+        <translation>2 inclinados (apilados)</translation>
     </message>
     <message>
         <source>PiP 왼쪽 위</source>
-        <translation type="unfinished"></translation>
+        <translation>PiP arriba a la izquierda</translation>
     </message>
     <message>
         <source>PiP 오른쪽 위</source>
-        <translation type="unfinished"></translation>
+        <translation>PiP arriba a la derecha</translation>
     </message>
     <message>
         <source>PiP 왼쪽 아래</source>
-        <translation type="unfinished"></translation>
+        <translation>PiP abajo a la izquierda</translation>
     </message>
     <message>
         <source>PiP 오른쪽 아래</source>
-        <translation type="unfinished"></translation>
+        <translation>PiP abajo a la derecha</translation>
     </message>
     <message>
         <source>2x2</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2</translation>
     </message>
     <message>
         <source>2x2 상자</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2 cuadros</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>파일을 읽을 수 없습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo: %1 (%2)</translation>
     </message>
     <message>
         <source>파일이 너무 큽니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es demasiado grande: %1</translation>
     </message>
     <message>
         <source>파일을 쓸 수 없습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo: %1 (%2)</translation>
     </message>
     <message>
         <source>템플릿 파일을 읽을 수 없어 덮어쓰지 않았습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de plantillas; no se ha sobrescrito: %1 (%2)</translation>
     </message>
     <message>
         <source>레이어 위치 파일이 아닌 파일은 덮어쓰지 않습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se sobrescriben archivos que no sean de posiciones de capas: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -7191,81 +7191,50 @@ Tercera línea</translation>
     </message>
 </context>
 <context>
-    <name>kelm::ui</name>
-    <message>
-        <source>키</source>
-        <translation type="unfinished">Tecla</translation>
-    </message>
-    <message>
-        <source>함수</source>
-        <translation type="unfinished">Función</translation>
-    </message>
-    <message>
-        <source>입력</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>값</source>
-        <translation type="unfinished">Valor</translation>
-    </message>
-    <message>
-        <source>시간 (ms)</source>
-        <translation type="unfinished">Tiempo (ms)</translation>
-    </message>
-    <message>
-        <source>추가</source>
-        <translation type="unfinished">Añadir</translation>
-    </message>
-    <message>
-        <source>삭제</source>
-        <translation type="unfinished">Eliminar</translation>
-    </message>
-</context>
-<context>
     <name>kelm::ui::AboutSettingsPage</name>
     <message>
         <source>에디션:</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición:</translation>
     </message>
     <message>
         <source>최대 해상도:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución máxima:</translation>
     </message>
     <message>
         <source>입력:</source>
-        <translation type="unfinished">Entrada:</translation>
+        <translation>Entradas:</translation>
     </message>
     <message>
         <source>제한 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin límite</translation>
     </message>
     <message>
         <source>업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones</translation>
     </message>
     <message>
         <source>지금 버전:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión actual:</translation>
     </message>
     <message>
         <source>업데이트 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>시작할 때 업데이트 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones al iniciar</translation>
     </message>
     <message>
         <source>파일 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociación de archivos</translation>
     </message>
     <message>
         <source>사용한 오픈 소스 구성요소</source>
-        <translation type="unfinished"></translation>
+        <translation>Componentes de código abierto utilizados</translation>
     </message>
     <message>
         <source>%1은 독립 프로그램입니다. 화면 배치·동작·API 함수 이름은 널리 쓰이는 라이브 스위처 API와 호환되게 맞췄으며 그림·아이콘·문구는 직접 만들었습니다. LGPL 라이브러리는 동적 링크이며 사용자가 같은 이름의 호환 빌드로 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un programa independiente. La disposición de la pantalla, el comportamiento y los nombres de las funciones de la API son compatibles con una API de mezclador en directo muy extendida; las imágenes, los iconos y los textos son propios. Las bibliotecas LGPL se enlazan dinámicamente y el usuario puede sustituirlas por compilaciones compatibles con el mismo nombre.</translation>
     </message>
 </context>
 <context>
@@ -8657,67 +8626,67 @@ Tercera línea</translation>
     <name>kelm::ui::DecodersSettingsPage</name>
     <message>
         <source>%1은 DirectShow 디코더를 쓰지 않습니다 (Windows·macOS 모두 FFmpeg). 값은 저장만 합니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blend = 두 필드 섞기(빠른 움직임에 잔상), Discard = 첫 필드만(잔상 없음, 세로 해상도 절반). 프로그레시브 마스터 형식에서만 적용 (디인터레이스 처리는 입력 영상 처리와 함께, 지금은 저장만)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no usa decodificadores DirectShow (FFmpeg tanto en Windows como en macOS). El valor solo se guarda.</translation>
     </message>
     <message>
         <source>&lt;b&gt;선호하는 디인터레이싱:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Desentrelazado preferido:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>카메라:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara:</translation>
     </message>
     <message>
         <source>비디오 재생:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducción de vídeo:</translation>
     </message>
     <message>
         <source>&lt;b&gt;FFMPEG:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;FFMPEG:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>FFMPEG 디코더로 재생할 파일 형식 (예: *.mov, *.qt, *.mxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de archivo que se reproducen con el decodificador FFMPEG (p. ej., *.mov, *.qt, *.mxf)</translation>
     </message>
     <message>
         <source>%1은 모든 비디오·오디오 파일을 FFmpeg로 디코드합니다. 목록은 저장만 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 decodifica todos los archivos de vídeo y audio con FFmpeg. La lista solo se guarda.</translation>
     </message>
     <message>
         <source>&lt;b&gt;DirectShow:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;DirectShow:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>MPEG 2 비디오:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo MPEG 2:</translation>
     </message>
     <message>
         <source>%1 디인터레이싱 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el desentrelazado de %1</translation>
     </message>
     <message>
         <source>MPEG 오디오:</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio MPEG:</translation>
     </message>
     <message>
         <source>x264 비디오:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo x264:</translation>
     </message>
     <message>
         <source>차단 필터 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de filtros bloqueados</translation>
     </message>
     <message>
         <source>필터:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros:</translation>
     </message>
     <message>
         <source>등록</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar</translation>
+    </message>
+    <message>
+        <source>Blend = 두 필드 섞기(빠른 움직임에 잔상), Discard = 첫 필드만(잔상 없음, 세로 해상도 절반). 프로그레시브 마스터 형식에서만 적용 (이 값은 저장만 합니다)</source>
+        <translation>Blend = mezclar ambos campos (estela en movimientos rápidos), Discard = solo el primer campo (sin estela, mitad de resolución vertical). Solo se aplica con un formato maestro progresivo (este valor solo se guarda)</translation>
     </message>
 </context>
 <context>
@@ -8733,43 +8702,44 @@ Tercera línea</translation>
     <message>
         <source>그래픽·오디오 경로에 끼어들어 렌더 시간 급증·깜빡임·프레임 드롭을 일으키는 것으로 알려진 프로그램을 찾습니다. 아무것도 바꾸지 않고 보고만 합니다.
 그래픽 어댑터: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca programas conocidos por interponerse en la ruta de gráficos o audio y causar picos de tiempo de renderizado, parpadeo o fotogramas perdidos. Solo informa; no cambia nada.
+Adaptador gráfico: %1</translation>
     </message>
     <message>
         <source>(알 수 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(desconocido)</translation>
     </message>
     <message>
         <source>프로그램</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación</translation>
     </message>
     <message>
         <source>프로세스</source>
-        <translation type="unfinished"></translation>
+        <translation>Proceso</translation>
     </message>
     <message>
         <source>조치</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar</translation>
     </message>
     <message>
         <source>배터리 전원</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentación por batería</translation>
     </message>
     <message>
         <source>전원 어댑터를 연결하세요 (배터리로는 GPU·CPU 성능이 제한됨)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte el adaptador de corriente (con batería, el rendimiento de GPU y CPU está limitado)</translation>
     </message>
     <message>
         <source>문제가 될 프로그램을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron programas problemáticos.</translation>
     </message>
     <message>
         <source>%1개 항목을 찾았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontraron %1 elementos.</translation>
     </message>
 </context>
 <context>
@@ -8916,7 +8886,7 @@ Tercera línea</translation>
     </message>
     <message>
         <source> 밀리초</source>
-        <translation type="unfinished"> ms</translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>장치 :</source>
@@ -8951,47 +8921,47 @@ Tercera línea</translation>
     <name>kelm::ui::FileAssociationBox</name>
     <message>
         <source>이 PC에서 .vask 파일을 VASK로 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir los archivos .vask con VASK en este equipo</translation>
     </message>
     <message>
         <source>이 사용자에게만 등록합니다. 설치하지 않은 이 복사본이 .vask 파일을 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se registra solo para este usuario. Esta copia no instalada abrirá los archivos .vask.</translation>
     </message>
     <message>
         <source>연결 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la asociación</translation>
     </message>
     <message>
         <source>이 PC에서 .vask 파일은 이 VASK(%1)로 열립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>En este equipo, los archivos .vask se abren con este VASK (%1).</translation>
     </message>
     <message>
         <source>설치하지 않은 복사본이라 .vask 파일이 아직 VASK와 연결되어 있지 않습니다. 설치한 VASK는 설치 프로그램이 연결합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta copia no está instalada, así que los archivos .vask aún no están asociados a VASK. En un VASK instalado, la asociación la hace el instalador.</translation>
     </message>
     <message>
         <source>설치하지 않은 복사본입니다. 지금 .vask 파일은 다른 곳의 프로그램으로 열립니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta copia no está instalada. Ahora los archivos .vask se abren con un programa de otra ubicación: %1</translation>
     </message>
     <message>
         <source>파일 관리자에서 .vask 파일을 다른 앱으로 항상 열도록 골라 두었습니다. 파일을 오른쪽 클릭 &gt; 다른 프로그램으로 열기에서 VASK를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>El gestor de archivos está configurado para abrir siempre los archivos .vask con otra aplicación. Haga clic derecho en el archivo &gt; Abrir con y elija VASK.</translation>
     </message>
     <message>
         <source>VASK 프리셋</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste de VASK</translation>
     </message>
     <message>
         <source>파일 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociación de archivos</translation>
     </message>
     <message>
         <source>.vask 파일을 연결하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron asociar los archivos .vask: %1</translation>
     </message>
     <message>
         <source>.vask 파일 연결을 해제하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo quitar la asociación de los archivos .vask: %1</translation>
     </message>
 </context>
 <context>
@@ -9707,103 +9677,103 @@ Tercera línea</translation>
     <name>kelm::ui::LayersTab</name>
     <message>
         <source>템플릿: 누르면 레이어 10개 모두의 배치가 바뀝니다. 템플릿에 없는 레이어는 전체 화면으로 돌아가고, 자르기·회전·테두리·숨김은 풀립니다 (입력은 그대로)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas: al pulsar cambia la disposición de las 10 capas. Las capas que no están en la plantilla vuelven a pantalla completa y se quitan el recorte, la rotación, el borde y la ocultación (las entradas se mantienen)</translation>
     </message>
     <message>
         <source>끌어서 다른 번호에 놓으면 레이어 순서가 바뀝니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastre a otro número para cambiar el orden de las capas</translation>
     </message>
     <message>
         <source>레이어 보이기 / 숨기기 (설정은 유지)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar / ocultar la capa (se conservan los ajustes)</translation>
     </message>
     <message>
         <source>편집</source>
-        <translation type="unfinished">Editar</translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>위치 탭에서 이 레이어의 위치·자르기·테두리 편집</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar la posición, el recorte y el borde de esta capa en la pestaña Posición</translation>
     </message>
     <message>
         <source>가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>레이어 10개의 위치·테두리·자르기를 파일에서 불러옵니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar desde un archivo la posición, el borde y el recorte de las 10 capas</translation>
     </message>
     <message>
         <source>내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>레이어 10개의 위치·테두리·자르기를 파일로 저장합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en un archivo la posición, el borde y el recorte de las 10 capas</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished">Añadir</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>지금 배치를 템플릿 목록에 추가합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir la disposición actual a la lista de plantillas</translation>
     </message>
     <message>
         <source>제거</source>
-        <translation type="unfinished">Quitar</translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>고른 사용자 템플릿을 지웁니다 (기본 템플릿은 지울 수 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la plantilla de usuario seleccionada (las plantillas integradas no se pueden eliminar)</translation>
     </message>
     <message>
         <source>폭</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>높이</source>
-        <translation type="unfinished">Alto</translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>재설정</source>
-        <translation type="unfinished">Restablecer</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>레이어를 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una capa</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>레이어</source>
-        <translation type="unfinished">Capas</translation>
+        <translation>Capas</translation>
     </message>
     <message>
         <source>템플릿 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir plantilla</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>내 템플릿</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis plantillas</translation>
     </message>
     <message>
         <source>레이어 위치 내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar posiciones de capas</translation>
     </message>
     <message>
         <source>레이어 위치 (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posiciones de capas (*.json)</translation>
     </message>
     <message>
         <source>레이어 위치 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar posiciones de capas</translation>
     </message>
 </context>
 <context>
@@ -11096,183 +11066,183 @@ Tercera línea</translation>
     <name>kelm::ui::PerformanceSettingsPage</name>
     <message>
         <source>사용 중: (렌더러 정보 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>En uso: (sin información del renderizador)</translation>
     </message>
     <message>
         <source>그래픽 어댑터 안내</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca del adaptador gráfico</translation>
     </message>
     <message>
         <source>그래픽 어댑터:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptador gráfico:</translation>
     </message>
     <message>
         <source>낮은 지연 캡처</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de baja latencia</translation>
     </message>
     <message>
         <source>카메라 입력 지연을 약 1프레임 줄이지만 GPU 부하가 크게 늘어납니다 (저장만: VASK 카메라 경로는 이미 최소 버퍼)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce la latencia de la entrada de cámara en aproximadamente 1 fotograma, pero aumenta mucho la carga de la GPU (solo se guarda: la ruta de cámara de VASK ya usa un búfer mínimo)</translation>
     </message>
     <message>
         <source>높은 입력 성능 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de alto rendimiento de entradas</translation>
     </message>
     <message>
         <source>카메라가 8대를 넘고 입력이 많을 때 (저장만)</source>
-        <translation type="unfinished"></translation>
+        <translation>Para más de 8 cámaras y muchas entradas (solo se guarda)</translation>
     </message>
     <message>
         <source>3GB 이상 메모리 그래픽 카드 전용</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo para tarjetas gráficas con 3 GB de memoria o más</translation>
     </message>
     <message>
         <source>NDI 소스를 찾을 때 미리보기 썸네일 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar miniaturas de vista previa al buscar fuentes NDI</translation>
     </message>
     <message>
         <source>입력 추가 › NDI / OMT의 NDI® 목록에 소스마다 작은 그림을 보여 줍니다 (소스마다 낮은 대역폭으로 한 장)</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra una imagen pequeña de cada fuente en la lista NDI® de Añadir entrada › NDI / OMT (una imagen de bajo ancho de banda por fuente)</translation>
     </message>
     <message>
         <source>다른 서브넷에 있어 저절로 보이지 않는 컴퓨터의 IP 주소 (쉼표로 구분). 그 컴퓨터의 NDI 소스도 목록에 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direcciones IP de equipos de otras subredes que no se detectan solos (separadas por comas). Sus fuentes NDI también aparecerán en la lista.</translation>
     </message>
     <message>
         <source>NDI 소스를 더 찾을 주소:</source>
-        <translation type="unfinished"></translation>
+        <translation>Direcciones adicionales para buscar fuentes NDI:</translation>
     </message>
     <message>
         <source>NDI 그룹을 나눈 네트워크에서 찾을 그룹 (쉼표로 구분, 비우면 기본 그룹).</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos que se buscan en redes divididas en grupos NDI (separados por comas; vacío = grupo predeterminado).</translation>
     </message>
     <message>
         <source>NDI 그룹:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos NDI:</translation>
     </message>
     <message>
         <source>%1 실행 중 Windows 업데이트 끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar Windows Update mientras se ejecuta %1</translation>
     </message>
     <message>
         <source>저장만: Windows 업데이트 서비스를 바꾸려면 관리자 권한이 필요해 %1은 시스템 설정을 바꾸지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se guarda: cambiar el servicio de Windows Update requiere permisos de administrador, así que %1 no cambia la configuración del sistema</translation>
     </message>
     <message>
         <source>GPU / CPU 경고 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar avisos de GPU / CPU</translation>
     </message>
     <message>
         <source>렌더 시간이 30 ms 또는 전체 CPU가 75 %를 5초 넘게 넘으면 상태 표시줄에 빨간 경고</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso rojo en la barra de estado cuando el tiempo de renderizado supera 30 ms o la CPU total supera el 75 % durante más de 5 segundos</translation>
     </message>
     <message>
         <source>상태 표시줄에 네트워크 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la red en la barra de estado</translation>
     </message>
     <message>
         <source>유선 LAN·Wi-Fi·모바일 연결마다 상태(빠진 케이블은 회색)와 받기/보내기 속도를 상태 표시줄 오른쪽에 표시. 클릭하면 연결별 그래프와 지연을 보는 네트워크 상태 창</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra a la derecha de la barra de estado el estado (cable desconectado en gris) y la velocidad de recepción/envío de cada conexión LAN con cable, Wi-Fi y móvil. Al hacer clic se abre la ventana de estado de red con gráficos y latencia por conexión</translation>
     </message>
     <message>
         <source>Preview·Output·전체 화면 표시 방식 (녹화·송출에는 영향 없음; 저장만)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de visualización de Preview, Output y pantalla completa (no afecta a la grabación ni a la transmisión; solo se guarda)</translation>
     </message>
     <message>
         <source>표시 방법:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de visualización:</translation>
     </message>
     <message>
         <source>마스터 시계와 외부 장비 시계의 차이 보정 (시계가 느리면 +, 빠르면 −; 저장만)</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige la diferencia entre el reloj maestro y el de los equipos externos (+ si el reloj va lento, − si va rápido; solo se guarda)</translation>
     </message>
     <message>
         <source>ms (1시간당)</source>
-        <translation type="unfinished"></translation>
+        <translation>ms (por hora)</translation>
     </message>
     <message>
         <source>시계 조정:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste del reloj:</translation>
     </message>
     <message>
         <source>렌더 그래픽 어댑터:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptador gráfico de renderizado:</translation>
     </message>
     <message>
         <source>출력 형식:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de salida:</translation>
     </message>
     <message>
         <source>비디오 렌더러:</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizador de vídeo:</translation>
     </message>
     <message>
         <source>미리보기 프레임 건너뛰기:</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir fotogramas de vista previa:</translation>
     </message>
     <message>
         <source>%1 프로세스의 우선 순위 (확인을 누르면 바로 적용)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad del proceso %1 (se aplica al pulsar Aceptar)</translation>
     </message>
     <message>
         <source>응용 프로그램 우선 순위:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad de la aplicación:</translation>
     </message>
     <message>
         <source>YUV 입력의 16-235를 0-255로 자동 변환 (사용 중)</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir automáticamente el 16-235 de las entradas YUV a 0-255 (en uso)</translation>
     </message>
     <message>
         <source>입력 창에서 효과 끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar efectos en las ventanas de entrada</translation>
     </message>
     <message>
         <source>FlipEx (전체 화면)</source>
-        <translation type="unfinished"></translation>
+        <translation>FlipEx (pantalla completa)</translation>
     </message>
     <message>
         <source>FlipEx (미리보기)</source>
-        <translation type="unfinished"></translation>
+        <translation>FlipEx (vista previa)</translation>
     </message>
     <message>
         <source>출력을 화면 주사율에 맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la salida a la frecuencia de actualización de la pantalla</translation>
     </message>
     <message>
         <source>GT 표면 잠금</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear superficies GT</translation>
     </message>
     <message>
         <source>메모리 잠금</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear memoria</translation>
     </message>
     <message>
         <source>고성능 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de alto rendimiento</translation>
     </message>
     <message>
         <source>Optimus 그래픽 호환</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad con gráficos Optimus</translation>
     </message>
     <message>
         <source>NDI 오류 인코더 격리 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de aislamiento de codificadores NDI con errores</translation>
     </message>
     <message>
         <source>고급 항목은 응용 프로그램 우선 순위만 적용되고 나머지는 저장만 합니다 (DirectShow·VMR9 출력 경로가 없음).</source>
-        <translation type="unfinished"></translation>
+        <translation>De las opciones avanzadas solo se aplica la prioridad de la aplicación; el resto solo se guarda (no hay ruta de salida DirectShow ni VMR9).</translation>
     </message>
     <message>
         <source>적용되는 항목: NDI 썸네일·찾을 주소·그룹, GPU / CPU 경고 표시, 상태 표시줄에 네트워크 표시. 나머지는 공장값으로 저장되며, 해당 기능(카메라 지연·표시 방식)과 함께 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se aplican: miniaturas NDI, direcciones y grupos de búsqueda, avisos de GPU / CPU y red en la barra de estado. El resto se guarda con los valores de fábrica y actúa junto con su función (latencia de cámara, modo de visualización).</translation>
     </message>
     <message>
         <source>그래픽 어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptador gráfico</translation>
     </message>
     <message>
         <source>%1의 화면 합성에 쓰는 그래픽 카드입니다. 모니터가 연결된 그래픽 카드와 같아야 가장 빠릅니다. 그래픽 카드가 둘인 노트북은 운영체제의 그래픽 설정에서 %1에 고성능 GPU를 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta gráfica que usa %1 para componer la imagen. Es más rápido si es la misma tarjeta a la que está conectado el monitor. En portátiles con dos tarjetas gráficas, asigne la GPU de alto rendimiento a %1 en la configuración gráfica del sistema operativo.</translation>
     </message>
 </context>
 <context>
@@ -11746,10 +11716,6 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
         <translation>Renderizador</translation>
     </message>
     <message>
-        <source>Qt %1</source>
-        <translation>Qt %1</translation>
-    </message>
-    <message>
         <source>디스플레이</source>
         <translation>Pantalla</translation>
     </message>
@@ -11827,363 +11793,363 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
     </message>
     <message>
         <source>가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>기본값</source>
-        <translation type="unfinished">Predeterminado</translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>고급 설정 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ajustes avanzados</translation>
     </message>
     <message>
         <source>송출</source>
-        <translation type="unfinished">Transmisión</translation>
+        <translation>Transmisión</translation>
     </message>
     <message>
         <source>멀티코더</source>
-        <translation type="unfinished"></translation>
+        <translation>Multicorder</translation>
     </message>
     <message>
         <source>SRT 출력</source>
-        <translation type="unfinished">Salida SRT</translation>
+        <translation>Salida SRT</translation>
     </message>
     <message>
         <source>리플레이 녹화</source>
-        <translation type="unfinished">Grabación de repetición</translation>
+        <translation>Grabación de repetición</translation>
     </message>
     <message>
         <source>전체 화면 출력</source>
-        <translation type="unfinished">Salida a pantalla completa</translation>
+        <translation>Salida a pantalla completa</translation>
     </message>
     <message>
         <source>고급 설정은 문제 해결 안내를 받았을 때만 바꾸세요. 계속할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambie los ajustes avanzados solo si se lo indican al resolver un problema. ¿Continuar?</translation>
     </message>
     <message>
         <source>설정 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar ajustes</translation>
     </message>
     <message>
         <source>VASK 설정 (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de VASK (*.ini)</translation>
     </message>
     <message>
         <source>VASK 설정 파일이 아니거나 읽을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo de ajustes de VASK o no se puede leer.</translation>
     </message>
     <message>
         <source>설정 내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar ajustes</translation>
     </message>
     <message>
         <source>설정 파일을 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de ajustes.</translation>
     </message>
     <message>
         <source>모든 설정을 처음 설치한 상태로 되돌릴까요? (확인을 누르면 저장됩니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer todos los ajustes al estado de la instalación? (Se guarda al pulsar Aceptar)</translation>
     </message>
     <message>
         <source>테마:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema:</translation>
     </message>
     <message>
         <source>미리보기</source>
-        <translation type="unfinished">Vista previa</translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>출력</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida</translation>
     </message>
     <message>
         <source>색상:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores:</translation>
     </message>
     <message>
         <source>마스터 프레임 속도:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de fotogramas maestra:</translation>
     </message>
     <message>
         <source>출력 크기:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de salida:</translation>
     </message>
     <message>
         <source>출력 화면 비율:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relación de aspecto de salida:</translation>
     </message>
     <message>
         <source>전체 화면 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa 1</translation>
     </message>
     <message>
         <source>전체 화면 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa 2</translation>
     </message>
     <message>
         <source>전체 화면:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa:</translation>
     </message>
     <message>
         <source>자동 (보조 모니터)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (monitor secundario)</translation>
     </message>
     <message>
         <source>전체 화면 출력을 띄울 모니터. 자동 = 주 모니터가 아닌 첫 모니터(하나뿐이면 주 모니터)</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor de la salida a pantalla completa. Automático = el primer monitor que no es el principal (el principal si solo hay uno)</translation>
     </message>
     <message>
         <source>디스플레이:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla:</translation>
     </message>
     <message>
         <source>모니터 전체 대신 지정한 위치·크기로 띄웁니다(X·Y는 그 모니터 왼쪽 위 기준)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se abre en la posición y el tamaño indicados en lugar de ocupar todo el monitor (X e Y desde la esquina superior izquierda de ese monitor)</translation>
     </message>
     <message>
         <source>위치:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición:</translation>
     </message>
     <message>
         <source>커서 숨기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar el cursor</translation>
     </message>
     <message>
         <source>맨 위</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre encima</translation>
     </message>
     <message>
         <source>최소화</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>메인 창을 최소화하면 전체 화면 출력도 함께 숨깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar también la salida a pantalla completa al minimizar la ventana principal</translation>
     </message>
     <message>
         <source>입력 크기:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de entrada:</translation>
     </message>
     <message>
         <source>마스터 프레임 속도·출력 크기는 다시 시작하면 적용됩니다(인터레이스 항목은 프로그레시브로 처리). 테마·입력 크기·전체 화면 출력 설정은 확인을 누르면 바로 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La velocidad de fotogramas maestra y el tamaño de salida se aplican al reiniciar (las opciones entrelazadas se tratan como progresivas). El tema, el tamaño de entrada y la salida a pantalla completa se aplican al pulsar Aceptar.</translation>
     </message>
     <message>
         <source>%1 (연결 안 됨)</source>
-        <translation type="unfinished">%1 (no conectado)</translation>
+        <translation>%1 (no conectado)</translation>
     </message>
     <message>
         <source>고급 모드로 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar en modo avanzado</translation>
     </message>
     <message>
         <source>전체 화면 디스플레이로 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar con la pantalla completa</translation>
     </message>
     <message>
         <source>최대화로 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar maximizado</translation>
     </message>
     <message>
         <source>외부 출력 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar la salida externa</translation>
     </message>
     <message>
         <source>SRT 출력 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar la salida SRT</translation>
     </message>
     <message>
         <source>창 위치 기억</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordar la posición de la ventana</translation>
     </message>
     <message>
         <source>녹화·외부 출력·송출·멀티코더 버튼에 확인 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedir confirmación en los botones Grabación, Salida externa, Transmisión y Multicorder</translation>
     </message>
     <message>
         <source>입력 닫기 버튼에 확인 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedir confirmación en el botón de cerrar entrada</translation>
     </message>
     <message>
         <source>전환할 때 출력 입력을 자동으로 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir automáticamente la entrada que pasa a la salida al hacer la transición</translation>
     </message>
     <message>
         <source>전환할 때 출력 입력을 자동으로 처음부터 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir automáticamente desde el principio la entrada que pasa a la salida al hacer la transición</translation>
     </message>
     <message>
         <source>전환 뒤 미리보기 입력을 자동으로 일시정지</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar automáticamente la entrada de vista previa tras la transición</translation>
     </message>
     <message>
         <source>빠른 재생</source>
-        <translation type="unfinished">Reproducción rápida</translation>
+        <translation>Reproducción rápida</translation>
     </message>
     <message>
         <source>전환 2-4</source>
-        <translation type="unfinished"></translation>
+        <translation>Transiciones 2-4</translation>
     </message>
     <message>
         <source>FTB</source>
-        <translation type="unfinished"></translation>
+        <translation>FTB</translation>
     </message>
     <message>
         <source>오버레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposición</translation>
     </message>
     <message>
         <source>T-바</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra T</translation>
     </message>
     <message>
         <source>프로덕션 시계</source>
-        <translation type="unfinished"></translation>
+        <translation>Relojes de producción</translation>
     </message>
     <message>
         <source>미리보기 창을 클릭하면 빠른 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducción rápida al hacer clic en la ventana de vista previa</translation>
     </message>
     <message>
         <source>NDI로 Sony VISCA over IP 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar Sony VISCA over IP con NDI</translation>
     </message>
     <message>
         <source>T-바 전환에서도 트리거 실행</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar disparadores también en las transiciones con la barra T</translation>
     </message>
     <message>
         <source>컨트롤 서피스 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar superficies de control</translation>
     </message>
     <message>
         <source>컨트롤러 플러그 앤 플레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug and play de controladores</translation>
     </message>
     <message>
         <source>데이터 소스를 전역 설정에 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar las fuentes de datos en los ajustes globales</translation>
     </message>
     <message>
         <source>여러 인스턴스 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar varias instancias</translation>
     </message>
     <message>
         <source>VASK를 다시 시작하면 적용됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Se aplica al reiniciar VASK</translation>
     </message>
     <message>
         <source>언어:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma:</translation>
     </message>
     <message>
         <source>전환 표시:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar transiciones:</translation>
     </message>
     <message>
         <source>빠른 재생 전환:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transición de reproducción rápida:</translation>
     </message>
     <message>
         <source>시간:</source>
-        <translation type="unfinished">Duración:</translation>
+        <translation>Duración:</translation>
     </message>
     <message>
         <source>페이드 투 블랙 시간:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del fundido a negro:</translation>
     </message>
     <message>
         <source>찾아보기...</source>
-        <translation type="unfinished">Examinar...</translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>녹화 기본 폴더:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de grabación predeterminada:</translation>
     </message>
     <message>
         <source>파일 이름 형식:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato del nombre de archivo:</translation>
     </message>
     <message>
         <source>예:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo:</translation>
     </message>
     <message>
         <source> 프레임</source>
-        <translation type="unfinished"></translation>
+        <translation> fotogramas</translation>
     </message>
     <message>
         <source>녹화 메모리 버퍼:</source>
-        <translation type="unfinished"></translation>
+        <translation>Búfer de memoria de grabación:</translation>
     </message>
     <message>
         <source>이전 설정으로 녹화를 자동 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar automáticamente la grabación con los ajustes anteriores</translation>
     </message>
     <message>
         <source>인터레이스 녹화</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación entrelazada</translation>
     </message>
     <message>
         <source>코덱·비트레이트·파일 이름 줄기는 하단 바 녹화 ⚙(녹화 설정 창)에서 바꿉니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El códec, la tasa de bits y la raíz del nombre de archivo se cambian en Grabación ⚙ de la barra inferior (ventana de ajustes de grabación).</translation>
     </message>
     <message>
         <source>녹화 기본 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de grabación predeterminada</translation>
     </message>
     <message>
         <source>사용</source>
-        <translation type="unfinished">Usar</translation>
+        <translation>Usar</translation>
     </message>
     <message>
         <source>포트:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>웹 사이트 주소:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección web:</translation>
     </message>
     <message>
         <source>같은 네트워크의 휴대 전화·태블릿 브라우저에서 이 주소를 열면 웹 컨트롤러(단축키·스위처·탈리)를 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra esta dirección en el navegador de un teléfono o tableta de la misma red para usar el controlador web (atajos, mezclador, tally).</translation>
     </message>
     <message>
         <source>사용자 이름:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario:</translation>
     </message>
     <message>
         <source>암호:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>로그인 없이 허용할 페이지:</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas permitidas sin inicio de sesión:</translation>
     </message>
     <message>
         <source>이 컴퓨터의 프로그램은 로그인 없이 접근 허용</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir el acceso sin inicio de sesión a los programas de este equipo</translation>
     </message>
     <message>
         <source>웹 및 TCP API 보안 강화</source>
-        <translation type="unfinished"></translation>
+        <translation>Reforzar la seguridad de las API web y TCP</translation>
     </message>
     <message>
         <source>LAN에서만 접근 허용</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir el acceso solo desde la LAN</translation>
     </message>
     <message>
         <source>TCP 포트:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto TCP:</translation>
     </message>
     <message>
         <source>웹 컨트롤러 페이지(/, /controller, /tally, %1 /livepen/)와 HTTP API(/api)가 이 포트로 열립니다. HTTP 포트·사용 변경은 다시 시작하면, 로그인·LAN 제한·TCP API 변경은 확인을 누르면 바로 적용됩니다. TCP 포트도 바꿀 수 있습니다(호환 클라이언트의 기본값은 8099).</source>
-        <translation type="unfinished"></translation>
+        <translation>Las páginas del controlador web (/, /controller, /tally, %1 /livepen/) y la API HTTP (/api) se abren en este puerto. Los cambios del puerto HTTP y de Usar se aplican al reiniciar; los de inicio de sesión, restricción a la LAN y API TCP, al pulsar Aceptar. El puerto TCP también se puede cambiar (los clientes compatibles usan 8099 por defecto).</translation>
     </message>
 </context>
 <context>
@@ -12394,199 +12360,199 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
     <name>kelm::ui::StatisticsDialog</name>
     <message>
         <source>통계</source>
-        <translation type="unfinished">Estadísticas</translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>소스 드롭</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérdidas de fuente</translation>
     </message>
     <message>
         <source>렌더러 드롭</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérdidas de renderizado</translation>
     </message>
     <message>
         <source>재동기</source>
-        <translation type="unfinished"></translation>
+        <translation>Resincronizaciones</translation>
     </message>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola</translation>
     </message>
     <message>
         <source>비디오</source>
-        <translation type="unfinished">Vídeo</translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>오디오</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>개요</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <source>연결</source>
         <comment>SRT statistics column: the connection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conexión</translation>
     </message>
     <message>
         <source>시간</source>
-        <translation type="unfinished">Tiempo</translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>대역폭</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de banda</translation>
     </message>
     <message>
         <source>패킷 손실</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérdida de paquetes</translation>
     </message>
     <message>
         <source>총 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos totales</translation>
     </message>
     <message>
         <source>RTT(ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>RTT (ms)</translation>
     </message>
     <message>
         <source>SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>소스</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>해상도</source>
-        <translation type="unfinished">Resolución</translation>
+        <translation>Resolución</translation>
     </message>
     <message>
         <source>코덱</source>
-        <translation type="unfinished">Códec</translation>
+        <translation>Códec</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>드롭 프레임</source>
-        <translation type="unfinished">Fotogramas perdidos</translation>
+        <translation>Fotogramas perdidos</translation>
     </message>
     <message>
         <source>인코더</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificadores</translation>
     </message>
     <message>
         <source>대역폭(mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de banda (Mbps)</translation>
     </message>
     <message>
         <source>프레임당 처리 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de procesamiento por fotograma</translation>
     </message>
     <message>
         <source>OMT</source>
-        <translation type="unfinished"></translation>
+        <translation>OMT</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished">Estado</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>방식</source>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>분석 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis fps</translation>
     </message>
     <message>
         <source>프레임당 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms por fotograma</translation>
     </message>
     <message>
         <source>드롭</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérdidas</translation>
     </message>
     <message>
         <source>사람</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas</translation>
     </message>
     <message>
         <source>AI 비전</source>
-        <translation type="unfinished"></translation>
+        <translation>Visión IA</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished">Actualizar</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>초기화</source>
-        <translation type="unfinished">Restablecer</translation>
-    </message>
-    <message>
-        <source>SRT 패킷 손실·RTT와 OMT는 아직 측정하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>%1 fps · 렌더 %2 ms</source>
-        <translation type="unfinished">%1 fps · renderizado %2 ms</translation>
+        <translation>%1 fps · renderizado %2 ms</translation>
     </message>
     <message>
         <source>%1/%2 ms 드롭: %3/%4 리샘플: 0/0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 ms perdidos: %3/%4 remuestreo: 0/0</translation>
     </message>
     <message>
         <source>재생 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduciendo</translation>
     </message>
     <message>
         <source>일시정지</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>AI 비전이 이 실행에 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La visión IA no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>SRT 패킷 손실·RTT와 OMT는 측정하지 않습니다.</source>
+        <translation>La pérdida de paquetes SRT, el RTT y OMT no se miden.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StatusBarView</name>
     <message>
         <source>렌더러: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizador: %1</translation>
     </message>
     <message>
         <source>GPU 경고: 렌더 시간 %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de GPU: tiempo de renderizado %1 ms</translation>
     </message>
     <message>
         <source>CPU 경고: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de CPU: %1 %</translation>
     </message>
     <message>
         <source>렌더 시간:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de renderizado:</translation>
     </message>
     <message>
         <source>GPU 메모리:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria de GPU:</translation>
     </message>
     <message>
         <source>전체:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>네트워크 상태 창 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la ventana de estado de la red</translation>
     </message>
 </context>
 <context>
@@ -12601,191 +12567,193 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
     </message>
     <message>
         <source>이 송출 끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener esta transmisión</translation>
     </message>
     <message>
         <source>이 목적지의 송출만 멈춥니다 (다른 송출·녹화는 그대로)</source>
-        <translation type="unfinished"></translation>
+        <translation>Detiene solo la transmisión a este destino (las demás transmisiones y la grabación siguen)</translation>
     </message>
     <message>
         <source>이 경고 숨기기 (그 송출의 상태가 바뀌면 다시 보임)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar este aviso (vuelve a mostrarse si cambia el estado de esa transmisión)</translation>
     </message>
     <message>
         <source>송출 중에는 비트레이트를 바꿀 수 없어 이 송출의 설정을 엽니다. 권장: 비디오 %1 kb/s (지금의 약 75%). 바꾼 값은 다음 연결부터 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tasa de bits no se puede cambiar durante la transmisión, así que se abren los ajustes de esta transmisión. Recomendado: vídeo %1 kb/s (alrededor del 75% del actual). El nuevo valor se aplica desde la próxima conexión.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamAlerts</name>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished">Conectando</translation>
+        <translation>Conectando</translation>
     </message>
     <message>
         <source>인터넷이 보내는 속도를 못 따라갑니다</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión a Internet no da abasto con la velocidad de envío</translation>
     </message>
     <message>
         <source>프레임이 끊기고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Se están perdiendo fotogramas</translation>
     </message>
     <message>
         <source>데이터가 거의 나가지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Casi no salen datos</translation>
     </message>
     <message>
         <source>전송률이 목표보다 낮습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>La tasa de envío está por debajo del objetivo</translation>
     </message>
     <message>
         <source>다시 연결하는 중</source>
-        <translation type="unfinished">Reconectando</translation>
+        <translation>Reconectando</translation>
     </message>
     <message>
         <source>오류로 멈춤</source>
-        <translation type="unfinished">Detenido por un error</translation>
+        <translation>Detenido por un error</translation>
     </message>
     <message>
         <source>정상</source>
-        <translation type="unfinished">Correcto</translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>다시 연결 중 (%1번째 시도)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectando (intento %1)</translation>
     </message>
     <message>
         <source>%1초 뒤</source>
-        <translation type="unfinished"></translation>
+        <translation>en %1 s</translation>
     </message>
     <message>
         <source>%1 외 %2곳</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2 más</translation>
     </message>
     <message>
         <source>송출 끊김 · %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión caída · %1 — %2</translation>
     </message>
     <message>
         <source>녹화와 다른 송출은 계속됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabación y las demás transmisiones continúan</translation>
     </message>
     <message>
         <source>녹화는 계속됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabación continúa</translation>
     </message>
     <message>
         <source>다른 송출은 계속됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Las demás transmisiones continúan</translation>
     </message>
     <message>
         <source>끊긴 지 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caída desde hace %1</translation>
     </message>
     <message>
         <source>송출 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión %1 · %2</translation>
     </message>
     <message>
         <source>송출 %1 · %2
 마지막 오류: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión %1 · %2
+Último error: %3</translation>
     </message>
     <message>
         <source>송출 불안정 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión inestable · %1</translation>
     </message>
     <message>
         <source>전송률 %1 / 목표 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa %1 / objetivo %2</translation>
     </message>
     <message>
         <source>대기열 %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola %1/%2</translation>
     </message>
     <message>
         <source>최근 10초 끊긴 프레임 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas perdidos en los últimos 10 s: %1</translation>
     </message>
     <message>
         <source>송출 %1 · %2
 판단 규칙: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión %1 · %2
+Regla: %3</translation>
     </message>
     <message>
         <source>%1 다시 연결됨 · 끊겨 있던 시간 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 reconectada · estuvo caída %2</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamChips</name>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished">Conectando</translation>
+        <translation>Conectando</translation>
     </message>
     <message>
         <source>불안정</source>
-        <translation type="unfinished"></translation>
+        <translation>Inestable</translation>
     </message>
     <message>
         <source>다시 연결 중 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectando %1</translation>
     </message>
     <message>
         <source>오류로 멈춤</source>
-        <translation type="unfinished">Detenido por un error</translation>
+        <translation>Detenido por un error</translation>
     </message>
     <message>
         <source>회선: -</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace: -</translation>
     </message>
     <message>
         <source>회선: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace: %1</translation>
     </message>
     <message>
         <source>회선: %1 (보내기 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace: %1 (envío %2)</translation>
     </message>
     <message>
         <source>끊김</source>
-        <translation type="unfinished">Desconectado</translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>송출 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisión %1 · %2</translation>
     </message>
     <message>
         <source>상태: %1</source>
-        <translation type="unfinished">Estado: %1</translation>
+        <translation>Estado: %1</translation>
     </message>
     <message>
         <source>전송률 %1 / 목표 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa %1 / objetivo %2</translation>
     </message>
     <message>
         <source>끊긴 프레임 %1 (최근 1분 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas perdidos %1 (último minuto %2)</translation>
     </message>
     <message>
         <source>대기열 %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola %1/%2</translation>
     </message>
     <message>
         <source>다시 연결: %1번</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconexiones: %1</translation>
     </message>
     <message>
         <source>마지막 오류: %1</source>
-        <translation type="unfinished">Último error: %1</translation>
+        <translation>Último error: %1</translation>
     </message>
     <message>
         <source>클릭: 송출 상태 창</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic: ventana de estado de la transmisión</translation>
     </message>
     <message>
         <source>송출 %1곳</source>
-        <translation type="unfinished">%1 emisiones {1곳?}</translation>
+        <translation>%1 transmisiones</translation>
     </message>
 </context>
 <context>
@@ -12851,79 +12819,79 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
     <name>kelm::ui::StreamHealthView</name>
     <message>
         <source>지금 비트레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de bits actual</translation>
     </message>
     <message>
         <source>목표 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo %1</translation>
     </message>
     <message>
         <source>끊긴 프레임 (최근 1분)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas perdidos (último minuto)</translation>
     </message>
     <message>
         <source>이번 송출 전체 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en esta transmisión</translation>
     </message>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola</translation>
     </message>
     <message>
         <source>보내기를 기다리는 프레임</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas en espera de envío</translation>
     </message>
     <message>
         <source>다시 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconexiones</translation>
     </message>
     <message>
         <source>%1번</source>
-        <translation type="unfinished">%1 min {1번?}</translation>
+        <translation>%1 veces</translation>
     </message>
     <message>
         <source>끊기면 5초마다 저절로 다시 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Se reconecta automáticamente cada 5 s si se corta</translation>
     </message>
     <message>
         <source>송출 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de transmisión</translation>
     </message>
     <message>
         <source>시작 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio %1</translation>
     </message>
     <message>
         <source>회선</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace</translation>
     </message>
     <message>
         <source>네트워크 정보 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin información de red</translation>
     </message>
     <message>
         <source>보내기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Envío %1</translation>
     </message>
     <message>
         <source>송출 %1</source>
-        <translation type="unfinished">%1 emisiones {1?}</translation>
+        <translation>Transmisión %1</translation>
     </message>
     <message>
         <source>비트레이트 (최근 60초)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de bits (últimos 60 s)</translation>
     </message>
     <message>
         <source>60초 전</source>
-        <translation type="unfinished"></translation>
+        <translation>hace 60 s</translation>
     </message>
     <message>
         <source>지금</source>
-        <translation type="unfinished">Ahora</translation>
+        <translation>Ahora</translation>
     </message>
     <message>
         <source>빨간 눈금 = 끊긴 프레임</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas rojas = fotogramas perdidos</translation>
     </message>
 </context>
 <context>
@@ -12938,51 +12906,51 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
     </message>
     <message>
         <source>송출하고 있지 않습니다. 송출을 시작하면 목적지마다 탭이 생깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se está transmitiendo. Al iniciar la transmisión aparece una pestaña por destino.</translation>
     </message>
     <message>
         <source>SRT 지연·손실은 표시되지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No se muestran la latencia ni las pérdidas de SRT</translation>
     </message>
     <message>
         <source>VASK에 들어 있는 FFmpeg의 SRT는 지연·패킷 손실 통계를 내보내지 않아 보여 줄 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>El SRT del FFmpeg incluido en VASK no ofrece estadísticas de latencia ni de pérdida de paquetes, así que no se pueden mostrar.</translation>
     </message>
     <message>
         <source>기록</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>송출 로그...</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de transmisión...</translation>
     </message>
     <message>
         <source>이 송출의 연결·FFmpeg 기록 (로그 파일 폴더도 거기서 엽니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de conexión y de FFmpeg de esta transmisión (desde ahí también se abre la carpeta de archivos de registro)</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished">Desactivado</translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished">Conectando</translation>
+        <translation>Conectando</translation>
     </message>
     <message>
         <source>불안정 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inestable · %1</translation>
     </message>
     <message>
         <source>정상 · 송출 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto · transmitiendo</translation>
     </message>
     <message>
         <source>송출 %1</source>
-        <translation type="unfinished">%1 emisiones {1?}</translation>
+        <translation>Transmisión %1</translation>
     </message>
 </context>
 <context>
@@ -13127,7 +13095,7 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
     <name>kelm::ui::StreamToast</name>
     <message>
         <source>클릭하면 닫힙니다</source>
-        <translation type="unfinished">Haga clic para cerrar</translation>
+        <translation>Haga clic para cerrar</translation>
     </message>
 </context>
 <context>

@@ -653,19 +653,19 @@ Troisième ligne</translation>
     <name>Diagnostics</name>
     <message>
         <source>Steam 오버레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrustation Steam</translation>
     </message>
     <message>
         <source>Steam을 종료하거나 오버레이를 끄세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Quittez Steam ou désactivez son incrustation</translation>
     </message>
     <message>
         <source>Steam</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam</translation>
     </message>
     <message>
         <source>방송 중에는 Steam을 종료하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Quittez Steam pendant la diffusion</translation>
     </message>
 </context>
 <context>
@@ -5232,10 +5232,6 @@ Troisième ligne</translation>
         <translation>Passer à l&apos;écran de citation suivant</translation>
     </message>
     <message>
-        <source>인용 화면의 다음 단계를 보인다</source>
-        <translation>Afficher l&apos;étape suivante de l&apos;écran de citation</translation>
-    </message>
-    <message>
         <source>이전 인용 화면으로 돌아간다</source>
         <translation>Revenir à l&apos;écran de citation précédent</translation>
     </message>
@@ -5743,6 +5739,10 @@ Troisième ligne</translation>
         <source>이전 출연자 제목으로 돌아간다</source>
         <translation>Revenir au titre d&apos;intervenant précédent</translation>
     </message>
+    <message>
+        <source>인용 화면의 단계를 하나 넘긴다</source>
+        <translation>Afficher l&apos;étape suivante de l&apos;écran de citation</translation>
+    </message>
 </context>
 <context>
     <name>GraphicMenu</name>
@@ -5797,75 +5797,75 @@ Troisième ligne</translation>
     <name>LayerTemplates</name>
     <message>
         <source>전체 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>2분할</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage en 2</translation>
     </message>
     <message>
         <source>상자 2개</source>
-        <translation type="unfinished"></translation>
+        <translation>2 cadres</translation>
     </message>
     <message>
         <source>위아래 2개</source>
-        <translation type="unfinished"></translation>
+        <translation>2 superposés</translation>
     </message>
     <message>
         <source>기울인 2개 (좌우)</source>
-        <translation type="unfinished"></translation>
+        <translation>2 inclinés (côte à côte)</translation>
     </message>
     <message>
         <source>기울인 2개 (위아래)</source>
-        <translation type="unfinished"></translation>
+        <translation>2 inclinés (superposés)</translation>
     </message>
     <message>
         <source>PiP 왼쪽 위</source>
-        <translation type="unfinished"></translation>
+        <translation>PiP en haut à gauche</translation>
     </message>
     <message>
         <source>PiP 오른쪽 위</source>
-        <translation type="unfinished"></translation>
+        <translation>PiP en haut à droite</translation>
     </message>
     <message>
         <source>PiP 왼쪽 아래</source>
-        <translation type="unfinished"></translation>
+        <translation>PiP en bas à gauche</translation>
     </message>
     <message>
         <source>PiP 오른쪽 아래</source>
-        <translation type="unfinished"></translation>
+        <translation>PiP en bas à droite</translation>
     </message>
     <message>
         <source>2x2</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2</translation>
     </message>
     <message>
         <source>2x2 상자</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2 cadres</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>파일을 읽을 수 없습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier : %1 (%2)</translation>
     </message>
     <message>
         <source>파일이 너무 큽니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier trop volumineux : %1</translation>
     </message>
     <message>
         <source>파일을 쓸 수 없습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier : %1 (%2)</translation>
     </message>
     <message>
         <source>템플릿 파일을 읽을 수 없어 덮어쓰지 않았습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de modèles illisible, il n&apos;a pas été écrasé : %1 (%2)</translation>
     </message>
     <message>
         <source>레이어 위치 파일이 아닌 파일은 덮어쓰지 않습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier qui n&apos;est pas un fichier de positions de calques n&apos;est pas écrasé : %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -7191,81 +7191,50 @@ Troisième ligne</translation>
     </message>
 </context>
 <context>
-    <name>kelm::ui</name>
-    <message>
-        <source>키</source>
-        <translation type="unfinished">Touche</translation>
-    </message>
-    <message>
-        <source>함수</source>
-        <translation type="unfinished">Fonction</translation>
-    </message>
-    <message>
-        <source>입력</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>값</source>
-        <translation type="unfinished">Valeur</translation>
-    </message>
-    <message>
-        <source>시간 (ms)</source>
-        <translation type="unfinished">Temps (ms)</translation>
-    </message>
-    <message>
-        <source>추가</source>
-        <translation type="unfinished">Ajouter</translation>
-    </message>
-    <message>
-        <source>삭제</source>
-        <translation type="unfinished">Supprimer</translation>
-    </message>
-</context>
-<context>
     <name>kelm::ui::AboutSettingsPage</name>
     <message>
         <source>에디션:</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition :</translation>
     </message>
     <message>
         <source>최대 해상도:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution maximale :</translation>
     </message>
     <message>
         <source>입력:</source>
-        <translation type="unfinished">Entrée :</translation>
+        <translation>Entrées :</translation>
     </message>
     <message>
         <source>제한 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Illimité</translation>
     </message>
     <message>
         <source>업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour</translation>
     </message>
     <message>
         <source>지금 버전:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version actuelle :</translation>
     </message>
     <message>
         <source>업데이트 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>시작할 때 업데이트 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour au démarrage</translation>
     </message>
     <message>
         <source>파일 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Association de fichiers</translation>
     </message>
     <message>
         <source>사용한 오픈 소스 구성요소</source>
-        <translation type="unfinished"></translation>
+        <translation>Composants open source utilisés</translation>
     </message>
     <message>
         <source>%1은 독립 프로그램입니다. 화면 배치·동작·API 함수 이름은 널리 쓰이는 라이브 스위처 API와 호환되게 맞췄으며 그림·아이콘·문구는 직접 만들었습니다. LGPL 라이브러리는 동적 링크이며 사용자가 같은 이름의 호환 빌드로 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un programme indépendant. La disposition de l&apos;écran, le comportement et les noms des fonctions de l&apos;API sont compatibles avec une API de mélangeur en direct très répandue ; les images, icônes et textes lui sont propres. Les bibliothèques LGPL sont liées dynamiquement et peuvent être remplacées par des versions compatibles du même nom.</translation>
     </message>
 </context>
 <context>
@@ -8657,67 +8626,67 @@ Troisième ligne</translation>
     <name>kelm::ui::DecodersSettingsPage</name>
     <message>
         <source>%1은 DirectShow 디코더를 쓰지 않습니다 (Windows·macOS 모두 FFmpeg). 값은 저장만 합니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blend = 두 필드 섞기(빠른 움직임에 잔상), Discard = 첫 필드만(잔상 없음, 세로 해상도 절반). 프로그레시브 마스터 형식에서만 적용 (디인터레이스 처리는 입력 영상 처리와 함께, 지금은 저장만)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;utilise pas de décodeurs DirectShow (FFmpeg sous Windows comme sous macOS). La valeur est seulement enregistrée.</translation>
     </message>
     <message>
         <source>&lt;b&gt;선호하는 디인터레이싱:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Désentrelacement préféré :&lt;/b&gt;</translation>
     </message>
     <message>
         <source>카메라:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra :</translation>
     </message>
     <message>
         <source>비디오 재생:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture vidéo :</translation>
     </message>
     <message>
         <source>&lt;b&gt;FFMPEG:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;FFMPEG :&lt;/b&gt;</translation>
     </message>
     <message>
         <source>FFMPEG 디코더로 재생할 파일 형식 (예: *.mov, *.qt, *.mxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de fichiers lus avec le décodeur FFMPEG (ex. : *.mov, *.qt, *.mxf)</translation>
     </message>
     <message>
         <source>%1은 모든 비디오·오디오 파일을 FFmpeg로 디코드합니다. 목록은 저장만 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 décode tous les fichiers vidéo et audio avec FFmpeg. La liste est seulement enregistrée.</translation>
     </message>
     <message>
         <source>&lt;b&gt;DirectShow:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;DirectShow :&lt;/b&gt;</translation>
     </message>
     <message>
         <source>MPEG 2 비디오:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo MPEG 2 :</translation>
     </message>
     <message>
         <source>%1 디인터레이싱 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le désentrelacement de %1</translation>
     </message>
     <message>
         <source>MPEG 오디오:</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio MPEG :</translation>
     </message>
     <message>
         <source>x264 비디오:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo x264 :</translation>
     </message>
     <message>
         <source>차단 필터 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des filtres bloqués</translation>
     </message>
     <message>
         <source>필터:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres :</translation>
     </message>
     <message>
         <source>등록</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Blend = 두 필드 섞기(빠른 움직임에 잔상), Discard = 첫 필드만(잔상 없음, 세로 해상도 절반). 프로그레시브 마스터 형식에서만 적용 (이 값은 저장만 합니다)</source>
+        <translation>Blend = mélange des deux trames (traînées sur les mouvements rapides), Discard = première trame seule (sans traînée, demi-résolution verticale). S&apos;applique seulement avec un format maître progressif (cette valeur est seulement enregistrée)</translation>
     </message>
 </context>
 <context>
@@ -8733,43 +8702,44 @@ Troisième ligne</translation>
     <message>
         <source>그래픽·오디오 경로에 끼어들어 렌더 시간 급증·깜빡임·프레임 드롭을 일으키는 것으로 알려진 프로그램을 찾습니다. 아무것도 바꾸지 않고 보고만 합니다.
 그래픽 어댑터: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche les programmes connus pour s&apos;insérer dans le chemin graphique ou audio et provoquer des pics de temps de rendu, du scintillement ou des images perdues. Signale seulement, sans rien modifier.
+Carte graphique : %1</translation>
     </message>
     <message>
         <source>(알 수 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(inconnu)</translation>
     </message>
     <message>
         <source>프로그램</source>
-        <translation type="unfinished"></translation>
+        <translation>Application</translation>
     </message>
     <message>
         <source>프로세스</source>
-        <translation type="unfinished"></translation>
+        <translation>Processus</translation>
     </message>
     <message>
         <source>조치</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser</translation>
     </message>
     <message>
         <source>배터리 전원</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation sur batterie</translation>
     </message>
     <message>
         <source>전원 어댑터를 연결하세요 (배터리로는 GPU·CPU 성능이 제한됨)</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchez l&apos;adaptateur secteur (sur batterie, les performances GPU et CPU sont limitées)</translation>
     </message>
     <message>
         <source>문제가 될 프로그램을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme problématique trouvé.</translation>
     </message>
     <message>
         <source>%1개 항목을 찾았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 élément(s) trouvé(s).</translation>
     </message>
 </context>
 <context>
@@ -8916,7 +8886,7 @@ Troisième ligne</translation>
     </message>
     <message>
         <source> 밀리초</source>
-        <translation type="unfinished"> ms</translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>장치 :</source>
@@ -8951,47 +8921,47 @@ Troisième ligne</translation>
     <name>kelm::ui::FileAssociationBox</name>
     <message>
         <source>이 PC에서 .vask 파일을 VASK로 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les fichiers .vask avec VASK sur cet ordinateur</translation>
     </message>
     <message>
         <source>이 사용자에게만 등록합니다. 설치하지 않은 이 복사본이 .vask 파일을 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre pour cet utilisateur seulement. Cette copie non installée ouvrira les fichiers .vask.</translation>
     </message>
     <message>
         <source>연결 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;association</translation>
     </message>
     <message>
         <source>이 PC에서 .vask 파일은 이 VASK(%1)로 열립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur cet ordinateur, les fichiers .vask s&apos;ouvrent avec ce VASK (%1).</translation>
     </message>
     <message>
         <source>설치하지 않은 복사본이라 .vask 파일이 아직 VASK와 연결되어 있지 않습니다. 설치한 VASK는 설치 프로그램이 연결합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette copie n&apos;est pas installée : les fichiers .vask ne sont pas encore associés à VASK. Pour un VASK installé, le programme d&apos;installation crée l&apos;association.</translation>
     </message>
     <message>
         <source>설치하지 않은 복사본입니다. 지금 .vask 파일은 다른 곳의 프로그램으로 열립니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette copie n&apos;est pas installée. Les fichiers .vask s&apos;ouvrent actuellement avec un programme situé ailleurs : %1</translation>
     </message>
     <message>
         <source>파일 관리자에서 .vask 파일을 다른 앱으로 항상 열도록 골라 두었습니다. 파일을 오른쪽 클릭 &gt; 다른 프로그램으로 열기에서 VASK를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le gestionnaire de fichiers ouvre toujours les fichiers .vask avec une autre application. Clic droit sur un fichier &gt; Ouvrir avec, puis choisissez VASK.</translation>
     </message>
     <message>
         <source>VASK 프리셋</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage VASK</translation>
     </message>
     <message>
         <source>파일 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Association de fichiers</translation>
     </message>
     <message>
         <source>.vask 파일을 연결하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;associer les fichiers .vask : %1</translation>
     </message>
     <message>
         <source>.vask 파일 연결을 해제하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer l&apos;association des fichiers .vask : %1</translation>
     </message>
 </context>
 <context>
@@ -9707,103 +9677,103 @@ Troisième ligne</translation>
     <name>kelm::ui::LayersTab</name>
     <message>
         <source>템플릿: 누르면 레이어 10개 모두의 배치가 바뀝니다. 템플릿에 없는 레이어는 전체 화면으로 돌아가고, 자르기·회전·테두리·숨김은 풀립니다 (입력은 그대로)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles : un clic change la disposition des 10 calques. Les calques absents du modèle reviennent en plein écran ; recadrage, rotation, bordure et masquage sont annulés (les entrées restent)</translation>
     </message>
     <message>
         <source>끌어서 다른 번호에 놓으면 레이어 순서가 바뀝니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser sur un autre numéro pour changer l&apos;ordre des calques</translation>
     </message>
     <message>
         <source>레이어 보이기 / 숨기기 (설정은 유지)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher / masquer le calque (réglages conservés)</translation>
     </message>
     <message>
         <source>편집</source>
-        <translation type="unfinished">Modifier</translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>위치 탭에서 이 레이어의 위치·자르기·테두리 편집</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la position, le recadrage et la bordure de ce calque dans l&apos;onglet Position</translation>
     </message>
     <message>
         <source>가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>레이어 10개의 위치·테두리·자르기를 파일에서 불러옵니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger depuis un fichier la position, la bordure et le recadrage des 10 calques</translation>
     </message>
     <message>
         <source>내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>레이어 10개의 위치·테두리·자르기를 파일로 저장합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer dans un fichier la position, la bordure et le recadrage des 10 calques</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished">Ajouter</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>지금 배치를 템플릿 목록에 추가합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la disposition actuelle à la liste des modèles</translation>
     </message>
     <message>
         <source>제거</source>
-        <translation type="unfinished">Retirer</translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>고른 사용자 템플릿을 지웁니다 (기본 템플릿은 지울 수 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le modèle utilisateur choisi (les modèles intégrés ne peuvent pas être supprimés)</translation>
     </message>
     <message>
         <source>폭</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>높이</source>
-        <translation type="unfinished">Hauteur</translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>재설정</source>
-        <translation type="unfinished">Réinitialiser</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>레이어를 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un calque</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>레이어</source>
-        <translation type="unfinished">Calques</translation>
+        <translation>Calques</translation>
     </message>
     <message>
         <source>템플릿 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un modèle</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>내 템플릿</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes modèles</translation>
     </message>
     <message>
         <source>레이어 위치 내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les positions des calques</translation>
     </message>
     <message>
         <source>레이어 위치 (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Positions des calques (*.json)</translation>
     </message>
     <message>
         <source>레이어 위치 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les positions des calques</translation>
     </message>
 </context>
 <context>
@@ -11096,183 +11066,183 @@ Troisième ligne</translation>
     <name>kelm::ui::PerformanceSettingsPage</name>
     <message>
         <source>사용 중: (렌더러 정보 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé : (aucune information sur le moteur de rendu)</translation>
     </message>
     <message>
         <source>그래픽 어댑터 안내</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de la carte graphique</translation>
     </message>
     <message>
         <source>그래픽 어댑터:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte graphique :</translation>
     </message>
     <message>
         <source>낮은 지연 캡처</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture à faible latence</translation>
     </message>
     <message>
         <source>카메라 입력 지연을 약 1프레임 줄이지만 GPU 부하가 크게 늘어납니다 (저장만: VASK 카메라 경로는 이미 최소 버퍼)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit d&apos;environ 1 image la latence des entrées caméra, mais augmente fortement la charge GPU (seulement enregistré : le chemin caméra de VASK utilise déjà un tampon minimal)</translation>
     </message>
     <message>
         <source>높은 입력 성능 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode hautes performances des entrées</translation>
     </message>
     <message>
         <source>카메라가 8대를 넘고 입력이 많을 때 (저장만)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour plus de 8 caméras et de nombreuses entrées (seulement enregistré)</translation>
     </message>
     <message>
         <source>3GB 이상 메모리 그래픽 카드 전용</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniquement pour les cartes graphiques de 3 Go de mémoire ou plus</translation>
     </message>
     <message>
         <source>NDI 소스를 찾을 때 미리보기 썸네일 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher des vignettes d&apos;aperçu lors de la recherche de sources NDI</translation>
     </message>
     <message>
         <source>입력 추가 › NDI / OMT의 NDI® 목록에 소스마다 작은 그림을 보여 줍니다 (소스마다 낮은 대역폭으로 한 장)</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche une petite image pour chaque source dans la liste NDI® de Ajouter une entrée › NDI / OMT (une image basse bande passante par source)</translation>
     </message>
     <message>
         <source>다른 서브넷에 있어 저절로 보이지 않는 컴퓨터의 IP 주소 (쉼표로 구분). 그 컴퓨터의 NDI 소스도 목록에 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses IP des ordinateurs d&apos;autres sous-réseaux non détectés automatiquement (séparées par des virgules). Leurs sources NDI apparaissent alors aussi dans la liste.</translation>
     </message>
     <message>
         <source>NDI 소스를 더 찾을 주소:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses supplémentaires pour la recherche NDI :</translation>
     </message>
     <message>
         <source>NDI 그룹을 나눈 네트워크에서 찾을 그룹 (쉼표로 구분, 비우면 기본 그룹).</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes à rechercher sur les réseaux divisés en groupes NDI (séparés par des virgules ; vide = groupe par défaut).</translation>
     </message>
     <message>
         <source>NDI 그룹:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes NDI :</translation>
     </message>
     <message>
         <source>%1 실행 중 Windows 업데이트 끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver Windows Update pendant l&apos;exécution de %1</translation>
     </message>
     <message>
         <source>저장만: Windows 업데이트 서비스를 바꾸려면 관리자 권한이 필요해 %1은 시스템 설정을 바꾸지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement enregistré : modifier le service Windows Update nécessite des droits d&apos;administrateur, %1 ne change donc pas les réglages du système</translation>
     </message>
     <message>
         <source>GPU / CPU 경고 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les alertes GPU / CPU</translation>
     </message>
     <message>
         <source>렌더 시간이 30 ms 또는 전체 CPU가 75 %를 5초 넘게 넘으면 상태 표시줄에 빨간 경고</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte rouge dans la barre d&apos;état quand le temps de rendu dépasse 30 ms ou le CPU total 75 % pendant plus de 5 secondes</translation>
     </message>
     <message>
         <source>상태 표시줄에 네트워크 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le réseau dans la barre d&apos;état</translation>
     </message>
     <message>
         <source>유선 LAN·Wi-Fi·모바일 연결마다 상태(빠진 케이블은 회색)와 받기/보내기 속도를 상태 표시줄 오른쪽에 표시. 클릭하면 연결별 그래프와 지연을 보는 네트워크 상태 창</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche à droite de la barre d&apos;état l&apos;état (câble débranché en gris) et le débit de réception/envoi de chaque connexion filaire, Wi-Fi et mobile. Un clic ouvre la fenêtre d&apos;état du réseau avec graphiques et latence par connexion</translation>
     </message>
     <message>
         <source>Preview·Output·전체 화면 표시 방식 (녹화·송출에는 영향 없음; 저장만)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d&apos;affichage de Preview, Output et du plein écran (sans effet sur l&apos;enregistrement ni la diffusion ; seulement enregistré)</translation>
     </message>
     <message>
         <source>표시 방법:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d&apos;affichage :</translation>
     </message>
     <message>
         <source>마스터 시계와 외부 장비 시계의 차이 보정 (시계가 느리면 +, 빠르면 −; 저장만)</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige l&apos;écart entre l&apos;horloge maître et celle des appareils externes (+ si l&apos;horloge retarde, − si elle avance ; seulement enregistré)</translation>
     </message>
     <message>
         <source>ms (1시간당)</source>
-        <translation type="unfinished"></translation>
+        <translation>ms (par heure)</translation>
     </message>
     <message>
         <source>시계 조정:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de l&apos;horloge :</translation>
     </message>
     <message>
         <source>렌더 그래픽 어댑터:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte graphique de rendu :</translation>
     </message>
     <message>
         <source>출력 형식:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de sortie :</translation>
     </message>
     <message>
         <source>비디오 렌더러:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur de rendu vidéo :</translation>
     </message>
     <message>
         <source>미리보기 프레임 건너뛰기:</source>
-        <translation type="unfinished"></translation>
+        <translation>Images d&apos;aperçu ignorées :</translation>
     </message>
     <message>
         <source>%1 프로세스의 우선 순위 (확인을 누르면 바로 적용)</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité du processus %1 (appliquée dès que vous cliquez sur OK)</translation>
     </message>
     <message>
         <source>응용 프로그램 우선 순위:</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité de l&apos;application :</translation>
     </message>
     <message>
         <source>YUV 입력의 16-235를 0-255로 자동 변환 (사용 중)</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir automatiquement le 16-235 des entrées YUV en 0-255 (utilisé)</translation>
     </message>
     <message>
         <source>입력 창에서 효과 끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver les effets dans les fenêtres d&apos;entrée</translation>
     </message>
     <message>
         <source>FlipEx (전체 화면)</source>
-        <translation type="unfinished"></translation>
+        <translation>FlipEx (plein écran)</translation>
     </message>
     <message>
         <source>FlipEx (미리보기)</source>
-        <translation type="unfinished"></translation>
+        <translation>FlipEx (aperçu)</translation>
     </message>
     <message>
         <source>출력을 화면 주사율에 맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>Caler la sortie sur la fréquence de l&apos;écran</translation>
     </message>
     <message>
         <source>GT 표면 잠금</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller les surfaces GT</translation>
     </message>
     <message>
         <source>메모리 잠금</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller la mémoire</translation>
     </message>
     <message>
         <source>고성능 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode hautes performances</translation>
     </message>
     <message>
         <source>Optimus 그래픽 호환</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilité graphique Optimus</translation>
     </message>
     <message>
         <source>NDI 오류 인코더 격리 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d&apos;isolement des encodeurs NDI défaillants</translation>
     </message>
     <message>
         <source>고급 항목은 응용 프로그램 우선 순위만 적용되고 나머지는 저장만 합니다 (DirectShow·VMR9 출력 경로가 없음).</source>
-        <translation type="unfinished"></translation>
+        <translation>Parmi les réglages avancés, seule la priorité de l&apos;application est appliquée ; le reste est seulement enregistré (il n&apos;y a pas de sortie DirectShow ni VMR9).</translation>
     </message>
     <message>
         <source>적용되는 항목: NDI 썸네일·찾을 주소·그룹, GPU / CPU 경고 표시, 상태 표시줄에 네트워크 표시. 나머지는 공장값으로 저장되며, 해당 기능(카메라 지연·표시 방식)과 함께 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliqués : vignettes NDI, adresses et groupes de recherche, alertes GPU / CPU, réseau dans la barre d&apos;état. Le reste est enregistré aux valeurs d&apos;usine et agit avec la fonction concernée (latence caméra, mode d&apos;affichage).</translation>
     </message>
     <message>
         <source>그래픽 어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte graphique</translation>
     </message>
     <message>
         <source>%1의 화면 합성에 쓰는 그래픽 카드입니다. 모니터가 연결된 그래픽 카드와 같아야 가장 빠릅니다. 그래픽 카드가 둘인 노트북은 운영체제의 그래픽 설정에서 %1에 고성능 GPU를 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte graphique utilisée par %1 pour composer l&apos;image. C&apos;est le plus rapide quand il s&apos;agit de la carte à laquelle l&apos;écran est branché. Sur un portable à deux cartes graphiques, attribuez le GPU hautes performances à %1 dans les réglages graphiques du système.</translation>
     </message>
 </context>
 <context>
@@ -11746,10 +11716,6 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
         <translation>Moteur de rendu</translation>
     </message>
     <message>
-        <source>Qt %1</source>
-        <translation>Qt %1</translation>
-    </message>
-    <message>
         <source>디스플레이</source>
         <translation>Affichage</translation>
     </message>
@@ -11827,363 +11793,363 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
     </message>
     <message>
         <source>가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>기본값</source>
-        <translation type="unfinished">Par défaut</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>고급 설정 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les réglages avancés</translation>
     </message>
     <message>
         <source>송출</source>
-        <translation type="unfinished">Diffusion</translation>
+        <translation>Diffusion</translation>
     </message>
     <message>
         <source>멀티코더</source>
-        <translation type="unfinished"></translation>
+        <translation>Multicorder</translation>
     </message>
     <message>
         <source>SRT 출력</source>
-        <translation type="unfinished">Sortie SRT</translation>
+        <translation>Sortie SRT</translation>
     </message>
     <message>
         <source>리플레이 녹화</source>
-        <translation type="unfinished">Enregistrement du replay</translation>
+        <translation>Enregistrement du replay</translation>
     </message>
     <message>
         <source>전체 화면 출력</source>
-        <translation type="unfinished">Sortie plein écran</translation>
+        <translation>Sortie plein écran</translation>
     </message>
     <message>
         <source>고급 설정은 문제 해결 안내를 받았을 때만 바꾸세요. 계속할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne modifiez les réglages avancés que sur indication lors d&apos;un dépannage. Continuer ?</translation>
     </message>
     <message>
         <source>설정 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les réglages</translation>
     </message>
     <message>
         <source>VASK 설정 (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages VASK (*.ini)</translation>
     </message>
     <message>
         <source>VASK 설정 파일이 아니거나 읽을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier de réglages VASK, ou il est illisible.</translation>
     </message>
     <message>
         <source>설정 내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les réglages</translation>
     </message>
     <message>
         <source>설정 파일을 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier de réglages.</translation>
     </message>
     <message>
         <source>모든 설정을 처음 설치한 상태로 되돌릴까요? (확인을 누르면 저장됩니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir tous les réglages tels qu&apos;à l&apos;installation ? (Enregistré quand vous cliquez sur OK)</translation>
     </message>
     <message>
         <source>테마:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème :</translation>
     </message>
     <message>
         <source>미리보기</source>
-        <translation type="unfinished">Aperçu</translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>출력</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>색상:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs :</translation>
     </message>
     <message>
         <source>마스터 프레임 속도:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence d&apos;images maître :</translation>
     </message>
     <message>
         <source>출력 크기:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de sortie :</translation>
     </message>
     <message>
         <source>출력 화면 비율:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;image de sortie :</translation>
     </message>
     <message>
         <source>전체 화면 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran 1</translation>
     </message>
     <message>
         <source>전체 화면 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran 2</translation>
     </message>
     <message>
         <source>전체 화면:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran :</translation>
     </message>
     <message>
         <source>자동 (보조 모니터)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto (écran secondaire)</translation>
     </message>
     <message>
         <source>전체 화면 출력을 띄울 모니터. 자동 = 주 모니터가 아닌 첫 모니터(하나뿐이면 주 모니터)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran de la sortie plein écran. Auto = premier écran qui n&apos;est pas l&apos;écran principal (l&apos;écran principal s&apos;il n&apos;y en a qu&apos;un)</translation>
     </message>
     <message>
         <source>디스플레이:</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran :</translation>
     </message>
     <message>
         <source>모니터 전체 대신 지정한 위치·크기로 띄웁니다(X·Y는 그 모니터 왼쪽 위 기준)</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;ouvre à la position et à la taille indiquées au lieu de tout l&apos;écran (X et Y depuis le coin supérieur gauche de cet écran)</translation>
     </message>
     <message>
         <source>위치:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position :</translation>
     </message>
     <message>
         <source>커서 숨기기</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le curseur</translation>
     </message>
     <message>
         <source>맨 위</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours au premier plan</translation>
     </message>
     <message>
         <source>최소화</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>메인 창을 최소화하면 전체 화면 출력도 함께 숨깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer aussi la sortie plein écran quand la fenêtre principale est réduite</translation>
     </message>
     <message>
         <source>입력 크기:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des entrées :</translation>
     </message>
     <message>
         <source>마스터 프레임 속도·출력 크기는 다시 시작하면 적용됩니다(인터레이스 항목은 프로그레시브로 처리). 테마·입력 크기·전체 화면 출력 설정은 확인을 누르면 바로 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fréquence d&apos;images maître et la taille de sortie s&apos;appliquent après redémarrage (les entrées entrelacées sont traitées en progressif). Le thème, la taille des entrées et la sortie plein écran s&apos;appliquent dès que vous cliquez sur OK.</translation>
     </message>
     <message>
         <source>%1 (연결 안 됨)</source>
-        <translation type="unfinished">%1 (non connecté)</translation>
+        <translation>%1 (non connecté)</translation>
     </message>
     <message>
         <source>고급 모드로 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer en mode avancé</translation>
     </message>
     <message>
         <source>전체 화면 디스플레이로 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer avec l&apos;affichage plein écran</translation>
     </message>
     <message>
         <source>최대화로 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer agrandi</translation>
     </message>
     <message>
         <source>외부 출력 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer la sortie externe</translation>
     </message>
     <message>
         <source>SRT 출력 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer la sortie SRT</translation>
     </message>
     <message>
         <source>창 위치 기억</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser la position de la fenêtre</translation>
     </message>
     <message>
         <source>녹화·외부 출력·송출·멀티코더 버튼에 확인 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander confirmation sur les boutons Enregistrement, Sortie externe, Diffusion et Multicorder</translation>
     </message>
     <message>
         <source>입력 닫기 버튼에 확인 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander confirmation sur le bouton de fermeture des entrées</translation>
     </message>
     <message>
         <source>전환할 때 출력 입력을 자동으로 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire automatiquement l&apos;entrée passée en sortie lors d&apos;une transition</translation>
     </message>
     <message>
         <source>전환할 때 출력 입력을 자동으로 처음부터 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire automatiquement depuis le début l&apos;entrée passée en sortie lors d&apos;une transition</translation>
     </message>
     <message>
         <source>전환 뒤 미리보기 입력을 자동으로 일시정지</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre automatiquement en pause l&apos;entrée en aperçu après une transition</translation>
     </message>
     <message>
         <source>빠른 재생</source>
-        <translation type="unfinished">Lecture rapide</translation>
+        <translation>Lecture rapide</translation>
     </message>
     <message>
         <source>전환 2-4</source>
-        <translation type="unfinished"></translation>
+        <translation>Transitions 2-4</translation>
     </message>
     <message>
         <source>FTB</source>
-        <translation type="unfinished"></translation>
+        <translation>FTB</translation>
     </message>
     <message>
         <source>오버레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Incrustation</translation>
     </message>
     <message>
         <source>T-바</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre en T</translation>
     </message>
     <message>
         <source>프로덕션 시계</source>
-        <translation type="unfinished"></translation>
+        <translation>Horloges de production</translation>
     </message>
     <message>
         <source>미리보기 창을 클릭하면 빠른 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture rapide en cliquant sur la fenêtre d&apos;aperçu</translation>
     </message>
     <message>
         <source>NDI로 Sony VISCA over IP 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser Sony VISCA over IP avec NDI</translation>
     </message>
     <message>
         <source>T-바 전환에서도 트리거 실행</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter les déclencheurs aussi lors des transitions à la barre en T</translation>
     </message>
     <message>
         <source>컨트롤 서피스 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les surfaces de contrôle</translation>
     </message>
     <message>
         <source>컨트롤러 플러그 앤 플레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug and play des contrôleurs</translation>
     </message>
     <message>
         <source>데이터 소스를 전역 설정에 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les sources de données dans les réglages globaux</translation>
     </message>
     <message>
         <source>여러 인스턴스 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser plusieurs instances</translation>
     </message>
     <message>
         <source>VASK를 다시 시작하면 적용됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;applique au redémarrage de VASK</translation>
     </message>
     <message>
         <source>언어:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue :</translation>
     </message>
     <message>
         <source>전환 표시:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transitions affichées :</translation>
     </message>
     <message>
         <source>빠른 재생 전환:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transition de lecture rapide :</translation>
     </message>
     <message>
         <source>시간:</source>
-        <translation type="unfinished">Durée :</translation>
+        <translation>Durée :</translation>
     </message>
     <message>
         <source>페이드 투 블랙 시간:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée du fondu au noir :</translation>
     </message>
     <message>
         <source>찾아보기...</source>
-        <translation type="unfinished">Parcourir...</translation>
+        <translation>Parcourir...</translation>
     </message>
     <message>
         <source>녹화 기본 폴더:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;enregistrement par défaut :</translation>
     </message>
     <message>
         <source>파일 이름 형식:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du nom de fichier :</translation>
     </message>
     <message>
         <source>예:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple :</translation>
     </message>
     <message>
         <source> 프레임</source>
-        <translation type="unfinished"></translation>
+        <translation> images</translation>
     </message>
     <message>
         <source>녹화 메모리 버퍼:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampon mémoire d&apos;enregistrement :</translation>
     </message>
     <message>
         <source>이전 설정으로 녹화를 자동 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer automatiquement l&apos;enregistrement avec les réglages précédents</translation>
     </message>
     <message>
         <source>인터레이스 녹화</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement entrelacé</translation>
     </message>
     <message>
         <source>코덱·비트레이트·파일 이름 줄기는 하단 바 녹화 ⚙(녹화 설정 창)에서 바꿉니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le codec, le débit et la racine du nom de fichier se changent via Enregistrement ⚙ dans la barre du bas (fenêtre des réglages d&apos;enregistrement).</translation>
     </message>
     <message>
         <source>녹화 기본 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;enregistrement par défaut</translation>
     </message>
     <message>
         <source>사용</source>
-        <translation type="unfinished">Utiliser</translation>
+        <translation>Utiliser</translation>
     </message>
     <message>
         <source>포트:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>웹 사이트 주소:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse web :</translation>
     </message>
     <message>
         <source>같은 네트워크의 휴대 전화·태블릿 브라우저에서 이 주소를 열면 웹 컨트롤러(단축키·스위처·탈리)를 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez cette adresse dans le navigateur d&apos;un téléphone ou d&apos;une tablette du même réseau pour utiliser la télécommande web (raccourcis, mélangeur, tally).</translation>
     </message>
     <message>
         <source>사용자 이름:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>암호:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>로그인 없이 허용할 페이지:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages autorisées sans connexion :</translation>
     </message>
     <message>
         <source>이 컴퓨터의 프로그램은 로그인 없이 접근 허용</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser sans connexion les programmes de cet ordinateur</translation>
     </message>
     <message>
         <source>웹 및 TCP API 보안 강화</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforcer la sécurité des API web et TCP</translation>
     </message>
     <message>
         <source>LAN에서만 접근 허용</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser l&apos;accès depuis le réseau local uniquement</translation>
     </message>
     <message>
         <source>TCP 포트:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port TCP :</translation>
     </message>
     <message>
         <source>웹 컨트롤러 페이지(/, /controller, /tally, %1 /livepen/)와 HTTP API(/api)가 이 포트로 열립니다. HTTP 포트·사용 변경은 다시 시작하면, 로그인·LAN 제한·TCP API 변경은 확인을 누르면 바로 적용됩니다. TCP 포트도 바꿀 수 있습니다(호환 클라이언트의 기본값은 8099).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pages de la télécommande web (/, /controller, /tally, %1 /livepen/) et l&apos;API HTTP (/api) s&apos;ouvrent sur ce port. Les changements du port HTTP et de Utiliser s&apos;appliquent au redémarrage ; ceux de la connexion, de la restriction au réseau local et de l&apos;API TCP dès que vous cliquez sur OK. Le port TCP est aussi modifiable (8099 par défaut pour les clients compatibles).</translation>
     </message>
 </context>
 <context>
@@ -12394,199 +12360,199 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
     <name>kelm::ui::StatisticsDialog</name>
     <message>
         <source>통계</source>
-        <translation type="unfinished">Statistiques</translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>소스 드롭</source>
-        <translation type="unfinished"></translation>
+        <translation>Pertes source</translation>
     </message>
     <message>
         <source>렌더러 드롭</source>
-        <translation type="unfinished"></translation>
+        <translation>Pertes rendu</translation>
     </message>
     <message>
         <source>재동기</source>
-        <translation type="unfinished"></translation>
+        <translation>Resynchros</translation>
     </message>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>File d&apos;attente</translation>
     </message>
     <message>
         <source>비디오</source>
-        <translation type="unfinished">Vidéo</translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>오디오</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>개요</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>연결</source>
         <comment>SRT statistics column: the connection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>시간</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>대역폭</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande passante</translation>
     </message>
     <message>
         <source>패킷 손실</source>
-        <translation type="unfinished"></translation>
+        <translation>Perte de paquets</translation>
     </message>
     <message>
         <source>총 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>Données totales</translation>
     </message>
     <message>
         <source>RTT(ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>RTT (ms)</translation>
     </message>
     <message>
         <source>SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>소스</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>해상도</source>
-        <translation type="unfinished">Résolution</translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>코덱</source>
-        <translation type="unfinished">Codec</translation>
+        <translation>Codec</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>드롭 프레임</source>
-        <translation type="unfinished">Images perdues</translation>
+        <translation>Images perdues</translation>
     </message>
     <message>
         <source>인코더</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodeurs</translation>
     </message>
     <message>
         <source>대역폭(mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande passante (Mbit/s)</translation>
     </message>
     <message>
         <source>프레임당 처리 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de traitement par image</translation>
     </message>
     <message>
         <source>OMT</source>
-        <translation type="unfinished"></translation>
+        <translation>OMT</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished">État</translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>방식</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode</translation>
     </message>
     <message>
         <source>분석 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse fps</translation>
     </message>
     <message>
         <source>프레임당 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms par image</translation>
     </message>
     <message>
         <source>드롭</source>
-        <translation type="unfinished"></translation>
+        <translation>Pertes</translation>
     </message>
     <message>
         <source>사람</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes</translation>
     </message>
     <message>
         <source>AI 비전</source>
-        <translation type="unfinished"></translation>
+        <translation>Vision IA</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished">Actualiser</translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>초기화</source>
-        <translation type="unfinished">Réinitialiser</translation>
-    </message>
-    <message>
-        <source>SRT 패킷 손실·RTT와 OMT는 아직 측정하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>%1 fps · 렌더 %2 ms</source>
-        <translation type="unfinished">%1 fps · rendu %2 ms</translation>
+        <translation>%1 fps · rendu %2 ms</translation>
     </message>
     <message>
         <source>%1/%2 ms 드롭: %3/%4 리샘플: 0/0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 ms pertes : %3/%4 rééchantillonnage : 0/0</translation>
     </message>
     <message>
         <source>재생 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>일시정지</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>AI 비전이 이 실행에 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vision IA n&apos;est pas disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>SRT 패킷 손실·RTT와 OMT는 측정하지 않습니다.</source>
+        <translation>La perte de paquets SRT, le RTT et l&apos;OMT ne sont pas mesurés.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StatusBarView</name>
     <message>
         <source>렌더러: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendu : %1</translation>
     </message>
     <message>
         <source>GPU 경고: 렌더 시간 %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte GPU : temps de rendu %1 ms</translation>
     </message>
     <message>
         <source>CPU 경고: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte CPU : %1 %</translation>
     </message>
     <message>
         <source>렌더 시간:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de rendu :</translation>
     </message>
     <message>
         <source>GPU 메모리:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire GPU :</translation>
     </message>
     <message>
         <source>전체:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total :</translation>
     </message>
     <message>
         <source>네트워크 상태 창 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la fenêtre d&apos;état du réseau</translation>
     </message>
 </context>
 <context>
@@ -12601,191 +12567,193 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
     </message>
     <message>
         <source>이 송출 끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter cette diffusion</translation>
     </message>
     <message>
         <source>이 목적지의 송출만 멈춥니다 (다른 송출·녹화는 그대로)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrête uniquement la diffusion vers cette destination (les autres diffusions et l&apos;enregistrement continuent)</translation>
     </message>
     <message>
         <source>이 경고 숨기기 (그 송출의 상태가 바뀌면 다시 보임)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer cette alerte (elle réapparaît si l&apos;état de cette diffusion change)</translation>
     </message>
     <message>
         <source>송출 중에는 비트레이트를 바꿀 수 없어 이 송출의 설정을 엽니다. 권장: 비디오 %1 kb/s (지금의 약 75%). 바꾼 값은 다음 연결부터 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le débit ne peut pas changer pendant la diffusion : les réglages de cette diffusion s&apos;ouvrent. Conseillé : vidéo %1 kb/s (environ 75% de l&apos;actuel). La nouvelle valeur s&apos;applique à la prochaine connexion.</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamAlerts</name>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished">Connexion</translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>인터넷이 보내는 속도를 못 따라갑니다</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion Internet ne suit pas le débit d&apos;envoi</translation>
     </message>
     <message>
         <source>프레임이 끊기고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Des images sont perdues</translation>
     </message>
     <message>
         <source>데이터가 거의 나가지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Presque aucune donnée ne sort</translation>
     </message>
     <message>
         <source>전송률이 목표보다 낮습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Le débit est inférieur à l&apos;objectif</translation>
     </message>
     <message>
         <source>다시 연결하는 중</source>
-        <translation type="unfinished">Reconnexion en cours</translation>
+        <translation>Reconnexion en cours</translation>
     </message>
     <message>
         <source>오류로 멈춤</source>
-        <translation type="unfinished">Arrêté par une erreur</translation>
+        <translation>Arrêté par une erreur</translation>
     </message>
     <message>
         <source>정상</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>다시 연결 중 (%1번째 시도)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnexion (tentative %1)</translation>
     </message>
     <message>
         <source>%1초 뒤</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %1 s</translation>
     </message>
     <message>
         <source>%1 외 %2곳</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 autres</translation>
     </message>
     <message>
         <source>송출 끊김 · %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion coupée · %1 — %2</translation>
     </message>
     <message>
         <source>녹화와 다른 송출은 계속됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement et les autres diffusions continuent</translation>
     </message>
     <message>
         <source>녹화는 계속됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement continue</translation>
     </message>
     <message>
         <source>다른 송출은 계속됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>Les autres diffusions continuent</translation>
     </message>
     <message>
         <source>끊긴 지 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupée depuis %1</translation>
     </message>
     <message>
         <source>송출 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion %1 · %2</translation>
     </message>
     <message>
         <source>송출 %1 · %2
 마지막 오류: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion %1 · %2
+Dernière erreur : %3</translation>
     </message>
     <message>
         <source>송출 불안정 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion instable · %1</translation>
     </message>
     <message>
         <source>전송률 %1 / 목표 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit %1 / objectif %2</translation>
     </message>
     <message>
         <source>대기열 %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1/%2</translation>
     </message>
     <message>
         <source>최근 10초 끊긴 프레임 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Images perdues ces 10 dernières s : %1</translation>
     </message>
     <message>
         <source>송출 %1 · %2
 판단 규칙: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion %1 · %2
+Règle : %3</translation>
     </message>
     <message>
         <source>%1 다시 연결됨 · 끊겨 있던 시간 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 reconnectée · coupée pendant %2</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamChips</name>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished">Connexion</translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>불안정</source>
-        <translation type="unfinished"></translation>
+        <translation>Instable</translation>
     </message>
     <message>
         <source>다시 연결 중 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnexion %1</translation>
     </message>
     <message>
         <source>오류로 멈춤</source>
-        <translation type="unfinished">Arrêté par une erreur</translation>
+        <translation>Arrêté par une erreur</translation>
     </message>
     <message>
         <source>회선: -</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison : -</translation>
     </message>
     <message>
         <source>회선: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison : %1</translation>
     </message>
     <message>
         <source>회선: %1 (보내기 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison : %1 (envoi %2)</translation>
     </message>
     <message>
         <source>끊김</source>
-        <translation type="unfinished">Déconnecté</translation>
+        <translation>Déconnecté</translation>
     </message>
     <message>
         <source>송출 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion %1 · %2</translation>
     </message>
     <message>
         <source>상태: %1</source>
-        <translation type="unfinished">État : %1</translation>
+        <translation>État : %1</translation>
     </message>
     <message>
         <source>전송률 %1 / 목표 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit %1 / objectif %2</translation>
     </message>
     <message>
         <source>끊긴 프레임 %1 (최근 1분 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images perdues %1 (dernière minute %2)</translation>
     </message>
     <message>
         <source>대기열 %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1/%2</translation>
     </message>
     <message>
         <source>다시 연결: %1번</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnexions : %1</translation>
     </message>
     <message>
         <source>마지막 오류: %1</source>
-        <translation type="unfinished">Dernière erreur : %1</translation>
+        <translation>Dernière erreur : %1</translation>
     </message>
     <message>
         <source>클릭: 송출 상태 창</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic : fenêtre d&apos;état de la diffusion</translation>
     </message>
     <message>
         <source>송출 %1곳</source>
-        <translation type="unfinished">%1 diffusions {1곳?}</translation>
+        <translation>%1 diffusions</translation>
     </message>
 </context>
 <context>
@@ -12851,79 +12819,79 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
     <name>kelm::ui::StreamHealthView</name>
     <message>
         <source>지금 비트레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit actuel</translation>
     </message>
     <message>
         <source>목표 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif %1</translation>
     </message>
     <message>
         <source>끊긴 프레임 (최근 1분)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images perdues (dernière minute)</translation>
     </message>
     <message>
         <source>이번 송출 전체 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur cette diffusion</translation>
     </message>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>File d&apos;attente</translation>
     </message>
     <message>
         <source>보내기를 기다리는 프레임</source>
-        <translation type="unfinished"></translation>
+        <translation>Images en attente d&apos;envoi</translation>
     </message>
     <message>
         <source>다시 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnexions</translation>
     </message>
     <message>
         <source>%1번</source>
-        <translation type="unfinished">%1 min {1번?}</translation>
+        <translation>%1 fois</translation>
     </message>
     <message>
         <source>끊기면 5초마다 저절로 다시 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnexion automatique toutes les 5 s en cas de coupure</translation>
     </message>
     <message>
         <source>송출 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de diffusion</translation>
     </message>
     <message>
         <source>시작 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Début %1</translation>
     </message>
     <message>
         <source>회선</source>
-        <translation type="unfinished"></translation>
+        <translation>Liaison</translation>
     </message>
     <message>
         <source>네트워크 정보 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune information réseau</translation>
     </message>
     <message>
         <source>보내기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi %1</translation>
     </message>
     <message>
         <source>송출 %1</source>
-        <translation type="unfinished">%1 diffusions {1?}</translation>
+        <translation>Diffusion %1</translation>
     </message>
     <message>
         <source>비트레이트 (최근 60초)</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit (60 dernières s)</translation>
     </message>
     <message>
         <source>60초 전</source>
-        <translation type="unfinished"></translation>
+        <translation>il y a 60 s</translation>
     </message>
     <message>
         <source>지금</source>
-        <translation type="unfinished">Maintenant</translation>
+        <translation>Maintenant</translation>
     </message>
     <message>
         <source>빨간 눈금 = 끊긴 프레임</source>
-        <translation type="unfinished"></translation>
+        <translation>Traits rouges = images perdues</translation>
     </message>
 </context>
 <context>
@@ -12938,51 +12906,51 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
     </message>
     <message>
         <source>송출하고 있지 않습니다. 송출을 시작하면 목적지마다 탭이 생깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune diffusion. Au démarrage, un onglet apparaît pour chaque destination.</translation>
     </message>
     <message>
         <source>SRT 지연·손실은 표시되지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>La latence et les pertes SRT ne sont pas affichées</translation>
     </message>
     <message>
         <source>VASK에 들어 있는 FFmpeg의 SRT는 지연·패킷 손실 통계를 내보내지 않아 보여 줄 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le SRT du FFmpeg fourni avec VASK ne publie pas de statistiques de latence ni de perte de paquets : elles ne peuvent pas être affichées.</translation>
     </message>
     <message>
         <source>기록</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>송출 로그...</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal de diffusion...</translation>
     </message>
     <message>
         <source>이 송출의 연결·FFmpeg 기록 (로그 파일 폴더도 거기서 엽니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal de connexion et FFmpeg de cette diffusion (le dossier des fichiers journaux s&apos;ouvre aussi de là)</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished">Désactivé</translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished">Connexion</translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>불안정 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instable · %1</translation>
     </message>
     <message>
         <source>정상 · 송출 중</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal · diffusion en cours</translation>
     </message>
     <message>
         <source>송출 %1</source>
-        <translation type="unfinished">%1 diffusions {1?}</translation>
+        <translation>Diffusion %1</translation>
     </message>
 </context>
 <context>
@@ -13127,7 +13095,7 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
     <name>kelm::ui::StreamToast</name>
     <message>
         <source>클릭하면 닫힙니다</source>
-        <translation type="unfinished">Cliquez pour fermer</translation>
+        <translation>Cliquez pour fermer</translation>
     </message>
 </context>
 <context>

@@ -653,19 +653,19 @@
     <name>Diagnostics</name>
     <message>
         <source>Steam 오버레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam オーバーレイ</translation>
     </message>
     <message>
         <source>Steam을 종료하거나 오버레이를 끄세요</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam を終了するか、オーバーレイをオフにしてください</translation>
     </message>
     <message>
         <source>Steam</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam</translation>
     </message>
     <message>
         <source>방송 중에는 Steam을 종료하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>放送中は Steam を終了してください</translation>
     </message>
 </context>
 <context>
@@ -5232,10 +5232,6 @@
         <translation>次の引用画面へ進む</translation>
     </message>
     <message>
-        <source>인용 화면의 다음 단계를 보인다</source>
-        <translation>引用画面の次の段階を表示</translation>
-    </message>
-    <message>
         <source>이전 인용 화면으로 돌아간다</source>
         <translation>前の引用画面に戻る</translation>
     </message>
@@ -5743,6 +5739,10 @@
         <source>이전 출연자 제목으로 돌아간다</source>
         <translation>前の出演者タイトルに戻る</translation>
     </message>
+    <message>
+        <source>인용 화면의 단계를 하나 넘긴다</source>
+        <translation>引用画面の次の段階を表示</translation>
+    </message>
 </context>
 <context>
     <name>GraphicMenu</name>
@@ -5797,75 +5797,75 @@
     <name>LayerTemplates</name>
     <message>
         <source>전체 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面</translation>
     </message>
     <message>
         <source>2분할</source>
-        <translation type="unfinished"></translation>
+        <translation>2分割</translation>
     </message>
     <message>
         <source>상자 2개</source>
-        <translation type="unfinished"></translation>
+        <translation>ボックス 2 つ</translation>
     </message>
     <message>
         <source>위아래 2개</source>
-        <translation type="unfinished"></translation>
+        <translation>上下 2 つ</translation>
     </message>
     <message>
         <source>기울인 2개 (좌우)</source>
-        <translation type="unfinished"></translation>
+        <translation>傾き 2 つ (左右)</translation>
     </message>
     <message>
         <source>기울인 2개 (위아래)</source>
-        <translation type="unfinished"></translation>
+        <translation>傾き 2 つ (上下)</translation>
     </message>
     <message>
         <source>PiP 왼쪽 위</source>
-        <translation type="unfinished"></translation>
+        <translation>PiP 左上</translation>
     </message>
     <message>
         <source>PiP 오른쪽 위</source>
-        <translation type="unfinished"></translation>
+        <translation>PiP 右上</translation>
     </message>
     <message>
         <source>PiP 왼쪽 아래</source>
-        <translation type="unfinished"></translation>
+        <translation>PiP 左下</translation>
     </message>
     <message>
         <source>PiP 오른쪽 아래</source>
-        <translation type="unfinished"></translation>
+        <translation>PiP 右下</translation>
     </message>
     <message>
         <source>2x2</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2</translation>
     </message>
     <message>
         <source>2x2 상자</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2 ボックス</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>파일을 읽을 수 없습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込めません: %1 (%2)</translation>
     </message>
     <message>
         <source>파일이 너무 큽니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが大きすぎます: %1</translation>
     </message>
     <message>
         <source>파일을 쓸 수 없습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルに書き込めません: %1 (%2)</translation>
     </message>
     <message>
         <source>템플릿 파일을 읽을 수 없어 덮어쓰지 않았습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートファイルを読み込めないため上書きしませんでした: %1 (%2)</translation>
     </message>
     <message>
         <source>레이어 위치 파일이 아닌 파일은 덮어쓰지 않습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー位置ファイルではないファイルは上書きしません: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -7191,81 +7191,50 @@
     </message>
 </context>
 <context>
-    <name>kelm::ui</name>
-    <message>
-        <source>키</source>
-        <translation type="unfinished">キー</translation>
-    </message>
-    <message>
-        <source>함수</source>
-        <translation type="unfinished">ファンクション</translation>
-    </message>
-    <message>
-        <source>입력</source>
-        <translation type="unfinished">入力</translation>
-    </message>
-    <message>
-        <source>값</source>
-        <translation type="unfinished">値</translation>
-    </message>
-    <message>
-        <source>시간 (ms)</source>
-        <translation type="unfinished">時間（ms）</translation>
-    </message>
-    <message>
-        <source>추가</source>
-        <translation type="unfinished">追加</translation>
-    </message>
-    <message>
-        <source>삭제</source>
-        <translation type="unfinished">削除</translation>
-    </message>
-</context>
-<context>
     <name>kelm::ui::AboutSettingsPage</name>
     <message>
         <source>에디션:</source>
-        <translation type="unfinished"></translation>
+        <translation>エディション:</translation>
     </message>
     <message>
         <source>최대 해상도:</source>
-        <translation type="unfinished"></translation>
+        <translation>最大解像度:</translation>
     </message>
     <message>
         <source>입력:</source>
-        <translation type="unfinished">入力:</translation>
+        <translation>入力:</translation>
     </message>
     <message>
         <source>제한 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>無制限</translation>
     </message>
     <message>
         <source>업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート</translation>
     </message>
     <message>
         <source>지금 버전:</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のバージョン:</translation>
     </message>
     <message>
         <source>업데이트 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認</translation>
     </message>
     <message>
         <source>시작할 때 업데이트 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>起動時にアップデートを確認</translation>
     </message>
     <message>
         <source>파일 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの関連付け</translation>
     </message>
     <message>
         <source>사용한 오픈 소스 구성요소</source>
-        <translation type="unfinished"></translation>
+        <translation>使用しているオープンソースコンポーネント</translation>
     </message>
     <message>
         <source>%1은 독립 프로그램입니다. 화면 배치·동작·API 함수 이름은 널리 쓰이는 라이브 스위처 API와 호환되게 맞췄으며 그림·아이콘·문구는 직접 만들었습니다. LGPL 라이브러리는 동적 링크이며 사용자가 같은 이름의 호환 빌드로 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は独立したプログラムです。画面配置・動作・API 関数名は広く使われているライブスイッチャー API と互換になるよう合わせていますが、画像・アイコン・文言は独自に作成しました。LGPL ライブラリは動的リンクで、ユーザーが同じ名前の互換ビルドに置き換えられます。</translation>
     </message>
 </context>
 <context>
@@ -8657,67 +8626,67 @@
     <name>kelm::ui::DecodersSettingsPage</name>
     <message>
         <source>%1은 DirectShow 디코더를 쓰지 않습니다 (Windows·macOS 모두 FFmpeg). 값은 저장만 합니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blend = 두 필드 섞기(빠른 움직임에 잔상), Discard = 첫 필드만(잔상 없음, 세로 해상도 절반). 프로그레시브 마스터 형식에서만 적용 (디인터레이스 처리는 입력 영상 처리와 함께, 지금은 저장만)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は DirectShow デコーダーを使いません (Windows・macOS とも FFmpeg)。値は保存のみです。</translation>
     </message>
     <message>
         <source>&lt;b&gt;선호하는 디인터레이싱:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;優先するデインターレース:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>카메라:</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ:</translation>
     </message>
     <message>
         <source>비디오 재생:</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ再生:</translation>
     </message>
     <message>
         <source>&lt;b&gt;FFMPEG:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;FFMPEG:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>FFMPEG 디코더로 재생할 파일 형식 (예: *.mov, *.qt, *.mxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>FFMPEG デコーダーで再生するファイル形式 (例: *.mov, *.qt, *.mxf)</translation>
     </message>
     <message>
         <source>%1은 모든 비디오·오디오 파일을 FFmpeg로 디코드합니다. 목록은 저장만 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はすべてのビデオ・オーディオファイルを FFmpeg でデコードします。リストは保存のみです。</translation>
     </message>
     <message>
         <source>&lt;b&gt;DirectShow:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;DirectShow:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>MPEG 2 비디오:</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG 2 ビデオ:</translation>
     </message>
     <message>
         <source>%1 디인터레이싱 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のデインターレースを使用</translation>
     </message>
     <message>
         <source>MPEG 오디오:</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG オーディオ:</translation>
     </message>
     <message>
         <source>x264 비디오:</source>
-        <translation type="unfinished"></translation>
+        <translation>x264 ビデオ:</translation>
     </message>
     <message>
         <source>차단 필터 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロックするフィルターの一覧</translation>
     </message>
     <message>
         <source>필터:</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルター:</translation>
     </message>
     <message>
         <source>등록</source>
-        <translation type="unfinished"></translation>
+        <translation>登録</translation>
+    </message>
+    <message>
+        <source>Blend = 두 필드 섞기(빠른 움직임에 잔상), Discard = 첫 필드만(잔상 없음, 세로 해상도 절반). 프로그레시브 마스터 형식에서만 적용 (이 값은 저장만 합니다)</source>
+        <translation>Blend = 2つのフィールドを混ぜる(速い動きに残像)、Discard = 最初のフィールドのみ(残像なし、縦解像度半分)。プログレッシブのマスター形式でのみ適用(この値は保存のみ)</translation>
     </message>
 </context>
 <context>
@@ -8733,43 +8702,44 @@
     <message>
         <source>그래픽·오디오 경로에 끼어들어 렌더 시간 급증·깜빡임·프레임 드롭을 일으키는 것으로 알려진 프로그램을 찾습니다. 아무것도 바꾸지 않고 보고만 합니다.
 그래픽 어댑터: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフィック・オーディオ経路に割り込み、レンダー時間の急増・ちらつき・フレームドロップを起こすことが知られているプログラムを探します。何も変更せず報告のみ行います。
+グラフィックアダプター: %1</translation>
     </message>
     <message>
         <source>(알 수 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(不明)</translation>
     </message>
     <message>
         <source>프로그램</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーション</translation>
     </message>
     <message>
         <source>프로세스</source>
-        <translation type="unfinished"></translation>
+        <translation>プロセス</translation>
     </message>
     <message>
         <source>조치</source>
-        <translation type="unfinished"></translation>
+        <translation>対処</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>検査</translation>
     </message>
     <message>
         <source>배터리 전원</source>
-        <translation type="unfinished"></translation>
+        <translation>バッテリー電源</translation>
     </message>
     <message>
         <source>전원 어댑터를 연결하세요 (배터리로는 GPU·CPU 성능이 제한됨)</source>
-        <translation type="unfinished"></translation>
+        <translation>電源アダプターを接続してください (バッテリーでは GPU・CPU の性能が制限されます)</translation>
     </message>
     <message>
         <source>문제가 될 프로그램을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>問題となるプログラムは見つかりませんでした。</translation>
     </message>
     <message>
         <source>%1개 항목을 찾았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 件の項目が見つかりました。</translation>
     </message>
 </context>
 <context>
@@ -8916,7 +8886,7 @@
     </message>
     <message>
         <source> 밀리초</source>
-        <translation type="unfinished"> ミリ秒</translation>
+        <translation> ミリ秒</translation>
     </message>
     <message>
         <source>장치 :</source>
@@ -8951,47 +8921,47 @@
     <name>kelm::ui::FileAssociationBox</name>
     <message>
         <source>이 PC에서 .vask 파일을 VASK로 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターで .vask ファイルを VASK で開く</translation>
     </message>
     <message>
         <source>이 사용자에게만 등록합니다. 설치하지 않은 이 복사본이 .vask 파일을 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このユーザーにのみ登録します。インストールしていないこのコピーが .vask ファイルを開きます。</translation>
     </message>
     <message>
         <source>연결 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>関連付けを解除</translation>
     </message>
     <message>
         <source>이 PC에서 .vask 파일은 이 VASK(%1)로 열립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターでは .vask ファイルはこの VASK (%1) で開きます。</translation>
     </message>
     <message>
         <source>설치하지 않은 복사본이라 .vask 파일이 아직 VASK와 연결되어 있지 않습니다. 설치한 VASK는 설치 프로그램이 연결합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールしていないコピーのため、.vask ファイルはまだ VASK に関連付けられていません。インストールした VASK はインストーラーが関連付けます。</translation>
     </message>
     <message>
         <source>설치하지 않은 복사본입니다. 지금 .vask 파일은 다른 곳의 프로그램으로 열립니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールしていないコピーです。現在 .vask ファイルは別の場所のプログラムで開きます: %1</translation>
     </message>
     <message>
         <source>파일 관리자에서 .vask 파일을 다른 앱으로 항상 열도록 골라 두었습니다. 파일을 오른쪽 클릭 &gt; 다른 프로그램으로 열기에서 VASK를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルマネージャーで .vask ファイルを常に別のアプリで開くよう設定されています。ファイルを右クリック &gt; 別のプログラムで開く から VASK を選んでください。</translation>
     </message>
     <message>
         <source>VASK 프리셋</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK プリセット</translation>
     </message>
     <message>
         <source>파일 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの関連付け</translation>
     </message>
     <message>
         <source>.vask 파일을 연결하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>.vask ファイルを関連付けできませんでした: %1</translation>
     </message>
     <message>
         <source>.vask 파일 연결을 해제하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>.vask ファイルの関連付けを解除できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -9707,103 +9677,103 @@
     <name>kelm::ui::LayersTab</name>
     <message>
         <source>템플릿: 누르면 레이어 10개 모두의 배치가 바뀝니다. 템플릿에 없는 레이어는 전체 화면으로 돌아가고, 자르기·회전·테두리·숨김은 풀립니다 (입력은 그대로)</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレート: クリックするとレイヤー 10 個すべての配置が変わります。テンプレートにないレイヤーは全画面に戻り、クロップ・回転・枠線・非表示は解除されます (入力はそのまま)</translation>
     </message>
     <message>
         <source>끌어서 다른 번호에 놓으면 레이어 순서가 바뀝니다</source>
-        <translation type="unfinished"></translation>
+        <translation>別の番号にドラッグするとレイヤーの順番が変わります</translation>
     </message>
     <message>
         <source>레이어 보이기 / 숨기기 (설정은 유지)</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤーの表示 / 非表示 (設定は保持)</translation>
     </message>
     <message>
         <source>편집</source>
-        <translation type="unfinished">編集</translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>위치 탭에서 이 레이어의 위치·자르기·테두리 편집</source>
-        <translation type="unfinished"></translation>
+        <translation>位置タブでこのレイヤーの位置・クロップ・枠線を編集</translation>
     </message>
     <message>
         <source>가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>레이어 10개의 위치·테두리·자르기를 파일에서 불러옵니다</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー 10 個の位置・枠線・クロップをファイルから読み込みます</translation>
     </message>
     <message>
         <source>내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>레이어 10개의 위치·테두리·자르기를 파일로 저장합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー 10 個の位置・枠線・クロップをファイルに保存します</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished">追加</translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>지금 배치를 템플릿 목록에 추가합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の配置をテンプレート一覧に追加します</translation>
     </message>
     <message>
         <source>제거</source>
-        <translation type="unfinished">削除</translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>고른 사용자 템플릿을 지웁니다 (기본 템플릿은 지울 수 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>選んだユーザーテンプレートを削除します (標準テンプレートは削除できません)</translation>
     </message>
     <message>
         <source>폭</source>
-        <translation type="unfinished"></translation>
+        <translation>幅</translation>
     </message>
     <message>
         <source>높이</source>
-        <translation type="unfinished">高さ</translation>
+        <translation>高さ</translation>
     </message>
     <message>
         <source>재설정</source>
-        <translation type="unfinished">リセット</translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>레이어를 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤーを選んでください</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>레이어</source>
-        <translation type="unfinished">レイヤー</translation>
+        <translation>レイヤー</translation>
     </message>
     <message>
         <source>템플릿 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレートを追加</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished">名前</translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>내 템플릿</source>
-        <translation type="unfinished"></translation>
+        <translation>マイテンプレート</translation>
     </message>
     <message>
         <source>레이어 위치 내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー位置のエクスポート</translation>
     </message>
     <message>
         <source>레이어 위치 (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー位置 (*.json)</translation>
     </message>
     <message>
         <source>레이어 위치 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー位置のインポート</translation>
     </message>
 </context>
 <context>
@@ -11096,183 +11066,183 @@
     <name>kelm::ui::PerformanceSettingsPage</name>
     <message>
         <source>사용 중: (렌더러 정보 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中: (レンダラー情報なし)</translation>
     </message>
     <message>
         <source>그래픽 어댑터 안내</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフィックアダプターについて</translation>
     </message>
     <message>
         <source>그래픽 어댑터:</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフィックアダプター:</translation>
     </message>
     <message>
         <source>낮은 지연 캡처</source>
-        <translation type="unfinished"></translation>
+        <translation>低遅延キャプチャ</translation>
     </message>
     <message>
         <source>카메라 입력 지연을 약 1프레임 줄이지만 GPU 부하가 크게 늘어납니다 (저장만: VASK 카메라 경로는 이미 최소 버퍼)</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ入力の遅延を約 1 フレーム減らしますが、GPU 負荷が大きく増えます (保存のみ: VASK のカメラ経路はすでに最小バッファ)</translation>
     </message>
     <message>
         <source>높은 입력 성능 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>高入力パフォーマンスモード</translation>
     </message>
     <message>
         <source>카메라가 8대를 넘고 입력이 많을 때 (저장만)</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラが 8 台を超え、入力が多いとき (保存のみ)</translation>
     </message>
     <message>
         <source>3GB 이상 메모리 그래픽 카드 전용</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリ 3GB 以上のグラフィックカード専用</translation>
     </message>
     <message>
         <source>NDI 소스를 찾을 때 미리보기 썸네일 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI ソースの検索時にプレビューのサムネイルを表示</translation>
     </message>
     <message>
         <source>입력 추가 › NDI / OMT의 NDI® 목록에 소스마다 작은 그림을 보여 줍니다 (소스마다 낮은 대역폭으로 한 장)</source>
-        <translation type="unfinished"></translation>
+        <translation>入力の追加 › NDI / OMT の NDI® 一覧でソースごとに小さな画像を表示します (ソースごとに低帯域で 1 枚)</translation>
     </message>
     <message>
         <source>다른 서브넷에 있어 저절로 보이지 않는 컴퓨터의 IP 주소 (쉼표로 구분). 그 컴퓨터의 NDI 소스도 목록에 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>別のサブネットにあり自動では見えないコンピューターの IP アドレス (カンマ区切り)。そのコンピューターの NDI ソースも一覧に表示されます。</translation>
     </message>
     <message>
         <source>NDI 소스를 더 찾을 주소:</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI ソースを追加で探すアドレス:</translation>
     </message>
     <message>
         <source>NDI 그룹을 나눈 네트워크에서 찾을 그룹 (쉼표로 구분, 비우면 기본 그룹).</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI グループで分けたネットワークで探すグループ (カンマ区切り、空欄なら既定のグループ)。</translation>
     </message>
     <message>
         <source>NDI 그룹:</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI グループ:</translation>
     </message>
     <message>
         <source>%1 실행 중 Windows 업데이트 끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の実行中は Windows Update をオフにする</translation>
     </message>
     <message>
         <source>저장만: Windows 업데이트 서비스를 바꾸려면 관리자 권한이 필요해 %1은 시스템 설정을 바꾸지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>保存のみ: Windows Update サービスの変更には管理者権限が必要なため、%1 はシステム設定を変更しません</translation>
     </message>
     <message>
         <source>GPU / CPU 경고 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU / CPU の警告を表示</translation>
     </message>
     <message>
         <source>렌더 시간이 30 ms 또는 전체 CPU가 75 %를 5초 넘게 넘으면 상태 표시줄에 빨간 경고</source>
-        <translation type="unfinished"></translation>
+        <translation>レンダー時間が 30 ms、または CPU 全体が 75 % を 5 秒以上超えるとステータスバーに赤い警告</translation>
     </message>
     <message>
         <source>상태 표시줄에 네트워크 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータスバーにネットワークを表示</translation>
     </message>
     <message>
         <source>유선 LAN·Wi-Fi·모바일 연결마다 상태(빠진 케이블은 회색)와 받기/보내기 속도를 상태 표시줄 오른쪽에 표시. 클릭하면 연결별 그래프와 지연을 보는 네트워크 상태 창</source>
-        <translation type="unfinished"></translation>
+        <translation>有線 LAN・Wi-Fi・モバイル接続ごとの状態 (抜けたケーブルはグレー) と受信/送信速度をステータスバー右側に表示。クリックすると接続ごとのグラフと遅延を見られるネットワーク状態ウィンドウ</translation>
     </message>
     <message>
         <source>Preview·Output·전체 화면 표시 방식 (녹화·송출에는 영향 없음; 저장만)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview・Output・全画面の表示方式 (録画・配信には影響なし、保存のみ)</translation>
     </message>
     <message>
         <source>표시 방법:</source>
-        <translation type="unfinished"></translation>
+        <translation>表示方法:</translation>
     </message>
     <message>
         <source>마스터 시계와 외부 장비 시계의 차이 보정 (시계가 느리면 +, 빠르면 −; 저장만)</source>
-        <translation type="unfinished"></translation>
+        <translation>マスタークロックと外部機器のクロックの差を補正 (クロックが遅ければ +、速ければ −、保存のみ)</translation>
     </message>
     <message>
         <source>ms (1시간당)</source>
-        <translation type="unfinished"></translation>
+        <translation>ms (1 時間あたり)</translation>
     </message>
     <message>
         <source>시계 조정:</source>
-        <translation type="unfinished"></translation>
+        <translation>クロック調整:</translation>
     </message>
     <message>
         <source>렌더 그래픽 어댑터:</source>
-        <translation type="unfinished"></translation>
+        <translation>レンダー用グラフィックアダプター:</translation>
     </message>
     <message>
         <source>출력 형식:</source>
-        <translation type="unfinished"></translation>
+        <translation>出力形式:</translation>
     </message>
     <message>
         <source>비디오 렌더러:</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオレンダラー:</translation>
     </message>
     <message>
         <source>미리보기 프레임 건너뛰기:</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューのフレームスキップ:</translation>
     </message>
     <message>
         <source>%1 프로세스의 우선 순위 (확인을 누르면 바로 적용)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 プロセスの優先度 (OK を押すとすぐ適用)</translation>
     </message>
     <message>
         <source>응용 프로그램 우선 순위:</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションの優先度:</translation>
     </message>
     <message>
         <source>YUV 입력의 16-235를 0-255로 자동 변환 (사용 중)</source>
-        <translation type="unfinished"></translation>
+        <translation>YUV 入力の 16-235 を 0-255 に自動変換 (使用中)</translation>
     </message>
     <message>
         <source>입력 창에서 효과 끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>入力ウィンドウのエフェクトをオフ</translation>
     </message>
     <message>
         <source>FlipEx (전체 화면)</source>
-        <translation type="unfinished"></translation>
+        <translation>FlipEx (全画面)</translation>
     </message>
     <message>
         <source>FlipEx (미리보기)</source>
-        <translation type="unfinished"></translation>
+        <translation>FlipEx (プレビュー)</translation>
     </message>
     <message>
         <source>출력을 화면 주사율에 맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>出力を画面のリフレッシュレートに合わせる</translation>
     </message>
     <message>
         <source>GT 표면 잠금</source>
-        <translation type="unfinished"></translation>
+        <translation>GT サーフェスをロック</translation>
     </message>
     <message>
         <source>메모리 잠금</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリをロック</translation>
     </message>
     <message>
         <source>고성능 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>高パフォーマンスモード</translation>
     </message>
     <message>
         <source>Optimus 그래픽 호환</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimus グラフィック互換</translation>
     </message>
     <message>
         <source>NDI 오류 인코더 격리 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI エラーエンコーダー分離モード</translation>
     </message>
     <message>
         <source>고급 항목은 응용 프로그램 우선 순위만 적용되고 나머지는 저장만 합니다 (DirectShow·VMR9 출력 경로가 없음).</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細項目のうち適用されるのはアプリケーションの優先度のみで、その他は保存のみです (DirectShow・VMR9 の出力経路はありません)。</translation>
     </message>
     <message>
         <source>적용되는 항목: NDI 썸네일·찾을 주소·그룹, GPU / CPU 경고 표시, 상태 표시줄에 네트워크 표시. 나머지는 공장값으로 저장되며, 해당 기능(카메라 지연·표시 방식)과 함께 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>適用される項目: NDI サムネイル・検索アドレス・グループ、GPU / CPU 警告表示、ステータスバーのネットワーク表示。その他は工場出荷値で保存され、該当機能 (カメラ遅延・表示方式) とともに動作します。</translation>
     </message>
     <message>
         <source>그래픽 어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフィックアダプター</translation>
     </message>
     <message>
         <source>%1의 화면 합성에 쓰는 그래픽 카드입니다. 모니터가 연결된 그래픽 카드와 같아야 가장 빠릅니다. 그래픽 카드가 둘인 노트북은 운영체제의 그래픽 설정에서 %1에 고성능 GPU를 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の画面合成に使うグラフィックカードです。モニターが接続されたグラフィックカードと同じだと最も高速です。グラフィックカードが 2 つあるノートパソコンでは、OS のグラフィック設定で %1 に高性能 GPU を指定してください。</translation>
     </message>
 </context>
 <context>
@@ -11746,10 +11716,6 @@
         <translation>レンダラー</translation>
     </message>
     <message>
-        <source>Qt %1</source>
-        <translation>Qt %1</translation>
-    </message>
-    <message>
         <source>디스플레이</source>
         <translation>ディスプレイ</translation>
     </message>
@@ -11827,363 +11793,363 @@
     </message>
     <message>
         <source>가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>기본값</source>
-        <translation type="unfinished"></translation>
+        <translation>既定値</translation>
     </message>
     <message>
         <source>고급 설정 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細設定を表示</translation>
     </message>
     <message>
         <source>송출</source>
-        <translation type="unfinished">配信</translation>
+        <translation>配信</translation>
     </message>
     <message>
         <source>멀티코더</source>
-        <translation type="unfinished">マルチコーダー</translation>
+        <translation>マルチコーダー</translation>
     </message>
     <message>
         <source>SRT 출력</source>
-        <translation type="unfinished">SRT 出力</translation>
+        <translation>SRT 出力</translation>
     </message>
     <message>
         <source>리플레이 녹화</source>
-        <translation type="unfinished">リプレイ録画</translation>
+        <translation>リプレイ録画</translation>
     </message>
     <message>
         <source>전체 화면 출력</source>
-        <translation type="unfinished">全画面出力</translation>
+        <translation>全画面出力</translation>
     </message>
     <message>
         <source>고급 설정은 문제 해결 안내를 받았을 때만 바꾸세요. 계속할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細設定はトラブルシューティングの案内を受けたときだけ変更してください。続けますか?</translation>
     </message>
     <message>
         <source>설정 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>設定のインポート</translation>
     </message>
     <message>
         <source>VASK 설정 (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK 設定 (*.ini)</translation>
     </message>
     <message>
         <source>VASK 설정 파일이 아니거나 읽을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK の設定ファイルではないか、読み込めません。</translation>
     </message>
     <message>
         <source>설정 내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>設定のエクスポート</translation>
     </message>
     <message>
         <source>설정 파일을 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイルに書き込めません。</translation>
     </message>
     <message>
         <source>모든 설정을 처음 설치한 상태로 되돌릴까요? (확인을 누르면 저장됩니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての設定をインストール直後の状態に戻しますか? (OK を押すと保存されます)</translation>
     </message>
     <message>
         <source>테마:</source>
-        <translation type="unfinished"></translation>
+        <translation>テーマ:</translation>
     </message>
     <message>
         <source>미리보기</source>
-        <translation type="unfinished">プレビュー</translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>출력</source>
-        <translation type="unfinished">出力</translation>
+        <translation>出力</translation>
     </message>
     <message>
         <source>색상:</source>
-        <translation type="unfinished"></translation>
+        <translation>色:</translation>
     </message>
     <message>
         <source>마스터 프레임 속도:</source>
-        <translation type="unfinished"></translation>
+        <translation>マスターフレームレート:</translation>
     </message>
     <message>
         <source>출력 크기:</source>
-        <translation type="unfinished"></translation>
+        <translation>出力サイズ:</translation>
     </message>
     <message>
         <source>출력 화면 비율:</source>
-        <translation type="unfinished"></translation>
+        <translation>出力アスペクト比:</translation>
     </message>
     <message>
         <source>전체 화면 1</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面 1</translation>
     </message>
     <message>
         <source>전체 화면 2</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面 2</translation>
     </message>
     <message>
         <source>전체 화면:</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面:</translation>
     </message>
     <message>
         <source>자동 (보조 모니터)</source>
-        <translation type="unfinished"></translation>
+        <translation>自動 (サブモニター)</translation>
     </message>
     <message>
         <source>전체 화면 출력을 띄울 모니터. 자동 = 주 모니터가 아닌 첫 모니터(하나뿐이면 주 모니터)</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面出力を表示するモニター。自動 = メインではない最初のモニター (1 台だけならメインモニター)</translation>
     </message>
     <message>
         <source>디스플레이:</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイ:</translation>
     </message>
     <message>
         <source>모니터 전체 대신 지정한 위치·크기로 띄웁니다(X·Y는 그 모니터 왼쪽 위 기준)</source>
-        <translation type="unfinished"></translation>
+        <translation>モニター全体ではなく、指定した位置・サイズで表示します (X・Y はそのモニターの左上基準)</translation>
     </message>
     <message>
         <source>위치:</source>
-        <translation type="unfinished"></translation>
+        <translation>位置:</translation>
     </message>
     <message>
         <source>커서 숨기기</source>
-        <translation type="unfinished"></translation>
+        <translation>カーソルを隠す</translation>
     </message>
     <message>
         <source>맨 위</source>
-        <translation type="unfinished"></translation>
+        <translation>常に手前</translation>
     </message>
     <message>
         <source>최소화</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>메인 창을 최소화하면 전체 화면 출력도 함께 숨깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>メインウィンドウを最小化すると全画面出力も一緒に隠します</translation>
     </message>
     <message>
         <source>입력 크기:</source>
-        <translation type="unfinished"></translation>
+        <translation>入力サイズ:</translation>
     </message>
     <message>
         <source>마스터 프레임 속도·출력 크기는 다시 시작하면 적용됩니다(인터레이스 항목은 프로그레시브로 처리). 테마·입력 크기·전체 화면 출력 설정은 확인을 누르면 바로 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>マスターフレームレート・出力サイズは再起動後に適用されます (インターレースの項目はプログレッシブとして処理)。テーマ・入力サイズ・全画面出力の設定は OK を押すとすぐ適用されます。</translation>
     </message>
     <message>
         <source>%1 (연결 안 됨)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (未接続)</translation>
     </message>
     <message>
         <source>고급 모드로 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>アドバンスモードで起動</translation>
     </message>
     <message>
         <source>전체 화면 디스플레이로 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面ディスプレイで起動</translation>
     </message>
     <message>
         <source>최대화로 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化で起動</translation>
     </message>
     <message>
         <source>외부 출력 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>外部出力を開始</translation>
     </message>
     <message>
         <source>SRT 출력 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT 出力を開始</translation>
     </message>
     <message>
         <source>창 위치 기억</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウ位置を記憶</translation>
     </message>
     <message>
         <source>녹화·외부 출력·송출·멀티코더 버튼에 확인 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>録画・外部出力・配信・マルチコーダーのボタンで確認を表示</translation>
     </message>
     <message>
         <source>입력 닫기 버튼에 확인 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>入力を閉じるボタンで確認を表示</translation>
     </message>
     <message>
         <source>전환할 때 출력 입력을 자동으로 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>トランジション時に出力される入力を自動再生</translation>
     </message>
     <message>
         <source>전환할 때 출력 입력을 자동으로 처음부터 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>トランジション時に出力される入力を自動で最初から再生</translation>
     </message>
     <message>
         <source>전환 뒤 미리보기 입력을 자동으로 일시정지</source>
-        <translation type="unfinished"></translation>
+        <translation>トランジション後にプレビューの入力を自動で一時停止</translation>
     </message>
     <message>
         <source>빠른 재생</source>
-        <translation type="unfinished">クイックプレイ</translation>
+        <translation>クイックプレイ</translation>
     </message>
     <message>
         <source>전환 2-4</source>
-        <translation type="unfinished"></translation>
+        <translation>トランジション 2-4</translation>
     </message>
     <message>
         <source>FTB</source>
-        <translation type="unfinished"></translation>
+        <translation>FTB</translation>
     </message>
     <message>
         <source>오버레이</source>
-        <translation type="unfinished">オーバーレイ</translation>
+        <translation>オーバーレイ</translation>
     </message>
     <message>
         <source>T-바</source>
-        <translation type="unfinished"></translation>
+        <translation>T バー</translation>
     </message>
     <message>
         <source>프로덕션 시계</source>
-        <translation type="unfinished"></translation>
+        <translation>制作時計</translation>
     </message>
     <message>
         <source>미리보기 창을 클릭하면 빠른 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューウィンドウをクリックするとクイックプレイ</translation>
     </message>
     <message>
         <source>NDI로 Sony VISCA over IP 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI で Sony VISCA over IP を使用</translation>
     </message>
     <message>
         <source>T-바 전환에서도 트리거 실행</source>
-        <translation type="unfinished"></translation>
+        <translation>T バーのトランジションでもトリガーを実行</translation>
     </message>
     <message>
         <source>컨트롤 서피스 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>コントロールサーフェスを使用</translation>
     </message>
     <message>
         <source>컨트롤러 플러그 앤 플레이</source>
-        <translation type="unfinished"></translation>
+        <translation>コントローラーのプラグアンドプレイ</translation>
     </message>
     <message>
         <source>데이터 소스를 전역 설정에 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>データソースをグローバル設定に保存</translation>
     </message>
     <message>
         <source>여러 인스턴스 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>複数インスタンスを使用</translation>
     </message>
     <message>
         <source>VASK를 다시 시작하면 적용됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK を再起動すると適用されます</translation>
     </message>
     <message>
         <source>언어:</source>
-        <translation type="unfinished"></translation>
+        <translation>言語:</translation>
     </message>
     <message>
         <source>전환 표시:</source>
-        <translation type="unfinished"></translation>
+        <translation>トランジション表示:</translation>
     </message>
     <message>
         <source>빠른 재생 전환:</source>
-        <translation type="unfinished"></translation>
+        <translation>クイックプレイのトランジション:</translation>
     </message>
     <message>
         <source>시간:</source>
-        <translation type="unfinished">時間:</translation>
+        <translation>時間:</translation>
     </message>
     <message>
         <source>페이드 투 블랙 시간:</source>
-        <translation type="unfinished"></translation>
+        <translation>フェード・トゥ・ブラックの時間:</translation>
     </message>
     <message>
         <source>찾아보기...</source>
-        <translation type="unfinished">参照...</translation>
+        <translation>参照...</translation>
     </message>
     <message>
         <source>녹화 기본 폴더:</source>
-        <translation type="unfinished"></translation>
+        <translation>録画の既定フォルダー:</translation>
     </message>
     <message>
         <source>파일 이름 형식:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名の形式:</translation>
     </message>
     <message>
         <source>예:</source>
-        <translation type="unfinished"></translation>
+        <translation>例:</translation>
     </message>
     <message>
         <source> 프레임</source>
-        <translation type="unfinished"></translation>
+        <translation> フレーム</translation>
     </message>
     <message>
         <source>녹화 메모리 버퍼:</source>
-        <translation type="unfinished"></translation>
+        <translation>録画メモリバッファ:</translation>
     </message>
     <message>
         <source>이전 설정으로 녹화를 자동 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>前回の設定で録画を自動設定</translation>
     </message>
     <message>
         <source>인터레이스 녹화</source>
-        <translation type="unfinished"></translation>
+        <translation>インターレース録画</translation>
     </message>
     <message>
         <source>코덱·비트레이트·파일 이름 줄기는 하단 바 녹화 ⚙(녹화 설정 창)에서 바꿉니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>コーデック・ビットレート・ファイル名の語幹は下部バーの録画 ⚙ (録画設定ウィンドウ) で変更します。</translation>
     </message>
     <message>
         <source>녹화 기본 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>録画の既定フォルダー</translation>
     </message>
     <message>
         <source>사용</source>
-        <translation type="unfinished">使用</translation>
+        <translation>使用</translation>
     </message>
     <message>
         <source>포트:</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート:</translation>
     </message>
     <message>
         <source>웹 사이트 주소:</source>
-        <translation type="unfinished"></translation>
+        <translation>ウェブサイトのアドレス:</translation>
     </message>
     <message>
         <source>같은 네트워크의 휴대 전화·태블릿 브라우저에서 이 주소를 열면 웹 컨트롤러(단축키·스위처·탈리)를 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じネットワークのスマートフォン・タブレットのブラウザーでこのアドレスを開くと、ウェブコントローラー (ショートカット・スイッチャー・タリー) を使えます。</translation>
     </message>
     <message>
         <source>사용자 이름:</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名:</translation>
     </message>
     <message>
         <source>암호:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード:</translation>
     </message>
     <message>
         <source>로그인 없이 허용할 페이지:</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインなしで許可するページ:</translation>
     </message>
     <message>
         <source>이 컴퓨터의 프로그램은 로그인 없이 접근 허용</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターのプログラムにはログインなしでアクセスを許可</translation>
     </message>
     <message>
         <source>웹 및 TCP API 보안 강화</source>
-        <translation type="unfinished"></translation>
+        <translation>Web および TCP API のセキュリティを強化</translation>
     </message>
     <message>
         <source>LAN에서만 접근 허용</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN からのアクセスのみ許可</translation>
     </message>
     <message>
         <source>TCP 포트:</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP ポート:</translation>
     </message>
     <message>
         <source>웹 컨트롤러 페이지(/, /controller, /tally, %1 /livepen/)와 HTTP API(/api)가 이 포트로 열립니다. HTTP 포트·사용 변경은 다시 시작하면, 로그인·LAN 제한·TCP API 변경은 확인을 누르면 바로 적용됩니다. TCP 포트도 바꿀 수 있습니다(호환 클라이언트의 기본값은 8099).</source>
-        <translation type="unfinished"></translation>
+        <translation>ウェブコントローラーのページ (/, /controller, /tally, %1 /livepen/) と HTTP API (/api) はこのポートで開きます。HTTP ポート・使用の変更は再起動後に、ログイン・LAN 制限・TCP API の変更は OK を押すとすぐ適用されます。TCP ポートも変更できます (互換クライアントの既定値は 8099)。</translation>
     </message>
 </context>
 <context>
@@ -12394,199 +12360,199 @@
     <name>kelm::ui::StatisticsDialog</name>
     <message>
         <source>통계</source>
-        <translation type="unfinished">統計</translation>
+        <translation>統計</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished">入力</translation>
+        <translation>入力</translation>
     </message>
     <message>
         <source>소스 드롭</source>
-        <translation type="unfinished"></translation>
+        <translation>ソースドロップ</translation>
     </message>
     <message>
         <source>렌더러 드롭</source>
-        <translation type="unfinished"></translation>
+        <translation>レンダラードロップ</translation>
     </message>
     <message>
         <source>재동기</source>
-        <translation type="unfinished"></translation>
+        <translation>再同期</translation>
     </message>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>キュー</translation>
     </message>
     <message>
         <source>비디오</source>
-        <translation type="unfinished">ビデオ</translation>
+        <translation>ビデオ</translation>
     </message>
     <message>
         <source>오디오</source>
-        <translation type="unfinished">オーディオ</translation>
+        <translation>オーディオ</translation>
     </message>
     <message>
         <source>개요</source>
-        <translation type="unfinished"></translation>
+        <translation>概要</translation>
     </message>
     <message>
         <source>연결</source>
         <comment>SRT statistics column: the connection</comment>
-        <translation type="unfinished">接続</translation>
+        <translation>接続</translation>
     </message>
     <message>
         <source>시간</source>
-        <translation type="unfinished">時間</translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>대역폭</source>
-        <translation type="unfinished"></translation>
+        <translation>帯域幅</translation>
     </message>
     <message>
         <source>패킷 손실</source>
-        <translation type="unfinished"></translation>
+        <translation>パケットロス</translation>
     </message>
     <message>
         <source>총 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>総データ量</translation>
     </message>
     <message>
         <source>RTT(ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>RTT (ms)</translation>
     </message>
     <message>
         <source>SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished">名前</translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>소스</source>
-        <translation type="unfinished"></translation>
+        <translation>ソース</translation>
     </message>
     <message>
         <source>해상도</source>
-        <translation type="unfinished">解像度</translation>
+        <translation>解像度</translation>
     </message>
     <message>
         <source>코덱</source>
-        <translation type="unfinished">コーデック</translation>
+        <translation>コーデック</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>드롭 프레임</source>
-        <translation type="unfinished">ドロップフレーム</translation>
+        <translation>ドロップフレーム</translation>
     </message>
     <message>
         <source>인코더</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーダー</translation>
     </message>
     <message>
         <source>대역폭(mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>帯域幅 (Mbps)</translation>
     </message>
     <message>
         <source>프레임당 처리 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームあたりの処理時間</translation>
     </message>
     <message>
         <source>OMT</source>
-        <translation type="unfinished"></translation>
+        <translation>OMT</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished">状態</translation>
+        <translation>状態</translation>
     </message>
     <message>
         <source>방식</source>
-        <translation type="unfinished"></translation>
+        <translation>方式</translation>
     </message>
     <message>
         <source>분석 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>解析 fps</translation>
     </message>
     <message>
         <source>프레임당 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームあたり ms</translation>
     </message>
     <message>
         <source>드롭</source>
-        <translation type="unfinished"></translation>
+        <translation>ドロップ</translation>
     </message>
     <message>
         <source>사람</source>
-        <translation type="unfinished"></translation>
+        <translation>人物</translation>
     </message>
     <message>
         <source>AI 비전</source>
-        <translation type="unfinished"></translation>
+        <translation>AI ビジョン</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>초기화</source>
-        <translation type="unfinished">リセット</translation>
-    </message>
-    <message>
-        <source>SRT 패킷 손실·RTT와 OMT는 아직 측정하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>%1 fps · 렌더 %2 ms</source>
-        <translation type="unfinished">%1 fps · レンダー %2 ms</translation>
+        <translation>%1 fps · レンダー %2 ms</translation>
     </message>
     <message>
         <source>%1/%2 ms 드롭: %3/%4 리샘플: 0/0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 ms ドロップ: %3/%4 リサンプル: 0/0</translation>
     </message>
     <message>
         <source>재생 중</source>
-        <translation type="unfinished"></translation>
+        <translation>再生中</translation>
     </message>
     <message>
         <source>일시정지</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>AI 비전이 이 실행에 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>この実行環境には AI ビジョンがありません。</translation>
+    </message>
+    <message>
+        <source>SRT 패킷 손실·RTT와 OMT는 측정하지 않습니다.</source>
+        <translation>SRTのパケット損失・RTTとOMTは測定していません。</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StatusBarView</name>
     <message>
         <source>렌더러: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>レンダラー: %1</translation>
     </message>
     <message>
         <source>GPU 경고: 렌더 시간 %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU 警告: レンダー時間 %1 ms</translation>
     </message>
     <message>
         <source>CPU 경고: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU 警告: %1 %</translation>
     </message>
     <message>
         <source>렌더 시간:</source>
-        <translation type="unfinished"></translation>
+        <translation>レンダー時間:</translation>
     </message>
     <message>
         <source>GPU 메모리:</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU メモリ:</translation>
     </message>
     <message>
         <source>전체:</source>
-        <translation type="unfinished"></translation>
+        <translation>全体:</translation>
     </message>
     <message>
         <source>네트워크 상태 창 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク状態ウィンドウを開く</translation>
     </message>
 </context>
 <context>
@@ -12601,191 +12567,193 @@
     </message>
     <message>
         <source>이 송출 끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>この配信をオフ</translation>
     </message>
     <message>
         <source>이 목적지의 송출만 멈춥니다 (다른 송출·녹화는 그대로)</source>
-        <translation type="unfinished"></translation>
+        <translation>この配信先への配信だけを停止します (他の配信・録画はそのまま)</translation>
     </message>
     <message>
         <source>이 경고 숨기기 (그 송출의 상태가 바뀌면 다시 보임)</source>
-        <translation type="unfinished"></translation>
+        <translation>この警告を隠す (その配信の状態が変わると再表示)</translation>
     </message>
     <message>
         <source>송출 중에는 비트레이트를 바꿀 수 없어 이 송출의 설정을 엽니다. 권장: 비디오 %1 kb/s (지금의 약 75%). 바꾼 값은 다음 연결부터 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>配信中はビットレートを変更できないため、この配信の設定を開きます。推奨: ビデオ %1 kb/s (現在の約 75%)。変更した値は次の接続から適用されます。</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamAlerts</name>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished">接続中</translation>
+        <translation>接続中</translation>
     </message>
     <message>
         <source>인터넷이 보내는 속도를 못 따라갑니다</source>
-        <translation type="unfinished"></translation>
+        <translation>インターネットの送信速度が追いつきません</translation>
     </message>
     <message>
         <source>프레임이 끊기고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームが落ちています</translation>
     </message>
     <message>
         <source>데이터가 거의 나가지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>データがほとんど送出されていません</translation>
     </message>
     <message>
         <source>전송률이 목표보다 낮습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>送信レートが目標を下回っています</translation>
     </message>
     <message>
         <source>다시 연결하는 중</source>
-        <translation type="unfinished">再接続中</translation>
+        <translation>再接続中</translation>
     </message>
     <message>
         <source>오류로 멈춤</source>
-        <translation type="unfinished">エラーで停止</translation>
+        <translation>エラーで停止</translation>
     </message>
     <message>
         <source>정상</source>
-        <translation type="unfinished">正常</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>다시 연결 중 (%1번째 시도)</source>
-        <translation type="unfinished"></translation>
+        <translation>再接続中 (%1 回目)</translation>
     </message>
     <message>
         <source>%1초 뒤</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒後</translation>
     </message>
     <message>
         <source>%1 외 %2곳</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ほか %2 件</translation>
     </message>
     <message>
         <source>송출 끊김 · %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>配信切断 · %1 — %2</translation>
     </message>
     <message>
         <source>녹화와 다른 송출은 계속됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>録画と他の配信は続いています</translation>
     </message>
     <message>
         <source>녹화는 계속됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>録画は続いています</translation>
     </message>
     <message>
         <source>다른 송출은 계속됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>他の配信は続いています</translation>
     </message>
     <message>
         <source>끊긴 지 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>切断から %1</translation>
     </message>
     <message>
         <source>송출 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>配信 %1 · %2</translation>
     </message>
     <message>
         <source>송출 %1 · %2
 마지막 오류: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>配信 %1 · %2
+最後のエラー: %3</translation>
     </message>
     <message>
         <source>송출 불안정 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>配信不安定 · %1</translation>
     </message>
     <message>
         <source>전송률 %1 / 목표 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>送信レート %1 / 目標 %2</translation>
     </message>
     <message>
         <source>대기열 %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>キュー %1/%2</translation>
     </message>
     <message>
         <source>최근 10초 끊긴 프레임 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>直近 10 秒の欠落フレーム %1</translation>
     </message>
     <message>
         <source>송출 %1 · %2
 판단 규칙: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>配信 %1 · %2
+判定ルール: %3</translation>
     </message>
     <message>
         <source>%1 다시 연결됨 · 끊겨 있던 시간 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 再接続 · 切断されていた時間 %2</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamChips</name>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished">接続中</translation>
+        <translation>接続中</translation>
     </message>
     <message>
         <source>불안정</source>
-        <translation type="unfinished"></translation>
+        <translation>不安定</translation>
     </message>
     <message>
         <source>다시 연결 중 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>再接続中 %1</translation>
     </message>
     <message>
         <source>오류로 멈춤</source>
-        <translation type="unfinished">エラーで停止</translation>
+        <translation>エラーで停止</translation>
     </message>
     <message>
         <source>회선: -</source>
-        <translation type="unfinished"></translation>
+        <translation>回線: -</translation>
     </message>
     <message>
         <source>회선: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>回線: %1</translation>
     </message>
     <message>
         <source>회선: %1 (보내기 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>回線: %1 (送信 %2)</translation>
     </message>
     <message>
         <source>끊김</source>
-        <translation type="unfinished">切断</translation>
+        <translation>切断</translation>
     </message>
     <message>
         <source>송출 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>配信 %1 · %2</translation>
     </message>
     <message>
         <source>상태: %1</source>
-        <translation type="unfinished">状態: %1</translation>
+        <translation>状態: %1</translation>
     </message>
     <message>
         <source>전송률 %1 / 목표 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>送信レート %1 / 目標 %2</translation>
     </message>
     <message>
         <source>끊긴 프레임 %1 (최근 1분 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>欠落フレーム %1 (直近 1 分 %2)</translation>
     </message>
     <message>
         <source>대기열 %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>キュー %1/%2</translation>
     </message>
     <message>
         <source>다시 연결: %1번</source>
-        <translation type="unfinished"></translation>
+        <translation>再接続: %1 回</translation>
     </message>
     <message>
         <source>마지막 오류: %1</source>
-        <translation type="unfinished">最後のエラー: %1</translation>
+        <translation>最後のエラー: %1</translation>
     </message>
     <message>
         <source>클릭: 송출 상태 창</source>
-        <translation type="unfinished"></translation>
+        <translation>クリック: 配信状態ウィンドウ</translation>
     </message>
     <message>
         <source>송출 %1곳</source>
-        <translation type="unfinished">配信 %1件 {1곳?}</translation>
+        <translation>配信 %1 件</translation>
     </message>
 </context>
 <context>
@@ -12851,79 +12819,79 @@
     <name>kelm::ui::StreamHealthView</name>
     <message>
         <source>지금 비트레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のビットレート</translation>
     </message>
     <message>
         <source>목표 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>目標 %1</translation>
     </message>
     <message>
         <source>끊긴 프레임 (최근 1분)</source>
-        <translation type="unfinished"></translation>
+        <translation>欠落フレーム (直近 1 分)</translation>
     </message>
     <message>
         <source>이번 송출 전체 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>この配信全体で %1</translation>
     </message>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>キュー</translation>
     </message>
     <message>
         <source>보내기를 기다리는 프레임</source>
-        <translation type="unfinished"></translation>
+        <translation>送信待ちのフレーム</translation>
     </message>
     <message>
         <source>다시 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>再接続</translation>
     </message>
     <message>
         <source>%1번</source>
-        <translation type="unfinished">%1分 {1번?}</translation>
+        <translation>%1 回</translation>
     </message>
     <message>
         <source>끊기면 5초마다 저절로 다시 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>切断されると 5 秒ごとに自動で再接続</translation>
     </message>
     <message>
         <source>송출 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>配信時間</translation>
     </message>
     <message>
         <source>시작 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>開始 %1</translation>
     </message>
     <message>
         <source>회선</source>
-        <translation type="unfinished"></translation>
+        <translation>回線</translation>
     </message>
     <message>
         <source>네트워크 정보 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク情報なし</translation>
     </message>
     <message>
         <source>보내기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>送信 %1</translation>
     </message>
     <message>
         <source>송출 %1</source>
-        <translation type="unfinished">配信 %1件 {1?}</translation>
+        <translation>配信 %1</translation>
     </message>
     <message>
         <source>비트레이트 (최근 60초)</source>
-        <translation type="unfinished"></translation>
+        <translation>ビットレート (直近 60 秒)</translation>
     </message>
     <message>
         <source>60초 전</source>
-        <translation type="unfinished"></translation>
+        <translation>60 秒前</translation>
     </message>
     <message>
         <source>지금</source>
-        <translation type="unfinished">現在</translation>
+        <translation>現在</translation>
     </message>
     <message>
         <source>빨간 눈금 = 끊긴 프레임</source>
-        <translation type="unfinished"></translation>
+        <translation>赤い目盛り = 欠落フレーム</translation>
     </message>
 </context>
 <context>
@@ -12938,51 +12906,51 @@
     </message>
     <message>
         <source>송출하고 있지 않습니다. 송출을 시작하면 목적지마다 탭이 생깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>配信していません。配信を開始すると配信先ごとにタブが作られます。</translation>
     </message>
     <message>
         <source>SRT 지연·손실은 표시되지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT の遅延・損失は表示されません</translation>
     </message>
     <message>
         <source>VASK에 들어 있는 FFmpeg의 SRT는 지연·패킷 손실 통계를 내보내지 않아 보여 줄 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK に含まれる FFmpeg の SRT は遅延・パケットロスの統計を出力しないため、表示できません。</translation>
     </message>
     <message>
         <source>기록</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ</translation>
     </message>
     <message>
         <source>송출 로그...</source>
-        <translation type="unfinished"></translation>
+        <translation>配信ログ...</translation>
     </message>
     <message>
         <source>이 송출의 연결·FFmpeg 기록 (로그 파일 폴더도 거기서 엽니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>この配信の接続・FFmpeg の履歴 (ログファイルのフォルダーもそこから開けます)</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished">閉じる</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished">オフ</translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished">接続中</translation>
+        <translation>接続中</translation>
     </message>
     <message>
         <source>불안정 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不安定 · %1</translation>
     </message>
     <message>
         <source>정상 · 송출 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正常 · 配信中</translation>
     </message>
     <message>
         <source>송출 %1</source>
-        <translation type="unfinished">配信 %1件 {1?}</translation>
+        <translation>配信 %1</translation>
     </message>
 </context>
 <context>
@@ -13127,7 +13095,7 @@
     <name>kelm::ui::StreamToast</name>
     <message>
         <source>클릭하면 닫힙니다</source>
-        <translation type="unfinished">クリックすると閉じます</translation>
+        <translation>クリックすると閉じます</translation>
     </message>
 </context>
 <context>

@@ -653,19 +653,19 @@
     <name>Diagnostics</name>
     <message>
         <source>Steam 오버레이</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam 叠加层</translation>
     </message>
     <message>
         <source>Steam을 종료하거나 오버레이를 끄세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请退出 Steam 或关闭其叠加层</translation>
     </message>
     <message>
         <source>Steam</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam</translation>
     </message>
     <message>
         <source>방송 중에는 Steam을 종료하세요</source>
-        <translation type="unfinished"></translation>
+        <translation>直播期间请退出 Steam</translation>
     </message>
 </context>
 <context>
@@ -5232,10 +5232,6 @@
         <translation>转到下一个引用画面</translation>
     </message>
     <message>
-        <source>인용 화면의 다음 단계를 보인다</source>
-        <translation>显示引用画面的下一步</translation>
-    </message>
-    <message>
         <source>이전 인용 화면으로 돌아간다</source>
         <translation>返回上一个引用画面</translation>
     </message>
@@ -5743,6 +5739,10 @@
         <source>이전 출연자 제목으로 돌아간다</source>
         <translation>返回上一个出演者标题</translation>
     </message>
+    <message>
+        <source>인용 화면의 단계를 하나 넘긴다</source>
+        <translation>显示引用画面的下一步</translation>
+    </message>
 </context>
 <context>
     <name>GraphicMenu</name>
@@ -5797,75 +5797,75 @@
     <name>LayerTemplates</name>
     <message>
         <source>전체 화면</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>2분할</source>
-        <translation type="unfinished"></translation>
+        <translation>二分屏</translation>
     </message>
     <message>
         <source>상자 2개</source>
-        <translation type="unfinished"></translation>
+        <translation>2 个方框</translation>
     </message>
     <message>
         <source>위아래 2개</source>
-        <translation type="unfinished"></translation>
+        <translation>上下 2 个</translation>
     </message>
     <message>
         <source>기울인 2개 (좌우)</source>
-        <translation type="unfinished"></translation>
+        <translation>倾斜 2 个 (左右)</translation>
     </message>
     <message>
         <source>기울인 2개 (위아래)</source>
-        <translation type="unfinished"></translation>
+        <translation>倾斜 2 个 (上下)</translation>
     </message>
     <message>
         <source>PiP 왼쪽 위</source>
-        <translation type="unfinished"></translation>
+        <translation>PiP 左上</translation>
     </message>
     <message>
         <source>PiP 오른쪽 위</source>
-        <translation type="unfinished"></translation>
+        <translation>PiP 右上</translation>
     </message>
     <message>
         <source>PiP 왼쪽 아래</source>
-        <translation type="unfinished"></translation>
+        <translation>PiP 左下</translation>
     </message>
     <message>
         <source>PiP 오른쪽 아래</source>
-        <translation type="unfinished"></translation>
+        <translation>PiP 右下</translation>
     </message>
     <message>
         <source>2x2</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2</translation>
     </message>
     <message>
         <source>2x2 상자</source>
-        <translation type="unfinished"></translation>
+        <translation>2x2 方框</translation>
     </message>
     <message>
         <source>3x3</source>
-        <translation type="unfinished"></translation>
+        <translation>3x3</translation>
     </message>
     <message>
         <source>파일을 읽을 수 없습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件：%1 (%2)</translation>
     </message>
     <message>
         <source>파일이 너무 큽니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文件过大：%1</translation>
     </message>
     <message>
         <source>파일을 쓸 수 없습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件：%1 (%2)</translation>
     </message>
     <message>
         <source>템플릿 파일을 읽을 수 없어 덮어쓰지 않았습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取模板文件，未覆盖：%1 (%2)</translation>
     </message>
     <message>
         <source>레이어 위치 파일이 아닌 파일은 덮어쓰지 않습니다: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>不会覆盖非图层位置文件：%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -7191,81 +7191,50 @@
     </message>
 </context>
 <context>
-    <name>kelm::ui</name>
-    <message>
-        <source>키</source>
-        <translation type="unfinished">按键</translation>
-    </message>
-    <message>
-        <source>함수</source>
-        <translation type="unfinished">函数</translation>
-    </message>
-    <message>
-        <source>입력</source>
-        <translation type="unfinished">输入</translation>
-    </message>
-    <message>
-        <source>값</source>
-        <translation type="unfinished">值</translation>
-    </message>
-    <message>
-        <source>시간 (ms)</source>
-        <translation type="unfinished">时间（ms）</translation>
-    </message>
-    <message>
-        <source>추가</source>
-        <translation type="unfinished">添加</translation>
-    </message>
-    <message>
-        <source>삭제</source>
-        <translation type="unfinished">删除</translation>
-    </message>
-</context>
-<context>
     <name>kelm::ui::AboutSettingsPage</name>
     <message>
         <source>에디션:</source>
-        <translation type="unfinished"></translation>
+        <translation>版本:</translation>
     </message>
     <message>
         <source>최대 해상도:</source>
-        <translation type="unfinished"></translation>
+        <translation>最大分辨率:</translation>
     </message>
     <message>
         <source>입력:</source>
-        <translation type="unfinished">输入:</translation>
+        <translation>输入:</translation>
     </message>
     <message>
         <source>제한 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无限制</translation>
     </message>
     <message>
         <source>업데이트</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>지금 버전:</source>
-        <translation type="unfinished"></translation>
+        <translation>当前版本:</translation>
     </message>
     <message>
         <source>업데이트 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
     </message>
     <message>
         <source>시작할 때 업데이트 확인</source>
-        <translation type="unfinished"></translation>
+        <translation>启动时检查更新</translation>
     </message>
     <message>
         <source>파일 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>文件关联</translation>
     </message>
     <message>
         <source>사용한 오픈 소스 구성요소</source>
-        <translation type="unfinished"></translation>
+        <translation>使用的开源组件</translation>
     </message>
     <message>
         <source>%1은 독립 프로그램입니다. 화면 배치·동작·API 함수 이름은 널리 쓰이는 라이브 스위처 API와 호환되게 맞췄으며 그림·아이콘·문구는 직접 만들었습니다. LGPL 라이브러리는 동적 링크이며 사용자가 같은 이름의 호환 빌드로 바꿀 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是独立程序。界面布局、行为和 API 函数名与广泛使用的直播切换台 API 兼容，图片、图标和文字均为自行制作。LGPL 库为动态链接，用户可替换为同名的兼容版本。</translation>
     </message>
 </context>
 <context>
@@ -8657,67 +8626,67 @@
     <name>kelm::ui::DecodersSettingsPage</name>
     <message>
         <source>%1은 DirectShow 디코더를 쓰지 않습니다 (Windows·macOS 모두 FFmpeg). 값은 저장만 합니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blend = 두 필드 섞기(빠른 움직임에 잔상), Discard = 첫 필드만(잔상 없음, 세로 해상도 절반). 프로그레시브 마스터 형식에서만 적용 (디인터레이스 처리는 입력 영상 처리와 함께, 지금은 저장만)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不使用 DirectShow 解码器 (Windows 和 macOS 均使用 FFmpeg)。该值仅保存。</translation>
     </message>
     <message>
         <source>&lt;b&gt;선호하는 디인터레이싱:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;首选去隔行:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>카메라:</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机:</translation>
     </message>
     <message>
         <source>비디오 재생:</source>
-        <translation type="unfinished"></translation>
+        <translation>视频播放:</translation>
     </message>
     <message>
         <source>&lt;b&gt;FFMPEG:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;FFMPEG:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>FFMPEG 디코더로 재생할 파일 형식 (예: *.mov, *.qt, *.mxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 FFMPEG 解码器播放的文件类型 (例如 *.mov, *.qt, *.mxf)</translation>
     </message>
     <message>
         <source>%1은 모든 비디오·오디오 파일을 FFmpeg로 디코드합니다. 목록은 저장만 합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 使用 FFmpeg 解码所有视频和音频文件。该列表仅保存。</translation>
     </message>
     <message>
         <source>&lt;b&gt;DirectShow:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;DirectShow:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>MPEG 2 비디오:</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG 2 视频:</translation>
     </message>
     <message>
         <source>%1 디인터레이싱 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 %1 去隔行</translation>
     </message>
     <message>
         <source>MPEG 오디오:</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG 音频:</translation>
     </message>
     <message>
         <source>x264 비디오:</source>
-        <translation type="unfinished"></translation>
+        <translation>x264 视频:</translation>
     </message>
     <message>
         <source>차단 필터 목록</source>
-        <translation type="unfinished"></translation>
+        <translation>屏蔽的滤镜列表</translation>
     </message>
     <message>
         <source>필터:</source>
-        <translation type="unfinished"></translation>
+        <translation>滤镜:</translation>
     </message>
     <message>
         <source>등록</source>
-        <translation type="unfinished"></translation>
+        <translation>注册</translation>
+    </message>
+    <message>
+        <source>Blend = 두 필드 섞기(빠른 움직임에 잔상), Discard = 첫 필드만(잔상 없음, 세로 해상도 절반). 프로그레시브 마스터 형식에서만 적용 (이 값은 저장만 합니다)</source>
+        <translation>Blend = 混合两场(快速运动有拖影)，Discard = 仅第一场(无拖影，垂直分辨率减半)。仅在逐行主格式下适用(此值仅保存)</translation>
     </message>
 </context>
 <context>
@@ -8733,43 +8702,44 @@
     <message>
         <source>그래픽·오디오 경로에 끼어들어 렌더 시간 급증·깜빡임·프레임 드롭을 일으키는 것으로 알려진 프로그램을 찾습니다. 아무것도 바꾸지 않고 보고만 합니다.
 그래픽 어댑터: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>查找已知会介入图形或音频路径、导致渲染时间骤增、闪烁或丢帧的程序。只报告，不做任何更改。
+图形适配器：%1</translation>
     </message>
     <message>
         <source>(알 수 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>(未知)</translation>
     </message>
     <message>
         <source>프로그램</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序</translation>
     </message>
     <message>
         <source>프로세스</source>
-        <translation type="unfinished"></translation>
+        <translation>进程</translation>
     </message>
     <message>
         <source>조치</source>
-        <translation type="unfinished"></translation>
+        <translation>处理办法</translation>
     </message>
     <message>
         <source>검사</source>
-        <translation type="unfinished"></translation>
+        <translation>检查</translation>
     </message>
     <message>
         <source>배터리 전원</source>
-        <translation type="unfinished"></translation>
+        <translation>电池供电</translation>
     </message>
     <message>
         <source>전원 어댑터를 연결하세요 (배터리로는 GPU·CPU 성능이 제한됨)</source>
-        <translation type="unfinished"></translation>
+        <translation>请连接电源适配器 (使用电池时 GPU 和 CPU 性能受限)</translation>
     </message>
     <message>
         <source>문제가 될 프로그램을 찾지 못했습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>未发现可能造成问题的程序。</translation>
     </message>
     <message>
         <source>%1개 항목을 찾았습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>找到 %1 个项目。</translation>
     </message>
 </context>
 <context>
@@ -8916,7 +8886,7 @@
     </message>
     <message>
         <source> 밀리초</source>
-        <translation type="unfinished"> 毫秒</translation>
+        <translation> 毫秒</translation>
     </message>
     <message>
         <source>장치 :</source>
@@ -8951,47 +8921,47 @@
     <name>kelm::ui::FileAssociationBox</name>
     <message>
         <source>이 PC에서 .vask 파일을 VASK로 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>在此电脑上用 VASK 打开 .vask 文件</translation>
     </message>
     <message>
         <source>이 사용자에게만 등록합니다. 설치하지 않은 이 복사본이 .vask 파일을 엽니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅为当前用户注册。由这个未安装的副本打开 .vask 文件。</translation>
     </message>
     <message>
         <source>연결 해제</source>
-        <translation type="unfinished"></translation>
+        <translation>解除关联</translation>
     </message>
     <message>
         <source>이 PC에서 .vask 파일은 이 VASK(%1)로 열립니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此电脑上，.vask 文件由此 VASK (%1) 打开。</translation>
     </message>
     <message>
         <source>설치하지 않은 복사본이라 .vask 파일이 아직 VASK와 연결되어 있지 않습니다. 설치한 VASK는 설치 프로그램이 연결합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是未安装的副本，.vask 文件尚未与 VASK 关联。已安装的 VASK 由安装程序进行关联。</translation>
     </message>
     <message>
         <source>설치하지 않은 복사본입니다. 지금 .vask 파일은 다른 곳의 프로그램으로 열립니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>这是未安装的副本。目前 .vask 文件由其他位置的程序打开：%1</translation>
     </message>
     <message>
         <source>파일 관리자에서 .vask 파일을 다른 앱으로 항상 열도록 골라 두었습니다. 파일을 오른쪽 클릭 &gt; 다른 프로그램으로 열기에서 VASK를 고르세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件管理器已设置为始终用其他应用打开 .vask 文件。请右键单击文件 &gt; 打开方式，然后选择 VASK。</translation>
     </message>
     <message>
         <source>VASK 프리셋</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK 预设</translation>
     </message>
     <message>
         <source>파일 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>文件关联</translation>
     </message>
     <message>
         <source>.vask 파일을 연결하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法关联 .vask 文件：%1</translation>
     </message>
     <message>
         <source>.vask 파일 연결을 해제하지 못했습니다: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解除 .vask 文件关联：%1</translation>
     </message>
 </context>
 <context>
@@ -9707,103 +9677,103 @@
     <name>kelm::ui::LayersTab</name>
     <message>
         <source>템플릿: 누르면 레이어 10개 모두의 배치가 바뀝니다. 템플릿에 없는 레이어는 전체 화면으로 돌아가고, 자르기·회전·테두리·숨김은 풀립니다 (입력은 그대로)</source>
-        <translation type="unfinished"></translation>
+        <translation>模板：点击后 10 个图层的布局全部改变。模板中没有的图层恢复为全屏，裁剪、旋转、边框和隐藏均被取消 (输入不变)</translation>
     </message>
     <message>
         <source>끌어서 다른 번호에 놓으면 레이어 순서가 바뀝니다</source>
-        <translation type="unfinished"></translation>
+        <translation>拖到其他编号上即可更改图层顺序</translation>
     </message>
     <message>
         <source>레이어 보이기 / 숨기기 (설정은 유지)</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 / 隐藏图层 (保留设置)</translation>
     </message>
     <message>
         <source>편집</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>위치 탭에서 이 레이어의 위치·자르기·테두리 편집</source>
-        <translation type="unfinished"></translation>
+        <translation>在位置选项卡中编辑此图层的位置、裁剪和边框</translation>
     </message>
     <message>
         <source>가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>레이어 10개의 위치·테두리·자르기를 파일에서 불러옵니다</source>
-        <translation type="unfinished"></translation>
+        <translation>从文件载入 10 个图层的位置、边框和裁剪</translation>
     </message>
     <message>
         <source>내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>레이어 10개의 위치·테두리·자르기를 파일로 저장합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>将 10 个图层的位置、边框和裁剪保存到文件</translation>
     </message>
     <message>
         <source>추가</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>지금 배치를 템플릿 목록에 추가합니다</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前布局添加到模板列表</translation>
     </message>
     <message>
         <source>제거</source>
-        <translation type="unfinished">移除</translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>고른 사용자 템플릿을 지웁니다 (기본 템플릿은 지울 수 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选的用户模板 (内置模板无法删除)</translation>
     </message>
     <message>
         <source>폭</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <source>높이</source>
-        <translation type="unfinished">高度</translation>
+        <translation>高度</translation>
     </message>
     <message>
         <source>재설정</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>레이어를 고르세요</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择图层</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>레이어</source>
-        <translation type="unfinished">图层</translation>
+        <translation>图层</translation>
     </message>
     <message>
         <source>템플릿 추가</source>
-        <translation type="unfinished"></translation>
+        <translation>添加模板</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>내 템플릿</source>
-        <translation type="unfinished"></translation>
+        <translation>我的模板</translation>
     </message>
     <message>
         <source>레이어 위치 내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>导出图层位置</translation>
     </message>
     <message>
         <source>레이어 위치 (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>图层位置 (*.json)</translation>
     </message>
     <message>
         <source>레이어 위치 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>导入图层位置</translation>
     </message>
 </context>
 <context>
@@ -11096,183 +11066,183 @@
     <name>kelm::ui::PerformanceSettingsPage</name>
     <message>
         <source>사용 중: (렌더러 정보 없음)</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中：(无渲染器信息)</translation>
     </message>
     <message>
         <source>그래픽 어댑터 안내</source>
-        <translation type="unfinished"></translation>
+        <translation>关于图形适配器</translation>
     </message>
     <message>
         <source>그래픽 어댑터:</source>
-        <translation type="unfinished"></translation>
+        <translation>图形适配器:</translation>
     </message>
     <message>
         <source>낮은 지연 캡처</source>
-        <translation type="unfinished"></translation>
+        <translation>低延迟采集</translation>
     </message>
     <message>
         <source>카메라 입력 지연을 약 1프레임 줄이지만 GPU 부하가 크게 늘어납니다 (저장만: VASK 카메라 경로는 이미 최소 버퍼)</source>
-        <translation type="unfinished"></translation>
+        <translation>将摄像机输入延迟减少约 1 帧，但 GPU 负载会大幅增加 (仅保存：VASK 摄像机路径已使用最小缓冲)</translation>
     </message>
     <message>
         <source>높은 입력 성능 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>高输入性能模式</translation>
     </message>
     <message>
         <source>카메라가 8대를 넘고 입력이 많을 때 (저장만)</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机超过 8 台且输入较多时 (仅保存)</translation>
     </message>
     <message>
         <source>3GB 이상 메모리 그래픽 카드 전용</source>
-        <translation type="unfinished"></translation>
+        <translation>仅限 3GB 以上显存的显卡</translation>
     </message>
     <message>
         <source>NDI 소스를 찾을 때 미리보기 썸네일 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>查找 NDI 源时显示预览缩略图</translation>
     </message>
     <message>
         <source>입력 추가 › NDI / OMT의 NDI® 목록에 소스마다 작은 그림을 보여 줍니다 (소스마다 낮은 대역폭으로 한 장)</source>
-        <translation type="unfinished"></translation>
+        <translation>在 添加输入 › NDI / OMT 的 NDI® 列表中为每个源显示小图 (每个源以低带宽取一帧)</translation>
     </message>
     <message>
         <source>다른 서브넷에 있어 저절로 보이지 않는 컴퓨터의 IP 주소 (쉼표로 구분). 그 컴퓨터의 NDI 소스도 목록에 나옵니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>位于其他子网、无法自动发现的计算机的 IP 地址 (以逗号分隔)。这些计算机的 NDI 源也会出现在列表中。</translation>
     </message>
     <message>
         <source>NDI 소스를 더 찾을 주소:</source>
-        <translation type="unfinished"></translation>
+        <translation>额外查找 NDI 源的地址:</translation>
     </message>
     <message>
         <source>NDI 그룹을 나눈 네트워크에서 찾을 그룹 (쉼표로 구분, 비우면 기본 그룹).</source>
-        <translation type="unfinished"></translation>
+        <translation>在划分了 NDI 组的网络中要查找的组 (以逗号分隔，留空则为默认组)。</translation>
     </message>
     <message>
         <source>NDI 그룹:</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI 组:</translation>
     </message>
     <message>
         <source>%1 실행 중 Windows 업데이트 끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 运行时关闭 Windows 更新</translation>
     </message>
     <message>
         <source>저장만: Windows 업데이트 서비스를 바꾸려면 관리자 권한이 필요해 %1은 시스템 설정을 바꾸지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>仅保存：更改 Windows 更新服务需要管理员权限，因此 %1 不会更改系统设置</translation>
     </message>
     <message>
         <source>GPU / CPU 경고 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 GPU / CPU 警告</translation>
     </message>
     <message>
         <source>렌더 시간이 30 ms 또는 전체 CPU가 75 %를 5초 넘게 넘으면 상태 표시줄에 빨간 경고</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染时间超过 30 ms 或总 CPU 超过 75 % 持续 5 秒以上时，在状态栏显示红色警告</translation>
     </message>
     <message>
         <source>상태 표시줄에 네트워크 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>在状态栏显示网络</translation>
     </message>
     <message>
         <source>유선 LAN·Wi-Fi·모바일 연결마다 상태(빠진 케이블은 회색)와 받기/보내기 속도를 상태 표시줄 오른쪽에 표시. 클릭하면 연결별 그래프와 지연을 보는 네트워크 상태 창</source>
-        <translation type="unfinished"></translation>
+        <translation>在状态栏右侧显示每个有线 LAN、Wi-Fi 和移动连接的状态 (拔出的网线为灰色) 以及接收/发送速度。单击打开网络状态窗口，查看各连接的图表和延迟</translation>
     </message>
     <message>
         <source>Preview·Output·전체 화면 표시 방식 (녹화·송출에는 영향 없음; 저장만)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview、Output 和全屏的显示方式 (不影响录制和推流；仅保存)</translation>
     </message>
     <message>
         <source>표시 방법:</source>
-        <translation type="unfinished"></translation>
+        <translation>显示方式:</translation>
     </message>
     <message>
         <source>마스터 시계와 외부 장비 시계의 차이 보정 (시계가 느리면 +, 빠르면 −; 저장만)</source>
-        <translation type="unfinished"></translation>
+        <translation>校正主时钟与外部设备时钟的差异 (时钟慢则 +，快则 −；仅保存)</translation>
     </message>
     <message>
         <source>ms (1시간당)</source>
-        <translation type="unfinished"></translation>
+        <translation>ms (每小时)</translation>
     </message>
     <message>
         <source>시계 조정:</source>
-        <translation type="unfinished"></translation>
+        <translation>时钟调整:</translation>
     </message>
     <message>
         <source>렌더 그래픽 어댑터:</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染图形适配器:</translation>
     </message>
     <message>
         <source>출력 형식:</source>
-        <translation type="unfinished"></translation>
+        <translation>输出格式:</translation>
     </message>
     <message>
         <source>비디오 렌더러:</source>
-        <translation type="unfinished"></translation>
+        <translation>视频渲染器:</translation>
     </message>
     <message>
         <source>미리보기 프레임 건너뛰기:</source>
-        <translation type="unfinished"></translation>
+        <translation>预览跳帧:</translation>
     </message>
     <message>
         <source>%1 프로세스의 우선 순위 (확인을 누르면 바로 적용)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 进程的优先级 (按确定后立即生效)</translation>
     </message>
     <message>
         <source>응용 프로그램 우선 순위:</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序优先级:</translation>
     </message>
     <message>
         <source>YUV 입력의 16-235를 0-255로 자동 변환 (사용 중)</source>
-        <translation type="unfinished"></translation>
+        <translation>自动将 YUV 输入的 16-235 转换为 0-255 (使用中)</translation>
     </message>
     <message>
         <source>입력 창에서 효과 끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭输入窗口中的效果</translation>
     </message>
     <message>
         <source>FlipEx (전체 화면)</source>
-        <translation type="unfinished"></translation>
+        <translation>FlipEx (全屏)</translation>
     </message>
     <message>
         <source>FlipEx (미리보기)</source>
-        <translation type="unfinished"></translation>
+        <translation>FlipEx (预览)</translation>
     </message>
     <message>
         <source>출력을 화면 주사율에 맞춤</source>
-        <translation type="unfinished"></translation>
+        <translation>输出与屏幕刷新率同步</translation>
     </message>
     <message>
         <source>GT 표면 잠금</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定 GT 表面</translation>
     </message>
     <message>
         <source>메모리 잠금</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定内存</translation>
     </message>
     <message>
         <source>고성능 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>高性能模式</translation>
     </message>
     <message>
         <source>Optimus 그래픽 호환</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimus 显卡兼容</translation>
     </message>
     <message>
         <source>NDI 오류 인코더 격리 모드</source>
-        <translation type="unfinished"></translation>
+        <translation>NDI 故障编码器隔离模式</translation>
     </message>
     <message>
         <source>고급 항목은 응용 프로그램 우선 순위만 적용되고 나머지는 저장만 합니다 (DirectShow·VMR9 출력 경로가 없음).</source>
-        <translation type="unfinished"></translation>
+        <translation>高级项目中仅应用程序优先级生效，其余仅保存 (没有 DirectShow 和 VMR9 输出路径)。</translation>
     </message>
     <message>
         <source>적용되는 항목: NDI 썸네일·찾을 주소·그룹, GPU / CPU 경고 표시, 상태 표시줄에 네트워크 표시. 나머지는 공장값으로 저장되며, 해당 기능(카메라 지연·표시 방식)과 함께 동작합니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>生效的项目：NDI 缩略图、查找地址和组、GPU / CPU 警告显示、状态栏网络显示。其余项目按出厂值保存，并随相应功能 (摄像机延迟、显示方式) 一起生效。</translation>
     </message>
     <message>
         <source>그래픽 어댑터</source>
-        <translation type="unfinished"></translation>
+        <translation>图形适配器</translation>
     </message>
     <message>
         <source>%1의 화면 합성에 쓰는 그래픽 카드입니다. 모니터가 연결된 그래픽 카드와 같아야 가장 빠릅니다. 그래픽 카드가 둘인 노트북은 운영체제의 그래픽 설정에서 %1에 고성능 GPU를 지정하세요.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 用于画面合成的显卡。与连接显示器的显卡相同时速度最快。有两块显卡的笔记本电脑，请在操作系统的图形设置中为 %1 指定高性能 GPU。</translation>
     </message>
 </context>
 <context>
@@ -11746,10 +11716,6 @@
         <translation>渲染器</translation>
     </message>
     <message>
-        <source>Qt %1</source>
-        <translation>Qt %1</translation>
-    </message>
-    <message>
         <source>디스플레이</source>
         <translation>显示</translation>
     </message>
@@ -11827,363 +11793,363 @@
     </message>
     <message>
         <source>가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>기본값</source>
-        <translation type="unfinished"></translation>
+        <translation>默认值</translation>
     </message>
     <message>
         <source>고급 설정 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>显示高级设置</translation>
     </message>
     <message>
         <source>송출</source>
-        <translation type="unfinished">推流</translation>
+        <translation>推流</translation>
     </message>
     <message>
         <source>멀티코더</source>
-        <translation type="unfinished">多路录制</translation>
+        <translation>多路录制</translation>
     </message>
     <message>
         <source>SRT 출력</source>
-        <translation type="unfinished">SRT 输出</translation>
+        <translation>SRT 输出</translation>
     </message>
     <message>
         <source>리플레이 녹화</source>
-        <translation type="unfinished">回放录制</translation>
+        <translation>回放录制</translation>
     </message>
     <message>
         <source>전체 화면 출력</source>
-        <translation type="unfinished">全屏输出</translation>
+        <translation>全屏输出</translation>
     </message>
     <message>
         <source>고급 설정은 문제 해결 안내를 받았을 때만 바꾸세요. 계속할까요?</source>
-        <translation type="unfinished"></translation>
+        <translation>仅在收到故障排除指导时才更改高级设置。是否继续？</translation>
     </message>
     <message>
         <source>설정 가져오기</source>
-        <translation type="unfinished"></translation>
+        <translation>导入设置</translation>
     </message>
     <message>
         <source>VASK 설정 (*.ini)</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK 设置 (*.ini)</translation>
     </message>
     <message>
         <source>VASK 설정 파일이 아니거나 읽을 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 VASK 设置文件，或无法读取。</translation>
     </message>
     <message>
         <source>설정 내보내기</source>
-        <translation type="unfinished"></translation>
+        <translation>导出设置</translation>
     </message>
     <message>
         <source>설정 파일을 쓸 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入设置文件。</translation>
     </message>
     <message>
         <source>모든 설정을 처음 설치한 상태로 되돌릴까요? (확인을 누르면 저장됩니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>将所有设置恢复为初次安装时的状态？(按确定后保存)</translation>
     </message>
     <message>
         <source>테마:</source>
-        <translation type="unfinished"></translation>
+        <translation>主题:</translation>
     </message>
     <message>
         <source>미리보기</source>
-        <translation type="unfinished">预览</translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>출력</source>
-        <translation type="unfinished">输出</translation>
+        <translation>输出</translation>
     </message>
     <message>
         <source>색상:</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色:</translation>
     </message>
     <message>
         <source>마스터 프레임 속도:</source>
-        <translation type="unfinished"></translation>
+        <translation>主帧率:</translation>
     </message>
     <message>
         <source>출력 크기:</source>
-        <translation type="unfinished"></translation>
+        <translation>输出尺寸:</translation>
     </message>
     <message>
         <source>출력 화면 비율:</source>
-        <translation type="unfinished"></translation>
+        <translation>输出宽高比:</translation>
     </message>
     <message>
         <source>전체 화면 1</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏 1</translation>
     </message>
     <message>
         <source>전체 화면 2</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏 2</translation>
     </message>
     <message>
         <source>전체 화면:</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏:</translation>
     </message>
     <message>
         <source>자동 (보조 모니터)</source>
-        <translation type="unfinished"></translation>
+        <translation>自动 (副显示器)</translation>
     </message>
     <message>
         <source>전체 화면 출력을 띄울 모니터. 자동 = 주 모니터가 아닌 첫 모니터(하나뿐이면 주 모니터)</source>
-        <translation type="unfinished"></translation>
+        <translation>显示全屏输出的显示器。自动 = 第一个非主显示器 (只有一台时为主显示器)</translation>
     </message>
     <message>
         <source>디스플레이:</source>
-        <translation type="unfinished"></translation>
+        <translation>显示器:</translation>
     </message>
     <message>
         <source>모니터 전체 대신 지정한 위치·크기로 띄웁니다(X·Y는 그 모니터 왼쪽 위 기준)</source>
-        <translation type="unfinished"></translation>
+        <translation>以指定的位置和大小显示，而不是占满整个显示器 (X、Y 以该显示器左上角为基准)</translation>
     </message>
     <message>
         <source>위치:</source>
-        <translation type="unfinished"></translation>
+        <translation>位置:</translation>
     </message>
     <message>
         <source>커서 숨기기</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏光标</translation>
     </message>
     <message>
         <source>맨 위</source>
-        <translation type="unfinished"></translation>
+        <translation>置顶</translation>
     </message>
     <message>
         <source>최소화</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>메인 창을 최소화하면 전체 화면 출력도 함께 숨깁니다</source>
-        <translation type="unfinished"></translation>
+        <translation>主窗口最小化时同时隐藏全屏输出</translation>
     </message>
     <message>
         <source>입력 크기:</source>
-        <translation type="unfinished"></translation>
+        <translation>输入尺寸:</translation>
     </message>
     <message>
         <source>마스터 프레임 속도·출력 크기는 다시 시작하면 적용됩니다(인터레이스 항목은 프로그레시브로 처리). 테마·입력 크기·전체 화면 출력 설정은 확인을 누르면 바로 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>主帧率和输出尺寸在重新启动后生效 (隔行项目按逐行处理)。主题、输入尺寸和全屏输出设置在按确定后立即生效。</translation>
     </message>
     <message>
         <source>%1 (연결 안 됨)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (未连接)</translation>
     </message>
     <message>
         <source>고급 모드로 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>以高级模式启动</translation>
     </message>
     <message>
         <source>전체 화면 디스플레이로 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>启动时打开全屏显示</translation>
     </message>
     <message>
         <source>최대화로 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>以最大化启动</translation>
     </message>
     <message>
         <source>외부 출력 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>启动外部输出</translation>
     </message>
     <message>
         <source>SRT 출력 시작</source>
-        <translation type="unfinished"></translation>
+        <translation>启动 SRT 输出</translation>
     </message>
     <message>
         <source>창 위치 기억</source>
-        <translation type="unfinished"></translation>
+        <translation>记住窗口位置</translation>
     </message>
     <message>
         <source>녹화·외부 출력·송출·멀티코더 버튼에 확인 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>录制、外部输出、推流和多路录制按钮需确认</translation>
     </message>
     <message>
         <source>입력 닫기 버튼에 확인 표시</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭输入按钮需确认</translation>
     </message>
     <message>
         <source>전환할 때 출력 입력을 자동으로 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>转场时自动播放上输出的输入</translation>
     </message>
     <message>
         <source>전환할 때 출력 입력을 자동으로 처음부터 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>转场时自动从头播放上输出的输入</translation>
     </message>
     <message>
         <source>전환 뒤 미리보기 입력을 자동으로 일시정지</source>
-        <translation type="unfinished"></translation>
+        <translation>转场后自动暂停预览中的输入</translation>
     </message>
     <message>
         <source>빠른 재생</source>
-        <translation type="unfinished">快速播放</translation>
+        <translation>快速播放</translation>
     </message>
     <message>
         <source>전환 2-4</source>
-        <translation type="unfinished"></translation>
+        <translation>转场 2-4</translation>
     </message>
     <message>
         <source>FTB</source>
-        <translation type="unfinished"></translation>
+        <translation>FTB</translation>
     </message>
     <message>
         <source>오버레이</source>
-        <translation type="unfinished"></translation>
+        <translation>叠加</translation>
     </message>
     <message>
         <source>T-바</source>
-        <translation type="unfinished"></translation>
+        <translation>T 型推杆</translation>
     </message>
     <message>
         <source>프로덕션 시계</source>
-        <translation type="unfinished"></translation>
+        <translation>制作时钟</translation>
     </message>
     <message>
         <source>미리보기 창을 클릭하면 빠른 재생</source>
-        <translation type="unfinished"></translation>
+        <translation>单击预览窗口即快速播放</translation>
     </message>
     <message>
         <source>NDI로 Sony VISCA over IP 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 NDI 使用 Sony VISCA over IP</translation>
     </message>
     <message>
         <source>T-바 전환에서도 트리거 실행</source>
-        <translation type="unfinished"></translation>
+        <translation>T 型推杆转场时也执行触发器</translation>
     </message>
     <message>
         <source>컨트롤 서피스 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>使用控制台</translation>
     </message>
     <message>
         <source>컨트롤러 플러그 앤 플레이</source>
-        <translation type="unfinished"></translation>
+        <translation>控制器即插即用</translation>
     </message>
     <message>
         <source>데이터 소스를 전역 설정에 저장</source>
-        <translation type="unfinished"></translation>
+        <translation>将数据源保存到全局设置</translation>
     </message>
     <message>
         <source>여러 인스턴스 사용</source>
-        <translation type="unfinished"></translation>
+        <translation>使用多个实例</translation>
     </message>
     <message>
         <source>VASK를 다시 시작하면 적용됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>重新启动 VASK 后生效</translation>
     </message>
     <message>
         <source>언어:</source>
-        <translation type="unfinished"></translation>
+        <translation>语言:</translation>
     </message>
     <message>
         <source>전환 표시:</source>
-        <translation type="unfinished"></translation>
+        <translation>显示转场:</translation>
     </message>
     <message>
         <source>빠른 재생 전환:</source>
-        <translation type="unfinished"></translation>
+        <translation>快速播放转场:</translation>
     </message>
     <message>
         <source>시간:</source>
-        <translation type="unfinished">时长:</translation>
+        <translation>时长:</translation>
     </message>
     <message>
         <source>페이드 투 블랙 시간:</source>
-        <translation type="unfinished"></translation>
+        <translation>淡出至黑场时长:</translation>
     </message>
     <message>
         <source>찾아보기...</source>
-        <translation type="unfinished">浏览...</translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <source>녹화 기본 폴더:</source>
-        <translation type="unfinished"></translation>
+        <translation>默认录制文件夹:</translation>
     </message>
     <message>
         <source>파일 이름 형식:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名格式:</translation>
     </message>
     <message>
         <source>예:</source>
-        <translation type="unfinished"></translation>
+        <translation>示例:</translation>
     </message>
     <message>
         <source> 프레임</source>
-        <translation type="unfinished"></translation>
+        <translation> 帧</translation>
     </message>
     <message>
         <source>녹화 메모리 버퍼:</source>
-        <translation type="unfinished"></translation>
+        <translation>录制内存缓冲:</translation>
     </message>
     <message>
         <source>이전 설정으로 녹화를 자동 설정</source>
-        <translation type="unfinished"></translation>
+        <translation>自动按上次的设置配置录制</translation>
     </message>
     <message>
         <source>인터레이스 녹화</source>
-        <translation type="unfinished"></translation>
+        <translation>隔行录制</translation>
     </message>
     <message>
         <source>코덱·비트레이트·파일 이름 줄기는 하단 바 녹화 ⚙(녹화 설정 창)에서 바꿉니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>编解码器、比特率和文件名主干在底栏的录制 ⚙ (录制设置窗口) 中更改。</translation>
     </message>
     <message>
         <source>녹화 기본 폴더</source>
-        <translation type="unfinished"></translation>
+        <translation>默认录制文件夹</translation>
     </message>
     <message>
         <source>사용</source>
-        <translation type="unfinished">使用</translation>
+        <translation>使用</translation>
     </message>
     <message>
         <source>포트:</source>
-        <translation type="unfinished"></translation>
+        <translation>端口:</translation>
     </message>
     <message>
         <source>웹 사이트 주소:</source>
-        <translation type="unfinished"></translation>
+        <translation>网址:</translation>
     </message>
     <message>
         <source>같은 네트워크의 휴대 전화·태블릿 브라우저에서 이 주소를 열면 웹 컨트롤러(단축키·스위처·탈리)를 쓸 수 있습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>在同一网络的手机或平板浏览器中打开此地址，即可使用网页控制器 (快捷键、切换台、Tally)。</translation>
     </message>
     <message>
         <source>사용자 이름:</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名:</translation>
     </message>
     <message>
         <source>암호:</source>
-        <translation type="unfinished"></translation>
+        <translation>密码:</translation>
     </message>
     <message>
         <source>로그인 없이 허용할 페이지:</source>
-        <translation type="unfinished"></translation>
+        <translation>无需登录即可访问的页面:</translation>
     </message>
     <message>
         <source>이 컴퓨터의 프로그램은 로그인 없이 접근 허용</source>
-        <translation type="unfinished"></translation>
+        <translation>允许本机程序无需登录即可访问</translation>
     </message>
     <message>
         <source>웹 및 TCP API 보안 강화</source>
-        <translation type="unfinished"></translation>
+        <translation>加强网页和 TCP API 安全</translation>
     </message>
     <message>
         <source>LAN에서만 접근 허용</source>
-        <translation type="unfinished"></translation>
+        <translation>仅允许来自局域网的访问</translation>
     </message>
     <message>
         <source>TCP 포트:</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP 端口:</translation>
     </message>
     <message>
         <source>웹 컨트롤러 페이지(/, /controller, /tally, %1 /livepen/)와 HTTP API(/api)가 이 포트로 열립니다. HTTP 포트·사용 변경은 다시 시작하면, 로그인·LAN 제한·TCP API 변경은 확인을 누르면 바로 적용됩니다. TCP 포트도 바꿀 수 있습니다(호환 클라이언트의 기본값은 8099).</source>
-        <translation type="unfinished"></translation>
+        <translation>网页控制器页面 (/, /controller, /tally, %1 /livepen/) 和 HTTP API (/api) 通过此端口开放。HTTP 端口和启用的更改在重新启动后生效；登录、局域网限制和 TCP API 的更改在按确定后立即生效。TCP 端口也可更改 (兼容客户端默认为 8099)。</translation>
     </message>
 </context>
 <context>
@@ -12394,199 +12360,199 @@
     <name>kelm::ui::StatisticsDialog</name>
     <message>
         <source>통계</source>
-        <translation type="unfinished">统计</translation>
+        <translation>统计</translation>
     </message>
     <message>
         <source>입력</source>
-        <translation type="unfinished">输入</translation>
+        <translation>输入</translation>
     </message>
     <message>
         <source>소스 드롭</source>
-        <translation type="unfinished"></translation>
+        <translation>源丢帧</translation>
     </message>
     <message>
         <source>렌더러 드롭</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染器丢帧</translation>
     </message>
     <message>
         <source>재동기</source>
-        <translation type="unfinished"></translation>
+        <translation>重新同步</translation>
     </message>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>队列</translation>
     </message>
     <message>
         <source>비디오</source>
-        <translation type="unfinished">视频</translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>오디오</source>
-        <translation type="unfinished">音频</translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>개요</source>
-        <translation type="unfinished"></translation>
+        <translation>概览</translation>
     </message>
     <message>
         <source>연결</source>
         <comment>SRT statistics column: the connection</comment>
-        <translation type="unfinished">连接</translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>시간</source>
-        <translation type="unfinished">时间</translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>대역폭</source>
-        <translation type="unfinished"></translation>
+        <translation>带宽</translation>
     </message>
     <message>
         <source>패킷 손실</source>
-        <translation type="unfinished"></translation>
+        <translation>丢包</translation>
     </message>
     <message>
         <source>총 데이터</source>
-        <translation type="unfinished"></translation>
+        <translation>总数据量</translation>
     </message>
     <message>
         <source>RTT(ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>RTT (ms)</translation>
     </message>
     <message>
         <source>SRT</source>
-        <translation type="unfinished"></translation>
+        <translation>SRT</translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>소스</source>
-        <translation type="unfinished"></translation>
+        <translation>源</translation>
     </message>
     <message>
         <source>해상도</source>
-        <translation type="unfinished">分辨率</translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>코덱</source>
-        <translation type="unfinished">编解码器</translation>
+        <translation>编解码器</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>드롭 프레임</source>
-        <translation type="unfinished">丢帧</translation>
+        <translation>丢帧</translation>
     </message>
     <message>
         <source>인코더</source>
-        <translation type="unfinished"></translation>
+        <translation>编码器</translation>
     </message>
     <message>
         <source>대역폭(mbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>带宽 (Mbps)</translation>
     </message>
     <message>
         <source>프레임당 처리 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>每帧处理时间</translation>
     </message>
     <message>
         <source>OMT</source>
-        <translation type="unfinished"></translation>
+        <translation>OMT</translation>
     </message>
     <message>
         <source>상태</source>
-        <translation type="unfinished">状态</translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>방식</source>
-        <translation type="unfinished"></translation>
+        <translation>方式</translation>
     </message>
     <message>
         <source>분석 fps</source>
-        <translation type="unfinished"></translation>
+        <translation>分析 fps</translation>
     </message>
     <message>
         <source>프레임당 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>每帧 ms</translation>
     </message>
     <message>
         <source>드롭</source>
-        <translation type="unfinished"></translation>
+        <translation>丢帧</translation>
     </message>
     <message>
         <source>사람</source>
-        <translation type="unfinished"></translation>
+        <translation>人数</translation>
     </message>
     <message>
         <source>AI 비전</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 视觉</translation>
     </message>
     <message>
         <source>새로 고침</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>초기화</source>
-        <translation type="unfinished">重置</translation>
-    </message>
-    <message>
-        <source>SRT 패킷 손실·RTT와 OMT는 아직 측정하지 않습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>%1 fps · 렌더 %2 ms</source>
-        <translation type="unfinished">%1 fps · 渲染 %2 ms</translation>
+        <translation>%1 fps · 渲染 %2 ms</translation>
     </message>
     <message>
         <source>%1/%2 ms 드롭: %3/%4 리샘플: 0/0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 ms 丢弃: %3/%4 重采样: 0/0</translation>
     </message>
     <message>
         <source>재생 중</source>
-        <translation type="unfinished"></translation>
+        <translation>播放中</translation>
     </message>
     <message>
         <source>일시정지</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>AI 비전이 이 실행에 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本不含 AI 视觉。</translation>
+    </message>
+    <message>
+        <source>SRT 패킷 손실·RTT와 OMT는 측정하지 않습니다.</source>
+        <translation>不测量 SRT 丢包、RTT 和 OMT。</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StatusBarView</name>
     <message>
         <source>렌더러: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染器：%1</translation>
     </message>
     <message>
         <source>GPU 경고: 렌더 시간 %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU 警告：渲染时间 %1 ms</translation>
     </message>
     <message>
         <source>CPU 경고: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU 警告：%1 %</translation>
     </message>
     <message>
         <source>렌더 시간:</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染时间:</translation>
     </message>
     <message>
         <source>GPU 메모리:</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU 内存:</translation>
     </message>
     <message>
         <source>전체:</source>
-        <translation type="unfinished"></translation>
+        <translation>总计:</translation>
     </message>
     <message>
         <source>네트워크 상태 창 열기</source>
-        <translation type="unfinished"></translation>
+        <translation>打开网络状态窗口</translation>
     </message>
 </context>
 <context>
@@ -12601,191 +12567,193 @@
     </message>
     <message>
         <source>이 송출 끄기</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭此推流</translation>
     </message>
     <message>
         <source>이 목적지의 송출만 멈춥니다 (다른 송출·녹화는 그대로)</source>
-        <translation type="unfinished"></translation>
+        <translation>仅停止向此目标的推流 (其他推流和录制不受影响)</translation>
     </message>
     <message>
         <source>이 경고 숨기기 (그 송출의 상태가 바뀌면 다시 보임)</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏此警告 (该推流状态变化时再次显示)</translation>
     </message>
     <message>
         <source>송출 중에는 비트레이트를 바꿀 수 없어 이 송출의 설정을 엽니다. 권장: 비디오 %1 kb/s (지금의 약 75%). 바꾼 값은 다음 연결부터 적용됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>推流期间无法更改比特率，因此将打开此推流的设置。建议：视频 %1 kb/s (约为当前的 75%)。更改后的值从下次连接起生效。</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamAlerts</name>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished">连接中</translation>
+        <translation>连接中</translation>
     </message>
     <message>
         <source>인터넷이 보내는 속도를 못 따라갑니다</source>
-        <translation type="unfinished"></translation>
+        <translation>网络上传速度跟不上</translation>
     </message>
     <message>
         <source>프레임이 끊기고 있습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>正在丢帧</translation>
     </message>
     <message>
         <source>데이터가 거의 나가지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>几乎没有数据发出</translation>
     </message>
     <message>
         <source>전송률이 목표보다 낮습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>传输速率低于目标</translation>
     </message>
     <message>
         <source>다시 연결하는 중</source>
-        <translation type="unfinished">正在重连</translation>
+        <translation>正在重连</translation>
     </message>
     <message>
         <source>오류로 멈춤</source>
-        <translation type="unfinished">因错误停止</translation>
+        <translation>因错误停止</translation>
     </message>
     <message>
         <source>정상</source>
-        <translation type="unfinished">正常</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>다시 연결 중 (%1번째 시도)</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重连 (第 %1 次尝试)</translation>
     </message>
     <message>
         <source>%1초 뒤</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒后</translation>
     </message>
     <message>
         <source>%1 외 %2곳</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 等另外 %2 处</translation>
     </message>
     <message>
         <source>송출 끊김 · %1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>推流中断 · %1 — %2</translation>
     </message>
     <message>
         <source>녹화와 다른 송출은 계속됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>录制和其他推流仍在继续</translation>
     </message>
     <message>
         <source>녹화는 계속됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>录制仍在继续</translation>
     </message>
     <message>
         <source>다른 송출은 계속됩니다</source>
-        <translation type="unfinished"></translation>
+        <translation>其他推流仍在继续</translation>
     </message>
     <message>
         <source>끊긴 지 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已中断 %1</translation>
     </message>
     <message>
         <source>송출 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>推流 %1 · %2</translation>
     </message>
     <message>
         <source>송출 %1 · %2
 마지막 오류: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>推流 %1 · %2
+最后错误：%3</translation>
     </message>
     <message>
         <source>송출 불안정 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>推流不稳定 · %1</translation>
     </message>
     <message>
         <source>전송률 %1 / 목표 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>速率 %1 / 目标 %2</translation>
     </message>
     <message>
         <source>대기열 %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>队列 %1/%2</translation>
     </message>
     <message>
         <source>최근 10초 끊긴 프레임 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最近 10 秒丢帧 %1</translation>
     </message>
     <message>
         <source>송출 %1 · %2
 판단 규칙: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>推流 %1 · %2
+判定规则：%3</translation>
     </message>
     <message>
         <source>%1 다시 연결됨 · 끊겨 있던 시간 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已重新连接 · 中断时长 %2</translation>
     </message>
 </context>
 <context>
     <name>kelm::ui::StreamChips</name>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished">连接中</translation>
+        <translation>连接中</translation>
     </message>
     <message>
         <source>불안정</source>
-        <translation type="unfinished"></translation>
+        <translation>不稳定</translation>
     </message>
     <message>
         <source>다시 연결 중 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重连 %1</translation>
     </message>
     <message>
         <source>오류로 멈춤</source>
-        <translation type="unfinished">因错误停止</translation>
+        <translation>因错误停止</translation>
     </message>
     <message>
         <source>회선: -</source>
-        <translation type="unfinished"></translation>
+        <translation>线路：-</translation>
     </message>
     <message>
         <source>회선: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>线路：%1</translation>
     </message>
     <message>
         <source>회선: %1 (보내기 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>线路：%1 (发送 %2)</translation>
     </message>
     <message>
         <source>끊김</source>
-        <translation type="unfinished">已断开</translation>
+        <translation>已断开</translation>
     </message>
     <message>
         <source>송출 %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>推流 %1 · %2</translation>
     </message>
     <message>
         <source>상태: %1</source>
-        <translation type="unfinished">状态：%1</translation>
+        <translation>状态：%1</translation>
     </message>
     <message>
         <source>전송률 %1 / 목표 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>速率 %1 / 目标 %2</translation>
     </message>
     <message>
         <source>끊긴 프레임 %1 (최근 1분 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>丢帧 %1 (最近 1 分钟 %2)</translation>
     </message>
     <message>
         <source>대기열 %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>队列 %1/%2</translation>
     </message>
     <message>
         <source>다시 연결: %1번</source>
-        <translation type="unfinished"></translation>
+        <translation>重连：%1 次</translation>
     </message>
     <message>
         <source>마지막 오류: %1</source>
-        <translation type="unfinished">最后错误：%1</translation>
+        <translation>最后错误：%1</translation>
     </message>
     <message>
         <source>클릭: 송출 상태 창</source>
-        <translation type="unfinished"></translation>
+        <translation>单击：推流状态窗口</translation>
     </message>
     <message>
         <source>송출 %1곳</source>
-        <translation type="unfinished">%1 路推流 {1곳?}</translation>
+        <translation>%1 路推流</translation>
     </message>
 </context>
 <context>
@@ -12851,79 +12819,79 @@
     <name>kelm::ui::StreamHealthView</name>
     <message>
         <source>지금 비트레이트</source>
-        <translation type="unfinished"></translation>
+        <translation>当前比特率</translation>
     </message>
     <message>
         <source>목표 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>目标 %1</translation>
     </message>
     <message>
         <source>끊긴 프레임 (최근 1분)</source>
-        <translation type="unfinished"></translation>
+        <translation>丢帧 (最近 1 分钟)</translation>
     </message>
     <message>
         <source>이번 송출 전체 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>本次推流共 %1</translation>
     </message>
     <message>
         <source>대기열</source>
-        <translation type="unfinished"></translation>
+        <translation>队列</translation>
     </message>
     <message>
         <source>보내기를 기다리는 프레임</source>
-        <translation type="unfinished"></translation>
+        <translation>等待发送的帧</translation>
     </message>
     <message>
         <source>다시 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>重连</translation>
     </message>
     <message>
         <source>%1번</source>
-        <translation type="unfinished">%1 分钟 {1번?}</translation>
+        <translation>%1 次</translation>
     </message>
     <message>
         <source>끊기면 5초마다 저절로 다시 연결</source>
-        <translation type="unfinished"></translation>
+        <translation>断开后每 5 秒自动重连</translation>
     </message>
     <message>
         <source>송출 시간</source>
-        <translation type="unfinished"></translation>
+        <translation>推流时长</translation>
     </message>
     <message>
         <source>시작 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>开始于 %1</translation>
     </message>
     <message>
         <source>회선</source>
-        <translation type="unfinished"></translation>
+        <translation>线路</translation>
     </message>
     <message>
         <source>네트워크 정보 없음</source>
-        <translation type="unfinished"></translation>
+        <translation>无网络信息</translation>
     </message>
     <message>
         <source>보내기 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>发送 %1</translation>
     </message>
     <message>
         <source>송출 %1</source>
-        <translation type="unfinished">%1 路推流 {1?}</translation>
+        <translation>推流 %1</translation>
     </message>
     <message>
         <source>비트레이트 (최근 60초)</source>
-        <translation type="unfinished"></translation>
+        <translation>比特率 (最近 60 秒)</translation>
     </message>
     <message>
         <source>60초 전</source>
-        <translation type="unfinished"></translation>
+        <translation>60 秒前</translation>
     </message>
     <message>
         <source>지금</source>
-        <translation type="unfinished">当前</translation>
+        <translation>现在</translation>
     </message>
     <message>
         <source>빨간 눈금 = 끊긴 프레임</source>
-        <translation type="unfinished"></translation>
+        <translation>红色刻度 = 丢帧</translation>
     </message>
 </context>
 <context>
@@ -12938,51 +12906,51 @@
     </message>
     <message>
         <source>송출하고 있지 않습니다. 송출을 시작하면 목적지마다 탭이 생깁니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前未推流。开始推流后，每个目标都会有一个选项卡。</translation>
     </message>
     <message>
         <source>SRT 지연·손실은 표시되지 않습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>不显示 SRT 延迟和丢包</translation>
     </message>
     <message>
         <source>VASK에 들어 있는 FFmpeg의 SRT는 지연·패킷 손실 통계를 내보내지 않아 보여 줄 수 없습니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>VASK 内置 FFmpeg 的 SRT 不提供延迟和丢包统计，因此无法显示。</translation>
     </message>
     <message>
         <source>기록</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <source>송출 로그...</source>
-        <translation type="unfinished"></translation>
+        <translation>推流日志...</translation>
     </message>
     <message>
         <source>이 송출의 연결·FFmpeg 기록 (로그 파일 폴더도 거기서 엽니다)</source>
-        <translation type="unfinished"></translation>
+        <translation>此推流的连接和 FFmpeg 记录 (也可从那里打开日志文件夹)</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>꺼짐</source>
-        <translation type="unfinished">关</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>연결 중</source>
-        <translation type="unfinished">连接中</translation>
+        <translation>连接中</translation>
     </message>
     <message>
         <source>불안정 · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不稳定 · %1</translation>
     </message>
     <message>
         <source>정상 · 송출 중</source>
-        <translation type="unfinished"></translation>
+        <translation>正常 · 推流中</translation>
     </message>
     <message>
         <source>송출 %1</source>
-        <translation type="unfinished">%1 路推流 {1?}</translation>
+        <translation>推流 %1</translation>
     </message>
 </context>
 <context>
@@ -13127,7 +13095,7 @@
     <name>kelm::ui::StreamToast</name>
     <message>
         <source>클릭하면 닫힙니다</source>
-        <translation type="unfinished">单击即可关闭</translation>
+        <translation>单击即可关闭</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,7 @@ void MainWindow::showShortcutPad()
     if (!m_shortcutPad) {
         auto *pad = new ShortcutPadDialog(m_engine, this);
         pad->setAttribute(Qt::WA_DeleteOnClose);
-        connect(pad, &ShortcutPadDialog::editRequested, this, [this] { showSettingsDialog(ShortcutsPage); });
+        connect(pad, &ShortcutPadDialog::editRequested, this, [this] { showSettingsDialog(ShortcutKeysPage); });
         m_shortcutPad = pad;
     }
     m_shortcutPad->show();

@@ -71,8 +71,7 @@ DecodersSettingsPage::DecodersSettingsPage(QWidget *parent)
     const QString app = QCoreApplication::applicationName();
     const QString directShowNote = tr("%1은 DirectShow 디코더를 쓰지 않습니다 (Windows·macOS 모두 FFmpeg). 값은 저장만 합니다.").arg(app);
     const QString deinterlaceTip = tr("Blend = 두 필드 섞기(빠른 움직임에 잔상), Discard = 첫 필드만(잔상 없음, 세로 해상도 "
-                                      "절반). 프로그레시브 마스터 형식에서만 적용 (디인터레이스 처리는 입력 영상 처리와 "
-                                      "함께, 지금은 저장만)");
+                                      "절반). 프로그레시브 마스터 형식에서만 적용 (이 값은 저장만 합니다)");
 
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(24, 18, 24, 18);

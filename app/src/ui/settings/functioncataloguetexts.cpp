@@ -1125,7 +1125,7 @@ QStringList functionCatalogueTexts()
         QT_TRANSLATE_NOOP("FunctionCatalogue", "자료 화면을 번호로 고른다"),
         QT_TRANSLATE_NOOP("FunctionCatalogue", "자료 화면을 보이거나 숨긴다"),
         QT_TRANSLATE_NOOP("FunctionCatalogue", "다음 인용 화면으로 넘어간다"),
-        QT_TRANSLATE_NOOP("FunctionCatalogue", "인용 화면의 다음 단계를 보인다"),
+        QT_TRANSLATE_NOOP("FunctionCatalogue", "인용 화면의 단계를 하나 넘긴다"),
         QT_TRANSLATE_NOOP("FunctionCatalogue", "이전 인용 화면으로 돌아간다"),
         QT_TRANSLATE_NOOP("FunctionCatalogue", "인용 화면의 이전 단계로 돌아간다"),
         QT_TRANSLATE_NOOP("FunctionCatalogue", "인용 화면의 단계를 번호로 고른다"),

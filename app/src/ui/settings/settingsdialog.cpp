@@ -164,12 +164,16 @@ QWidget *SettingsDialog::buildPage(int row)
 {
     switch (row) {
     case DisplayPage: return pageDisplay();
+    case OutputsPage: return pageOutputs();
+    case PerformancePage: return pagePerformance();
+    case DecodersPage: return pageDecoders();
+    case ExternalOutputPage: return pageExternalOutputs();
     case OptionsPage: return pageOptions();
     case RecordingPage: return pageRecording();
     case AudioPage: return pageAudio();
     case AudioOutputPage: return pageAudioOutputs();
     case WebControllerPage: return pageWebController();
-    case ShortcutsPage: return pageShortcuts();
+    case ShortcutKeysPage: return pageShortcuts();
     case AlertsPage: return pageAlerts();
     case AboutPage: return pageAbout();
     default: return hasKeyPage(row) ? static_cast<QWidget *>(wrapInScrollArea(pageOfKeys(row))) : pageNotAvailable(row);

@@ -17,7 +17,6 @@ class QLineEdit;
 class QListWidget;
 class QSpinBox;
 class QStackedWidget;
-class QTableWidget;
 
 namespace kelm {
 class Engine;
@@ -28,6 +27,7 @@ namespace kelm::ui {
 class AlertsTab;
 class AudioOutputsPage;
 class AudioSettingsPage;
+class ShortcutsPage;
 class ColourButton;
 
 class SettingsDialog : public QDialog
@@ -96,6 +96,10 @@ private:
     QWidget *pageAudio();
     QWidget *pageAudioOutputs();
     QWidget *pageAlerts();
+    QWidget *pageOutputs();
+    QWidget *pageExternalOutputs();
+    QWidget *pagePerformance();
+    QWidget *pageDecoders();
     // A row whose page this version does not have.
     QWidget *pageNotAvailable(int row);
     // The plain editor of a row's settings keys, added to page (a new one when null).
@@ -174,7 +178,7 @@ private:
     // Shortcuts: the rows in table order, and the page's filter mode (0: all).
     QList<Shortcut> m_shortcuts;
     int shortcutFilter = 0;
-    QTableWidget *m_shortcutTable = nullptr;
+    ShortcutsPage *m_shortcutsPage = nullptr;
 };
 
 } // namespace kelm::ui

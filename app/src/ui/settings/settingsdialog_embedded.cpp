@@ -1,30 +1,22 @@
-// The rows whose pages other parts of the program build: the audio pages, the alerts, the
-// shortcut table and the about page, each loaded and stored through its own operations.
+// The rows whose pages other parts of the program build: the outputs, performance, decoders,
+// audio, alerts, shortcuts and about pages, each loaded and stored through its own operations.
 #include "ui/settings/settingsdialog.h"
 
-#include "core/version.h"
 #include "ui/audio/alertstab.h"
 #include "ui/audio/audiooutputspage.h"
 #include "ui/audio/audiosettingspage.h"
+#include "ui/output/externalsettingspage.h"
+#include "ui/output/outputssettingspage.h"
+#include "ui/settings/aboutsettingspage.h"
+#include "ui/settings/decoderssettingspage.h"
+#include "ui/settings/performancesettingspage.h"
 #include "ui/settings/settingslabels.h"
-#include "ui/settings/settingspages.h"
+#include "ui/settings/shortcutspage.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QStackedWidget>
-#include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace kelm::ui {
 
-namespace {
-
-enum ShortcutColumn : int { KeyColumn, FunctionColumn, InputColumn, ValueColumn, DurationColumn, ColumnCount };
-
-} // namespace
 
 QWidget *SettingsDialog::pageAudio()
 {
@@ -50,67 +42,14 @@ QWidget *SettingsDialog::pageAlerts()
 
 QWidget *SettingsDialog::pageShortcuts()
 {
-    auto *page = new QWidget;
-    m_shortcutTable = new QTableWidget(0, ColumnCount, page);
-    m_shortcutTable->setObjectName(QStringLiteral("shortcutTable"));
-    m_shortcutTable->setHorizontalHeaderLabels({tr("키"), tr("함수"), tr("입력"), tr("값"), tr("시간 (ms)")});
-    m_shortcutTable->horizontalHeader()->setStretchLastSection(true);
-    m_shortcutTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_shortcutTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    // An edited cell goes straight into its row of the working list.
-    connect(m_shortcutTable, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
-        if (item->row() >= m_shortcuts.size())
-            return;
-        Shortcut &shortcut = m_shortcuts[item->row()];
-        const QString text = item->text().trimmed();
-        switch (item->column()) {
-        case KeyColumn: shortcut.key = text; break;
-        case FunctionColumn: shortcut.function = text; break;
-        case InputColumn: shortcut.input = text; break;
-        case ValueColumn: shortcut.value = text; break;
-        default: {
-            bool ok = false;
-            const int duration = text.toInt(&ok);
-            shortcut.duration = ok && duration >= 0 ? duration : 1000;
-        }
-        }
-    });
-    auto *add = new QPushButton(tr("추가"), page);
-    auto *remove = new QPushButton(tr("삭제"), page);
-    connect(add, &QPushButton::clicked, this, [this] {
-        m_shortcuts << Shortcut();
-        refreshShortcutTable();
-        m_shortcutTable->setCurrentCell(int(m_shortcuts.size()) - 1, KeyColumn);
-    });
-    connect(remove, &QPushButton::clicked, this, [this] {
-        const int row = m_shortcutTable->currentRow();
-        if (row < 0 || row >= m_shortcuts.size())
-            return;
-        m_shortcuts.removeAt(row);
-        refreshShortcutTable();
-    });
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(add);
-    buttons->addWidget(remove);
-    buttons->addStretch(1);
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(16, 12, 16, 12);
-    column->addWidget(m_shortcutTable, 1);
-    column->addLayout(buttons);
-    return page;
+    m_shortcutsPage = new kelm::ui::ShortcutsPage(m_shortcuts, shortcutFilter, m_engine);
+    return m_shortcutsPage;
 }
 
 void SettingsDialog::refreshShortcutTable()
 {
-    const QSignalBlocker blocker(m_shortcutTable);
-    m_shortcutTable->setRowCount(int(m_shortcuts.size()));
-    for (int row = 0; row < m_shortcuts.size(); ++row) {
-        const Shortcut &shortcut = m_shortcuts.at(row);
-        const QString texts[] = {shortcut.key, shortcut.function, shortcut.input, shortcut.value,
-                                 QString::number(shortcut.duration)};
-        for (int column = 0; column < ColumnCount; ++column)
-            m_shortcutTable->setItem(row, column, new QTableWidgetItem(texts[column]));
-    }
+    if (m_shortcutsPage)
+        m_shortcutsPage->refreshShortcutTable();
 }
 
 QList<Shortcut> SettingsDialog::shortcuts() const
@@ -126,18 +65,36 @@ QList<Shortcut> SettingsDialog::shortcuts() const
 
 QWidget *SettingsDialog::pageAbout()
 {
-    auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(24, 18, 24, 18);
-    auto *title = new QLabel(QStringLiteral("VASK %1").arg(appVersionString()), page);
-    QFont big = title->font();
-    big.setPixelSize(24);
-    big.setBold(true);
-    title->setFont(big);
-    column->addWidget(title);
-    column->addWidget(new QLabel(tr("Qt %1").arg(QString::fromLatin1(qVersion())), page));
-    column->addStretch(1);
-    return wrapInScrollArea(pageOfKeys(AboutPage, page));
+    auto *page = new AboutSettingsPage;
+    page->setRunningActivitiesProvider([this] { return runningActivities(); });
+    bindPage(PageOrder::About, page);
+    return page;
+}
+
+QWidget *SettingsDialog::pagePerformance()
+{
+    auto *page = new PerformanceSettingsPage;
+    m_advancedWidgets += page->advancedWidgets();
+    bindPage(PageOrder::Performance, page);
+    return page;
+}
+
+QWidget *SettingsDialog::pageDecoders()
+{
+    auto *page = new DecodersSettingsPage;
+    bindPage(PageOrder::Decoders, page);
+    return page;
+}
+
+// Both work on the engine themselves when the dialog is accepted; they store nothing here.
+QWidget *SettingsDialog::pageOutputs()
+{
+    return new OutputsSettingsPage(&m_engine, this);
+}
+
+QWidget *SettingsDialog::pageExternalOutputs()
+{
+    return new ExternalSettingsPage(&m_engine, this);
 }
 
 } // namespace kelm::ui

@@ -28,9 +28,8 @@ struct KeyRow
     const char *prefix;
 };
 const KeyRow kKeyRows[] = {
-    {OutputsPage, "ndi/"},          {PerformancePage, "performance/"}, {DecodersPage, "decoders/"},
-    {TallyPage, "tally/"},          {ActivatorsPage, "activators/"},   {ScriptingPage, "scripting/"},
-    {AboutPage, "update/"},         {CallPage, "call/"},               {DevicesPage, "controllers/"},
+    {TallyPage, "tally/"}, {ActivatorsPage, "activators/"}, {ScriptingPage, "scripting/"},
+    {CallPage, "call/"},   {DevicesPage, "controllers/"},
 };
 
 } // namespace

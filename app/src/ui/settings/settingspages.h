@@ -18,7 +18,7 @@ enum SettingsPage : int {
     AudioOutputPage = 8,
     WebControllerPage = 9,
     TallyPage = 10,
-    ShortcutsPage = 11,
+    ShortcutKeysPage = 11,
     ActivatorsPage = 12,
     ScriptingPage = 13,
     AlertsPage = 14,

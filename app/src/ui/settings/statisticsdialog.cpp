@@ -108,7 +108,7 @@ StatisticsDialog::StatisticsDialog(Engine *engine, RenderEngine *renderEngine, m
     bottom->addWidget(refreshButton);
     bottom->addWidget(resetButton);
     bottom->addStretch();
-    auto *note = new QLabel(tr("SRT 패킷 손실·RTT와 OMT는 아직 측정하지 않습니다."), this);
+    auto *note = new QLabel(tr("SRT 패킷 손실·RTT와 OMT는 측정하지 않습니다."), this);
     note->setStyleSheet(QStringLiteral("color: #8d959e;"));
     bottom->addWidget(note);
     column->addLayout(bottom);
