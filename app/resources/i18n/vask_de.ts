@@ -12717,7 +12717,7 @@ Regel: %3</translation>
     </message>
     <message>
         <source>끊김</source>
-        <translation>Getrennt</translation>
+        <translation>Verloren</translation>
     </message>
     <message>
         <source>송출 %1 · %2</source>
@@ -12951,6 +12951,49 @@ Regel: %3</translation>
     <message>
         <source>송출 %1</source>
         <translation>Stream %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamMonitor</name>
+    <message>
+        <source>연결 시작</source>
+        <translation>Verbindungsaufbau</translation>
+    </message>
+    <message>
+        <source>송출 시작</source>
+        <translation>Stream gestartet</translation>
+    </message>
+    <message>
+        <source>불안정: %1</source>
+        <translation>Instabil: %1</translation>
+    </message>
+    <message>
+        <source>다시 안정됨</source>
+        <translation>Wieder stabil</translation>
+    </message>
+    <message>
+        <source>끊김 — 다시 연결 중</source>
+        <translation>Unterbrochen — verbindet erneut</translation>
+    </message>
+    <message>
+        <source>끊김 — 다시 연결 중 (%1)</source>
+        <translation>Unterbrochen — verbindet erneut (%1)</translation>
+    </message>
+    <message>
+        <source>다시 연결됨 · 끊겨 있던 시간 %1</source>
+        <translation>Wieder verbunden · unterbrochen für %1</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤</source>
+        <translation>Durch Fehler gestoppt</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤 (%1)</source>
+        <translation>Durch Fehler gestoppt (%1)</translation>
+    </message>
+    <message>
+        <source>송출 정지</source>
+        <translation>Stream beendet</translation>
     </message>
 </context>
 <context>

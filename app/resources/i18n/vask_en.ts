@@ -12717,7 +12717,7 @@ Rule: %3</translation>
     </message>
     <message>
         <source>끊김</source>
-        <translation>Disconnected</translation>
+        <translation>Dropped</translation>
     </message>
     <message>
         <source>송출 %1 · %2</source>
@@ -12951,6 +12951,49 @@ Rule: %3</translation>
     <message>
         <source>송출 %1</source>
         <translation>Stream %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamMonitor</name>
+    <message>
+        <source>연결 시작</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
+        <source>송출 시작</source>
+        <translation>Streaming started</translation>
+    </message>
+    <message>
+        <source>불안정: %1</source>
+        <translation>Unstable: %1</translation>
+    </message>
+    <message>
+        <source>다시 안정됨</source>
+        <translation>Stable again</translation>
+    </message>
+    <message>
+        <source>끊김 — 다시 연결 중</source>
+        <translation>Lost — reconnecting</translation>
+    </message>
+    <message>
+        <source>끊김 — 다시 연결 중 (%1)</source>
+        <translation>Lost — reconnecting (%1)</translation>
+    </message>
+    <message>
+        <source>다시 연결됨 · 끊겨 있던 시간 %1</source>
+        <translation>Reconnected · down for %1</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤</source>
+        <translation>Stopped by an error</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤 (%1)</source>
+        <translation>Stopped by an error (%1)</translation>
+    </message>
+    <message>
+        <source>송출 정지</source>
+        <translation>Streaming stopped</translation>
     </message>
 </context>
 <context>

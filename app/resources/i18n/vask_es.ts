@@ -12717,7 +12717,7 @@ Regla: %3</translation>
     </message>
     <message>
         <source>끊김</source>
-        <translation>Desconectado</translation>
+        <translation>Perdidos</translation>
     </message>
     <message>
         <source>송출 %1 · %2</source>
@@ -12951,6 +12951,49 @@ Regla: %3</translation>
     <message>
         <source>송출 %1</source>
         <translation>Transmisión %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamMonitor</name>
+    <message>
+        <source>연결 시작</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>송출 시작</source>
+        <translation>Emisión iniciada</translation>
+    </message>
+    <message>
+        <source>불안정: %1</source>
+        <translation>Inestable: %1</translation>
+    </message>
+    <message>
+        <source>다시 안정됨</source>
+        <translation>Estable de nuevo</translation>
+    </message>
+    <message>
+        <source>끊김 — 다시 연결 중</source>
+        <translation>Perdida — reconectando</translation>
+    </message>
+    <message>
+        <source>끊김 — 다시 연결 중 (%1)</source>
+        <translation>Perdida — reconectando (%1)</translation>
+    </message>
+    <message>
+        <source>다시 연결됨 · 끊겨 있던 시간 %1</source>
+        <translation>Reconectada · caída durante %1</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤</source>
+        <translation>Detenido por un error</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤 (%1)</source>
+        <translation>Detenido por un error (%1)</translation>
+    </message>
+    <message>
+        <source>송출 정지</source>
+        <translation>Emisión detenida</translation>
     </message>
 </context>
 <context>

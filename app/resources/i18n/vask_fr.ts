@@ -12717,7 +12717,7 @@ Règle : %3</translation>
     </message>
     <message>
         <source>끊김</source>
-        <translation>Déconnecté</translation>
+        <translation>Perdues</translation>
     </message>
     <message>
         <source>송출 %1 · %2</source>
@@ -12951,6 +12951,49 @@ Règle : %3</translation>
     <message>
         <source>송출 %1</source>
         <translation>Diffusion %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamMonitor</name>
+    <message>
+        <source>연결 시작</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>송출 시작</source>
+        <translation>Diffusion démarrée</translation>
+    </message>
+    <message>
+        <source>불안정: %1</source>
+        <translation>Instable : %1</translation>
+    </message>
+    <message>
+        <source>다시 안정됨</source>
+        <translation>De nouveau stable</translation>
+    </message>
+    <message>
+        <source>끊김 — 다시 연결 중</source>
+        <translation>Perdu — reconnexion</translation>
+    </message>
+    <message>
+        <source>끊김 — 다시 연결 중 (%1)</source>
+        <translation>Perdu — reconnexion (%1)</translation>
+    </message>
+    <message>
+        <source>다시 연결됨 · 끊겨 있던 시간 %1</source>
+        <translation>Reconnecté · coupé pendant %1</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤</source>
+        <translation>Arrêté par une erreur</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤 (%1)</source>
+        <translation>Arrêté par une erreur (%1)</translation>
+    </message>
+    <message>
+        <source>송출 정지</source>
+        <translation>Diffusion arrêtée</translation>
     </message>
 </context>
 <context>

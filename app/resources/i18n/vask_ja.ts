@@ -12717,7 +12717,7 @@
     </message>
     <message>
         <source>끊김</source>
-        <translation>切断</translation>
+        <translation>欠落</translation>
     </message>
     <message>
         <source>송출 %1 · %2</source>
@@ -12951,6 +12951,49 @@
     <message>
         <source>송출 %1</source>
         <translation>配信 %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamMonitor</name>
+    <message>
+        <source>연결 시작</source>
+        <translation>接続開始</translation>
+    </message>
+    <message>
+        <source>송출 시작</source>
+        <translation>配信開始</translation>
+    </message>
+    <message>
+        <source>불안정: %1</source>
+        <translation>不安定: %1</translation>
+    </message>
+    <message>
+        <source>다시 안정됨</source>
+        <translation>再び安定</translation>
+    </message>
+    <message>
+        <source>끊김 — 다시 연결 중</source>
+        <translation>切断 — 再接続中</translation>
+    </message>
+    <message>
+        <source>끊김 — 다시 연결 중 (%1)</source>
+        <translation>切断 — 再接続中 (%1)</translation>
+    </message>
+    <message>
+        <source>다시 연결됨 · 끊겨 있던 시간 %1</source>
+        <translation>再接続 · 切断時間 %1</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤</source>
+        <translation>エラーで停止</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤 (%1)</source>
+        <translation>エラーで停止 (%1)</translation>
+    </message>
+    <message>
+        <source>송출 정지</source>
+        <translation>配信停止</translation>
     </message>
 </context>
 <context>

@@ -12717,7 +12717,7 @@
     </message>
     <message>
         <source>끊김</source>
-        <translation>已断开</translation>
+        <translation>丢帧</translation>
     </message>
     <message>
         <source>송출 %1 · %2</source>
@@ -12951,6 +12951,49 @@
     <message>
         <source>송출 %1</source>
         <translation>推流 %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::StreamMonitor</name>
+    <message>
+        <source>연결 시작</source>
+        <translation>开始连接</translation>
+    </message>
+    <message>
+        <source>송출 시작</source>
+        <translation>推流开始</translation>
+    </message>
+    <message>
+        <source>불안정: %1</source>
+        <translation>不稳定：%1</translation>
+    </message>
+    <message>
+        <source>다시 안정됨</source>
+        <translation>已恢复稳定</translation>
+    </message>
+    <message>
+        <source>끊김 — 다시 연결 중</source>
+        <translation>中断 — 正在重新连接</translation>
+    </message>
+    <message>
+        <source>끊김 — 다시 연결 중 (%1)</source>
+        <translation>中断 — 正在重新连接 (%1)</translation>
+    </message>
+    <message>
+        <source>다시 연결됨 · 끊겨 있던 시간 %1</source>
+        <translation>已重新连接 · 中断时长 %1</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤</source>
+        <translation>因错误停止</translation>
+    </message>
+    <message>
+        <source>오류로 멈춤 (%1)</source>
+        <translation>因错误停止 (%1)</translation>
+    </message>
+    <message>
+        <source>송출 정지</source>
+        <translation>推流停止</translation>
     </message>
 </context>
 <context>

@@ -10,11 +10,6 @@ namespace {
 constexpr int kLiveState = 2;
 constexpr int kReconnectingState = 3;
 
-QString monitorText(const char *text)
-{
-    return QCoreApplication::translate("kelm::ui::StreamMonitor", text);
-}
-
 // Hours only from an hour on; below, the minutes with at least minuteDigits digits.
 QString elapsedText(qint64 ms, int minuteDigits)
 {
@@ -368,21 +363,21 @@ QString StreamMonitor::eventText(const Slot &slot, int kind, qint64 downMs) cons
     const QString &error = slot.info.lastError;
     switch (kind) {
     case 0:
-        return monitorText("연결 시작");
+        return QCoreApplication::translate("kelm::ui::StreamMonitor", "연결 시작");
     case 1:
-        return monitorText("송출 시작");
+        return QCoreApplication::translate("kelm::ui::StreamMonitor", "송출 시작");
     case 2:
-        return monitorText("불안정: %1").arg(streamReasonText(slot.lastHealth.reason));
+        return QCoreApplication::translate("kelm::ui::StreamMonitor", "불안정: %1").arg(streamReasonText(slot.lastHealth.reason));
     case 3:
-        return monitorText("다시 안정됨");
+        return QCoreApplication::translate("kelm::ui::StreamMonitor", "다시 안정됨");
     case 4:
-        return error.isEmpty() ? monitorText("끊김 — 다시 연결 중") : monitorText("끊김 — 다시 연결 중 (%1)").arg(error);
+        return error.isEmpty() ? QCoreApplication::translate("kelm::ui::StreamMonitor", "끊김 — 다시 연결 중") : QCoreApplication::translate("kelm::ui::StreamMonitor", "끊김 — 다시 연결 중 (%1)").arg(error);
     case 5:
-        return monitorText("다시 연결됨 · 끊겨 있던 시간 %1").arg(formatStreamDuration(downMs));
+        return QCoreApplication::translate("kelm::ui::StreamMonitor", "다시 연결됨 · 끊겨 있던 시간 %1").arg(formatStreamDuration(downMs));
     case 6:
-        return error.isEmpty() ? monitorText("오류로 멈춤") : monitorText("오류로 멈춤 (%1)").arg(error);
+        return error.isEmpty() ? QCoreApplication::translate("kelm::ui::StreamMonitor", "오류로 멈춤") : QCoreApplication::translate("kelm::ui::StreamMonitor", "오류로 멈춤 (%1)").arg(error);
     case 7:
-        return monitorText("송출 정지");
+        return QCoreApplication::translate("kelm::ui::StreamMonitor", "송출 정지");
     default:
         return QString();
     }
