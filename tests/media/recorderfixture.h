@@ -9,8 +9,8 @@
 #include "core/engine.h"
 #include "core/recordingstopreason.h"
 #include "core/settings.h"
-#include "media/recorder.h"
 #include "media/framequeue.h"
+#include "media/recorder.h"
 #include "media/recordersources.h"
 #include "media/sharedpictures.h"
 
@@ -210,7 +210,7 @@ inline void handPicture(Bench &b, const kelm::CpuFrame &frame, bool events)
         ++s.picturesQueued;
 }
 
-// Plays `seconds` of the programme in real time: frame i at render time renderNs + i / fps,
+// Plays `seconds` of the programme in real time (slower while the writer catches up): frame i at render time renderNs + i / fps,
 // white for the first 100 ms of every second, with its sound in 480-frame tap blocks.
 // `pictureSize` other than the output size feeds pictures of another size; without `events` the
 // recorder's posted work (sound, writer outcomes) waits until the test processes events.
