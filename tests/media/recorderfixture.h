@@ -9,8 +9,10 @@
 #include "core/engine.h"
 #include "core/recordingstopreason.h"
 #include "core/settings.h"
+#include "media/framequeue.h"
 #include "media/recorder.h"
 #include "media/recordersources.h"
+#include "media/sharedpictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,6 +41,10 @@ struct Sources
     int sinks = 0;
     int taps = 0;
     std::atomic<qint64> renderDrops{0}; // frame-clock ticks the fake renderer missed
+    // The writers convert every picture they take through these, so the test sees how many
+    // pictures the writers' queues still hold.
+    std::shared_ptr<kelm::media::SharedPictures> pictures = std::make_shared<kelm::media::SharedPictures>();
+    qint64 picturesQueued = 0; // pictures the recorder's writers accepted
 };
 
 class FakeSources final : public kelm::media::RecorderSources
@@ -70,6 +76,7 @@ public:
         m_s.tap = nullptr;
     }
     qint64 renderDrops() const override { return m_s.renderDrops.load(); }
+    std::shared_ptr<kelm::media::SharedPictures> sharedPictures() override { return m_s.pictures; }
     kelm::media::AudioEngineStatus audioStatus() const override
     {
         kelm::media::AudioEngineStatus status;
@@ -175,7 +182,35 @@ inline float programmeSound(qint64 sample, bool tone)
     return 0.5f * float(qSin(2.0 * M_PI * 1000.0 * double(sample) / 48000.0));
 }
 
-// Plays `seconds` of the programme in real time: frame i at render time renderNs + i / fps,
+// Hands one picture to the recorder once its writers' queues have room for it: a writer slowed
+// by a loaded machine is waited for, so every picture handed over must reach the file and the
+// counts against the log hold at any pace.
+inline void handPicture(Bench &b, const kelm::CpuFrame &frame, bool events)
+{
+    Sources &s = b.sources;
+    const auto taken = [&s] {
+        const kelm::media::SharedPictures::Counts c = s.pictures->counts();
+        return c.conversions + c.shared;
+    };
+    const qint64 room = kelm::media::FrameQueue::Limits().pictures;
+    QElapsedTimer waited;
+    waited.start();
+    while (s.sink && s.picturesQueued - taken() >= room && waited.elapsed() < 20000) {
+        if (events)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        else
+            QThread::msleep(2);
+    }
+    if (!s.sink)
+        return;
+    const kelm::media::Recorder::Info before = b.recorder->currentInfo();
+    s.sink(frame);
+    const kelm::media::Recorder::Info after = b.recorder->currentInfo();
+    if (after.framesWritten > (after.file == before.file ? before.framesWritten : 0))
+        ++s.picturesQueued;
+}
+
+// Plays `seconds` of the programme in real time (slower while the writer catches up): frame i at render time renderNs + i / fps,
 // white for the first 100 ms of every second, with its sound in 480-frame tap blocks.
 // `pictureSize` other than the output size feeds pictures of another size; without `events` the
 // recorder's posted work (sound, writer outcomes) waits until the test processes events.
@@ -213,8 +248,7 @@ inline void playProgramme(Bench &b, double seconds, bool tone = false, QSize pic
         frame.frame = quint64(1000 + i);
         frame.timeNs = s.renderNs + std::llround(double(i) * 1e9 / s.fps);
         frame.image = i % perSecond < perSecond / 10 ? white : black;
-        if (s.sink)
-            s.sink(frame);
+        handPicture(b, frame, events);
         const qint64 due = std::llround(double(n + 1) * 1000.0 / s.fps);
         do {
             if (events)

@@ -8,6 +8,7 @@
 
 #include <QDomDocument>
 #include <QLocale>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +38,20 @@ QStringList texts(const QDomElement &parent, const QString &tag)
     for (int i = 0; i < nodes.size(); ++i)
         all << nodes.at(i).toElement().text();
     return all;
+}
+
+// Pictures ffprobe finds in a file still being written, counted while the event loop (and with
+// it the render engine's clock) runs on.
+int framesSoFar(const QString &file)
+{
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                            "stream=nb_read_frames", "-of", "csv=p=0", file});
+    QDeadlineTimer deadline(60000);
+    while (probe.state() != QProcess::NotRunning && !deadline.hasExpired())
+        QTest::qWait(20);
+    // MPEG-TS lists its streams again under its programs: the first line answers.
+    return QString::fromUtf8(probe.readAllStandardOutput()).section('\n', 0, 0).remove(',').trimmed().toInt();
 }
 
 struct MultiCorderRig
@@ -204,8 +219,10 @@ private Q_SLOTS:
         QVERIFY2(first.startsWith("MultiCorder1 - Output 1 - ") && first.endsWith(".ts"), qPrintable(first));
         QVERIFY(QFileInfo(rows.at(1).file).fileName().startsWith("MultiCorder2 - Cam_ a_b - "));
         QVERIFY(QFileInfo(rows.at(2).file).fileName().startsWith("MultiCorder3 - Output 4 - "));
+        // A loaded machine renders and encodes more slowly: the run lasts until the first file
+        // holds 45 pictures, whatever time that takes.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(rows.at(0).file), 30000);
-        QTest::qWait(1500);
+        QTRY_VERIFY_WITH_TIMEOUT(framesSoFar(rows.at(0).file) >= 45, 120000);
         QVERIFY(rig.corder.multiCorderStatus().at(0).running);
         QVERIFY(rig.corder.multiCorderStatus().at(0).elapsedMs > 0);
         rig.corder.stopMultiCorder();
