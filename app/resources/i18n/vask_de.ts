@@ -7236,6 +7236,98 @@ Dritte Zeile</translation>
         <source>%1은 독립 프로그램입니다. 화면 배치·동작·API 함수 이름은 널리 쓰이는 라이브 스위처 API와 호환되게 맞췄으며 그림·아이콘·문구는 직접 만들었습니다. LGPL 라이브러리는 동적 링크이며 사용자가 같은 이름의 호환 빌드로 바꿀 수 있습니다.</source>
         <translation>%1 ist ein eigenständiges Programm. Bildschirmaufteilung, Verhalten und API-Funktionsnamen sind mit einer weit verbreiteten Live-Switcher-API kompatibel; Grafiken, Symbole und Texte sind eigene Werke. LGPL-Bibliotheken sind dynamisch gelinkt und können durch kompatible Builds gleichen Namens ersetzt werden.</translation>
     </message>
+    <message>
+        <source>화면·창·네트워크·HTTP 서버·멀티미디어·셰이더 도구 (동적 라이브러리, 교체 가능). </source>
+        <translation>Bildschirm, Fenster, Netzwerk, HTTP-Server, Multimedia, Shader-Werkzeuge (dynamische Bibliotheken, austauschbar). </translation>
+    </message>
+    <message>
+        <source>웹 브라우저 입력을 화면 밖에서 그림 (동적 라이브러리, 교체 가능)</source>
+        <translation>Rendert Webbrowser-Eingänge außerhalb des Bildschirms (dynamische Bibliotheken, austauschbar)</translation>
+    </message>
+    <message>
+        <source>GPL v2 이상 (배포판 빌드)</source>
+        <translation>GPL v2 oder neuer (Build der Distribution)</translation>
+    </message>
+    <message>
+        <source>송출·SRT·스트림 입력·녹화·멀티코더 (배포판의 libavcodec·libavformat·libavutil·libswscale·libswresample을 실행할 때 불러옴, 같은 이름의 다른 빌드로 바꿔 넣을 수 있음). 소스: </source>
+        <translation>Streaming, SRT, Stream-Eingänge, Aufnahme, MultiCorder (libavcodec, libavformat, libavutil, libswscale und libswresample der Distribution, zur Laufzeit geladen; durch einen anderen Build gleichen Namens ersetzbar). Quelle: </translation>
+    </message>
+    <message>
+        <source>LGPL v2 이상</source>
+        <translation>LGPL v2 oder neuer</translation>
+    </message>
+    <message>
+        <source>MP3 녹음 (libmp3lame.so.0, 실행할 때 불러옴, 같은 이름의 다른 LGPL 빌드로 바꿔 넣을 수 있음). 소스: </source>
+        <translation>MP3-Aufnahme (libmp3lame.so.0, zur Laufzeit geladen; durch einen anderen LGPL-Build gleichen Namens ersetzbar). Quelle: </translation>
+    </message>
+    <message>
+        <source>SRT 송출·입력 (FFmpeg가 동적 라이브러리로 씀). 소스: </source>
+        <translation>SRT-Streaming und -Eingänge (von FFmpeg als dynamische Bibliothek genutzt). Quelle: </translation>
+    </message>
+    <message>
+        <source>압축된 MKV·MOV 머리, HTTP 압축 (동적 라이브러리). 소스: </source>
+        <translation>Komprimierte MKV- und MOV-Header, HTTP-Komprimierung (dynamische Bibliothek). Quelle: </translation>
+    </message>
+    <message>
+        <source>비밀 값 보호와 인증서 확인 (동적 라이브러리). 소스: </source>
+        <translation>Schutz geheimer Werte und Zertifikatsprüfung (dynamische Bibliothek). Quelle: </translation>
+    </message>
+    <message>
+        <source>LGPL v2.1 이상</source>
+        <translation>LGPL v2.1 oder neuer</translation>
+    </message>
+    <message>
+        <source>API 키·스트림 키를 데스크톱 키링에 보관 (동적 라이브러리)</source>
+        <translation>Bewahrt API- und Stream-Schlüssel im Schlüsselbund des Desktops auf (dynamische Bibliothek)</translation>
+    </message>
+    <message>
+        <source>응용 프로그램·시스템 소리 캡처 (동적 라이브러리)</source>
+        <translation>Aufnahme von Anwendungs- und Systemton (dynamische Bibliothek)</translation>
+    </message>
+    <message>
+        <source>네트워크 비디오 소스 찾기 (DNS-SD, 동적 라이브러리)</source>
+        <translation>Suche nach Netzwerk-Videoquellen (DNS-SD, dynamische Bibliothek)</translation>
+    </message>
+    <message>
+        <source>GPL v2 이상</source>
+        <translation>GPL v2 oder neuer</translation>
+    </message>
+    <message>
+        <source>프레젠테이션 입력의 페이지 그리기 (동적 라이브러리)</source>
+        <translation>Zeichnen der Seiten von Präsentationseingängen (dynamische Bibliothek)</translation>
+    </message>
+    <message>
+        <source>화면 캡처 (X11·MIT-SHM, 동적 라이브러리)</source>
+        <translation>Bildschirmaufnahme (X11, MIT-SHM, dynamische Bibliothek)</translation>
+    </message>
+    <message>
+        <source>AI 오디오의 말소리 감지 (동적 라이브러리)</source>
+        <translation>Spracherkennung des KI-Audios (dynamische Bibliothek)</translation>
+    </message>
+    <message>
+        <source>화면 글꼴: 한글과 영문 (Noto Sans CJK의 한국어 글꼴만 잘라 %1 안에 포함). </source>
+        <translation>Oberflächenschrift: Koreanisch und Lateinisch (nur die koreanische Schrift aus Noto Sans CJK, ausgeschnitten und in %1 enthalten). </translation>
+    </message>
+    <message>
+        <source>타이틀의 QR 코드 (동적 라이브러리). 소스: </source>
+        <translation>QR-Codes in Titeln (dynamische Bibliothek). Quelle: </translation>
+    </message>
+    <message>
+        <source>NDI SDK 라이선스 (Vizrt NDI AB)</source>
+        <translation>NDI-SDK-Lizenz (Vizrt NDI AB)</translation>
+    </message>
+    <message>
+        <source>NDI 입력: NDI 런타임(%1, 수정하지 않고 동봉, 실행할 때 불러옴)과 그 안의 제3자 구성 요소(아래 고지). NDI SDK 라이선스: </source>
+        <translation>NDI-Eingänge: die NDI-Laufzeit (%1, unverändert beigelegt, zur Laufzeit geladen) und die darin enthaltenen Komponenten Dritter (Hinweise unten). NDI-SDK-Lizenz: </translation>
+    </message>
+    <message>
+        <source>운영체제 구성요소: 별도 라이선스 파일 없음</source>
+        <translation>Betriebssystemkomponente: keine eigene Lizenzdatei</translation>
+    </message>
+    <message>
+        <source>(라이선스 파일을 찾을 수 없음: %1)</source>
+        <translation>(Lizenzdatei nicht gefunden: %1)</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::AiAudioInputPage</name>
@@ -12522,6 +12614,26 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
     <message>
         <source>SRT 패킷 손실·RTT와 OMT는 측정하지 않습니다.</source>
         <translation>SRT-Paketverlust, RTT und OMT werden nicht gemessen.</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>녹화</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>송출 %1</source>
+        <translation>Stream %1</translation>
+    </message>
+    <message>
+        <source>멀티코더</source>
+        <translation>MultiCorder</translation>
+    </message>
+    <message>
+        <source>SRT 출력 %1</source>
+        <translation>SRT-Ausgang %1</translation>
     </message>
 </context>
 <context>

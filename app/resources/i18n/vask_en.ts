@@ -7236,6 +7236,98 @@ Third line</translation>
         <source>%1은 독립 프로그램입니다. 화면 배치·동작·API 함수 이름은 널리 쓰이는 라이브 스위처 API와 호환되게 맞췄으며 그림·아이콘·문구는 직접 만들었습니다. LGPL 라이브러리는 동적 링크이며 사용자가 같은 이름의 호환 빌드로 바꿀 수 있습니다.</source>
         <translation>%1 is an independent program. Its screen layout, behaviour and API function names are made compatible with a widely used live switcher API; its artwork, icons and wording are its own. LGPL libraries are dynamically linked, and users can replace them with compatible builds of the same name.</translation>
     </message>
+    <message>
+        <source>화면·창·네트워크·HTTP 서버·멀티미디어·셰이더 도구 (동적 라이브러리, 교체 가능). </source>
+        <translation>Screen, windows, network, HTTP server, multimedia, shader tools (dynamic libraries, replaceable). </translation>
+    </message>
+    <message>
+        <source>웹 브라우저 입력을 화면 밖에서 그림 (동적 라이브러리, 교체 가능)</source>
+        <translation>Renders web browser inputs off screen (dynamic libraries, replaceable)</translation>
+    </message>
+    <message>
+        <source>GPL v2 이상 (배포판 빌드)</source>
+        <translation>GPL v2 or later (distribution build)</translation>
+    </message>
+    <message>
+        <source>송출·SRT·스트림 입력·녹화·멀티코더 (배포판의 libavcodec·libavformat·libavutil·libswscale·libswresample을 실행할 때 불러옴, 같은 이름의 다른 빌드로 바꿔 넣을 수 있음). 소스: </source>
+        <translation>Streaming, SRT, stream inputs, recording, MultiCorder (the distribution&apos;s libavcodec, libavformat, libavutil, libswscale and libswresample, loaded at run time; can be replaced by another build of the same name). Source: </translation>
+    </message>
+    <message>
+        <source>LGPL v2 이상</source>
+        <translation>LGPL v2 or later</translation>
+    </message>
+    <message>
+        <source>MP3 녹음 (libmp3lame.so.0, 실행할 때 불러옴, 같은 이름의 다른 LGPL 빌드로 바꿔 넣을 수 있음). 소스: </source>
+        <translation>MP3 recording (libmp3lame.so.0, loaded at run time; can be replaced by another LGPL build of the same name). Source: </translation>
+    </message>
+    <message>
+        <source>SRT 송출·입력 (FFmpeg가 동적 라이브러리로 씀). 소스: </source>
+        <translation>SRT streaming and inputs (used by FFmpeg as a dynamic library). Source: </translation>
+    </message>
+    <message>
+        <source>압축된 MKV·MOV 머리, HTTP 압축 (동적 라이브러리). 소스: </source>
+        <translation>Compressed MKV and MOV headers, HTTP compression (dynamic library). Source: </translation>
+    </message>
+    <message>
+        <source>비밀 값 보호와 인증서 확인 (동적 라이브러리). 소스: </source>
+        <translation>Protection of secrets and certificate checks (dynamic library). Source: </translation>
+    </message>
+    <message>
+        <source>LGPL v2.1 이상</source>
+        <translation>LGPL v2.1 or later</translation>
+    </message>
+    <message>
+        <source>API 키·스트림 키를 데스크톱 키링에 보관 (동적 라이브러리)</source>
+        <translation>Keeps API keys and stream keys in the desktop keyring (dynamic library)</translation>
+    </message>
+    <message>
+        <source>응용 프로그램·시스템 소리 캡처 (동적 라이브러리)</source>
+        <translation>Capture of application and system sound (dynamic library)</translation>
+    </message>
+    <message>
+        <source>네트워크 비디오 소스 찾기 (DNS-SD, 동적 라이브러리)</source>
+        <translation>Finding network video sources (DNS-SD, dynamic library)</translation>
+    </message>
+    <message>
+        <source>GPL v2 이상</source>
+        <translation>GPL v2 or later</translation>
+    </message>
+    <message>
+        <source>프레젠테이션 입력의 페이지 그리기 (동적 라이브러리)</source>
+        <translation>Drawing the pages of presentation inputs (dynamic library)</translation>
+    </message>
+    <message>
+        <source>화면 캡처 (X11·MIT-SHM, 동적 라이브러리)</source>
+        <translation>Screen capture (X11, MIT-SHM, dynamic library)</translation>
+    </message>
+    <message>
+        <source>AI 오디오의 말소리 감지 (동적 라이브러리)</source>
+        <translation>Speech detection of AI audio (dynamic library)</translation>
+    </message>
+    <message>
+        <source>화면 글꼴: 한글과 영문 (Noto Sans CJK의 한국어 글꼴만 잘라 %1 안에 포함). </source>
+        <translation>Interface font: Korean and Latin (only the Korean face of Noto Sans CJK, cut out and included in %1). </translation>
+    </message>
+    <message>
+        <source>타이틀의 QR 코드 (동적 라이브러리). 소스: </source>
+        <translation>QR codes of titles (dynamic library). Source: </translation>
+    </message>
+    <message>
+        <source>NDI SDK 라이선스 (Vizrt NDI AB)</source>
+        <translation>NDI SDK licence (Vizrt NDI AB)</translation>
+    </message>
+    <message>
+        <source>NDI 입력: NDI 런타임(%1, 수정하지 않고 동봉, 실행할 때 불러옴)과 그 안의 제3자 구성 요소(아래 고지). NDI SDK 라이선스: </source>
+        <translation>NDI inputs: the NDI runtime (%1, shipped unchanged, loaded at run time) and the third-party components inside it (notices below). NDI SDK licence: </translation>
+    </message>
+    <message>
+        <source>운영체제 구성요소: 별도 라이선스 파일 없음</source>
+        <translation>Operating system component: no separate licence file</translation>
+    </message>
+    <message>
+        <source>(라이선스 파일을 찾을 수 없음: %1)</source>
+        <translation>(licence file not found: %1)</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::AiAudioInputPage</name>
@@ -12522,6 +12614,26 @@ Audio: master  samples %12, discarded samples %13</translation>
     <message>
         <source>SRT 패킷 손실·RTT와 OMT는 측정하지 않습니다.</source>
         <translation>SRT packet loss, RTT and OMT are not measured.</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>녹화</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>송출 %1</source>
+        <translation>Stream %1</translation>
+    </message>
+    <message>
+        <source>멀티코더</source>
+        <translation>MultiCorder</translation>
+    </message>
+    <message>
+        <source>SRT 출력 %1</source>
+        <translation>SRT output %1</translation>
     </message>
 </context>
 <context>

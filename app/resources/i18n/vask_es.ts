@@ -7236,6 +7236,98 @@ Tercera línea</translation>
         <source>%1은 독립 프로그램입니다. 화면 배치·동작·API 함수 이름은 널리 쓰이는 라이브 스위처 API와 호환되게 맞췄으며 그림·아이콘·문구는 직접 만들었습니다. LGPL 라이브러리는 동적 링크이며 사용자가 같은 이름의 호환 빌드로 바꿀 수 있습니다.</source>
         <translation>%1 es un programa independiente. La disposición de la pantalla, el comportamiento y los nombres de las funciones de la API son compatibles con una API de mezclador en directo muy extendida; las imágenes, los iconos y los textos son propios. Las bibliotecas LGPL se enlazan dinámicamente y el usuario puede sustituirlas por compilaciones compatibles con el mismo nombre.</translation>
     </message>
+    <message>
+        <source>화면·창·네트워크·HTTP 서버·멀티미디어·셰이더 도구 (동적 라이브러리, 교체 가능). </source>
+        <translation>Pantalla, ventanas, red, servidor HTTP, multimedia, herramientas de shaders (bibliotecas dinámicas, reemplazables). </translation>
+    </message>
+    <message>
+        <source>웹 브라우저 입력을 화면 밖에서 그림 (동적 라이브러리, 교체 가능)</source>
+        <translation>Renderiza fuera de pantalla las entradas de navegador web (bibliotecas dinámicas, reemplazables)</translation>
+    </message>
+    <message>
+        <source>GPL v2 이상 (배포판 빌드)</source>
+        <translation>GPL v2 o posterior (compilación de la distribución)</translation>
+    </message>
+    <message>
+        <source>송출·SRT·스트림 입력·녹화·멀티코더 (배포판의 libavcodec·libavformat·libavutil·libswscale·libswresample을 실행할 때 불러옴, 같은 이름의 다른 빌드로 바꿔 넣을 수 있음). 소스: </source>
+        <translation>Emisión, SRT, entradas de flujo, grabación, MultiCorder (libavcodec, libavformat, libavutil, libswscale y libswresample de la distribución, cargadas en tiempo de ejecución; reemplazables por otra compilación del mismo nombre). Fuente: </translation>
+    </message>
+    <message>
+        <source>LGPL v2 이상</source>
+        <translation>LGPL v2 o posterior</translation>
+    </message>
+    <message>
+        <source>MP3 녹음 (libmp3lame.so.0, 실행할 때 불러옴, 같은 이름의 다른 LGPL 빌드로 바꿔 넣을 수 있음). 소스: </source>
+        <translation>Grabación MP3 (libmp3lame.so.0, cargada en tiempo de ejecución; reemplazable por otra compilación LGPL del mismo nombre). Fuente: </translation>
+    </message>
+    <message>
+        <source>SRT 송출·입력 (FFmpeg가 동적 라이브러리로 씀). 소스: </source>
+        <translation>Emisión y entradas SRT (usada por FFmpeg como biblioteca dinámica). Fuente: </translation>
+    </message>
+    <message>
+        <source>압축된 MKV·MOV 머리, HTTP 압축 (동적 라이브러리). 소스: </source>
+        <translation>Cabeceras MKV y MOV comprimidas, compresión HTTP (biblioteca dinámica). Fuente: </translation>
+    </message>
+    <message>
+        <source>비밀 값 보호와 인증서 확인 (동적 라이브러리). 소스: </source>
+        <translation>Protección de secretos y verificación de certificados (biblioteca dinámica). Fuente: </translation>
+    </message>
+    <message>
+        <source>LGPL v2.1 이상</source>
+        <translation>LGPL v2.1 o posterior</translation>
+    </message>
+    <message>
+        <source>API 키·스트림 키를 데스크톱 키링에 보관 (동적 라이브러리)</source>
+        <translation>Guarda las claves de API y de emisión en el llavero del escritorio (biblioteca dinámica)</translation>
+    </message>
+    <message>
+        <source>응용 프로그램·시스템 소리 캡처 (동적 라이브러리)</source>
+        <translation>Captura del sonido de aplicaciones y del sistema (biblioteca dinámica)</translation>
+    </message>
+    <message>
+        <source>네트워크 비디오 소스 찾기 (DNS-SD, 동적 라이브러리)</source>
+        <translation>Búsqueda de fuentes de vídeo en red (DNS-SD, biblioteca dinámica)</translation>
+    </message>
+    <message>
+        <source>GPL v2 이상</source>
+        <translation>GPL v2 o posterior</translation>
+    </message>
+    <message>
+        <source>프레젠테이션 입력의 페이지 그리기 (동적 라이브러리)</source>
+        <translation>Dibujo de las páginas de las entradas de presentación (biblioteca dinámica)</translation>
+    </message>
+    <message>
+        <source>화면 캡처 (X11·MIT-SHM, 동적 라이브러리)</source>
+        <translation>Captura de pantalla (X11, MIT-SHM, biblioteca dinámica)</translation>
+    </message>
+    <message>
+        <source>AI 오디오의 말소리 감지 (동적 라이브러리)</source>
+        <translation>Detección de voz del audio IA (biblioteca dinámica)</translation>
+    </message>
+    <message>
+        <source>화면 글꼴: 한글과 영문 (Noto Sans CJK의 한국어 글꼴만 잘라 %1 안에 포함). </source>
+        <translation>Fuente de la interfaz: coreano y latino (solo la fuente coreana de Noto Sans CJK, extraída e incluida en %1). </translation>
+    </message>
+    <message>
+        <source>타이틀의 QR 코드 (동적 라이브러리). 소스: </source>
+        <translation>Códigos QR de los títulos (biblioteca dinámica). Fuente: </translation>
+    </message>
+    <message>
+        <source>NDI SDK 라이선스 (Vizrt NDI AB)</source>
+        <translation>Licencia del SDK de NDI (Vizrt NDI AB)</translation>
+    </message>
+    <message>
+        <source>NDI 입력: NDI 런타임(%1, 수정하지 않고 동봉, 실행할 때 불러옴)과 그 안의 제3자 구성 요소(아래 고지). NDI SDK 라이선스: </source>
+        <translation>Entradas NDI: el entorno de ejecución NDI (%1, incluido sin modificar, cargado en tiempo de ejecución) y los componentes de terceros que contiene (avisos abajo). Licencia del SDK de NDI: </translation>
+    </message>
+    <message>
+        <source>운영체제 구성요소: 별도 라이선스 파일 없음</source>
+        <translation>Componente del sistema operativo: sin archivo de licencia aparte</translation>
+    </message>
+    <message>
+        <source>(라이선스 파일을 찾을 수 없음: %1)</source>
+        <translation>(no se encuentra el archivo de licencia: %1)</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::AiAudioInputPage</name>
@@ -12522,6 +12614,26 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
     <message>
         <source>SRT 패킷 손실·RTT와 OMT는 측정하지 않습니다.</source>
         <translation>La pérdida de paquetes SRT, el RTT y OMT no se miden.</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>Máster</translation>
+    </message>
+    <message>
+        <source>녹화</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <source>송출 %1</source>
+        <translation>Emisión %1</translation>
+    </message>
+    <message>
+        <source>멀티코더</source>
+        <translation>MultiCorder</translation>
+    </message>
+    <message>
+        <source>SRT 출력 %1</source>
+        <translation>Salida SRT %1</translation>
     </message>
 </context>
 <context>

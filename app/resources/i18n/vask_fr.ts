@@ -7236,6 +7236,98 @@ Troisième ligne</translation>
         <source>%1은 독립 프로그램입니다. 화면 배치·동작·API 함수 이름은 널리 쓰이는 라이브 스위처 API와 호환되게 맞췄으며 그림·아이콘·문구는 직접 만들었습니다. LGPL 라이브러리는 동적 링크이며 사용자가 같은 이름의 호환 빌드로 바꿀 수 있습니다.</source>
         <translation>%1 est un programme indépendant. La disposition de l&apos;écran, le comportement et les noms des fonctions de l&apos;API sont compatibles avec une API de mélangeur en direct très répandue ; les images, icônes et textes lui sont propres. Les bibliothèques LGPL sont liées dynamiquement et peuvent être remplacées par des versions compatibles du même nom.</translation>
     </message>
+    <message>
+        <source>화면·창·네트워크·HTTP 서버·멀티미디어·셰이더 도구 (동적 라이브러리, 교체 가능). </source>
+        <translation>Écran, fenêtres, réseau, serveur HTTP, multimédia, outils de shaders (bibliothèques dynamiques, remplaçables). </translation>
+    </message>
+    <message>
+        <source>웹 브라우저 입력을 화면 밖에서 그림 (동적 라이브러리, 교체 가능)</source>
+        <translation>Rend les entrées navigateur web hors écran (bibliothèques dynamiques, remplaçables)</translation>
+    </message>
+    <message>
+        <source>GPL v2 이상 (배포판 빌드)</source>
+        <translation>GPL v2 ou ultérieure (version de la distribution)</translation>
+    </message>
+    <message>
+        <source>송출·SRT·스트림 입력·녹화·멀티코더 (배포판의 libavcodec·libavformat·libavutil·libswscale·libswresample을 실행할 때 불러옴, 같은 이름의 다른 빌드로 바꿔 넣을 수 있음). 소스: </source>
+        <translation>Diffusion, SRT, entrées de flux, enregistrement, MultiCorder (libavcodec, libavformat, libavutil, libswscale et libswresample de la distribution, chargées à l&apos;exécution ; remplaçables par une autre version du même nom). Source : </translation>
+    </message>
+    <message>
+        <source>LGPL v2 이상</source>
+        <translation>LGPL v2 ou ultérieure</translation>
+    </message>
+    <message>
+        <source>MP3 녹음 (libmp3lame.so.0, 실행할 때 불러옴, 같은 이름의 다른 LGPL 빌드로 바꿔 넣을 수 있음). 소스: </source>
+        <translation>Enregistrement MP3 (libmp3lame.so.0, chargée à l&apos;exécution ; remplaçable par une autre version LGPL du même nom). Source : </translation>
+    </message>
+    <message>
+        <source>SRT 송출·입력 (FFmpeg가 동적 라이브러리로 씀). 소스: </source>
+        <translation>Diffusion et entrées SRT (utilisée par FFmpeg comme bibliothèque dynamique). Source : </translation>
+    </message>
+    <message>
+        <source>압축된 MKV·MOV 머리, HTTP 압축 (동적 라이브러리). 소스: </source>
+        <translation>En-têtes MKV et MOV compressés, compression HTTP (bibliothèque dynamique). Source : </translation>
+    </message>
+    <message>
+        <source>비밀 값 보호와 인증서 확인 (동적 라이브러리). 소스: </source>
+        <translation>Protection des secrets et vérification des certificats (bibliothèque dynamique). Source : </translation>
+    </message>
+    <message>
+        <source>LGPL v2.1 이상</source>
+        <translation>LGPL v2.1 ou ultérieure</translation>
+    </message>
+    <message>
+        <source>API 키·스트림 키를 데스크톱 키링에 보관 (동적 라이브러리)</source>
+        <translation>Conserve les clés d&apos;API et de flux dans le trousseau du bureau (bibliothèque dynamique)</translation>
+    </message>
+    <message>
+        <source>응용 프로그램·시스템 소리 캡처 (동적 라이브러리)</source>
+        <translation>Capture du son des applications et du système (bibliothèque dynamique)</translation>
+    </message>
+    <message>
+        <source>네트워크 비디오 소스 찾기 (DNS-SD, 동적 라이브러리)</source>
+        <translation>Recherche des sources vidéo réseau (DNS-SD, bibliothèque dynamique)</translation>
+    </message>
+    <message>
+        <source>GPL v2 이상</source>
+        <translation>GPL v2 ou ultérieure</translation>
+    </message>
+    <message>
+        <source>프레젠테이션 입력의 페이지 그리기 (동적 라이브러리)</source>
+        <translation>Rendu des pages des entrées de présentation (bibliothèque dynamique)</translation>
+    </message>
+    <message>
+        <source>화면 캡처 (X11·MIT-SHM, 동적 라이브러리)</source>
+        <translation>Capture d&apos;écran (X11, MIT-SHM, bibliothèque dynamique)</translation>
+    </message>
+    <message>
+        <source>AI 오디오의 말소리 감지 (동적 라이브러리)</source>
+        <translation>Détection de la parole de l&apos;audio IA (bibliothèque dynamique)</translation>
+    </message>
+    <message>
+        <source>화면 글꼴: 한글과 영문 (Noto Sans CJK의 한국어 글꼴만 잘라 %1 안에 포함). </source>
+        <translation>Police de l&apos;interface : coréen et latin (seule la police coréenne de Noto Sans CJK, extraite et incluse dans %1). </translation>
+    </message>
+    <message>
+        <source>타이틀의 QR 코드 (동적 라이브러리). 소스: </source>
+        <translation>Codes QR des titres (bibliothèque dynamique). Source : </translation>
+    </message>
+    <message>
+        <source>NDI SDK 라이선스 (Vizrt NDI AB)</source>
+        <translation>Licence du SDK NDI (Vizrt NDI AB)</translation>
+    </message>
+    <message>
+        <source>NDI 입력: NDI 런타임(%1, 수정하지 않고 동봉, 실행할 때 불러옴)과 그 안의 제3자 구성 요소(아래 고지). NDI SDK 라이선스: </source>
+        <translation>Entrées NDI : le moteur d&apos;exécution NDI (%1, fourni sans modification, chargé à l&apos;exécution) et les composants tiers qu&apos;il contient (mentions ci-dessous). Licence du SDK NDI : </translation>
+    </message>
+    <message>
+        <source>운영체제 구성요소: 별도 라이선스 파일 없음</source>
+        <translation>Composant du système d&apos;exploitation : pas de fichier de licence séparé</translation>
+    </message>
+    <message>
+        <source>(라이선스 파일을 찾을 수 없음: %1)</source>
+        <translation>(fichier de licence introuvable : %1)</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::AiAudioInputPage</name>
@@ -12522,6 +12614,26 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
     <message>
         <source>SRT 패킷 손실·RTT와 OMT는 측정하지 않습니다.</source>
         <translation>La perte de paquets SRT, le RTT et l&apos;OMT ne sont pas mesurés.</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>녹화</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>송출 %1</source>
+        <translation>Diffusion %1</translation>
+    </message>
+    <message>
+        <source>멀티코더</source>
+        <translation>MultiCorder</translation>
+    </message>
+    <message>
+        <source>SRT 출력 %1</source>
+        <translation>Sortie SRT %1</translation>
     </message>
 </context>
 <context>

@@ -7236,6 +7236,98 @@
         <source>%1은 독립 프로그램입니다. 화면 배치·동작·API 함수 이름은 널리 쓰이는 라이브 스위처 API와 호환되게 맞췄으며 그림·아이콘·문구는 직접 만들었습니다. LGPL 라이브러리는 동적 링크이며 사용자가 같은 이름의 호환 빌드로 바꿀 수 있습니다.</source>
         <translation>%1 は独立したプログラムです。画面配置・動作・API 関数名は広く使われているライブスイッチャー API と互換になるよう合わせていますが、画像・アイコン・文言は独自に作成しました。LGPL ライブラリは動的リンクで、ユーザーが同じ名前の互換ビルドに置き換えられます。</translation>
     </message>
+    <message>
+        <source>화면·창·네트워크·HTTP 서버·멀티미디어·셰이더 도구 (동적 라이브러리, 교체 가능). </source>
+        <translation>画面・ウィンドウ・ネットワーク・HTTPサーバー・マルチメディア・シェーダーツール(動的ライブラリ、置き換え可能)。 </translation>
+    </message>
+    <message>
+        <source>웹 브라우저 입력을 화면 밖에서 그림 (동적 라이브러리, 교체 가능)</source>
+        <translation>Webブラウザー入力を画面外で描画(動的ライブラリ、置き換え可能)</translation>
+    </message>
+    <message>
+        <source>GPL v2 이상 (배포판 빌드)</source>
+        <translation>GPL v2以降(ディストリビューションのビルド)</translation>
+    </message>
+    <message>
+        <source>송출·SRT·스트림 입력·녹화·멀티코더 (배포판의 libavcodec·libavformat·libavutil·libswscale·libswresample을 실행할 때 불러옴, 같은 이름의 다른 빌드로 바꿔 넣을 수 있음). 소스: </source>
+        <translation>配信・SRT・ストリーム入力・録画・マルチコーダー(ディストリビューションのlibavcodec・libavformat・libavutil・libswscale・libswresampleを実行時に読み込み、同じ名前の別ビルドに置き換え可能)。ソース: </translation>
+    </message>
+    <message>
+        <source>LGPL v2 이상</source>
+        <translation>LGPL v2以降</translation>
+    </message>
+    <message>
+        <source>MP3 녹음 (libmp3lame.so.0, 실행할 때 불러옴, 같은 이름의 다른 LGPL 빌드로 바꿔 넣을 수 있음). 소스: </source>
+        <translation>MP3録音(libmp3lame.so.0、実行時に読み込み、同じ名前の別のLGPLビルドに置き換え可能)。ソース: </translation>
+    </message>
+    <message>
+        <source>SRT 송출·입력 (FFmpeg가 동적 라이브러리로 씀). 소스: </source>
+        <translation>SRT配信・入力(FFmpegが動的ライブラリとして使用)。ソース: </translation>
+    </message>
+    <message>
+        <source>압축된 MKV·MOV 머리, HTTP 압축 (동적 라이브러리). 소스: </source>
+        <translation>圧縮されたMKV・MOVヘッダー、HTTP圧縮(動的ライブラリ)。ソース: </translation>
+    </message>
+    <message>
+        <source>비밀 값 보호와 인증서 확인 (동적 라이브러리). 소스: </source>
+        <translation>秘密情報の保護と証明書の確認(動的ライブラリ)。ソース: </translation>
+    </message>
+    <message>
+        <source>LGPL v2.1 이상</source>
+        <translation>LGPL v2.1以降</translation>
+    </message>
+    <message>
+        <source>API 키·스트림 키를 데스크톱 키링에 보관 (동적 라이브러리)</source>
+        <translation>APIキー・ストリームキーをデスクトップのキーリングに保管(動的ライブラリ)</translation>
+    </message>
+    <message>
+        <source>응용 프로그램·시스템 소리 캡처 (동적 라이브러리)</source>
+        <translation>アプリケーション・システム音のキャプチャ(動的ライブラリ)</translation>
+    </message>
+    <message>
+        <source>네트워크 비디오 소스 찾기 (DNS-SD, 동적 라이브러리)</source>
+        <translation>ネットワークビデオソースの検出(DNS-SD、動的ライブラリ)</translation>
+    </message>
+    <message>
+        <source>GPL v2 이상</source>
+        <translation>GPL v2以降</translation>
+    </message>
+    <message>
+        <source>프레젠테이션 입력의 페이지 그리기 (동적 라이브러리)</source>
+        <translation>プレゼンテーション入力のページ描画(動的ライブラリ)</translation>
+    </message>
+    <message>
+        <source>화면 캡처 (X11·MIT-SHM, 동적 라이브러리)</source>
+        <translation>画面キャプチャ(X11・MIT-SHM、動的ライブラリ)</translation>
+    </message>
+    <message>
+        <source>AI 오디오의 말소리 감지 (동적 라이브러리)</source>
+        <translation>AIオーディオの音声検出(動的ライブラリ)</translation>
+    </message>
+    <message>
+        <source>화면 글꼴: 한글과 영문 (Noto Sans CJK의 한국어 글꼴만 잘라 %1 안에 포함). </source>
+        <translation>画面フォント: ハングルと英字(Noto Sans CJKの韓国語フォントのみを切り出して%1に同梱)。 </translation>
+    </message>
+    <message>
+        <source>타이틀의 QR 코드 (동적 라이브러리). 소스: </source>
+        <translation>タイトルのQRコード(動的ライブラリ)。ソース: </translation>
+    </message>
+    <message>
+        <source>NDI SDK 라이선스 (Vizrt NDI AB)</source>
+        <translation>NDI SDKライセンス(Vizrt NDI AB)</translation>
+    </message>
+    <message>
+        <source>NDI 입력: NDI 런타임(%1, 수정하지 않고 동봉, 실행할 때 불러옴)과 그 안의 제3자 구성 요소(아래 고지). NDI SDK 라이선스: </source>
+        <translation>NDI入力: NDIランタイム(%1、変更せず同梱、実行時に読み込み)とその中のサードパーティーコンポーネント(下記の告知)。NDI SDKライセンス: </translation>
+    </message>
+    <message>
+        <source>운영체제 구성요소: 별도 라이선스 파일 없음</source>
+        <translation>OSのコンポーネント: 個別のライセンスファイルなし</translation>
+    </message>
+    <message>
+        <source>(라이선스 파일을 찾을 수 없음: %1)</source>
+        <translation>(ライセンスファイルが見つかりません: %1)</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::AiAudioInputPage</name>
@@ -12522,6 +12614,26 @@
     <message>
         <source>SRT 패킷 손실·RTT와 OMT는 측정하지 않습니다.</source>
         <translation>SRTのパケット損失・RTTとOMTは測定していません。</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>マスター</translation>
+    </message>
+    <message>
+        <source>녹화</source>
+        <translation>録画</translation>
+    </message>
+    <message>
+        <source>송출 %1</source>
+        <translation>配信 %1</translation>
+    </message>
+    <message>
+        <source>멀티코더</source>
+        <translation>マルチコーダー</translation>
+    </message>
+    <message>
+        <source>SRT 출력 %1</source>
+        <translation>SRT出力 %1</translation>
     </message>
 </context>
 <context>

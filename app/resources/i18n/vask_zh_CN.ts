@@ -7236,6 +7236,98 @@
         <source>%1은 독립 프로그램입니다. 화면 배치·동작·API 함수 이름은 널리 쓰이는 라이브 스위처 API와 호환되게 맞췄으며 그림·아이콘·문구는 직접 만들었습니다. LGPL 라이브러리는 동적 링크이며 사용자가 같은 이름의 호환 빌드로 바꿀 수 있습니다.</source>
         <translation>%1 是独立程序。界面布局、行为和 API 函数名与广泛使用的直播切换台 API 兼容，图片、图标和文字均为自行制作。LGPL 库为动态链接，用户可替换为同名的兼容版本。</translation>
     </message>
+    <message>
+        <source>화면·창·네트워크·HTTP 서버·멀티미디어·셰이더 도구 (동적 라이브러리, 교체 가능). </source>
+        <translation>界面、窗口、网络、HTTP 服务器、多媒体、着色器工具(动态库，可替换)。 </translation>
+    </message>
+    <message>
+        <source>웹 브라우저 입력을 화면 밖에서 그림 (동적 라이브러리, 교체 가능)</source>
+        <translation>在屏幕外渲染网页浏览器输入(动态库，可替换)</translation>
+    </message>
+    <message>
+        <source>GPL v2 이상 (배포판 빌드)</source>
+        <translation>GPL v2 或更高版本(发行版构建)</translation>
+    </message>
+    <message>
+        <source>송출·SRT·스트림 입력·녹화·멀티코더 (배포판의 libavcodec·libavformat·libavutil·libswscale·libswresample을 실행할 때 불러옴, 같은 이름의 다른 빌드로 바꿔 넣을 수 있음). 소스: </source>
+        <translation>推流、SRT、流输入、录制、多路录制(运行时加载发行版的 libavcodec、libavformat、libavutil、libswscale、libswresample，可替换为同名的其他版本)。源代码： </translation>
+    </message>
+    <message>
+        <source>LGPL v2 이상</source>
+        <translation>LGPL v2 或更高版本</translation>
+    </message>
+    <message>
+        <source>MP3 녹음 (libmp3lame.so.0, 실행할 때 불러옴, 같은 이름의 다른 LGPL 빌드로 바꿔 넣을 수 있음). 소스: </source>
+        <translation>MP3 录音(libmp3lame.so.0，运行时加载，可替换为同名的其他 LGPL 版本)。源代码： </translation>
+    </message>
+    <message>
+        <source>SRT 송출·입력 (FFmpeg가 동적 라이브러리로 씀). 소스: </source>
+        <translation>SRT 推流与输入(由 FFmpeg 作为动态库使用)。源代码： </translation>
+    </message>
+    <message>
+        <source>압축된 MKV·MOV 머리, HTTP 압축 (동적 라이브러리). 소스: </source>
+        <translation>压缩的 MKV、MOV 头部，HTTP 压缩(动态库)。源代码： </translation>
+    </message>
+    <message>
+        <source>비밀 값 보호와 인증서 확인 (동적 라이브러리). 소스: </source>
+        <translation>机密值保护与证书验证(动态库)。源代码： </translation>
+    </message>
+    <message>
+        <source>LGPL v2.1 이상</source>
+        <translation>LGPL v2.1 或更高版本</translation>
+    </message>
+    <message>
+        <source>API 키·스트림 키를 데스크톱 키링에 보관 (동적 라이브러리)</source>
+        <translation>将 API 密钥和推流密钥保存在桌面密钥环中(动态库)</translation>
+    </message>
+    <message>
+        <source>응용 프로그램·시스템 소리 캡처 (동적 라이브러리)</source>
+        <translation>捕获应用程序与系统声音(动态库)</translation>
+    </message>
+    <message>
+        <source>네트워크 비디오 소스 찾기 (DNS-SD, 동적 라이브러리)</source>
+        <translation>查找网络视频源(DNS-SD，动态库)</translation>
+    </message>
+    <message>
+        <source>GPL v2 이상</source>
+        <translation>GPL v2 或更高版本</translation>
+    </message>
+    <message>
+        <source>프레젠테이션 입력의 페이지 그리기 (동적 라이브러리)</source>
+        <translation>绘制演示文稿输入的页面(动态库)</translation>
+    </message>
+    <message>
+        <source>화면 캡처 (X11·MIT-SHM, 동적 라이브러리)</source>
+        <translation>屏幕捕获(X11、MIT-SHM，动态库)</translation>
+    </message>
+    <message>
+        <source>AI 오디오의 말소리 감지 (동적 라이브러리)</source>
+        <translation>AI 音频的语音检测(动态库)</translation>
+    </message>
+    <message>
+        <source>화면 글꼴: 한글과 영문 (Noto Sans CJK의 한국어 글꼴만 잘라 %1 안에 포함). </source>
+        <translation>界面字体：韩文与英文(仅截取 Noto Sans CJK 的韩文字体并内置于 %1 中)。 </translation>
+    </message>
+    <message>
+        <source>타이틀의 QR 코드 (동적 라이브러리). 소스: </source>
+        <translation>字幕中的二维码(动态库)。源代码： </translation>
+    </message>
+    <message>
+        <source>NDI SDK 라이선스 (Vizrt NDI AB)</source>
+        <translation>NDI SDK 许可证(Vizrt NDI AB)</translation>
+    </message>
+    <message>
+        <source>NDI 입력: NDI 런타임(%1, 수정하지 않고 동봉, 실행할 때 불러옴)과 그 안의 제3자 구성 요소(아래 고지). NDI SDK 라이선스: </source>
+        <translation>NDI 输入：NDI 运行时(%1，未修改随附，运行时加载)及其中的第三方组件(见下方声明)。NDI SDK 许可证： </translation>
+    </message>
+    <message>
+        <source>운영체제 구성요소: 별도 라이선스 파일 없음</source>
+        <translation>操作系统组件：无单独的许可证文件</translation>
+    </message>
+    <message>
+        <source>(라이선스 파일을 찾을 수 없음: %1)</source>
+        <translation>(找不到许可证文件：%1)</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::AiAudioInputPage</name>
@@ -12522,6 +12614,26 @@
     <message>
         <source>SRT 패킷 손실·RTT와 OMT는 측정하지 않습니다.</source>
         <translation>不测量 SRT 丢包、RTT 和 OMT。</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>主输出</translation>
+    </message>
+    <message>
+        <source>녹화</source>
+        <translation>录制</translation>
+    </message>
+    <message>
+        <source>송출 %1</source>
+        <translation>推流 %1</translation>
+    </message>
+    <message>
+        <source>멀티코더</source>
+        <translation>多路录制</translation>
+    </message>
+    <message>
+        <source>SRT 출력 %1</source>
+        <translation>SRT 输出 %1</translation>
     </message>
 </context>
 <context>

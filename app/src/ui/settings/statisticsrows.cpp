@@ -10,14 +10,9 @@ namespace kelm::ui::statistics {
 
 namespace {
 
-QString trStatistics(const char *text)
-{
-    return QCoreApplication::translate("kelm::ui::StatisticsDialog", text);
-}
-
 QString audioText(const QString &channels)
 {
-    return channels == QLatin1String("Master") ? trStatistics("마스터") : channels;
+    return channels == QLatin1String("Master") ? QCoreApplication::translate("kelm::ui::StatisticsDialog", "마스터") : channels;
 }
 
 QString roundedText(double value)
@@ -55,7 +50,7 @@ Row recordingRow(bool recording, const media::Recorder::Info &info, QSize output
         return {};
     const QString encoder = info.encoder.isEmpty() ? QStringLiteral("H.264") : info.encoder;
     const qint64 dropped = info.skippedByRender + info.skippedByTiming + info.droppedFrames;
-    return {trStatistics("녹화"),       QStringLiteral("Output"), trStatistics("마스터"),
+    return {QCoreApplication::translate("kelm::ui::StatisticsDialog", "녹화"),       QStringLiteral("Output"), QCoreApplication::translate("kelm::ui::StatisticsDialog", "마스터"),
             resolutionText(outputSize), encoderLabel(encoder),    roundedText(info.fps),
             QString::number(dropped)};
 }
@@ -65,7 +60,7 @@ void appendStreamRows(int channel, const media::StreamStatus &status, const Outp
 {
     if (status.state == 0)
         return;
-    QString name = trStatistics("송출 %1").arg(channel + 1);
+    QString name = QCoreApplication::translate("kelm::ui::StatisticsDialog", "송출 %1").arg(channel + 1);
     if (!status.destination.isEmpty())
         name += QStringLiteral(" (%1)").arg(status.destination);
     const double fps = status.elapsedMs >= 1 ? double(status.videoPackets) * 1000.0 / double(status.elapsedMs) : 0.0;
@@ -84,7 +79,7 @@ void appendMultiCorderRow(const media::MultiCorderRow &status, const QString &fo
 {
     if (!status.running)
         return;
-    encoderRows.append({trStatistics("멀티코더"), status.name, trStatistics("마스터"), resolution,
+    encoderRows.append({QCoreApplication::translate("kelm::ui::StatisticsDialog", "멀티코더"), status.name, QCoreApplication::translate("kelm::ui::StatisticsDialog", "마스터"), resolution,
                         encoderLabel(format), QStringLiteral("-"), QString::number(status.droppedFrames)});
 }
 
@@ -92,7 +87,7 @@ void appendSrtOutputRows(int output, const OutputsConfig::NetOutput &entry, cons
                          QList<Row> &encoderRows, QList<Row> &srtRows)
 {
     const QString codec = entry.srtCodec + (entry.srtHardwareEncoder ? QStringLiteral(" (GPU)") : QStringLiteral(" (CPU)"));
-    encoderRows.append({trStatistics("SRT 출력 %1").arg(output + 1), QStringLiteral("Output %1").arg(output + 1),
+    encoderRows.append({QCoreApplication::translate("kelm::ui::StatisticsDialog", "SRT 출력 %1").arg(output + 1), QStringLiteral("Output %1").arg(output + 1),
                         audioText(entry.audioChannels), resolution, codec, QStringLiteral("-"), QStringLiteral("-")});
     const QString host = entry.srtHost.isEmpty() ? QStringLiteral("0.0.0.0") : entry.srtHost;
     const QString dash = QStringLiteral("-");
