@@ -323,7 +323,9 @@ private Q_SLOTS:
         engine.setOutputsDisabled(true);
         const QUuid counter = QUuid::createUuid();
         const QUuid guest = QUuid::createUuid();
-        auto ring = engine.mixer().addInputBuffered(counter, QStringLiteral("counter"), 4800, 48000, false);
+        // The play position starts `lead` behind the newest sound (priming cuts to the target fill).
+        constexpr int lead = 19200;
+        auto ring = engine.mixer().addInputBuffered(counter, QStringLiteral("counter"), lead, ringCapacity, false);
         engine.mixer().setInputParams({{counter, vasktest::sendTo(1)}, {guest, vasktest::sendTo(1)}},
                                       MasterMixParams());
         engine.mixer().setBusParams(vasktest::openBuses(), MonitorMixParams());
@@ -353,8 +355,8 @@ private Q_SLOTS:
 
         // The producer, raised like a capture thread, 400 ms ahead of the clock, and that much
         // written before the engine starts pulling: a loaded machine may keep the producer from
-        // running for a while, which is not what this test is about.
-        constexpr qint64 lead = 19200;
+        // running for a while, which is not what this test is about. It feeds until the taps are
+        // gone and the counters read, however long a loaded machine keeps this thread from that.
         qint64 written = 0;
         while (written < lead) {
             const std::vector<float> block = counterFrames(written, blockFrames);
@@ -362,11 +364,12 @@ private Q_SLOTS:
             written += blockFrames;
         }
         engine.start(QStringLiteral("none"));
-        std::thread producer([&ring, &written] {
+        std::atomic<bool> stop{false};
+        std::thread producer([&ring, &written, &stop] {
             media::raiseAudioThreadPriority();
             QElapsedTimer clock;
             clock.start();
-            while (clock.elapsed() < 1500) {
+            while (!stop.load()) {
                 const qint64 due = clock.nsecsElapsed() * 48 / 1000000 + lead;
                 while (written < due) {
                     const std::vector<float> block = counterFrames(written, blockFrames);
@@ -376,10 +379,18 @@ private Q_SLOTS:
                 std::this_thread::sleep_for(std::chrono::milliseconds(3));
             }
         });
-        producer.join();
+        const auto received = [&] {
+            return bus.blocks.load() >= 150 && input.blocks.load() >= 150 && minus.blocks.load() >= 150;
+        };
+        const bool enough = QTest::qWaitFor(received, 20000);
         for (int id : {busId, inputId, minusId})
             engine.removeRouteTap(id); // after this no callback runs: the streams are ours again
-        QCOMPARE(ring->stats().underruns, qint64(0));
+        const AudioRingStats stats = ring->stats();
+        stop.store(true);
+        producer.join();
+        QVERIFY(enough);
+        QCOMPARE(stats.underruns, qint64(0));
+        QCOMPARE(stats.dropped, qint64(0));
         QCOMPARE(engine.outputStatus().mixingErrors, qint64(0));
 
         for (Stream *s : {&bus, &input, &minus}) {

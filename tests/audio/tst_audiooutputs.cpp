@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 
 using namespace kelm;
 using namespace kelm::audio;
@@ -268,32 +270,54 @@ private Q_SLOTS:
         engine.removeRouteTap(id);
     }
 
+    // An audio thread slow to open its devices at start (here held up by the device warning) has
+    // not fallen behind: the mixing starts from then on, without a mixing error.
+    void slow_start_is_no_mixing_error()
+    {
+        QStringList messages; // before the engine: its thread may still touch them on a failure
+        std::atomic<int> blocks{0};
+        media::AudioEngine engine;
+        connect(&engine, &media::AudioEngine::outputMessage, this, [&messages](const QString &m) {
+            messages << m;
+            QThread::msleep(1300);
+        }, Qt::DirectConnection);
+        const int id = engine.addBusTap([&blocks](const float *, int, qint64) { blocks.fetch_add(1); }, 0);
+        engine.start(QStringLiteral("Studio monitors"));
+        QTRY_VERIFY(blocks.load() > 10);
+        engine.removeRouteTap(id);
+        QCOMPARE(messages, QStringList{QStringLiteral("Audio output device not found: Studio monitors")});
+        QCOMPARE(engine.outputStatus().mixingErrors, qint64(0));
+    }
+
     // Moving mixes on a device keeps its stream; asking for more channels than it has reopens it
     // with its own channels and drops the maps beyond them.
     void routing_changes_reopen_only_when_needed()
     {
-        withEngine(QStringLiteral("vask_quad"), [&](media::AudioEngine &engine, auto wait) {
+        withEngine(QStringLiteral("vask_quad"), [&](media::AudioEngine &engine, auto) {
+            // Each step waits for the audio thread to show the routing, then asks the daemon: the
+            // thread opens and reopens streams in its own time, slower on a loaded machine.
+            const auto mixes = [&engine] { return engine.outputStatus().outputs.value(0).mixes; };
             engine.setOutputRouting(routingOf({{0, {QStringLiteral("vask_quad"), QStringLiteral("3 + 4")}}}));
-            wait(300);
+            QTRY_VERIFY(sinkInputIndex(m_pulse) >= 0);
             const int first = sinkInputIndex(m_pulse);
-            QVERIFY(first >= 0);
             engine.setOutputRouting(routingOf({{0, {QStringLiteral("vask_quad"), QStringLiteral("1 + 2")}},
                                                {1, {QStringLiteral("vask_quad"), QStringLiteral("3 + 4")}}}));
-            wait(300);
+            QTRY_COMPARE(mixes(), QStringLiteral("Master + Bus A"));
             QCOMPARE(sinkInputIndex(m_pulse), first);
-            QCOMPARE(engine.outputStatus().outputs.value(0).mixes, QStringLiteral("Master + Bus A"));
             engine.setOutputRouting(routingOf({{0, {QStringLiteral("vask_quad"), QStringLiteral("1 + 2")}}}));
-            wait(300);
+            QTRY_COMPARE(mixes(), QStringLiteral("Master"));
             QCOMPARE(sinkInputIndex(m_pulse), first);
             QVERIFY(m_messages.isEmpty());
             engine.setOutputRouting(routingOf({{0, {QStringLiteral("vask_quad"), QStringLiteral("1 + 2")}},
                                                {1, {QStringLiteral("vask_quad"), QStringLiteral("5 + 6")}}}));
             QTRY_COMPARE(m_messages.size(), 1);
             QCOMPARE(m_messages.first(), QStringLiteral("Audio output device does not have 6 channels: Quad_Out"));
-            wait(300);
-            const int second = sinkInputIndex(m_pulse);
-            QVERIFY(second >= 0);
-            QVERIFY(second != first);
+            // The reopened stream: one again, and another than the first.
+            const auto reopened = [&] {
+                const int second = sinkInputIndex(m_pulse);
+                return second >= 0 && second != first;
+            };
+            QTRY_VERIFY(reopened());
             const media::AudioOutputStatus row = engine.outputStatus().outputs.value(0);
             QCOMPARE(row.mixes, QStringLiteral("Master"));
             QCOMPARE(row.format, QStringLiteral("48000 Hz Float 4 ch"));

@@ -173,6 +173,11 @@ void AudioWorker::start(const QString &masterDevice)
     // The worker as context: the slot runs here, on the audio thread.
     QObject::connect(m_timer, &QTimer::timeout, this, [engine = &m_engine] { engine->mixDueBlocks(); });
     applyRouting(startRouting(masterDevice));
+    // The clock runs from the engine's start: a thread that took over a second to come up and open
+    // its devices skips that backlog as a lagging one would, but no mixing had fallen behind.
+    const qint64 now = m_engine.currentSampleTime();
+    if (now - m_engine.m_mixedUntil > 48000)
+        m_engine.m_mixedUntil = now - audio::blockFrames;
     m_timer->start();
 }
 
