@@ -17,7 +17,6 @@
 
 namespace kelm::ui {
 
-
 QWidget *SettingsDialog::pageAudio()
 {
     auto *page = new AudioSettingsPage;
