@@ -1,13 +1,15 @@
 #include "common/testmain.h"
 #include "api/apiserver.h"
 #include "api/statexml.h"
-#include "api/statexml_credit.h"
 #include "api/tcpapiserver.h"
 #include "api/xmltext.h"
 #include "core/recordingstopreason.h"
 #include "core/settings.h"
 #include "app/startup.h"
 #include "core/engine.h"
+#include "news/newsmodule.h"
+#include "news/newsstatecredit.h"
+#include "news/newsstatexml.h"
 
 #include <QProcess>
 #include <QTemporaryFile>
@@ -59,6 +61,12 @@ InputItem &addStateInput(Engine &engine, int type, const QString &title = QStrin
     return engine.mutableState().inputs.last();
 }
 
+// The news graphics of the document come from the news module, as in the program.
+void addNewsModule(Engine &engine)
+{
+    engine.addModule(std::make_unique<news::NewsModule>(engine));
+}
+
 const QUuid kStateFixedKey = QUuid(QStringLiteral("{11111111-2222-3333-4444-555555555555}"));
 
 } // namespace
@@ -74,6 +82,7 @@ class StateXmlTest : public QObject
                               const Settings &settings = Settings())
     {
         Engine engine(std::make_shared<ManualClock>(), settings);
+        addNewsModule(engine);
         setup(engine);
         const QString xml = ApiServer::buildStateXml(engine);
         for (const QString &text : present)
@@ -86,6 +95,7 @@ private Q_SLOTS:
     void emptyProductionFrame()
     {
         Engine engine(std::make_shared<ManualClock>());
+        addNewsModule(engine);
         const QString xml = ApiServer::buildStateXml(engine);
         QVERIFY(xml.startsWith(QStringLiteral("<zovo><version>0.1.29</version><edition>VASK</edition><inputs></inputs><outputs>")));
         QVERIFY(!xml.contains(QStringLiteral("<preset>")));
@@ -100,6 +110,7 @@ private Q_SLOTS:
     void hostileValuesAreEscapedAndParse()
     {
         Engine engine(std::make_shared<ManualClock>());
+        addNewsModule(engine);
         const QString hostile = QStringLiteral("'<\"&%1\n") + QChar(0x01) + QChar(0xD800) + QStringLiteral("\"/><evil/>");
         InputItem input = stateTestInput(QStringLiteral("'<\"&%1") + QChar(0x01) + QChar(0xD800), 1);
         engine.mutableState().inputs << input;
@@ -154,6 +165,7 @@ private Q_SLOTS:
     void inputAttributes()
     {
         Engine engine(std::make_shared<ManualClock>());
+        addNewsModule(engine);
         InputItem colour = stateTestInput(QStringLiteral("C"), 1);
         InputItem video = stateTestInput(QStringLiteral("V"), 3);
         video.completed = true;
@@ -541,6 +553,7 @@ private Q_SLOTS:
         QFETCH(qint64, expires);
         QFETCH(QString, expected);
         Engine engine(std::make_shared<ManualClock>());
+        addNewsModule(engine);
         const QUuid key = addStateInput(engine, InputKind::VideoCall).key;
         StateXmlReader reader;
         reader.loggedIn = loggedIn;
@@ -555,6 +568,7 @@ private Q_SLOTS:
     void inputElementOrder()
     {
         Engine engine(std::make_shared<ManualClock>());
+        addNewsModule(engine);
         InputItem &layer = addStateInput(engine, InputKind::Colour);
         const QUuid layerKey = layer.key;
         InputItem &in = addStateInput(engine, InputKind::Title, QStringLiteral("Lower"));
@@ -668,6 +682,7 @@ private Q_SLOTS:
     void tcpRestartsAndAccessChanges()
     {
         Engine engine(std::make_shared<ManualClock>());
+        addNewsModule(engine);
         ApiServer http(engine);
         TcpApiServer tcp(engine);
         QString error;

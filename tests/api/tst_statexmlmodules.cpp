@@ -38,7 +38,8 @@ private Q_SLOTS:
         const qsizetype described = xml.indexOf(QLatin1String("<described title=\"Blank\" />"));
         const qsizetype inputEnd = xml.indexOf(QLatin1String("</input>"));
         QVERIFY(input >= 0 && input < described && described < inputEnd);
-        QVERIFY(xml.endsWith(QLatin1String("<describing on=\"True\" /></zovo>")));
+        // A module's root elements follow the production's own, before the dynamic values.
+        QVERIFY(xml.contains(QLatin1String("</audio><describing on=\"True\" /><dynamic>")));
     }
 };
 

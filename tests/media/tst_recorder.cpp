@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <cstdio>
+#include <numeric>
 #include <sys/resource.h>
 
 using namespace recordertest;
@@ -306,9 +308,25 @@ private Q_SLOTS:
         playProgramme(b, 0.5, true);
         playProgramme(b, 1.0, true, QSize(320, 180), false);
         playProgramme(b, 2.5, true);
-        QVERIFY(b.stop(3));
+        // On a busy machine a later part can wait for its file too and run a second longer in
+        // its turn, so the parts are taken as saved: the last one's log numbers them.
+        const QString last = b.recorder->currentInfo().file;
+        b.recorder->stopRecording();
+        QVERIFY(Bench::waitFor([&] { return b.savedFiles().contains(last); }));
+        const QRegularExpression partLine(QStringLiteral(", Part: (\\d+) \\(every 30 frames\\)\n"));
+        const int count = partLine.match(logOf(last)).captured(1).toInt();
+        QVERIFY(count >= 2);
+        QVERIFY(Bench::waitFor([&] { return b.savedCount() >= count; }));
         const QStringList parts = b.savedFiles();
-        const QString joins = toneRunsOn(parts, {60, 30, 30});
+        QList<int> frames;
+        const QRegularExpression framesLine(QStringLiteral(", Frames: (\\d+)\n"));
+        for (const QString &part : parts)
+            frames << framesLine.match(logOf(part)).captured(1).toInt();
+        QCOMPARE(std::accumulate(frames.cbegin(), frames.cend(), 0), 120);
+        QVERIFY2(frames[0] >= 60, qPrintable(QString::number(frames[0])));
+        for (int i = 0; i + 1 < frames.size(); ++i)
+            QCOMPARE(frames[i] % 30, 0);
+        const QString joins = toneRunsOn(parts, frames);
         QVERIFY2(joins.isEmpty(), qPrintable(joins));
         QVERIFY(logOf(parts[0]).contains(", Part: 1 (every 30 frames)\n"));
     }

@@ -57,8 +57,6 @@ void appendStateInput(QString &out, const Engine &engine, const InputItem &input
     out += inputPictureXml(engine, input);
     for (const auto &module : engine.modules())
         module->appendInputStateXml(input, out);
-    out += inputNewsGraphicsXml(engine, input);
-    out += layoutXml(engine, input);
     out += QStringLiteral("</input>");
 }
 
@@ -105,10 +103,9 @@ QString ApiServer::buildStateXml(const Engine &engine, const StateXmlReader &rea
                .arg(trueFalseText(state.playListRunning), trueFalseText(state.multiCorder),
                     trueFalseText(state.fullscreen));
     out += audioXml(engine);
-    out += newsGraphicsXml(engine);
-    out += dynamicXml(engine);
     for (const auto &module : engine.modules())
         module->appendStateXml(out);
+    out += dynamicXml(engine);
     out += QStringLiteral("</zovo>");
     return out;
 }

@@ -60,13 +60,6 @@ void colourVectorAttributes(QString &out, const char *name, const double (&rgby)
 QString colourCorrectionXml(const ColourCorrection &cc);
 QString inputPictureXml(const Engine &engine, const InputItem &input);
 
-// News graphics and the multi-box layout.
-QString layoutXml(const Engine &engine, const InputItem &input);
-QString newsInputAttributes(const Engine &engine, const InputItem &input);
-QString inputNewsGraphicsXml(const Engine &engine, const InputItem &input);
-QString newsGraphicsXml(const Engine &engine);
-QString quoteWarningName(int code);
-
 // Round half away from zero to `decimals` places, then %g with `digits`; -0 becomes 0.
 QString roundedDecimalText(double value, int decimals, int digits);
 // %g with 7 significant digits of the value as given (double) or in single precision.

@@ -1,18 +1,14 @@
 // Text forms and escaping of the API documents. Pure functions, any thread.
 #pragma once
 
+#include "core/xmlescape.h"
+
 #include <QString>
 
 namespace kelm {
 
 struct InputItem;
 
-// The five XML entities; characters XML 1.0 cannot carry are dropped so every document parses.
-QString xmlEscaped(const QString &text);
-// Ampersand, less-than, greater-than and double quote; the apostrophe stays.
-QString xmlAttrEscaped(const QString &text);
-// xmlAttrEscaped, then each line feed as "&#10;".
-QString newsXmlEscaped(const QString &text);
 // Volume 0..100 through the fader curve (x^4 in single precision), %g with 7 digits.
 QString faderText(double volume);
 // A peak level, %g with 7 digits; 1e-7 and less give "0".

@@ -104,7 +104,8 @@ public:
     // --- the state document ---
     // Appends the module's child elements of an input element, every value escaped.
     virtual void appendInputStateXml(const InputItem &input, QString &out) const {}
-    // Appends the module's elements of the document root, after the engine's own.
+    // Appends the module's elements of the document root, after the engine's elements of the
+    // production and before the dynamic values.
     virtual void appendStateXml(QString &out) const {}
 
 protected:

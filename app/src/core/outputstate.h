@@ -20,13 +20,15 @@ enum class OutputTargetKind : int {
 inline constexpr int outputRouteCount = 6;
 inline constexpr int streamChannelCount = 5;
 inline constexpr int srtOutputCount = 4;
+// One bit per overlay channel: a route that shows all sixteen.
+inline constexpr quint32 allOverlayChannels = 0xFFFF;
 
 struct OutputRoute
 {
     int source = 0;             // an OutputTargetKind value; 0 the program output
     int mix = 1;                // number of the mix or input the kind names
     QUuid input;                // the input of an Input route
-    quint32 overlays = 65535;   // one bit per overlay channel, all sixteen by default
+    quint32 overlays = allOverlayChannels; // one bit per overlay channel
 };
 
 struct StreamChannelState

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QXmlStreamReader>
 
 namespace kelm {
 
@@ -26,6 +27,21 @@ inline const ProductionSection *findProductionSection(const ProductionSections &
             return &section;
     }
     return nullptr;
+}
+
+// Calls read(reader) with a reader standing on the start of the first section of that name;
+// false, without calling, when there is none or it holds no element.
+template<typename Read>
+bool readProductionSection(const ProductionSections &sections, QStringView name, Read &&read)
+{
+    const ProductionSection *section = findProductionSection(sections, name);
+    if (!section)
+        return false;
+    QXmlStreamReader xml(section->xml);
+    if (!xml.readNextStartElement())
+        return false;
+    read(xml);
+    return true;
 }
 
 } // namespace kelm

@@ -6,6 +6,7 @@
 #include "news/newsinputkinds.h"
 #include "news/newspictures.h"
 #include "news/newsruntime.h"
+#include "news/newsstatexml.h"
 
 namespace kelm::news {
 
@@ -53,15 +54,24 @@ void NewsModule::writeProductionXml(QXmlStreamWriter &xml) const
 void NewsModule::readProductionXml(const ProductionSections &sections)
 {
     NewsGraphicsConfig config = sharedNewsGraphicsConfig();
-    if (const ProductionSection *section = findProductionSection(sections, u"newsGraphics")) {
-        QXmlStreamReader xml(section->xml);
-        if (xml.readNextStartElement())
-            config = readNewsGraphicsSection(xml);
-    }
+    readProductionSection(sections, u"newsGraphics", [&config](QXmlStreamReader &xml) {
+        config = readNewsGraphicsSection(xml);
+    });
     clearUnsavedNewsParts(config);
     engine().mutableState().newsGraphics = config;
     engine().markChanged(true);
     Q_EMIT engine().newsChanged();
+}
+
+void NewsModule::appendInputStateXml(const InputItem &input, QString &out) const
+{
+    out += inputNewsGraphicsXml(engine(), input);
+    out += layoutXml(engine(), input);
+}
+
+void NewsModule::appendStateXml(QString &out) const
+{
+    out += newsGraphicsXml(engine());
 }
 
 void NewsModule::registerInputKinds(InputKindRegistry &kinds)

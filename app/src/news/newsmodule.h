@@ -33,6 +33,9 @@ public:
     // The "newsGraphics" section; a production without one starts from the user's defaults.
     void writeProductionXml(QXmlStreamWriter &xml) const override;
     void readProductionXml(const ProductionSections &sections) override;
+    // The input's newsGraphics and layout elements, and the production's newsGraphics element.
+    void appendInputStateXml(const InputItem &input, QString &out) const override;
+    void appendStateXml(QString &out) const override;
 
     NewsTheme newsTheme() const;                            // the configured theme with its accent
     QDate newsDate() const;                                 // the production's news date, else today

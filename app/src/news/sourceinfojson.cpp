@@ -56,19 +56,6 @@ bool parseSourceInfoDate(const QString &text, PartialDate &date)
     return true;
 }
 
-QString sourceInfoDateText(const PartialDate &date)
-{
-    if (date.year <= 0)
-        return QString();
-    QString text = QStringLiteral("%1").arg(date.year, 4, 10, QLatin1Char('0'));
-    if (date.month > 0) {
-        text += QStringLiteral("-%1").arg(date.month, 2, 10, QLatin1Char('0'));
-        if (date.day > 0)
-            text += QStringLiteral("-%1").arg(date.day, 2, 10, QLatin1Char('0'));
-    }
-    return text;
-}
-
 bool readSourceMask(const QJsonObject &object, SourceMask &mask, QString *error)
 {
     const auto fail = [error](const QString &message) {
@@ -142,6 +129,29 @@ QJsonObject writeSourceMask(const SourceMask &mask)
 }
 
 } // namespace
+
+QString sourceInfoDateText(const PartialDate &date)
+{
+    if (date.year <= 0)
+        return QString();
+    QString text = QStringLiteral("%1").arg(date.year, 4, 10, QLatin1Char('0'));
+    if (date.month > 0) {
+        text += QStringLiteral("-%1").arg(date.month, 2, 10, QLatin1Char('0'));
+        if (date.day > 0)
+            text += QStringLiteral("-%1").arg(date.day, 2, 10, QLatin1Char('0'));
+    }
+    return text;
+}
+
+QString sourceKindKey(int kind)
+{
+    return sourceKeyText(kSourceKindKeys, kind);
+}
+
+QString sourceDateStyleKey(int style)
+{
+    return sourceKeyText(kSourceDateStyleKeys, style);
+}
 
 bool readSourceInfo(const QJsonObject &object, SourceInfo &info, const SourceInfo &stored, QString *error)
 {

@@ -23,7 +23,7 @@ void readOutputRoute(ReadContext &context, const QXmlStreamAttributes &attribute
     route.mix = std::max(readIntAttribute(attributes, "mix", 1), 1);
     bool overlaysOk = false;
     const quint32 overlays = readStringAttribute(attributes, "overlays", QString()).toUInt(&overlaysOk, 10);
-    route.overlays = overlaysOk ? (overlays & 0xFFFFu) : 65535u;
+    route.overlays = overlaysOk ? (overlays & allOverlayChannels) : allOverlayChannels;
 
     context.document.hasRoutes = true;
     int slot = -1;

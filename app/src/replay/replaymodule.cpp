@@ -222,16 +222,15 @@ void ReplayModule::writeProductionXml(QXmlStreamWriter &xml) const
 // replay inputs it adds later start from it.
 void ReplayModule::readProductionXml(const ProductionSections &sections)
 {
-    const ProductionSection *section = findProductionSection(sections, u"replay");
     SwitcherState &state = engine().mutableState();
     const bool holdsReplay = std::any_of(state.inputs.cbegin(), state.inputs.cend(), [](const InputItem &input) {
         return input.type == InputKind::Replay || input.type == InputKind::ReplayPreview;
     });
-    if (!section || !holdsReplay)
+    if (!holdsReplay)
         return;
-    QXmlStreamReader xml(section->xml);
-    if (xml.readNextStartElement())
+    readProductionSection(sections, u"replay", [&state](QXmlStreamReader &xml) {
         applyStoredReplay(readReplaySection(xml), state.replay);
+    });
 }
 
 } // namespace kelm::replay

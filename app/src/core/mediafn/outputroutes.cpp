@@ -63,7 +63,7 @@ FunctionResult setOutputProperty(Engine &e, const FunctionCall &call)
         return functionFailed(QStringLiteral("Unknown output property: %1").arg(property));
     bool ok = false;
     const int mask = parts.at(2).trimmed().toInt(&ok, 10);
-    if (!ok || mask < 0 || mask > 65535)
+    if (!ok || mask < 0 || quint32(mask) > allOverlayChannels)
         return functionFailed(QStringLiteral("Overlays must be a mask 0-65535."));
 
     const int routeIndex = fullscreen ? kFullscreenRouteBase + number - 1 : number - 1;

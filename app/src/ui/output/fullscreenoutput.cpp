@@ -20,7 +20,6 @@
 namespace kelm::ui {
 namespace {
 
-constexpr quint32 kAllOverlays = 65535;
 constexpr int kFirstFullscreenRoute = 4; // routes: outputs 1-4, then fullscreen 1 and 2
 
 // Black, then the picture scaled into the widget keeping its aspect and centred; the rectangle
@@ -207,7 +206,7 @@ void FullscreenOutput::openWindow()
     const OutputRoute &route = m_engine.state().outputRoutes[size_t(kFirstFullscreenRoute + m_index - 1)];
     const Placement placement = effectiveSettings();
     const bool preview = route.source == int(OutputTargetKind::Preview);
-    const bool direct = route.overlays == kAllOverlays
+    const bool direct = route.overlays == allOverlayChannels
                         && (route.source == int(OutputTargetKind::Output) || preview
                             || route.source == int(OutputTargetKind::Mix));
 

@@ -22,7 +22,6 @@
 namespace kelm::ui {
 namespace {
 
-constexpr quint32 kEveryOverlayMask = 0xFFFF;
 constexpr int kMixCount = 16;
 const QLatin1String kInputPrefix("Input:");
 
@@ -43,7 +42,7 @@ constexpr RowNames kRowNames[OutputsSettingsPage::kRowCount] = {
 
 QString overlayButtonText(quint32 mask)
 {
-    if (mask == kEveryOverlayMask)
+    if (mask == allOverlayChannels)
         return OutputsSettingsPage::tr("모두 켬 ▾");
     if (mask == 0)
         return OutputsSettingsPage::tr("모두 끔 ▾");
@@ -320,7 +319,7 @@ void OutputsSettingsPage::showOverlayMenu(int row)
         });
     }
     menu->addSeparator();
-    connect(menu->addAction(tr("모두 켜기")), &QAction::triggered, this, [this, row] { setOverlayMask(row, kEveryOverlayMask); });
+    connect(menu->addAction(tr("모두 켜기")), &QAction::triggered, this, [this, row] { setOverlayMask(row, allOverlayChannels); });
     connect(menu->addAction(tr("모두 끄기")), &QAction::triggered, this, [this, row] { setOverlayMask(row, 0); });
     menu->popup(button->mapToGlobal(button->rect().bottomLeft()));
 }

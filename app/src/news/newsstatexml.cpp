@@ -3,12 +3,12 @@
 //
 // The input record keeps a layout's preset and gap, a quote's step counters and nothing of a
 // news bar yet; every other value is written as a fresh record of its kind holds it.
-#include "api/statexml.h"
-#include "api/statexml_credit.h"
-#include "api/xmltext.h"
+#include "news/newsstatexml.h"
+#include "news/newsstatecredit.h"
 
 #include "core/engine.h"
 #include "core/presetvalues.h"
+#include "core/xmlescape.h"
 
 #include <QDate>
 #include <array>

@@ -1,0 +1,15 @@
+// Escaping of text for the XML documents the program writes. Pure functions, any thread.
+#pragma once
+
+#include <QString>
+
+namespace kelm {
+
+// The five XML entities; characters XML 1.0 cannot carry are dropped so every document parses.
+QString xmlEscaped(const QString &text);
+// Ampersand, less-than, greater-than and double quote; the apostrophe stays.
+QString xmlAttrEscaped(const QString &text);
+// xmlAttrEscaped, then each line feed as "&#10;".
+QString newsXmlEscaped(const QString &text);
+
+} // namespace kelm
