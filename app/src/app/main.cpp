@@ -1,6 +1,7 @@
 // The program entry: the composition root that owns every central object for the run.
 #include "api/apiserver.h"
 #include "api/tcpapiserver.h"
+#include "control/activatordefs.h"
 #include "control/controlhub.h"
 #include "app/addinputlists.h"
 #include "app/titlesinstall.h"
@@ -266,8 +267,14 @@ int main(int argc, char **argv)
     //     route; live-pen pages. The APIs do not listen yet: see after the blank production.
     auto apiServer = std::make_unique<kelm::ApiServer>(*engine);
     auto tcpApiServer = std::make_unique<kelm::TcpApiServer>(*engine);
-    // PTZ cameras and tally lamps, as the engine's control devices.
-    auto controlHub = std::make_unique<kelm::control::ControlHub>(*engine, settings);
+    // MIDI controllers, game controllers, PTZ cameras and tally lamps, as the engine's control devices.
+    engine->setActivators(kelm::parseActivators(settings.activatorsList));
+    auto controlHub = std::make_unique<kelm::control::ControlHub>(*engine, settings, kelm::control::midi::createBackend(),
+                                                                  kelm::control::gamepad::createReader());
+    for (const QString &status : {controlHub->midi()->statusText(), controlHub->gamepads()->statusText()}) {
+        if (!status.isEmpty())
+            qCWarning(kelm::lcApp, "%s", qUtf8Printable(status));
+    }
     engine->controlDevices = controlHub.get();
     QObject::connect(engine.get(), &kelm::Engine::settingsChanged, controlHub.get(),
                      [hub = controlHub.get(), e = engine.get()] { hub->applySettings(e->settings()); });

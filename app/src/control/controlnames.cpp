@@ -78,7 +78,27 @@ bool parseMidiControl(const QString &name, MidiControl &control)
     return true;
 }
 
-QString midiControlName(const MidiControl &control)
+bool MidiControl::matches(const midi::Message &message) const
+{
+    const bool isNoteMessage = message.kind == midi::NoteOn || message.kind == midi::NoteOff;
+    if (isNoteMessage != note || (!isNoteMessage && message.kind != midi::ControlChange))
+        return false;
+    return message.channel == channel && message.data1 == number && (value < 0 || value == message.value);
+}
+
+QString midiControlName(const midi::Message &message)
+{
+    QString form;
+    if (message.kind == midi::NoteOn || message.kind == midi::NoteOff)
+        form = QStringLiteral("MIDI/Note/%1/%2");
+    else if (message.kind == midi::ControlChange)
+        form = QStringLiteral("MIDI/CC/%1/%2");
+    else
+        return {};
+    return form.arg(message.channel).arg(message.data1);
+}
+
+QString formatMidiControl(const MidiControl &control)
 {
     QString name = QStringLiteral("MIDI/%1/%2/%3")
                        .arg(control.note ? QStringLiteral("Note") : QStringLiteral("CC"))

@@ -3,6 +3,8 @@
 // "/v=<value>" and type part, and names beginning "Joystick/". Pure functions: any thread.
 #pragma once
 
+#include "control/midimessage.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +22,10 @@ struct MidiControl
     int number = 0;   // 0 to 127
     int value = -1;   // the data value the binding requires; -1 for any
     QString type = QStringLiteral("Default"); // "Default", "JogWheel", "JogWheel2X", "JogWheel5X", "JogWheel10X"
+
+    // A note control takes NoteOn and NoteOff (a release fits any value or "v=0"), a CC control
+    // ControlChange only; channel and number equal, and the value when the control names one.
+    bool matches(const midi::Message &message) const;
 };
 
 // The types a MIDI binding may carry, "Default" first.
@@ -30,6 +36,14 @@ const QStringList &midiControlTypes();
 bool parseMidiControl(const QString &name, MidiControl &control);
 // "MIDI/Note|CC/<channel>/<number>", then "/v=<value>" for a value of 0 or more, then "/<type>"
 // unless the type is "Default".
-QString midiControlName(const MidiControl &control);
+QString formatMidiControl(const MidiControl &control);
+// The shortcut dialog's name for formatMidiControl.
+inline QString midiControlName(const MidiControl &control)
+{
+    return formatMidiControl(control);
+}
+// The name a message teaches: "MIDI/Note/<channel>/<number>" for NoteOn and NoteOff,
+// "MIDI/CC/<channel>/<number>" for ControlChange; empty for every other kind.
+QString midiControlName(const midi::Message &message);
 
 } // namespace kelm::control
