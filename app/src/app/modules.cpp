@@ -2,6 +2,7 @@
 // functions may replace or wrap those of the modules before it, and every hook runs in this order.
 #include "app/modules.h"
 #include "control/ptzpasswordmodule.h"
+#include "control/scriptingmodule.h"
 #include "core/aiaudio/aiaudiomodule.h"
 #include "core/audiofn/audiofunctionsmodule.h"
 #include "core/clock.h"
@@ -45,6 +46,7 @@ void installModules(Engine &engine)
     engine.addModule(std::make_unique<livepen::LivePenModule>(engine));
     engine.addModule(std::make_unique<titles::TitlesModule>(engine));
     engine.addModule(std::make_unique<control::PtzPasswordModule>(engine));
+    engine.addModule(std::make_unique<control::ScriptingModule>(engine));
     engine.addModule(std::make_unique<FormatsModule>(engine));
     engine.addModule(std::make_unique<media::MemoryBudgetModule>(engine));
     // Last: its step of the frame reads what every other module did.

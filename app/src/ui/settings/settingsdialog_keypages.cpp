@@ -3,6 +3,7 @@
 #include "ui/settings/settingsdialog.h"
 
 #include "core/settingskeys.h"
+#include "ui/settings/scriptspage.h"
 #include "ui/settings/settingspages.h"
 
 #include <QBoxLayout>
@@ -45,6 +46,11 @@ bool SettingsDialog::hasKeyPage(int row)
 
 QWidget *SettingsDialog::pageOfKeys(int row, QWidget *page)
 {
+    if (row == ScriptingPage) {
+        auto *scripts = new ScriptsPage(m_engine, this);
+        bindPage(PageOrder::Control, scripts);
+        return scripts;
+    }
     if (!page)
         page = new QWidget;
     auto *form = new QFormLayout;
