@@ -5,6 +5,7 @@
 #include "core/version.h"
 #include "ui/update/aboutupdatebox.h"
 #include "ui/update/updatedialog.h"
+#include "update/downloader.h"
 #include "update/manifestfetcher.h"
 #include "update/pendinginstall.h"
 #include "update/startupcheck.h"
@@ -15,7 +16,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QCloseEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSemaphore>
@@ -189,6 +192,24 @@ private Q_SLOTS:
         QVERIFY(pendingInstall().installerPath.isEmpty());
     }
 
+    // Switched off, the check still sweeps old downloads and sends nothing.
+    void disabledCheckOnlySweeps()
+    {
+        UpdateServer server;
+        QVERIFY(server.ready());
+        server.offer(true, "999.0");
+        setUpdateConfiguration(makeUpdateConfiguration(server.https.url("/m.json").toString(), true, false, "", " 1 "));
+        QString error;
+        QVERIFY2(makePrivateFolder(downloadFolder(), &error), qPrintable(error));
+        QFile old(QDir(downloadFolder()).filePath("VASK-1.run"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-601), QFileDevice::FileModificationTime));
+        old.close();
+        QCOMPARE(checkAtStart(kelm::Settings()), 0);
+        QVERIFY(!old.exists());
+        QVERIFY(server.https.requests().isEmpty());
+    }
+
     void optionalOfferFollowsTheSetting()
     {
         UpdateServer server;
@@ -353,6 +374,24 @@ private Q_SLOTS:
         server.https.close(); // nobody listens any more
         checkAndWait();
         QVERIFY2(status->text().startsWith(updateDomain() + "에 연결할 수 없습니다 ("), qPrintable(status->text()));
+    }
+
+    // A main window that refuses to close keeps the program running, with nothing left to hand over.
+    void refusedCloseDropsThePendingInstall()
+    {
+        class StayingWindow : public QMainWindow
+        {
+        protected:
+            void closeEvent(QCloseEvent *event) override { event->ignore(); }
+        };
+        StayingWindow window;
+        window.show();
+        kelm::platform::updateinstall::PendingInstall pending;
+        pending.installerPath = QStringLiteral("/tmp/VASK-999.run");
+        setPendingInstall(pending);
+        quitForInstall();
+        QVERIFY(window.isVisible());
+        QVERIFY(pendingInstall().installerPath.isEmpty());
     }
 
     void checkBoxFollowsTheSetting()
