@@ -12,6 +12,7 @@
 #include "ui/mainwindow.h"
 #include "ui/settings/settingsstorage.h"
 #include "ui/splashscreen.h"
+#include "ui/update/updatedialog.h"
 #include "update/relaunch.h"
 #include "update/updateconfig.h"
 
@@ -90,6 +91,7 @@ void configureUpdates(const QCommandLineParser &parser)
     update::setUpdateConfiguration(update::makeUpdateConfiguration(
         parser.value(QStringLiteral("update-url")), parser.isSet(QStringLiteral("update-url")), install.installed,
         install.description, qEnvironmentVariable("VASK_NO_UPDATE_CHECK")));
+    update::setStartupOffer(&update::runStartupUpdateDialog);
 }
 
 void installUiLanguage(const QCommandLineParser &parser, const QString &storedLanguage)

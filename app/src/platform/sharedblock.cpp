@@ -19,15 +19,17 @@ QString systemError(int code)
 class PosixSharedBlock final : public SharedBlock
 {
 public:
-    PosixSharedBlock(QByteArray systemName, void *mapping, qint64 size)
-        : m_name(std::move(systemName)), m_mapping(mapping), m_size(size)
+    PosixSharedBlock(QByteArray systemName, void *mapping, qint64 size, bool created)
+        : m_name(std::move(systemName)), m_mapping(mapping), m_size(size), m_created(created)
     {
     }
     ~PosixSharedBlock() override
     {
         munmap(m_mapping, size_t(m_size));
-        // Readers that still have it mapped keep their view; new readers find no stale block.
-        shm_unlink(m_name.constData());
+        // Only the creator removes the name: readers that still have it mapped keep their view,
+        // and a joined block stays findable for as long as its creator holds it.
+        if (m_created)
+            shm_unlink(m_name.constData());
     }
     void *data() override { return m_mapping; }
     const void *constData() const override { return m_mapping; }
@@ -37,6 +39,7 @@ private:
     QByteArray m_name;
     void *m_mapping;
     qint64 m_size;
+    bool m_created;
 };
 
 // An existing block is taken only when it is ours, not open to others and large enough.
@@ -107,7 +110,7 @@ std::unique_ptr<SharedBlock> openSharedBlock(const QString &name, qint64 size, Q
             shm_unlink(systemName.constData());
         return nullptr;
     }
-    return std::make_unique<PosixSharedBlock>(systemName, mapping, mappedSize);
+    return std::make_unique<PosixSharedBlock>(systemName, mapping, mappedSize, created);
 }
 
 } // namespace kelm::platform

@@ -1,5 +1,7 @@
 #include "update/relaunch.h"
 
+#include "platform/atomicfile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -39,6 +41,24 @@ bool readRelaunch(const QString &path, qint64 maxAgeSeconds, QString *previousVe
             arguments->append(value.toString());
     }
     return true;
+}
+
+bool writeRelaunch(const QString &path, const QString &from, const QString &to, const QStringList &arguments)
+{
+    const QJsonObject record{
+        {QStringLiteral("from"), from},
+        {QStringLiteral("to"), to},
+        {QStringLiteral("args"), QJsonArray::fromStringList(arguments)},
+        {QStringLiteral("written"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+    };
+    return platform::writeFileAtomically(path, QJsonDocument(record).toJson(QJsonDocument::Compact));
+}
+
+QStringList relaunchArguments(const QStringList &arguments)
+{
+    QStringList kept = arguments.mid(1);
+    kept.removeAll(QStringLiteral("--updated"));
+    return kept;
 }
 
 } // namespace kelm::update

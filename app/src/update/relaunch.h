@@ -14,4 +14,10 @@ QString relaunchFilePath();
 // "from" and arguments is replaced by "args". False also when the file cannot be opened.
 bool readRelaunch(const QString &path, qint64 maxAgeSeconds, QString *previousVersion, QStringList *arguments);
 
+// Writes {"from", "to", "args", "written" (UTC now)} as a whole, making the folder when missing.
+bool writeRelaunch(const QString &path, const QString &from, const QString &to, const QStringList &arguments);
+
+// The program's arguments worth keeping: without the program path and without "--updated".
+QStringList relaunchArguments(const QStringList &arguments);
+
 } // namespace kelm::update

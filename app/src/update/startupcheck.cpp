@@ -1,52 +1,96 @@
 #include "update/startupcheck.h"
 
 #include "core/settings.h"
+#include "core/version.h"
+#include "platform/updateinstall.h"
+#include "update/downloader.h"
+#include "update/manifestfetcher.h"
+#include "update/pendinginstall.h"
 #include "update/updateconfig.h"
 #include "update/updatelog.h"
 
-#include <QFileInfo>
-#include <QProcess>
+#include <QElapsedTimer>
 
 namespace kelm::update {
 namespace {
 
-PreparedInstall &preparedInstallSlot()
+constexpr qint64 kDownloadMaxAgeSeconds = 600;
+
+StartupOffer &offerSlot()
 {
-    static PreparedInstall prepared;
-    return prepared;
+    static StartupOffer offer;
+    return offer;
 }
 
 } // namespace
 
-void setPreparedInstall(const PreparedInstall &prepared)
+void setStartupOffer(StartupOffer offer)
 {
-    preparedInstallSlot() = prepared;
+    offerSlot() = std::move(offer);
 }
 
-int checkAtStart(const Settings &)
+bool startupCheck(const Settings &settings)
 {
+    const platform::updateinstall::CurrentInstall install = platform::updateinstall::currentInstall();
+    removeOldDownloads(downloadFolder(), kDownloadMaxAgeSeconds);
     const UpdateConfiguration configuration = updateConfiguration();
     if (!configuration.enabled) {
         qCInfo(lcUpdate, "check skipped: %s", qUtf8Printable(configuration.skipReason));
-        return 0;
+        return false;
     }
-    // The manifest fetch is not part of this build: the start goes on as if the server had
-    // no newer version, and nothing is sent over the network.
-    qCInfo(lcUpdate, "check: no manifest fetcher; starting normally");
-    return 0;
+    QElapsedTimer clock;
+    clock.start();
+    const CheckResult result = checkNow(configuration.url, configuration.timeoutMs, configuration.allowLocal);
+    if (result.outcome != CheckResult::Ok) {
+        qCInfo(lcUpdate, "check: %s (%s) after %lld ms from %s; starting normally",
+               qUtf8Printable(outcomeName(result.outcome)), qUtf8Printable(result.error), qint64(clock.elapsed()),
+               qUtf8Printable(configuration.url.toString()));
+        return false;
+    }
+    const Manifest &manifest = result.manifest;
+    const Need need = needFor(appVersionString(), manifest);
+    qCInfo(lcUpdate, "check: running %s, latest %s, minimum %s -> %s (%lld ms, %s)", qUtf8Printable(appVersionString()),
+           qUtf8Printable(manifest.latest), qUtf8Printable(manifest.minimum), qUtf8Printable(needName(need)),
+           qint64(clock.elapsed()), qUtf8Printable(install.description));
+    if (need == Need::None)
+        return false;
+    if (!manifest.platforms.contains(platformKey())) {
+        qCInfo(lcUpdate, "check: no %s download in the manifest; starting normally", qUtf8Printable(platformKey()));
+        return false;
+    }
+    if (need == Need::Optional && !settings.updateCheckOnStartup) {
+        qCInfo(lcUpdate, "check: optional update not shown (시작할 때 업데이트 확인 is off)");
+        return false;
+    }
+    if (!offerSlot()) {
+        qCWarning(lcUpdate, "check: no window to offer %s; starting normally", qUtf8Printable(manifest.latest));
+        return false;
+    }
+    const bool autoAccept = qEnvironmentVariableIntValue("VASK_UPDATE_TEST_ACCEPT") == 1 && configuration.urlOverridden
+        && configuration.allowLocal;
+    switch (offerSlot()(manifest, need, autoAccept)) {
+    case OfferOutcome::Quit:
+        qCInfo(lcUpdateInstall, "mandatory update %s not installed, VASK quits", qUtf8Printable(manifest.latest));
+        return true;
+    case OfferOutcome::Install:
+        qCInfo(lcUpdateInstall, "%s ready, VASK closes to hand it over", qUtf8Printable(manifest.latest));
+        return true;
+    case OfferOutcome::Continue:
+        break;
+    }
+    qCInfo(lcUpdateInstall, "%s postponed, starting %s", qUtf8Printable(manifest.latest),
+           qUtf8Printable(appVersionString()));
+    return false;
+}
+
+int checkAtStart(const Settings &settings)
+{
+    return startupCheck(settings) ? 1 : 0;
 }
 
 void installPrepared()
 {
-    const PreparedInstall prepared = preparedInstallSlot();
-    if (prepared.installerPath.isEmpty())
-        return;
-    preparedInstallSlot() = PreparedInstall();
-    const QFileInfo installer(prepared.installerPath);
-    if (!QProcess::startDetached(installer.absoluteFilePath(), {}, installer.absolutePath())) {
-        qCWarning(lcUpdateInstall, "install of %s failed: %s", qUtf8Printable(prepared.toVersion),
-                  qUtf8Printable(QStringLiteral("cannot start %1").arg(prepared.installerPath)));
-    }
+    installPendingUpdate();
 }
 
 } // namespace kelm::update

@@ -1,7 +1,9 @@
 // The updater's part in start-up and exit. GUI thread.
 #pragma once
 
-#include <QString>
+#include "update/manifest.h"
+
+#include <functional>
 
 namespace kelm {
 struct Settings;
@@ -9,19 +11,29 @@ struct Settings;
 
 namespace kelm::update {
 
-// An installer that has been downloaded, verified and agreed to, waiting for the program's end.
-struct PreparedInstall
-{
-    QString installerPath; // empty: nothing is prepared
-    QString toVersion;
+// How the operator answered an offered update.
+enum class OfferOutcome : int {
+    Continue = 0, // go on with the running version
+    Quit = 1,     // a mandatory update was refused: the program ends
+    Install = 2,  // the verified installer is pending: the program ends to hand it over
 };
 
-void setPreparedInstall(const PreparedInstall &prepared);
+// Shows the update dialog of the start-up check modally and returns its outcome; autoAccept
+// presses its primary button once after a moment (local test servers only).
+using StartupOffer = std::function<OfferOutcome(const Manifest &manifest, Need need, bool autoAccept)>;
 
-// 1 when an update is to be installed now (the program then ends); any other value: go on.
+// The window side registers its dialog here before the check runs.
+void setStartupOffer(StartupOffer offer);
+
+// Sweeps old downloads, asks the configured server within the time budget and offers a newer
+// version. True when the program must end now (a mandatory update refused, or an installer
+// pending); a missing manifest never stops the start.
+bool startupCheck(const Settings &settings);
+
+// 1 when the program must end now (see startupCheck); any other value: go on.
 int checkAtStart(const Settings &settings);
 
-// Starts the prepared installer, at most once per process; a failure is logged.
+// Hands the pending installer over, at most once per process; a failure is logged.
 void installPrepared();
 
 } // namespace kelm::update

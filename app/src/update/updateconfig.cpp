@@ -1,6 +1,10 @@
 #include "update/updateconfig.h"
 
+#include "core/version.h"
+#include "update/manifest.h"
+
 #include <QHostAddress>
+#include <QSysInfo>
 
 namespace kelm::update {
 namespace {
@@ -23,6 +27,41 @@ QUrl defaultManifestUrl()
     url.setHost(QLatin1String(kUpdateDomain));
     url.setPath(QStringLiteral("/downloads/latest.json"));
     return url;
+}
+
+QString updateDomain()
+{
+    return QLatin1String(kUpdateDomain);
+}
+
+bool isAllowedUrl(const QUrl &url, bool allowLocal)
+{
+    if (!url.isValid() || url.isRelative() || !url.userInfo().isEmpty() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    const QString host = url.host().toLower();
+    const QString domain = updateDomain();
+    const bool onDomain = host == domain || host.endsWith(QLatin1Char('.') + domain);
+    if (scheme == QLatin1String("https") && onDomain && (url.port() == -1 || url.port() == 443))
+        return true;
+    return allowLocal && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && isLocalHost(url);
+}
+
+QString userAgent()
+{
+    return QStringLiteral("VASK/%1 (%2; %3)").arg(appVersionString(), platformKey(), QSysInfo::currentCpuArchitecture());
+}
+
+QNetworkRequest makeRequest(const QUrl &url, int transferTimeoutMs)
+{
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setRawHeader("Cache-Control", "no-cache");
+    request.setTransferTimeout(transferTimeoutMs);
+    return request;
 }
 
 bool isLocalHost(const QUrl &url)

@@ -1,6 +1,7 @@
 // The update-check configuration of the run: built once by main, read by the start-up check.
 #pragma once
 
+#include <QNetworkRequest>
 #include <QString>
 #include <QUrl>
 
@@ -18,6 +19,20 @@ struct UpdateConfiguration
 
 // The maker's manifest, used when no address is given on the command line.
 QUrl defaultManifestUrl();
+// The maker's update domain: the only host the updater reaches outside a local test server.
+QString updateDomain();
+
+// The address policy of every manifest, redirect and download: https on the update domain or
+// one of its sub-domains (port 443); with allowLocal also http(s) on this machine, any port.
+// Addresses with a user name or password are refused.
+bool isAllowedUrl(const QUrl &url, bool allowLocal);
+
+// "VASK/<version> (<platform>; <cpu>)"
+QString userAgent();
+
+// Every updater GET: our user agent, redirects only once the owner allowed them, never from a
+// cache, aborted after transferTimeoutMs without progress. TLS peers are verified.
+QNetworkRequest makeRequest(const QUrl &url, int transferTimeoutMs);
 
 // "localhost" or a loopback address (127.0.0.0/8, ::1).
 bool isLocalHost(const QUrl &url);

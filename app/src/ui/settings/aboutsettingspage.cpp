@@ -3,20 +3,18 @@
 #include "core/settings.h"
 #include "netvideo/ndinames.h"
 #include "platform/updateinstall.h"
-#include "ui/notavailable.h"
 #include "ui/settings/componentlist.h"
 #include "ui/settings/decoderssettingspage.h"
 #include "ui/settings/fileassociationbox.h"
 #include "ui/theme/fonts.h"
+#include "ui/update/aboutupdatebox.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace kelm::ui {
@@ -51,25 +49,10 @@ AboutSettingsPage::AboutSettingsPage(QWidget *parent)
     facts->addRow(tr("입력:"), new QLabel(tr("제한 없음"), body));
     column->addLayout(facts);
 
-    // This build has no update server client: the version shows, checking is disabled with the
-    // reason, and the start-up choice is carried through unchanged.
     column->addSpacing(6);
     column->addWidget(aboutHeading(tr("업데이트"), body));
-    auto *updateForm = new QFormLayout;
-    updateForm->setContentsMargins(0, 0, 0, 0);
-    updateForm->addRow(tr("지금 버전:"), new QLabel(QCoreApplication::applicationVersion(), body));
-    column->addLayout(updateForm);
-    auto *check = new QPushButton(tr("업데이트 확인"), body);
-    check->setObjectName(QStringLiteral("checkForUpdates"));
-    markNotAvailable(check, tr("업데이트 확인"));
-    m_checkOnStartup = new QCheckBox(tr("시작할 때 업데이트 확인"), body);
-    m_checkOnStartup->setObjectName(QStringLiteral("checkOnStartup"));
-    markNotAvailable(m_checkOnStartup, tr("업데이트 확인"));
-    auto *updateRow = new QHBoxLayout;
-    updateRow->addWidget(check);
-    updateRow->addWidget(m_checkOnStartup);
-    updateRow->addStretch();
-    column->addLayout(updateRow);
+    m_updateBox = new update::AboutUpdateBox(body);
+    column->addWidget(m_updateBox);
 
     const platform::updateinstall::InstallKind kind = platform::updateinstall::currentInstall().kind;
     if (kind != platform::updateinstall::InstallKind::CurrentUser && kind != platform::updateinstall::InstallKind::AllUsers) {
@@ -129,17 +112,17 @@ AboutSettingsPage::AboutSettingsPage(QWidget *parent)
 
 void AboutSettingsPage::setRunningActivitiesProvider(std::function<QString()> provider)
 {
-    m_runningActivities = std::move(provider);
+    m_updateBox->runningActivities = std::move(provider);
 }
 
 void AboutSettingsPage::loadFrom(const Settings &settings)
 {
-    m_checkOnStartup->setChecked(settings.updateCheckOnStartup);
+    m_updateBox->loadFrom(settings);
 }
 
 void AboutSettingsPage::storeInto(Settings &settings) const
 {
-    settings.updateCheckOnStartup = m_checkOnStartup->isChecked();
+    m_updateBox->storeInto(settings);
 }
 
 void AboutSettingsPage::showComponent(int row)

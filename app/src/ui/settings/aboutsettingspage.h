@@ -7,13 +7,16 @@
 
 #include <functional>
 
-class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 
 namespace kelm {
 struct Settings;
+}
+
+namespace kelm::update {
+class AboutUpdateBox;
 }
 
 namespace kelm::ui {
@@ -36,8 +39,7 @@ private:
     QListWidget *m_components = nullptr;
     QPlainTextEdit *m_licenceView = nullptr;
     QLabel *m_detail = nullptr;
-    QCheckBox *m_checkOnStartup = nullptr;
-    std::function<QString()> m_runningActivities;
+    update::AboutUpdateBox *m_updateBox = nullptr;
 };
 
 } // namespace kelm::ui
