@@ -59,7 +59,8 @@ private Q_SLOTS:
         QTest::addRow("built-in id in capitals") << QStringLiteral("GT|VASK.NEWS.NAME.AFFIL")
                                                  << QStringLiteral("이름·소속 자막")
                                                  << QStringLiteral("vask.news.name.affil")
-                                                 << QStringList{"Name.Text", "Affiliation.Text", "Title.Text", "Accent.Fill"};
+                                                 << QStringList{"Name.Text", "Affiliation.Text", "Title.Text",
+                                                                "Tag.Text", "Accent.Fill", "Tag.Fill"};
     }
     void addInput()
     {
