@@ -4,6 +4,7 @@
 #include "core/kinds/titleservices.h"
 #include "core/titles/titlefunctionsmodule.h"
 #include "media/titlesource.h"
+#include "render/cpucompositor.h"
 #include "titles/titlerenderer.h"
 #include "titles/titlesmodule.h"
 
@@ -199,6 +200,47 @@ private Q_SLOTS:
             QTRY_VERIFY((source.frameTick(rig.item(key)), rig.item(key).statusText.startsWith(status)));
             QCOMPARE(source.drawings(), 0);
         }
+    }
+
+    // A lower third over program, composed by the CPU compositor: its plate darkens the program
+    // picture where its box is, the rest stays the program's, and taking it off restores it.
+    void lowerThirdOverProgram()
+    {
+        InstalledRenderer renderer;
+        const QSize size(480, 270);
+        MediaRig rig(size);
+        rig.addModule<titles::TitlesModule>();
+        const QUuid program = rig.addInput(QStringLiteral("Camera"), InputKind::Capture);
+        QVERIFY(rig.call(QStringLiteral("AddInput"), {}, QStringLiteral("Title|kelm.lowerthird.blue")).ok);
+        const QUuid title = lastInput(*rig.engine).key;
+        rig.cache->syncInputs();
+        QImage green(size, QImage::Format_RGB32);
+        green.fill(QColor(0, 160, 0));
+        rig.cache->setImage(program, green);
+        media::TitleSource source(rig.item(title), media::MediaContext{rig.engine.get(), rig.cache.get(), nullptr, size},
+                                  50.0, nullptr);
+        source.frameTick(rig.item(title));
+        rig.cache->update();
+        SwitcherState &state = rig.engine->mutableState();
+        state.output = program;
+        state.overlays[0].input = title;
+        state.overlays[0].state = 1;
+        state.overlays[0].level = 1.0;
+        CpuCompositor compositor(rig.cache.get(), size);
+        const auto programAt = [&](QPoint at) {
+            compositor.render(rig.engine->programScene(), rig.engine->previewScene(), 1, 0);
+            return compositor.cpuImage(false)->pixelColor(at);
+        };
+        // The plate (canvas 120,820 1100x150, #E6101820) at a quarter of the canvas, clear of its texts.
+        const QPoint onPlate(287, 237);
+        const QColor plate = programAt(onPlate);
+        QVERIFY2(qAbs(plate.red() - 14) <= 8 && qAbs(plate.green() - 38) <= 8 && qAbs(plate.blue() - 29) <= 8,
+                 qPrintable(plate.name()));
+        QCOMPARE(programAt(QPoint(320, 237)), QColor(0, 160, 0)); // right of the plate
+        QCOMPARE(programAt(QPoint(240, 60)), QColor(0, 160, 0));  // above the title
+        state.overlays[0].state = 0;
+        state.overlays[0].level = 0.0;
+        QCOMPARE(programAt(onPlate), QColor(0, 160, 0));
     }
 };
 
