@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -304,6 +305,31 @@ private Q_SLOTS:
         QCOMPARE(all.at(0).id, QStringLiteral("kelm.lowerthird.blue"));
         QCOMPARE(names(all.at(0).defaultFields()),
                  (QStringList{"Headline.Text", "Description.Text", "Accent.Fill"}));
+    }
+
+    // The catalogue's design by element kind, counted over the 73 templates without their variants.
+    void builtInCatalogueIsComplete()
+    {
+        QFile file(QStringLiteral(":/titles/builtin.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonArray entries = QJsonDocument::fromJson(file.readAll()).array();
+        QCOMPARE(entries.size(), 73);
+        QMap<QString, int> kinds;
+        int elements = 0;
+        for (const QJsonValue &entry : entries) {
+            for (const QJsonValue &e : entry.toObject().value(QLatin1String("elements")).toArray()) {
+                ++kinds[e.toObject().value(QLatin1String("type")).toString()];
+                ++elements;
+            }
+        }
+        QCOMPARE(elements, 427);
+        const QMap<QString, int> expected{{"text", 201}, {"rect", 158}, {"ellipse", 26}, {"polygon", 26},
+                                          {"image", 14}, {"ticker", 1},  {"qr", 1}};
+        QCOMPARE(kinds, expected);
+        const auto thought = findTemplate(QStringLiteral("vask.talk.thought"), nullptr);
+        QCOMPARE(thought->elements.size(), 19);
+        const auto split = findTemplate(QStringLiteral("kelm.stinger.split"), nullptr);
+        QCOMPARE(split->elements.size(), 3);
     }
 
     // A variant follows its template, with the mapped colours replaced and nothing else changed.

@@ -14,6 +14,8 @@ using namespace kelm;
 using namespace kelm::titles;
 using namespace titletest;
 
+Q_DECLARE_METATYPE(kelm::TitleElement)
+
 namespace {
 
 QFont pixelFont(int size)
@@ -155,6 +157,68 @@ private Q_SLOTS:
         field.text = QStringLiteral("{0:HH:mm}");
         e.upper = false;
         QCOMPARE(elementText(e, &field, march), QStringLiteral("09:30"));
+    }
+
+    // The bounds of a text are where its glyphs are, not its rectangle: drawn at full scale, the
+    // ink lies inside them and no side is further from it than the row's slack (side bearings for
+    // a line, the line box's room above and below the glyphs for a paragraph).
+    void contentBoundsFollowTheInk_data()
+    {
+        QTest::addColumn<TitleElement>("element");
+        QTest::addColumn<double>("slack");
+        QTest::addRow("centred line in a wide rectangle")
+            << textElement(QRectF(100, 100, 1400, 120), QStringLiteral("Centre"), Qt::AlignCenter) << 10.0;
+        QTest::addRow("right-aligned line") << textElement(QRectF(100, 300, 900, 80), QStringLiteral("Right"),
+                                                            Qt::AlignRight | Qt::AlignVCenter)
+                                            << 10.0;
+        QTest::addRow("centred lines") << textElement(QRectF(200, 400, 1000, 400),
+                                                       QStringLiteral("first line\nlonger second line"), Qt::AlignCenter)
+                                       << 30.0;
+        TitleElement barred = textElement(QRectF(100, 100, 1000, 100), QStringLiteral("Bar"));
+        barred.bar = QStringLiteral("end");
+        barred.barWidth = 10;
+        QTest::addRow("line with an accent bar") << barred << 10.0;
+    }
+    void contentBoundsFollowTheInk()
+    {
+        QFETCH(TitleElement, element);
+        QFETCH(double, slack);
+        element.size = 60;
+        TitleTemplate t;
+        t.elements << element;
+        const QRectF bounds = contentBounds(t, TitleDocument{}, QDateTime::currentDateTime());
+        const QRectF ink(inkBounds(drawnText(element, {}, QSize(1920, 1080), 1.0), QRect(), 0));
+        const auto within = [slack](double outer, double inner) { return outer >= -1.0 && outer <= inner + slack; };
+        QVERIFY2(within(ink.left() - bounds.left(), 0.0) && within(bounds.right() - ink.right(), 0.0)
+                     && within(ink.top() - bounds.top(), 0.0) && within(bounds.bottom() - ink.bottom(), 0.0),
+                 qPrintable(QStringLiteral("bounds %1,%2 %3x%4 ink %5,%6 %7x%8")
+                                .arg(bounds.x()).arg(bounds.y()).arg(bounds.width()).arg(bounds.height())
+                                .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    }
+
+    // Hidden fields and texts of blanks add nothing; shapes count by their rectangles.
+    void contentBoundsSkipWhatIsNotDrawn()
+    {
+        TitleTemplate t;
+        TitleElement shape;
+        shape.rect = QRectF(10, 20, 30, 40);
+        TitleElement hidden;
+        hidden.rect = QRectF(500, 500, 100, 100);
+        hidden.field = QStringLiteral("Hidden.Fill");
+        TitleElement blank = textElement(QRectF(800, 800, 300, 100), QStringLiteral("text"));
+        blank.field = QStringLiteral("Blank.Text");
+        t.elements << shape << hidden << blank;
+        TitleDocument document;
+        TitleField off;
+        off.name = QStringLiteral("Hidden.Fill");
+        off.visible = false;
+        TitleField spaces;
+        spaces.name = QStringLiteral("Blank.Text");
+        spaces.text = QStringLiteral("   ");
+        document.fields << off << spaces;
+        QCOMPARE(contentBounds(t, document, QDateTime::currentDateTime()), QRectF(10, 20, 30, 40));
+        t.elements.removeFirst();
+        QVERIFY(contentBounds(t, document, QDateTime::currentDateTime()).isNull());
     }
 
     void barRoomIsAtMostHalfTheWidth()

@@ -6,6 +6,7 @@
 #include "core/kinds/titleservices.h"
 #include "core/video/videofunctionsmodule.h"
 #include "monitorrig.h"
+#include "titles/titletemplate.h"
 
 #include <QPainter>
 
@@ -13,15 +14,27 @@ namespace positiontest {
 
 struct BoxTitles
 {
-    std::shared_ptr<int> token = std::make_shared<int>(0);
-
     BoxTitles()
     {
         kelm::titles::Renderer r;
-        r.findTemplate = [this](const kelm::InputItem &item, QString *) -> kelm::titles::TemplatePtr {
-            if (item.titleTemplate == QLatin1String("box") || item.titleTemplate == QLatin1String("empty"))
-                return kelm::titles::TemplatePtr(token, reinterpret_cast<const kelm::TitleTemplate *>(token.get()));
-            return nullptr;
+        // A template of the box's geometry, made per lookup: the position tool measures elements.
+        r.findTemplate = [](const kelm::InputItem &item, QString *) -> kelm::titles::TemplatePtr {
+            if (item.titleTemplate != QLatin1String("box") && item.titleTemplate != QLatin1String("empty"))
+                return nullptr;
+            auto made = std::make_shared<kelm::TitleTemplate>();
+            made->id = item.titleTemplate;
+            kelm::TitleElement element;
+            if (item.titleTemplate == QLatin1String("box")) {
+                const QStringList f = item.titleFields.value(0).text.split(QLatin1Char(','));
+                const QSizeF canvas(made->canvas);
+                element.rect = QRectF(f.value(0).toDouble() * canvas.width(), f.value(1).toDouble() * canvas.height(),
+                                      f.value(2).toDouble() * canvas.width(), f.value(3).toDouble() * canvas.height());
+            } else {
+                element.type = kelm::TitleElementType::Text; // no text: covers nothing
+                element.rect = QRectF(0, 0, 100, 100);
+            }
+            made->elements << element;
+            return made;
         };
         r.render = [](const kelm::TitleTemplate &, const kelm::InputItem &item, QSize size, qint64,
                       const QDateTime &, double) {

@@ -24,7 +24,8 @@ void TitleSource::frameTick(const InputItem &item)
         return;
     QString error;
     const titles::TemplatePtr found = titles::findTemplate(item, &error);
-    if (!found) {
+    // An empty error: the template file is still being read, and is asked for again next frame.
+    if (!found && !error.isEmpty()) {
         // Finding the template later does not clear the text: the next status replaces it.
         if (!m_errorShown) {
             m_errorShown = true;
@@ -32,6 +33,8 @@ void TitleSource::frameTick(const InputItem &item)
         }
         return;
     }
+    if (!found)
+        return;
     const QDateTime now = QDateTime::currentDateTime();
     const qint64 period = titles::redrawPeriodMs(*found, item);
     const qint64 imageRevision = titles::pictureRevision();

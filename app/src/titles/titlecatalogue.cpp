@@ -10,10 +10,15 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
+#include <QThreadPool>
 #include <QtDebug>
 
 namespace kelm::titles {
 namespace {
+
+// A call to make once a file has been read, and the object whose life it depends on.
+using Waiting = std::pair<QPointer<QObject>, std::function<void()>>;
 
 // A file template as last read: its template, or the failure, for one version of the file.
 struct FileEntry
@@ -22,6 +27,8 @@ struct FileEntry
     qint64 size = -1;
     std::shared_ptr<const TitleTemplate> found;
     QString error;
+    bool reading = false; // on the thread pool; found and error not set yet
+    QList<Waiting> waiting;
 };
 
 struct FileCache
@@ -155,29 +162,126 @@ QString familyOf(const TitleTemplate &titleTemplate)
     return familyKeys().contains(titleTemplate.family) ? titleTemplate.family : QStringLiteral("basic");
 }
 
+namespace {
+
+// What a name names: a built-in template, nothing, or a file of which only the stat was taken.
+struct Lookup
+{
+    QString key; // the name, trimmed
+    std::shared_ptr<const TitleTemplate> builtIn;
+    QFileInfo info;
+    bool isFile = false;
+};
+
+Lookup lookUpName(const QString &name, QString *error)
+{
+    Lookup found;
+    found.key = name.trimmed();
+    for (const TitleTemplate &t : builtInTemplates()) {
+        if (t.id.compare(found.key, Qt::CaseInsensitive) == 0) {
+            found.builtIn = std::shared_ptr<const TitleTemplate>(std::shared_ptr<void>(), &t); // lives until exit
+            return found;
+        }
+    }
+    found.info = QFileInfo(found.key);
+    found.isFile = !found.key.isEmpty() && found.info.exists();
+    if (!found.isFile && error)
+        *error = QStringLiteral("Title template not found: %1").arg(found.key);
+    return found;
+}
+
+bool sameVersion(const FileEntry &entry, const QFileInfo &info)
+{
+    return entry.modified == info.lastModified() && entry.size == info.size();
+}
+
+std::shared_ptr<const TitleTemplate> answerOf(const FileEntry &entry, QString *error)
+{
+    if (!entry.found && error)
+        *error = entry.error;
+    return entry.found;
+}
+
+// Each waiting call runs on the application's thread, where its context lives, if that still does;
+// the context is looked at there only, never on the thread that read the file.
+void tellWaiting(QList<Waiting> waiting)
+{
+    for (Waiting &w : waiting) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [context = std::move(w.first), loaded = std::move(w.second)] {
+                if (context)
+                    loaded();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+// Runs on the thread pool; hands the read version to the cache unless a newer one took its place.
+void readInBackground(const QFileInfo &info, const QString &key)
+{
+    QThreadPool::globalInstance()->start([info, key] {
+        FileEntry read = readTemplateFile(info, key);
+        FileCache &cache = fileCache();
+        QList<Waiting> waiting;
+        {
+            QMutexLocker lock(&cache.mutex);
+            auto it = cache.byPath.find(info.absoluteFilePath());
+            if (it == cache.byPath.end() || !it->reading || it->modified != read.modified || it->size != read.size)
+                return;
+            waiting = std::move(it->waiting);
+            *it = std::move(read);
+        }
+        tellWaiting(std::move(waiting));
+    });
+}
+
+} // namespace
+
 std::shared_ptr<const TitleTemplate> findTemplate(const QString &name, QString *error)
 {
-    const QString key = name.trimmed();
-    const QList<TitleTemplate> &builtIns = builtInTemplates();
-    for (const TitleTemplate &t : builtIns) {
-        if (t.id.compare(key, Qt::CaseInsensitive) == 0)
-            return std::shared_ptr<const TitleTemplate>(std::shared_ptr<void>(), &t); // lives until exit
-    }
-    const QFileInfo info(key);
-    if (key.isEmpty() || !info.exists()) {
-        if (error)
-            *error = QStringLiteral("Title template not found: %1").arg(key);
-        return nullptr;
-    }
+    const Lookup named = lookUpName(name, error);
+    if (!named.isFile)
+        return named.builtIn;
     FileCache &cache = fileCache();
-    const QString path = info.absoluteFilePath();
     QMutexLocker lock(&cache.mutex);
-    auto it = cache.byPath.find(path);
-    if (it == cache.byPath.end() || it->modified != info.lastModified() || it->size != info.size())
-        it = cache.byPath.insert(path, readTemplateFile(info, key));
-    if (!it->found && error)
-        *error = it->error;
-    return it->found;
+    FileEntry &entry = cache.byPath[named.info.absoluteFilePath()]; // a new entry is no version
+    if (entry.reading || !sameVersion(entry, named.info)) {
+        // A background read still running finds the entry done and leaves it; its waiters are told now.
+        QList<Waiting> waiting = std::move(entry.waiting);
+        entry = readTemplateFile(named.info, named.key);
+        tellWaiting(std::move(waiting));
+    }
+    return answerOf(entry, error);
+}
+
+std::shared_ptr<const TitleTemplate> findReadTemplate(const QString &name, QString *error, bool *pending,
+                                                      QObject *context, std::function<void()> loaded)
+{
+    if (pending)
+        *pending = false;
+    const Lookup named = lookUpName(name, error);
+    if (!named.isFile)
+        return named.builtIn;
+    FileCache &cache = fileCache();
+    QMutexLocker lock(&cache.mutex);
+    FileEntry &entry = cache.byPath[named.info.absoluteFilePath()];
+    const bool current = sameVersion(entry, named.info);
+    if (current && !entry.reading)
+        return answerOf(entry, error);
+    if (!current) {
+        // Waiters of a read of an older version are told when this one is done.
+        QList<Waiting> waiting = std::move(entry.waiting);
+        entry = FileEntry{named.info.lastModified(), named.info.size(), nullptr, QString(), true, std::move(waiting)};
+        readInBackground(named.info, named.key);
+    }
+    if (context && loaded)
+        entry.waiting.append({QPointer<QObject>(context), std::move(loaded)});
+    if (pending)
+        *pending = true;
+    if (error)
+        error->clear();
+    return nullptr;
 }
 
 } // namespace kelm::titles

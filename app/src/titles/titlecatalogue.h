@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+class QObject;
+
 namespace kelm::titles {
 
 using Translate = std::function<QString(const QString &)>;
@@ -34,5 +36,12 @@ inline constexpr qint64 kMaxTemplateFileBytes = 2 * 1024 * 1024;
 // Null with "Title template not found: %1", "Title template cannot be opened: %1" or the
 // parser's message. Templates stay alive while anyone holds them.
 std::shared_ptr<const TitleTemplate> findTemplate(const QString &name, QString *error);
+
+// The same lookup for the GUI thread: it never reads a file there. A file template not read yet,
+// or changed since, is read on the thread pool and the lookup answers null with an empty error
+// (*pending true) until it is read; then `loaded` runs on the application's (GUI) thread, when
+// both are given and the context, a GUI-thread object, still lives. Failures of a file version are remembered as findTemplate's are.
+std::shared_ptr<const TitleTemplate> findReadTemplate(const QString &name, QString *error, bool *pending = nullptr,
+                                                      QObject *context = nullptr, std::function<void()> loaded = {});
 
 } // namespace kelm::titles

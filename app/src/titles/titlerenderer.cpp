@@ -255,7 +255,8 @@ QList<QList<bool>> qrModules(const QString &text)
 Renderer rendererServices()
 {
     Renderer r;
-    r.findTemplate = [](const InputItem &title, QString *error) { return findTemplate(title.titleTemplate, error); };
+    // Frame ticks and functions ask on the GUI thread: a template file is read on the thread pool.
+    r.findTemplate = [](const InputItem &title, QString *error) { return findReadTemplate(title.titleTemplate, error); };
     r.render = [](const TitleTemplate &t, const InputItem &title, QSize size, qint64 nowMs, const QDateTime &now,
                   double fps) { return renderTitle(t, documentOf(title), size, nowMs, now, fps); };
     r.redrawPeriodMs = [](const TitleTemplate &t, const InputItem &title) -> qint64 {

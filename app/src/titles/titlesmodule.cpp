@@ -1,25 +1,82 @@
 #include "titles/titlesmodule.h"
 
 #include "core/engine.h"
+#include "core/functioncall.h"
 #include "core/inputkinds.h"
 #include "titles/titlecatalogue.h"
 
+#include <QPointer>
+#include <QUuid>
+
 namespace kelm::titles {
+namespace {
+
+struct TitleRequest
+{
+    QPointer<Engine> engine;
+    QString key;         // built-in id or template file
+    QString description; // as the caller wrote it, for a late answer
+    bool fromApi = false;
+};
+
+InputItem titleInput(const Engine &engine, const TitleTemplate &found, bool fromApi)
+{
+    InputItem item;
+    item.key = QUuid::createUuid();
+    item.type = InputKind::Title;
+    item.title = found.displayName();
+    item.titleTemplate = found.sourcePath.isEmpty() ? found.id : found.sourcePath;
+    item.titleFields = found.defaultFields();
+    const qint64 now = engine.nowMs();
+    for (TitleField &field : item.titleFields)
+        field.textChangedMs = now;
+    item.fromOutside = fromApi;
+    return item;
+}
+
+FunctionResult addTitle(const TitleRequest &request, bool *pending);
+
+// A title whose template file was still being read: added now, or its failure told the way a
+// refused call is (the status bar, the API's listeners).
+void addTitleOnceRead(const TitleRequest &request)
+{
+    if (!request.engine)
+        return;
+    bool pending = false;
+    const FunctionResult result = addTitle(request, &pending);
+    if (pending || result.ok)
+        return;
+    FunctionCall call;
+    call.function = QStringLiteral("AddInput");
+    call.value = request.description;
+    call.origin = request.fromApi ? OriginApi : OriginUser;
+    Q_EMIT request.engine->functionExecuted(call, result);
+}
+
+// A template file is read on the thread pool, never here: until it is read the answer is a
+// queued success, and the title is added (or refused) once it has been read.
+FunctionResult addTitle(const TitleRequest &request, bool *pending)
+{
+    QString error;
+    const std::shared_ptr<const TitleTemplate> found = findReadTemplate(
+        request.key, &error, pending, request.engine.data(), [request] { addTitleOnceRead(request); });
+    if (*pending)
+        return FunctionResult{true, true, QStringLiteral("Title template is being read: %1").arg(request.key)};
+    if (!found)
+        return functionFailed(error);
+    return request.engine->insertInput(titleInput(*request.engine, *found, request.fromApi));
+}
+
+} // namespace
 
 void TitlesModule::registerInputKinds(InputKindRegistry &kinds)
 {
-    kinds.addReader({"Title", "GT", "Xaml"}, [this](const AddInputRequest &request, InputItem &item, QString &error) {
-        const QString key = request.rest.isEmpty() ? QLatin1String(kDefaultTitleTemplate) : request.rest;
-        const std::shared_ptr<const TitleTemplate> found = findTemplate(key, &error);
-        if (!found)
-            return true;
-        item.type = InputKind::Title;
-        item.title = found->displayName();
-        item.titleTemplate = found->sourcePath.isEmpty() ? found->id : found->sourcePath;
-        item.titleFields = found->defaultFields();
-        const qint64 now = engine().nowMs();
-        for (TitleField &field : item.titleFields)
-            field.textChangedMs = now;
+    kinds.addMaker({"Title", "GT", "Xaml"}, [this](const AddInputRequest &request, FunctionResult *result) {
+        const TitleRequest title{&engine(),
+                                 request.rest.isEmpty() ? QLatin1String(kDefaultTitleTemplate) : request.rest,
+                                 request.type + QLatin1Char('|') + request.rest, request.fromApi};
+        bool pending = false;
+        *result = addTitle(title, &pending);
         return true;
     });
 }

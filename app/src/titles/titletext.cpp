@@ -228,7 +228,50 @@ void drawEffectLines(QPainter &p, const TitleElement &e, const TitleDocument &do
     p.restore();
 }
 
+QRectF textBounds(const TitleElement &e, const TitleField *field, const QString &text)
+{
+    const QRectF rect = textRectForBar(e);
+    const QFont font = elementFont(e, field);
+    if (!e.wrap && !text.contains(QLatin1Char('\n'))) {
+        const FittedLine fitted = fitLine(rect, text, font, e.shrink);
+        const LineOrigin o = lineOrigin(rect, fitted, e.align);
+        const QRectF tight = QFontMetricsF(fitted.font).tightBoundingRect(fitted.text);
+        const double left = std::min(tight.left(), 0.0);
+        QRectF bounds(o.x + left, o.baseline + tight.top(), std::max(tight.right(), o.advance) - left, tight.height());
+        if (!e.bar.isEmpty())
+            bounds |= barRect(e, o, fitted.font.pixelSize());
+        return bounds;
+    }
+    QTextLayout layout;
+    const LaidOutLines laid = layoutLines(layout, rect, text, font, field ? field->lineSpacing : 1.0, e.shrink);
+    double width = 0.0;
+    for (const QTextLine &line : laid.lines)
+        width = std::max(width, line.naturalTextWidth());
+    const double height = std::min(laid.lines.size() * laid.lineHeight, rect.height());
+    return QRectF(alignedX(rect, width, e.align), paragraphTop(rect, height, e.align), width, height);
+}
+
 } // namespace
+
+QRectF contentBounds(const TitleTemplate &titleTemplate, const TitleDocument &document, const QDateTime &now)
+{
+    QRectF result;
+    for (const TitleElement &e : titleTemplate.elements) {
+        const TitleField *field = boundField(document, e.field);
+        if (field && !field->visible)
+            continue;
+        QRectF bounds = e.rect;
+        if (e.type == TitleElementType::Text) {
+            const QString text = elementText(e, field, now);
+            if (text.trimmed().isEmpty())
+                continue;
+            bounds = textBounds(e, field, text);
+        }
+        if (!bounds.isEmpty())
+            result = result.isNull() ? bounds : result.united(bounds);
+    }
+    return result;
+}
 
 void setDefaultFontFamilies(const QStringList &families)
 {

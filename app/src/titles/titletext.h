@@ -65,6 +65,12 @@ bool hasTextEffects(const TitleElement &element);
 void fillOutlinedPath(QPainter &painter, const QPainterPath &textPath, const QColor &textColour, bool hardShadow,
                       const TextOutline &outline);
 
+// The canvas area the template's elements cover at rest with the document's values at `now`:
+// texts by their inked lines, every other element by its rectangle; hidden fields and empty
+// texts add nothing. Null when nothing is covered. Motion and pictures' real extent are not
+// considered.
+QRectF contentBounds(const TitleTemplate &titleTemplate, const TitleDocument &document, const QDateTime &now);
+
 // Draws one text element by the path its effects and line breaks choose.
 void drawTextElement(QPainter &painter, const TitleElement &element, const TitleDocument &document,
                      const TitleField *field, const QString &text);

@@ -27,7 +27,7 @@ using TemplatePtr = std::shared_ptr<const TitleTemplate>;
 struct Renderer
 {
     // (title input, error out) -> template, or null with "Title template not found: %1" or
-    // "Title template cannot be opened: %1".
+    // "Title template cannot be opened: %1"; null with an empty error while its file is being read.
     std::function<TemplatePtr(const InputItem &, QString *)> findTemplate;
     // (template, title input, output size, engine clock ms, local now, frames per second)
     std::function<QImage(const TitleTemplate &, const InputItem &, QSize, qint64, const QDateTime &, double)> render;

@@ -2,6 +2,9 @@
 
 #include "core/engine.h"
 #include "core/kinds/titleservices.h"
+#include "titles/titledocument.h"
+#include "titles/titletemplate.h"
+#include "titles/titletext.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -14,28 +17,6 @@ namespace kelm::ui::positiontool {
 namespace {
 
 constexpr double kPositionMinFrameSide = 1e-6;
-// Title content is measured on a picture this wide: enough for the frame drawn around it.
-constexpr int kTitleMeasureWidth = 640;
-
-// Bounding box of the pixels that are not fully transparent, in pixels; null when none is.
-QRect titleOpaqueBounds(const QImage &picture)
-{
-    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) == 0)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
 const QRectF kPositionWholePicture(0, 0, 1, 1);
 
 QRectF overlayPipFrame(const SwitcherState &state, int channel)
@@ -100,25 +81,20 @@ InputPosition panFromDelta(const InputPosition &start, QPointF delta, const QRec
     return moved;
 }
 
-QRectF contentRect(const Engine &engine, const InputItem &input)
+QRectF contentRect(const Engine &, const InputItem &input)
 {
     if (input.type != InputKind::Title)
         return kPositionWholePicture;
     QString error; // a missing template shows as the whole picture
     const titles::TemplatePtr found = titles::findTemplate(input, &error);
-    const QSize output = engine.settings().displayOutputSize;
-    if (!found || output.isEmpty())
+    if (!found || found->canvas.isEmpty())
         return kPositionWholePicture;
-    const QSize measure(kTitleMeasureWidth, std::max(1, kTitleMeasureWidth * output.height() / output.width()));
-    const QImage picture = titles::renderTitle(*found, input, measure, engine.nowMs(),
-                                               QDateTime::currentDateTime(), engine.settings().displayFrameRate);
-    if (picture.isNull() || picture.size().isEmpty())
-        return kPositionWholePicture;
-    const QRect bounds = titleOpaqueBounds(picture);
+    const QRectF bounds = titles::contentBounds(*found, titles::documentOf(input), QDateTime::currentDateTime());
     if (bounds.isNull())
         return QRectF();
-    const QRectF unit(double(bounds.x()) / picture.width(), double(bounds.y()) / picture.height(),
-                      double(bounds.width()) / picture.width(), double(bounds.height()) / picture.height());
+    const QSizeF canvas(found->canvas);
+    const QRectF unit(bounds.x() / canvas.width(), bounds.y() / canvas.height(), bounds.width() / canvas.width(),
+                      bounds.height() / canvas.height());
     return unit.intersected(kPositionWholePicture);
 }
 
