@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="ko">
 <context>
+    <name>Activators</name>
+    <message>
+        <source>파일을 쓸 수 없습니다.</source>
+        <translation>Die Datei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>파일을 읽을 수 없습니다: %1</source>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>이 파일에는 액티베이터가 없습니다: %1</source>
+        <translation>Diese Datei enthält keine Aktivatoren: %1</translation>
+    </message>
+    <message>
+        <source>액티베이터 파일이 아닙니다: %1</source>
+        <translation>Keine Aktivator-Datei: %1</translation>
+    </message>
+</context>
+<context>
     <name>Alerts</name>
     <message>
         <source>볼륨 낮음</source>
@@ -647,6 +666,17 @@ Dritte Zeile</translation>
     <message>
         <source>세로 발언 자막</source>
         <translation>Hochformat-Zitat</translation>
+    </message>
+</context>
+<context>
+    <name>ControlHub</name>
+    <message>
+        <source>게임 컨트롤러를 쓸 수 없습니다: %1</source>
+        <translation>Gamecontroller können nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>MIDI 장치를 쓸 수 없습니다: ALSA 시퀀서를 열지 못했습니다 (%1).</source>
+        <translation>MIDI-Geräte können nicht verwendet werden: Der ALSA-Sequencer konnte nicht geöffnet werden (%1).</translation>
     </message>
 </context>
 <context>
@@ -7213,18 +7243,6 @@ Dritte Zeile</translation>
         <translation>Updates</translation>
     </message>
     <message>
-        <source>지금 버전:</source>
-        <translation>Aktuelle Version:</translation>
-    </message>
-    <message>
-        <source>업데이트 확인</source>
-        <translation>Nach Updates suchen</translation>
-    </message>
-    <message>
-        <source>시작할 때 업데이트 확인</source>
-        <translation>Beim Start nach Updates suchen</translation>
-    </message>
-    <message>
         <source>파일 연결</source>
         <translation>Dateizuordnung</translation>
     </message>
@@ -11790,6 +11808,116 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::ScriptEditDialog</name>
+    <message>
+        <source>스크립트 편집</source>
+        <translation>Skript bearbeiten</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>로컬 스크립트 (이 프리셋에만)</source>
+        <translation>Lokales Skript (nur dieses Preset)</translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>웹 스크립팅</source>
+        <translation>Web-Skripting</translation>
+    </message>
+    <message>
+        <source>웹 스크립팅: 한 줄에 Function=Fade&amp;Input=1&amp;Duration=1000, Sleep 2000</source>
+        <translation>Web-Skripting: eine Zeile je Befehl, Function=Fade&amp;Input=1&amp;Duration=1000, Sleep 2000</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>이름을 정하세요 (&quot;%1&quot;은 쓸 수 없습니다).</source>
+        <translation>Bitte einen Namen festlegen („%1“ ist nicht erlaubt).</translation>
+    </message>
+    <message>
+        <source>저장됨</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>스크립트 가져오기</source>
+        <translation>Skript importieren</translation>
+    </message>
+    <message>
+        <source>텍스트 파일 (*.txt *.js)</source>
+        <translation>Textdateien (*.txt *.js)</translation>
+    </message>
+    <message>
+        <source>스크립트 내보내기</source>
+        <translation>Skript exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ScriptsPage</name>
+    <message>
+        <source>이름</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>제거</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>시작</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>모두 중지</source>
+        <translation>Alle stoppen</translation>
+    </message>
+    <message>
+        <source>이 환경에서는 스크립트를 실행할 수 없습니다.</source>
+        <translation>In dieser Umgebung können keine Skripte laufen.</translation>
+    </message>
+    <message>
+        <source>중지</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>스크립팅</source>
+        <translation>Skripting</translation>
+    </message>
+    <message>
+        <source>스크립트 &quot;%1&quot;을(를) 완전히 지울까요?</source>
+        <translation>Skript „%1“ endgültig löschen?</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::SettingsDialog</name>
     <message>
         <source>설정</source>
@@ -14027,6 +14155,204 @@ Beenden Sie die Aufnahme und öffnen Sie die Datei dann erneut.</translation>
     <message>
         <source>키 길이</source>
         <translation>Schlüssellänge</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::update::AboutUpdateBox</name>
+    <message>
+        <source>지금 버전:</source>
+        <translation>Aktuelle Version:</translation>
+    </message>
+    <message>
+        <source>확인 전</source>
+        <translation>Nicht geprüft</translation>
+    </message>
+    <message>
+        <source>최신 버전:</source>
+        <translation>Neueste Version:</translation>
+    </message>
+    <message>
+        <source>업데이트 확인</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>지금 업데이트...</source>
+        <translation>Jetzt aktualisieren...</translation>
+    </message>
+    <message>
+        <source>시작할 때 업데이트 확인</source>
+        <translation>Beim Start nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>끄면 선택 업데이트를 시작할 때 알리지 않습니다. 꼭 설치해야 하는 업데이트는 이 칸과 상관없이 시작할 때마다 확인합니다(인터넷이 없으면 확인하지 않고 그대로 시작).</source>
+        <translation>Ausgeschaltet werden optionale Updates beim Start nicht gemeldet. Erforderliche Updates werden unabhängig davon bei jedem Start geprüft (ohne Internet startet VASK ohne Prüfung).</translation>
+    </message>
+    <message>
+        <source>확인하는 중...</source>
+        <translation>Wird geprüft...</translation>
+    </message>
+    <message>
+        <source>알 수 없음</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>에 연결할 수 없습니다 (%1)</source>
+        <translation>: keine Verbindung möglich (%1)</translation>
+    </message>
+    <message>
+        <source>업데이트 목록을 읽을 수 없습니다 (%1)</source>
+        <translation>Die Update-Liste kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>최신 버전입니다.</source>
+        <translation>Sie haben die neueste Version.</translation>
+    </message>
+    <message>
+        <source>%1 (꼭 설치해야 함)</source>
+        <translation>%1 (erforderlich)</translation>
+    </message>
+    <message>
+        <source>이 운영체제용 파일이 아직 없습니다.</source>
+        <translation>Für dieses Betriebssystem gibt es noch keine Datei.</translation>
+    </message>
+    <message>
+        <source>새 버전이 있습니다.</source>
+        <translation>Eine neue Version ist verfügbar.</translation>
+    </message>
+    <message>
+        <source>%1 중에는 설치할 수 없습니다. 끝낸 뒤 다시 확인하세요.</source>
+        <translation>Während %1 kann nicht installiert werden. Beenden Sie es und prüfen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>설치한 VASK가 아니라서(개발 빌드) 자동으로 바꾸지 않습니다. </source>
+        <translation>Dieses VASK wurde nicht installiert (Entwicklungs-Build) und wird daher nicht automatisch ersetzt. </translation>
+    </message>
+    <message>
+        <source>에서 내려받으세요.</source>
+        <translation>: Laden Sie es dort herunter.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::update::UpdateDialog</name>
+    <message>
+        <source>VASK 업데이트</source>
+        <translation>VASK-Update</translation>
+    </message>
+    <message>
+        <source>VASK %1이(가) 나왔습니다</source>
+        <translation>VASK %1 ist verfügbar</translation>
+    </message>
+    <message>
+        <source>지금 버전 %1 · 꼭 설치해야 하는 업데이트</source>
+        <translation>Aktuelle Version %1 · erforderliches Update</translation>
+    </message>
+    <message>
+        <source>지금 버전 %1 · 선택 업데이트</source>
+        <translation>Aktuelle Version %1 · optionales Update</translation>
+    </message>
+    <message>
+        <source>바뀐 것</source>
+        <translation>Neuerungen</translation>
+    </message>
+    <message>
+        <source>ko</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>(안내 없음)</source>
+        <translation>(keine Hinweise)</translation>
+    </message>
+    <message>
+        <source>이 업데이트를 설치해야 VASK를 쓸 수 있습니다. [지금 업데이트]를 누르면 내려받아 확인한 뒤 VASK를 닫고 설치 파일이 든 폴더를 엽니다. 그 파일로 설치하세요.</source>
+        <translation>VASK lässt sich erst nach der Installation dieses Updates verwenden. [Jetzt aktualisieren] lädt es herunter und prüft es, schließt dann VASK und öffnet den Ordner mit dem Installationsprogramm. Installieren Sie mit dieser Datei.</translation>
+    </message>
+    <message>
+        <source>[지금 업데이트]를 누르면 내려받아 확인한 뒤 VASK를 닫고 설치 파일이 든 폴더를 엽니다. [나중에]를 누르면 지금 버전으로 시작합니다.</source>
+        <translation>[Jetzt aktualisieren] lädt das Update herunter und prüft es, schließt dann VASK und öffnet den Ordner mit dem Installationsprogramm. [Später] startet die aktuelle Version.</translation>
+    </message>
+    <message>
+        <source>내려받아 확인한 다음 VASK를 닫고 설치 파일이 든 폴더를 엽니다. 그 파일로 설치한 뒤 새 버전을 여세요.</source>
+        <translation>Lädt das Update herunter und prüft es, schließt dann VASK und öffnet den Ordner mit dem Installationsprogramm. Installieren Sie mit dieser Datei und öffnen Sie dann die neue Version.</translation>
+    </message>
+    <message>
+        <source>다음에 시작할 때는 이 업데이트를 꼭 설치해야 합니다.</source>
+        <translation>Beim nächsten Start muss dieses Update installiert werden.</translation>
+    </message>
+    <message>
+        <source>모든 사용자용으로 설치되어 있어 설치할 때 관리자 권한을 묻습니다.</source>
+        <translation>VASK ist für alle Benutzer installiert; die Installation fragt daher nach Administratorrechten.</translation>
+    </message>
+    <message>
+        <source>종료</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>나중에</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>지금 업데이트</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>내려받는 중...</source>
+        <translation>Wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>취소하고 종료</source>
+        <translation>Abbrechen und beenden</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>내려받은 파일을 확인했습니다(크기·SHA-256). 설치를 준비하는 중...</source>
+        <translation>Die heruntergeladene Datei wurde geprüft (Größe, SHA-256). Installation wird vorbereitet...</translation>
+    </message>
+    <message>
+        <source>준비가 끝났습니다. [닫고 설치]를 누르면 VASK를 닫고 확인한 설치 파일이 든 폴더를 엽니다. VASK가 그 파일을 직접 실행하지는 않습니다.</source>
+        <translation>Fertig. [Schließen und installieren] schließt VASK und öffnet den Ordner mit dem geprüften Installationsprogramm. VASK führt diese Datei nicht selbst aus.</translation>
+    </message>
+    <message>
+        <source>닫고 설치</source>
+        <translation>Schließen und installieren</translation>
+    </message>
+    <message>
+        <source>다시 시도</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>이 운영체제용 파일이 목록에 없습니다.</source>
+        <translation>Die Liste enthält keine Datei für dieses Betriebssystem.</translation>
+    </message>
+    <message>
+        <source>허용되지 않은 주소입니다. </source>
+        <translation>Diese Adresse ist nicht erlaubt. </translation>
+    </message>
+    <message>
+        <source>의 https 주소만 받습니다.</source>
+        <translation>: nur dessen https-Adressen werden angenommen.</translation>
+    </message>
+    <message>
+        <source>내려받은 파일의 크기가 맞지 않습니다. 파일을 지웠습니다.</source>
+        <translation>Die heruntergeladene Datei hat die falsche Größe. Sie wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>내려받은 파일이 손상되었습니다(SHA-256이 맞지 않음). 파일을 지웠습니다.</source>
+        <translation>Die heruntergeladene Datei ist beschädigt (SHA-256 stimmt nicht). Sie wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>임시 폴더에 쓸 수 없습니다.</source>
+        <translation>In den temporären Ordner kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>내려받지 못했습니다. 인터넷 연결을 확인하고 다시 시도하세요.</source>
+        <translation>Der Download ist fehlgeschlagen. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>설치를 준비하지 못했습니다.</source>
+        <translation>Die Installation konnte nicht vorbereitet werden.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ko">
 <context>
+    <name>Activators</name>
+    <message>
+        <source>파일을 쓸 수 없습니다.</source>
+        <translation>The file cannot be written.</translation>
+    </message>
+    <message>
+        <source>파일을 읽을 수 없습니다: %1</source>
+        <translation>The file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>이 파일에는 액티베이터가 없습니다: %1</source>
+        <translation>This file holds no activators: %1</translation>
+    </message>
+    <message>
+        <source>액티베이터 파일이 아닙니다: %1</source>
+        <translation>Not an activator file: %1</translation>
+    </message>
+</context>
+<context>
     <name>Alerts</name>
     <message>
         <source>볼륨 낮음</source>
@@ -647,6 +666,17 @@ Third line</translation>
     <message>
         <source>세로 발언 자막</source>
         <translation>Vertical quote caption</translation>
+    </message>
+</context>
+<context>
+    <name>ControlHub</name>
+    <message>
+        <source>게임 컨트롤러를 쓸 수 없습니다: %1</source>
+        <translation>Game controllers cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>MIDI 장치를 쓸 수 없습니다: ALSA 시퀀서를 열지 못했습니다 (%1).</source>
+        <translation>MIDI devices cannot be used: the ALSA sequencer could not be opened (%1).</translation>
     </message>
 </context>
 <context>
@@ -7213,18 +7243,6 @@ Third line</translation>
         <translation>Updates</translation>
     </message>
     <message>
-        <source>지금 버전:</source>
-        <translation>Current version:</translation>
-    </message>
-    <message>
-        <source>업데이트 확인</source>
-        <translation>Check for updates</translation>
-    </message>
-    <message>
-        <source>시작할 때 업데이트 확인</source>
-        <translation>Check for updates at startup</translation>
-    </message>
-    <message>
         <source>파일 연결</source>
         <translation>File association</translation>
     </message>
@@ -11790,6 +11808,116 @@ Audio: master  samples %12, discarded samples %13</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::ScriptEditDialog</name>
+    <message>
+        <source>스크립트 편집</source>
+        <translation>Edit script</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>로컬 스크립트 (이 프리셋에만)</source>
+        <translation>Local script (this preset only)</translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>웹 스크립팅</source>
+        <translation>Web scripting</translation>
+    </message>
+    <message>
+        <source>웹 스크립팅: 한 줄에 Function=Fade&amp;Input=1&amp;Duration=1000, Sleep 2000</source>
+        <translation>Web scripting: one per line, Function=Fade&amp;Input=1&amp;Duration=1000, Sleep 2000</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>이름을 정하세요 (&quot;%1&quot;은 쓸 수 없습니다).</source>
+        <translation>Set a name (&quot;%1&quot; cannot be used).</translation>
+    </message>
+    <message>
+        <source>저장됨</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>스크립트 가져오기</source>
+        <translation>Import script</translation>
+    </message>
+    <message>
+        <source>텍스트 파일 (*.txt *.js)</source>
+        <translation>Text files (*.txt *.js)</translation>
+    </message>
+    <message>
+        <source>스크립트 내보내기</source>
+        <translation>Export script</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ScriptsPage</name>
+    <message>
+        <source>이름</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>제거</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>시작</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>모두 중지</source>
+        <translation>Stop all</translation>
+    </message>
+    <message>
+        <source>이 환경에서는 스크립트를 실행할 수 없습니다.</source>
+        <translation>Scripts cannot run in this environment.</translation>
+    </message>
+    <message>
+        <source>중지</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>스크립팅</source>
+        <translation>Scripting</translation>
+    </message>
+    <message>
+        <source>스크립트 &quot;%1&quot;을(를) 완전히 지울까요?</source>
+        <translation>Delete script &quot;%1&quot; completely?</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::SettingsDialog</name>
     <message>
         <source>설정</source>
@@ -14027,6 +14155,204 @@ Stop the recording, then open the file again.</translation>
     <message>
         <source>키 길이</source>
         <translation>Key length</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::update::AboutUpdateBox</name>
+    <message>
+        <source>지금 버전:</source>
+        <translation>Current version:</translation>
+    </message>
+    <message>
+        <source>확인 전</source>
+        <translation>Not checked</translation>
+    </message>
+    <message>
+        <source>최신 버전:</source>
+        <translation>Latest version:</translation>
+    </message>
+    <message>
+        <source>업데이트 확인</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>지금 업데이트...</source>
+        <translation>Update now...</translation>
+    </message>
+    <message>
+        <source>시작할 때 업데이트 확인</source>
+        <translation>Check for updates at start-up</translation>
+    </message>
+    <message>
+        <source>끄면 선택 업데이트를 시작할 때 알리지 않습니다. 꼭 설치해야 하는 업데이트는 이 칸과 상관없이 시작할 때마다 확인합니다(인터넷이 없으면 확인하지 않고 그대로 시작).</source>
+        <translation>When off, optional updates are not announced at start-up. Required updates are checked at every start regardless of this box (without internet, VASK starts without checking).</translation>
+    </message>
+    <message>
+        <source>확인하는 중...</source>
+        <translation>Checking...</translation>
+    </message>
+    <message>
+        <source>알 수 없음</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>에 연결할 수 없습니다 (%1)</source>
+        <translation>: cannot connect (%1)</translation>
+    </message>
+    <message>
+        <source>업데이트 목록을 읽을 수 없습니다 (%1)</source>
+        <translation>Cannot read the update list (%1)</translation>
+    </message>
+    <message>
+        <source>최신 버전입니다.</source>
+        <translation>You have the latest version.</translation>
+    </message>
+    <message>
+        <source>%1 (꼭 설치해야 함)</source>
+        <translation>%1 (required)</translation>
+    </message>
+    <message>
+        <source>이 운영체제용 파일이 아직 없습니다.</source>
+        <translation>There is no file for this operating system yet.</translation>
+    </message>
+    <message>
+        <source>새 버전이 있습니다.</source>
+        <translation>A new version is available.</translation>
+    </message>
+    <message>
+        <source>%1 중에는 설치할 수 없습니다. 끝낸 뒤 다시 확인하세요.</source>
+        <translation>Cannot install during %1. Finish it and check again.</translation>
+    </message>
+    <message>
+        <source>설치한 VASK가 아니라서(개발 빌드) 자동으로 바꾸지 않습니다. </source>
+        <translation>This VASK was not installed (development build), so it is not replaced automatically. </translation>
+    </message>
+    <message>
+        <source>에서 내려받으세요.</source>
+        <translation>: download it there.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::update::UpdateDialog</name>
+    <message>
+        <source>VASK 업데이트</source>
+        <translation>VASK update</translation>
+    </message>
+    <message>
+        <source>VASK %1이(가) 나왔습니다</source>
+        <translation>VASK %1 is available</translation>
+    </message>
+    <message>
+        <source>지금 버전 %1 · 꼭 설치해야 하는 업데이트</source>
+        <translation>Current version %1 · required update</translation>
+    </message>
+    <message>
+        <source>지금 버전 %1 · 선택 업데이트</source>
+        <translation>Current version %1 · optional update</translation>
+    </message>
+    <message>
+        <source>바뀐 것</source>
+        <translation>What&apos;s new</translation>
+    </message>
+    <message>
+        <source>ko</source>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>(안내 없음)</source>
+        <translation>(no notes)</translation>
+    </message>
+    <message>
+        <source>이 업데이트를 설치해야 VASK를 쓸 수 있습니다. [지금 업데이트]를 누르면 내려받아 확인한 뒤 VASK를 닫고 설치 파일이 든 폴더를 엽니다. 그 파일로 설치하세요.</source>
+        <translation>VASK can only be used once this update is installed. [Update now] downloads and checks it, then closes VASK and opens the folder holding the installer. Install from that file.</translation>
+    </message>
+    <message>
+        <source>[지금 업데이트]를 누르면 내려받아 확인한 뒤 VASK를 닫고 설치 파일이 든 폴더를 엽니다. [나중에]를 누르면 지금 버전으로 시작합니다.</source>
+        <translation>[Update now] downloads and checks the update, then closes VASK and opens the folder holding the installer. [Later] starts the current version.</translation>
+    </message>
+    <message>
+        <source>내려받아 확인한 다음 VASK를 닫고 설치 파일이 든 폴더를 엽니다. 그 파일로 설치한 뒤 새 버전을 여세요.</source>
+        <translation>Downloads and checks the update, then closes VASK and opens the folder holding the installer. Install from that file, then open the new version.</translation>
+    </message>
+    <message>
+        <source>다음에 시작할 때는 이 업데이트를 꼭 설치해야 합니다.</source>
+        <translation>This update must be installed at the next start.</translation>
+    </message>
+    <message>
+        <source>모든 사용자용으로 설치되어 있어 설치할 때 관리자 권한을 묻습니다.</source>
+        <translation>VASK is installed for all users, so installing asks for administrator rights.</translation>
+    </message>
+    <message>
+        <source>종료</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>나중에</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>지금 업데이트</source>
+        <translation>Update now</translation>
+    </message>
+    <message>
+        <source>내려받는 중...</source>
+        <translation>Downloading...</translation>
+    </message>
+    <message>
+        <source>취소하고 종료</source>
+        <translation>Cancel and quit</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>내려받은 파일을 확인했습니다(크기·SHA-256). 설치를 준비하는 중...</source>
+        <translation>The downloaded file checked out (size, SHA-256). Preparing the installation...</translation>
+    </message>
+    <message>
+        <source>준비가 끝났습니다. [닫고 설치]를 누르면 VASK를 닫고 확인한 설치 파일이 든 폴더를 엽니다. VASK가 그 파일을 직접 실행하지는 않습니다.</source>
+        <translation>Ready. [Close and install] closes VASK and opens the folder holding the checked installer. VASK does not run that file itself.</translation>
+    </message>
+    <message>
+        <source>닫고 설치</source>
+        <translation>Close and install</translation>
+    </message>
+    <message>
+        <source>다시 시도</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>이 운영체제용 파일이 목록에 없습니다.</source>
+        <translation>The list has no file for this operating system.</translation>
+    </message>
+    <message>
+        <source>허용되지 않은 주소입니다. </source>
+        <translation>This address is not allowed. </translation>
+    </message>
+    <message>
+        <source>의 https 주소만 받습니다.</source>
+        <translation>: only its https addresses are accepted.</translation>
+    </message>
+    <message>
+        <source>내려받은 파일의 크기가 맞지 않습니다. 파일을 지웠습니다.</source>
+        <translation>The downloaded file has the wrong size. It was deleted.</translation>
+    </message>
+    <message>
+        <source>내려받은 파일이 손상되었습니다(SHA-256이 맞지 않음). 파일을 지웠습니다.</source>
+        <translation>The downloaded file is damaged (SHA-256 does not match). It was deleted.</translation>
+    </message>
+    <message>
+        <source>임시 폴더에 쓸 수 없습니다.</source>
+        <translation>Cannot write to the temporary folder.</translation>
+    </message>
+    <message>
+        <source>내려받지 못했습니다. 인터넷 연결을 확인하고 다시 시도하세요.</source>
+        <translation>The download failed. Check the internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>설치를 준비하지 못했습니다.</source>
+        <translation>The installation could not be prepared.</translation>
     </message>
 </context>
 <context>

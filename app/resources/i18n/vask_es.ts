@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="ko">
 <context>
+    <name>Activators</name>
+    <message>
+        <source>파일을 쓸 수 없습니다.</source>
+        <translation>No se puede escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>파일을 읽을 수 없습니다: %1</source>
+        <translation>No se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>이 파일에는 액티베이터가 없습니다: %1</source>
+        <translation>Este archivo no contiene activadores: %1</translation>
+    </message>
+    <message>
+        <source>액티베이터 파일이 아닙니다: %1</source>
+        <translation>No es un archivo de activadores: %1</translation>
+    </message>
+</context>
+<context>
     <name>Alerts</name>
     <message>
         <source>볼륨 낮음</source>
@@ -647,6 +666,17 @@ Tercera línea</translation>
     <message>
         <source>세로 발언 자막</source>
         <translation>Rótulo de cita vertical</translation>
+    </message>
+</context>
+<context>
+    <name>ControlHub</name>
+    <message>
+        <source>게임 컨트롤러를 쓸 수 없습니다: %1</source>
+        <translation>No se pueden usar los mandos de juego: %1</translation>
+    </message>
+    <message>
+        <source>MIDI 장치를 쓸 수 없습니다: ALSA 시퀀서를 열지 못했습니다 (%1).</source>
+        <translation>No se pueden usar los dispositivos MIDI: no se pudo abrir el secuenciador ALSA (%1).</translation>
     </message>
 </context>
 <context>
@@ -7213,18 +7243,6 @@ Tercera línea</translation>
         <translation>Actualizaciones</translation>
     </message>
     <message>
-        <source>지금 버전:</source>
-        <translation>Versión actual:</translation>
-    </message>
-    <message>
-        <source>업데이트 확인</source>
-        <translation>Buscar actualizaciones</translation>
-    </message>
-    <message>
-        <source>시작할 때 업데이트 확인</source>
-        <translation>Buscar actualizaciones al iniciar</translation>
-    </message>
-    <message>
         <source>파일 연결</source>
         <translation>Asociación de archivos</translation>
     </message>
@@ -11790,6 +11808,116 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::ScriptEditDialog</name>
+    <message>
+        <source>스크립트 편집</source>
+        <translation>Editar script</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>로컬 스크립트 (이 프리셋에만)</source>
+        <translation>Script local (solo este preajuste)</translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>웹 스크립팅</source>
+        <translation>Scripting web</translation>
+    </message>
+    <message>
+        <source>웹 스크립팅: 한 줄에 Function=Fade&amp;Input=1&amp;Duration=1000, Sleep 2000</source>
+        <translation>Scripting web: una orden por línea, Function=Fade&amp;Input=1&amp;Duration=1000, Sleep 2000</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>이름을 정하세요 (&quot;%1&quot;은 쓸 수 없습니다).</source>
+        <translation>Indique un nombre («%1» no se puede usar).</translation>
+    </message>
+    <message>
+        <source>저장됨</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>스크립트 가져오기</source>
+        <translation>Importar script</translation>
+    </message>
+    <message>
+        <source>텍스트 파일 (*.txt *.js)</source>
+        <translation>Archivos de texto (*.txt *.js)</translation>
+    </message>
+    <message>
+        <source>스크립트 내보내기</source>
+        <translation>Exportar script</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ScriptsPage</name>
+    <message>
+        <source>이름</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>제거</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>시작</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>모두 중지</source>
+        <translation>Detener todo</translation>
+    </message>
+    <message>
+        <source>이 환경에서는 스크립트를 실행할 수 없습니다.</source>
+        <translation>Los scripts no se pueden ejecutar en este entorno.</translation>
+    </message>
+    <message>
+        <source>중지</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>스크립팅</source>
+        <translation>Scripts</translation>
+    </message>
+    <message>
+        <source>스크립트 &quot;%1&quot;을(를) 완전히 지울까요?</source>
+        <translation>¿Eliminar por completo el script «%1»?</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::SettingsDialog</name>
     <message>
         <source>설정</source>
@@ -14027,6 +14155,204 @@ Detenga la grabación y vuelva a abrir el archivo.</translation>
     <message>
         <source>키 길이</source>
         <translation>Longitud de clave</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::update::AboutUpdateBox</name>
+    <message>
+        <source>지금 버전:</source>
+        <translation>Versión actual:</translation>
+    </message>
+    <message>
+        <source>확인 전</source>
+        <translation>Sin comprobar</translation>
+    </message>
+    <message>
+        <source>최신 버전:</source>
+        <translation>Última versión:</translation>
+    </message>
+    <message>
+        <source>업데이트 확인</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>지금 업데이트...</source>
+        <translation>Actualizar ahora...</translation>
+    </message>
+    <message>
+        <source>시작할 때 업데이트 확인</source>
+        <translation>Buscar actualizaciones al iniciar</translation>
+    </message>
+    <message>
+        <source>끄면 선택 업데이트를 시작할 때 알리지 않습니다. 꼭 설치해야 하는 업데이트는 이 칸과 상관없이 시작할 때마다 확인합니다(인터넷이 없으면 확인하지 않고 그대로 시작).</source>
+        <translation>Si se desactiva, las actualizaciones opcionales no se anuncian al iniciar. Las obligatorias se comprueban en cada inicio sin importar esta casilla (sin Internet, VASK se inicia sin comprobar).</translation>
+    </message>
+    <message>
+        <source>확인하는 중...</source>
+        <translation>Comprobando...</translation>
+    </message>
+    <message>
+        <source>알 수 없음</source>
+        <translation>Desconocida</translation>
+    </message>
+    <message>
+        <source>에 연결할 수 없습니다 (%1)</source>
+        <translation>: no se puede conectar (%1)</translation>
+    </message>
+    <message>
+        <source>업데이트 목록을 읽을 수 없습니다 (%1)</source>
+        <translation>No se puede leer la lista de actualizaciones (%1)</translation>
+    </message>
+    <message>
+        <source>최신 버전입니다.</source>
+        <translation>Tiene la última versión.</translation>
+    </message>
+    <message>
+        <source>%1 (꼭 설치해야 함)</source>
+        <translation>%1 (obligatoria)</translation>
+    </message>
+    <message>
+        <source>이 운영체제용 파일이 아직 없습니다.</source>
+        <translation>Aún no hay archivo para este sistema operativo.</translation>
+    </message>
+    <message>
+        <source>새 버전이 있습니다.</source>
+        <translation>Hay una nueva versión.</translation>
+    </message>
+    <message>
+        <source>%1 중에는 설치할 수 없습니다. 끝낸 뒤 다시 확인하세요.</source>
+        <translation>No se puede instalar durante %1. Termínelo y vuelva a comprobar.</translation>
+    </message>
+    <message>
+        <source>설치한 VASK가 아니라서(개발 빌드) 자동으로 바꾸지 않습니다. </source>
+        <translation>Este VASK no se instaló (compilación de desarrollo), así que no se sustituye automáticamente. </translation>
+    </message>
+    <message>
+        <source>에서 내려받으세요.</source>
+        <translation>: descárguela allí.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::update::UpdateDialog</name>
+    <message>
+        <source>VASK 업데이트</source>
+        <translation>Actualización de VASK</translation>
+    </message>
+    <message>
+        <source>VASK %1이(가) 나왔습니다</source>
+        <translation>VASK %1 está disponible</translation>
+    </message>
+    <message>
+        <source>지금 버전 %1 · 꼭 설치해야 하는 업데이트</source>
+        <translation>Versión actual %1 · actualización obligatoria</translation>
+    </message>
+    <message>
+        <source>지금 버전 %1 · 선택 업데이트</source>
+        <translation>Versión actual %1 · actualización opcional</translation>
+    </message>
+    <message>
+        <source>바뀐 것</source>
+        <translation>Novedades</translation>
+    </message>
+    <message>
+        <source>ko</source>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>(안내 없음)</source>
+        <translation>(sin notas)</translation>
+    </message>
+    <message>
+        <source>이 업데이트를 설치해야 VASK를 쓸 수 있습니다. [지금 업데이트]를 누르면 내려받아 확인한 뒤 VASK를 닫고 설치 파일이 든 폴더를 엽니다. 그 파일로 설치하세요.</source>
+        <translation>VASK solo puede usarse tras instalar esta actualización. [Actualizar ahora] la descarga y la comprueba, cierra VASK y abre la carpeta que contiene el instalador. Instale con ese archivo.</translation>
+    </message>
+    <message>
+        <source>[지금 업데이트]를 누르면 내려받아 확인한 뒤 VASK를 닫고 설치 파일이 든 폴더를 엽니다. [나중에]를 누르면 지금 버전으로 시작합니다.</source>
+        <translation>[Actualizar ahora] descarga y comprueba la actualización, cierra VASK y abre la carpeta que contiene el instalador. [Más tarde] inicia la versión actual.</translation>
+    </message>
+    <message>
+        <source>내려받아 확인한 다음 VASK를 닫고 설치 파일이 든 폴더를 엽니다. 그 파일로 설치한 뒤 새 버전을 여세요.</source>
+        <translation>Descarga y comprueba la actualización, cierra VASK y abre la carpeta que contiene el instalador. Instale con ese archivo y abra después la nueva versión.</translation>
+    </message>
+    <message>
+        <source>다음에 시작할 때는 이 업데이트를 꼭 설치해야 합니다.</source>
+        <translation>Esta actualización deberá instalarse en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>모든 사용자용으로 설치되어 있어 설치할 때 관리자 권한을 묻습니다.</source>
+        <translation>VASK está instalado para todos los usuarios, por lo que la instalación pedirá permisos de administrador.</translation>
+    </message>
+    <message>
+        <source>종료</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>나중에</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>지금 업데이트</source>
+        <translation>Actualizar ahora</translation>
+    </message>
+    <message>
+        <source>내려받는 중...</source>
+        <translation>Descargando...</translation>
+    </message>
+    <message>
+        <source>취소하고 종료</source>
+        <translation>Cancelar y salir</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>내려받은 파일을 확인했습니다(크기·SHA-256). 설치를 준비하는 중...</source>
+        <translation>Se ha comprobado el archivo descargado (tamaño, SHA-256). Preparando la instalación...</translation>
+    </message>
+    <message>
+        <source>준비가 끝났습니다. [닫고 설치]를 누르면 VASK를 닫고 확인한 설치 파일이 든 폴더를 엽니다. VASK가 그 파일을 직접 실행하지는 않습니다.</source>
+        <translation>Todo listo. [Cerrar e instalar] cierra VASK y abre la carpeta que contiene el instalador comprobado. VASK no ejecuta ese archivo por sí mismo.</translation>
+    </message>
+    <message>
+        <source>닫고 설치</source>
+        <translation>Cerrar e instalar</translation>
+    </message>
+    <message>
+        <source>다시 시도</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>이 운영체제용 파일이 목록에 없습니다.</source>
+        <translation>La lista no tiene ningún archivo para este sistema operativo.</translation>
+    </message>
+    <message>
+        <source>허용되지 않은 주소입니다. </source>
+        <translation>Esta dirección no está permitida. </translation>
+    </message>
+    <message>
+        <source>의 https 주소만 받습니다.</source>
+        <translation>: solo se aceptan sus direcciones https.</translation>
+    </message>
+    <message>
+        <source>내려받은 파일의 크기가 맞지 않습니다. 파일을 지웠습니다.</source>
+        <translation>El archivo descargado no tiene el tamaño correcto. Se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>내려받은 파일이 손상되었습니다(SHA-256이 맞지 않음). 파일을 지웠습니다.</source>
+        <translation>El archivo descargado está dañado (el SHA-256 no coincide). Se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>임시 폴더에 쓸 수 없습니다.</source>
+        <translation>No se puede escribir en la carpeta temporal.</translation>
+    </message>
+    <message>
+        <source>내려받지 못했습니다. 인터넷 연결을 확인하고 다시 시도하세요.</source>
+        <translation>No se pudo descargar. Compruebe la conexión a Internet e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>설치를 준비하지 못했습니다.</source>
+        <translation>No se pudo preparar la instalación.</translation>
     </message>
 </context>
 <context>

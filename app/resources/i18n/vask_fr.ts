@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="ko">
 <context>
+    <name>Activators</name>
+    <message>
+        <source>파일을 쓸 수 없습니다.</source>
+        <translation>Impossible d&apos;écrire le fichier.</translation>
+    </message>
+    <message>
+        <source>파일을 읽을 수 없습니다: %1</source>
+        <translation>Impossible de lire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>이 파일에는 액티베이터가 없습니다: %1</source>
+        <translation>Ce fichier ne contient aucun activateur : %1</translation>
+    </message>
+    <message>
+        <source>액티베이터 파일이 아닙니다: %1</source>
+        <translation>Ce n&apos;est pas un fichier d&apos;activateurs : %1</translation>
+    </message>
+</context>
+<context>
     <name>Alerts</name>
     <message>
         <source>볼륨 낮음</source>
@@ -647,6 +666,17 @@ Troisième ligne</translation>
     <message>
         <source>세로 발언 자막</source>
         <translation>Citation verticale</translation>
+    </message>
+</context>
+<context>
+    <name>ControlHub</name>
+    <message>
+        <source>게임 컨트롤러를 쓸 수 없습니다: %1</source>
+        <translation>Impossible d&apos;utiliser les manettes de jeu : %1</translation>
+    </message>
+    <message>
+        <source>MIDI 장치를 쓸 수 없습니다: ALSA 시퀀서를 열지 못했습니다 (%1).</source>
+        <translation>Impossible d&apos;utiliser les appareils MIDI : le séquenceur ALSA n&apos;a pas pu être ouvert (%1).</translation>
     </message>
 </context>
 <context>
@@ -7213,18 +7243,6 @@ Troisième ligne</translation>
         <translation>Mises à jour</translation>
     </message>
     <message>
-        <source>지금 버전:</source>
-        <translation>Version actuelle :</translation>
-    </message>
-    <message>
-        <source>업데이트 확인</source>
-        <translation>Rechercher des mises à jour</translation>
-    </message>
-    <message>
-        <source>시작할 때 업데이트 확인</source>
-        <translation>Rechercher des mises à jour au démarrage</translation>
-    </message>
-    <message>
         <source>파일 연결</source>
         <translation>Association de fichiers</translation>
     </message>
@@ -11790,6 +11808,116 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::ScriptEditDialog</name>
+    <message>
+        <source>스크립트 편집</source>
+        <translation>Modifier le script</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>로컬 스크립트 (이 프리셋에만)</source>
+        <translation>Script local (ce préréglage uniquement)</translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>웹 스크립팅</source>
+        <translation>Script web</translation>
+    </message>
+    <message>
+        <source>웹 스크립팅: 한 줄에 Function=Fade&amp;Input=1&amp;Duration=1000, Sleep 2000</source>
+        <translation>Script web : une commande par ligne, Function=Fade&amp;Input=1&amp;Duration=1000, Sleep 2000</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>이름을 정하세요 (&quot;%1&quot;은 쓸 수 없습니다).</source>
+        <translation>Choisissez un nom (« %1 » est interdit).</translation>
+    </message>
+    <message>
+        <source>저장됨</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>스크립트 가져오기</source>
+        <translation>Importer un script</translation>
+    </message>
+    <message>
+        <source>텍스트 파일 (*.txt *.js)</source>
+        <translation>Fichiers texte (*.txt *.js)</translation>
+    </message>
+    <message>
+        <source>스크립트 내보내기</source>
+        <translation>Exporter le script</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ScriptsPage</name>
+    <message>
+        <source>이름</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>제거</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>시작</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>모두 중지</source>
+        <translation>Tout arrêter</translation>
+    </message>
+    <message>
+        <source>이 환경에서는 스크립트를 실행할 수 없습니다.</source>
+        <translation>Les scripts ne peuvent pas s&apos;exécuter dans cet environnement.</translation>
+    </message>
+    <message>
+        <source>중지</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>스크립팅</source>
+        <translation>Scripts</translation>
+    </message>
+    <message>
+        <source>스크립트 &quot;%1&quot;을(를) 완전히 지울까요?</source>
+        <translation>Supprimer définitivement le script « %1 » ?</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::SettingsDialog</name>
     <message>
         <source>설정</source>
@@ -14027,6 +14155,204 @@ Arrêtez l&apos;enregistrement, puis rouvrez le fichier.</translation>
     <message>
         <source>키 길이</source>
         <translation>Longueur de clé</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::update::AboutUpdateBox</name>
+    <message>
+        <source>지금 버전:</source>
+        <translation>Version actuelle :</translation>
+    </message>
+    <message>
+        <source>확인 전</source>
+        <translation>Non vérifiée</translation>
+    </message>
+    <message>
+        <source>최신 버전:</source>
+        <translation>Dernière version :</translation>
+    </message>
+    <message>
+        <source>업데이트 확인</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>지금 업데이트...</source>
+        <translation>Mettre à jour...</translation>
+    </message>
+    <message>
+        <source>시작할 때 업데이트 확인</source>
+        <translation>Rechercher les mises à jour au démarrage</translation>
+    </message>
+    <message>
+        <source>끄면 선택 업데이트를 시작할 때 알리지 않습니다. 꼭 설치해야 하는 업데이트는 이 칸과 상관없이 시작할 때마다 확인합니다(인터넷이 없으면 확인하지 않고 그대로 시작).</source>
+        <translation>Désactivé, les mises à jour facultatives ne sont pas annoncées au démarrage. Les mises à jour obligatoires sont vérifiées à chaque démarrage quel que soit ce réglage (sans Internet, VASK démarre sans vérifier).</translation>
+    </message>
+    <message>
+        <source>확인하는 중...</source>
+        <translation>Vérification...</translation>
+    </message>
+    <message>
+        <source>알 수 없음</source>
+        <translation>Inconnue</translation>
+    </message>
+    <message>
+        <source>에 연결할 수 없습니다 (%1)</source>
+        <translation>: connexion impossible (%1)</translation>
+    </message>
+    <message>
+        <source>업데이트 목록을 읽을 수 없습니다 (%1)</source>
+        <translation>Impossible de lire la liste des mises à jour (%1)</translation>
+    </message>
+    <message>
+        <source>최신 버전입니다.</source>
+        <translation>Vous avez la dernière version.</translation>
+    </message>
+    <message>
+        <source>%1 (꼭 설치해야 함)</source>
+        <translation>%1 (obligatoire)</translation>
+    </message>
+    <message>
+        <source>이 운영체제용 파일이 아직 없습니다.</source>
+        <translation>Il n&apos;y a pas encore de fichier pour ce système d&apos;exploitation.</translation>
+    </message>
+    <message>
+        <source>새 버전이 있습니다.</source>
+        <translation>Une nouvelle version est disponible.</translation>
+    </message>
+    <message>
+        <source>%1 중에는 설치할 수 없습니다. 끝낸 뒤 다시 확인하세요.</source>
+        <translation>Installation impossible pendant %1. Terminez-le puis vérifiez à nouveau.</translation>
+    </message>
+    <message>
+        <source>설치한 VASK가 아니라서(개발 빌드) 자동으로 바꾸지 않습니다. </source>
+        <translation>Ce VASK n&apos;a pas été installé (version de développement) : il n&apos;est pas remplacé automatiquement. </translation>
+    </message>
+    <message>
+        <source>에서 내려받으세요.</source>
+        <translation>: téléchargez-la à cette adresse.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::update::UpdateDialog</name>
+    <message>
+        <source>VASK 업데이트</source>
+        <translation>Mise à jour de VASK</translation>
+    </message>
+    <message>
+        <source>VASK %1이(가) 나왔습니다</source>
+        <translation>VASK %1 est disponible</translation>
+    </message>
+    <message>
+        <source>지금 버전 %1 · 꼭 설치해야 하는 업데이트</source>
+        <translation>Version actuelle %1 · mise à jour obligatoire</translation>
+    </message>
+    <message>
+        <source>지금 버전 %1 · 선택 업데이트</source>
+        <translation>Version actuelle %1 · mise à jour facultative</translation>
+    </message>
+    <message>
+        <source>바뀐 것</source>
+        <translation>Nouveautés</translation>
+    </message>
+    <message>
+        <source>ko</source>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>(안내 없음)</source>
+        <translation>(aucune note)</translation>
+    </message>
+    <message>
+        <source>이 업데이트를 설치해야 VASK를 쓸 수 있습니다. [지금 업데이트]를 누르면 내려받아 확인한 뒤 VASK를 닫고 설치 파일이 든 폴더를 엽니다. 그 파일로 설치하세요.</source>
+        <translation>VASK ne peut être utilisé qu&apos;après l&apos;installation de cette mise à jour. [Mettre à jour] la télécharge et la vérifie, puis ferme VASK et ouvre le dossier qui contient le programme d&apos;installation. Installez à partir de ce fichier.</translation>
+    </message>
+    <message>
+        <source>[지금 업데이트]를 누르면 내려받아 확인한 뒤 VASK를 닫고 설치 파일이 든 폴더를 엽니다. [나중에]를 누르면 지금 버전으로 시작합니다.</source>
+        <translation>[Mettre à jour] télécharge et vérifie la mise à jour, puis ferme VASK et ouvre le dossier qui contient le programme d&apos;installation. [Plus tard] démarre la version actuelle.</translation>
+    </message>
+    <message>
+        <source>내려받아 확인한 다음 VASK를 닫고 설치 파일이 든 폴더를 엽니다. 그 파일로 설치한 뒤 새 버전을 여세요.</source>
+        <translation>Télécharge et vérifie la mise à jour, puis ferme VASK et ouvre le dossier qui contient le programme d&apos;installation. Installez à partir de ce fichier, puis ouvrez la nouvelle version.</translation>
+    </message>
+    <message>
+        <source>다음에 시작할 때는 이 업데이트를 꼭 설치해야 합니다.</source>
+        <translation>Cette mise à jour devra être installée au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>모든 사용자용으로 설치되어 있어 설치할 때 관리자 권한을 묻습니다.</source>
+        <translation>VASK est installé pour tous les utilisateurs : l&apos;installation demandera les droits d&apos;administrateur.</translation>
+    </message>
+    <message>
+        <source>종료</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>나중에</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>지금 업데이트</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>내려받는 중...</source>
+        <translation>Téléchargement...</translation>
+    </message>
+    <message>
+        <source>취소하고 종료</source>
+        <translation>Annuler et quitter</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>내려받은 파일을 확인했습니다(크기·SHA-256). 설치를 준비하는 중...</source>
+        <translation>Le fichier téléchargé a été vérifié (taille, SHA-256). Préparation de l&apos;installation...</translation>
+    </message>
+    <message>
+        <source>준비가 끝났습니다. [닫고 설치]를 누르면 VASK를 닫고 확인한 설치 파일이 든 폴더를 엽니다. VASK가 그 파일을 직접 실행하지는 않습니다.</source>
+        <translation>C&apos;est prêt. [Fermer et installer] ferme VASK et ouvre le dossier qui contient le programme d&apos;installation vérifié. VASK n&apos;exécute pas ce fichier lui-même.</translation>
+    </message>
+    <message>
+        <source>닫고 설치</source>
+        <translation>Fermer et installer</translation>
+    </message>
+    <message>
+        <source>다시 시도</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>이 운영체제용 파일이 목록에 없습니다.</source>
+        <translation>La liste ne contient aucun fichier pour ce système d&apos;exploitation.</translation>
+    </message>
+    <message>
+        <source>허용되지 않은 주소입니다. </source>
+        <translation>Cette adresse n&apos;est pas autorisée. </translation>
+    </message>
+    <message>
+        <source>의 https 주소만 받습니다.</source>
+        <translation>: seules ses adresses https sont acceptées.</translation>
+    </message>
+    <message>
+        <source>내려받은 파일의 크기가 맞지 않습니다. 파일을 지웠습니다.</source>
+        <translation>Le fichier téléchargé n&apos;a pas la bonne taille. Il a été supprimé.</translation>
+    </message>
+    <message>
+        <source>내려받은 파일이 손상되었습니다(SHA-256이 맞지 않음). 파일을 지웠습니다.</source>
+        <translation>Le fichier téléchargé est endommagé (SHA-256 différent). Il a été supprimé.</translation>
+    </message>
+    <message>
+        <source>임시 폴더에 쓸 수 없습니다.</source>
+        <translation>Impossible d&apos;écrire dans le dossier temporaire.</translation>
+    </message>
+    <message>
+        <source>내려받지 못했습니다. 인터넷 연결을 확인하고 다시 시도하세요.</source>
+        <translation>Le téléchargement a échoué. Vérifiez la connexion Internet et réessayez.</translation>
+    </message>
+    <message>
+        <source>설치를 준비하지 못했습니다.</source>
+        <translation>Impossible de préparer l&apos;installation.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="ko">
 <context>
+    <name>Activators</name>
+    <message>
+        <source>파일을 쓸 수 없습니다.</source>
+        <translation>ファイルを書き込めません。</translation>
+    </message>
+    <message>
+        <source>파일을 읽을 수 없습니다: %1</source>
+        <translation>ファイルを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>이 파일에는 액티베이터가 없습니다: %1</source>
+        <translation>このファイルにはアクティベーターがありません: %1</translation>
+    </message>
+    <message>
+        <source>액티베이터 파일이 아닙니다: %1</source>
+        <translation>アクティベーターファイルではありません: %1</translation>
+    </message>
+</context>
+<context>
     <name>Alerts</name>
     <message>
         <source>볼륨 낮음</source>
@@ -647,6 +666,17 @@
     <message>
         <source>세로 발언 자막</source>
         <translation>縦型発言テロップ</translation>
+    </message>
+</context>
+<context>
+    <name>ControlHub</name>
+    <message>
+        <source>게임 컨트롤러를 쓸 수 없습니다: %1</source>
+        <translation>ゲームコントローラーを使用できません: %1</translation>
+    </message>
+    <message>
+        <source>MIDI 장치를 쓸 수 없습니다: ALSA 시퀀서를 열지 못했습니다 (%1).</source>
+        <translation>MIDIデバイスを使用できません: ALSAシーケンサーを開けませんでした (%1)。</translation>
     </message>
 </context>
 <context>
@@ -7213,18 +7243,6 @@
         <translation>アップデート</translation>
     </message>
     <message>
-        <source>지금 버전:</source>
-        <translation>現在のバージョン:</translation>
-    </message>
-    <message>
-        <source>업데이트 확인</source>
-        <translation>アップデートを確認</translation>
-    </message>
-    <message>
-        <source>시작할 때 업데이트 확인</source>
-        <translation>起動時にアップデートを確認</translation>
-    </message>
-    <message>
         <source>파일 연결</source>
         <translation>ファイルの関連付け</translation>
     </message>
@@ -11790,6 +11808,116 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::ScriptEditDialog</name>
+    <message>
+        <source>스크립트 편집</source>
+        <translation>スクリプトの編集</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>로컬 스크립트 (이 프리셋에만)</source>
+        <translation>ローカルスクリプト(このプリセットのみ)</translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>웹 스크립팅</source>
+        <translation>Webスクリプト</translation>
+    </message>
+    <message>
+        <source>웹 스크립팅: 한 줄에 Function=Fade&amp;Input=1&amp;Duration=1000, Sleep 2000</source>
+        <translation>Webスクリプト: 1行に1つ Function=Fade&amp;Input=1&amp;Duration=1000, Sleep 2000</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>이름을 정하세요 (&quot;%1&quot;은 쓸 수 없습니다).</source>
+        <translation>名前を付けてください(「%1」は使えません)。</translation>
+    </message>
+    <message>
+        <source>저장됨</source>
+        <translation>保存しました</translation>
+    </message>
+    <message>
+        <source>스크립트 가져오기</source>
+        <translation>スクリプトのインポート</translation>
+    </message>
+    <message>
+        <source>텍스트 파일 (*.txt *.js)</source>
+        <translation>テキストファイル (*.txt *.js)</translation>
+    </message>
+    <message>
+        <source>스크립트 내보내기</source>
+        <translation>スクリプトのエクスポート</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ScriptsPage</name>
+    <message>
+        <source>이름</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>제거</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>시작</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>모두 중지</source>
+        <translation>すべて停止</translation>
+    </message>
+    <message>
+        <source>이 환경에서는 스크립트를 실행할 수 없습니다.</source>
+        <translation>この環境ではスクリプトを実行できません。</translation>
+    </message>
+    <message>
+        <source>중지</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>스크립팅</source>
+        <translation>スクリプト</translation>
+    </message>
+    <message>
+        <source>스크립트 &quot;%1&quot;을(를) 완전히 지울까요?</source>
+        <translation>スクリプト「%1」を完全に削除しますか?</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::SettingsDialog</name>
     <message>
         <source>설정</source>
@@ -14027,6 +14155,204 @@ VASK を最新バージョンに更新してから開いてください。現在
     <message>
         <source>키 길이</source>
         <translation>鍵長</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::update::AboutUpdateBox</name>
+    <message>
+        <source>지금 버전:</source>
+        <translation>現在のバージョン:</translation>
+    </message>
+    <message>
+        <source>확인 전</source>
+        <translation>未確認</translation>
+    </message>
+    <message>
+        <source>최신 버전:</source>
+        <translation>最新バージョン:</translation>
+    </message>
+    <message>
+        <source>업데이트 확인</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>지금 업데이트...</source>
+        <translation>今すぐアップデート...</translation>
+    </message>
+    <message>
+        <source>시작할 때 업데이트 확인</source>
+        <translation>起動時にアップデートを確認</translation>
+    </message>
+    <message>
+        <source>끄면 선택 업데이트를 시작할 때 알리지 않습니다. 꼭 설치해야 하는 업데이트는 이 칸과 상관없이 시작할 때마다 확인합니다(인터넷이 없으면 확인하지 않고 그대로 시작).</source>
+        <translation>オフにすると任意のアップデートを起動時に通知しません。必須のアップデートはこの設定に関係なく毎回起動時に確認します(インターネットがない場合は確認せずにそのまま起動)。</translation>
+    </message>
+    <message>
+        <source>확인하는 중...</source>
+        <translation>確認中...</translation>
+    </message>
+    <message>
+        <source>알 수 없음</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>에 연결할 수 없습니다 (%1)</source>
+        <translation>に接続できません (%1)</translation>
+    </message>
+    <message>
+        <source>업데이트 목록을 읽을 수 없습니다 (%1)</source>
+        <translation>アップデート一覧を読み取れません (%1)</translation>
+    </message>
+    <message>
+        <source>최신 버전입니다.</source>
+        <translation>最新バージョンです。</translation>
+    </message>
+    <message>
+        <source>%1 (꼭 설치해야 함)</source>
+        <translation>%1 (必須)</translation>
+    </message>
+    <message>
+        <source>이 운영체제용 파일이 아직 없습니다.</source>
+        <translation>このOS用のファイルはまだありません。</translation>
+    </message>
+    <message>
+        <source>새 버전이 있습니다.</source>
+        <translation>新しいバージョンがあります。</translation>
+    </message>
+    <message>
+        <source>%1 중에는 설치할 수 없습니다. 끝낸 뒤 다시 확인하세요.</source>
+        <translation>%1 中はインストールできません。終了してから再度確認してください。</translation>
+    </message>
+    <message>
+        <source>설치한 VASK가 아니라서(개발 빌드) 자동으로 바꾸지 않습니다. </source>
+        <translation>インストールされた VASK ではない(開発ビルド)ため、自動では置き換えません。 </translation>
+    </message>
+    <message>
+        <source>에서 내려받으세요.</source>
+        <translation>からダウンロードしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::update::UpdateDialog</name>
+    <message>
+        <source>VASK 업데이트</source>
+        <translation>VASK アップデート</translation>
+    </message>
+    <message>
+        <source>VASK %1이(가) 나왔습니다</source>
+        <translation>VASK %1 が公開されました</translation>
+    </message>
+    <message>
+        <source>지금 버전 %1 · 꼭 설치해야 하는 업데이트</source>
+        <translation>現在のバージョン %1 · 必須のアップデート</translation>
+    </message>
+    <message>
+        <source>지금 버전 %1 · 선택 업데이트</source>
+        <translation>現在のバージョン %1 · 任意のアップデート</translation>
+    </message>
+    <message>
+        <source>바뀐 것</source>
+        <translation>変更点</translation>
+    </message>
+    <message>
+        <source>ko</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>(안내 없음)</source>
+        <translation>(説明なし)</translation>
+    </message>
+    <message>
+        <source>이 업데이트를 설치해야 VASK를 쓸 수 있습니다. [지금 업데이트]를 누르면 내려받아 확인한 뒤 VASK를 닫고 설치 파일이 든 폴더를 엽니다. 그 파일로 설치하세요.</source>
+        <translation>このアップデートをインストールしないと VASK を使えません。[今すぐアップデート]を押すとダウンロードして確認し、VASK を閉じてインストーラーのあるフォルダーを開きます。そのファイルからインストールしてください。</translation>
+    </message>
+    <message>
+        <source>[지금 업데이트]를 누르면 내려받아 확인한 뒤 VASK를 닫고 설치 파일이 든 폴더를 엽니다. [나중에]를 누르면 지금 버전으로 시작합니다.</source>
+        <translation>[今すぐアップデート]を押すとダウンロードして確認し、VASK を閉じてインストーラーのあるフォルダーを開きます。[後で]を押すと現在のバージョンで起動します。</translation>
+    </message>
+    <message>
+        <source>내려받아 확인한 다음 VASK를 닫고 설치 파일이 든 폴더를 엽니다. 그 파일로 설치한 뒤 새 버전을 여세요.</source>
+        <translation>ダウンロードして確認したあと、VASK を閉じてインストーラーのあるフォルダーを開きます。そのファイルでインストールしてから新しいバージョンを開いてください。</translation>
+    </message>
+    <message>
+        <source>다음에 시작할 때는 이 업데이트를 꼭 설치해야 합니다.</source>
+        <translation>次回の起動時にはこのアップデートのインストールが必須です。</translation>
+    </message>
+    <message>
+        <source>모든 사용자용으로 설치되어 있어 설치할 때 관리자 권한을 묻습니다.</source>
+        <translation>全ユーザー向けにインストールされているため、インストール時に管理者権限を求められます。</translation>
+    </message>
+    <message>
+        <source>종료</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>나중에</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>지금 업데이트</source>
+        <translation>今すぐアップデート</translation>
+    </message>
+    <message>
+        <source>내려받는 중...</source>
+        <translation>ダウンロード中...</translation>
+    </message>
+    <message>
+        <source>취소하고 종료</source>
+        <translation>キャンセルして終了</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>내려받은 파일을 확인했습니다(크기·SHA-256). 설치를 준비하는 중...</source>
+        <translation>ダウンロードしたファイルを確認しました(サイズ・SHA-256)。インストールを準備しています...</translation>
+    </message>
+    <message>
+        <source>준비가 끝났습니다. [닫고 설치]를 누르면 VASK를 닫고 확인한 설치 파일이 든 폴더를 엽니다. VASK가 그 파일을 직접 실행하지는 않습니다.</source>
+        <translation>準備ができました。[閉じてインストール]を押すと VASK を閉じ、確認済みのインストーラーのあるフォルダーを開きます。VASK がそのファイルを自分で実行することはありません。</translation>
+    </message>
+    <message>
+        <source>닫고 설치</source>
+        <translation>閉じてインストール</translation>
+    </message>
+    <message>
+        <source>다시 시도</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>이 운영체제용 파일이 목록에 없습니다.</source>
+        <translation>このOS用のファイルが一覧にありません。</translation>
+    </message>
+    <message>
+        <source>허용되지 않은 주소입니다. </source>
+        <translation>許可されていないアドレスです。 </translation>
+    </message>
+    <message>
+        <source>의 https 주소만 받습니다.</source>
+        <translation>の https アドレスのみ受け付けます。</translation>
+    </message>
+    <message>
+        <source>내려받은 파일의 크기가 맞지 않습니다. 파일을 지웠습니다.</source>
+        <translation>ダウンロードしたファイルのサイズが一致しません。ファイルを削除しました。</translation>
+    </message>
+    <message>
+        <source>내려받은 파일이 손상되었습니다(SHA-256이 맞지 않음). 파일을 지웠습니다.</source>
+        <translation>ダウンロードしたファイルが破損しています(SHA-256 が一致しません)。ファイルを削除しました。</translation>
+    </message>
+    <message>
+        <source>임시 폴더에 쓸 수 없습니다.</source>
+        <translation>一時フォルダーに書き込めません。</translation>
+    </message>
+    <message>
+        <source>내려받지 못했습니다. 인터넷 연결을 확인하고 다시 시도하세요.</source>
+        <translation>ダウンロードできませんでした。インターネット接続を確認して再試行してください。</translation>
+    </message>
+    <message>
+        <source>설치를 준비하지 못했습니다.</source>
+        <translation>インストールを準備できませんでした。</translation>
     </message>
 </context>
 <context>

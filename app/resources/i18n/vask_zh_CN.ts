@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="ko">
 <context>
+    <name>Activators</name>
+    <message>
+        <source>파일을 쓸 수 없습니다.</source>
+        <translation>无法写入文件。</translation>
+    </message>
+    <message>
+        <source>파일을 읽을 수 없습니다: %1</source>
+        <translation>无法读取文件：%1</translation>
+    </message>
+    <message>
+        <source>이 파일에는 액티베이터가 없습니다: %1</source>
+        <translation>此文件中没有激活器：%1</translation>
+    </message>
+    <message>
+        <source>액티베이터 파일이 아닙니다: %1</source>
+        <translation>不是激活器文件：%1</translation>
+    </message>
+</context>
+<context>
     <name>Alerts</name>
     <message>
         <source>볼륨 낮음</source>
@@ -647,6 +666,17 @@
     <message>
         <source>세로 발언 자막</source>
         <translation>竖屏发言字幕</translation>
+    </message>
+</context>
+<context>
+    <name>ControlHub</name>
+    <message>
+        <source>게임 컨트롤러를 쓸 수 없습니다: %1</source>
+        <translation>无法使用游戏控制器：%1</translation>
+    </message>
+    <message>
+        <source>MIDI 장치를 쓸 수 없습니다: ALSA 시퀀서를 열지 못했습니다 (%1).</source>
+        <translation>无法使用 MIDI 设备：无法打开 ALSA 音序器 (%1)。</translation>
     </message>
 </context>
 <context>
@@ -7213,18 +7243,6 @@
         <translation>更新</translation>
     </message>
     <message>
-        <source>지금 버전:</source>
-        <translation>当前版本:</translation>
-    </message>
-    <message>
-        <source>업데이트 확인</source>
-        <translation>检查更新</translation>
-    </message>
-    <message>
-        <source>시작할 때 업데이트 확인</source>
-        <translation>启动时检查更新</translation>
-    </message>
-    <message>
         <source>파일 연결</source>
         <translation>文件关联</translation>
     </message>
@@ -11790,6 +11808,116 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::ScriptEditDialog</name>
+    <message>
+        <source>스크립트 편집</source>
+        <translation>编辑脚本</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>로컬 스크립트 (이 프리셋에만)</source>
+        <translation>本地脚本(仅此预设)</translation>
+    </message>
+    <message>
+        <source>언어</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>웹 스크립팅</source>
+        <translation>Web 脚本</translation>
+    </message>
+    <message>
+        <source>웹 스크립팅: 한 줄에 Function=Fade&amp;Input=1&amp;Duration=1000, Sleep 2000</source>
+        <translation>Web 脚本:每行一条 Function=Fade&amp;Input=1&amp;Duration=1000, Sleep 2000</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>이름을 정하세요 (&quot;%1&quot;은 쓸 수 없습니다).</source>
+        <translation>请设置名称(不能使用&quot;%1&quot;)。</translation>
+    </message>
+    <message>
+        <source>저장됨</source>
+        <translation>已保存</translation>
+    </message>
+    <message>
+        <source>스크립트 가져오기</source>
+        <translation>导入脚本</translation>
+    </message>
+    <message>
+        <source>텍스트 파일 (*.txt *.js)</source>
+        <translation>文本文件 (*.txt *.js)</translation>
+    </message>
+    <message>
+        <source>스크립트 내보내기</source>
+        <translation>导出脚本</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ScriptsPage</name>
+    <message>
+        <source>이름</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>상태</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>제거</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>시작</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>모두 중지</source>
+        <translation>全部停止</translation>
+    </message>
+    <message>
+        <source>이 환경에서는 스크립트를 실행할 수 없습니다.</source>
+        <translation>此环境下无法运行脚本。</translation>
+    </message>
+    <message>
+        <source>중지</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>스크립팅</source>
+        <translation>脚本</translation>
+    </message>
+    <message>
+        <source>스크립트 &quot;%1&quot;을(를) 완전히 지울까요?</source>
+        <translation>要彻底删除脚本&quot;%1&quot;吗?</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::SettingsDialog</name>
     <message>
         <source>설정</source>
@@ -14027,6 +14155,204 @@ VASK를 최신 버전으로 업데이트한 뒤 여세요. 지금 프로덕션�
     <message>
         <source>키 길이</source>
         <translation>密钥长度</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::update::AboutUpdateBox</name>
+    <message>
+        <source>지금 버전:</source>
+        <translation>当前版本：</translation>
+    </message>
+    <message>
+        <source>확인 전</source>
+        <translation>尚未检查</translation>
+    </message>
+    <message>
+        <source>최신 버전:</source>
+        <translation>最新版本：</translation>
+    </message>
+    <message>
+        <source>업데이트 확인</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>지금 업데이트...</source>
+        <translation>立即更新...</translation>
+    </message>
+    <message>
+        <source>시작할 때 업데이트 확인</source>
+        <translation>启动时检查更新</translation>
+    </message>
+    <message>
+        <source>끄면 선택 업데이트를 시작할 때 알리지 않습니다. 꼭 설치해야 하는 업데이트는 이 칸과 상관없이 시작할 때마다 확인합니다(인터넷이 없으면 확인하지 않고 그대로 시작).</source>
+        <translation>关闭后，启动时不提示可选更新。必需更新无论此项如何，每次启动都会检查（没有网络时不检查，直接启动）。</translation>
+    </message>
+    <message>
+        <source>확인하는 중...</source>
+        <translation>正在检查...</translation>
+    </message>
+    <message>
+        <source>알 수 없음</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>에 연결할 수 없습니다 (%1)</source>
+        <translation>：无法连接 (%1)</translation>
+    </message>
+    <message>
+        <source>업데이트 목록을 읽을 수 없습니다 (%1)</source>
+        <translation>无法读取更新列表 (%1)</translation>
+    </message>
+    <message>
+        <source>최신 버전입니다.</source>
+        <translation>已是最新版本。</translation>
+    </message>
+    <message>
+        <source>%1 (꼭 설치해야 함)</source>
+        <translation>%1（必需）</translation>
+    </message>
+    <message>
+        <source>이 운영체제용 파일이 아직 없습니다.</source>
+        <translation>暂无适用于此操作系统的文件。</translation>
+    </message>
+    <message>
+        <source>새 버전이 있습니다.</source>
+        <translation>有新版本。</translation>
+    </message>
+    <message>
+        <source>%1 중에는 설치할 수 없습니다. 끝낸 뒤 다시 확인하세요.</source>
+        <translation>%1 期间无法安装。请结束后再检查。</translation>
+    </message>
+    <message>
+        <source>설치한 VASK가 아니라서(개발 빌드) 자동으로 바꾸지 않습니다. </source>
+        <translation>此 VASK 不是安装版（开发版本），不会自动替换。 </translation>
+    </message>
+    <message>
+        <source>에서 내려받으세요.</source>
+        <translation>：请从该处下载。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::update::UpdateDialog</name>
+    <message>
+        <source>VASK 업데이트</source>
+        <translation>VASK 更新</translation>
+    </message>
+    <message>
+        <source>VASK %1이(가) 나왔습니다</source>
+        <translation>VASK %1 已发布</translation>
+    </message>
+    <message>
+        <source>지금 버전 %1 · 꼭 설치해야 하는 업데이트</source>
+        <translation>当前版本 %1 · 必需更新</translation>
+    </message>
+    <message>
+        <source>지금 버전 %1 · 선택 업데이트</source>
+        <translation>当前版本 %1 · 可选更新</translation>
+    </message>
+    <message>
+        <source>바뀐 것</source>
+        <translation>更新内容</translation>
+    </message>
+    <message>
+        <source>ko</source>
+        <translation>zh_CN</translation>
+    </message>
+    <message>
+        <source>(안내 없음)</source>
+        <translation>(无说明)</translation>
+    </message>
+    <message>
+        <source>이 업데이트를 설치해야 VASK를 쓸 수 있습니다. [지금 업데이트]를 누르면 내려받아 확인한 뒤 VASK를 닫고 설치 파일이 든 폴더를 엽니다. 그 파일로 설치하세요.</source>
+        <translation>必须安装此更新才能使用 VASK。按[立即更新]将下载并校验，然后关闭 VASK 并打开安装文件所在的文件夹。请用该文件安装。</translation>
+    </message>
+    <message>
+        <source>[지금 업데이트]를 누르면 내려받아 확인한 뒤 VASK를 닫고 설치 파일이 든 폴더를 엽니다. [나중에]를 누르면 지금 버전으로 시작합니다.</source>
+        <translation>按[立即更新]将下载并校验，然后关闭 VASK 并打开安装文件所在的文件夹。按[稍后]则以当前版本启动。</translation>
+    </message>
+    <message>
+        <source>내려받아 확인한 다음 VASK를 닫고 설치 파일이 든 폴더를 엽니다. 그 파일로 설치한 뒤 새 버전을 여세요.</source>
+        <translation>下载并校验后关闭 VASK，并打开安装文件所在的文件夹。请用该文件安装，然后打开新版本。</translation>
+    </message>
+    <message>
+        <source>다음에 시작할 때는 이 업데이트를 꼭 설치해야 합니다.</source>
+        <translation>下次启动时必须安装此更新。</translation>
+    </message>
+    <message>
+        <source>모든 사용자용으로 설치되어 있어 설치할 때 관리자 권한을 묻습니다.</source>
+        <translation>VASK 为所有用户安装，因此安装时会要求管理员权限。</translation>
+    </message>
+    <message>
+        <source>종료</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>나중에</source>
+        <translation>稍后</translation>
+    </message>
+    <message>
+        <source>지금 업데이트</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>내려받는 중...</source>
+        <translation>正在下载...</translation>
+    </message>
+    <message>
+        <source>취소하고 종료</source>
+        <translation>取消并退出</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>내려받은 파일을 확인했습니다(크기·SHA-256). 설치를 준비하는 중...</source>
+        <translation>已校验下载的文件（大小、SHA-256）。正在准备安装...</translation>
+    </message>
+    <message>
+        <source>준비가 끝났습니다. [닫고 설치]를 누르면 VASK를 닫고 확인한 설치 파일이 든 폴더를 엽니다. VASK가 그 파일을 직접 실행하지는 않습니다.</source>
+        <translation>已准备就绪。按[关闭并安装]将关闭 VASK 并打开已校验的安装文件所在的文件夹。VASK 不会自行运行该文件。</translation>
+    </message>
+    <message>
+        <source>닫고 설치</source>
+        <translation>关闭并安装</translation>
+    </message>
+    <message>
+        <source>다시 시도</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>이 운영체제용 파일이 목록에 없습니다.</source>
+        <translation>列表中没有适用于此操作系统的文件。</translation>
+    </message>
+    <message>
+        <source>허용되지 않은 주소입니다. </source>
+        <translation>该地址不被允许。 </translation>
+    </message>
+    <message>
+        <source>의 https 주소만 받습니다.</source>
+        <translation>：仅接受其 https 地址。</translation>
+    </message>
+    <message>
+        <source>내려받은 파일의 크기가 맞지 않습니다. 파일을 지웠습니다.</source>
+        <translation>下载的文件大小不符，已删除该文件。</translation>
+    </message>
+    <message>
+        <source>내려받은 파일이 손상되었습니다(SHA-256이 맞지 않음). 파일을 지웠습니다.</source>
+        <translation>下载的文件已损坏（SHA-256 不符），已删除该文件。</translation>
+    </message>
+    <message>
+        <source>임시 폴더에 쓸 수 없습니다.</source>
+        <translation>无法写入临时文件夹。</translation>
+    </message>
+    <message>
+        <source>내려받지 못했습니다. 인터넷 연결을 확인하고 다시 시도하세요.</source>
+        <translation>下载失败。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>설치를 준비하지 못했습니다.</source>
+        <translation>无法准备安装。</translation>
     </message>
 </context>
 <context>
