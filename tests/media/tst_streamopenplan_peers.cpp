@@ -40,23 +40,51 @@ private:
 };
 
 // A static HTTP server on loopback over one folder.
+// Serves a folder over HTTP on a free loopback port. A port taken between choosing and binding
+// ends the server at once, so it tries again on another.
 class HttpFolder
 {
 public:
-    HttpFolder(const QString &folder, int port)
+    explicit HttpFolder(const QString &folder)
     {
-        m_process.start(QStringLiteral("python3"), {"-m", "http.server", "--bind", "127.0.0.1", "--directory", folder,
-                                                    QString::number(port)});
+        for (int attempt = 0; attempt < 3 && !m_serving; ++attempt) {
+            stop();
+            m_port = srttest::freshPort();
+            m_process.start(QStringLiteral("python3"), {"-m", "http.server", "--bind", "127.0.0.1", "--directory",
+                                                        folder, QString::number(m_port)});
+            m_serving = m_process.waitForStarted(5000) && waitUntilServing();
+        }
     }
-    ~HttpFolder()
+    ~HttpFolder() { stop(); }
+    bool serving() const { return m_serving; }
+    int port() const { return m_port; }
+
+private:
+    // A busy machine can take seconds to start python: wait while it runs.
+    bool waitUntilServing()
     {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 60000 && m_process.state() != QProcess::NotRunning) {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, quint16(m_port));
+            if (socket.waitForConnected(500))
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
         m_process.kill();
         m_process.waitForFinished(3000);
     }
-    bool started() { return m_process.waitForStarted(5000); }
 
-private:
     QProcess m_process;
+    int m_port = 0;
+    bool m_serving = false;
 };
 
 bool hasVideo(const AVFormatContext *format)
@@ -81,20 +109,6 @@ FormatPtr openWithin(const StreamPlan &plan, int ms, QString *error, const std::
             return format;
         QThread::msleep(200);
     }
-}
-
-bool listening(int port, int ms = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, quint16(port));
-        if (socket.waitForConnected(500))
-            return true;
-        QThread::msleep(100);
-    }
-    return false;
 }
 
 // One second of transport stream in `file`.
@@ -198,13 +212,11 @@ private Q_SLOTS:
                                     + QString(segment).replace("%1", folder.path()).toUtf8()
                                     + "\n#EXT-X-ENDLIST\n";
         QVERIFY(writeText(folder.filePath("index.m3u8"), playlist));
-        const int port = srttest::freshPort();
-        HttpFolder server(folder.path(), port);
-        QVERIFY(server.started());
-        QVERIFY(listening(port));
+        HttpFolder server(folder.path());
+        QVERIFY(server.serving());
         InputStreamSettings settings;
         settings.streamType = "URL (HTTP / HLS / RTMP)";
-        settings.url = QStringLiteral("http://127.0.0.1:%1/index.m3u8").arg(port);
+        settings.url = QStringLiteral("http://127.0.0.1:%1/index.m3u8").arg(server.port());
         std::atomic<bool> stop{false};
         QString error;
         const FormatPtr format = openStreamDemuxer(makeStreamPlan(settings), &stop, &error);
