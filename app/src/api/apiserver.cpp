@@ -409,13 +409,8 @@ QHttpServerResponse ApiServer::answerApiRequest(const QHttpServerRequest &reques
         reader.loggedIn = gaveApiPassword(request);
         return QHttpServerResponse(QByteArray(kApiXmlType), buildStateXml(m_engine, reader).toUtf8());
     }
-    // A page of another site may send simple requests; they must not run functions.
-    if (auto refusal = checkCommon(request, true))
+    if (auto refusal = checkFunctionRequest(request))
         return std::move(*refusal);
-    if (request.method() == QHttpServerRequest::Method::Head
-        || request.method() == QHttpServerRequest::Method::Options)
-        return apiTextResponse(QStringLiteral("Functions are not run for HEAD or OPTIONS requests."),
-                               QHttpServerResponse::StatusCode::MethodNotAllowed);
     const FunctionResult result = m_engine.executeCall(call);
     return apiTextResponse(result.message, result.ok ? QHttpServerResponse::StatusCode::Ok
                                                      : QHttpServerResponse::StatusCode::InternalServerError);
@@ -436,6 +431,29 @@ void ApiServer::addPage(const QString &path, const QString &section, PageHandler
 {
     m_http.route(path, [this, section, handler](const QHttpServerRequest &request) {
         if (auto refusal = checkAccess(request, section))
+            return std::move(*refusal);
+        return handler(request);
+    });
+}
+
+std::optional<QHttpServerResponse> ApiServer::checkFunctionRequest(const QHttpServerRequest &request) const
+{
+    // A page of another site may send simple requests; they must not run functions.
+    if (auto refusal = checkCommon(request, true))
+        return refusal;
+    if (request.method() == QHttpServerRequest::Method::Head
+        || request.method() == QHttpServerRequest::Method::Options)
+        return apiTextResponse(QStringLiteral("Functions are not run for HEAD or OPTIONS requests."),
+                               QHttpServerResponse::StatusCode::MethodNotAllowed);
+    return std::nullopt;
+}
+
+void ApiServer::addFunctionPage(const QString &path, const QString &section, PageHandler handler)
+{
+    m_http.route(path, [this, section, handler](const QHttpServerRequest &request) {
+        if (auto refusal = checkAccess(request, section))
+            return std::move(*refusal);
+        if (auto refusal = checkFunctionRequest(request))
             return std::move(*refusal);
         return handler(request);
     });

@@ -54,6 +54,7 @@ public:
 
     bool listen(const QString &bindAddress, quint16 port, QString *error = nullptr);
     quint16 port() const { return m_port; }
+    Engine &engine() const { return m_engine; }
     void setAccess(const AccessSettings &access) { m_access = access; }
     const AccessSettings &access() const { return m_access; }
     // Tests replace the local-network test to play peers from other networks.
@@ -62,6 +63,9 @@ public:
     void setLimits(const ApiLimits &limits);
 
     void addPage(const QString &path, const QString &section, PageHandler handler);
+    // A page whose request runs a function: refused as well when a browser sends it for another
+    // site, and never run for HEAD or OPTIONS.
+    void addFunctionPage(const QString &path, const QString &section, PageHandler handler);
     void addWebSocket(const QString &path, const QString &section, WebSocketHandler handler);
 
     // Empty when the request may go on, else the refusal to send.
@@ -86,6 +90,8 @@ private:
     QHttpServerResponse answerReplayRequest(const QHttpServerRequest &request);
     std::optional<QHttpServerResponse> checkCommon(const QHttpServerRequest &request,
                                                    bool functionRoute) const;
+    // The cross-site and method rules of a request that runs a function.
+    std::optional<QHttpServerResponse> checkFunctionRequest(const QHttpServerRequest &request) const;
     // The request carries the API login (never true while no password is set).
     bool gaveApiPassword(const QHttpServerRequest &request) const;
     std::optional<QHttpServerResponse> checkLogin(const QHttpServerRequest &request,

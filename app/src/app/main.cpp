@@ -3,6 +3,7 @@
 #include "api/tcpapiserver.h"
 #include "control/activatordefs.h"
 #include "control/controlhub.h"
+#include "control/webcontroller.h"
 #include "app/addinputlists.h"
 #include "app/titlesinstall.h"
 #include "app/applog.h"
@@ -278,6 +279,10 @@ int main(int argc, char **argv)
     engine->controlDevices = controlHub.get();
     QObject::connect(engine.get(), &kelm::Engine::settingsChanged, controlHub.get(),
                      [hub = controlHub.get(), e = engine.get()] { hub->applySettings(e->settings()); });
+    // The web controller's and tally pages on the HTTP API server.
+    auto webController = std::make_unique<kelm::control::WebController>(
+        *apiServer, kelm::control::WebPageServices{kelm::i18n::translateHtmlTemplate, kelm::ui::contrastTextColour});
+    webController->thumbnailProvider = [cache = mediaCache.get()](const QUuid &key) { return QImage(cache->image(key)); };
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::Window);
     // 13. main window; the blank production; geometry, outputs and replay manager
@@ -411,6 +416,7 @@ int main(int argc, char **argv)
     kelm::media::ffmpegExitGuard(exitCode);
     // remaining central objects in reverse order of construction, the engine last
     tcpApiServer.reset();
+    webController.reset();
     apiServer.reset();
     // Each waits for its files to be complete; their frame sinks need the output frames.
     recordingRouter.reset();

@@ -1,5 +1,6 @@
 #include "control/tallymanager.h"
 
+#include "api/tcpapiserver.h"
 #include "core/engine.h"
 
 #include <QSerialPort>
@@ -43,22 +44,24 @@ QByteArray firmataDigitalPort(int port, int mask)
 
 QList<int> tallyStates(const Engine &engine)
 {
-    const SwitcherState &state = engine.state();
+    // The TCP API's tally string is the one rule for program and preview.
+    const QString tally = TcpApiServer::tallyString(engine);
     QList<int> states;
-    states.reserve(state.inputs.size());
-    for (qsizetype i = 0; i < state.inputs.size(); ++i) {
-        const QUuid &key = state.inputs.at(i).key;
-        // The tally string covers at most kMaxInputs inputs; the rest read as none.
-        if (i >= kMaxInputs) {
-            states.append(0);
-            continue;
-        }
-        bool preview = key == state.preview;
-        for (const OverlayChannel &channel : state.overlays)
-            preview = preview || (channel.input == key && channel.state == 2);
-        states.append(isOnAir(state, key) ? 1 : preview ? 2 : 0);
-    }
+    states.reserve(engine.state().inputs.size());
+    for (const QChar c : tally)
+        states.append(c == QLatin1Char('1') ? 1 : c == QLatin1Char('2') ? 2 : 0);
+    while (states.size() < engine.state().inputs.size())
+        states.append(0);
     return states;
+}
+
+QString tallyColourName(int state, const QColor &program, const QColor &preview)
+{
+    if (state == 1)
+        return program.name();
+    if (state == 2)
+        return preview.name();
+    return QStringLiteral("#1a3c75");
 }
 
 TallyManager::TallyManager(Engine &engine, QObject *parent)

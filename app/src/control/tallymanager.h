@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -29,8 +30,11 @@ struct TallyPinPair
     bool operator==(const TallyPinPair &) const = default;
 };
 
-// One entry per input of the production: 0 none, 1 program, 2 preview.
+// One entry per input of the production: 0 none, 1 program, 2 preview (program wins); inputs
+// past the tally string's first 1000 read 0.
 QList<int> tallyStates(const Engine &engine);
+// "#rrggbb" of the program colour for state 1, of the preview colour for 2, else "#1a3c75".
+QString tallyColourName(int state, const QColor &program, const QColor &preview);
 
 class TallyManager : public QObject
 {

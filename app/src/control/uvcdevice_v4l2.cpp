@@ -51,6 +51,10 @@ public:
     {
         closeDevice();
         m_ranges = UvcRanges();
+        if (videoNodes().isEmpty()) {
+            fail(error, QT_TRANSLATE_NOOP("UvcPtz", "카메라 장치를 찾을 수 없습니다"));
+            return false;
+        }
         int fd = openNode(devicePath);
         if (fd < 0 && !friendlyName.isEmpty())
             fd = openByName(friendlyName);
@@ -125,11 +129,15 @@ private:
         return ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     }
 
+    // The system's video device nodes, "video0" first.
+    static QStringList videoNodes()
+    {
+        return QDir(QStringLiteral("/dev")).entryList({QStringLiteral("video*")}, QDir::System, QDir::Name);
+    }
+
     static int openByName(const QString &name)
     {
-        const QStringList nodes = QDir(QStringLiteral("/dev")).entryList({QStringLiteral("video*")}, QDir::System,
-                                                                          QDir::Name);
-        for (const QString &node : nodes) {
+        for (const QString &node : videoNodes()) {
             const int fd = openNode(QStringLiteral("/dev/") + node);
             if (fd < 0)
                 continue;
@@ -172,7 +180,9 @@ long UvcRange::stepFor(double speed) const
     if (!usable())
         return 0;
     const double s = std::isfinite(speed) ? qBound(0.0, speed, 1.0) : 0.0;
-    const long n = std::lround((s * 0.0375 + 0.0025) * double(max - min) / double(step));
+    // In ten-thousandths, so that a step that lies exactly halfway (speed 0.5 on 0..10000: 212.5)
+    // rounds up as it should instead of falling just short in binary fractions.
+    const long n = std::lround((s * 375.0 + 25.0) * double(max - min) / (double(step) * 10000.0));
     return step * qMax<long>(n, 1);
 }
 

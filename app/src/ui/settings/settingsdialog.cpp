@@ -5,6 +5,7 @@
 #include "ui/settings/settingslabels.h"
 #include "ui/settings/settingspages.h"
 #include "ui/settings/settingsstorage.h"
+#include "ui/settings/tallylightspage.h"
 #include "ui/theme/lightpane.h"
 
 #include <QCheckBox>
@@ -176,6 +177,7 @@ QWidget *SettingsDialog::buildPage(int row)
     case ShortcutKeysPage: return pageShortcuts();
     case AlertsPage: return pageAlerts();
     case AboutPage: return pageAbout();
+    case TallyPage: { auto *page = new TallyLightsPage; bindPage(PageOrder::Control, page); return wrapInScrollArea(page); }
     default: return hasKeyPage(row) ? static_cast<QWidget *>(wrapInScrollArea(pageOfKeys(row))) : pageNotAvailable(row);
     }
 }

@@ -29,7 +29,7 @@ struct KeyRow
     const char *prefix;
 };
 const KeyRow kKeyRows[] = {
-    {TallyPage, "tally/"}, {ActivatorsPage, "activators/"}, {ScriptingPage, "scripting/"},
+    {ActivatorsPage, "activators/"}, {ScriptingPage, "scripting/"},
     {CallPage, "call/"},   {DevicesPage, "controllers/"},
 };
 
