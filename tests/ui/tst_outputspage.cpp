@@ -20,6 +20,10 @@
 #include <QStandardItemModel>
 #include <QTest>
 
+// Stated here, not inherited from a neighbour in the compile batch.
+using namespace kelm;
+using outputcontrolstest::OutputEngineRig;
+
 namespace outputpagestest {
 
 void chooseData(QComboBox *box, const QString &data)

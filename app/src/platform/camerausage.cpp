@@ -1,5 +1,8 @@
 #include "platform/camerausage.h"
 
+#include "platform/processlookup.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -15,12 +18,6 @@ namespace {
 
 constexpr auto kScanEvery = std::chrono::milliseconds(500);
 
-struct Holder
-{
-    int pid = 0;
-    QString name;
-};
-
 struct Monitor
 {
     std::mutex mutex;
@@ -29,7 +26,7 @@ struct Monitor
     bool stopping = false;
     std::thread thread;
     QSet<QByteArray> watched;               // device node paths asked about
-    QHash<QByteArray, QList<Holder>> found; // of the last scan
+    QHash<QByteArray, QList<CameraUser>> found; // of the last scan
     QSet<QByteArray> scanned;               // watched paths a finished scan covered
 };
 
@@ -41,24 +38,13 @@ Monitor &monitor()
 
 QByteArray nodePath(const QString &cameraId)
 {
-    if (!cameraId.startsWith(QLatin1Char('/')))
-        return QByteArray();
-    const QString canonical = QFileInfo(cameraId).canonicalFilePath();
-    return (canonical.isEmpty() ? cameraId : canonical).toLocal8Bit();
-}
-
-QString processName(const QByteArray &pidDir)
-{
-    QFile comm(QString::fromLatin1(pidDir + "/comm"));
-    if (!comm.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromLocal8Bit(comm.readAll()).trimmed();
+    return QFile::encodeName(deviceKey(cameraId));
 }
 
 // Every process's open files that are one of the paths; unreadable processes are skipped.
-QHash<QByteArray, QList<Holder>> scan(const QSet<QByteArray> &paths)
+QHash<QByteArray, QList<CameraUser>> scan(const QSet<QByteArray> &paths)
 {
-    QHash<QByteArray, QList<Holder>> out;
+    QHash<QByteArray, QList<CameraUser>> out;
     DIR *proc = opendir("/proc");
     if (!proc)
         return out;
@@ -67,8 +53,7 @@ QHash<QByteArray, QList<Holder>> scan(const QSet<QByteArray> &paths)
         const int pid = atoi(entry->d_name);
         if (pid <= 0)
             continue;
-        const QByteArray dir = QByteArray("/proc/") + entry->d_name;
-        const QByteArray fdDir = dir + "/fd";
+        const QByteArray fdDir = QByteArray("/proc/") + entry->d_name + "/fd";
         DIR *fds = opendir(fdDir.constData());
         if (!fds)
             continue;
@@ -87,9 +72,9 @@ QHash<QByteArray, QList<Holder>> scan(const QSet<QByteArray> &paths)
         closedir(fds);
         if (held.isEmpty())
             continue;
-        const QString name = processName(dir);
+        const QString name = processName(quint32(pid));
         for (const QByteArray &path : held)
-            out[path].append(Holder{pid, name.isEmpty() ? QString::number(pid) : name});
+            out[path].append(CameraUser{quint32(pid), name});
     }
     closedir(proc);
     return out;
@@ -112,6 +97,20 @@ void run(Monitor &m)
 }
 
 } // namespace
+
+QString deviceKey(const QString &cameraId)
+{
+    if (!cameraId.startsWith(QLatin1Char('/')))
+        return QString();
+    const QString canonical = QFileInfo(cameraId).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(cameraId) : canonical;
+}
+
+QString processName(quint32 processId)
+{
+    const QString name = processExeName(processId);
+    return name.isEmpty() ? QStringLiteral("PID %1").arg(processId) : name;
+}
 
 void start()
 {
@@ -157,10 +156,10 @@ QStringList processesUsing(const QString &cameraId, bool includeSelf, bool *repo
                 m.wake.notify_all();
             }
             covered = m.scanned.contains(path);
-            const int self = int(getpid());
-            for (const Holder &holder : m.found.value(path)) {
-                if ((includeSelf || holder.pid != self) && !names.contains(holder.name))
-                    names << holder.name;
+            const quint32 self = currentProcessId();
+            for (const CameraUser &user : m.found.value(path)) {
+                if ((includeSelf || user.processId != self) && !names.contains(user.name))
+                    names << user.name;
             }
         }
     }

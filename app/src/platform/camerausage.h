@@ -6,8 +6,16 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace kelm::platform::camerausage {
+
+// One process that holds a camera's device node open.
+struct CameraUser
+{
+    quint32 processId = 0;
+    QString name; // the program's file name
+};
 
 // One more user; the first starts the monitor.
 void start();
@@ -17,5 +25,10 @@ void stop();
 // or a link to it), without duplicates, this process left out unless includeSelf. *reported
 // tells whether the monitor has looked for this camera yet; a first query only asks it to.
 QStringList processesUsing(const QString &cameraId, bool includeSelf, bool *reported);
+// The key a camera id is known by: the device node's canonical path, so a link to the node and
+// the node itself are one camera; empty for an id that is no path.
+QString deviceKey(const QString &cameraId);
+// The file name of the process's program, or "PID <id>" when it cannot be read.
+QString processName(quint32 processId);
 
 } // namespace kelm::platform::camerausage

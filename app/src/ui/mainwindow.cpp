@@ -138,7 +138,7 @@ void MainWindow::buildStreamWatch()
 {
     m_networkMonitor = new platform::net::NetworkMonitor(this);
     m_networkMonitor->setShowVirtual(QSettings().value(QStringLiteral("network/showVirtual"), false).toBool());
-    m_networkMonitor->setSlotsSettingsKey(QStringLiteral("network/lanSlots"));
+    m_networkMonitor->setLinkSlotsKey(QStringLiteral("network/lanSlots"));
     m_statusBar->setShowNetwork(m_settings.performanceStatusNetwork);
     m_statusBar->setNetworkMonitor(m_networkMonitor);
 

@@ -4,6 +4,7 @@
 #include "render/renderengine.h"
 #include "ui/net/networkmonitor.h"
 #include "ui/statusbar/streammonitor.h"
+#include "ui/statusbar/tabulartext.h"
 #include "ui/theme/fonts.h"
 #include "ui/theme/theme.h"
 
@@ -66,6 +67,12 @@ StatusBarView::StatusBarView(RenderEngine *renderEngine, const QString &videoFor
     m_cpuSampler.sample(); // the baseline, so that the first tick measures a whole second
 }
 
+StatusBarView::~StatusBarView()
+{
+    if (m_networkMonitor)
+        m_networkMonitor->setWatchers(platform::net::NetworkMonitor::WatchStatusBar, false);
+}
+
 void StatusBarView::sampleSecond()
 {
     const auto [process, total] = m_cpuSampler.sample();
@@ -114,12 +121,33 @@ void StatusBarView::setNetworkMonitor(platform::net::NetworkMonitor *monitor)
 {
     if (monitor == m_networkMonitor)
         return;
-    if (m_networkMonitor)
+    if (m_networkMonitor) {
+        m_networkMonitor->setWatchers(platform::net::NetworkMonitor::WatchStatusBar, false);
         disconnect(m_networkMonitor, nullptr, this, nullptr);
+    }
     m_networkMonitor = monitor;
     if (monitor)
         connect(monitor, &platform::net::NetworkMonitor::updated, this, qOverload<>(&QWidget::update));
+    updateNetworkWatch();
     update();
+}
+
+void StatusBarView::updateNetworkWatch()
+{
+    if (m_networkMonitor)
+        m_networkMonitor->setWatchers(platform::net::NetworkMonitor::WatchStatusBar, m_showNetwork && isVisible());
+}
+
+void StatusBarView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    updateNetworkWatch();
+}
+
+void StatusBarView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    updateNetworkWatch();
 }
 
 void StatusBarView::setStreamMonitor(StreamMonitor *monitor)
@@ -139,6 +167,7 @@ void StatusBarView::setShowNetwork(bool show)
     if (show == m_showNetwork)
         return;
     m_showNetwork = show;
+    updateNetworkWatch();
     update();
 }
 
@@ -196,18 +225,7 @@ void StatusBarView::paintEvent(QPaintEvent *)
     m_chips = m_streamMonitor ? StreamChips::build(*m_streamMonitor, m_networkMonitor.data()) : QList<StreamChips::Chip>();
     const int reserve = m_chips.isEmpty() ? 0 : StreamChips::stripWidth(m_chips, 3) + 10;
 
-    // The network summary at the far right, when it fits beside the smallest form of the chips.
-    m_networkArea = QRect();
-    if (m_networkMonitor && m_showNetwork) {
-        const QString summary = m_networkMonitor->summary();
-        const int w = QFontMetrics(regular).horizontalAdvance(summary);
-        if (w <= width() - x - 26 - reserve) {
-            m_networkArea = QRect(width() - w - 10, 1, w, height() - 1);
-            painter.setFont(regular);
-            painter.setPen(colours[theme::SecondaryText]);
-            painter.drawText(m_networkArea, Qt::AlignLeft | Qt::AlignVCenter, summary);
-        }
-    }
+    paintLinks(painter, x, reserve);
 
     m_chipRects.clear();
     m_chipsArea = QRect();
@@ -245,6 +263,50 @@ void StatusBarView::paintEvent(QPaintEvent *)
     }
 }
 
+void StatusBarView::paintLinks(QPainter &painter, int x, int reserve)
+{
+    m_links.clear();
+    m_linkRects.clear();
+    m_networkArea = QRect();
+    m_linkLayout = netui::StatusLinkLayout();
+    if (!m_networkMonitor || !m_showNetwork)
+        return;
+    const platform::net::NetworkMonitor &monitor = *m_networkMonitor;
+    for (const netui::StatusLinkCell &cell :
+         netui::statusLinkCells(monitor.adapters(), monitor.linkSlots(), monitor.now())) {
+        if (cell.live)
+            m_links << cell;
+    }
+    m_linkLayout = netui::layoutStatusLinks(int(m_links.size()), width() - x - 26 - reserve, height(),
+                                            QFontMetrics(netui::statusLabelFont()), QFontMetrics(tabularDigitsFont()),
+                                            m_lastLinkMode);
+    if (m_linkLayout.mode == 4) {
+        m_links.clear();
+        return;
+    }
+    m_lastLinkMode = m_linkLayout.mode;
+    const int x0 = width() - m_linkLayout.totalWidth - 10;
+    for (int i = 0; i < int(m_links.size()); ++i) {
+        const QRect cellRect = m_linkLayout.cellRects.at(i).translated(x0, 0);
+        m_linkRects << cellRect;
+        netui::paintStatusLinkCell(painter, m_links.at(i), cellRect, m_linkLayout.mode, m_hoveredLink == i);
+    }
+    if (m_linkLayout.unitRect.isValid())
+        netui::paintStatusLinkUnit(painter, m_linkLayout.unitRect.translated(x0, 0));
+    m_networkArea = QRect(x0, 1, m_linkLayout.totalWidth, height() - 1);
+}
+
+int StatusBarView::linkAt(const QPoint &point) const
+{
+    if (!m_networkArea.contains(point))
+        return -1;
+    for (int i = 0; i < int(m_linkRects.size()); ++i) {
+        if (m_linkRects.at(i).contains(point))
+            return i;
+    }
+    return -1;
+}
+
 int StatusBarView::chipAt(const QPoint &point) const
 {
     for (int i = 0; i < int(m_chipRects.size()); ++i) {
@@ -258,17 +320,20 @@ void StatusBarView::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
     const int chip = chipAt(point);
+    const int link = linkAt(point);
     setCursor(chip >= 0 || m_networkArea.contains(point) ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (chip != m_hoveredChip) {
+    if (chip != m_hoveredChip || link != m_hoveredLink) {
         m_hoveredChip = chip;
+        m_hoveredLink = link;
         update();
     }
 }
 
 void StatusBarView::leaveEvent(QEvent *)
 {
-    if (m_hoveredChip >= 0) {
+    if (m_hoveredChip >= 0 || m_hoveredLink >= 0) {
         m_hoveredChip = -1;
+        m_hoveredLink = -1;
         update();
     }
 }
@@ -318,6 +383,8 @@ bool StatusBarView::event(QEvent *event)
             tip = tips.join(QStringLiteral("\n\n"));
         }
         QToolTip::showText(help->globalPos(), tip, this, m_chipRects.at(chip));
+    } else if (const int link = linkAt(help->pos()); link >= 0) {
+        QToolTip::showText(help->globalPos(), m_links.value(link).toolTip, this, m_linkRects.at(link));
     } else if (m_networkArea.contains(help->pos())) {
         QToolTip::showText(help->globalPos(), tr("네트워크 상태 창 열기"), this, m_networkArea);
     } else {

@@ -1,11 +1,12 @@
 // The 22 px bar along the bottom of the main window, drawn by hand: the video format, frame rate,
 // render and GPU times, GPU memory and CPU load, a GPU/CPU warning after five slow seconds, the
-// recording text and a transient message on the left; the stream chips and the network summary
-// on the right. A chip asks for the stream health window of its slot, the network area for the
+// recording text and a transient message on the left; the stream chips and the network link
+// cells on the right. A chip asks for the stream health window of its slot, the network area for the
 // network window. GUI thread.
 #pragma once
 
 #include "platform/cpuloadsampler.h"
+#include "ui/statusbar/statuslinks.h"
 #include "ui/statusbar/streamchips.h"
 
 #include <QPointer>
@@ -30,6 +31,7 @@ class StatusBarView : public QWidget
 
 public:
     StatusBarView(RenderEngine *renderEngine, const QString &videoFormatLabel, QWidget *parent = nullptr);
+    ~StatusBarView() override;
 
     // Shows the text until the duration has passed; a newer message replaces it at once.
     void showMessage(const QString &text, int milliseconds);
@@ -53,6 +55,10 @@ public:
     const StreamChips::Layout &chipLayout() const { return m_chipLayout; }
     const QList<QRect> &chipRects() const { return m_chipRects; }
     QRect networkArea() const { return m_networkArea; }
+    // Left by the last paint: the live link cells drawn, their layout and hit rectangles.
+    const QList<netui::StatusLinkCell> &links() const { return m_links; }
+    const netui::StatusLinkLayout &linkLayout() const { return m_linkLayout; }
+    const QList<QRect> &linkRects() const { return m_linkRects; }
 
 Q_SIGNALS:
     void networkClicked();
@@ -64,10 +70,16 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void sampleSecond();
     int chipAt(const QPoint &point) const;
+    int linkAt(const QPoint &point) const;
+    // The monitor polls on the bar's behalf only while its link cells can be on screen.
+    void updateNetworkWatch();
+    void paintLinks(QPainter &painter, int x, int reserve);
 
     RenderEngine *m_renderEngine = nullptr;
     QString m_videoFormat;
@@ -86,6 +98,11 @@ private:
     QPointer<platform::net::NetworkMonitor> m_networkMonitor;
     bool m_showNetwork = true;
     QRect m_networkArea;
+    QList<netui::StatusLinkCell> m_links;
+    netui::StatusLinkLayout m_linkLayout;
+    int m_lastLinkMode = 0;
+    QList<QRect> m_linkRects;
+    int m_hoveredLink = -1;
     QPointer<StreamMonitor> m_streamMonitor;
     QList<StreamChips::Chip> m_chips;
     StreamChips::Layout m_chipLayout;

@@ -1,6 +1,8 @@
 #include "ui/statusbar/streamchips.h"
 
 #include "ui/main/streamstatuspanel.h"
+#include "platform/net/nettexts.h"
+#include "ui/net/linkcards.h"
 #include "ui/net/networkmonitor.h"
 #include "ui/statusbar/streamlook.h"
 #include "ui/statusbar/streammonitor.h"
@@ -8,10 +10,7 @@
 #include "ui/theme/fonts.h"
 #include "ui/theme/theme.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QPainter>
-#include <QSet>
 
 namespace kelm::ui {
 
@@ -29,22 +28,6 @@ QFont nameFont()
 QFont badgeFont()
 {
     return uiFont(9, true);
-}
-
-// The interfaces that carry a default route, from the kernel's routing table.
-QSet<QString> defaultRouteInterfaces()
-{
-    QSet<QString> names;
-    QFile routes(QStringLiteral("/proc/net/route"));
-    if (!routes.open(QIODevice::ReadOnly))
-        return names;
-    routes.readLine(); // header
-    while (!routes.atEnd()) {
-        const QList<QByteArray> fields = routes.readLine().simplified().split(' ');
-        if (fields.size() > 2 && fields.at(1) == "00000000")
-            names.insert(QString::fromLatin1(fields.at(0)));
-    }
-    return names;
 }
 
 QString stateLabel(const StreamMonitor::Slot &slot, qint64 now)
@@ -138,18 +121,15 @@ PartWidths partWidths(const StreamChips::Chip &chip, int mode)
 QString primaryLinkLabel(const platform::net::NetworkMonitor *network, QString *rateText)
 {
     if (rateText)
-        rateText->clear(); // the adapter list carries no sending rate
+        rateText->clear();
     if (!network)
         return QString();
-    const QSet<QString> routed = defaultRouteInterfaces();
-    const QStringList lanSlots = network->lanSlots();
-    for (const platform::net::NetworkMonitor::Adapter &adapter : network->adapters()) {
-        if (!adapter.up || adapter.virtualOrLoopback || !routed.contains(adapter.name))
+    for (const platform::net::AdapterInfo &adapter : network->adapters()) {
+        if (!adapter.present || adapter.status != platform::net::Up || !adapter.isDefaultRoute)
             continue;
-        if (QFileInfo::exists(QStringLiteral("/sys/class/net/%1/wireless").arg(adapter.name)))
-            return QStringLiteral("Wi-Fi");
-        const int lan = int(lanSlots.indexOf(adapter.name));
-        return lan >= 0 && lan < 4 ? QStringLiteral("LAN %1").arg(lan + 1) : QStringLiteral("LAN +");
+        if (rateText && adapter.txBitsPerSecond >= 0)
+            *rateText = platform::net::formatBitRate(adapter.txBitsPerSecond);
+        return netui::linkLabel(network->linkSlots(), adapter);
     }
     return QString();
 }
