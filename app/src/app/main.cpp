@@ -60,6 +60,8 @@
 #include "ui/splashscreen.h"
 #include "update/relaunch.h"
 #include "update/startupcheck.h"
+#include "vision/aicameramanager.h"
+#include "vision/visionservice.h"
 #include "webview/webengine.h"
 
 #include <QApplication>
@@ -271,6 +273,11 @@ int main(int argc, char **argv)
     engine->controlDevices = controlHub.get();
     QObject::connect(engine.get(), &kelm::Engine::settingsChanged, controlHub.get(),
                      [hub = controlHub.get(), e = engine.get()] { hub->applySettings(e->settings()); });
+    // This program carries no picture analyser: the AI camera inputs read "vision not available".
+    auto visionService = std::make_unique<kelm::vision::VisionService>();
+    visionService->setFailed(kelm::vision::noAnalyzerText());
+    auto aiCameraManager = std::make_unique<kelm::vision::AiCameraManager>(*engine);
+    aiCameraManager->setVisionFps(QSettings().value(QStringLiteral("ai/visionFps"), 10.0).toDouble());
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::Window);
     // 13. main window; the blank production; geometry, outputs and replay manager
@@ -398,6 +405,8 @@ int main(int argc, char **argv)
     // scripts stopped, waited for up to 3000 ms
     engine->scriptRunner = nullptr;
     engine->controlDevices = nullptr;
+    aiCameraManager.reset();
+    visionService.reset();
     controlHub.reset();
     engine->replayControl = nullptr;
     kelm::update::installPrepared();
