@@ -53,6 +53,7 @@
 #include "ui/theme/fonts.h"
 #include "ui/theme/theme.h"
 #include "ui/fileopen/openqueue.h"
+#include "ui/inputsettings/ndiinputdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/settings/functioncatalogue.h"
 #include "ui/settings/languagerestart.h"
@@ -283,6 +284,7 @@ int main(int argc, char **argv)
     // 13. main window; the blank production; geometry, outputs and replay manager
     kelm::installAddInputLists();
     kelm::installTitles();
+    kelm::ui::installNdiInputMenu();
     auto mainWindow =
         std::make_unique<kelm::ui::MainWindow>(*engine, mediaCache.get(), renderEngine.get(), settings, recorder.get());
     mainWindow->setAudioEngine(audioEngine.get());
