@@ -55,7 +55,8 @@ private Q_SLOTS:
         const QString target = folder.filePath(QStringLiteral("shots"));
         ui::captureInputSettingsPages(&rig.engine(), nullptr, target, &window);
 
-        QCOMPARE(rig.engine().state().inputs.size(), 3);
+        QCOMPARE(rig.engine().state().inputs.size(), 4);
+        QCOMPARE(rig.rig.input(4).type, InputKind::Ndi);
         const InputItem &c = rig.rig.input(3);
         QCOMPARE(c.video.layers[0].input, rig.rig.key(1));
         QCOMPARE(c.video.layers[1].input, rig.rig.key(2));
@@ -65,11 +66,14 @@ private Q_SLOTS:
         QCOMPARE(rig.rig.input(1).video.effects.size(), 1);
         QCOMPARE(rig.rig.input(1).video.effects.first().cropY1, 0.62);
 
-        for (const char *page : {"colour_adjust", "colour_key", "colour_correction", "effects", "position", "layers"}) {
+        for (const char *page :
+             {"colour_adjust", "colour_key", "colour_correction", "effects", "position", "layers", "ai_camera"}) {
             const QImage picture(QDir(target).filePath(QStringLiteral("input_settings_%1.png").arg(QLatin1String(page))));
             QVERIFY2(!picture.isNull(), page);
             QVERIFY2(picture.width() > 600 && picture.height() > 400, page);
         }
+        const QImage ndiWindow(QDir(target).filePath(QStringLiteral("input_settings_ndi.png")));
+        QVERIFY(ndiWindow.width() > 360 && ndiWindow.height() > 100);
         QVERIFY(ui::openInputSettingsDialogs().isEmpty()
                 || std::none_of(ui::openInputSettingsDialogs().cbegin(), ui::openInputSettingsDialogs().cend(),
                                 [](QWidget *dialog) { return dialog->isVisible(); }));

@@ -23,7 +23,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("only");
         QTest::addColumn<int>("inputs"); // the example input and the input settings samples
         QTest::addColumn<bool>("outputDialogs");
-        QTest::addRow("everything") << QString() << 4 << true;
+        QTest::addRow("everything") << QString() << 5 << true;
         QTest::addRow("titles only") << QStringLiteral("titles") << 0 << false;
         QTest::addRow("calls only") << QStringLiteral("call") << 0 << false;
     }
@@ -48,7 +48,7 @@ private Q_SLOTS:
         for (const char *file : {"streaming_settings.png", "streaming_settings_slot2.png", "streaming_quality.png",
                                  "multicorder.png", "recording_setup.png", "video_testcard.png",
                                  "input_settings_colour_adjust.png", "input_settings_position.png",
-                                 "input_settings_layers.png"})
+                                 "input_settings_layers.png", "input_settings_ai_camera.png", "input_settings_ndi.png"})
             QVERIFY2(QFile::exists(QDir(target).filePath(QLatin1String(file))) == outputDialogs, file);
     }
 

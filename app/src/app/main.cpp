@@ -55,6 +55,7 @@
 #include "ui/theme/fonts.h"
 #include "ui/theme/theme.h"
 #include "ui/fileopen/openqueue.h"
+#include "ui/inputsettings/ndiinputdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/settings/functioncatalogue.h"
 #include "ui/settings/languagerestart.h"
@@ -62,6 +63,8 @@
 #include "ui/splashscreen.h"
 #include "update/relaunch.h"
 #include "update/startupcheck.h"
+#include "vision/aicameramanager.h"
+#include "vision/visionservice.h"
 #include "webview/webengine.h"
 
 #include <QApplication>
@@ -283,11 +286,17 @@ int main(int argc, char **argv)
     auto webController = std::make_unique<kelm::control::WebController>(
         *apiServer, kelm::control::WebPageServices{kelm::i18n::translateHtmlTemplate, kelm::ui::contrastTextColour});
     webController->thumbnailProvider = [cache = mediaCache.get()](const QUuid &key) { return QImage(cache->image(key)); };
+    // This program carries no picture analyser: the AI camera inputs read "vision not available".
+    auto visionService = std::make_unique<kelm::vision::VisionService>();
+    visionService->setFailed(kelm::vision::noAnalyzerText());
+    auto aiCameraManager = std::make_unique<kelm::vision::AiCameraManager>(*engine);
+    aiCameraManager->setVisionFps(QSettings().value(QStringLiteral("ai/visionFps"), 10.0).toDouble());
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::Window);
     // 13. main window; the blank production; geometry, outputs and replay manager
     kelm::installAddInputLists();
     kelm::installTitles();
+    kelm::ui::installNdiInputMenu();
     auto mainWindow =
         std::make_unique<kelm::ui::MainWindow>(*engine, mediaCache.get(), renderEngine.get(), settings, recorder.get());
     mainWindow->setAudioEngine(audioEngine.get());
@@ -410,6 +419,8 @@ int main(int argc, char **argv)
     // scripts stopped, waited for up to 3000 ms
     engine->scriptRunner = nullptr;
     engine->controlDevices = nullptr;
+    aiCameraManager.reset();
+    visionService.reset();
     controlHub.reset();
     engine->replayControl = nullptr;
     kelm::update::installPrepared();

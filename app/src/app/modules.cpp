@@ -24,6 +24,7 @@
 #include "preset/presetmodule.h"
 #include "replay/replaymodule.h"
 #include "titles/titlesmodule.h"
+#include "vision/aicameramodule.h"
 
 namespace kelm::app {
 
@@ -40,6 +41,7 @@ void installModules(Engine &engine)
     engine.addModule(std::make_unique<PlayListModule>(engine));
     engine.addModule(std::make_unique<QuoteLibraryModule>(engine));
     engine.addModule(std::make_unique<AiAudioModule>(engine));
+    engine.addModule(std::make_unique<vision::AiCameraModule>(engine));
     engine.addModule(std::make_unique<replay::ReplayModule>(engine));
     engine.addModule(std::make_unique<news::NewsModule>(engine));
     engine.addModule(std::make_unique<news::LayoutsModule>(engine));

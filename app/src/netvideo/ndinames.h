@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace kelm::ndi {
 
@@ -12,7 +13,13 @@ bool isSourceName(const QString &text);
 // normalised form (port without leading zeros) goes to normalized.
 bool normalizeHostPort(const QString &text, QString *normalized = nullptr);
 bool isIpv4Address(const QString &text);
-// A link to the NDI vendor's site, for the pages that offer NDI.
+// The NDI vendor's site: its host name as link text, its address, and a link to it for the pages
+// that offer NDI.
+QString websiteHost();
+QString websiteUrl();
 QString websiteLinkHtml();
+// A pixel format code as its four characters, lowest byte first, when all are printable ASCII;
+// otherwise "0x" and eight hexadecimal digits.
+QString fourCcText(quint32 code);
 
 } // namespace kelm::ndi

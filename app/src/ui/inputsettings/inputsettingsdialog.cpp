@@ -5,6 +5,7 @@
 #include "ui/inputsettings/copyfromdialog.h"
 #include "ui/inputsettings/inputpreviewview.h"
 #include "ui/inputsettings/inputsettingshooks.h"
+#include "ui/inputsettings/ndiinputdialog.h"
 #include "ui/inputsettings/triggerstab.h"
 #include "ui/notavailable.h"
 #include "ui/theme/lightpane.h"
@@ -223,6 +224,9 @@ QWidget *InputSettingsDialog::makeContentPage(QString *buttonText)
     } else if (input->type == InputKind::VideoCall) {
         *buttonText = tr("연결", "Input Settings page (a noun): the QR code, the join code and the link");
         page = hooks.connectionPage ? hooks.connectionPage(context) : nullptr;
+    } else if (input->type == InputKind::Ndi) {
+        *buttonText = QStringLiteral("NDI®");
+        page = makeNdiSettingsPage(m_engine, m_key);
     } else if (input->type == InputKind::Quote || input->type == InputKind::NewsBar) {
         *buttonText = tr("내용");
         page = new QWidget;

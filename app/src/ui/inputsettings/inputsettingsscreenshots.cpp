@@ -2,6 +2,7 @@
 
 #include "core/engine.h"
 #include "ui/inputsettings/inputsettingsdialog.h"
+#include "ui/inputsettings/ndiinputdialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,6 +76,7 @@ void captureInputSettingsPages(Engine *engine, MediaCache *cache, const QString 
         {"SetInputEffect", "1,CropY1,0.62"}};
     for (const auto &[function, value] : dressA)
         shotRun(*engine, function, a, QLatin1String(value));
+    shotRun(*engine, "AICameraOn", a, QString());
     shotRun(*engine, "SetLayer", c, QStringLiteral("1,") + a.toString(QUuid::WithoutBraces));
     shotRun(*engine, "SetLayer", c, QStringLiteral("2,") + b.toString(QUuid::WithoutBraces));
     shotRun(*engine, "SetLayerPositions", c, QLatin1String(kShotSplitLayers));
@@ -87,7 +89,8 @@ void captureInputSettingsPages(Engine *engine, MediaCache *cache, const QString 
         int row;
         const char *name;
     } pages[] = {{a, 1, "colour_adjust"}, {a, 2, "colour_key"}, {a, 3, "colour_correction"},
-                 {a, 4, "effects"},       {c, 5, "position"},   {c, 6, "layers"}};
+                 {a, 4, "effects"},       {c, 5, "position"},   {c, 6, "layers"},
+                 {a, 11, "ai_camera"}};
     const int pageCount = int(InputSettingsDialog::pageNames().size());
     for (const auto &page : pages) {
         openInputSettingsDialog(*engine, cache, page.input, mainWindow);
@@ -104,6 +107,16 @@ void captureInputSettingsPages(Engine *engine, MediaCache *cache, const QString 
             dialog->grab().save(QDir(folder).filePath(QStringLiteral("input_settings_%1.png").arg(QLatin1String(page.name))));
             dialog->close();
         }
+        shotRunEvents(50);
+    }
+
+    // The NDI window of a network input, here with no sender on the network.
+    const QUuid ndi = shotAddInput(*engine, QStringLiteral("NDI|STUDIO (Camera 1)"));
+    if (!ndi.isNull()) {
+        NdiInputDialog *window = openNdiInputDialog(*engine, ndi, mainWindow);
+        shotRunEvents(400);
+        window->grab().save(QDir(folder).filePath(QStringLiteral("input_settings_ndi.png")));
+        window->close();
         shotRunEvents(50);
     }
 

@@ -1,5 +1,5 @@
 // Pictures of the input settings pages for the user manual: a small sample production, the
-// settings window on six of its pages, and the program picture. GUI thread; runs the event loop
+// settings window on seven of its pages, the NDI window of an NDI input, and the program picture. GUI thread; runs the event loop
 // by hand while the widgets, the engine and the renderer catch up.
 #pragma once
 
@@ -19,8 +19,8 @@ namespace kelm::ui {
 QString writeTestCard(const QString &folder);
 
 // Adds the sample inputs, writes "input_settings_<page>.png" for the colour adjust, colour key,
-// colour correction, effects, position and layers pages and then "video_program.png". Stops
-// after the test card when it cannot be added.
+// colour correction, effects, position, layers and AI camera pages and the NDI window ("ndi"),
+// then "video_program.png". Stops after the test card when it cannot be added.
 void captureInputSettingsPages(Engine *engine, MediaCache *cache, const QString &folder, QWidget *mainWindow);
 
 } // namespace kelm::ui

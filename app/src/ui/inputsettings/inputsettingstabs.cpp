@@ -1,5 +1,6 @@
 #include "ui/inputsettings/inputsettingstabs.h"
 
+#include "ui/inputsettings/aicameratab.h"
 #include "ui/inputsettings/colouradjusttab.h"
 #include "ui/inputsettings/colourcorrectiontab.h"
 #include "ui/inputsettings/colourkeytab.h"
@@ -42,6 +43,9 @@ void installInputSettingsTabs(Engine &engine, MediaCache *cache, QWidget *parent
     };
     hooks.pages[9] = [](const InputSettingsPageContext &context) -> QWidget * {
         return new PtzTab(&context.engine, context.key);
+    };
+    hooks.pages[11] = [](const InputSettingsPageContext &context) -> QWidget * {
+        return new AiCameraTab(&context.engine, context.key);
     };
     // A row of the triggers manager leads to that input's triggers page.
     TriggersManagerDialog::setOpenInputHandler([&engine, cache, parent](const QUuid &key) {

@@ -1,5 +1,5 @@
-// Fills the input settings window's tabs that other windows make (tally, PTZ) and lets the
-// triggers manager open an input's triggers page. Called once by the main window. GUI thread.
+// Fills the input settings window's tabs that other windows make (tally, PTZ, AI camera) and lets
+// the triggers manager open an input's triggers page. Called once by the main window. GUI thread.
 #pragma once
 
 class QWidget;

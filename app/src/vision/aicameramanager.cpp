@@ -1,0 +1,93 @@
+#include "vision/aicameramanager.h"
+
+#include "core/engine.h"
+#include "vision/aicamerainputs.h"
+#include "vision/visionservice.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace kelm::vision {
+namespace {
+
+AiCameraManager *g_manager = nullptr; // GUI thread
+
+AiCameraStatus statusOf(const InputItem &input)
+{
+    AiCameraStatus status;
+    if (!supportsAiCamera(input))
+        return status;
+    if (input.aiCamera.paused) {
+        status.state = AiCameraStatus::Paused;
+        status.reason = input.aiCamera.pauseReason;
+        return status;
+    }
+    const VisionService *service = VisionService::instance();
+    status.state = service && service->state() == VisionService::Loading ? AiCameraStatus::Starting
+                                                                        : AiCameraStatus::VisionUnavailable;
+    return status;
+}
+
+} // namespace
+
+AiCameraManager::AiCameraManager(Engine &engine, QObject *parent) : QObject(parent), m_engine(engine)
+{
+    g_manager = this;
+    connect(&engine, &Engine::stateChanged, this, &AiCameraManager::update);
+    connect(&engine, &Engine::inputsChanged, this, &AiCameraManager::update);
+    connect(&engine, &Engine::aiCameraChanged, this, &AiCameraManager::update);
+    update();
+}
+
+AiCameraManager::~AiCameraManager()
+{
+    if (g_manager == this)
+        g_manager = nullptr;
+}
+
+AiCameraManager *AiCameraManager::instance()
+{
+    return g_manager;
+}
+
+AiCameraStatus AiCameraManager::statusFor(const QUuid &key) const
+{
+    return m_status.value(key);
+}
+
+void AiCameraManager::setVisionFps(double fps)
+{
+    m_visionFps = std::clamp(fps, 2.0, 30.0);
+}
+
+void AiCameraManager::update()
+{
+    QList<QUuid> changed;
+    QSet<QUuid> present;
+    for (const InputItem &input : m_engine.state().inputs) {
+        present.insert(input.key);
+        const AiCameraStatus status = statusOf(input);
+        auto found = m_status.find(input.key);
+        if (found == m_status.end()) {
+            if (status == AiCameraStatus())
+                continue;
+            m_status.insert(input.key, status);
+            changed << input.key;
+        } else if (!(found.value() == status)) {
+            found.value() = status;
+            changed << input.key;
+        }
+    }
+    for (auto it = m_status.begin(); it != m_status.end();) {
+        if (present.contains(it.key())) {
+            ++it;
+        } else {
+            changed << it.key();
+            it = m_status.erase(it);
+        }
+    }
+    for (const QUuid &key : changed)
+        Q_EMIT statusChanged(key);
+}
+
+} // namespace kelm::vision

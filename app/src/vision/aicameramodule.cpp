@@ -1,0 +1,133 @@
+#include "vision/aicameramodule.h"
+
+#include "core/engine.h"
+#include "core/functionregistry.h"
+#include "core/presetvalues.h"
+#include "preset/aicameravalues.h"
+#include "vision/aicamerainputs.h"
+
+#include <array>
+
+namespace kelm::vision {
+namespace {
+
+using AiCameraEdit = std::function<QString(InputItem &)>;
+
+void clearPause(InputItem &input)
+{
+    input.aiCamera.paused = false;
+    input.aiCamera.pauseReason.clear();
+    input.aiPausedAt = -1;
+    input.aiPauseHold = false;
+}
+
+// The call's input (empty: the preview input), which must carry the AI camera; a non-empty text
+// from `edit` fails the call with the input unchanged.
+FunctionResult withAiCameraInput(Engine &engine, const FunctionCall &call, const AiCameraEdit &edit)
+{
+    QString error;
+    const QUuid key = engine.resolveInputOrPreview(call.input, &error);
+    InputItem *input = key.isNull() ? nullptr : engine.findInputForWrite(key);
+    if (!input)
+        return functionFailed(error.isEmpty() ? QStringLiteral("Input not found.") : error);
+    if (!canCarryAiCamera(*input))
+        return functionFailed(QStringLiteral("Input %1 has no picture the AI camera can frame.")
+                                  .arg(engine.inputNumber(key)));
+    InputItem changed = *input;
+    error = edit(changed);
+    if (!error.isEmpty())
+        return functionFailed(error);
+    *input = changed;
+    engine.markChanged(true);
+    Q_EMIT engine.aiCameraChanged(key);
+    return functionSucceeded();
+}
+
+struct NamedProperty
+{
+    const char *name;
+    int AiCameraSettings::*field;
+    bool (*parse)(const QString &, int *);
+    const char *error;
+};
+
+const std::array<NamedProperty, 4> kNamedProperties{{
+    {"Mode", &AiCameraSettings::mode, &parseAiCameraMode, "Mode must be Auto, Digital or PTZ."},
+    {"Shot", &AiCameraSettings::shot, &parseAiCameraShot, "Shot must be CloseUp, Bust, Medium, Full or Custom."},
+    {"Subject", &AiCameraSettings::subject, &parseAiCameraSubject, "Subject must be Largest, Centre or Group."},
+    {"OnAir", &AiCameraSettings::onAir, &parseAiCameraOnAir, "OnAir must be Hold or Slow."},
+}};
+
+QString setProperty(AiCameraSettings &settings, const QString &text)
+{
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    if (comma < 0)
+        return QStringLiteral("Value must be \"<Property>,<value>\".");
+    const QString property = text.left(comma).trimmed();
+    const QString value = text.mid(comma + 1);
+    for (const NamedProperty &row : kNamedProperties) {
+        if (property.compare(QLatin1String(row.name), Qt::CaseInsensitive) != 0)
+            continue;
+        int parsed = 0;
+        if (!row.parse(value, &parsed))
+            return QString::fromLatin1(row.error);
+        settings.*(row.field) = parsed;
+        return QString();
+    }
+    QString error;
+    return setAiCameraProperty(settings, property, value, &error) ? QString() : error;
+}
+
+QString numberText(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+} // namespace
+
+void AiCameraModule::registerFunctions(FunctionRegistry &registry)
+{
+    Engine &engine = this->engine();
+    registry.add(QStringLiteral("SetAICamera"), [&engine](const FunctionCall &call) {
+        return withAiCameraInput(engine, call, [&call](InputItem &input) { return setProperty(input.aiCamera, call.value); });
+    });
+    for (const bool on : {true, false}) {
+        registry.add(on ? QStringLiteral("AICameraOn") : QStringLiteral("AICameraOff"), [&engine, on](const FunctionCall &call) {
+            return withAiCameraInput(engine, call, [on](InputItem &input) {
+                input.aiCamera.enabled = on;
+                if (!supportsAiCamera(input))
+                    clearPause(input);
+                return QString();
+            });
+        });
+    }
+    registry.add(QStringLiteral("AICameraResume"), [&engine](const FunctionCall &call) {
+        return withAiCameraInput(engine, call, [](InputItem &input) {
+            clearPause(input);
+            return QString();
+        });
+    });
+}
+
+// Only names and numbers: no free text of the operator's reaches the document from here.
+void AiCameraModule::appendInputStateXml(const InputItem &input, QString &out) const
+{
+    const AiCameraSettings &s = input.aiCamera;
+    if (!s.hasStoredSettings() && !s.paused)
+        return;
+    out += QStringLiteral("<aiCamera enabled=\"%1\" running=\"%2\" paused=\"%3\" mode=\"%4\" shot=\"%5\" subject=\"%6\" "
+                          "onAir=\"%7\"")
+               .arg(trueFalseText(s.enabled), trueFalseText(supportsAiCamera(input)), trueFalseText(s.paused),
+                    aiCameraModeName(s.mode), aiCameraShotName(s.shot), aiCameraSubjectName(s.subject),
+                    aiCameraOnAirName(s.onAir));
+    const std::pair<const char *, double> numbers[] = {
+        {"headroom", s.headroom},           {"leadRoom", s.leadRoom},          {"maxZoom", s.maxZoom},
+        {"deadZone", s.deadZone},           {"response", s.response},          {"autoResume", double(s.autoResume)},
+        {"targetHead", s.targetHead},       {"targetEyeLine", s.targetEyeLine}, {"targetCentreX", s.targetCentreX},
+        {"targetLookRoom", s.targetLookRoom}};
+    for (const auto &[name, value] : numbers)
+        out += QStringLiteral(" %1=\"%2\"").arg(QLatin1String(name), numberText(value));
+    out += QStringLiteral(" />");
+}
+
+} // namespace kelm::vision
