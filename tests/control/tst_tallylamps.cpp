@@ -45,7 +45,8 @@ private Q_SLOTS:
         QCOMPARE(hexOf(box.read(kAnnounceBytes + 6).mid(kAnnounceBytes)), QStringLiteral("90 08 00 91 00 00"));
         // Nothing changed, yet the whole block comes again once the resend timer fires.
         QCOMPARE(hexOf(box.read(6, 5000)), QStringLiteral("90 08 00 91 00 00"));
-        QVERIFY(opened.elapsed() >= 2400);
+        // The resend timer is a coarse one, which Qt may fire up to 5 % early.
+        QVERIFY(opened.elapsed() >= 2300);
     }
 
     void newPinTableIsAnnouncedAndSentWhole()

@@ -6133,6 +6133,180 @@ Dritte Zeile</translation>
         <source>재설정</source>
         <translation>Zurücksetzen</translation>
     </message>
+    <message>
+        <source>이름 확인 실패</source>
+        <translation>Namensauflösung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>주소 없음</source>
+        <translation>Keine Adresse</translation>
+    </message>
+    <message>
+        <source>주소를 쓸 수 없음</source>
+        <translation>Adresse nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>중단</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>응답 없음</source>
+        <translation>Keine Antwort</translation>
+    </message>
+    <message>
+        <source>경로 없음</source>
+        <translation>Keine Route</translation>
+    </message>
+    <message>
+        <source>연결 거부</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>오류 %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>장치 분리됨</source>
+        <translation>Gerät entfernt</translation>
+    </message>
+    <message>
+        <source>Wi-Fi 꺼짐</source>
+        <translation>WLAN aus</translation>
+    </message>
+    <message>
+        <source>사용 안 함</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>케이블 빠짐</source>
+        <translation>Kabel getrennt</translation>
+    </message>
+    <message>
+        <source>연결 안 됨</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>오류</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>연결됨</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>유선 LAN</source>
+        <translation>Kabel-LAN</translation>
+    </message>
+    <message>
+        <source>모바일 (셀룰러·USB 테더링)</source>
+        <translation>Mobil (Mobilfunk, USB-Tethering)</translation>
+    </message>
+    <message>
+        <source>기타</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>기본 경로</source>
+        <translation>Standardroute</translation>
+    </message>
+    <message>
+        <source>링크 %1</source>
+        <translation>Verbindung %1</translation>
+    </message>
+    <message>
+        <source>총 받기 %1 · 총 보내기 %2</source>
+        <translation>Empfangen gesamt %1 · gesendet gesamt %2</translation>
+    </message>
+    <message>
+        <source>합계</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>연결 %1개 중 %2개 사용 중 · %3</source>
+        <translation>%2 von %1 Verbindungen aktiv · %3</translation>
+    </message>
+    <message>
+        <source>SSID %1</source>
+        <translation>SSID %1</translation>
+    </message>
+    <message>
+        <source>이름 숨김</source>
+        <translation>Name verborgen</translation>
+    </message>
+    <message>
+        <source>신호 %1 % (%2 dBm)</source>
+        <translation>Signal %1 % (%2 dBm)</translation>
+    </message>
+    <message>
+        <source>신호 %1 %</source>
+        <translation>Signal %1 %</translation>
+    </message>
+    <message>
+        <source>채널 %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>가상</source>
+        <translation>Virtuell</translation>
+    </message>
+    <message>
+        <source>지연: -</source>
+        <translation>Latenz: -</translation>
+    </message>
+    <message>
+        <source>지연: - (연결 안 됨)</source>
+        <translation>Latenz: - (nicht verbunden)</translation>
+    </message>
+    <message>
+        <source>지연: 측정 중…</source>
+        <translation>Latenz: wird gemessen…</translation>
+    </message>
+    <message>
+        <source>지연 %1 ms</source>
+        <translation>Latenz %1 ms</translation>
+    </message>
+    <message>
+        <source>인터넷 안 됨 (%1)</source>
+        <translation>Kein Internet (%1)</translation>
+    </message>
+    <message>
+        <source>Wi-Fi — 무선 어댑터 없음</source>
+        <translation>WLAN — kein Funkadapter</translation>
+    </message>
+    <message>
+        <source>%1 — 비어 있음 (유선 연결을 꽂으면 빈 LAN 칸을 차례로 받고, 그 번호를 기억합니다)</source>
+        <translation>%1 — frei (eine eingesteckte Kabelverbindung erhält der Reihe nach die freien LAN-Plätze und behält ihre Nummer)</translation>
+    </message>
+    <message>
+        <source>
+
+숫자: ↑ 보내기 / ↓ 받기, kb/s (M = Mb/s, G = Gb/s)
+클릭: 네트워크 상태 창 (연결별 그래프·지연)</source>
+        <translation>
+
+Zahlen: ↑ senden / ↓ empfangen, kb/s (M = Mb/s, G = Gb/s)
+Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
+    </message>
+    <message>
+        <source>◆ 기본 경로 (송출과 영상 통화가 이 연결로 나갑니다)</source>
+        <translation>◆ Standardroute (Streaming und Videoanrufe laufen über diese Verbindung)</translation>
+    </message>
+    <message>
+        <source> · 링크 %1</source>
+        <translation> · Verbindung %1</translation>
+    </message>
+    <message>
+        <source>보내기 %1 · 받기 %2</source>
+        <translation>Senden %1 · empfangen %2</translation>
+    </message>
+    <message>
+        <source>오류 수가 늘고 있음 (최근 5초, 받기 %1 · 보내기 %2개 누적)</source>
+        <translation>Fehlerzahl steigt (letzte 5 s; insgesamt %1 beim Empfang · %2 beim Senden)</translation>
+    </message>
+    <message>
+        <source>가상 어댑터</source>
+        <translation>Virtueller Adapter</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSource</name>
@@ -6551,12 +6725,83 @@ Dritte Zeile</translation>
         <source>이 카메라는 팬·틸트·줌을 지원하지 않습니다</source>
         <translation>Diese Kamera unterstützt weder Schwenken, Neigen noch Zoom</translation>
     </message>
+    <message>
+        <source>카메라 장치를 찾을 수 없습니다</source>
+        <translation>Kameragerät nicht gefunden</translation>
+    </message>
 </context>
 <context>
     <name>VirtualSets</name>
     <message>
         <source>가상 세트를 찾을 수 없습니다: %1</source>
         <translation>Virtuelles Set nicht gefunden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WebController</name>
+    <message>
+        <source>등록된 단축키가 없습니다.</source>
+        <translation>Keine Tastenkürzel eingerichtet.</translation>
+    </message>
+    <message>
+        <source>RaveDIR(출력 영상 보기)은 아직 제공되지 않습니다.</source>
+        <translation>RaveDIR (Ausgangsbild ansehen) ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>단축키</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>스위처</source>
+        <translation>Bildmischer</translation>
+    </message>
+    <message>
+        <source>탈리 조명</source>
+        <translation>Tally-Lichter</translation>
+    </message>
+    <message>
+        <source>탈리</source>
+        <translation>Tally</translation>
+    </message>
+    <message>
+        <source>입력을 고르세요</source>
+        <translation>Eingang wählen</translation>
+    </message>
+    <message>
+        <source>출력 (Output)</source>
+        <translation>Ausgang (Output)</translation>
+    </message>
+    <message>
+        <source>미리보기 (Preview)</source>
+        <translation>Vorschau (Preview)</translation>
+    </message>
+    <message>
+        <source>전환</source>
+        <translation>Übergänge</translation>
+    </message>
+    <message>
+        <source>오버레이</source>
+        <translation>Overlays</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>빠른 재생</source>
+        <translation>Schnellwiedergabe</translation>
+    </message>
+    <message>
+        <source>컷</source>
+        <translation>Schnitt</translation>
+    </message>
+    <message>
+        <source>오버레이 %1</source>
+        <translation>Overlay %1</translation>
     </message>
 </context>
 <context>
@@ -7195,17 +7440,6 @@ Dritte Zeile</translation>
     </message>
 </context>
 <context>
-    <name>kelm::platform::net::NetworkMonitor</name>
-    <message>
-        <source>네트워크 없음</source>
-        <translation>Kein Netzwerk</translation>
-    </message>
-    <message>
-        <source>네트워크: %1</source>
-        <translation>Netzwerk: %1</translation>
-    </message>
-</context>
-<context>
     <name>kelm::replay::ReplayPanel</name>
     <message>
         <source>인스턴트 리플레이</source>
@@ -7627,6 +7861,285 @@ Dritte Zeile</translation>
     <message>
         <source>두 방식 모두 페이더는 움직이지 않습니다. 페이더 앞의 AI 단계에서만 줄였다가 되돌립니다.</source>
         <translation>Keiner der beiden Modi bewegt den Fader. Nur die KI-Stufe vor dem Fader senkt ab und hebt wieder an.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AiCameraTab</name>
+    <message>
+        <source>방식</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>PTZ 따라가기는 입력 설정 &gt; PTZ의 장치를 움직입니다.</source>
+        <translation>PTZ-Verfolgung bewegt das Gerät unter Eingangseinstellungen &gt; PTZ.</translation>
+    </message>
+    <message>
+        <source>자동 (PTZ 장치가 있으면 PTZ)</source>
+        <translation>Automatisch (PTZ, wenn ein PTZ-Gerät da ist)</translation>
+    </message>
+    <message>
+        <source>디지털 (잘라서 확대)</source>
+        <translation>Digital (beschneiden und vergrößern)</translation>
+    </message>
+    <message>
+        <source>PTZ 따라가기</source>
+        <translation>PTZ-Verfolgung</translation>
+    </message>
+    <message>
+        <source>구도</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>크기 맞춤: 오른쪽의 머리 높이와 눈높이에 맞춥니다 (여러 박스 레이아웃에서 인물 크기를 같게).</source>
+        <translation>Größe anpassen: richtet sich nach Kopfhöhe und Augenlinie rechts (gleiche Personengröße in Mehrfachbox-Layouts).</translation>
+    </message>
+    <message>
+        <source>클로즈업</source>
+        <translation>Großaufnahme</translation>
+    </message>
+    <message>
+        <source>바스트</source>
+        <translation>Brustbild</translation>
+    </message>
+    <message>
+        <source>미디엄</source>
+        <translation>Halbnah</translation>
+    </message>
+    <message>
+        <source>전신</source>
+        <translation>Ganzkörper</translation>
+    </message>
+    <message>
+        <source>크기 맞춤 (레이아웃)</source>
+        <translation>Größe anpassen (Layout)</translation>
+    </message>
+    <message>
+        <source>대상</source>
+        <translation>Motiv</translation>
+    </message>
+    <message>
+        <source>가장 큰 사람</source>
+        <translation>Größte Person</translation>
+    </message>
+    <message>
+        <source>가운데 사람</source>
+        <translation>Person in der Mitte</translation>
+    </message>
+    <message>
+        <source>모두 함께</source>
+        <translation>Alle zusammen</translation>
+    </message>
+    <message>
+        <source>방송 중(PGM)일 때</source>
+        <translation>Während auf Sendung (PGM)</translation>
+    </message>
+    <message>
+        <source>출력에 나가는 동안의 규칙. 구도를 크게 바꾸는 일은 출력에 없을 때(미리보기 포함) 합니다.</source>
+        <translation>Regel während der Ausgabe. Große Änderungen des Ausschnitts erfolgen nur außerhalb der Ausgabe (auch in der Vorschau).</translation>
+    </message>
+    <message>
+        <source>움직이지 않음</source>
+        <translation>Nicht bewegen</translation>
+    </message>
+    <message>
+        <source>데드존 밖에서만 천천히</source>
+        <translation>Langsam, nur außerhalb der Totzone</translation>
+    </message>
+    <message>
+        <source>헤드룸</source>
+        <translation>Kopfraum</translation>
+    </message>
+    <message>
+        <source>머리 위 여백 (화면 높이의 %)</source>
+        <translation>Raum über dem Kopf (% der Bildhöhe)</translation>
+    </message>
+    <message>
+        <source>구도 기본값</source>
+        <translation>Standard der Einstellung</translation>
+    </message>
+    <message>
+        <source>리드룸</source>
+        <translation>Blickraum</translation>
+    </message>
+    <message>
+        <source>얼굴이 향한 쪽에 더 두는 여백 (화면 너비의 %)</source>
+        <translation>Zusätzlicher Raum in Blickrichtung (% der Bildbreite)</translation>
+    </message>
+    <message>
+        <source>데드존</source>
+        <translation>Totzone</translation>
+    </message>
+    <message>
+        <source>인물이 이만큼 벗어나기 전에는 움직이지 않습니다 (떨림 방지).</source>
+        <translation>Bewegt sich erst, wenn die Person so weit abweicht (gegen Zittern).</translation>
+    </message>
+    <message>
+        <source>머리 높이</source>
+        <translation>Kopfhöhe</translation>
+    </message>
+    <message>
+        <source>정수리에서 턱까지의 높이 (화면 높이의 %)</source>
+        <translation>Höhe vom Scheitel bis zum Kinn (% der Bildhöhe)</translation>
+    </message>
+    <message>
+        <source>눈높이</source>
+        <translation>Augenlinie</translation>
+    </message>
+    <message>
+        <source>헤드룸으로</source>
+        <translation>Nach Kopfraum</translation>
+    </message>
+    <message>
+        <source>가로 위치</source>
+        <translation>Horizontale Position</translation>
+    </message>
+    <message>
+        <source>시선 여백</source>
+        <translation>Blickraum</translation>
+    </message>
+    <message>
+        <source>얼굴이 향한 쪽으로 남기는 여백 (화면 너비의 %). 레이아웃에서는 화면 가운데를 보는 사람만</source>
+        <translation>Raum in Blickrichtung (% der Bildbreite). In Layouts nur für Personen, die zur Bildmitte schauen</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>%1초 뒤 다시 시작</source>
+        <translation>Nach %1 s fortsetzen</translation>
+    </message>
+    <message>
+        <source>AI 카메라 사용</source>
+        <translation>KI-Kamera verwenden</translation>
+    </message>
+    <message>
+        <source>사람을 찾아 구도를 맞춥니다. PTZ 카메라는 카메라를 움직이고, 그 밖의 입력은 화면을 잘라 확대합니다.</source>
+        <translation>Findet Personen und richtet den Bildausschnitt aus. PTZ-Kameras werden bewegt, andere Eingänge beschnitten und vergrößert.</translation>
+    </message>
+    <message>
+        <source>자동 (화질 유지)</source>
+        <translation>Automatisch (Qualität halten)</translation>
+    </message>
+    <message>
+        <source> 초</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>최대 확대</source>
+        <translation>Maximale Vergrößerung</translation>
+    </message>
+    <message>
+        <source>디지털 확대의 한계. 자동은 원본 해상도까지만 확대합니다 (4K → 1080p는 2배, HD 원본은 1.5배).</source>
+        <translation>Grenze der Digitalvergrößerung. Automatisch vergrößert nur bis zur Quellauflösung (2× bei 4K zu 1080p, 1,5× bei HD-Quelle).</translation>
+    </message>
+    <message>
+        <source>반응 시간</source>
+        <translation>Reaktionszeit</translation>
+    </message>
+    <message>
+        <source>새 구도로 옮겨 가는 데 걸리는 시간. 길수록 부드럽습니다.</source>
+        <translation>Zeit bis zum neuen Ausschnitt. Länger ist weicher.</translation>
+    </message>
+    <message>
+        <source>일시정지한 채로 두기</source>
+        <translation>Angehalten lassen</translation>
+    </message>
+    <message>
+        <source>수동 조작 뒤</source>
+        <translation>Nach manueller Bedienung</translation>
+    </message>
+    <message>
+        <source>PTZ를 직접 움직이거나 위치·자르기를 바꾸거나 PTZ 위치를 불러오면 AI가 그 입력에서 멈춥니다.</source>
+        <translation>Manuelles Bewegen der PTZ, Ändern von Position oder Beschnitt oder Abrufen einer PTZ-Position hält die KI an diesem Eingang an.</translation>
+    </message>
+    <message>
+        <source>이 입력 화면 기준.</source>
+        <translation>Bezogen auf das Bild dieses Eingangs.</translation>
+    </message>
+    <message>
+        <source>AI 다시 시작</source>
+        <translation>KI fortsetzen</translation>
+    </message>
+    <message>
+        <source>일시정지한 AI 카메라를 다시 시작합니다.</source>
+        <translation>Setzt die angehaltene KI-Kamera fort.</translation>
+    </message>
+    <message>
+        <source>분석 속도 (모든 입력)</source>
+        <translation>Analyserate (alle Eingänge)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+    <message>
+        <source>GPU로 분석</source>
+        <translation>Auf der GPU analysieren</translation>
+    </message>
+    <message>
+        <source>이 프로그램은 AI 분석을 CPU로만 합니다.</source>
+        <translation>Dieses Programm analysiert nur auf der CPU.</translation>
+    </message>
+    <message>
+        <source>AI트랙 카테고리의 카메라 입력은 이 상자를 켜지 않아도 AI 카메라가 동작합니다.</source>
+        <translation>Kameraeingänge der Kategorie KI-Tracking nutzen die KI-Kamera auch ohne dieses Häkchen.</translation>
+    </message>
+    <message>
+        <source>이 입력은 AI 카메라를 쓸 수 없습니다 (카메라·영상·이미지·스트림·통화 입력에서 동작).</source>
+        <translation>Dieser Eingang kann die KI-Kamera nicht nutzen (sie arbeitet mit Kamera-, Video-, Bild-, Stream- und Anrufeingängen).</translation>
+    </message>
+    <message>
+        <source>상태: 꺼짐</source>
+        <translation>Status: aus</translation>
+    </message>
+    <message>
+        <source>AI 일시정지 (수동 조작: %1)</source>
+        <translation>KI angehalten (manuelle Bedienung: %1)</translation>
+    </message>
+    <message>
+        <source>상태: AI 비전을 쓸 수 없습니다</source>
+        <translation>Status: KI-Bilderkennung nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>상태: AI 비전을 쓸 수 없습니다 (%1)</source>
+        <translation>Status: KI-Bilderkennung nicht verfügbar (%1)</translation>
+    </message>
+    <message>
+        <source>상태: 사람을 찾는 중</source>
+        <translation>Status: sucht Personen</translation>
+    </message>
+    <message>
+        <source>상태: 따라가는 중 (PTZ)</source>
+        <translation>Status: folgt (PTZ)</translation>
+    </message>
+    <message>
+        <source>상태: 구도 맞추는 중 (디지털, %1배)</source>
+        <translation>Status: richtet aus (digital, %1×)</translation>
+    </message>
+    <message>
+        <source>상태: 방송 중이라 움직이지 않음</source>
+        <translation>Status: auf Sendung, hält still</translation>
+    </message>
+    <message>
+        <source>상태: AI 비전을 준비하는 중…</source>
+        <translation>Status: KI-Bilderkennung wird vorbereitet…</translation>
+    </message>
+    <message>
+        <source> · 사람 %1명</source>
+        <translation> · %1 Personen</translation>
+    </message>
+    <message>
+        <source> · 방송 중</source>
+        <translation> · auf Sendung</translation>
+    </message>
+    <message>
+        <source> · 확대 한계</source>
+        <translation> · Zoomgrenze</translation>
+    </message>
+    <message>
+        <source>분석: %1, 프레임당 %2 ms</source>
+        <translation>Analyse: %1, %2 ms pro Bild</translation>
     </message>
 </context>
 <context>
@@ -8695,6 +9208,57 @@ Dritte Zeile</translation>
     <message>
         <source>키 색</source>
         <translation>Key-Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ControlSettingsPages</name>
+    <message>
+        <source>웹 탈리 조명</source>
+        <translation>Web-Tally-Lichter</translation>
+    </message>
+    <message>
+        <source>Wi-Fi로 연결한 휴대 전화·태블릿의 브라우저에서 아래 주소를 열면 즉석 탈리 조명이 됩니다.</source>
+        <translation>Öffnen Sie die Adresse unten im Browser eines Telefons oder Tablets im WLAN, und es wird sofort zum Tally-Licht.</translation>
+    </message>
+    <message>
+        <source>이 USB 탈리 조명은 아직 지원하지 않습니다 (장치 통신 규격 자료 없음).</source>
+        <translation>Dieses USB-Tally-Licht wird noch nicht unterstützt (keine Unterlagen zum Geräteprotokoll).</translation>
+    </message>
+    <message>
+        <source>Radio-Far 탈리 조명</source>
+        <translation>Radio-Far-Tally-Lichter</translation>
+    </message>
+    <message>
+        <source>사용 (저장만 됨: 장치 통신 규격 자료 없음)</source>
+        <translation>Aktivieren (nur gespeichert: keine Unterlagen zum Geräteprotokoll)</translation>
+    </message>
+    <message>
+        <source>아두이노 탈리 조명</source>
+        <translation>Arduino-Tally-Lichter</translation>
+    </message>
+    <message>
+        <source>탈리 번호</source>
+        <translation>Tally-Nummer</translation>
+    </message>
+    <message>
+        <source>미리보기 핀</source>
+        <translation>Vorschau-Pin</translation>
+    </message>
+    <message>
+        <source>활성 핀</source>
+        <translation>Aktiv-Pin</translation>
+    </message>
+    <message>
+        <source>미리보기·활성 핀 바꾸기</source>
+        <translation>Vorschau- und Aktiv-Pins tauschen</translation>
+    </message>
+    <message>
+        <source>기본값으로 재설정</source>
+        <translation>Auf Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>레거시 모드로 재설정</source>
+        <translation>Auf Legacy-Modus zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -10578,6 +11142,137 @@ Grafikadapter: %1</translation>
     <message>
         <source>레거시</source>
         <translation>Klassisch</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::NdiInputDialog</name>
+    <message>
+        <source>낮은 대역폭 모드</source>
+        <translation>Modus geringe Bandbreite</translation>
+    </message>
+    <message>
+        <source>보내는 쪽의 낮은 해상도 스트림(프록시)을 받습니다. 대역폭이 크게 줄어듭니다.</source>
+        <translation>Empfängt den niedrig aufgelösten Stream (Proxy) des Senders. Spart viel Bandbreite.</translation>
+    </message>
+    <message>
+        <source>오디오만</source>
+        <translation>Nur Audio</translation>
+    </message>
+    <message>
+        <source>소리 받기</source>
+        <translation>Ton empfangen</translation>
+    </message>
+    <message>
+        <source>낮은 지연</source>
+        <translation>Geringe Latenz</translation>
+    </message>
+    <message>
+        <source>소리 버퍼를 100 ms에서 40 ms로 줄입니다. 네트워크가 안정적일 때만 켜세요.</source>
+        <translation>Verkürzt den Tonpuffer von 100 ms auf 40 ms. Nur bei stabilem Netz einschalten.</translation>
+    </message>
+    <message>
+        <source>영상: %1x%2, %3 fps (받는 중 %4 fps), %5</source>
+        <translation>Video: %1x%2, %3 fps (empfangen %4 fps), %5</translation>
+    </message>
+    <message>
+        <source>받은 프레임 %1, 건너뜀 %2, 놓침 %3</source>
+        <translation>Empfangene Bilder %1, übersprungen %2, verpasst %3</translation>
+    </message>
+    <message>
+        <source>소리: %1채널, %2 Hz</source>
+        <translation>Ton: %1 Kanäle, %2 Hz</translation>
+    </message>
+    <message>
+        <source>주소: %1</source>
+        <translation>Adresse: %1</translation>
+    </message>
+    <message>
+        <source>프로그램</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>탈리: %1</source>
+        <translation>Tally: %1</translation>
+    </message>
+    <message>
+        <source>다시 연결 %1번</source>
+        <translation>%1-mal neu verbunden</translation>
+    </message>
+    <message>
+        <source>NDI® 입력 설정 - %1</source>
+        <translation>NDI®-Eingangseinstellungen - %1</translation>
+    </message>
+    <message>
+        <source>네트워크에서 찾은 NDI 소스, 또는 이름(&quot;컴퓨터 (소스)&quot;)이나 보내는 쪽 주소(192.168.0.20:5961)</source>
+        <translation>Eine im Netz gefundene NDI-Quelle oder ein Name (&quot;COMPUTER (Quelle)&quot;) oder eine Senderadresse (192.168.0.20:5961)</translation>
+    </message>
+    <message>
+        <source>바꾸기</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>소스:</source>
+        <translation>Quelle:</translation>
+    </message>
+    <message>
+        <source>상태:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>옵션을 바꾸면 이 입력이 소스에 다시 연결합니다 (잠깐 끊김).</source>
+        <translation>Eine geänderte Option verbindet diesen Eingang neu mit der Quelle (kurze Unterbrechung).</translation>
+    </message>
+    <message>
+        <source>NDI®: </source>
+        <translation>NDI®: </translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>소스를 바꿀 수 없습니다: 이름(&quot;컴퓨터 (소스)&quot;)이나 주소(호스트:포트)를 적으세요.</source>
+        <translation>Quelle kann nicht geändert werden: Namen (&quot;COMPUTER (Quelle)&quot;) oder Adresse (Host:Port) eingeben.</translation>
+    </message>
+    <message>
+        <source>이 입력은 더 이상 NDI 입력이 아닙니다.</source>
+        <translation>Dieser Eingang ist kein NDI-Eingang mehr.</translation>
+    </message>
+    <message>
+        <source>멈춤</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>NDI®를 쓸 수 없습니다: %1</source>
+        <translation>NDI® ist nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>연결하는 중</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>소스를 찾을 수 없음</source>
+        <translation>Quelle nicht gefunden</translation>
+    </message>
+    <message>
+        <source>받는 중</source>
+        <translation>Empfang läuft</translation>
+    </message>
+    <message>
+        <source>NDI® 설정...</source>
+        <translation>NDI®-Einstellungen...</translation>
+    </message>
+    <message>
+        <source>이 입력이 받는 NDI® 소스와 받기 옵션은 NDI® 설정 창에서 바꿉니다.</source>
+        <translation>NDI®-Quelle und Empfangsoptionen dieses Eingangs ändern Sie im Fenster NDI®-Einstellungen.</translation>
     </message>
 </context>
 <context>
@@ -14067,24 +14762,28 @@ Beenden Sie die Aufnahme und öffnen Sie die Datei dann erneut.</translation>
 <context>
     <name>kelm::ui::netui::NetworkWindow</name>
     <message>
-        <source>네트워크</source>
-        <translation>Netzwerk</translation>
+        <source>네트워크 상태</source>
+        <translation>Netzwerkstatus</translation>
     </message>
     <message>
-        <source>어댑터</source>
-        <translation>Adapter</translation>
+        <source>가상·루프백 어댑터도 표시 (VPN·Hyper-V·가상 머신·블루투스 등)</source>
+        <translation>Auch virtuelle und Loopback-Adapter anzeigen (VPN, Hyper-V, virtuelle Maschinen, Bluetooth usw.)</translation>
     </message>
     <message>
-        <source>상태</source>
-        <translation>Status</translation>
+        <source>LAN 번호 다시 매기기</source>
+        <translation>LAN-Nummern neu vergeben</translation>
     </message>
     <message>
-        <source>연결됨</source>
-        <translation>Verbunden</translation>
+        <source>상태 표시줄의 LAN 1~4 번호를 잊고, 지금 있는 유선 연결에 이름 순서대로 다시 매깁니다</source>
+        <translation>Vergisst die Nummern LAN 1–4 der Statusleiste und nummeriert die vorhandenen kabelgebundenen Verbindungen nach Namen neu</translation>
     </message>
     <message>
-        <source>끊김</source>
-        <translation>Getrennt</translation>
+        <source>지연은 재지 않습니다: 잴 곳이 설정되지 않았습니다 (통화 중계 서버 주소를 설정하면 그 서버에 TCP로 연결하는 데 걸린 시간을 잽니다).</source>
+        <translation>Latenz wird nicht gemessen: kein Ziel eingestellt (mit einer Adresse des Anruf-Relaisservers wird die Dauer einer TCP-Verbindung dorthin gemessen).</translation>
+    </message>
+    <message>
+        <source>지연: %1에 TCP로 연결하는 데 걸린 시간 — 각 연결의 주소에서, 5초마다, 이 창이 열려 있을 때만 잽니다 (연결만 하고 바로 닫음, 다른 데이터는 보내지 않음). 실패하면 &quot;인터넷 안 됨&quot;.</source>
+        <translation>Latenz: die Dauer einer TCP-Verbindung zu %1 — von der Adresse jeder Verbindung, alle 5 Sekunden, nur solange dieses Fenster offen ist (nur verbinden und sofort schließen, keine weiteren Daten). Bei Fehler &quot;Kein Internet&quot;.</translation>
     </message>
 </context>
 <context>
@@ -14353,6 +15052,13 @@ Beenden Sie die Aufnahme und öffnen Sie die Datei dann erneut.</translation>
     <message>
         <source>설치를 준비하지 못했습니다.</source>
         <translation>Die Installation konnte nicht vorbereitet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::vision::VisionService</name>
+    <message>
+        <source>이 프로그램에는 사람을 찾는 분석기가 들어 있지 않습니다</source>
+        <translation>Dieses Programm enthält keinen Analysator, der Personen erkennt</translation>
     </message>
 </context>
 <context>

@@ -6133,6 +6133,180 @@ Third line</translation>
         <source>재설정</source>
         <translation>Reset</translation>
     </message>
+    <message>
+        <source>이름 확인 실패</source>
+        <translation>Name lookup failed</translation>
+    </message>
+    <message>
+        <source>주소 없음</source>
+        <translation>No address</translation>
+    </message>
+    <message>
+        <source>주소를 쓸 수 없음</source>
+        <translation>Address unavailable</translation>
+    </message>
+    <message>
+        <source>중단</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>응답 없음</source>
+        <translation>No answer</translation>
+    </message>
+    <message>
+        <source>경로 없음</source>
+        <translation>No route</translation>
+    </message>
+    <message>
+        <source>연결 거부</source>
+        <translation>Connection refused</translation>
+    </message>
+    <message>
+        <source>오류 %1</source>
+        <translation>Error %1</translation>
+    </message>
+    <message>
+        <source>장치 분리됨</source>
+        <translation>Device removed</translation>
+    </message>
+    <message>
+        <source>Wi-Fi 꺼짐</source>
+        <translation>Wi-Fi off</translation>
+    </message>
+    <message>
+        <source>사용 안 함</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>케이블 빠짐</source>
+        <translation>Cable unplugged</translation>
+    </message>
+    <message>
+        <source>연결 안 됨</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>오류</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>연결됨</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>유선 LAN</source>
+        <translation>Wired LAN</translation>
+    </message>
+    <message>
+        <source>모바일 (셀룰러·USB 테더링)</source>
+        <translation>Mobile (cellular, USB tethering)</translation>
+    </message>
+    <message>
+        <source>기타</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>기본 경로</source>
+        <translation>Default route</translation>
+    </message>
+    <message>
+        <source>링크 %1</source>
+        <translation>Link %1</translation>
+    </message>
+    <message>
+        <source>총 받기 %1 · 총 보내기 %2</source>
+        <translation>Total received %1 · total sent %2</translation>
+    </message>
+    <message>
+        <source>합계</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>연결 %1개 중 %2개 사용 중 · %3</source>
+        <translation>%2 of %1 connections in use · %3</translation>
+    </message>
+    <message>
+        <source>SSID %1</source>
+        <translation>SSID %1</translation>
+    </message>
+    <message>
+        <source>이름 숨김</source>
+        <translation>name hidden</translation>
+    </message>
+    <message>
+        <source>신호 %1 % (%2 dBm)</source>
+        <translation>Signal %1 % (%2 dBm)</translation>
+    </message>
+    <message>
+        <source>신호 %1 %</source>
+        <translation>Signal %1 %</translation>
+    </message>
+    <message>
+        <source>채널 %1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message>
+        <source>가상</source>
+        <translation>Virtual</translation>
+    </message>
+    <message>
+        <source>지연: -</source>
+        <translation>Latency: -</translation>
+    </message>
+    <message>
+        <source>지연: - (연결 안 됨)</source>
+        <translation>Latency: - (not connected)</translation>
+    </message>
+    <message>
+        <source>지연: 측정 중…</source>
+        <translation>Latency: measuring…</translation>
+    </message>
+    <message>
+        <source>지연 %1 ms</source>
+        <translation>Latency %1 ms</translation>
+    </message>
+    <message>
+        <source>인터넷 안 됨 (%1)</source>
+        <translation>No internet (%1)</translation>
+    </message>
+    <message>
+        <source>Wi-Fi — 무선 어댑터 없음</source>
+        <translation>Wi-Fi — no wireless adapter</translation>
+    </message>
+    <message>
+        <source>%1 — 비어 있음 (유선 연결을 꽂으면 빈 LAN 칸을 차례로 받고, 그 번호를 기억합니다)</source>
+        <translation>%1 — empty (a wired connection plugged in takes the free LAN slots in turn and keeps its number)</translation>
+    </message>
+    <message>
+        <source>
+
+숫자: ↑ 보내기 / ↓ 받기, kb/s (M = Mb/s, G = Gb/s)
+클릭: 네트워크 상태 창 (연결별 그래프·지연)</source>
+        <translation>
+
+Numbers: ↑ send / ↓ receive, kb/s (M = Mb/s, G = Gb/s)
+Click: network status window (graphs and latency per connection)</translation>
+    </message>
+    <message>
+        <source>◆ 기본 경로 (송출과 영상 통화가 이 연결로 나갑니다)</source>
+        <translation>◆ Default route (streaming and video calls go out over this connection)</translation>
+    </message>
+    <message>
+        <source> · 링크 %1</source>
+        <translation> · link %1</translation>
+    </message>
+    <message>
+        <source>보내기 %1 · 받기 %2</source>
+        <translation>Send %1 · receive %2</translation>
+    </message>
+    <message>
+        <source>오류 수가 늘고 있음 (최근 5초, 받기 %1 · 보내기 %2개 누적)</source>
+        <translation>Error count rising (last 5 s; %1 receive · %2 send errors in total)</translation>
+    </message>
+    <message>
+        <source>가상 어댑터</source>
+        <translation>Virtual adapter</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSource</name>
@@ -6551,12 +6725,83 @@ Third line</translation>
         <source>이 카메라는 팬·틸트·줌을 지원하지 않습니다</source>
         <translation>This camera does not support pan, tilt and zoom</translation>
     </message>
+    <message>
+        <source>카메라 장치를 찾을 수 없습니다</source>
+        <translation>Camera device not found</translation>
+    </message>
 </context>
 <context>
     <name>VirtualSets</name>
     <message>
         <source>가상 세트를 찾을 수 없습니다: %1</source>
         <translation>Virtual set not found: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WebController</name>
+    <message>
+        <source>등록된 단축키가 없습니다.</source>
+        <translation>No shortcuts have been set up.</translation>
+    </message>
+    <message>
+        <source>RaveDIR(출력 영상 보기)은 아직 제공되지 않습니다.</source>
+        <translation>RaveDIR (viewing the output picture) is not available yet.</translation>
+    </message>
+    <message>
+        <source>단축키</source>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>스위처</source>
+        <translation>Switcher</translation>
+    </message>
+    <message>
+        <source>탈리 조명</source>
+        <translation>Tally lights</translation>
+    </message>
+    <message>
+        <source>탈리</source>
+        <translation>Tally</translation>
+    </message>
+    <message>
+        <source>입력을 고르세요</source>
+        <translation>Choose an input</translation>
+    </message>
+    <message>
+        <source>출력 (Output)</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>미리보기 (Preview)</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>전환</source>
+        <translation>Transitions</translation>
+    </message>
+    <message>
+        <source>오버레이</source>
+        <translation>Overlays</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>빠른 재생</source>
+        <translation>Quick Play</translation>
+    </message>
+    <message>
+        <source>컷</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>오버레이 %1</source>
+        <translation>Overlay %1</translation>
     </message>
 </context>
 <context>
@@ -7195,17 +7440,6 @@ Third line</translation>
     </message>
 </context>
 <context>
-    <name>kelm::platform::net::NetworkMonitor</name>
-    <message>
-        <source>네트워크 없음</source>
-        <translation>No network</translation>
-    </message>
-    <message>
-        <source>네트워크: %1</source>
-        <translation>Network: %1</translation>
-    </message>
-</context>
-<context>
     <name>kelm::replay::ReplayPanel</name>
     <message>
         <source>인스턴트 리플레이</source>
@@ -7627,6 +7861,285 @@ Third line</translation>
     <message>
         <source>두 방식 모두 페이더는 움직이지 않습니다. 페이더 앞의 AI 단계에서만 줄였다가 되돌립니다.</source>
         <translation>Neither mode moves the fader. Only the AI stage before the fader lowers the level and brings it back.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AiCameraTab</name>
+    <message>
+        <source>방식</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>PTZ 따라가기는 입력 설정 &gt; PTZ의 장치를 움직입니다.</source>
+        <translation>PTZ follow moves the device set in Input settings &gt; PTZ.</translation>
+    </message>
+    <message>
+        <source>자동 (PTZ 장치가 있으면 PTZ)</source>
+        <translation>Automatic (PTZ when there is a PTZ device)</translation>
+    </message>
+    <message>
+        <source>디지털 (잘라서 확대)</source>
+        <translation>Digital (crop and zoom)</translation>
+    </message>
+    <message>
+        <source>PTZ 따라가기</source>
+        <translation>PTZ follow</translation>
+    </message>
+    <message>
+        <source>구도</source>
+        <translation>Shot</translation>
+    </message>
+    <message>
+        <source>크기 맞춤: 오른쪽의 머리 높이와 눈높이에 맞춥니다 (여러 박스 레이아웃에서 인물 크기를 같게).</source>
+        <translation>Fit size: matches the head size and eye line on the right (same person size across multi-box layouts).</translation>
+    </message>
+    <message>
+        <source>클로즈업</source>
+        <translation>Close-up</translation>
+    </message>
+    <message>
+        <source>바스트</source>
+        <translation>Bust</translation>
+    </message>
+    <message>
+        <source>미디엄</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>전신</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>크기 맞춤 (레이아웃)</source>
+        <translation>Fit size (layout)</translation>
+    </message>
+    <message>
+        <source>대상</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>가장 큰 사람</source>
+        <translation>Largest person</translation>
+    </message>
+    <message>
+        <source>가운데 사람</source>
+        <translation>Person in the centre</translation>
+    </message>
+    <message>
+        <source>모두 함께</source>
+        <translation>Everyone together</translation>
+    </message>
+    <message>
+        <source>방송 중(PGM)일 때</source>
+        <translation>While on air (PGM)</translation>
+    </message>
+    <message>
+        <source>출력에 나가는 동안의 규칙. 구도를 크게 바꾸는 일은 출력에 없을 때(미리보기 포함) 합니다.</source>
+        <translation>The rule while on the output. Large reframing happens only while off the output (preview included).</translation>
+    </message>
+    <message>
+        <source>움직이지 않음</source>
+        <translation>Hold still</translation>
+    </message>
+    <message>
+        <source>데드존 밖에서만 천천히</source>
+        <translation>Slowly, only outside the dead zone</translation>
+    </message>
+    <message>
+        <source>헤드룸</source>
+        <translation>Headroom</translation>
+    </message>
+    <message>
+        <source>머리 위 여백 (화면 높이의 %)</source>
+        <translation>Space above the head (% of frame height)</translation>
+    </message>
+    <message>
+        <source>구도 기본값</source>
+        <translation>Shot default</translation>
+    </message>
+    <message>
+        <source>리드룸</source>
+        <translation>Lead room</translation>
+    </message>
+    <message>
+        <source>얼굴이 향한 쪽에 더 두는 여백 (화면 너비의 %)</source>
+        <translation>Extra space on the side the face looks to (% of frame width)</translation>
+    </message>
+    <message>
+        <source>데드존</source>
+        <translation>Dead zone</translation>
+    </message>
+    <message>
+        <source>인물이 이만큼 벗어나기 전에는 움직이지 않습니다 (떨림 방지).</source>
+        <translation>Does not move until the person leaves this much (prevents jitter).</translation>
+    </message>
+    <message>
+        <source>머리 높이</source>
+        <translation>Head size</translation>
+    </message>
+    <message>
+        <source>정수리에서 턱까지의 높이 (화면 높이의 %)</source>
+        <translation>Height from crown to chin (% of frame height)</translation>
+    </message>
+    <message>
+        <source>눈높이</source>
+        <translation>Eye line</translation>
+    </message>
+    <message>
+        <source>헤드룸으로</source>
+        <translation>By headroom</translation>
+    </message>
+    <message>
+        <source>가로 위치</source>
+        <translation>Horizontal position</translation>
+    </message>
+    <message>
+        <source>시선 여백</source>
+        <translation>Look room</translation>
+    </message>
+    <message>
+        <source>얼굴이 향한 쪽으로 남기는 여백 (화면 너비의 %). 레이아웃에서는 화면 가운데를 보는 사람만</source>
+        <translation>Space left on the side the face looks to (% of frame width). In layouts, only for people looking towards the centre</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>%1초 뒤 다시 시작</source>
+        <translation>Resume after %1 s</translation>
+    </message>
+    <message>
+        <source>AI 카메라 사용</source>
+        <translation>Use AI camera</translation>
+    </message>
+    <message>
+        <source>사람을 찾아 구도를 맞춥니다. PTZ 카메라는 카메라를 움직이고, 그 밖의 입력은 화면을 잘라 확대합니다.</source>
+        <translation>Finds people and frames them. PTZ cameras are moved; other inputs are cropped and zoomed.</translation>
+    </message>
+    <message>
+        <source>자동 (화질 유지)</source>
+        <translation>Automatic (keep quality)</translation>
+    </message>
+    <message>
+        <source> 초</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>최대 확대</source>
+        <translation>Maximum zoom</translation>
+    </message>
+    <message>
+        <source>디지털 확대의 한계. 자동은 원본 해상도까지만 확대합니다 (4K → 1080p는 2배, HD 원본은 1.5배).</source>
+        <translation>Limit of the digital zoom. Automatic zooms only up to the source resolution (2× for 4K to 1080p, 1.5× for an HD source).</translation>
+    </message>
+    <message>
+        <source>반응 시간</source>
+        <translation>Response time</translation>
+    </message>
+    <message>
+        <source>새 구도로 옮겨 가는 데 걸리는 시간. 길수록 부드럽습니다.</source>
+        <translation>Time taken to move to a new framing. Longer is smoother.</translation>
+    </message>
+    <message>
+        <source>일시정지한 채로 두기</source>
+        <translation>Stay paused</translation>
+    </message>
+    <message>
+        <source>수동 조작 뒤</source>
+        <translation>After manual control</translation>
+    </message>
+    <message>
+        <source>PTZ를 직접 움직이거나 위치·자르기를 바꾸거나 PTZ 위치를 불러오면 AI가 그 입력에서 멈춥니다.</source>
+        <translation>Moving the PTZ by hand, changing position or crop, or recalling a PTZ position pauses the AI on that input.</translation>
+    </message>
+    <message>
+        <source>이 입력 화면 기준.</source>
+        <translation>Relative to this input&apos;s picture.</translation>
+    </message>
+    <message>
+        <source>AI 다시 시작</source>
+        <translation>Resume AI</translation>
+    </message>
+    <message>
+        <source>일시정지한 AI 카메라를 다시 시작합니다.</source>
+        <translation>Resumes the paused AI camera.</translation>
+    </message>
+    <message>
+        <source>분석 속도 (모든 입력)</source>
+        <translation>Analysis rate (all inputs)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+    <message>
+        <source>GPU로 분석</source>
+        <translation>Analyse on the GPU</translation>
+    </message>
+    <message>
+        <source>이 프로그램은 AI 분석을 CPU로만 합니다.</source>
+        <translation>This program runs AI analysis on the CPU only.</translation>
+    </message>
+    <message>
+        <source>AI트랙 카테고리의 카메라 입력은 이 상자를 켜지 않아도 AI 카메라가 동작합니다.</source>
+        <translation>Camera inputs in the AI track category run the AI camera even with this box off.</translation>
+    </message>
+    <message>
+        <source>이 입력은 AI 카메라를 쓸 수 없습니다 (카메라·영상·이미지·스트림·통화 입력에서 동작).</source>
+        <translation>This input cannot use the AI camera (it works on camera, video, image, stream and call inputs).</translation>
+    </message>
+    <message>
+        <source>상태: 꺼짐</source>
+        <translation>Status: off</translation>
+    </message>
+    <message>
+        <source>AI 일시정지 (수동 조작: %1)</source>
+        <translation>AI paused (manual control: %1)</translation>
+    </message>
+    <message>
+        <source>상태: AI 비전을 쓸 수 없습니다</source>
+        <translation>Status: AI vision is not available</translation>
+    </message>
+    <message>
+        <source>상태: AI 비전을 쓸 수 없습니다 (%1)</source>
+        <translation>Status: AI vision is not available (%1)</translation>
+    </message>
+    <message>
+        <source>상태: 사람을 찾는 중</source>
+        <translation>Status: looking for people</translation>
+    </message>
+    <message>
+        <source>상태: 따라가는 중 (PTZ)</source>
+        <translation>Status: following (PTZ)</translation>
+    </message>
+    <message>
+        <source>상태: 구도 맞추는 중 (디지털, %1배)</source>
+        <translation>Status: framing (digital, %1×)</translation>
+    </message>
+    <message>
+        <source>상태: 방송 중이라 움직이지 않음</source>
+        <translation>Status: on air, holding still</translation>
+    </message>
+    <message>
+        <source>상태: AI 비전을 준비하는 중…</source>
+        <translation>Status: preparing AI vision…</translation>
+    </message>
+    <message>
+        <source> · 사람 %1명</source>
+        <translation> · %1 people</translation>
+    </message>
+    <message>
+        <source> · 방송 중</source>
+        <translation> · on air</translation>
+    </message>
+    <message>
+        <source> · 확대 한계</source>
+        <translation> · zoom limit</translation>
+    </message>
+    <message>
+        <source>분석: %1, 프레임당 %2 ms</source>
+        <translation>Analysis: %1, %2 ms per frame</translation>
     </message>
 </context>
 <context>
@@ -8695,6 +9208,57 @@ Third line</translation>
     <message>
         <source>키 색</source>
         <translation>Key colour</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ControlSettingsPages</name>
+    <message>
+        <source>웹 탈리 조명</source>
+        <translation>Web tally lights</translation>
+    </message>
+    <message>
+        <source>Wi-Fi로 연결한 휴대 전화·태블릿의 브라우저에서 아래 주소를 열면 즉석 탈리 조명이 됩니다.</source>
+        <translation>Open the address below in the browser of a phone or tablet on Wi-Fi and it becomes an instant tally light.</translation>
+    </message>
+    <message>
+        <source>이 USB 탈리 조명은 아직 지원하지 않습니다 (장치 통신 규격 자료 없음).</source>
+        <translation>This USB tally light is not supported yet (no documentation of the device protocol).</translation>
+    </message>
+    <message>
+        <source>Radio-Far 탈리 조명</source>
+        <translation>Radio-Far tally lights</translation>
+    </message>
+    <message>
+        <source>사용 (저장만 됨: 장치 통신 규격 자료 없음)</source>
+        <translation>Enable (only stored: no documentation of the device protocol)</translation>
+    </message>
+    <message>
+        <source>아두이노 탈리 조명</source>
+        <translation>Arduino tally lights</translation>
+    </message>
+    <message>
+        <source>탈리 번호</source>
+        <translation>Tally number</translation>
+    </message>
+    <message>
+        <source>미리보기 핀</source>
+        <translation>Preview pin</translation>
+    </message>
+    <message>
+        <source>활성 핀</source>
+        <translation>Active pin</translation>
+    </message>
+    <message>
+        <source>미리보기·활성 핀 바꾸기</source>
+        <translation>Swap preview and active pins</translation>
+    </message>
+    <message>
+        <source>기본값으로 재설정</source>
+        <translation>Reset to defaults</translation>
+    </message>
+    <message>
+        <source>레거시 모드로 재설정</source>
+        <translation>Reset to legacy mode</translation>
     </message>
 </context>
 <context>
@@ -10578,6 +11142,137 @@ Graphics adapter: %1</translation>
     <message>
         <source>레거시</source>
         <translation>Legacy</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::NdiInputDialog</name>
+    <message>
+        <source>낮은 대역폭 모드</source>
+        <translation>Low bandwidth mode</translation>
+    </message>
+    <message>
+        <source>보내는 쪽의 낮은 해상도 스트림(프록시)을 받습니다. 대역폭이 크게 줄어듭니다.</source>
+        <translation>Receives the sender&apos;s low-resolution (proxy) stream. Uses far less bandwidth.</translation>
+    </message>
+    <message>
+        <source>오디오만</source>
+        <translation>Audio only</translation>
+    </message>
+    <message>
+        <source>소리 받기</source>
+        <translation>Receive sound</translation>
+    </message>
+    <message>
+        <source>낮은 지연</source>
+        <translation>Low latency</translation>
+    </message>
+    <message>
+        <source>소리 버퍼를 100 ms에서 40 ms로 줄입니다. 네트워크가 안정적일 때만 켜세요.</source>
+        <translation>Cuts the sound buffer from 100 ms to 40 ms. Turn on only on a stable network.</translation>
+    </message>
+    <message>
+        <source>영상: %1x%2, %3 fps (받는 중 %4 fps), %5</source>
+        <translation>Video: %1x%2, %3 fps (receiving %4 fps), %5</translation>
+    </message>
+    <message>
+        <source>받은 프레임 %1, 건너뜀 %2, 놓침 %3</source>
+        <translation>Frames received %1, skipped %2, missed %3</translation>
+    </message>
+    <message>
+        <source>소리: %1채널, %2 Hz</source>
+        <translation>Sound: %1 channels, %2 Hz</translation>
+    </message>
+    <message>
+        <source>주소: %1</source>
+        <translation>Address: %1</translation>
+    </message>
+    <message>
+        <source>프로그램</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>탈리: %1</source>
+        <translation>Tally: %1</translation>
+    </message>
+    <message>
+        <source>다시 연결 %1번</source>
+        <translation>Reconnected %1 times</translation>
+    </message>
+    <message>
+        <source>NDI® 입력 설정 - %1</source>
+        <translation>NDI® input settings - %1</translation>
+    </message>
+    <message>
+        <source>네트워크에서 찾은 NDI 소스, 또는 이름(&quot;컴퓨터 (소스)&quot;)이나 보내는 쪽 주소(192.168.0.20:5961)</source>
+        <translation>An NDI source found on the network, or a name (&quot;COMPUTER (Source)&quot;) or sender address (192.168.0.20:5961)</translation>
+    </message>
+    <message>
+        <source>바꾸기</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>소스:</source>
+        <translation>Source:</translation>
+    </message>
+    <message>
+        <source>상태:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>옵션을 바꾸면 이 입력이 소스에 다시 연결합니다 (잠깐 끊김).</source>
+        <translation>Changing an option reconnects this input to its source (brief interruption).</translation>
+    </message>
+    <message>
+        <source>NDI®: </source>
+        <translation>NDI®: </translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>소스를 바꿀 수 없습니다: 이름(&quot;컴퓨터 (소스)&quot;)이나 주소(호스트:포트)를 적으세요.</source>
+        <translation>Cannot change the source: enter a name (&quot;COMPUTER (Source)&quot;) or an address (host:port).</translation>
+    </message>
+    <message>
+        <source>이 입력은 더 이상 NDI 입력이 아닙니다.</source>
+        <translation>This input is no longer an NDI input.</translation>
+    </message>
+    <message>
+        <source>멈춤</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>NDI®를 쓸 수 없습니다: %1</source>
+        <translation>NDI® is not available: %1</translation>
+    </message>
+    <message>
+        <source>연결하는 중</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
+        <source>소스를 찾을 수 없음</source>
+        <translation>Source not found</translation>
+    </message>
+    <message>
+        <source>받는 중</source>
+        <translation>Receiving</translation>
+    </message>
+    <message>
+        <source>NDI® 설정...</source>
+        <translation>NDI® settings...</translation>
+    </message>
+    <message>
+        <source>이 입력이 받는 NDI® 소스와 받기 옵션은 NDI® 설정 창에서 바꿉니다.</source>
+        <translation>The NDI® source this input receives and its receive options are changed in the NDI® settings window.</translation>
     </message>
 </context>
 <context>
@@ -14067,24 +14762,28 @@ Stop the recording, then open the file again.</translation>
 <context>
     <name>kelm::ui::netui::NetworkWindow</name>
     <message>
-        <source>네트워크</source>
-        <translation>Network</translation>
+        <source>네트워크 상태</source>
+        <translation>Network status</translation>
     </message>
     <message>
-        <source>어댑터</source>
-        <translation>Adapter</translation>
+        <source>가상·루프백 어댑터도 표시 (VPN·Hyper-V·가상 머신·블루투스 등)</source>
+        <translation>Also show virtual and loopback adapters (VPN, Hyper-V, virtual machines, Bluetooth, etc.)</translation>
     </message>
     <message>
-        <source>상태</source>
-        <translation>Status</translation>
+        <source>LAN 번호 다시 매기기</source>
+        <translation>Renumber LAN links</translation>
     </message>
     <message>
-        <source>연결됨</source>
-        <translation>Connected</translation>
+        <source>상태 표시줄의 LAN 1~4 번호를 잊고, 지금 있는 유선 연결에 이름 순서대로 다시 매깁니다</source>
+        <translation>Forgets the status bar&apos;s LAN 1–4 numbers and numbers the wired connections present now again, in name order</translation>
     </message>
     <message>
-        <source>끊김</source>
-        <translation>Disconnected</translation>
+        <source>지연은 재지 않습니다: 잴 곳이 설정되지 않았습니다 (통화 중계 서버 주소를 설정하면 그 서버에 TCP로 연결하는 데 걸린 시간을 잽니다).</source>
+        <translation>Latency is not measured: no target is set (with a call relay server address set, the time a TCP connection to that server takes is measured).</translation>
+    </message>
+    <message>
+        <source>지연: %1에 TCP로 연결하는 데 걸린 시간 — 각 연결의 주소에서, 5초마다, 이 창이 열려 있을 때만 잽니다 (연결만 하고 바로 닫음, 다른 데이터는 보내지 않음). 실패하면 &quot;인터넷 안 됨&quot;.</source>
+        <translation>Latency: the time a TCP connection to %1 takes — measured from each connection&apos;s address, every 5 seconds, only while this window is open (connect and close at once, no other data sent). On failure &quot;No internet&quot;.</translation>
     </message>
 </context>
 <context>
@@ -14353,6 +15052,13 @@ Stop the recording, then open the file again.</translation>
     <message>
         <source>설치를 준비하지 못했습니다.</source>
         <translation>The installation could not be prepared.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::vision::VisionService</name>
+    <message>
+        <source>이 프로그램에는 사람을 찾는 분석기가 들어 있지 않습니다</source>
+        <translation>This program has no analyser that finds people</translation>
     </message>
 </context>
 <context>

@@ -6133,6 +6133,180 @@ Tercera línea</translation>
         <source>재설정</source>
         <translation>Restablecer</translation>
     </message>
+    <message>
+        <source>이름 확인 실패</source>
+        <translation>Error al resolver el nombre</translation>
+    </message>
+    <message>
+        <source>주소 없음</source>
+        <translation>Sin dirección</translation>
+    </message>
+    <message>
+        <source>주소를 쓸 수 없음</source>
+        <translation>Dirección no disponible</translation>
+    </message>
+    <message>
+        <source>중단</source>
+        <translation>Interrumpido</translation>
+    </message>
+    <message>
+        <source>응답 없음</source>
+        <translation>Sin respuesta</translation>
+    </message>
+    <message>
+        <source>경로 없음</source>
+        <translation>Sin ruta</translation>
+    </message>
+    <message>
+        <source>연결 거부</source>
+        <translation>Conexión rechazada</translation>
+    </message>
+    <message>
+        <source>오류 %1</source>
+        <translation>Error %1</translation>
+    </message>
+    <message>
+        <source>장치 분리됨</source>
+        <translation>Dispositivo quitado</translation>
+    </message>
+    <message>
+        <source>Wi-Fi 꺼짐</source>
+        <translation>Wi-Fi apagado</translation>
+    </message>
+    <message>
+        <source>사용 안 함</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>케이블 빠짐</source>
+        <translation>Cable desconectado</translation>
+    </message>
+    <message>
+        <source>연결 안 됨</source>
+        <translation>No conectado</translation>
+    </message>
+    <message>
+        <source>오류</source>
+        <translation>Errores</translation>
+    </message>
+    <message>
+        <source>연결됨</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>유선 LAN</source>
+        <translation>LAN por cable</translation>
+    </message>
+    <message>
+        <source>모바일 (셀룰러·USB 테더링)</source>
+        <translation>Móvil (celular, anclaje USB)</translation>
+    </message>
+    <message>
+        <source>기타</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>기본 경로</source>
+        <translation>Ruta predeterminada</translation>
+    </message>
+    <message>
+        <source>링크 %1</source>
+        <translation>Enlace %1</translation>
+    </message>
+    <message>
+        <source>총 받기 %1 · 총 보내기 %2</source>
+        <translation>Total recibido %1 · total enviado %2</translation>
+    </message>
+    <message>
+        <source>합계</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>연결 %1개 중 %2개 사용 중 · %3</source>
+        <translation>%2 de %1 conexiones en uso · %3</translation>
+    </message>
+    <message>
+        <source>SSID %1</source>
+        <translation>SSID %1</translation>
+    </message>
+    <message>
+        <source>이름 숨김</source>
+        <translation>nombre oculto</translation>
+    </message>
+    <message>
+        <source>신호 %1 % (%2 dBm)</source>
+        <translation>Señal %1 % (%2 dBm)</translation>
+    </message>
+    <message>
+        <source>신호 %1 %</source>
+        <translation>Señal %1 %</translation>
+    </message>
+    <message>
+        <source>채널 %1</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>가상</source>
+        <translation>Virtual</translation>
+    </message>
+    <message>
+        <source>지연: -</source>
+        <translation>Latencia: -</translation>
+    </message>
+    <message>
+        <source>지연: - (연결 안 됨)</source>
+        <translation>Latencia: - (no conectado)</translation>
+    </message>
+    <message>
+        <source>지연: 측정 중…</source>
+        <translation>Latencia: midiendo…</translation>
+    </message>
+    <message>
+        <source>지연 %1 ms</source>
+        <translation>Latencia %1 ms</translation>
+    </message>
+    <message>
+        <source>인터넷 안 됨 (%1)</source>
+        <translation>Sin internet (%1)</translation>
+    </message>
+    <message>
+        <source>Wi-Fi — 무선 어댑터 없음</source>
+        <translation>Wi-Fi — sin adaptador inalámbrico</translation>
+    </message>
+    <message>
+        <source>%1 — 비어 있음 (유선 연결을 꽂으면 빈 LAN 칸을 차례로 받고, 그 번호를 기억합니다)</source>
+        <translation>%1 — vacío (una conexión por cable enchufada ocupa por turno las posiciones LAN libres y recuerda su número)</translation>
+    </message>
+    <message>
+        <source>
+
+숫자: ↑ 보내기 / ↓ 받기, kb/s (M = Mb/s, G = Gb/s)
+클릭: 네트워크 상태 창 (연결별 그래프·지연)</source>
+        <translation>
+
+Números: ↑ envío / ↓ recepción, kb/s (M = Mb/s, G = Gb/s)
+Clic: ventana de estado de la red (gráficos y latencia por conexión)</translation>
+    </message>
+    <message>
+        <source>◆ 기본 경로 (송출과 영상 통화가 이 연결로 나갑니다)</source>
+        <translation>◆ Ruta predeterminada (la emisión y las videollamadas salen por esta conexión)</translation>
+    </message>
+    <message>
+        <source> · 링크 %1</source>
+        <translation> · enlace %1</translation>
+    </message>
+    <message>
+        <source>보내기 %1 · 받기 %2</source>
+        <translation>Envío %1 · recepción %2</translation>
+    </message>
+    <message>
+        <source>오류 수가 늘고 있음 (최근 5초, 받기 %1 · 보내기 %2개 누적)</source>
+        <translation>El número de errores aumenta (últimos 5 s; %1 en recepción · %2 en envío en total)</translation>
+    </message>
+    <message>
+        <source>가상 어댑터</source>
+        <translation>Adaptador virtual</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSource</name>
@@ -6551,12 +6725,83 @@ Tercera línea</translation>
         <source>이 카메라는 팬·틸트·줌을 지원하지 않습니다</source>
         <translation>Esta cámara no admite paneo, inclinación ni zoom</translation>
     </message>
+    <message>
+        <source>카메라 장치를 찾을 수 없습니다</source>
+        <translation>No se encuentra el dispositivo de cámara</translation>
+    </message>
 </context>
 <context>
     <name>VirtualSets</name>
     <message>
         <source>가상 세트를 찾을 수 없습니다: %1</source>
         <translation>No se encuentra el set virtual: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WebController</name>
+    <message>
+        <source>등록된 단축키가 없습니다.</source>
+        <translation>No hay atajos configurados.</translation>
+    </message>
+    <message>
+        <source>RaveDIR(출력 영상 보기)은 아직 제공되지 않습니다.</source>
+        <translation>RaveDIR (ver la imagen de salida) aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>단축키</source>
+        <translation>Atajos</translation>
+    </message>
+    <message>
+        <source>스위처</source>
+        <translation>Mezclador</translation>
+    </message>
+    <message>
+        <source>탈리 조명</source>
+        <translation>Luces de tally</translation>
+    </message>
+    <message>
+        <source>탈리</source>
+        <translation>Tally</translation>
+    </message>
+    <message>
+        <source>입력을 고르세요</source>
+        <translation>Elija una entrada</translation>
+    </message>
+    <message>
+        <source>출력 (Output)</source>
+        <translation>Salida (Output)</translation>
+    </message>
+    <message>
+        <source>미리보기 (Preview)</source>
+        <translation>Vista previa (Preview)</translation>
+    </message>
+    <message>
+        <source>전환</source>
+        <translation>Transiciones</translation>
+    </message>
+    <message>
+        <source>오버레이</source>
+        <translation>Superposiciones</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>Máster</translation>
+    </message>
+    <message>
+        <source>빠른 재생</source>
+        <translation>Reproducción rápida</translation>
+    </message>
+    <message>
+        <source>컷</source>
+        <translation>Corte</translation>
+    </message>
+    <message>
+        <source>오버레이 %1</source>
+        <translation>Superposición %1</translation>
     </message>
 </context>
 <context>
@@ -7195,17 +7440,6 @@ Tercera línea</translation>
     </message>
 </context>
 <context>
-    <name>kelm::platform::net::NetworkMonitor</name>
-    <message>
-        <source>네트워크 없음</source>
-        <translation>Sin red</translation>
-    </message>
-    <message>
-        <source>네트워크: %1</source>
-        <translation>Red: %1</translation>
-    </message>
-</context>
-<context>
     <name>kelm::replay::ReplayPanel</name>
     <message>
         <source>인스턴트 리플레이</source>
@@ -7627,6 +7861,285 @@ Tercera línea</translation>
     <message>
         <source>두 방식 모두 페이더는 움직이지 않습니다. 페이더 앞의 AI 단계에서만 줄였다가 되돌립니다.</source>
         <translation>Ningún modo mueve el fader. Solo la etapa de IA anterior al fader baja y restablece el nivel.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AiCameraTab</name>
+    <message>
+        <source>방식</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>PTZ 따라가기는 입력 설정 &gt; PTZ의 장치를 움직입니다.</source>
+        <translation>El seguimiento PTZ mueve el dispositivo de Ajustes de entrada &gt; PTZ.</translation>
+    </message>
+    <message>
+        <source>자동 (PTZ 장치가 있으면 PTZ)</source>
+        <translation>Automático (PTZ si hay un dispositivo PTZ)</translation>
+    </message>
+    <message>
+        <source>디지털 (잘라서 확대)</source>
+        <translation>Digital (recortar y ampliar)</translation>
+    </message>
+    <message>
+        <source>PTZ 따라가기</source>
+        <translation>Seguimiento PTZ</translation>
+    </message>
+    <message>
+        <source>구도</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>크기 맞춤: 오른쪽의 머리 높이와 눈높이에 맞춥니다 (여러 박스 레이아웃에서 인물 크기를 같게).</source>
+        <translation>Ajustar tamaño: sigue la altura de cabeza y la línea de ojos de la derecha (mismo tamaño de persona en diseños de varias cajas).</translation>
+    </message>
+    <message>
+        <source>클로즈업</source>
+        <translation>Primer plano</translation>
+    </message>
+    <message>
+        <source>바스트</source>
+        <translation>Plano de busto</translation>
+    </message>
+    <message>
+        <source>미디엄</source>
+        <translation>Plano medio</translation>
+    </message>
+    <message>
+        <source>전신</source>
+        <translation>Cuerpo entero</translation>
+    </message>
+    <message>
+        <source>크기 맞춤 (레이아웃)</source>
+        <translation>Ajustar tamaño (diseño)</translation>
+    </message>
+    <message>
+        <source>대상</source>
+        <translation>Sujeto</translation>
+    </message>
+    <message>
+        <source>가장 큰 사람</source>
+        <translation>Persona más grande</translation>
+    </message>
+    <message>
+        <source>가운데 사람</source>
+        <translation>Persona del centro</translation>
+    </message>
+    <message>
+        <source>모두 함께</source>
+        <translation>Todos juntos</translation>
+    </message>
+    <message>
+        <source>방송 중(PGM)일 때</source>
+        <translation>Mientras está al aire (PGM)</translation>
+    </message>
+    <message>
+        <source>출력에 나가는 동안의 규칙. 구도를 크게 바꾸는 일은 출력에 없을 때(미리보기 포함) 합니다.</source>
+        <translation>Regla mientras está en la salida. Los grandes cambios de encuadre se hacen solo fuera de la salida (incluida la vista previa).</translation>
+    </message>
+    <message>
+        <source>움직이지 않음</source>
+        <translation>No mover</translation>
+    </message>
+    <message>
+        <source>데드존 밖에서만 천천히</source>
+        <translation>Lentamente, solo fuera de la zona muerta</translation>
+    </message>
+    <message>
+        <source>헤드룸</source>
+        <translation>Aire sobre la cabeza</translation>
+    </message>
+    <message>
+        <source>머리 위 여백 (화면 높이의 %)</source>
+        <translation>Espacio sobre la cabeza (% de la altura de la imagen)</translation>
+    </message>
+    <message>
+        <source>구도 기본값</source>
+        <translation>Valor predeterminado del plano</translation>
+    </message>
+    <message>
+        <source>리드룸</source>
+        <translation>Aire de mirada</translation>
+    </message>
+    <message>
+        <source>얼굴이 향한 쪽에 더 두는 여백 (화면 너비의 %)</source>
+        <translation>Espacio extra hacia donde mira la cara (% del ancho de la imagen)</translation>
+    </message>
+    <message>
+        <source>데드존</source>
+        <translation>Zona muerta</translation>
+    </message>
+    <message>
+        <source>인물이 이만큼 벗어나기 전에는 움직이지 않습니다 (떨림 방지).</source>
+        <translation>No se mueve hasta que la persona se aleja esta cantidad (evita temblores).</translation>
+    </message>
+    <message>
+        <source>머리 높이</source>
+        <translation>Altura de la cabeza</translation>
+    </message>
+    <message>
+        <source>정수리에서 턱까지의 높이 (화면 높이의 %)</source>
+        <translation>Altura de la coronilla a la barbilla (% de la altura de la imagen)</translation>
+    </message>
+    <message>
+        <source>눈높이</source>
+        <translation>Línea de ojos</translation>
+    </message>
+    <message>
+        <source>헤드룸으로</source>
+        <translation>Según el aire sobre la cabeza</translation>
+    </message>
+    <message>
+        <source>가로 위치</source>
+        <translation>Posición horizontal</translation>
+    </message>
+    <message>
+        <source>시선 여백</source>
+        <translation>Aire de mirada</translation>
+    </message>
+    <message>
+        <source>얼굴이 향한 쪽으로 남기는 여백 (화면 너비의 %). 레이아웃에서는 화면 가운데를 보는 사람만</source>
+        <translation>Espacio hacia donde mira la cara (% del ancho de la imagen). En diseños, solo para quien mira al centro</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>%1초 뒤 다시 시작</source>
+        <translation>Reanudar tras %1 s</translation>
+    </message>
+    <message>
+        <source>AI 카메라 사용</source>
+        <translation>Usar cámara IA</translation>
+    </message>
+    <message>
+        <source>사람을 찾아 구도를 맞춥니다. PTZ 카메라는 카메라를 움직이고, 그 밖의 입력은 화면을 잘라 확대합니다.</source>
+        <translation>Encuentra personas y las encuadra. Las cámaras PTZ se mueven; las demás entradas se recortan y amplían.</translation>
+    </message>
+    <message>
+        <source>자동 (화질 유지)</source>
+        <translation>Automático (mantener calidad)</translation>
+    </message>
+    <message>
+        <source> 초</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>최대 확대</source>
+        <translation>Ampliación máxima</translation>
+    </message>
+    <message>
+        <source>디지털 확대의 한계. 자동은 원본 해상도까지만 확대합니다 (4K → 1080p는 2배, HD 원본은 1.5배).</source>
+        <translation>Límite de la ampliación digital. Automático amplía solo hasta la resolución de origen (2× de 4K a 1080p, 1,5× con origen HD).</translation>
+    </message>
+    <message>
+        <source>반응 시간</source>
+        <translation>Tiempo de respuesta</translation>
+    </message>
+    <message>
+        <source>새 구도로 옮겨 가는 데 걸리는 시간. 길수록 부드럽습니다.</source>
+        <translation>Tiempo para pasar a un nuevo encuadre. Cuanto más largo, más suave.</translation>
+    </message>
+    <message>
+        <source>일시정지한 채로 두기</source>
+        <translation>Seguir en pausa</translation>
+    </message>
+    <message>
+        <source>수동 조작 뒤</source>
+        <translation>Tras el control manual</translation>
+    </message>
+    <message>
+        <source>PTZ를 직접 움직이거나 위치·자르기를 바꾸거나 PTZ 위치를 불러오면 AI가 그 입력에서 멈춥니다.</source>
+        <translation>Mover la PTZ a mano, cambiar la posición o el recorte o recuperar una posición PTZ pausa la IA en esa entrada.</translation>
+    </message>
+    <message>
+        <source>이 입력 화면 기준.</source>
+        <translation>Respecto a la imagen de esta entrada.</translation>
+    </message>
+    <message>
+        <source>AI 다시 시작</source>
+        <translation>Reanudar IA</translation>
+    </message>
+    <message>
+        <source>일시정지한 AI 카메라를 다시 시작합니다.</source>
+        <translation>Reanuda la cámara IA en pausa.</translation>
+    </message>
+    <message>
+        <source>분석 속도 (모든 입력)</source>
+        <translation>Velocidad de análisis (todas las entradas)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+    <message>
+        <source>GPU로 분석</source>
+        <translation>Analizar en la GPU</translation>
+    </message>
+    <message>
+        <source>이 프로그램은 AI 분석을 CPU로만 합니다.</source>
+        <translation>Este programa hace el análisis IA solo en la CPU.</translation>
+    </message>
+    <message>
+        <source>AI트랙 카테고리의 카메라 입력은 이 상자를 켜지 않아도 AI 카메라가 동작합니다.</source>
+        <translation>Las entradas de cámara de la categoría Seguimiento IA usan la cámara IA aunque esta casilla esté desactivada.</translation>
+    </message>
+    <message>
+        <source>이 입력은 AI 카메라를 쓸 수 없습니다 (카메라·영상·이미지·스트림·통화 입력에서 동작).</source>
+        <translation>Esta entrada no puede usar la cámara IA (funciona con entradas de cámara, vídeo, imagen, transmisión y llamada).</translation>
+    </message>
+    <message>
+        <source>상태: 꺼짐</source>
+        <translation>Estado: apagado</translation>
+    </message>
+    <message>
+        <source>AI 일시정지 (수동 조작: %1)</source>
+        <translation>IA en pausa (control manual: %1)</translation>
+    </message>
+    <message>
+        <source>상태: AI 비전을 쓸 수 없습니다</source>
+        <translation>Estado: visión IA no disponible</translation>
+    </message>
+    <message>
+        <source>상태: AI 비전을 쓸 수 없습니다 (%1)</source>
+        <translation>Estado: visión IA no disponible (%1)</translation>
+    </message>
+    <message>
+        <source>상태: 사람을 찾는 중</source>
+        <translation>Estado: buscando personas</translation>
+    </message>
+    <message>
+        <source>상태: 따라가는 중 (PTZ)</source>
+        <translation>Estado: siguiendo (PTZ)</translation>
+    </message>
+    <message>
+        <source>상태: 구도 맞추는 중 (디지털, %1배)</source>
+        <translation>Estado: encuadrando (digital, %1×)</translation>
+    </message>
+    <message>
+        <source>상태: 방송 중이라 움직이지 않음</source>
+        <translation>Estado: al aire, sin mover</translation>
+    </message>
+    <message>
+        <source>상태: AI 비전을 준비하는 중…</source>
+        <translation>Estado: preparando la visión IA…</translation>
+    </message>
+    <message>
+        <source> · 사람 %1명</source>
+        <translation> · %1 personas</translation>
+    </message>
+    <message>
+        <source> · 방송 중</source>
+        <translation> · al aire</translation>
+    </message>
+    <message>
+        <source> · 확대 한계</source>
+        <translation> · límite de ampliación</translation>
+    </message>
+    <message>
+        <source>분석: %1, 프레임당 %2 ms</source>
+        <translation>Análisis: %1, %2 ms por fotograma</translation>
     </message>
 </context>
 <context>
@@ -8695,6 +9208,57 @@ Tercera línea</translation>
     <message>
         <source>키 색</source>
         <translation>Color de clave</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ControlSettingsPages</name>
+    <message>
+        <source>웹 탈리 조명</source>
+        <translation>Luces de tally web</translation>
+    </message>
+    <message>
+        <source>Wi-Fi로 연결한 휴대 전화·태블릿의 브라우저에서 아래 주소를 열면 즉석 탈리 조명이 됩니다.</source>
+        <translation>Abra la dirección siguiente en el navegador de un teléfono o tableta conectado por Wi-Fi y se convertirá al instante en una luz de tally.</translation>
+    </message>
+    <message>
+        <source>이 USB 탈리 조명은 아직 지원하지 않습니다 (장치 통신 규격 자료 없음).</source>
+        <translation>Esta luz de tally USB aún no es compatible (no hay documentación del protocolo).</translation>
+    </message>
+    <message>
+        <source>Radio-Far 탈리 조명</source>
+        <translation>Luces de tally Radio-Far</translation>
+    </message>
+    <message>
+        <source>사용 (저장만 됨: 장치 통신 규격 자료 없음)</source>
+        <translation>Activar (solo se guarda: no hay documentación del protocolo)</translation>
+    </message>
+    <message>
+        <source>아두이노 탈리 조명</source>
+        <translation>Luces de tally Arduino</translation>
+    </message>
+    <message>
+        <source>탈리 번호</source>
+        <translation>Número de tally</translation>
+    </message>
+    <message>
+        <source>미리보기 핀</source>
+        <translation>Pin de vista previa</translation>
+    </message>
+    <message>
+        <source>활성 핀</source>
+        <translation>Pin activo</translation>
+    </message>
+    <message>
+        <source>미리보기·활성 핀 바꾸기</source>
+        <translation>Intercambiar pines de vista previa y activos</translation>
+    </message>
+    <message>
+        <source>기본값으로 재설정</source>
+        <translation>Restablecer valores predeterminados</translation>
+    </message>
+    <message>
+        <source>레거시 모드로 재설정</source>
+        <translation>Restablecer modo heredado</translation>
     </message>
 </context>
 <context>
@@ -10578,6 +11142,137 @@ Adaptador gráfico: %1</translation>
     <message>
         <source>레거시</source>
         <translation>Clásico</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::NdiInputDialog</name>
+    <message>
+        <source>낮은 대역폭 모드</source>
+        <translation>Modo de ancho de banda bajo</translation>
+    </message>
+    <message>
+        <source>보내는 쪽의 낮은 해상도 스트림(프록시)을 받습니다. 대역폭이 크게 줄어듭니다.</source>
+        <translation>Recibe el flujo de baja resolución (proxy) del emisor. Reduce mucho el ancho de banda.</translation>
+    </message>
+    <message>
+        <source>오디오만</source>
+        <translation>Solo audio</translation>
+    </message>
+    <message>
+        <source>소리 받기</source>
+        <translation>Recibir sonido</translation>
+    </message>
+    <message>
+        <source>낮은 지연</source>
+        <translation>Baja latencia</translation>
+    </message>
+    <message>
+        <source>소리 버퍼를 100 ms에서 40 ms로 줄입니다. 네트워크가 안정적일 때만 켜세요.</source>
+        <translation>Reduce el búfer de sonido de 100 ms a 40 ms. Actívelo solo con una red estable.</translation>
+    </message>
+    <message>
+        <source>영상: %1x%2, %3 fps (받는 중 %4 fps), %5</source>
+        <translation>Vídeo: %1x%2, %3 fps (recibiendo %4 fps), %5</translation>
+    </message>
+    <message>
+        <source>받은 프레임 %1, 건너뜀 %2, 놓침 %3</source>
+        <translation>Fotogramas recibidos %1, omitidos %2, perdidos %3</translation>
+    </message>
+    <message>
+        <source>소리: %1채널, %2 Hz</source>
+        <translation>Sonido: %1 canales, %2 Hz</translation>
+    </message>
+    <message>
+        <source>주소: %1</source>
+        <translation>Dirección: %1</translation>
+    </message>
+    <message>
+        <source>프로그램</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>탈리: %1</source>
+        <translation>Tally: %1</translation>
+    </message>
+    <message>
+        <source>다시 연결 %1번</source>
+        <translation>Reconectado %1 veces</translation>
+    </message>
+    <message>
+        <source>NDI® 입력 설정 - %1</source>
+        <translation>Ajustes de entrada NDI® - %1</translation>
+    </message>
+    <message>
+        <source>네트워크에서 찾은 NDI 소스, 또는 이름(&quot;컴퓨터 (소스)&quot;)이나 보내는 쪽 주소(192.168.0.20:5961)</source>
+        <translation>Una fuente NDI encontrada en la red, o un nombre (&quot;EQUIPO (Fuente)&quot;) o la dirección del emisor (192.168.0.20:5961)</translation>
+    </message>
+    <message>
+        <source>바꾸기</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>소스:</source>
+        <translation>Fuente:</translation>
+    </message>
+    <message>
+        <source>상태:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>옵션을 바꾸면 이 입력이 소스에 다시 연결합니다 (잠깐 끊김).</source>
+        <translation>Cambiar una opción reconecta esta entrada a su fuente (breve corte).</translation>
+    </message>
+    <message>
+        <source>NDI®: </source>
+        <translation>NDI®: </translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>소스를 바꿀 수 없습니다: 이름(&quot;컴퓨터 (소스)&quot;)이나 주소(호스트:포트)를 적으세요.</source>
+        <translation>No se puede cambiar la fuente: escriba un nombre (&quot;EQUIPO (Fuente)&quot;) o una dirección (host:puerto).</translation>
+    </message>
+    <message>
+        <source>이 입력은 더 이상 NDI 입력이 아닙니다.</source>
+        <translation>Esta entrada ya no es una entrada NDI.</translation>
+    </message>
+    <message>
+        <source>멈춤</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>NDI®를 쓸 수 없습니다: %1</source>
+        <translation>NDI® no disponible: %1</translation>
+    </message>
+    <message>
+        <source>연결하는 중</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>소스를 찾을 수 없음</source>
+        <translation>Fuente no encontrada</translation>
+    </message>
+    <message>
+        <source>받는 중</source>
+        <translation>Recibiendo</translation>
+    </message>
+    <message>
+        <source>NDI® 설정...</source>
+        <translation>Ajustes NDI®...</translation>
+    </message>
+    <message>
+        <source>이 입력이 받는 NDI® 소스와 받기 옵션은 NDI® 설정 창에서 바꿉니다.</source>
+        <translation>La fuente NDI® que recibe esta entrada y sus opciones de recepción se cambian en la ventana Ajustes NDI®.</translation>
     </message>
 </context>
 <context>
@@ -14067,24 +14762,28 @@ Detenga la grabación y vuelva a abrir el archivo.</translation>
 <context>
     <name>kelm::ui::netui::NetworkWindow</name>
     <message>
-        <source>네트워크</source>
-        <translation>Red</translation>
+        <source>네트워크 상태</source>
+        <translation>Estado de la red</translation>
     </message>
     <message>
-        <source>어댑터</source>
-        <translation>Adaptador</translation>
+        <source>가상·루프백 어댑터도 표시 (VPN·Hyper-V·가상 머신·블루투스 등)</source>
+        <translation>Mostrar también adaptadores virtuales y de bucle invertido (VPN, Hyper-V, máquinas virtuales, Bluetooth, etc.)</translation>
     </message>
     <message>
-        <source>상태</source>
-        <translation>Estado</translation>
+        <source>LAN 번호 다시 매기기</source>
+        <translation>Renumerar las LAN</translation>
     </message>
     <message>
-        <source>연결됨</source>
-        <translation>Conectado</translation>
+        <source>상태 표시줄의 LAN 1~4 번호를 잊고, 지금 있는 유선 연결에 이름 순서대로 다시 매깁니다</source>
+        <translation>Olvida los números LAN 1–4 de la barra de estado y vuelve a numerar las conexiones por cable actuales por orden de nombre</translation>
     </message>
     <message>
-        <source>끊김</source>
-        <translation>Desconectado</translation>
+        <source>지연은 재지 않습니다: 잴 곳이 설정되지 않았습니다 (통화 중계 서버 주소를 설정하면 그 서버에 TCP로 연결하는 데 걸린 시간을 잽니다).</source>
+        <translation>No se mide la latencia: no hay destino configurado (con la dirección de un servidor de retransmisión de llamadas se mide el tiempo de conexión TCP a ese servidor).</translation>
+    </message>
+    <message>
+        <source>지연: %1에 TCP로 연결하는 데 걸린 시간 — 각 연결의 주소에서, 5초마다, 이 창이 열려 있을 때만 잽니다 (연결만 하고 바로 닫음, 다른 데이터는 보내지 않음). 실패하면 &quot;인터넷 안 됨&quot;.</source>
+        <translation>Latencia: el tiempo que tarda una conexión TCP a %1 — desde la dirección de cada conexión, cada 5 segundos, solo mientras esta ventana está abierta (solo conecta y cierra, sin enviar otros datos). Si falla, &quot;Sin internet&quot;.</translation>
     </message>
 </context>
 <context>
@@ -14353,6 +15052,13 @@ Detenga la grabación y vuelva a abrir el archivo.</translation>
     <message>
         <source>설치를 준비하지 못했습니다.</source>
         <translation>No se pudo preparar la instalación.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::vision::VisionService</name>
+    <message>
+        <source>이 프로그램에는 사람을 찾는 분석기가 들어 있지 않습니다</source>
+        <translation>Este programa no incluye un analizador que detecte personas</translation>
     </message>
 </context>
 <context>

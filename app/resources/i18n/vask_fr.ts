@@ -6133,6 +6133,180 @@ Troisième ligne</translation>
         <source>재설정</source>
         <translation>Réinitialiser</translation>
     </message>
+    <message>
+        <source>이름 확인 실패</source>
+        <translation>Échec de la résolution de nom</translation>
+    </message>
+    <message>
+        <source>주소 없음</source>
+        <translation>Pas d&apos;adresse</translation>
+    </message>
+    <message>
+        <source>주소를 쓸 수 없음</source>
+        <translation>Adresse indisponible</translation>
+    </message>
+    <message>
+        <source>중단</source>
+        <translation>Interrompu</translation>
+    </message>
+    <message>
+        <source>응답 없음</source>
+        <translation>Pas de réponse</translation>
+    </message>
+    <message>
+        <source>경로 없음</source>
+        <translation>Pas de route</translation>
+    </message>
+    <message>
+        <source>연결 거부</source>
+        <translation>Connexion refusée</translation>
+    </message>
+    <message>
+        <source>오류 %1</source>
+        <translation>Erreur %1</translation>
+    </message>
+    <message>
+        <source>장치 분리됨</source>
+        <translation>Périphérique retiré</translation>
+    </message>
+    <message>
+        <source>Wi-Fi 꺼짐</source>
+        <translation>Wi-Fi désactivé</translation>
+    </message>
+    <message>
+        <source>사용 안 함</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>케이블 빠짐</source>
+        <translation>Câble débranché</translation>
+    </message>
+    <message>
+        <source>연결 안 됨</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>오류</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>연결됨</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>유선 LAN</source>
+        <translation>LAN filaire</translation>
+    </message>
+    <message>
+        <source>모바일 (셀룰러·USB 테더링)</source>
+        <translation>Mobile (cellulaire, partage USB)</translation>
+    </message>
+    <message>
+        <source>기타</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>기본 경로</source>
+        <translation>Route par défaut</translation>
+    </message>
+    <message>
+        <source>링크 %1</source>
+        <translation>Liaison %1</translation>
+    </message>
+    <message>
+        <source>총 받기 %1 · 총 보내기 %2</source>
+        <translation>Total reçu %1 · total envoyé %2</translation>
+    </message>
+    <message>
+        <source>합계</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>연결 %1개 중 %2개 사용 중 · %3</source>
+        <translation>%2 connexions sur %1 utilisées · %3</translation>
+    </message>
+    <message>
+        <source>SSID %1</source>
+        <translation>SSID %1</translation>
+    </message>
+    <message>
+        <source>이름 숨김</source>
+        <translation>nom masqué</translation>
+    </message>
+    <message>
+        <source>신호 %1 % (%2 dBm)</source>
+        <translation>Signal %1 % (%2 dBm)</translation>
+    </message>
+    <message>
+        <source>신호 %1 %</source>
+        <translation>Signal %1 %</translation>
+    </message>
+    <message>
+        <source>채널 %1</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>가상</source>
+        <translation>Virtuel</translation>
+    </message>
+    <message>
+        <source>지연: -</source>
+        <translation>Latence : -</translation>
+    </message>
+    <message>
+        <source>지연: - (연결 안 됨)</source>
+        <translation>Latence : - (non connecté)</translation>
+    </message>
+    <message>
+        <source>지연: 측정 중…</source>
+        <translation>Latence : mesure en cours…</translation>
+    </message>
+    <message>
+        <source>지연 %1 ms</source>
+        <translation>Latence %1 ms</translation>
+    </message>
+    <message>
+        <source>인터넷 안 됨 (%1)</source>
+        <translation>Pas d&apos;internet (%1)</translation>
+    </message>
+    <message>
+        <source>Wi-Fi — 무선 어댑터 없음</source>
+        <translation>Wi-Fi — aucun adaptateur sans fil</translation>
+    </message>
+    <message>
+        <source>%1 — 비어 있음 (유선 연결을 꽂으면 빈 LAN 칸을 차례로 받고, 그 번호를 기억합니다)</source>
+        <translation>%1 — libre (une connexion filaire branchée prend à tour de rôle les emplacements LAN libres et garde son numéro)</translation>
+    </message>
+    <message>
+        <source>
+
+숫자: ↑ 보내기 / ↓ 받기, kb/s (M = Mb/s, G = Gb/s)
+클릭: 네트워크 상태 창 (연결별 그래프·지연)</source>
+        <translation>
+
+Chiffres : ↑ envoi / ↓ réception, kb/s (M = Mb/s, G = Gb/s)
+Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</translation>
+    </message>
+    <message>
+        <source>◆ 기본 경로 (송출과 영상 통화가 이 연결로 나갑니다)</source>
+        <translation>◆ Route par défaut (la diffusion et les appels vidéo passent par cette connexion)</translation>
+    </message>
+    <message>
+        <source> · 링크 %1</source>
+        <translation> · liaison %1</translation>
+    </message>
+    <message>
+        <source>보내기 %1 · 받기 %2</source>
+        <translation>Envoi %1 · réception %2</translation>
+    </message>
+    <message>
+        <source>오류 수가 늘고 있음 (최근 5초, 받기 %1 · 보내기 %2개 누적)</source>
+        <translation>Le nombre d&apos;erreurs augmente (5 dernières s ; %1 en réception · %2 en envoi au total)</translation>
+    </message>
+    <message>
+        <source>가상 어댑터</source>
+        <translation>Adaptateur virtuel</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSource</name>
@@ -6551,12 +6725,83 @@ Troisième ligne</translation>
         <source>이 카메라는 팬·틸트·줌을 지원하지 않습니다</source>
         <translation>Cette caméra ne prend pas en charge le panoramique, l&apos;inclinaison et le zoom</translation>
     </message>
+    <message>
+        <source>카메라 장치를 찾을 수 없습니다</source>
+        <translation>Périphérique caméra introuvable</translation>
+    </message>
 </context>
 <context>
     <name>VirtualSets</name>
     <message>
         <source>가상 세트를 찾을 수 없습니다: %1</source>
         <translation>Plateau virtuel introuvable : %1</translation>
+    </message>
+</context>
+<context>
+    <name>WebController</name>
+    <message>
+        <source>등록된 단축키가 없습니다.</source>
+        <translation>Aucun raccourci n&apos;est défini.</translation>
+    </message>
+    <message>
+        <source>RaveDIR(출력 영상 보기)은 아직 제공되지 않습니다.</source>
+        <translation>RaveDIR (affichage de l&apos;image de sortie) n&apos;est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>단축키</source>
+        <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>스위처</source>
+        <translation>Mélangeur</translation>
+    </message>
+    <message>
+        <source>탈리 조명</source>
+        <translation>Voyants tally</translation>
+    </message>
+    <message>
+        <source>탈리</source>
+        <translation>Tally</translation>
+    </message>
+    <message>
+        <source>입력을 고르세요</source>
+        <translation>Choisissez une entrée</translation>
+    </message>
+    <message>
+        <source>출력 (Output)</source>
+        <translation>Sortie (Output)</translation>
+    </message>
+    <message>
+        <source>미리보기 (Preview)</source>
+        <translation>Aperçu (Preview)</translation>
+    </message>
+    <message>
+        <source>전환</source>
+        <translation>Transitions</translation>
+    </message>
+    <message>
+        <source>오버레이</source>
+        <translation>Incrustations</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>빠른 재생</source>
+        <translation>Lecture rapide</translation>
+    </message>
+    <message>
+        <source>컷</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>오버레이 %1</source>
+        <translation>Incrustation %1</translation>
     </message>
 </context>
 <context>
@@ -7195,17 +7440,6 @@ Troisième ligne</translation>
     </message>
 </context>
 <context>
-    <name>kelm::platform::net::NetworkMonitor</name>
-    <message>
-        <source>네트워크 없음</source>
-        <translation>Pas de réseau</translation>
-    </message>
-    <message>
-        <source>네트워크: %1</source>
-        <translation>Réseau : %1</translation>
-    </message>
-</context>
-<context>
     <name>kelm::replay::ReplayPanel</name>
     <message>
         <source>인스턴트 리플레이</source>
@@ -7627,6 +7861,285 @@ Troisième ligne</translation>
     <message>
         <source>두 방식 모두 페이더는 움직이지 않습니다. 페이더 앞의 AI 단계에서만 줄였다가 되돌립니다.</source>
         <translation>Aucun des deux modes ne bouge le fader. Seul l&apos;étage IA avant le fader baisse puis rétablit le niveau.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AiCameraTab</name>
+    <message>
+        <source>방식</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>PTZ 따라가기는 입력 설정 &gt; PTZ의 장치를 움직입니다.</source>
+        <translation>Le suivi PTZ déplace l&apos;appareil de Réglages de l&apos;entrée &gt; PTZ.</translation>
+    </message>
+    <message>
+        <source>자동 (PTZ 장치가 있으면 PTZ)</source>
+        <translation>Automatique (PTZ s&apos;il y a un appareil PTZ)</translation>
+    </message>
+    <message>
+        <source>디지털 (잘라서 확대)</source>
+        <translation>Numérique (recadrer et agrandir)</translation>
+    </message>
+    <message>
+        <source>PTZ 따라가기</source>
+        <translation>Suivi PTZ</translation>
+    </message>
+    <message>
+        <source>구도</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>크기 맞춤: 오른쪽의 머리 높이와 눈높이에 맞춥니다 (여러 박스 레이아웃에서 인물 크기를 같게).</source>
+        <translation>Ajuster la taille : suit la hauteur de tête et la ligne des yeux à droite (même taille de personne dans les mises en page à plusieurs cases).</translation>
+    </message>
+    <message>
+        <source>클로즈업</source>
+        <translation>Gros plan</translation>
+    </message>
+    <message>
+        <source>바스트</source>
+        <translation>Plan poitrine</translation>
+    </message>
+    <message>
+        <source>미디엄</source>
+        <translation>Plan moyen</translation>
+    </message>
+    <message>
+        <source>전신</source>
+        <translation>Plan en pied</translation>
+    </message>
+    <message>
+        <source>크기 맞춤 (레이아웃)</source>
+        <translation>Ajuster la taille (mise en page)</translation>
+    </message>
+    <message>
+        <source>대상</source>
+        <translation>Sujet</translation>
+    </message>
+    <message>
+        <source>가장 큰 사람</source>
+        <translation>Personne la plus grande</translation>
+    </message>
+    <message>
+        <source>가운데 사람</source>
+        <translation>Personne au centre</translation>
+    </message>
+    <message>
+        <source>모두 함께</source>
+        <translation>Tout le monde ensemble</translation>
+    </message>
+    <message>
+        <source>방송 중(PGM)일 때</source>
+        <translation>Pendant la diffusion (PGM)</translation>
+    </message>
+    <message>
+        <source>출력에 나가는 동안의 규칙. 구도를 크게 바꾸는 일은 출력에 없을 때(미리보기 포함) 합니다.</source>
+        <translation>Règle pendant la sortie. Les grands recadrages n&apos;ont lieu que hors sortie (aperçu compris).</translation>
+    </message>
+    <message>
+        <source>움직이지 않음</source>
+        <translation>Ne pas bouger</translation>
+    </message>
+    <message>
+        <source>데드존 밖에서만 천천히</source>
+        <translation>Lentement, seulement hors de la zone morte</translation>
+    </message>
+    <message>
+        <source>헤드룸</source>
+        <translation>Espace au-dessus de la tête</translation>
+    </message>
+    <message>
+        <source>머리 위 여백 (화면 높이의 %)</source>
+        <translation>Espace au-dessus de la tête (% de la hauteur de l&apos;image)</translation>
+    </message>
+    <message>
+        <source>구도 기본값</source>
+        <translation>Valeur par défaut du plan</translation>
+    </message>
+    <message>
+        <source>리드룸</source>
+        <translation>Espace de regard</translation>
+    </message>
+    <message>
+        <source>얼굴이 향한 쪽에 더 두는 여백 (화면 너비의 %)</source>
+        <translation>Espace supplémentaire du côté du regard (% de la largeur de l&apos;image)</translation>
+    </message>
+    <message>
+        <source>데드존</source>
+        <translation>Zone morte</translation>
+    </message>
+    <message>
+        <source>인물이 이만큼 벗어나기 전에는 움직이지 않습니다 (떨림 방지).</source>
+        <translation>Ne bouge pas avant que la personne s&apos;écarte d&apos;autant (anti-tremblement).</translation>
+    </message>
+    <message>
+        <source>머리 높이</source>
+        <translation>Hauteur de tête</translation>
+    </message>
+    <message>
+        <source>정수리에서 턱까지의 높이 (화면 높이의 %)</source>
+        <translation>Hauteur du sommet du crâne au menton (% de la hauteur de l&apos;image)</translation>
+    </message>
+    <message>
+        <source>눈높이</source>
+        <translation>Ligne des yeux</translation>
+    </message>
+    <message>
+        <source>헤드룸으로</source>
+        <translation>Selon l&apos;espace au-dessus</translation>
+    </message>
+    <message>
+        <source>가로 위치</source>
+        <translation>Position horizontale</translation>
+    </message>
+    <message>
+        <source>시선 여백</source>
+        <translation>Espace de regard</translation>
+    </message>
+    <message>
+        <source>얼굴이 향한 쪽으로 남기는 여백 (화면 너비의 %). 레이아웃에서는 화면 가운데를 보는 사람만</source>
+        <translation>Espace laissé du côté du regard (% de la largeur de l&apos;image). Dans les mises en page, seulement pour les personnes regardant vers le centre</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>%1초 뒤 다시 시작</source>
+        <translation>Reprendre après %1 s</translation>
+    </message>
+    <message>
+        <source>AI 카메라 사용</source>
+        <translation>Utiliser la caméra IA</translation>
+    </message>
+    <message>
+        <source>사람을 찾아 구도를 맞춥니다. PTZ 카메라는 카메라를 움직이고, 그 밖의 입력은 화면을 잘라 확대합니다.</source>
+        <translation>Trouve les personnes et les cadre. Les caméras PTZ sont déplacées ; les autres entrées sont recadrées et agrandies.</translation>
+    </message>
+    <message>
+        <source>자동 (화질 유지)</source>
+        <translation>Automatique (garder la qualité)</translation>
+    </message>
+    <message>
+        <source> 초</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>최대 확대</source>
+        <translation>Agrandissement maximal</translation>
+    </message>
+    <message>
+        <source>디지털 확대의 한계. 자동은 원본 해상도까지만 확대합니다 (4K → 1080p는 2배, HD 원본은 1.5배).</source>
+        <translation>Limite de l&apos;agrandissement numérique. Automatique n&apos;agrandit que jusqu&apos;à la résolution source (2× de 4K à 1080p, 1,5× pour une source HD).</translation>
+    </message>
+    <message>
+        <source>반응 시간</source>
+        <translation>Temps de réaction</translation>
+    </message>
+    <message>
+        <source>새 구도로 옮겨 가는 데 걸리는 시간. 길수록 부드럽습니다.</source>
+        <translation>Temps pour passer à un nouveau cadrage. Plus long est plus doux.</translation>
+    </message>
+    <message>
+        <source>일시정지한 채로 두기</source>
+        <translation>Rester en pause</translation>
+    </message>
+    <message>
+        <source>수동 조작 뒤</source>
+        <translation>Après une commande manuelle</translation>
+    </message>
+    <message>
+        <source>PTZ를 직접 움직이거나 위치·자르기를 바꾸거나 PTZ 위치를 불러오면 AI가 그 입력에서 멈춥니다.</source>
+        <translation>Déplacer la PTZ à la main, changer la position ou le recadrage ou rappeler une position PTZ met l&apos;IA en pause sur cette entrée.</translation>
+    </message>
+    <message>
+        <source>이 입력 화면 기준.</source>
+        <translation>Par rapport à l&apos;image de cette entrée.</translation>
+    </message>
+    <message>
+        <source>AI 다시 시작</source>
+        <translation>Reprendre l&apos;IA</translation>
+    </message>
+    <message>
+        <source>일시정지한 AI 카메라를 다시 시작합니다.</source>
+        <translation>Reprend la caméra IA en pause.</translation>
+    </message>
+    <message>
+        <source>분석 속도 (모든 입력)</source>
+        <translation>Cadence d&apos;analyse (toutes les entrées)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+    <message>
+        <source>GPU로 분석</source>
+        <translation>Analyser sur le GPU</translation>
+    </message>
+    <message>
+        <source>이 프로그램은 AI 분석을 CPU로만 합니다.</source>
+        <translation>Ce programme effectue l&apos;analyse IA uniquement sur le CPU.</translation>
+    </message>
+    <message>
+        <source>AI트랙 카테고리의 카메라 입력은 이 상자를 켜지 않아도 AI 카메라가 동작합니다.</source>
+        <translation>Les entrées caméra de la catégorie Suivi IA utilisent la caméra IA même sans cette case.</translation>
+    </message>
+    <message>
+        <source>이 입력은 AI 카메라를 쓸 수 없습니다 (카메라·영상·이미지·스트림·통화 입력에서 동작).</source>
+        <translation>Cette entrée ne peut pas utiliser la caméra IA (elle fonctionne avec les entrées caméra, vidéo, image, flux et appel).</translation>
+    </message>
+    <message>
+        <source>상태: 꺼짐</source>
+        <translation>État : désactivé</translation>
+    </message>
+    <message>
+        <source>AI 일시정지 (수동 조작: %1)</source>
+        <translation>IA en pause (commande manuelle : %1)</translation>
+    </message>
+    <message>
+        <source>상태: AI 비전을 쓸 수 없습니다</source>
+        <translation>État : vision IA indisponible</translation>
+    </message>
+    <message>
+        <source>상태: AI 비전을 쓸 수 없습니다 (%1)</source>
+        <translation>État : vision IA indisponible (%1)</translation>
+    </message>
+    <message>
+        <source>상태: 사람을 찾는 중</source>
+        <translation>État : recherche de personnes</translation>
+    </message>
+    <message>
+        <source>상태: 따라가는 중 (PTZ)</source>
+        <translation>État : suivi (PTZ)</translation>
+    </message>
+    <message>
+        <source>상태: 구도 맞추는 중 (디지털, %1배)</source>
+        <translation>État : cadrage (numérique, %1×)</translation>
+    </message>
+    <message>
+        <source>상태: 방송 중이라 움직이지 않음</source>
+        <translation>État : à l&apos;antenne, immobile</translation>
+    </message>
+    <message>
+        <source>상태: AI 비전을 준비하는 중…</source>
+        <translation>État : préparation de la vision IA…</translation>
+    </message>
+    <message>
+        <source> · 사람 %1명</source>
+        <translation> · %1 personnes</translation>
+    </message>
+    <message>
+        <source> · 방송 중</source>
+        <translation> · à l&apos;antenne</translation>
+    </message>
+    <message>
+        <source> · 확대 한계</source>
+        <translation> · limite d&apos;agrandissement</translation>
+    </message>
+    <message>
+        <source>분석: %1, 프레임당 %2 ms</source>
+        <translation>Analyse : %1, %2 ms par image</translation>
     </message>
 </context>
 <context>
@@ -8695,6 +9208,57 @@ Troisième ligne</translation>
     <message>
         <source>키 색</source>
         <translation>Couleur d&apos;incrustation</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ControlSettingsPages</name>
+    <message>
+        <source>웹 탈리 조명</source>
+        <translation>Voyants tally web</translation>
+    </message>
+    <message>
+        <source>Wi-Fi로 연결한 휴대 전화·태블릿의 브라우저에서 아래 주소를 열면 즉석 탈리 조명이 됩니다.</source>
+        <translation>Ouvrez l&apos;adresse ci-dessous dans le navigateur d&apos;un téléphone ou d&apos;une tablette en Wi-Fi : il devient aussitôt un voyant tally.</translation>
+    </message>
+    <message>
+        <source>이 USB 탈리 조명은 아직 지원하지 않습니다 (장치 통신 규격 자료 없음).</source>
+        <translation>Ce voyant tally USB n&apos;est pas encore pris en charge (pas de documentation du protocole).</translation>
+    </message>
+    <message>
+        <source>Radio-Far 탈리 조명</source>
+        <translation>Voyants tally Radio-Far</translation>
+    </message>
+    <message>
+        <source>사용 (저장만 됨: 장치 통신 규격 자료 없음)</source>
+        <translation>Activer (enregistré seulement : pas de documentation du protocole)</translation>
+    </message>
+    <message>
+        <source>아두이노 탈리 조명</source>
+        <translation>Voyants tally Arduino</translation>
+    </message>
+    <message>
+        <source>탈리 번호</source>
+        <translation>Numéro de tally</translation>
+    </message>
+    <message>
+        <source>미리보기 핀</source>
+        <translation>Broche d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>활성 핀</source>
+        <translation>Broche active</translation>
+    </message>
+    <message>
+        <source>미리보기·활성 핀 바꾸기</source>
+        <translation>Échanger les broches d&apos;aperçu et actives</translation>
+    </message>
+    <message>
+        <source>기본값으로 재설정</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>레거시 모드로 재설정</source>
+        <translation>Rétablir le mode hérité</translation>
     </message>
 </context>
 <context>
@@ -10578,6 +11142,137 @@ Carte graphique : %1</translation>
     <message>
         <source>레거시</source>
         <translation>Ancien</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::NdiInputDialog</name>
+    <message>
+        <source>낮은 대역폭 모드</source>
+        <translation>Mode faible bande passante</translation>
+    </message>
+    <message>
+        <source>보내는 쪽의 낮은 해상도 스트림(프록시)을 받습니다. 대역폭이 크게 줄어듭니다.</source>
+        <translation>Reçoit le flux basse résolution (proxy) de l&apos;émetteur. Réduit fortement la bande passante.</translation>
+    </message>
+    <message>
+        <source>오디오만</source>
+        <translation>Audio seul</translation>
+    </message>
+    <message>
+        <source>소리 받기</source>
+        <translation>Recevoir le son</translation>
+    </message>
+    <message>
+        <source>낮은 지연</source>
+        <translation>Faible latence</translation>
+    </message>
+    <message>
+        <source>소리 버퍼를 100 ms에서 40 ms로 줄입니다. 네트워크가 안정적일 때만 켜세요.</source>
+        <translation>Réduit le tampon audio de 100 ms à 40 ms. À activer seulement sur un réseau stable.</translation>
+    </message>
+    <message>
+        <source>영상: %1x%2, %3 fps (받는 중 %4 fps), %5</source>
+        <translation>Vidéo : %1x%2, %3 i/s (reçu %4 i/s), %5</translation>
+    </message>
+    <message>
+        <source>받은 프레임 %1, 건너뜀 %2, 놓침 %3</source>
+        <translation>Images reçues %1, sautées %2, manquées %3</translation>
+    </message>
+    <message>
+        <source>소리: %1채널, %2 Hz</source>
+        <translation>Son : %1 canaux, %2 Hz</translation>
+    </message>
+    <message>
+        <source>주소: %1</source>
+        <translation>Adresse : %1</translation>
+    </message>
+    <message>
+        <source>프로그램</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>탈리: %1</source>
+        <translation>Tally : %1</translation>
+    </message>
+    <message>
+        <source>다시 연결 %1번</source>
+        <translation>Reconnecté %1 fois</translation>
+    </message>
+    <message>
+        <source>NDI® 입력 설정 - %1</source>
+        <translation>Réglages de l&apos;entrée NDI® - %1</translation>
+    </message>
+    <message>
+        <source>네트워크에서 찾은 NDI 소스, 또는 이름(&quot;컴퓨터 (소스)&quot;)이나 보내는 쪽 주소(192.168.0.20:5961)</source>
+        <translation>Une source NDI trouvée sur le réseau, ou un nom (« ORDINATEUR (Source) ») ou l&apos;adresse de l&apos;émetteur (192.168.0.20:5961)</translation>
+    </message>
+    <message>
+        <source>바꾸기</source>
+        <translation>Changer</translation>
+    </message>
+    <message>
+        <source>소스:</source>
+        <translation>Source :</translation>
+    </message>
+    <message>
+        <source>상태:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>옵션을 바꾸면 이 입력이 소스에 다시 연결합니다 (잠깐 끊김).</source>
+        <translation>Modifier une option reconnecte cette entrée à sa source (brève coupure).</translation>
+    </message>
+    <message>
+        <source>NDI®: </source>
+        <translation>NDI® : </translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>소스를 바꿀 수 없습니다: 이름(&quot;컴퓨터 (소스)&quot;)이나 주소(호스트:포트)를 적으세요.</source>
+        <translation>Impossible de changer la source : saisissez un nom (« ORDINATEUR (Source) ») ou une adresse (hôte:port).</translation>
+    </message>
+    <message>
+        <source>이 입력은 더 이상 NDI 입력이 아닙니다.</source>
+        <translation>Cette entrée n&apos;est plus une entrée NDI.</translation>
+    </message>
+    <message>
+        <source>멈춤</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>NDI®를 쓸 수 없습니다: %1</source>
+        <translation>NDI® indisponible : %1</translation>
+    </message>
+    <message>
+        <source>연결하는 중</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>소스를 찾을 수 없음</source>
+        <translation>Source introuvable</translation>
+    </message>
+    <message>
+        <source>받는 중</source>
+        <translation>Réception</translation>
+    </message>
+    <message>
+        <source>NDI® 설정...</source>
+        <translation>Réglages NDI®...</translation>
+    </message>
+    <message>
+        <source>이 입력이 받는 NDI® 소스와 받기 옵션은 NDI® 설정 창에서 바꿉니다.</source>
+        <translation>La source NDI® reçue par cette entrée et ses options de réception se changent dans la fenêtre Réglages NDI®.</translation>
     </message>
 </context>
 <context>
@@ -14067,24 +14762,28 @@ Arrêtez l&apos;enregistrement, puis rouvrez le fichier.</translation>
 <context>
     <name>kelm::ui::netui::NetworkWindow</name>
     <message>
-        <source>네트워크</source>
-        <translation>Réseau</translation>
+        <source>네트워크 상태</source>
+        <translation>État du réseau</translation>
     </message>
     <message>
-        <source>어댑터</source>
-        <translation>Interface</translation>
+        <source>가상·루프백 어댑터도 표시 (VPN·Hyper-V·가상 머신·블루투스 등)</source>
+        <translation>Afficher aussi les adaptateurs virtuels et de bouclage (VPN, Hyper-V, machines virtuelles, Bluetooth, etc.)</translation>
     </message>
     <message>
-        <source>상태</source>
-        <translation>État</translation>
+        <source>LAN 번호 다시 매기기</source>
+        <translation>Renuméroter les LAN</translation>
     </message>
     <message>
-        <source>연결됨</source>
-        <translation>Connecté</translation>
+        <source>상태 표시줄의 LAN 1~4 번호를 잊고, 지금 있는 유선 연결에 이름 순서대로 다시 매깁니다</source>
+        <translation>Oublie les numéros LAN 1 à 4 de la barre d&apos;état et renumérote les connexions filaires présentes par ordre de nom</translation>
     </message>
     <message>
-        <source>끊김</source>
-        <translation>Déconnecté</translation>
+        <source>지연은 재지 않습니다: 잴 곳이 설정되지 않았습니다 (통화 중계 서버 주소를 설정하면 그 서버에 TCP로 연결하는 데 걸린 시간을 잽니다).</source>
+        <translation>La latence n&apos;est pas mesurée : aucune cible n&apos;est définie (avec l&apos;adresse d&apos;un serveur relais d&apos;appel, le temps de connexion TCP à ce serveur est mesuré).</translation>
+    </message>
+    <message>
+        <source>지연: %1에 TCP로 연결하는 데 걸린 시간 — 각 연결의 주소에서, 5초마다, 이 창이 열려 있을 때만 잽니다 (연결만 하고 바로 닫음, 다른 데이터는 보내지 않음). 실패하면 &quot;인터넷 안 됨&quot;.</source>
+        <translation>Latence : le temps d&apos;une connexion TCP à %1 — depuis l&apos;adresse de chaque connexion, toutes les 5 secondes, seulement quand cette fenêtre est ouverte (connexion puis fermeture immédiate, aucune autre donnée). En cas d&apos;échec « Pas d&apos;internet ».</translation>
     </message>
 </context>
 <context>
@@ -14353,6 +15052,13 @@ Arrêtez l&apos;enregistrement, puis rouvrez le fichier.</translation>
     <message>
         <source>설치를 준비하지 못했습니다.</source>
         <translation>Impossible de préparer l&apos;installation.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::vision::VisionService</name>
+    <message>
+        <source>이 프로그램에는 사람을 찾는 분석기가 들어 있지 않습니다</source>
+        <translation>Ce programme ne contient pas d&apos;analyseur qui détecte les personnes</translation>
     </message>
 </context>
 <context>

@@ -6133,6 +6133,180 @@
         <source>재설정</source>
         <translation>リセット</translation>
     </message>
+    <message>
+        <source>이름 확인 실패</source>
+        <translation>名前解決失敗</translation>
+    </message>
+    <message>
+        <source>주소 없음</source>
+        <translation>アドレスなし</translation>
+    </message>
+    <message>
+        <source>주소를 쓸 수 없음</source>
+        <translation>アドレスを使用できません</translation>
+    </message>
+    <message>
+        <source>중단</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>응답 없음</source>
+        <translation>応答なし</translation>
+    </message>
+    <message>
+        <source>경로 없음</source>
+        <translation>経路なし</translation>
+    </message>
+    <message>
+        <source>연결 거부</source>
+        <translation>接続拒否</translation>
+    </message>
+    <message>
+        <source>오류 %1</source>
+        <translation>エラー %1</translation>
+    </message>
+    <message>
+        <source>장치 분리됨</source>
+        <translation>デバイス取り外し</translation>
+    </message>
+    <message>
+        <source>Wi-Fi 꺼짐</source>
+        <translation>Wi-Fi オフ</translation>
+    </message>
+    <message>
+        <source>사용 안 함</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>케이블 빠짐</source>
+        <translation>ケーブル未接続</translation>
+    </message>
+    <message>
+        <source>연결 안 됨</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>오류</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>연결됨</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>유선 LAN</source>
+        <translation>有線 LAN</translation>
+    </message>
+    <message>
+        <source>모바일 (셀룰러·USB 테더링)</source>
+        <translation>モバイル (セルラー・USB テザリング)</translation>
+    </message>
+    <message>
+        <source>기타</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>기본 경로</source>
+        <translation>既定の経路</translation>
+    </message>
+    <message>
+        <source>링크 %1</source>
+        <translation>リンク %1</translation>
+    </message>
+    <message>
+        <source>총 받기 %1 · 총 보내기 %2</source>
+        <translation>受信合計 %1 · 送信合計 %2</translation>
+    </message>
+    <message>
+        <source>합계</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>연결 %1개 중 %2개 사용 중 · %3</source>
+        <translation>接続 %1 件中 %2 件使用中 · %3</translation>
+    </message>
+    <message>
+        <source>SSID %1</source>
+        <translation>SSID %1</translation>
+    </message>
+    <message>
+        <source>이름 숨김</source>
+        <translation>名前非表示</translation>
+    </message>
+    <message>
+        <source>신호 %1 % (%2 dBm)</source>
+        <translation>信号 %1 % (%2 dBm)</translation>
+    </message>
+    <message>
+        <source>신호 %1 %</source>
+        <translation>信号 %1 %</translation>
+    </message>
+    <message>
+        <source>채널 %1</source>
+        <translation>チャンネル %1</translation>
+    </message>
+    <message>
+        <source>가상</source>
+        <translation>仮想</translation>
+    </message>
+    <message>
+        <source>지연: -</source>
+        <translation>遅延: -</translation>
+    </message>
+    <message>
+        <source>지연: - (연결 안 됨)</source>
+        <translation>遅延: - (未接続)</translation>
+    </message>
+    <message>
+        <source>지연: 측정 중…</source>
+        <translation>遅延: 測定中…</translation>
+    </message>
+    <message>
+        <source>지연 %1 ms</source>
+        <translation>遅延 %1 ms</translation>
+    </message>
+    <message>
+        <source>인터넷 안 됨 (%1)</source>
+        <translation>インターネットなし (%1)</translation>
+    </message>
+    <message>
+        <source>Wi-Fi — 무선 어댑터 없음</source>
+        <translation>Wi-Fi — 無線アダプターなし</translation>
+    </message>
+    <message>
+        <source>%1 — 비어 있음 (유선 연결을 꽂으면 빈 LAN 칸을 차례로 받고, 그 번호를 기억합니다)</source>
+        <translation>%1 — 空き (有線接続を差すと空いた LAN 枠を順に受け取り、その番号を覚えます)</translation>
+    </message>
+    <message>
+        <source>
+
+숫자: ↑ 보내기 / ↓ 받기, kb/s (M = Mb/s, G = Gb/s)
+클릭: 네트워크 상태 창 (연결별 그래프·지연)</source>
+        <translation>
+
+数値: ↑ 送信 / ↓ 受信、kb/s (M = Mb/s、G = Gb/s)
+クリック: ネットワーク状態ウィンドウ (接続ごとのグラフ・遅延)</translation>
+    </message>
+    <message>
+        <source>◆ 기본 경로 (송출과 영상 통화가 이 연결로 나갑니다)</source>
+        <translation>◆ 既定の経路 (配信とビデオ通話はこの接続を使います)</translation>
+    </message>
+    <message>
+        <source> · 링크 %1</source>
+        <translation> · リンク %1</translation>
+    </message>
+    <message>
+        <source>보내기 %1 · 받기 %2</source>
+        <translation>送信 %1 · 受信 %2</translation>
+    </message>
+    <message>
+        <source>오류 수가 늘고 있음 (최근 5초, 받기 %1 · 보내기 %2개 누적)</source>
+        <translation>エラー数が増加中 (直近 5 秒、受信 %1 · 送信 %2 件累計)</translation>
+    </message>
+    <message>
+        <source>가상 어댑터</source>
+        <translation>仮想アダプター</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSource</name>
@@ -6551,12 +6725,83 @@
         <source>이 카메라는 팬·틸트·줌을 지원하지 않습니다</source>
         <translation>このカメラはパン・チルト・ズームに対応していません</translation>
     </message>
+    <message>
+        <source>카메라 장치를 찾을 수 없습니다</source>
+        <translation>カメラデバイスが見つかりません</translation>
+    </message>
 </context>
 <context>
     <name>VirtualSets</name>
     <message>
         <source>가상 세트를 찾을 수 없습니다: %1</source>
         <translation>バーチャルセットが見つかりません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WebController</name>
+    <message>
+        <source>등록된 단축키가 없습니다.</source>
+        <translation>ショートカットが登録されていません。</translation>
+    </message>
+    <message>
+        <source>RaveDIR(출력 영상 보기)은 아직 제공되지 않습니다.</source>
+        <translation>RaveDIR（出力映像の表示）はまだ提供されていません。</translation>
+    </message>
+    <message>
+        <source>단축키</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>스위처</source>
+        <translation>スイッチャー</translation>
+    </message>
+    <message>
+        <source>탈리 조명</source>
+        <translation>タリーランプ</translation>
+    </message>
+    <message>
+        <source>탈리</source>
+        <translation>タリー</translation>
+    </message>
+    <message>
+        <source>입력을 고르세요</source>
+        <translation>入力を選んでください</translation>
+    </message>
+    <message>
+        <source>출력 (Output)</source>
+        <translation>出力 (Output)</translation>
+    </message>
+    <message>
+        <source>미리보기 (Preview)</source>
+        <translation>プレビュー (Preview)</translation>
+    </message>
+    <message>
+        <source>전환</source>
+        <translation>トランジション</translation>
+    </message>
+    <message>
+        <source>오버레이</source>
+        <translation>オーバーレイ</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>マスター</translation>
+    </message>
+    <message>
+        <source>빠른 재생</source>
+        <translation>クイック再生</translation>
+    </message>
+    <message>
+        <source>컷</source>
+        <translation>カット</translation>
+    </message>
+    <message>
+        <source>오버레이 %1</source>
+        <translation>オーバーレイ %1</translation>
     </message>
 </context>
 <context>
@@ -7195,17 +7440,6 @@
     </message>
 </context>
 <context>
-    <name>kelm::platform::net::NetworkMonitor</name>
-    <message>
-        <source>네트워크 없음</source>
-        <translation>ネットワークなし</translation>
-    </message>
-    <message>
-        <source>네트워크: %1</source>
-        <translation>ネットワーク: %1</translation>
-    </message>
-</context>
-<context>
     <name>kelm::replay::ReplayPanel</name>
     <message>
         <source>인스턴트 리플레이</source>
@@ -7627,6 +7861,285 @@
     <message>
         <source>두 방식 모두 페이더는 움직이지 않습니다. 페이더 앞의 AI 단계에서만 줄였다가 되돌립니다.</source>
         <translation>どちらの方式でもフェーダーは動きません。フェーダー前の AI 段でだけ下げて戻します。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AiCameraTab</name>
+    <message>
+        <source>방식</source>
+        <translation>方式</translation>
+    </message>
+    <message>
+        <source>PTZ 따라가기는 입력 설정 &gt; PTZ의 장치를 움직입니다.</source>
+        <translation>PTZ追従は「入力設定 &gt; PTZ」の機器を動かします。</translation>
+    </message>
+    <message>
+        <source>자동 (PTZ 장치가 있으면 PTZ)</source>
+        <translation>自動（PTZ機器があればPTZ）</translation>
+    </message>
+    <message>
+        <source>디지털 (잘라서 확대)</source>
+        <translation>デジタル（切り取って拡大）</translation>
+    </message>
+    <message>
+        <source>PTZ 따라가기</source>
+        <translation>PTZ追従</translation>
+    </message>
+    <message>
+        <source>구도</source>
+        <translation>構図</translation>
+    </message>
+    <message>
+        <source>크기 맞춤: 오른쪽의 머리 높이와 눈높이에 맞춥니다 (여러 박스 레이아웃에서 인물 크기를 같게).</source>
+        <translation>サイズ合わせ：右の頭の高さと目線に合わせます（複数ボックスのレイアウトで人物の大きさをそろえる）。</translation>
+    </message>
+    <message>
+        <source>클로즈업</source>
+        <translation>クローズアップ</translation>
+    </message>
+    <message>
+        <source>바스트</source>
+        <translation>バスト</translation>
+    </message>
+    <message>
+        <source>미디엄</source>
+        <translation>ミディアム</translation>
+    </message>
+    <message>
+        <source>전신</source>
+        <translation>全身</translation>
+    </message>
+    <message>
+        <source>크기 맞춤 (레이아웃)</source>
+        <translation>サイズ合わせ（レイアウト）</translation>
+    </message>
+    <message>
+        <source>대상</source>
+        <translation>対象</translation>
+    </message>
+    <message>
+        <source>가장 큰 사람</source>
+        <translation>最も大きい人</translation>
+    </message>
+    <message>
+        <source>가운데 사람</source>
+        <translation>中央の人</translation>
+    </message>
+    <message>
+        <source>모두 함께</source>
+        <translation>全員まとめて</translation>
+    </message>
+    <message>
+        <source>방송 중(PGM)일 때</source>
+        <translation>放送中（PGM）のとき</translation>
+    </message>
+    <message>
+        <source>출력에 나가는 동안의 규칙. 구도를 크게 바꾸는 일은 출력에 없을 때(미리보기 포함) 합니다.</source>
+        <translation>出力中のルール。構図の大きな変更は出力に出ていないとき（プレビューを含む）に行います。</translation>
+    </message>
+    <message>
+        <source>움직이지 않음</source>
+        <translation>動かさない</translation>
+    </message>
+    <message>
+        <source>데드존 밖에서만 천천히</source>
+        <translation>デッドゾーンの外でのみゆっくり</translation>
+    </message>
+    <message>
+        <source>헤드룸</source>
+        <translation>ヘッドルーム</translation>
+    </message>
+    <message>
+        <source>머리 위 여백 (화면 높이의 %)</source>
+        <translation>頭上の余白（画面の高さの%）</translation>
+    </message>
+    <message>
+        <source>구도 기본값</source>
+        <translation>構図の既定値</translation>
+    </message>
+    <message>
+        <source>리드룸</source>
+        <translation>リードルーム</translation>
+    </message>
+    <message>
+        <source>얼굴이 향한 쪽에 더 두는 여백 (화면 너비의 %)</source>
+        <translation>顔が向いている側に多めに取る余白（画面の幅の%）</translation>
+    </message>
+    <message>
+        <source>데드존</source>
+        <translation>デッドゾーン</translation>
+    </message>
+    <message>
+        <source>인물이 이만큼 벗어나기 전에는 움직이지 않습니다 (떨림 방지).</source>
+        <translation>人物がこれだけ外れるまでは動きません（揺れ防止）。</translation>
+    </message>
+    <message>
+        <source>머리 높이</source>
+        <translation>頭の高さ</translation>
+    </message>
+    <message>
+        <source>정수리에서 턱까지의 높이 (화면 높이의 %)</source>
+        <translation>頭頂からあごまでの高さ（画面の高さの%）</translation>
+    </message>
+    <message>
+        <source>눈높이</source>
+        <translation>目線の高さ</translation>
+    </message>
+    <message>
+        <source>헤드룸으로</source>
+        <translation>ヘッドルームで</translation>
+    </message>
+    <message>
+        <source>가로 위치</source>
+        <translation>横位置</translation>
+    </message>
+    <message>
+        <source>시선 여백</source>
+        <translation>視線の余白</translation>
+    </message>
+    <message>
+        <source>얼굴이 향한 쪽으로 남기는 여백 (화면 너비의 %). 레이아웃에서는 화면 가운데를 보는 사람만</source>
+        <translation>顔が向いている側に残す余白（画面の幅の%）。レイアウトでは画面中央を見る人のみ</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>%1초 뒤 다시 시작</source>
+        <translation>%1秒後に再開</translation>
+    </message>
+    <message>
+        <source>AI 카메라 사용</source>
+        <translation>AIカメラを使う</translation>
+    </message>
+    <message>
+        <source>사람을 찾아 구도를 맞춥니다. PTZ 카메라는 카메라를 움직이고, 그 밖의 입력은 화면을 잘라 확대합니다.</source>
+        <translation>人物を見つけて構図を合わせます。PTZカメラはカメラを動かし、その他の入力は画面を切り取って拡大します。</translation>
+    </message>
+    <message>
+        <source>자동 (화질 유지)</source>
+        <translation>自動（画質を保つ）</translation>
+    </message>
+    <message>
+        <source> 초</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>최대 확대</source>
+        <translation>最大拡大</translation>
+    </message>
+    <message>
+        <source>디지털 확대의 한계. 자동은 원본 해상도까지만 확대합니다 (4K → 1080p는 2배, HD 원본은 1.5배).</source>
+        <translation>デジタル拡大の上限。自動は元の解像度までしか拡大しません（4K→1080pは2倍、HD元映像は1.5倍）。</translation>
+    </message>
+    <message>
+        <source>반응 시간</source>
+        <translation>反応時間</translation>
+    </message>
+    <message>
+        <source>새 구도로 옮겨 가는 데 걸리는 시간. 길수록 부드럽습니다.</source>
+        <translation>新しい構図へ移るのにかかる時間。長いほど滑らかです。</translation>
+    </message>
+    <message>
+        <source>일시정지한 채로 두기</source>
+        <translation>一時停止したままにする</translation>
+    </message>
+    <message>
+        <source>수동 조작 뒤</source>
+        <translation>手動操作の後</translation>
+    </message>
+    <message>
+        <source>PTZ를 직접 움직이거나 위치·자르기를 바꾸거나 PTZ 위치를 불러오면 AI가 그 입력에서 멈춥니다.</source>
+        <translation>PTZを手で動かす、位置・切り取りを変える、PTZ位置を呼び出すと、その入力でAIが止まります。</translation>
+    </message>
+    <message>
+        <source>이 입력 화면 기준.</source>
+        <translation>この入力の画面が基準。</translation>
+    </message>
+    <message>
+        <source>AI 다시 시작</source>
+        <translation>AIを再開</translation>
+    </message>
+    <message>
+        <source>일시정지한 AI 카메라를 다시 시작합니다.</source>
+        <translation>一時停止したAIカメラを再開します。</translation>
+    </message>
+    <message>
+        <source>분석 속도 (모든 입력)</source>
+        <translation>解析速度（すべての入力）</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+    <message>
+        <source>GPU로 분석</source>
+        <translation>GPUで解析</translation>
+    </message>
+    <message>
+        <source>이 프로그램은 AI 분석을 CPU로만 합니다.</source>
+        <translation>このプログラムはAI解析をCPUでのみ行います。</translation>
+    </message>
+    <message>
+        <source>AI트랙 카테고리의 카메라 입력은 이 상자를 켜지 않아도 AI 카메라가 동작합니다.</source>
+        <translation>AIトラックカテゴリーのカメラ入力は、このボックスをオンにしなくてもAIカメラが動作します。</translation>
+    </message>
+    <message>
+        <source>이 입력은 AI 카메라를 쓸 수 없습니다 (카메라·영상·이미지·스트림·통화 입력에서 동작).</source>
+        <translation>この入力ではAIカメラを使えません（カメラ・映像・画像・ストリーム・通話入力で動作）。</translation>
+    </message>
+    <message>
+        <source>상태: 꺼짐</source>
+        <translation>状態：オフ</translation>
+    </message>
+    <message>
+        <source>AI 일시정지 (수동 조작: %1)</source>
+        <translation>AI一時停止（手動操作：%1）</translation>
+    </message>
+    <message>
+        <source>상태: AI 비전을 쓸 수 없습니다</source>
+        <translation>状態：AIビジョンを使えません</translation>
+    </message>
+    <message>
+        <source>상태: AI 비전을 쓸 수 없습니다 (%1)</source>
+        <translation>状態：AIビジョンを使えません（%1）</translation>
+    </message>
+    <message>
+        <source>상태: 사람을 찾는 중</source>
+        <translation>状態：人物を探しています</translation>
+    </message>
+    <message>
+        <source>상태: 따라가는 중 (PTZ)</source>
+        <translation>状態：追従中（PTZ）</translation>
+    </message>
+    <message>
+        <source>상태: 구도 맞추는 중 (디지털, %1배)</source>
+        <translation>状態：構図調整中（デジタル、%1倍）</translation>
+    </message>
+    <message>
+        <source>상태: 방송 중이라 움직이지 않음</source>
+        <translation>状態：放送中のため動かしません</translation>
+    </message>
+    <message>
+        <source>상태: AI 비전을 준비하는 중…</source>
+        <translation>状態：AIビジョンを準備中…</translation>
+    </message>
+    <message>
+        <source> · 사람 %1명</source>
+        <translation> · 人物 %1人</translation>
+    </message>
+    <message>
+        <source> · 방송 중</source>
+        <translation> · 放送中</translation>
+    </message>
+    <message>
+        <source> · 확대 한계</source>
+        <translation> · 拡大上限</translation>
+    </message>
+    <message>
+        <source>분석: %1, 프레임당 %2 ms</source>
+        <translation>解析：%1、1フレームあたり %2 ms</translation>
     </message>
 </context>
 <context>
@@ -8695,6 +9208,57 @@
     <message>
         <source>키 색</source>
         <translation>キー色</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ControlSettingsPages</name>
+    <message>
+        <source>웹 탈리 조명</source>
+        <translation>Webタリーランプ</translation>
+    </message>
+    <message>
+        <source>Wi-Fi로 연결한 휴대 전화·태블릿의 브라우저에서 아래 주소를 열면 즉석 탈리 조명이 됩니다.</source>
+        <translation>Wi-Fiで接続したスマートフォン・タブレットのブラウザーで下のアドレスを開くと、すぐにタリーランプになります。</translation>
+    </message>
+    <message>
+        <source>이 USB 탈리 조명은 아직 지원하지 않습니다 (장치 통신 규격 자료 없음).</source>
+        <translation>このUSBタリーランプにはまだ対応していません（通信仕様の資料がありません）。</translation>
+    </message>
+    <message>
+        <source>Radio-Far 탈리 조명</source>
+        <translation>Radio-Far タリーランプ</translation>
+    </message>
+    <message>
+        <source>사용 (저장만 됨: 장치 통신 규격 자료 없음)</source>
+        <translation>使用（保存のみ: 通信仕様の資料なし）</translation>
+    </message>
+    <message>
+        <source>아두이노 탈리 조명</source>
+        <translation>Arduino タリーランプ</translation>
+    </message>
+    <message>
+        <source>탈리 번호</source>
+        <translation>タリー番号</translation>
+    </message>
+    <message>
+        <source>미리보기 핀</source>
+        <translation>プレビューピン</translation>
+    </message>
+    <message>
+        <source>활성 핀</source>
+        <translation>アクティブピン</translation>
+    </message>
+    <message>
+        <source>미리보기·활성 핀 바꾸기</source>
+        <translation>プレビュー・アクティブピンを入れ替え</translation>
+    </message>
+    <message>
+        <source>기본값으로 재설정</source>
+        <translation>既定値に戻す</translation>
+    </message>
+    <message>
+        <source>레거시 모드로 재설정</source>
+        <translation>レガシーモードに戻す</translation>
     </message>
 </context>
 <context>
@@ -10578,6 +11142,137 @@
     <message>
         <source>레거시</source>
         <translation>レガシー</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::NdiInputDialog</name>
+    <message>
+        <source>낮은 대역폭 모드</source>
+        <translation>低帯域モード</translation>
+    </message>
+    <message>
+        <source>보내는 쪽의 낮은 해상도 스트림(프록시)을 받습니다. 대역폭이 크게 줄어듭니다.</source>
+        <translation>送信側の低解像度ストリーム（プロキシ）を受信します。帯域幅が大きく減ります。</translation>
+    </message>
+    <message>
+        <source>오디오만</source>
+        <translation>音声のみ</translation>
+    </message>
+    <message>
+        <source>소리 받기</source>
+        <translation>音声を受信</translation>
+    </message>
+    <message>
+        <source>낮은 지연</source>
+        <translation>低遅延</translation>
+    </message>
+    <message>
+        <source>소리 버퍼를 100 ms에서 40 ms로 줄입니다. 네트워크가 안정적일 때만 켜세요.</source>
+        <translation>音声バッファーを100 msから40 msに減らします。ネットワークが安定しているときだけオンにしてください。</translation>
+    </message>
+    <message>
+        <source>영상: %1x%2, %3 fps (받는 중 %4 fps), %5</source>
+        <translation>映像：%1x%2、%3 fps（受信 %4 fps）、%5</translation>
+    </message>
+    <message>
+        <source>받은 프레임 %1, 건너뜀 %2, 놓침 %3</source>
+        <translation>受信フレーム %1、スキップ %2、欠落 %3</translation>
+    </message>
+    <message>
+        <source>소리: %1채널, %2 Hz</source>
+        <translation>音声：%1チャンネル、%2 Hz</translation>
+    </message>
+    <message>
+        <source>주소: %1</source>
+        <translation>アドレス：%1</translation>
+    </message>
+    <message>
+        <source>프로그램</source>
+        <translation>プログラム</translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>탈리: %1</source>
+        <translation>タリー：%1</translation>
+    </message>
+    <message>
+        <source>다시 연결 %1번</source>
+        <translation>再接続 %1回</translation>
+    </message>
+    <message>
+        <source>NDI® 입력 설정 - %1</source>
+        <translation>NDI® 入力設定 - %1</translation>
+    </message>
+    <message>
+        <source>네트워크에서 찾은 NDI 소스, 또는 이름(&quot;컴퓨터 (소스)&quot;)이나 보내는 쪽 주소(192.168.0.20:5961)</source>
+        <translation>ネットワークで見つかったNDIソース、または名前（&quot;コンピューター (ソース)&quot;）か送信側アドレス（192.168.0.20:5961）</translation>
+    </message>
+    <message>
+        <source>바꾸기</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>소스:</source>
+        <translation>ソース：</translation>
+    </message>
+    <message>
+        <source>상태:</source>
+        <translation>状態：</translation>
+    </message>
+    <message>
+        <source>옵션을 바꾸면 이 입력이 소스에 다시 연결합니다 (잠깐 끊김).</source>
+        <translation>オプションを変えると、この入力はソースに再接続します（一瞬途切れます）。</translation>
+    </message>
+    <message>
+        <source>NDI®: </source>
+        <translation>NDI®: </translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>소스를 바꿀 수 없습니다: 이름(&quot;컴퓨터 (소스)&quot;)이나 주소(호스트:포트)를 적으세요.</source>
+        <translation>ソースを変更できません：名前（&quot;コンピューター (ソース)&quot;）かアドレス（ホスト:ポート）を入力してください。</translation>
+    </message>
+    <message>
+        <source>이 입력은 더 이상 NDI 입력이 아닙니다.</source>
+        <translation>この入力はもうNDI入力ではありません。</translation>
+    </message>
+    <message>
+        <source>멈춤</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>NDI®를 쓸 수 없습니다: %1</source>
+        <translation>NDI®を使えません：%1</translation>
+    </message>
+    <message>
+        <source>연결하는 중</source>
+        <translation>接続中</translation>
+    </message>
+    <message>
+        <source>소스를 찾을 수 없음</source>
+        <translation>ソースが見つかりません</translation>
+    </message>
+    <message>
+        <source>받는 중</source>
+        <translation>受信中</translation>
+    </message>
+    <message>
+        <source>NDI® 설정...</source>
+        <translation>NDI® 設定...</translation>
+    </message>
+    <message>
+        <source>이 입력이 받는 NDI® 소스와 받기 옵션은 NDI® 설정 창에서 바꿉니다.</source>
+        <translation>この入力が受信するNDI®ソースと受信オプションは、NDI®設定ウィンドウで変更します。</translation>
     </message>
 </context>
 <context>
@@ -14067,24 +14762,28 @@ VASK を最新バージョンに更新してから開いてください。現在
 <context>
     <name>kelm::ui::netui::NetworkWindow</name>
     <message>
-        <source>네트워크</source>
-        <translation>ネットワーク</translation>
+        <source>네트워크 상태</source>
+        <translation>ネットワーク状態</translation>
     </message>
     <message>
-        <source>어댑터</source>
-        <translation>アダプター</translation>
+        <source>가상·루프백 어댑터도 표시 (VPN·Hyper-V·가상 머신·블루투스 등)</source>
+        <translation>仮想・ループバックアダプターも表示 (VPN・Hyper-V・仮想マシン・Bluetooth など)</translation>
     </message>
     <message>
-        <source>상태</source>
-        <translation>状態</translation>
+        <source>LAN 번호 다시 매기기</source>
+        <translation>LAN 番号を振り直す</translation>
     </message>
     <message>
-        <source>연결됨</source>
-        <translation>接続済み</translation>
+        <source>상태 표시줄의 LAN 1~4 번호를 잊고, 지금 있는 유선 연결에 이름 순서대로 다시 매깁니다</source>
+        <translation>ステータスバーの LAN 1〜4 の番号を忘れ、今ある有線接続に名前順で振り直します</translation>
     </message>
     <message>
-        <source>끊김</source>
-        <translation>切断</translation>
+        <source>지연은 재지 않습니다: 잴 곳이 설정되지 않았습니다 (통화 중계 서버 주소를 설정하면 그 서버에 TCP로 연결하는 데 걸린 시간을 잽니다).</source>
+        <translation>遅延は測りません: 測定先が設定されていません (通話中継サーバーのアドレスを設定すると、そのサーバーへの TCP 接続時間を測ります)。</translation>
+    </message>
+    <message>
+        <source>지연: %1에 TCP로 연결하는 데 걸린 시간 — 각 연결의 주소에서, 5초마다, 이 창이 열려 있을 때만 잽니다 (연결만 하고 바로 닫음, 다른 데이터는 보내지 않음). 실패하면 &quot;인터넷 안 됨&quot;.</source>
+        <translation>遅延: %1 への TCP 接続にかかった時間 — 各接続のアドレスから、5 秒ごとに、このウィンドウが開いている間だけ測ります (接続してすぐ閉じ、ほかのデータは送りません)。失敗すると &quot;インターネットなし&quot;。</translation>
     </message>
 </context>
 <context>
@@ -14353,6 +15052,13 @@ VASK を最新バージョンに更新してから開いてください。現在
     <message>
         <source>설치를 준비하지 못했습니다.</source>
         <translation>インストールを準備できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::vision::VisionService</name>
+    <message>
+        <source>이 프로그램에는 사람을 찾는 분석기가 들어 있지 않습니다</source>
+        <translation>このプログラムには人物を検出する解析器が含まれていません</translation>
     </message>
 </context>
 <context>

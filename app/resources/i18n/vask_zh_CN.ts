@@ -6133,6 +6133,180 @@
         <source>재설정</source>
         <translation>重置</translation>
     </message>
+    <message>
+        <source>이름 확인 실패</source>
+        <translation>名称解析失败</translation>
+    </message>
+    <message>
+        <source>주소 없음</source>
+        <translation>无地址</translation>
+    </message>
+    <message>
+        <source>주소를 쓸 수 없음</source>
+        <translation>地址不可用</translation>
+    </message>
+    <message>
+        <source>중단</source>
+        <translation>已中止</translation>
+    </message>
+    <message>
+        <source>응답 없음</source>
+        <translation>无响应</translation>
+    </message>
+    <message>
+        <source>경로 없음</source>
+        <translation>无路由</translation>
+    </message>
+    <message>
+        <source>연결 거부</source>
+        <translation>连接被拒绝</translation>
+    </message>
+    <message>
+        <source>오류 %1</source>
+        <translation>错误 %1</translation>
+    </message>
+    <message>
+        <source>장치 분리됨</source>
+        <translation>设备已移除</translation>
+    </message>
+    <message>
+        <source>Wi-Fi 꺼짐</source>
+        <translation>Wi-Fi 已关闭</translation>
+    </message>
+    <message>
+        <source>사용 안 함</source>
+        <translation>已禁用</translation>
+    </message>
+    <message>
+        <source>케이블 빠짐</source>
+        <translation>网线已拔出</translation>
+    </message>
+    <message>
+        <source>연결 안 됨</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>오류</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>연결됨</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>유선 LAN</source>
+        <translation>有线局域网</translation>
+    </message>
+    <message>
+        <source>모바일 (셀룰러·USB 테더링)</source>
+        <translation>移动（蜂窝、USB 共享网络）</translation>
+    </message>
+    <message>
+        <source>기타</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>기본 경로</source>
+        <translation>默认路由</translation>
+    </message>
+    <message>
+        <source>링크 %1</source>
+        <translation>链路 %1</translation>
+    </message>
+    <message>
+        <source>총 받기 %1 · 총 보내기 %2</source>
+        <translation>共接收 %1 · 共发送 %2</translation>
+    </message>
+    <message>
+        <source>합계</source>
+        <translation>合计</translation>
+    </message>
+    <message>
+        <source>연결 %1개 중 %2개 사용 중 · %3</source>
+        <translation>%1 个连接中 %2 个在用 · %3</translation>
+    </message>
+    <message>
+        <source>SSID %1</source>
+        <translation>SSID %1</translation>
+    </message>
+    <message>
+        <source>이름 숨김</source>
+        <translation>名称已隐藏</translation>
+    </message>
+    <message>
+        <source>신호 %1 % (%2 dBm)</source>
+        <translation>信号 %1 % (%2 dBm)</translation>
+    </message>
+    <message>
+        <source>신호 %1 %</source>
+        <translation>信号 %1 %</translation>
+    </message>
+    <message>
+        <source>채널 %1</source>
+        <translation>信道 %1</translation>
+    </message>
+    <message>
+        <source>가상</source>
+        <translation>虚拟</translation>
+    </message>
+    <message>
+        <source>지연: -</source>
+        <translation>延迟：-</translation>
+    </message>
+    <message>
+        <source>지연: - (연결 안 됨)</source>
+        <translation>延迟：-（未连接）</translation>
+    </message>
+    <message>
+        <source>지연: 측정 중…</source>
+        <translation>延迟：测量中…</translation>
+    </message>
+    <message>
+        <source>지연 %1 ms</source>
+        <translation>延迟 %1 ms</translation>
+    </message>
+    <message>
+        <source>인터넷 안 됨 (%1)</source>
+        <translation>无法上网（%1）</translation>
+    </message>
+    <message>
+        <source>Wi-Fi — 무선 어댑터 없음</source>
+        <translation>Wi-Fi — 无无线适配器</translation>
+    </message>
+    <message>
+        <source>%1 — 비어 있음 (유선 연결을 꽂으면 빈 LAN 칸을 차례로 받고, 그 번호를 기억합니다)</source>
+        <translation>%1 — 空（插入有线连接后会依次占用空闲的 LAN 位并记住其编号）</translation>
+    </message>
+    <message>
+        <source>
+
+숫자: ↑ 보내기 / ↓ 받기, kb/s (M = Mb/s, G = Gb/s)
+클릭: 네트워크 상태 창 (연결별 그래프·지연)</source>
+        <translation>
+
+数字：↑ 发送 / ↓ 接收，kb/s（M = Mb/s，G = Gb/s）
+点击：网络状态窗口（各连接的图表与延迟）</translation>
+    </message>
+    <message>
+        <source>◆ 기본 경로 (송출과 영상 통화가 이 연결로 나갑니다)</source>
+        <translation>◆ 默认路由（推流和视频通话经此连接发出）</translation>
+    </message>
+    <message>
+        <source> · 링크 %1</source>
+        <translation> · 链路 %1</translation>
+    </message>
+    <message>
+        <source>보내기 %1 · 받기 %2</source>
+        <translation>发送 %1 · 接收 %2</translation>
+    </message>
+    <message>
+        <source>오류 수가 늘고 있음 (최근 5초, 받기 %1 · 보내기 %2개 누적)</source>
+        <translation>错误数正在增加（最近 5 秒，累计接收 %1 · 发送 %2 个）</translation>
+    </message>
+    <message>
+        <source>가상 어댑터</source>
+        <translation>虚拟适配器</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSource</name>
@@ -6551,12 +6725,83 @@
         <source>이 카메라는 팬·틸트·줌을 지원하지 않습니다</source>
         <translation>此摄像机不支持平移、俯仰和变焦</translation>
     </message>
+    <message>
+        <source>카메라 장치를 찾을 수 없습니다</source>
+        <translation>找不到摄像机设备</translation>
+    </message>
 </context>
 <context>
     <name>VirtualSets</name>
     <message>
         <source>가상 세트를 찾을 수 없습니다: %1</source>
         <translation>找不到虚拟演播室：%1</translation>
+    </message>
+</context>
+<context>
+    <name>WebController</name>
+    <message>
+        <source>등록된 단축키가 없습니다.</source>
+        <translation>尚未设置快捷键。</translation>
+    </message>
+    <message>
+        <source>RaveDIR(출력 영상 보기)은 아직 제공되지 않습니다.</source>
+        <translation>RaveDIR（查看输出画面）暂不可用。</translation>
+    </message>
+    <message>
+        <source>단축키</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>스위처</source>
+        <translation>切换台</translation>
+    </message>
+    <message>
+        <source>탈리 조명</source>
+        <translation>提示灯</translation>
+    </message>
+    <message>
+        <source>탈리</source>
+        <translation>提示灯</translation>
+    </message>
+    <message>
+        <source>입력을 고르세요</source>
+        <translation>请选择输入</translation>
+    </message>
+    <message>
+        <source>출력 (Output)</source>
+        <translation>输出 (Output)</translation>
+    </message>
+    <message>
+        <source>미리보기 (Preview)</source>
+        <translation>预览 (Preview)</translation>
+    </message>
+    <message>
+        <source>전환</source>
+        <translation>转场</translation>
+    </message>
+    <message>
+        <source>오버레이</source>
+        <translation>叠加</translation>
+    </message>
+    <message>
+        <source>오디오</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>마스터</source>
+        <translation>主输出</translation>
+    </message>
+    <message>
+        <source>빠른 재생</source>
+        <translation>快速播放</translation>
+    </message>
+    <message>
+        <source>컷</source>
+        <translation>切换</translation>
+    </message>
+    <message>
+        <source>오버레이 %1</source>
+        <translation>叠加 %1</translation>
     </message>
 </context>
 <context>
@@ -7195,17 +7440,6 @@
     </message>
 </context>
 <context>
-    <name>kelm::platform::net::NetworkMonitor</name>
-    <message>
-        <source>네트워크 없음</source>
-        <translation>无网络</translation>
-    </message>
-    <message>
-        <source>네트워크: %1</source>
-        <translation>网络：%1</translation>
-    </message>
-</context>
-<context>
     <name>kelm::replay::ReplayPanel</name>
     <message>
         <source>인스턴트 리플레이</source>
@@ -7627,6 +7861,285 @@
     <message>
         <source>두 방식 모두 페이더는 움직이지 않습니다. 페이더 앞의 AI 단계에서만 줄였다가 되돌립니다.</source>
         <translation>两种方式都不移动推子，只在推子前的 AI 环节降低并恢复。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::AiCameraTab</name>
+    <message>
+        <source>방식</source>
+        <translation>方式</translation>
+    </message>
+    <message>
+        <source>PTZ 따라가기는 입력 설정 &gt; PTZ의 장치를 움직입니다.</source>
+        <translation>PTZ 跟随会移动“输入设置 &gt; PTZ”中的设备。</translation>
+    </message>
+    <message>
+        <source>자동 (PTZ 장치가 있으면 PTZ)</source>
+        <translation>自动（有 PTZ 设备时用 PTZ）</translation>
+    </message>
+    <message>
+        <source>디지털 (잘라서 확대)</source>
+        <translation>数字（裁切放大）</translation>
+    </message>
+    <message>
+        <source>PTZ 따라가기</source>
+        <translation>PTZ 跟随</translation>
+    </message>
+    <message>
+        <source>구도</source>
+        <translation>构图</translation>
+    </message>
+    <message>
+        <source>크기 맞춤: 오른쪽의 머리 높이와 눈높이에 맞춥니다 (여러 박스 레이아웃에서 인물 크기를 같게).</source>
+        <translation>尺寸匹配：按右侧的头部高度和视线高度调整（使多框布局中人物大小一致）。</translation>
+    </message>
+    <message>
+        <source>클로즈업</source>
+        <translation>特写</translation>
+    </message>
+    <message>
+        <source>바스트</source>
+        <translation>胸像</translation>
+    </message>
+    <message>
+        <source>미디엄</source>
+        <translation>中景</translation>
+    </message>
+    <message>
+        <source>전신</source>
+        <translation>全身</translation>
+    </message>
+    <message>
+        <source>크기 맞춤 (레이아웃)</source>
+        <translation>尺寸匹配（布局）</translation>
+    </message>
+    <message>
+        <source>대상</source>
+        <translation>对象</translation>
+    </message>
+    <message>
+        <source>가장 큰 사람</source>
+        <translation>最大的人</translation>
+    </message>
+    <message>
+        <source>가운데 사람</source>
+        <translation>中间的人</translation>
+    </message>
+    <message>
+        <source>모두 함께</source>
+        <translation>所有人一起</translation>
+    </message>
+    <message>
+        <source>방송 중(PGM)일 때</source>
+        <translation>播出中（PGM）时</translation>
+    </message>
+    <message>
+        <source>출력에 나가는 동안의 규칙. 구도를 크게 바꾸는 일은 출력에 없을 때(미리보기 포함) 합니다.</source>
+        <translation>输出期间的规则。大幅调整构图只在不在输出时（包括预览）进行。</translation>
+    </message>
+    <message>
+        <source>움직이지 않음</source>
+        <translation>不移动</translation>
+    </message>
+    <message>
+        <source>데드존 밖에서만 천천히</source>
+        <translation>仅在死区外缓慢移动</translation>
+    </message>
+    <message>
+        <source>헤드룸</source>
+        <translation>头部空间</translation>
+    </message>
+    <message>
+        <source>머리 위 여백 (화면 높이의 %)</source>
+        <translation>头顶留白（画面高度的 %）</translation>
+    </message>
+    <message>
+        <source>구도 기본값</source>
+        <translation>构图默认值</translation>
+    </message>
+    <message>
+        <source>리드룸</source>
+        <translation>视线空间</translation>
+    </message>
+    <message>
+        <source>얼굴이 향한 쪽에 더 두는 여백 (화면 너비의 %)</source>
+        <translation>面部朝向一侧额外留白（画面宽度的 %）</translation>
+    </message>
+    <message>
+        <source>데드존</source>
+        <translation>死区</translation>
+    </message>
+    <message>
+        <source>인물이 이만큼 벗어나기 전에는 움직이지 않습니다 (떨림 방지).</source>
+        <translation>人物偏离超过此范围前不移动（防抖）。</translation>
+    </message>
+    <message>
+        <source>머리 높이</source>
+        <translation>头部高度</translation>
+    </message>
+    <message>
+        <source>정수리에서 턱까지의 높이 (화면 높이의 %)</source>
+        <translation>头顶到下巴的高度（画面高度的 %）</translation>
+    </message>
+    <message>
+        <source>눈높이</source>
+        <translation>视线高度</translation>
+    </message>
+    <message>
+        <source>헤드룸으로</source>
+        <translation>按头部空间</translation>
+    </message>
+    <message>
+        <source>가로 위치</source>
+        <translation>水平位置</translation>
+    </message>
+    <message>
+        <source>시선 여백</source>
+        <translation>视线留白</translation>
+    </message>
+    <message>
+        <source>얼굴이 향한 쪽으로 남기는 여백 (화면 너비의 %). 레이아웃에서는 화면 가운데를 보는 사람만</source>
+        <translation>面部朝向一侧留出的空间（画面宽度的 %）。在布局中仅用于看向画面中央的人</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>%1초 뒤 다시 시작</source>
+        <translation>%1 秒后恢复</translation>
+    </message>
+    <message>
+        <source>AI 카메라 사용</source>
+        <translation>使用 AI 摄像机</translation>
+    </message>
+    <message>
+        <source>사람을 찾아 구도를 맞춥니다. PTZ 카메라는 카메라를 움직이고, 그 밖의 입력은 화면을 잘라 확대합니다.</source>
+        <translation>寻找人物并调整构图。PTZ 摄像机会移动摄像机，其他输入则裁切并放大画面。</translation>
+    </message>
+    <message>
+        <source>자동 (화질 유지)</source>
+        <translation>自动（保持画质）</translation>
+    </message>
+    <message>
+        <source> 초</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>최대 확대</source>
+        <translation>最大放大</translation>
+    </message>
+    <message>
+        <source>디지털 확대의 한계. 자동은 원본 해상도까지만 확대합니다 (4K → 1080p는 2배, HD 원본은 1.5배).</source>
+        <translation>数字放大的上限。自动只放大到源分辨率（4K→1080p 为 2 倍，HD 源为 1.5 倍）。</translation>
+    </message>
+    <message>
+        <source>반응 시간</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>새 구도로 옮겨 가는 데 걸리는 시간. 길수록 부드럽습니다.</source>
+        <translation>移动到新构图所需的时间。越长越平滑。</translation>
+    </message>
+    <message>
+        <source>일시정지한 채로 두기</source>
+        <translation>保持暂停</translation>
+    </message>
+    <message>
+        <source>수동 조작 뒤</source>
+        <translation>手动操作后</translation>
+    </message>
+    <message>
+        <source>PTZ를 직접 움직이거나 위치·자르기를 바꾸거나 PTZ 위치를 불러오면 AI가 그 입력에서 멈춥니다.</source>
+        <translation>手动移动 PTZ、更改位置或裁切、调用 PTZ 位置时，AI 会在该输入上暂停。</translation>
+    </message>
+    <message>
+        <source>이 입력 화면 기준.</source>
+        <translation>以此输入的画面为准。</translation>
+    </message>
+    <message>
+        <source>AI 다시 시작</source>
+        <translation>恢复 AI</translation>
+    </message>
+    <message>
+        <source>일시정지한 AI 카메라를 다시 시작합니다.</source>
+        <translation>恢复已暂停的 AI 摄像机。</translation>
+    </message>
+    <message>
+        <source>분석 속도 (모든 입력)</source>
+        <translation>分析速率（所有输入）</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+    <message>
+        <source>GPU로 분석</source>
+        <translation>用 GPU 分析</translation>
+    </message>
+    <message>
+        <source>이 프로그램은 AI 분석을 CPU로만 합니다.</source>
+        <translation>本程序仅用 CPU 进行 AI 分析。</translation>
+    </message>
+    <message>
+        <source>AI트랙 카테고리의 카메라 입력은 이 상자를 켜지 않아도 AI 카메라가 동작합니다.</source>
+        <translation>AI 跟踪类别中的摄像机输入即使不勾选此框，AI 摄像机也会运行。</translation>
+    </message>
+    <message>
+        <source>이 입력은 AI 카메라를 쓸 수 없습니다 (카메라·영상·이미지·스트림·통화 입력에서 동작).</source>
+        <translation>此输入无法使用 AI 摄像机（适用于摄像机、视频、图像、流和通话输入）。</translation>
+    </message>
+    <message>
+        <source>상태: 꺼짐</source>
+        <translation>状态：关闭</translation>
+    </message>
+    <message>
+        <source>AI 일시정지 (수동 조작: %1)</source>
+        <translation>AI 已暂停（手动操作：%1）</translation>
+    </message>
+    <message>
+        <source>상태: AI 비전을 쓸 수 없습니다</source>
+        <translation>状态：无法使用 AI 视觉</translation>
+    </message>
+    <message>
+        <source>상태: AI 비전을 쓸 수 없습니다 (%1)</source>
+        <translation>状态：无法使用 AI 视觉（%1）</translation>
+    </message>
+    <message>
+        <source>상태: 사람을 찾는 중</source>
+        <translation>状态：正在寻找人物</translation>
+    </message>
+    <message>
+        <source>상태: 따라가는 중 (PTZ)</source>
+        <translation>状态：正在跟随（PTZ）</translation>
+    </message>
+    <message>
+        <source>상태: 구도 맞추는 중 (디지털, %1배)</source>
+        <translation>状态：正在构图（数字，%1 倍）</translation>
+    </message>
+    <message>
+        <source>상태: 방송 중이라 움직이지 않음</source>
+        <translation>状态：正在播出，不移动</translation>
+    </message>
+    <message>
+        <source>상태: AI 비전을 준비하는 중…</source>
+        <translation>状态：正在准备 AI 视觉…</translation>
+    </message>
+    <message>
+        <source> · 사람 %1명</source>
+        <translation> · %1 人</translation>
+    </message>
+    <message>
+        <source> · 방송 중</source>
+        <translation> · 播出中</translation>
+    </message>
+    <message>
+        <source> · 확대 한계</source>
+        <translation> · 放大上限</translation>
+    </message>
+    <message>
+        <source>분석: %1, 프레임당 %2 ms</source>
+        <translation>分析：%1，每帧 %2 ms</translation>
     </message>
 </context>
 <context>
@@ -8695,6 +9208,57 @@
     <message>
         <source>키 색</source>
         <translation>键色</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ControlSettingsPages</name>
+    <message>
+        <source>웹 탈리 조명</source>
+        <translation>网页提示灯</translation>
+    </message>
+    <message>
+        <source>Wi-Fi로 연결한 휴대 전화·태블릿의 브라우저에서 아래 주소를 열면 즉석 탈리 조명이 됩니다.</source>
+        <translation>在通过 Wi-Fi 连接的手机或平板电脑的浏览器中打开下面的地址，即可用作提示灯。</translation>
+    </message>
+    <message>
+        <source>이 USB 탈리 조명은 아직 지원하지 않습니다 (장치 통신 규격 자료 없음).</source>
+        <translation>暂不支持此 USB 提示灯（没有设备通信协议资料）。</translation>
+    </message>
+    <message>
+        <source>Radio-Far 탈리 조명</source>
+        <translation>Radio-Far 提示灯</translation>
+    </message>
+    <message>
+        <source>사용 (저장만 됨: 장치 통신 규격 자료 없음)</source>
+        <translation>启用（仅保存：没有设备通信协议资料）</translation>
+    </message>
+    <message>
+        <source>아두이노 탈리 조명</source>
+        <translation>Arduino 提示灯</translation>
+    </message>
+    <message>
+        <source>탈리 번호</source>
+        <translation>提示灯编号</translation>
+    </message>
+    <message>
+        <source>미리보기 핀</source>
+        <translation>预览引脚</translation>
+    </message>
+    <message>
+        <source>활성 핀</source>
+        <translation>活动引脚</translation>
+    </message>
+    <message>
+        <source>미리보기·활성 핀 바꾸기</source>
+        <translation>交换预览和活动引脚</translation>
+    </message>
+    <message>
+        <source>기본값으로 재설정</source>
+        <translation>重置为默认值</translation>
+    </message>
+    <message>
+        <source>레거시 모드로 재설정</source>
+        <translation>重置为旧版模式</translation>
     </message>
 </context>
 <context>
@@ -10578,6 +11142,137 @@
     <message>
         <source>레거시</source>
         <translation>旧版</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::NdiInputDialog</name>
+    <message>
+        <source>낮은 대역폭 모드</source>
+        <translation>低带宽模式</translation>
+    </message>
+    <message>
+        <source>보내는 쪽의 낮은 해상도 스트림(프록시)을 받습니다. 대역폭이 크게 줄어듭니다.</source>
+        <translation>接收发送端的低分辨率流（代理）。大幅减少带宽。</translation>
+    </message>
+    <message>
+        <source>오디오만</source>
+        <translation>仅音频</translation>
+    </message>
+    <message>
+        <source>소리 받기</source>
+        <translation>接收声音</translation>
+    </message>
+    <message>
+        <source>낮은 지연</source>
+        <translation>低延迟</translation>
+    </message>
+    <message>
+        <source>소리 버퍼를 100 ms에서 40 ms로 줄입니다. 네트워크가 안정적일 때만 켜세요.</source>
+        <translation>将声音缓冲从 100 ms 减到 40 ms。仅在网络稳定时开启。</translation>
+    </message>
+    <message>
+        <source>영상: %1x%2, %3 fps (받는 중 %4 fps), %5</source>
+        <translation>视频：%1x%2，%3 fps（接收 %4 fps），%5</translation>
+    </message>
+    <message>
+        <source>받은 프레임 %1, 건너뜀 %2, 놓침 %3</source>
+        <translation>已接收帧 %1，跳过 %2，丢失 %3</translation>
+    </message>
+    <message>
+        <source>소리: %1채널, %2 Hz</source>
+        <translation>声音：%1 声道，%2 Hz</translation>
+    </message>
+    <message>
+        <source>주소: %1</source>
+        <translation>地址：%1</translation>
+    </message>
+    <message>
+        <source>프로그램</source>
+        <translation>节目</translation>
+    </message>
+    <message>
+        <source>미리보기</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>탈리: %1</source>
+        <translation>Tally：%1</translation>
+    </message>
+    <message>
+        <source>다시 연결 %1번</source>
+        <translation>重新连接 %1 次</translation>
+    </message>
+    <message>
+        <source>NDI® 입력 설정 - %1</source>
+        <translation>NDI® 输入设置 - %1</translation>
+    </message>
+    <message>
+        <source>네트워크에서 찾은 NDI 소스, 또는 이름(&quot;컴퓨터 (소스)&quot;)이나 보내는 쪽 주소(192.168.0.20:5961)</source>
+        <translation>网络中找到的 NDI 源，或名称（&quot;计算机 (源)&quot;）或发送端地址（192.168.0.20:5961）</translation>
+    </message>
+    <message>
+        <source>바꾸기</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>소스:</source>
+        <translation>源：</translation>
+    </message>
+    <message>
+        <source>상태:</source>
+        <translation>状态：</translation>
+    </message>
+    <message>
+        <source>옵션을 바꾸면 이 입력이 소스에 다시 연결합니다 (잠깐 끊김).</source>
+        <translation>更改选项后此输入会重新连接源（短暂中断）。</translation>
+    </message>
+    <message>
+        <source>NDI®: </source>
+        <translation>NDI®： </translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>소스를 바꿀 수 없습니다: 이름(&quot;컴퓨터 (소스)&quot;)이나 주소(호스트:포트)를 적으세요.</source>
+        <translation>无法更改源：请输入名称（&quot;计算机 (源)&quot;）或地址（主机:端口）。</translation>
+    </message>
+    <message>
+        <source>이 입력은 더 이상 NDI 입력이 아닙니다.</source>
+        <translation>此输入已不再是 NDI 输入。</translation>
+    </message>
+    <message>
+        <source>멈춤</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>NDI®를 쓸 수 없습니다: %1</source>
+        <translation>无法使用 NDI®：%1</translation>
+    </message>
+    <message>
+        <source>연결하는 중</source>
+        <translation>正在连接</translation>
+    </message>
+    <message>
+        <source>소스를 찾을 수 없음</source>
+        <translation>找不到源</translation>
+    </message>
+    <message>
+        <source>받는 중</source>
+        <translation>正在接收</translation>
+    </message>
+    <message>
+        <source>NDI® 설정...</source>
+        <translation>NDI® 设置...</translation>
+    </message>
+    <message>
+        <source>이 입력이 받는 NDI® 소스와 받기 옵션은 NDI® 설정 창에서 바꿉니다.</source>
+        <translation>此输入接收的 NDI® 源和接收选项在 NDI® 设置窗口中更改。</translation>
     </message>
 </context>
 <context>
@@ -14067,24 +14762,28 @@ VASK를 최신 버전으로 업데이트한 뒤 여세요. 지금 프로덕션�
 <context>
     <name>kelm::ui::netui::NetworkWindow</name>
     <message>
-        <source>네트워크</source>
-        <translation>网络</translation>
+        <source>네트워크 상태</source>
+        <translation>网络状态</translation>
     </message>
     <message>
-        <source>어댑터</source>
-        <translation>适配器</translation>
+        <source>가상·루프백 어댑터도 표시 (VPN·Hyper-V·가상 머신·블루투스 등)</source>
+        <translation>同时显示虚拟和环回适配器（VPN、Hyper-V、虚拟机、蓝牙等）</translation>
     </message>
     <message>
-        <source>상태</source>
-        <translation>状态</translation>
+        <source>LAN 번호 다시 매기기</source>
+        <translation>重新编号 LAN</translation>
     </message>
     <message>
-        <source>연결됨</source>
-        <translation>已连接</translation>
+        <source>상태 표시줄의 LAN 1~4 번호를 잊고, 지금 있는 유선 연결에 이름 순서대로 다시 매깁니다</source>
+        <translation>忘记状态栏的 LAN 1~4 编号，并按名称顺序为当前的有线连接重新编号</translation>
     </message>
     <message>
-        <source>끊김</source>
-        <translation>已断开</translation>
+        <source>지연은 재지 않습니다: 잴 곳이 설정되지 않았습니다 (통화 중계 서버 주소를 설정하면 그 서버에 TCP로 연결하는 데 걸린 시간을 잽니다).</source>
+        <translation>不测量延迟：未设置测量目标（设置通话中继服务器地址后，将测量到该服务器的 TCP 连接时间）。</translation>
+    </message>
+    <message>
+        <source>지연: %1에 TCP로 연결하는 데 걸린 시간 — 각 연결의 주소에서, 5초마다, 이 창이 열려 있을 때만 잽니다 (연결만 하고 바로 닫음, 다른 데이터는 보내지 않음). 실패하면 &quot;인터넷 안 됨&quot;.</source>
+        <translation>延迟：以 TCP 连接到 %1 所用的时间 — 从每个连接的地址、每 5 秒、仅在此窗口打开时测量（只连接并立即关闭，不发送其他数据）。失败时显示&quot;无法上网&quot;。</translation>
     </message>
 </context>
 <context>
@@ -14353,6 +15052,13 @@ VASK를 최신 버전으로 업데이트한 뒤 여세요. 지금 프로덕션�
     <message>
         <source>설치를 준비하지 못했습니다.</source>
         <translation>无法准备安装。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::vision::VisionService</name>
+    <message>
+        <source>이 프로그램에는 사람을 찾는 분석기가 들어 있지 않습니다</source>
+        <translation>本程序不含识别人物的分析器</translation>
     </message>
 </context>
 <context>
