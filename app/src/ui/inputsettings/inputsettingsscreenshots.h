@@ -19,7 +19,7 @@ namespace kelm::ui {
 QString writeTestCard(const QString &folder);
 
 // Adds the sample inputs, writes "input_settings_<page>.png" for the colour adjust, colour key,
-// colour correction, effects, position and layers pages and then "video_program.png". Stops
+// colour correction, effects, position, layers and news source pages and then "video_program.png". Stops
 // after the test card when it cannot be added.
 void captureInputSettingsPages(Engine *engine, MediaCache *cache, const QString &folder, QWidget *mainWindow);
 
