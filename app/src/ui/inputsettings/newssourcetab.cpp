@@ -252,7 +252,7 @@ void NewsSourceTab::refresh()
     selectByData(m_labelMode, info.label == 1   ? QStringLiteral("show")
                               : info.label == 2 ? QStringLiteral("hide")
                                                 : QStringLiteral("auto"));
-    reloadCreditPreview(info);
+    reloadCreditPreview();
     reloadWarnings(*input);
     reloadMaskPanel(info);
     m_loading = false;
@@ -260,10 +260,19 @@ void NewsSourceTab::refresh()
         m_designer->update();
 }
 
-void NewsSourceTab::reloadCreditPreview(const news::SourceInfo &)
+void NewsSourceTab::reloadCreditPreview()
 {
     const news::NewsModule *module = m_engine.module<news::NewsModule>();
     const news::SourceCreditLayout credit = module ? module->newsSourceCredit(m_inputKey) : news::SourceCreditLayout();
+    const news::NewsTheme theme = module ? module->newsTheme() : news::NewsTheme();
+    const QString shown = credit.isEmpty() ? QString()
+                                           : QStringList{credit.label, credit.text, QString::number(credit.width),
+                                                         theme.surface.name(), theme.accentText.name(), theme.ink.name()}
+                                                 .join(QChar(0x1f));
+    if (m_creditDrawn && shown == m_creditShown)
+        return;
+    m_creditDrawn = true;
+    m_creditShown = shown;
     if (credit.isEmpty()) {
         m_preview->setPixmap(QPixmap());
         m_preview->setText(tr("(화면에 출처 표시 없음)"));
@@ -271,7 +280,7 @@ void NewsSourceTab::reloadCreditPreview(const news::SourceInfo &)
         return;
     }
     news::ensureNewsFonts();
-    QImage picture = news::renderGuideOverlay(credit, module->newsTheme(), QSize(1920, 1080));
+    QImage picture = news::renderGuideOverlay(credit, theme, QSize(1920, 1080));
     if (picture.width() > kCreditPreviewWidth)
         picture = picture.scaledToWidth(kCreditPreviewWidth, Qt::SmoothTransformation);
     m_preview->setText(QString());

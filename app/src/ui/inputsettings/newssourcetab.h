@@ -72,7 +72,7 @@ private:
     void sendObject(const QJsonObject &object);
     void dateEdited();
     void labelModeChosen();
-    void reloadCreditPreview(const news::SourceInfo &info);
+    void reloadCreditPreview();
     void reloadWarnings(const InputItem &input);
     void reloadMaskPanel(const news::SourceInfo &info);
     void storeMasks(const QList<news::SourceMask> &masks);
@@ -107,6 +107,10 @@ private:
     QDoubleSpinBox *m_maskW = nullptr;
     QDoubleSpinBox *m_maskH = nullptr;
     QLineEdit *m_maskName = nullptr;
+
+    // What the credit preview was drawn from: the page reloads on every engine change.
+    QString m_creditShown;
+    bool m_creditDrawn = false;
 
     QPointer<MaskDesigner> m_designer;
 };
