@@ -226,7 +226,7 @@ private Q_SLOTS:
         InputSettingsDialog *dialog = rig.open(1);
         auto *stack = dialog->findChild<QStackedWidget *>();
         const QStringList names = InputSettingsDialog::pageNames();
-        for (int row : {10, 12}) {
+        for (int row : {10}) {
             QStringList texts;
             for (QLabel *label : stack->widget(row)->findChildren<QLabel *>())
                 texts << label->text();

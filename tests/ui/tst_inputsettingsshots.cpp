@@ -2,6 +2,7 @@
 // builds, one picture per page, and no settings window left open.
 #include "common/testmain.h"
 #include "core/video/videofunctionsmodule.h"
+#include "news/newsmodule.h"
 #include "tst_inputsettings_rig.h"
 #include "ui/inputsettings/inputsettingshooks.h"
 #include "ui/inputsettings/inputsettingsscreenshots.h"
@@ -49,6 +50,7 @@ private Q_SLOTS:
         InputSettingsHooks saved = ui::inputSettingsHooks();
         SettingsRig rig(0);
         rig.rig.addModule<VideoFunctionsModule>();
+        rig.rig.addModule<news::NewsModule>();
         QWidget window;
         ui::installInputSettingsTabs(rig.engine(), nullptr, &window);
         QTemporaryDir folder;
@@ -65,9 +67,10 @@ private Q_SLOTS:
         QVERIFY(c.video.layers[1].position.border);
         QCOMPARE(rig.rig.input(1).video.effects.size(), 1);
         QCOMPARE(rig.rig.input(1).video.effects.first().cropY1, 0.62);
+        QCOMPARE(rig.rig.input(1).newsGraphics.source.masks.size(), 2);
 
-        for (const char *page :
-             {"colour_adjust", "colour_key", "colour_correction", "effects", "position", "layers", "ai_camera"}) {
+        for (const char *page : {"colour_adjust", "colour_key", "colour_correction", "effects", "position", "layers",
+                                 "ai_camera", "news_source"}) {
             const QImage picture(QDir(target).filePath(QStringLiteral("input_settings_%1.png").arg(QLatin1String(page))));
             QVERIFY2(!picture.isNull(), page);
             QVERIFY2(picture.width() > 600 && picture.height() > 400, page);

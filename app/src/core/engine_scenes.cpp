@@ -112,7 +112,9 @@ void Engine::addVideoToScene(Scene &scene) const
         const int aspect = sceneAspectMode(item.aspectRatio);
         const QUuid backdrop = backgroundInput(item);
         const SceneInput &video = item.video;
+        // Source masks are the news module's to add below; an input that has some is never plain.
         if (aspect == 0 && backdrop.isNull() && video.pictureSource.isNull()
+            && item.newsGraphics.source.masks.isEmpty()
             && !sceneHasAdjustments(video, item.sharpen, item.deinterlaceBlend)
             && sceneIsIdentityPosition(video.position) && !exists(video.source) && !hasLayer(video))
             continue;

@@ -15,11 +15,6 @@ namespace kelm::news {
 // refused value returns false with the message and leaves `info` as it was.
 bool readSourceInfo(const QJsonObject &object, SourceInfo &info, const SourceInfo &stored, QString *error);
 QJsonObject writeSourceInfo(const SourceInfo &info);
-// The words of the credit's JSON: "none" .. "viewer", "absolute" .. "custom" (unknown numbers
-// give the first), and the date as "2024-03-05", "2023-07" or "2019" ("" when unset).
-QString sourceKindKey(int kind);
-QString sourceDateStyleKey(int style);
-QString sourceInfoDateText(const PartialDate &date);
 
 // "preset" must name a built-in layout preset; "gap" is 0, 4, 8 or 16.
 bool readLayoutJson(const QJsonObject &object, Layout &layout, QString *error);

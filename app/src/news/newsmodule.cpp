@@ -1,12 +1,14 @@
 #include "news/newsmodule.h"
 #include "core/engine.h"
 #include "core/inputkinds.h"
+#include "core/sceneinput.h"
 #include "news/newsgraphicsfile.h"
 #include "news/newsgraphicssection.h"
 #include "news/newsinputkinds.h"
 #include "news/newspictures.h"
 #include "news/newsruntime.h"
 #include "news/newsstatexml.h"
+#include "news/sourceinfo.h"
 
 namespace kelm::news {
 
@@ -72,6 +74,32 @@ void NewsModule::appendInputStateXml(const InputItem &input, QString &out) const
 void NewsModule::appendStateXml(QString &out) const
 {
     out += newsGraphicsXml(engine());
+}
+
+void NewsModule::registerFunctions(FunctionRegistry &registry)
+{
+    registerSourceFunctions(engine(), registry, [this] {
+        if (runtime)
+            runtime->touch();
+    });
+}
+
+void NewsModule::animateSceneInput(const QUuid &key, SceneInput &sceneInput, qint64) const
+{
+    const InputItem *item = engine().findInput(key);
+    if (!item)
+        return;
+    for (const SourceMask &mask : item->newsGraphics.source.masks) {
+        if (!mask.enabled)
+            continue;
+        SceneMask drawn;
+        drawn.rect = mask.rect;
+        drawn.ellipse = mask.shape == 1;
+        drawn.style = mask.style >= 0 && mask.style <= 2 ? mask.style : 1;
+        drawn.amount = maskStrength(mask);
+        drawn.colour = mask.colour.isValid() ? mask.colour : QColor(Qt::black);
+        sceneInput.masks.append(drawn);
+    }
 }
 
 void NewsModule::registerInputKinds(InputKindRegistry &kinds)

@@ -27,7 +27,11 @@ public:
     ~NewsModule() override;
 
     QString name() const override { return QStringLiteral("news"); }
+    // "SourceSet", the source credit and masks of an input.
+    void registerFunctions(FunctionRegistry &registry) override;
     void addSceneLayers(SceneStage stage, Scene &scene) const override;
+    // The input's enabled source masks, wherever the input is drawn.
+    void animateSceneInput(const QUuid &key, SceneInput &sceneInput, qint64 nowMs) const override;
     // News Bar inputs from AddInput descriptions ("NewsBar|Name=...").
     void registerInputKinds(InputKindRegistry &kinds) override;
     // The "newsGraphics" section; a production without one starts from the user's defaults.

@@ -1,8 +1,8 @@
 // The source credit of an input as the state document shows it: its keys, whether it goes on
 // air and its two lines against the production's news date.
 #include "news/newsstatecredit.h"
-#include "news/inputnewsjson.h"
 #include "news/sourcecredit.h"
+#include "news/sourceinfo.h"
 
 namespace kelm {
 
@@ -13,12 +13,12 @@ QString creditKindKey(int kind)
 
 QString creditDateStyleKey(int style)
 {
-    return news::sourceDateStyleKey(style);
+    return news::dateStyleKey(style);
 }
 
 QString creditPartialDateText(const news::PartialDate &date)
 {
-    return news::sourceInfoDateText(date);
+    return news::partialDateText(date);
 }
 
 bool creditIsEmpty(const news::SourceInfo &info)

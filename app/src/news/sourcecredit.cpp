@@ -1,27 +1,17 @@
 #include "news/sourcecredit.h"
 #include "news/newspictures.h"
+#include "news/sourceinfo.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <algorithm>
-#include <array>
 
 namespace kelm::news {
 namespace {
 
-constexpr int creditKindAi = 6;
 constexpr int creditLabelAuto = 0;
 constexpr int creditLabelShow = 1;
 constexpr int creditLabelHide = 2;
-
-// Labels of the source kinds 0 to 8.
-constexpr std::array<const char *, 9> creditKindLabels{"",     "자료화면", "화면제공", "출처",       "재연",
-                                                       "연출", "AI 생성",  "CCTV",     "시청자 제공"};
-
-bool creditKindKnown(int kind)
-{
-    return kind > 0 && kind < int(creditKindLabels.size());
-}
 
 double creditTextWidth(const QString &text, int pixelSize, int weight)
 {
@@ -36,8 +26,8 @@ double creditTextWidth(const QString &text, int pixelSize, int weight)
 
 bool sourceCreditShown(const SourceInfo &info)
 {
-    const int kind = creditKindKnown(info.kind) ? info.kind : 0;
-    if (kind == creditKindAi)
+    const int kind = sourceKindFromKey(sourceKindKey(info.kind));
+    if (kind == sourceKindAi)
         return !(info.label == creditLabelHide && info.aiHideConfirmed);
     if (info.label == creditLabelAuto)
         return kind != 0;
@@ -116,8 +106,7 @@ SourceCreditText sourceCreditText(const SourceInfo &info, const QDate &today)
     default: break;
     }
     SourceCreditText text;
-    if (creditKindKnown(info.kind))
-        text.first = QString::fromUtf8(creditKindLabels[size_t(info.kind)]);
+    text.first = sourceKindOnAirLabel(info.kind);
     const QString provider = info.provider.trimmed();
     if (datePart.isEmpty())
         text.second = provider;

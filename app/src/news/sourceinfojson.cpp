@@ -1,59 +1,28 @@
 #include "news/inputnewsjson.h"
+#include "news/sourceinfo.h"
 
-#include <QDate>
 #include <QJsonArray>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 
 namespace kelm::news {
 namespace {
 
-// Index: the kind number.
-constexpr std::array<const char *, 9> kSourceKindKeys{
-    "none", "footage", "courtesy", "source", "reenactment", "staged", "ai", "cctv", "viewer"};
-constexpr std::array<const char *, 4> kSourceDateStyleKeys{"absolute", "relative", "hidden", "custom"};
-constexpr int kSourceKindAi = 6;
 constexpr int kSourceLabelShow = 1;
 constexpr int kSourceLabelHide = 2;
-constexpr int kSourceMaxMasks = 16;
 
-template <size_t N>
-int sourceKeyIndex(const std::array<const char *, N> &keys, const QString &text)
+// The part of [start, start + length] inside 0..1 as (start, length). A span already inside
+// keeps its numbers exactly, so that a stored mask read again compares equal.
+QPointF cutToPicture(double start, double length)
 {
-    const QString wanted = text.trimmed();
-    for (size_t i = 0; i < N; ++i) {
-        if (wanted.compare(QLatin1String(keys[i]), Qt::CaseInsensitive) == 0)
-            return int(i);
+    if (start < 0.0) {
+        length += start;
+        start = 0.0;
     }
-    return -1;
-}
-
-template <size_t N>
-QString sourceKeyText(const std::array<const char *, N> &keys, int index)
-{
-    return QLatin1String(keys[index >= 0 && size_t(index) < N ? size_t(index) : 0]);
-}
-
-bool parseSourceInfoDate(const QString &text, PartialDate &date)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) {
-        date = PartialDate();
-        return true;
-    }
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QStringLiteral("(\\d{4})(?:[-./](\\d{1,2})(?:[-./](\\d{1,2}))?)?\\.?")));
-    const QRegularExpressionMatch match = pattern.match(trimmed);
-    if (!match.hasMatch())
-        return false;
-    const int year = match.captured(1).toInt();
-    const int month = match.captured(2).toInt();
-    const int day = match.captured(3).toInt();
-    if (year < 1900 || year > 2999 || month > 12 || (day >= 1 && !QDate(year, month, day).isValid()))
-        return false;
-    date = PartialDate{year, month, day};
-    return true;
+    if (start + length > 1.0)
+        length = 1.0 - start;
+    return QPointF(start, std::max(length, 0.0));
 }
 
 bool readSourceMask(const QJsonObject &object, SourceMask &mask, QString *error)
@@ -90,7 +59,9 @@ bool readSourceMask(const QJsonObject &object, SourceMask &mask, QString *error)
     const double h = object.value(QLatin1String("h")).toDouble(0.2);
     if (!(w > 0.0 && w <= 2.0 && h > 0.0 && h <= 2.0 && x >= -1.0 && x <= 2.0 && y >= -1.0 && y <= 2.0))
         return fail(QStringLiteral("Mask x, y, w, h are fractions of the picture (w and h above 0)."));
-    read.rect = QRectF(x, y, w, h).intersected(QRectF(0.0, 0.0, 1.0, 1.0));
+    const QPointF across = cutToPicture(x, w);
+    const QPointF down = cutToPicture(y, h);
+    read.rect = QRectF(across.x(), down.x(), across.y(), down.y());
     if (read.rect.isEmpty())
         return fail(QStringLiteral("Mask lies outside the picture."));
     read.amount = qBound(0.0, object.value(QLatin1String("amount")).toDouble(0.0), 200.0);
@@ -130,29 +101,6 @@ QJsonObject writeSourceMask(const SourceMask &mask)
 
 } // namespace
 
-QString sourceInfoDateText(const PartialDate &date)
-{
-    if (date.year <= 0)
-        return QString();
-    QString text = QStringLiteral("%1").arg(date.year, 4, 10, QLatin1Char('0'));
-    if (date.month > 0) {
-        text += QStringLiteral("-%1").arg(date.month, 2, 10, QLatin1Char('0'));
-        if (date.day > 0)
-            text += QStringLiteral("-%1").arg(date.day, 2, 10, QLatin1Char('0'));
-    }
-    return text;
-}
-
-QString sourceKindKey(int kind)
-{
-    return sourceKeyText(kSourceKindKeys, kind);
-}
-
-QString sourceDateStyleKey(int style)
-{
-    return sourceKeyText(kSourceDateStyleKeys, style);
-}
-
 bool readSourceInfo(const QJsonObject &object, SourceInfo &info, const SourceInfo &stored, QString *error)
 {
     const auto fail = [error](const QString &message) {
@@ -164,16 +112,16 @@ bool readSourceInfo(const QJsonObject &object, SourceInfo &info, const SourceInf
     const auto text = [&object](const char *key) { return object.value(QLatin1String(key)).toString(); };
     SourceInfo read = object.value(QLatin1String("clear")).toBool(false) ? SourceInfo() : stored;
     if (has("kind")) {
-        read.kind = sourceKeyIndex(kSourceKindKeys, text("kind"));
+        read.kind = sourceKindFromKey(text("kind"));
         if (read.kind < 0)
             return fail(QStringLiteral("Unknown source kind: %1").arg(text("kind")));
     }
     if (has("provider"))
         read.provider = text("provider").trimmed().left(16);
-    if (has("date") && !parseSourceInfoDate(text("date"), read.date))
+    if (has("date") && !parseSourceDate(text("date"), read.date))
         return fail(QStringLiteral("Date must be YYYY-MM-DD, YYYY-MM or YYYY."));
     if (has("dateStyle")) {
-        read.dateStyle = sourceKeyIndex(kSourceDateStyleKeys, text("dateStyle"));
+        read.dateStyle = dateStyleFromKey(text("dateStyle"));
         if (read.dateStyle < 0)
             return fail(QStringLiteral("dateStyle must be absolute, relative, hidden or custom."));
     }
@@ -199,7 +147,7 @@ bool readSourceInfo(const QJsonObject &object, SourceInfo &info, const SourceInf
         if (!masks.isArray())
             return fail(QStringLiteral("masks must be an array."));
         const QJsonArray array = masks.toArray();
-        if (array.size() > kSourceMaxMasks)
+        if (array.size() > maxSourceMasks)
             return fail(QStringLiteral("At most 16 masks per input."));
         read.masks.clear();
         for (const QJsonValue &element : array) {
@@ -211,7 +159,7 @@ bool readSourceInfo(const QJsonObject &object, SourceInfo &info, const SourceInf
     }
     if (has("aiHideConfirmed"))
         read.aiHideConfirmed = object.value(QLatin1String("aiHideConfirmed")).toBool(false);
-    if (read.kind != kSourceKindAi || read.label != kSourceLabelHide) {
+    if (read.kind != sourceKindAi || read.label != kSourceLabelHide) {
         read.aiHideConfirmed = false;
     } else if (object.value(QLatin1String("confirmHideAi")).toBool(false)) {
         read.aiHideConfirmed = true;
@@ -225,15 +173,16 @@ bool readSourceInfo(const QJsonObject &object, SourceInfo &info, const SourceInf
 QJsonObject writeSourceInfo(const SourceInfo &info)
 {
     static constexpr std::array<const char *, 3> kLabels{"auto", "show", "hide"};
+    const size_t label = info.label >= 0 && size_t(info.label) < kLabels.size() ? size_t(info.label) : 0;
     QJsonObject object;
-    object.insert(QLatin1String("kind"), sourceKeyText(kSourceKindKeys, info.kind));
+    object.insert(QLatin1String("kind"), sourceKindKey(info.kind));
     object.insert(QLatin1String("provider"), info.provider);
-    object.insert(QLatin1String("date"), sourceInfoDateText(info.date));
-    object.insert(QLatin1String("dateStyle"), sourceKeyText(kSourceDateStyleKeys, info.dateStyle));
+    object.insert(QLatin1String("date"), partialDateText(info.date));
+    object.insert(QLatin1String("dateStyle"), dateStyleKey(info.dateStyle));
     object.insert(QLatin1String("dateText"), info.dateText);
     object.insert(QLatin1String("author"), info.author);
     object.insert(QLatin1String("url"), info.url);
-    object.insert(QLatin1String("label"), sourceKeyText(kLabels, info.label));
+    object.insert(QLatin1String("label"), QLatin1String(kLabels[label]));
     if (!info.masks.isEmpty()) {
         QJsonArray masks;
         for (const SourceMask &mask : info.masks)

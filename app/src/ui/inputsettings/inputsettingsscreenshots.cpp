@@ -77,6 +77,9 @@ void captureInputSettingsPages(Engine *engine, MediaCache *cache, const QString 
     for (const auto &[function, value] : dressA)
         shotRun(*engine, function, a, QLatin1String(value));
     shotRun(*engine, "AICameraOn", a, QString());
+    shotRun(*engine, "SourceSet", a,
+            QStringLiteral(R"({"kind":"footage","provider":"한빛시청","date":"2024-03","masks":[)"
+                           R"({"x":0.1,"y":0.2,"w":0.2,"h":0.3,"name":"얼굴"},{"shape":"ellipse","style":"gaussian","x":0.6,"y":0.5,"w":0.25,"h":0.3}]})"));
     shotRun(*engine, "SetLayer", c, QStringLiteral("1,") + a.toString(QUuid::WithoutBraces));
     shotRun(*engine, "SetLayer", c, QStringLiteral("2,") + b.toString(QUuid::WithoutBraces));
     shotRun(*engine, "SetLayerPositions", c, QLatin1String(kShotSplitLayers));
@@ -90,7 +93,7 @@ void captureInputSettingsPages(Engine *engine, MediaCache *cache, const QString 
         const char *name;
     } pages[] = {{a, 1, "colour_adjust"}, {a, 2, "colour_key"}, {a, 3, "colour_correction"},
                  {a, 4, "effects"},       {c, 5, "position"},   {c, 6, "layers"},
-                 {a, 11, "ai_camera"}};
+                 {a, 11, "ai_camera"},   {a, 12, "news_source"}};
     const int pageCount = int(InputSettingsDialog::pageNames().size());
     for (const auto &page : pages) {
         openInputSettingsDialog(*engine, cache, page.input, mainWindow);

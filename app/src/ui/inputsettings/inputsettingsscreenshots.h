@@ -19,8 +19,8 @@ namespace kelm::ui {
 QString writeTestCard(const QString &folder);
 
 // Adds the sample inputs, writes "input_settings_<page>.png" for the colour adjust, colour key,
-// colour correction, effects, position, layers and AI camera pages and the NDI window ("ndi"),
-// then "video_program.png". Stops after the test card when it cannot be added.
+// colour correction, effects, position, layers, AI camera and news source pages and the NDI window
+// ("ndi"), then "video_program.png". Stops after the test card when it cannot be added.
 void captureInputSettingsPages(Engine *engine, MediaCache *cache, const QString &folder, QWidget *mainWindow);
 
 } // namespace kelm::ui

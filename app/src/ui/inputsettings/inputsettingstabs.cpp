@@ -8,6 +8,7 @@
 #include "ui/inputsettings/inputsettingsdialog.h"
 #include "ui/inputsettings/inputsettingshooks.h"
 #include "ui/inputsettings/layerstab.h"
+#include "ui/inputsettings/newssourcetab.h"
 #include "ui/inputsettings/positiontab.h"
 #include "ui/inputsettings/ptztab.h"
 #include "ui/inputsettings/tallytab.h"
@@ -46,6 +47,10 @@ void installInputSettingsTabs(Engine &engine, MediaCache *cache, QWidget *parent
     };
     hooks.pages[11] = [](const InputSettingsPageContext &context) -> QWidget * {
         return new AiCameraTab(&context.engine, context.key);
+    };
+    // The source credit and masks page, its mask designer over the window's live preview.
+    hooks.pages[12] = [](const InputSettingsPageContext &context) -> QWidget * {
+        return new NewsSourceTab(context.engine, context.key, context.preview);
     };
     // A row of the triggers manager leads to that input's triggers page.
     TriggersManagerDialog::setOpenInputHandler([&engine, cache, parent](const QUuid &key) {
