@@ -3,6 +3,7 @@
 #include "ui/settings/settingsdialog.h"
 
 #include "core/settingskeys.h"
+#include "ui/settings/controlsettingspages.h"
 #include "ui/settings/scriptspage.h"
 #include "ui/settings/settingspages.h"
 
@@ -30,7 +31,7 @@ struct KeyRow
 };
 const KeyRow kKeyRows[] = {
     {TallyPage, "tally/"}, {ActivatorsPage, "activators/"}, {ScriptingPage, "scripting/"},
-    {CallPage, "call/"},   {DevicesPage, "controllers/"},
+    {CallPage, "call/"},
 };
 
 } // namespace
@@ -50,6 +51,12 @@ QWidget *SettingsDialog::pageOfKeys(int row, QWidget *page)
         auto *scripts = new ScriptsPage(m_engine, this);
         bindPage(PageOrder::Control, scripts);
         return scripts;
+    }
+    if (row == ActivatorsPage) {
+        ControlSettingsPages *control = ControlSettingsPages::of(this, m_engine);
+        bindPage(PageOrder::Control, [control](const Settings &s) { control->loadSettings(s); },
+                 [control](Settings &s) { control->storeSettings(s); });
+        return control->activatorsPage();
     }
     if (!page)
         page = new QWidget;
