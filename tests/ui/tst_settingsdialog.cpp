@@ -33,10 +33,11 @@ T *child(QWidget *dialog, const char *name)
     return widget;
 }
 
+// The dialog's own button, not one of the same text on a page that is not shown.
 QPushButton *button(QWidget *dialog, const QString &text)
 {
     for (QPushButton *b : dialog->findChildren<QPushButton *>()) {
-        if (b->text() == text)
+        if (b->text() == text && b->isVisibleTo(dialog))
             return b;
     }
     return nullptr;

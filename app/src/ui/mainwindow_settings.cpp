@@ -6,6 +6,7 @@
 #include "render/compositor.h"
 #include "render/renderengine.h"
 #include "ui/output/fullscreenoutput.h"
+#include "ui/settings/controlsettingspages.h"
 #include "ui/settings/diagnosticsdialog.h"
 #include "ui/settings/languagerestart.h"
 #include "ui/settings/networkwindow.h"
@@ -69,6 +70,7 @@ void MainWindow::showSettingsDialog(int page)
     Settings::mergeChanges(engineSettings, before, after);
     m_engine.applySettings(engineSettings);
     m_engine.setShortcuts(dialog.shortcuts());
+    applyControlSettings(m_engine, &dialog, engineSettings);
     for (FullscreenOutput *output : {m_fullscreenOutput, m_secondFullscreenOutput}) {
         if (output)
             output->applySettings(m_settings);

@@ -2,47 +2,87 @@
 
 #include "core/engine.h"
 
+#include <QDesktopServices>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace kelm::ui {
 
 namespace {
-constexpr int padColumns = 4;
+
+constexpr int padColumns = 5;
+
+// MIDI and game-controller names stand as they are; keys read as the platform writes them.
+QString displayKey(const QString &key)
+{
+    if (key.contains(QLatin1Char('/')))
+        return key;
+    return QKeySequence::fromString(key, QKeySequence::PortableText).toString(QKeySequence::NativeText);
 }
+
+} // namespace
 
 ShortcutPadDialog::ShortcutPadDialog(Engine &engine, QWidget *parent)
     : QDialog(parent)
     , m_engine(engine)
 {
     setWindowTitle(tr("단축키"));
-    auto *edit = new QPushButton(tr("단축키 편집..."));
-    connect(edit, &QPushButton::clicked, this, &ShortcutPadDialog::editRequested);
+    resize(640, 360);
     auto *column = new QVBoxLayout(this);
-    m_grid = new QWidget;
-    column->addWidget(m_grid, 1);
-    column->addWidget(edit, 0, Qt::AlignRight);
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    m_inner = new QWidget;
+    m_grid = new QGridLayout(m_inner);
+    m_grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    scroll->setWidget(m_inner);
+    column->addWidget(scroll, 1);
+
+    m_empty = new QLabel(tr("등록된 단축키가 없습니다. 편집을 눌러 설정 > 단축키에서 추가하세요."), this);
+    m_empty->setObjectName(QStringLiteral("shortcutPadEmpty"));
+    m_empty->setStyleSheet(QStringLiteral("color: #8d959e;"));
+    column->addWidget(m_empty);
+
+    auto *row = new QHBoxLayout;
+    auto *web = new QPushButton(tr("웹 컨트롤러"), this);
+    web->setObjectName(QStringLiteral("shortcutPadWeb"));
+    auto *edit = new QPushButton(tr("편집"), this);
+    edit->setObjectName(QStringLiteral("shortcutPadEdit"));
+    row->addWidget(web);
+    row->addStretch();
+    row->addWidget(edit);
+    column->addLayout(row);
+
+    web->setEnabled(m_engine.settings().apiEnabled);
+    connect(web, &QPushButton::clicked, this, [this] {
+        QDesktopServices::openUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(m_engine.settings().apiPort)));
+    });
+    connect(edit, &QPushButton::clicked, this, &ShortcutPadDialog::editRequested);
     connect(&m_engine, &Engine::shortcutsChanged, this, &ShortcutPadDialog::rebuild);
     rebuild();
 }
 
 void ShortcutPadDialog::rebuild()
 {
-    delete m_grid->layout();
-    qDeleteAll(m_grid->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
-    auto *grid = new QGridLayout(m_grid);
+    while (QLayoutItem *item = m_grid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
     const QList<Shortcut> list = m_engine.shortcuts;
-    if (list.isEmpty())
-        grid->addWidget(new QLabel(tr("등록된 단축키가 없습니다.")), 0, 0);
+    m_empty->setVisible(list.isEmpty());
     for (int i = 0; i < list.size(); ++i) {
         const Shortcut shortcut = list.at(i);
-        auto *button = new QPushButton(QStringLiteral("%1\n%2").arg(shortcut.key, shortcut.function));
-        button->setMinimumSize(120, 52);
-        // The binding as it was when the pad was built; a changed list rebuilds the pad.
+        const QString key = displayKey(shortcut.key);
+        auto *button = new QPushButton(QStringLiteral("%1\n%2").arg(key, shortcut.function), m_inner);
+        button->setFixedSize(116, 56);
+        button->setToolTip(tr("%1: %2 %3 %4").arg(key, shortcut.function, shortcut.input, shortcut.value).trimmed());
+        // The binding as it was at this rebuild; a changed list rebuilds the pad.
         connect(button, &QPushButton::clicked, this, [this, shortcut] { m_engine.executeShortcut(shortcut); });
-        grid->addWidget(button, i / padColumns, i % padColumns);
+        m_grid->addWidget(button, i / padColumns, i % padColumns);
     }
 }
 

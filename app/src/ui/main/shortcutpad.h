@@ -1,9 +1,12 @@
-// A pad of buttons, one per shortcut binding: a click runs the binding as the operator. GUI thread.
+// A pad of buttons, one per shortcut binding, five to a row: a click runs the binding as the
+// operator, whatever key or control it is bound to. It follows the shortcut list live; two more
+// buttons open the web controller in the browser and ask for the shortcut settings. GUI thread.
 #pragma once
 
 #include <QDialog>
 
 class QGridLayout;
+class QLabel;
 
 namespace kelm {
 class Engine;
@@ -18,14 +21,16 @@ class ShortcutPadDialog : public QDialog
 public:
     explicit ShortcutPadDialog(Engine &engine, QWidget *parent = nullptr);
 
+    void rebuild(); // after every change of the shortcut list
+
 Q_SIGNALS:
     void editRequested();
 
 private:
-    void rebuild(); // after every change of the shortcut list
-
     Engine &m_engine;
-    QWidget *m_grid = nullptr;
+    QWidget *m_inner = nullptr;
+    QGridLayout *m_grid = nullptr;
+    QLabel *m_empty = nullptr;
 };
 
 } // namespace kelm::ui

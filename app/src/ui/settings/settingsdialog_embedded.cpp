@@ -8,11 +8,13 @@
 #include "ui/output/externalsettingspage.h"
 #include "ui/output/outputssettingspage.h"
 #include "ui/settings/aboutsettingspage.h"
+#include "ui/settings/controlsettingspages.h"
 #include "ui/settings/decoderssettingspage.h"
 #include "ui/settings/performancesettingspage.h"
 #include "ui/settings/settingslabels.h"
 #include "ui/settings/shortcutspage.h"
 
+#include <QPushButton>
 #include <QStackedWidget>
 
 namespace kelm::ui {
@@ -42,6 +44,8 @@ QWidget *SettingsDialog::pageAlerts()
 QWidget *SettingsDialog::pageShortcuts()
 {
     m_shortcutsPage = new kelm::ui::ShortcutsPage(m_shortcuts, shortcutFilter, m_engine);
+    ControlSettingsPages::connectMidiButton(
+        m_shortcutsPage->findChild<QPushButton *>(QStringLiteral("shortcutMidiSettings")), this, m_engine);
     return m_shortcutsPage;
 }
 

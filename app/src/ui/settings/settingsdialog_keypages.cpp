@@ -3,6 +3,7 @@
 #include "ui/settings/settingsdialog.h"
 
 #include "core/settingskeys.h"
+#include "ui/settings/controlsettingspages.h"
 #include "ui/settings/scriptspage.h"
 #include "ui/settings/settingspages.h"
 
@@ -29,8 +30,7 @@ struct KeyRow
     const char *prefix;
 };
 const KeyRow kKeyRows[] = {
-    {ActivatorsPage, "activators/"}, {ScriptingPage, "scripting/"},
-    {CallPage, "call/"},   {DevicesPage, "controllers/"},
+    {ActivatorsPage, "activators/"}, {ScriptingPage, "scripting/"}, {CallPage, "call/"},
 };
 
 } // namespace
@@ -50,6 +50,12 @@ QWidget *SettingsDialog::pageOfKeys(int row, QWidget *page)
         auto *scripts = new ScriptsPage(m_engine, this);
         bindPage(PageOrder::Control, scripts);
         return scripts;
+    }
+    if (row == ActivatorsPage) {
+        ControlSettingsPages *control = ControlSettingsPages::of(this, m_engine);
+        bindPage(PageOrder::Control, [control](const Settings &s) { control->loadSettings(s); },
+                 [control](Settings &s) { control->storeSettings(s); });
+        return control->activatorsPage();
     }
     if (!page)
         page = new QWidget;
