@@ -11,6 +11,7 @@
 #include "media/outputmanager.h"
 #include "media/streamfixture.h"
 #include "outputcontrolsrig.h"
+#include "ui/main/streamstatuspanel.h"
 #include "ui/mainwindow.h"
 #include "ui/output/streamingsettingsdialog.h"
 #include "ui/statusbar/statusbarview.h"

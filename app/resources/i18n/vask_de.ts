@@ -5983,6 +5983,45 @@ Dritte Zeile</translation>
     </message>
 </context>
 <context>
+    <name>NewsSource</name>
+    <message>
+        <source>자료화면</source>
+        <translation>Archivmaterial</translation>
+    </message>
+    <message>
+        <source>화면제공</source>
+        <translation>Bild mit Genehmigung von</translation>
+    </message>
+    <message>
+        <source>출처</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>재연</source>
+        <translation>Nachgestellt</translation>
+    </message>
+    <message>
+        <source>연출</source>
+        <translation>Inszeniert</translation>
+    </message>
+    <message>
+        <source>AI 생성</source>
+        <translation>KI-generiert</translation>
+    </message>
+    <message>
+        <source>CCTV</source>
+        <translation>Überwachungskamera</translation>
+    </message>
+    <message>
+        <source>시청자 제공</source>
+        <translation>Von Zuschauern</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
     <name>NotAvailable</name>
     <message>
         <source>이 버전에서는 사용할 수 없습니다</source>
@@ -6306,6 +6345,14 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
     <message>
         <source>가상 어댑터</source>
         <translation>Virtueller Adapter</translation>
+    </message>
+    <message>
+        <source>지금 연결되어 있지 않습니다</source>
+        <translation>Derzeit nicht verbunden</translation>
+    </message>
+    <message>
+        <source>MIDI 장치가 없습니다. 장치를 연결한 뒤 다시 여세요.</source>
+        <translation>Keine MIDI-Geräte. Schließen Sie ein Gerät an und öffnen Sie dies erneut.</translation>
     </message>
 </context>
 <context>
@@ -7579,6 +7626,81 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
     <message>
         <source>(라이선스 파일을 찾을 수 없음: %1)</source>
         <translation>(Lizenzdatei nicht gefunden: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ActivatorDialog</name>
+    <message>
+        <source>액티베이터 편집</source>
+        <translation>Aktivator bearbeiten</translation>
+    </message>
+    <message>
+        <source>찾기...</source>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>컨트롤:</source>
+        <translation>Steuerelement:</translation>
+    </message>
+    <message>
+        <source>채널:</source>
+        <translation>Kanal:</translation>
+    </message>
+    <message>
+        <source>노트:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>이벤트:</source>
+        <translation>Ereignis:</translation>
+    </message>
+    <message>
+        <source>(없음)</source>
+        <translation>(Keine)</translation>
+    </message>
+    <message>
+        <source>입력:</source>
+        <translation>Eingang:</translation>
+    </message>
+    <message>
+        <source>입력 번호에 액티베이터 지정</source>
+        <translation>Aktivator der Eingangsnummer zuweisen</translation>
+    </message>
+    <message>
+        <source>유형:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>사용하는 모든 장치</source>
+        <translation>Alle verwendeten Geräte</translation>
+    </message>
+    <message>
+        <source>장치:</source>
+        <translation>Gerät:</translation>
+    </message>
+    <message>
+        <source>이 프리셋에만 (로컬)</source>
+        <translation>Nur diese Voreinstellung (lokal)</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>장치 없음</source>
+        <translation>Kein Gerät</translation>
+    </message>
+    <message>
+        <source>장치의 컨트롤을 누르세요...</source>
+        <translation>Drücken Sie ein Bedienelement am Gerät...</translation>
+    </message>
+    <message>
+        <source>MIDI 컨트롤이 아닙니다: %1</source>
+        <translation>Kein MIDI-Bedienelement: %1</translation>
     </message>
 </context>
 <context>
@@ -9259,6 +9381,90 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
     <message>
         <source>레거시 모드로 재설정</source>
         <translation>Auf Legacy-Modus zurücksetzen</translation>
+    </message>
+    <message>
+        <source>(없는 입력)</source>
+        <translation>(fehlender Eingang)</translation>
+    </message>
+    <message>
+        <source>찾기</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>장치의 컨트롤을 누르면 그 컨트롤을 쓰는 액티베이터 줄을 고릅니다</source>
+        <translation>Drücken Sie ein Bedienelement am Gerät, um die Aktivatorzeile auszuwählen, die es verwendet</translation>
+    </message>
+    <message>
+        <source>이벤트</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>유형</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>메시지</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>복제</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>장치 사용</source>
+        <translation>Geräte verwenden</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>액티베이터 내보내기</source>
+        <translation>Aktivatoren exportieren</translation>
+    </message>
+    <message>
+        <source>액티베이터 가져오기</source>
+        <translation>Aktivatoren importieren</translation>
+    </message>
+    <message>
+        <source>누르세요...</source>
+        <translation>Drücken...</translation>
+    </message>
+    <message>
+        <source>액티베이터 장치</source>
+        <translation>Aktivatorgeräte</translation>
+    </message>
+    <message>
+        <source>MIDI 장치</source>
+        <translation>MIDI-Geräte</translation>
+    </message>
+    <message>
+        <source>게임 컨트롤러(XInput) 단축키 사용</source>
+        <translation>Gamecontroller-Tastenkürzel (XInput) verwenden</translation>
+    </message>
+    <message>
+        <source>액티베이터</source>
+        <translation>Aktivatoren</translation>
     </message>
 </context>
 <context>
@@ -11370,6 +11576,189 @@ Grafikadapter: %1</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::NewsSourceTab</name>
+    <message>
+        <source>화면에 나가는 낱말은 한국어 그대로입니다 (뉴스 그래픽의 방송 언어).</source>
+        <translation>Die gesendeten Wörter bleiben koreanisch (Sendesprache der Nachrichtengrafik).</translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>예: 한빛시청 (16자까지)</source>
+        <translation>z. B. Rathaus Hanbit (bis 16 Zeichen)</translation>
+    </message>
+    <message>
+        <source>제공처</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>상대 날짜는 방송일(뉴스 그래픽 창)을 기준으로 셉니다.</source>
+        <translation>Relative Daten zählen ab dem Sendedatum (Fenster Nachrichtengrafik).</translation>
+    </message>
+    <message>
+        <source>절대 (2025. 3.)</source>
+        <translation>Absolut (2025. 3.)</translation>
+    </message>
+    <message>
+        <source>상대 (지난해 3월)</source>
+        <translation>Relativ (März letzten Jahres)</translation>
+    </message>
+    <message>
+        <source>숨김</source>
+        <translation>Ausgeblendet</translation>
+    </message>
+    <message>
+        <source>직접 입력</source>
+        <translation>Eigener Text</translation>
+    </message>
+    <message>
+        <source>날짜</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>원문에 이름이 있으면 적습니다 (저작권법 제37조②).</source>
+        <translation>Namen eintragen, wenn das Original einen nennt (Urheberrechtsgesetz Art. 37 Abs. 2).</translation>
+    </message>
+    <message>
+        <source>기자·작성자</source>
+        <translation>Reporter / Autor</translation>
+    </message>
+    <message>
+        <source>기록용입니다. 화면에는 나가지 않습니다.</source>
+        <translation>Nur zur Dokumentation; wird nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>URL (기록용)</source>
+        <translation>URL (Dokumentation)</translation>
+    </message>
+    <message>
+        <source>자동 (종류가 있으면)</source>
+        <translation>Automatisch (wenn eine Art gesetzt ist)</translation>
+    </message>
+    <message>
+        <source>항상 표시</source>
+        <translation>Immer zeigen</translation>
+    </message>
+    <message>
+        <source>출처 표시</source>
+        <translation>Quellenanzeige</translation>
+    </message>
+    <message>
+        <source>날짜는 YYYY-MM-DD, YYYY-MM 또는 YYYY로 적습니다.</source>
+        <translation>Datum als JJJJ-MM-TT, JJJJ-MM oder JJJJ eingeben.</translation>
+    </message>
+    <message>
+        <source>AI 생성 표시 숨기기</source>
+        <translation>KI-Kennzeichnung ausblenden</translation>
+    </message>
+    <message>
+        <source>AI로 만든 그림이라는 표시를 화면에서 숨길까요? 시청자에게 AI 생성임을 알리는 표시입니다.</source>
+        <translation>Die Kennzeichnung, dass das Bild von einer KI stammt, ausblenden? Sie zeigt den Zuschauern, dass es KI-generiert ist.</translation>
+    </message>
+    <message>
+        <source>(화면에 출처 표시 없음)</source>
+        <translation>(keine Quellenangabe im Bild)</translation>
+    </message>
+    <message>
+        <source>화면에 나가는 글: %1</source>
+        <translation>Im Bild: %1</translation>
+    </message>
+    <message>
+        <source>출처가 없습니다: 이 영상을 송출하면 상태 줄에 경고가 뜹니다.</source>
+        <translation>Keine Quelle: Beim Senden dieses Videos erscheint eine Warnung in der Statusleiste.</translation>
+    </message>
+    <message>
+        <source>AI 생성 표시를 숨겼습니다 (운영자 확인).</source>
+        <translation>KI-Kennzeichnung ausgeblendet (vom Bediener bestätigt).</translation>
+    </message>
+    <message>
+        <source>AI 생성 표시는 늘 보입니다. 숨기려면 확인을 거칩니다.</source>
+        <translation>Die KI-Kennzeichnung ist immer sichtbar; Ausblenden erfordert eine Bestätigung.</translation>
+    </message>
+    <message>
+        <source>가림 (얼굴·이름표·차량 번호)</source>
+        <translation>Masken (Gesichter, Namensschilder, Kennzeichen)</translation>
+    </message>
+    <message>
+        <source>+ 사각형</source>
+        <translation>+ Rechteck</translation>
+    </message>
+    <message>
+        <source>+ 타원</source>
+        <translation>+ Ellipse</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>모자이크</source>
+        <translation>Mosaik</translation>
+    </message>
+    <message>
+        <source>흐림 (가우시안)</source>
+        <translation>Unschärfe (Gauß)</translation>
+    </message>
+    <message>
+        <source>단색</source>
+        <translation>Vollfarbe</translation>
+    </message>
+    <message>
+        <source>사각형</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>타원</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>방식</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>모자이크 블록 / 흐림 반경 (1080줄 원본 기준). 기본: 모자이크 28, 흐림 24</source>
+        <translation>Mosaikblock / Unschärferadius (bei 1080 Zeilen). Standard: Mosaik 28, Unschärfe 24</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>세기</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>예: 얼굴</source>
+        <translation>z. B. Gesicht</translation>
+    </message>
+    <message>
+        <source>메모</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>아래 미리보기에서 끌어서 그립니다: 빈 곳은 새 사각형, 안쪽은 옮기기, Shift는 크기. 가림은 입력을 따라 모든 화면 구성·오버레이·출력에 나갑니다.</source>
+        <translation>Im Vorschaubild unten ziehen: auf freier Fläche ein neues Rechteck, in einer Maske verschieben, mit Umschalt die Größe ändern. Masken folgen der Quelle in jedes Layout, Overlay und jede Ausgabe.</translation>
+    </message>
+    <message>
+        <source>흐림</source>
+        <translation>Unschärfe</translation>
+    </message>
+    <message>
+        <source>%1. %2 · %3</source>
+        <translation>%1. %2 · %3</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>aus</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::OmtSourcePage</name>
     <message>
         <source>다른 PC 화면은 그 PC에 &apos;VASK da zar&apos;를 설치하면 여기 자동으로 보입니다.</source>
@@ -13157,12 +13546,20 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <source>단축키 편집...</source>
-        <translation>Tastenkürzel bearbeiten...</translation>
+        <source>등록된 단축키가 없습니다. 편집을 눌러 설정 &gt; 단축키에서 추가하세요.</source>
+        <translation>Keine Tastenkürzel registriert. Klicken Sie auf Bearbeiten, um sie unter Einstellungen &gt; Tastenkürzel hinzuzufügen.</translation>
     </message>
     <message>
-        <source>등록된 단축키가 없습니다.</source>
-        <translation>Es sind keine Tastenkürzel eingerichtet.</translation>
+        <source>웹 컨트롤러</source>
+        <translation>Web-Controller</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4</source>
+        <translation>%1: %2 %3 %4</translation>
     </message>
 </context>
 <context>

@@ -5983,6 +5983,45 @@ Third line</translation>
     </message>
 </context>
 <context>
+    <name>NewsSource</name>
+    <message>
+        <source>자료화면</source>
+        <translation>Archive footage</translation>
+    </message>
+    <message>
+        <source>화면제공</source>
+        <translation>Courtesy of</translation>
+    </message>
+    <message>
+        <source>출처</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>재연</source>
+        <translation>Reenactment</translation>
+    </message>
+    <message>
+        <source>연출</source>
+        <translation>Staged</translation>
+    </message>
+    <message>
+        <source>AI 생성</source>
+        <translation>AI-generated</translation>
+    </message>
+    <message>
+        <source>CCTV</source>
+        <translation>CCTV</translation>
+    </message>
+    <message>
+        <source>시청자 제공</source>
+        <translation>Viewer submitted</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
     <name>NotAvailable</name>
     <message>
         <source>이 버전에서는 사용할 수 없습니다</source>
@@ -6306,6 +6345,14 @@ Click: network status window (graphs and latency per connection)</translation>
     <message>
         <source>가상 어댑터</source>
         <translation>Virtual adapter</translation>
+    </message>
+    <message>
+        <source>지금 연결되어 있지 않습니다</source>
+        <translation>Not connected now</translation>
+    </message>
+    <message>
+        <source>MIDI 장치가 없습니다. 장치를 연결한 뒤 다시 여세요.</source>
+        <translation>No MIDI devices. Connect a device and open this again.</translation>
     </message>
 </context>
 <context>
@@ -7579,6 +7626,81 @@ Click: network status window (graphs and latency per connection)</translation>
     <message>
         <source>(라이선스 파일을 찾을 수 없음: %1)</source>
         <translation>(licence file not found: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ActivatorDialog</name>
+    <message>
+        <source>액티베이터 편집</source>
+        <translation>Edit activator</translation>
+    </message>
+    <message>
+        <source>찾기...</source>
+        <translation>Find...</translation>
+    </message>
+    <message>
+        <source>컨트롤:</source>
+        <translation>Control:</translation>
+    </message>
+    <message>
+        <source>채널:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>노트:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>이벤트:</source>
+        <translation>Event:</translation>
+    </message>
+    <message>
+        <source>(없음)</source>
+        <translation>(None)</translation>
+    </message>
+    <message>
+        <source>입력:</source>
+        <translation>Input:</translation>
+    </message>
+    <message>
+        <source>입력 번호에 액티베이터 지정</source>
+        <translation>Assign the activator to the input number</translation>
+    </message>
+    <message>
+        <source>유형:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>사용하는 모든 장치</source>
+        <translation>All devices in use</translation>
+    </message>
+    <message>
+        <source>장치:</source>
+        <translation>Device:</translation>
+    </message>
+    <message>
+        <source>이 프리셋에만 (로컬)</source>
+        <translation>This preset only (local)</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>장치 없음</source>
+        <translation>No device</translation>
+    </message>
+    <message>
+        <source>장치의 컨트롤을 누르세요...</source>
+        <translation>Press a control on the device...</translation>
+    </message>
+    <message>
+        <source>MIDI 컨트롤이 아닙니다: %1</source>
+        <translation>Not a MIDI control: %1</translation>
     </message>
 </context>
 <context>
@@ -9259,6 +9381,90 @@ Click: network status window (graphs and latency per connection)</translation>
     <message>
         <source>레거시 모드로 재설정</source>
         <translation>Reset to legacy mode</translation>
+    </message>
+    <message>
+        <source>(없는 입력)</source>
+        <translation>(missing input)</translation>
+    </message>
+    <message>
+        <source>찾기</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>장치의 컨트롤을 누르면 그 컨트롤을 쓰는 액티베이터 줄을 고릅니다</source>
+        <translation>Press a control on the device to select the activator row that uses it</translation>
+    </message>
+    <message>
+        <source>이벤트</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>유형</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>메시지</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>복제</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>장치 사용</source>
+        <translation>Use devices</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>액티베이터 내보내기</source>
+        <translation>Export activators</translation>
+    </message>
+    <message>
+        <source>액티베이터 가져오기</source>
+        <translation>Import activators</translation>
+    </message>
+    <message>
+        <source>누르세요...</source>
+        <translation>Press...</translation>
+    </message>
+    <message>
+        <source>액티베이터 장치</source>
+        <translation>Activator devices</translation>
+    </message>
+    <message>
+        <source>MIDI 장치</source>
+        <translation>MIDI devices</translation>
+    </message>
+    <message>
+        <source>게임 컨트롤러(XInput) 단축키 사용</source>
+        <translation>Use game-controller (XInput) shortcuts</translation>
+    </message>
+    <message>
+        <source>액티베이터</source>
+        <translation>Activators</translation>
     </message>
 </context>
 <context>
@@ -11370,6 +11576,189 @@ Graphics adapter: %1</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::NewsSourceTab</name>
+    <message>
+        <source>화면에 나가는 낱말은 한국어 그대로입니다 (뉴스 그래픽의 방송 언어).</source>
+        <translation>The on-air words stay in Korean (the broadcast language of the news graphics).</translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>예: 한빛시청 (16자까지)</source>
+        <translation>e.g. Hanbit City Hall (up to 16 characters)</translation>
+    </message>
+    <message>
+        <source>제공처</source>
+        <translation>Provider</translation>
+    </message>
+    <message>
+        <source>상대 날짜는 방송일(뉴스 그래픽 창)을 기준으로 셉니다.</source>
+        <translation>Relative dates count from the broadcast date (news graphics window).</translation>
+    </message>
+    <message>
+        <source>절대 (2025. 3.)</source>
+        <translation>Absolute (2025. 3.)</translation>
+    </message>
+    <message>
+        <source>상대 (지난해 3월)</source>
+        <translation>Relative (March last year)</translation>
+    </message>
+    <message>
+        <source>숨김</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>직접 입력</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>날짜</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>원문에 이름이 있으면 적습니다 (저작권법 제37조②).</source>
+        <translation>Enter the name if the original gives one (Copyright Act art. 37(2)).</translation>
+    </message>
+    <message>
+        <source>기자·작성자</source>
+        <translation>Reporter / author</translation>
+    </message>
+    <message>
+        <source>기록용입니다. 화면에는 나가지 않습니다.</source>
+        <translation>For the record only; never shown on air.</translation>
+    </message>
+    <message>
+        <source>URL (기록용)</source>
+        <translation>URL (for the record)</translation>
+    </message>
+    <message>
+        <source>자동 (종류가 있으면)</source>
+        <translation>Automatic (when a kind is set)</translation>
+    </message>
+    <message>
+        <source>항상 표시</source>
+        <translation>Always show</translation>
+    </message>
+    <message>
+        <source>출처 표시</source>
+        <translation>Credit display</translation>
+    </message>
+    <message>
+        <source>날짜는 YYYY-MM-DD, YYYY-MM 또는 YYYY로 적습니다.</source>
+        <translation>Write the date as YYYY-MM-DD, YYYY-MM or YYYY.</translation>
+    </message>
+    <message>
+        <source>AI 생성 표시 숨기기</source>
+        <translation>Hide the AI-generated label</translation>
+    </message>
+    <message>
+        <source>AI로 만든 그림이라는 표시를 화면에서 숨길까요? 시청자에게 AI 생성임을 알리는 표시입니다.</source>
+        <translation>Hide the label saying this picture was made by AI? It tells viewers the picture is AI-generated.</translation>
+    </message>
+    <message>
+        <source>(화면에 출처 표시 없음)</source>
+        <translation>(no credit on air)</translation>
+    </message>
+    <message>
+        <source>화면에 나가는 글: %1</source>
+        <translation>On air: %1</translation>
+    </message>
+    <message>
+        <source>출처가 없습니다: 이 영상을 송출하면 상태 줄에 경고가 뜹니다.</source>
+        <translation>No source: airing this video puts a warning in the status bar.</translation>
+    </message>
+    <message>
+        <source>AI 생성 표시를 숨겼습니다 (운영자 확인).</source>
+        <translation>The AI-generated label is hidden (confirmed by the operator).</translation>
+    </message>
+    <message>
+        <source>AI 생성 표시는 늘 보입니다. 숨기려면 확인을 거칩니다.</source>
+        <translation>The AI-generated label is always shown; hiding it needs a confirmation.</translation>
+    </message>
+    <message>
+        <source>가림 (얼굴·이름표·차량 번호)</source>
+        <translation>Masks (faces, name tags, number plates)</translation>
+    </message>
+    <message>
+        <source>+ 사각형</source>
+        <translation>+ Rectangle</translation>
+    </message>
+    <message>
+        <source>+ 타원</source>
+        <translation>+ Ellipse</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>모자이크</source>
+        <translation>Mosaic</translation>
+    </message>
+    <message>
+        <source>흐림 (가우시안)</source>
+        <translation>Blur (Gaussian)</translation>
+    </message>
+    <message>
+        <source>단색</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>사각형</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>타원</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>방식</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>모자이크 블록 / 흐림 반경 (1080줄 원본 기준). 기본: 모자이크 28, 흐림 24</source>
+        <translation>Mosaic block / blur radius (for a 1080-line picture). Default: mosaic 28, blur 24</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>세기</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>예: 얼굴</source>
+        <translation>e.g. face</translation>
+    </message>
+    <message>
+        <source>메모</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>아래 미리보기에서 끌어서 그립니다: 빈 곳은 새 사각형, 안쪽은 옮기기, Shift는 크기. 가림은 입력을 따라 모든 화면 구성·오버레이·출력에 나갑니다.</source>
+        <translation>Drag on the preview below: on empty picture for a new rectangle, inside a mask to move it, with Shift to resize. Masks follow the input into every layout, overlay and output.</translation>
+    </message>
+    <message>
+        <source>흐림</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>%1. %2 · %3</source>
+        <translation>%1. %2 · %3</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>off</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::OmtSourcePage</name>
     <message>
         <source>다른 PC 화면은 그 PC에 &apos;VASK da zar&apos;를 설치하면 여기 자동으로 보입니다.</source>
@@ -13157,12 +13546,20 @@ Audio: master  samples %12, discarded samples %13</translation>
         <translation>Shortcuts</translation>
     </message>
     <message>
-        <source>단축키 편집...</source>
-        <translation>Edit shortcuts...</translation>
+        <source>등록된 단축키가 없습니다. 편집을 눌러 설정 &gt; 단축키에서 추가하세요.</source>
+        <translation>No shortcuts are registered. Press Edit to add them under Settings &gt; Shortcuts.</translation>
     </message>
     <message>
-        <source>등록된 단축키가 없습니다.</source>
-        <translation>No shortcuts are set up.</translation>
+        <source>웹 컨트롤러</source>
+        <translation>Web controller</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4</source>
+        <translation>%1: %2 %3 %4</translation>
     </message>
 </context>
 <context>

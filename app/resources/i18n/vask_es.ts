@@ -5983,6 +5983,45 @@ Tercera línea</translation>
     </message>
 </context>
 <context>
+    <name>NewsSource</name>
+    <message>
+        <source>자료화면</source>
+        <translation>Imágenes de archivo</translation>
+    </message>
+    <message>
+        <source>화면제공</source>
+        <translation>Imágenes cedidas por</translation>
+    </message>
+    <message>
+        <source>출처</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>재연</source>
+        <translation>Recreación</translation>
+    </message>
+    <message>
+        <source>연출</source>
+        <translation>Escenificado</translation>
+    </message>
+    <message>
+        <source>AI 생성</source>
+        <translation>Generado por IA</translation>
+    </message>
+    <message>
+        <source>CCTV</source>
+        <translation>Cámara de vigilancia</translation>
+    </message>
+    <message>
+        <source>시청자 제공</source>
+        <translation>Enviado por espectadores</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Ninguna</translation>
+    </message>
+</context>
+<context>
     <name>NotAvailable</name>
     <message>
         <source>이 버전에서는 사용할 수 없습니다</source>
@@ -6306,6 +6345,14 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
     <message>
         <source>가상 어댑터</source>
         <translation>Adaptador virtual</translation>
+    </message>
+    <message>
+        <source>지금 연결되어 있지 않습니다</source>
+        <translation>No conectado ahora</translation>
+    </message>
+    <message>
+        <source>MIDI 장치가 없습니다. 장치를 연결한 뒤 다시 여세요.</source>
+        <translation>No hay dispositivos MIDI. Conecte un dispositivo y vuelva a abrir esto.</translation>
     </message>
 </context>
 <context>
@@ -7579,6 +7626,81 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
     <message>
         <source>(라이선스 파일을 찾을 수 없음: %1)</source>
         <translation>(no se encuentra el archivo de licencia: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ActivatorDialog</name>
+    <message>
+        <source>액티베이터 편집</source>
+        <translation>Editar activador</translation>
+    </message>
+    <message>
+        <source>찾기...</source>
+        <translation>Buscar...</translation>
+    </message>
+    <message>
+        <source>컨트롤:</source>
+        <translation>Control:</translation>
+    </message>
+    <message>
+        <source>채널:</source>
+        <translation>Canal:</translation>
+    </message>
+    <message>
+        <source>노트:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>이벤트:</source>
+        <translation>Evento:</translation>
+    </message>
+    <message>
+        <source>(없음)</source>
+        <translation>(Ninguno)</translation>
+    </message>
+    <message>
+        <source>입력:</source>
+        <translation>Entrada:</translation>
+    </message>
+    <message>
+        <source>입력 번호에 액티베이터 지정</source>
+        <translation>Asignar el activador al número de entrada</translation>
+    </message>
+    <message>
+        <source>유형:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>사용하는 모든 장치</source>
+        <translation>Todos los dispositivos en uso</translation>
+    </message>
+    <message>
+        <source>장치:</source>
+        <translation>Dispositivo:</translation>
+    </message>
+    <message>
+        <source>이 프리셋에만 (로컬)</source>
+        <translation>Solo este preajuste (local)</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>장치 없음</source>
+        <translation>Ningún dispositivo</translation>
+    </message>
+    <message>
+        <source>장치의 컨트롤을 누르세요...</source>
+        <translation>Pulse un control del dispositivo...</translation>
+    </message>
+    <message>
+        <source>MIDI 컨트롤이 아닙니다: %1</source>
+        <translation>No es un control MIDI: %1</translation>
     </message>
 </context>
 <context>
@@ -9259,6 +9381,90 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
     <message>
         <source>레거시 모드로 재설정</source>
         <translation>Restablecer modo heredado</translation>
+    </message>
+    <message>
+        <source>(없는 입력)</source>
+        <translation>(entrada inexistente)</translation>
+    </message>
+    <message>
+        <source>찾기</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>장치의 컨트롤을 누르면 그 컨트롤을 쓰는 액티베이터 줄을 고릅니다</source>
+        <translation>Pulse un control del dispositivo para seleccionar la fila de activador que lo usa</translation>
+    </message>
+    <message>
+        <source>이벤트</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>유형</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>메시지</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>복제</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>장치 사용</source>
+        <translation>Usar dispositivos</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>액티베이터 내보내기</source>
+        <translation>Exportar activadores</translation>
+    </message>
+    <message>
+        <source>액티베이터 가져오기</source>
+        <translation>Importar activadores</translation>
+    </message>
+    <message>
+        <source>누르세요...</source>
+        <translation>Pulse...</translation>
+    </message>
+    <message>
+        <source>액티베이터 장치</source>
+        <translation>Dispositivos de activador</translation>
+    </message>
+    <message>
+        <source>MIDI 장치</source>
+        <translation>Dispositivos MIDI</translation>
+    </message>
+    <message>
+        <source>게임 컨트롤러(XInput) 단축키 사용</source>
+        <translation>Usar atajos de mando de juego (XInput)</translation>
+    </message>
+    <message>
+        <source>액티베이터</source>
+        <translation>Activadores</translation>
     </message>
 </context>
 <context>
@@ -11370,6 +11576,189 @@ Adaptador gráfico: %1</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::NewsSourceTab</name>
+    <message>
+        <source>화면에 나가는 낱말은 한국어 그대로입니다 (뉴스 그래픽의 방송 언어).</source>
+        <translation>Las palabras en pantalla siguen en coreano (idioma de emisión de los gráficos de noticias).</translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>예: 한빛시청 (16자까지)</source>
+        <translation>p. ej.: Ayuntamiento de Hanbit (hasta 16 caracteres)</translation>
+    </message>
+    <message>
+        <source>제공처</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>상대 날짜는 방송일(뉴스 그래픽 창)을 기준으로 셉니다.</source>
+        <translation>Las fechas relativas se cuentan desde la fecha de emisión (ventana de gráficos de noticias).</translation>
+    </message>
+    <message>
+        <source>절대 (2025. 3.)</source>
+        <translation>Absoluta (2025. 3.)</translation>
+    </message>
+    <message>
+        <source>상대 (지난해 3월)</source>
+        <translation>Relativa (marzo del año pasado)</translation>
+    </message>
+    <message>
+        <source>숨김</source>
+        <translation>Oculto</translation>
+    </message>
+    <message>
+        <source>직접 입력</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>날짜</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>원문에 이름이 있으면 적습니다 (저작권법 제37조②).</source>
+        <translation>Indique el nombre si el original lo da (Ley de derechos de autor, art. 37.2).</translation>
+    </message>
+    <message>
+        <source>기자·작성자</source>
+        <translation>Periodista / autor</translation>
+    </message>
+    <message>
+        <source>기록용입니다. 화면에는 나가지 않습니다.</source>
+        <translation>Solo para registro; no sale en pantalla.</translation>
+    </message>
+    <message>
+        <source>URL (기록용)</source>
+        <translation>URL (registro)</translation>
+    </message>
+    <message>
+        <source>자동 (종류가 있으면)</source>
+        <translation>Automático (si hay tipo)</translation>
+    </message>
+    <message>
+        <source>항상 표시</source>
+        <translation>Mostrar siempre</translation>
+    </message>
+    <message>
+        <source>출처 표시</source>
+        <translation>Mostrar fuente</translation>
+    </message>
+    <message>
+        <source>날짜는 YYYY-MM-DD, YYYY-MM 또는 YYYY로 적습니다.</source>
+        <translation>Escriba la fecha como AAAA-MM-DD, AAAA-MM o AAAA.</translation>
+    </message>
+    <message>
+        <source>AI 생성 표시 숨기기</source>
+        <translation>Ocultar la etiqueta de IA</translation>
+    </message>
+    <message>
+        <source>AI로 만든 그림이라는 표시를 화면에서 숨길까요? 시청자에게 AI 생성임을 알리는 표시입니다.</source>
+        <translation>¿Ocultar la etiqueta que indica que la imagen la creó una IA? Informa a los espectadores.</translation>
+    </message>
+    <message>
+        <source>(화면에 출처 표시 없음)</source>
+        <translation>(sin fuente en pantalla)</translation>
+    </message>
+    <message>
+        <source>화면에 나가는 글: %1</source>
+        <translation>En pantalla: %1</translation>
+    </message>
+    <message>
+        <source>출처가 없습니다: 이 영상을 송출하면 상태 줄에 경고가 뜹니다.</source>
+        <translation>Sin fuente: al emitir este vídeo aparecerá un aviso en la barra de estado.</translation>
+    </message>
+    <message>
+        <source>AI 생성 표시를 숨겼습니다 (운영자 확인).</source>
+        <translation>Etiqueta de IA oculta (confirmado por el operador).</translation>
+    </message>
+    <message>
+        <source>AI 생성 표시는 늘 보입니다. 숨기려면 확인을 거칩니다.</source>
+        <translation>La etiqueta de IA siempre se muestra; ocultarla requiere confirmación.</translation>
+    </message>
+    <message>
+        <source>가림 (얼굴·이름표·차량 번호)</source>
+        <translation>Máscaras (caras, identificaciones, matrículas)</translation>
+    </message>
+    <message>
+        <source>+ 사각형</source>
+        <translation>+ Rectángulo</translation>
+    </message>
+    <message>
+        <source>+ 타원</source>
+        <translation>+ Elipse</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>모자이크</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>흐림 (가우시안)</source>
+        <translation>Desenfoque (gaussiano)</translation>
+    </message>
+    <message>
+        <source>단색</source>
+        <translation>Color sólido</translation>
+    </message>
+    <message>
+        <source>사각형</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>타원</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>방식</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>모자이크 블록 / 흐림 반경 (1080줄 원본 기준). 기본: 모자이크 28, 흐림 24</source>
+        <translation>Bloque de mosaico / radio de desenfoque (imagen de 1080 líneas). Predeterminado: mosaico 28, desenfoque 24</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>세기</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>예: 얼굴</source>
+        <translation>p. ej.: cara</translation>
+    </message>
+    <message>
+        <source>메모</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>아래 미리보기에서 끌어서 그립니다: 빈 곳은 새 사각형, 안쪽은 옮기기, Shift는 크기. 가림은 입력을 따라 모든 화면 구성·오버레이·출력에 나갑니다.</source>
+        <translation>Arrastre en la vista previa de abajo: en zona vacía para un rectángulo nuevo, dentro de una máscara para moverla, con Mayús para cambiar su tamaño. Las máscaras siguen a la entrada en cada composición, superposición y salida.</translation>
+    </message>
+    <message>
+        <source>흐림</source>
+        <translation>Desenfoque</translation>
+    </message>
+    <message>
+        <source>%1. %2 · %3</source>
+        <translation>%1. %2 · %3</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>desactivado</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::OmtSourcePage</name>
     <message>
         <source>다른 PC 화면은 그 PC에 &apos;VASK da zar&apos;를 설치하면 여기 자동으로 보입니다.</source>
@@ -13157,12 +13546,20 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
         <translation>Atajos</translation>
     </message>
     <message>
-        <source>단축키 편집...</source>
-        <translation>Editar atajos...</translation>
+        <source>등록된 단축키가 없습니다. 편집을 눌러 설정 &gt; 단축키에서 추가하세요.</source>
+        <translation>No hay atajos registrados. Pulse Editar para añadirlos en Ajustes &gt; Atajos.</translation>
     </message>
     <message>
-        <source>등록된 단축키가 없습니다.</source>
-        <translation>No hay atajos definidos.</translation>
+        <source>웹 컨트롤러</source>
+        <translation>Controlador web</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4</source>
+        <translation>%1: %2 %3 %4</translation>
     </message>
 </context>
 <context>

@@ -5983,6 +5983,45 @@ Troisième ligne</translation>
     </message>
 </context>
 <context>
+    <name>NewsSource</name>
+    <message>
+        <source>자료화면</source>
+        <translation>Images d&apos;archives</translation>
+    </message>
+    <message>
+        <source>화면제공</source>
+        <translation>Images fournies par</translation>
+    </message>
+    <message>
+        <source>출처</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>재연</source>
+        <translation>Reconstitution</translation>
+    </message>
+    <message>
+        <source>연출</source>
+        <translation>Mise en scène</translation>
+    </message>
+    <message>
+        <source>AI 생성</source>
+        <translation>Généré par IA</translation>
+    </message>
+    <message>
+        <source>CCTV</source>
+        <translation>Vidéosurveillance</translation>
+    </message>
+    <message>
+        <source>시청자 제공</source>
+        <translation>Fourni par un téléspectateur</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Aucune</translation>
+    </message>
+</context>
+<context>
     <name>NotAvailable</name>
     <message>
         <source>이 버전에서는 사용할 수 없습니다</source>
@@ -6306,6 +6345,14 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     <message>
         <source>가상 어댑터</source>
         <translation>Adaptateur virtuel</translation>
+    </message>
+    <message>
+        <source>지금 연결되어 있지 않습니다</source>
+        <translation>Non connecté actuellement</translation>
+    </message>
+    <message>
+        <source>MIDI 장치가 없습니다. 장치를 연결한 뒤 다시 여세요.</source>
+        <translation>Aucun appareil MIDI. Connectez un appareil puis rouvrez cette fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -7579,6 +7626,81 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     <message>
         <source>(라이선스 파일을 찾을 수 없음: %1)</source>
         <translation>(fichier de licence introuvable : %1)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ActivatorDialog</name>
+    <message>
+        <source>액티베이터 편집</source>
+        <translation>Modifier l&apos;activateur</translation>
+    </message>
+    <message>
+        <source>찾기...</source>
+        <translation>Rechercher...</translation>
+    </message>
+    <message>
+        <source>컨트롤:</source>
+        <translation>Commande :</translation>
+    </message>
+    <message>
+        <source>채널:</source>
+        <translation>Canal :</translation>
+    </message>
+    <message>
+        <source>노트:</source>
+        <translation>Note :</translation>
+    </message>
+    <message>
+        <source>이벤트:</source>
+        <translation>Événement :</translation>
+    </message>
+    <message>
+        <source>(없음)</source>
+        <translation>(Aucun)</translation>
+    </message>
+    <message>
+        <source>입력:</source>
+        <translation>Entrée :</translation>
+    </message>
+    <message>
+        <source>입력 번호에 액티베이터 지정</source>
+        <translation>Attribuer l&apos;activateur au numéro d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>유형:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>사용하는 모든 장치</source>
+        <translation>Tous les appareils utilisés</translation>
+    </message>
+    <message>
+        <source>장치:</source>
+        <translation>Appareil :</translation>
+    </message>
+    <message>
+        <source>이 프리셋에만 (로컬)</source>
+        <translation>Ce préréglage uniquement (local)</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>장치 없음</source>
+        <translation>Aucun appareil</translation>
+    </message>
+    <message>
+        <source>장치의 컨트롤을 누르세요...</source>
+        <translation>Appuyez sur une commande de l&apos;appareil...</translation>
+    </message>
+    <message>
+        <source>MIDI 컨트롤이 아닙니다: %1</source>
+        <translation>Pas une commande MIDI : %1</translation>
     </message>
 </context>
 <context>
@@ -9259,6 +9381,90 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     <message>
         <source>레거시 모드로 재설정</source>
         <translation>Rétablir le mode hérité</translation>
+    </message>
+    <message>
+        <source>(없는 입력)</source>
+        <translation>(entrée manquante)</translation>
+    </message>
+    <message>
+        <source>찾기</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>장치의 컨트롤을 누르면 그 컨트롤을 쓰는 액티베이터 줄을 고릅니다</source>
+        <translation>Appuyez sur une commande de l&apos;appareil pour sélectionner la ligne d&apos;activateur qui l&apos;utilise</translation>
+    </message>
+    <message>
+        <source>이벤트</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>유형</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>메시지</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>복제</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>장치 사용</source>
+        <translation>Utiliser les appareils</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>액티베이터 내보내기</source>
+        <translation>Exporter les activateurs</translation>
+    </message>
+    <message>
+        <source>액티베이터 가져오기</source>
+        <translation>Importer des activateurs</translation>
+    </message>
+    <message>
+        <source>누르세요...</source>
+        <translation>Appuyez...</translation>
+    </message>
+    <message>
+        <source>액티베이터 장치</source>
+        <translation>Appareils d&apos;activateur</translation>
+    </message>
+    <message>
+        <source>MIDI 장치</source>
+        <translation>Appareils MIDI</translation>
+    </message>
+    <message>
+        <source>게임 컨트롤러(XInput) 단축키 사용</source>
+        <translation>Utiliser les raccourcis de manette (XInput)</translation>
+    </message>
+    <message>
+        <source>액티베이터</source>
+        <translation>Activateurs</translation>
     </message>
 </context>
 <context>
@@ -11370,6 +11576,189 @@ Carte graphique : %1</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::NewsSourceTab</name>
+    <message>
+        <source>화면에 나가는 낱말은 한국어 그대로입니다 (뉴스 그래픽의 방송 언어).</source>
+        <translation>Les mots à l&apos;antenne restent en coréen (langue de diffusion des graphismes d&apos;actualité).</translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>예: 한빛시청 (16자까지)</source>
+        <translation>ex. : mairie de Hanbit (16 caractères max.)</translation>
+    </message>
+    <message>
+        <source>제공처</source>
+        <translation>Fournisseur</translation>
+    </message>
+    <message>
+        <source>상대 날짜는 방송일(뉴스 그래픽 창)을 기준으로 셉니다.</source>
+        <translation>Les dates relatives se comptent depuis la date de diffusion (fenêtre graphismes d&apos;actualité).</translation>
+    </message>
+    <message>
+        <source>절대 (2025. 3.)</source>
+        <translation>Absolue (2025. 3.)</translation>
+    </message>
+    <message>
+        <source>상대 (지난해 3월)</source>
+        <translation>Relative (mars de l&apos;an dernier)</translation>
+    </message>
+    <message>
+        <source>숨김</source>
+        <translation>Masqué</translation>
+    </message>
+    <message>
+        <source>직접 입력</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>날짜</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>원문에 이름이 있으면 적습니다 (저작권법 제37조②).</source>
+        <translation>Indiquez le nom si l&apos;original en donne un (loi sur le droit d&apos;auteur, art. 37 al. 2).</translation>
+    </message>
+    <message>
+        <source>기자·작성자</source>
+        <translation>Journaliste / auteur</translation>
+    </message>
+    <message>
+        <source>기록용입니다. 화면에는 나가지 않습니다.</source>
+        <translation>Pour archive uniquement ; jamais à l&apos;antenne.</translation>
+    </message>
+    <message>
+        <source>URL (기록용)</source>
+        <translation>URL (archive)</translation>
+    </message>
+    <message>
+        <source>자동 (종류가 있으면)</source>
+        <translation>Automatique (si un type est défini)</translation>
+    </message>
+    <message>
+        <source>항상 표시</source>
+        <translation>Toujours afficher</translation>
+    </message>
+    <message>
+        <source>출처 표시</source>
+        <translation>Affichage de la source</translation>
+    </message>
+    <message>
+        <source>날짜는 YYYY-MM-DD, YYYY-MM 또는 YYYY로 적습니다.</source>
+        <translation>Saisissez la date sous la forme AAAA-MM-JJ, AAAA-MM ou AAAA.</translation>
+    </message>
+    <message>
+        <source>AI 생성 표시 숨기기</source>
+        <translation>Masquer la mention IA</translation>
+    </message>
+    <message>
+        <source>AI로 만든 그림이라는 표시를 화면에서 숨길까요? 시청자에게 AI 생성임을 알리는 표시입니다.</source>
+        <translation>Masquer la mention indiquant que l&apos;image a été créée par IA ? Elle informe les téléspectateurs.</translation>
+    </message>
+    <message>
+        <source>(화면에 출처 표시 없음)</source>
+        <translation>(aucune source à l&apos;antenne)</translation>
+    </message>
+    <message>
+        <source>화면에 나가는 글: %1</source>
+        <translation>À l&apos;antenne : %1</translation>
+    </message>
+    <message>
+        <source>출처가 없습니다: 이 영상을 송출하면 상태 줄에 경고가 뜹니다.</source>
+        <translation>Pas de source : diffuser cette vidéo affiche un avertissement dans la barre d&apos;état.</translation>
+    </message>
+    <message>
+        <source>AI 생성 표시를 숨겼습니다 (운영자 확인).</source>
+        <translation>Mention IA masquée (confirmée par l&apos;opérateur).</translation>
+    </message>
+    <message>
+        <source>AI 생성 표시는 늘 보입니다. 숨기려면 확인을 거칩니다.</source>
+        <translation>La mention IA est toujours affichée ; la masquer demande une confirmation.</translation>
+    </message>
+    <message>
+        <source>가림 (얼굴·이름표·차량 번호)</source>
+        <translation>Masques (visages, badges, plaques)</translation>
+    </message>
+    <message>
+        <source>+ 사각형</source>
+        <translation>+ Rectangle</translation>
+    </message>
+    <message>
+        <source>+ 타원</source>
+        <translation>+ Ellipse</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>모자이크</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>흐림 (가우시안)</source>
+        <translation>Flou (gaussien)</translation>
+    </message>
+    <message>
+        <source>단색</source>
+        <translation>Couleur unie</translation>
+    </message>
+    <message>
+        <source>사각형</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>타원</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>방식</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>모자이크 블록 / 흐림 반경 (1080줄 원본 기준). 기본: 모자이크 28, 흐림 24</source>
+        <translation>Bloc de mosaïque / rayon de flou (image de 1080 lignes). Par défaut : mosaïque 28, flou 24</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>세기</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>예: 얼굴</source>
+        <translation>ex. : visage</translation>
+    </message>
+    <message>
+        <source>메모</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>아래 미리보기에서 끌어서 그립니다: 빈 곳은 새 사각형, 안쪽은 옮기기, Shift는 크기. 가림은 입력을 따라 모든 화면 구성·오버레이·출력에 나갑니다.</source>
+        <translation>Faites glisser sur l&apos;aperçu ci-dessous : sur une zone vide pour un nouveau rectangle, dans un masque pour le déplacer, avec Maj pour le redimensionner. Les masques suivent l&apos;entrée dans chaque composition, incrustation et sortie.</translation>
+    </message>
+    <message>
+        <source>흐림</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>%1. %2 · %3</source>
+        <translation>%1. %2 · %3</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>désactivé</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::OmtSourcePage</name>
     <message>
         <source>다른 PC 화면은 그 PC에 &apos;VASK da zar&apos;를 설치하면 여기 자동으로 보입니다.</source>
@@ -13157,12 +13546,20 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
         <translation>Raccourcis</translation>
     </message>
     <message>
-        <source>단축키 편집...</source>
-        <translation>Modifier les raccourcis...</translation>
+        <source>등록된 단축키가 없습니다. 편집을 눌러 설정 &gt; 단축키에서 추가하세요.</source>
+        <translation>Aucun raccourci enregistré. Appuyez sur Modifier pour en ajouter dans Paramètres &gt; Raccourcis.</translation>
     </message>
     <message>
-        <source>등록된 단축키가 없습니다.</source>
-        <translation>Aucun raccourci défini.</translation>
+        <source>웹 컨트롤러</source>
+        <translation>Contrôleur web</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4</source>
+        <translation>%1 : %2 %3 %4</translation>
     </message>
 </context>
 <context>

@@ -5983,6 +5983,45 @@
     </message>
 </context>
 <context>
+    <name>NewsSource</name>
+    <message>
+        <source>자료화면</source>
+        <translation>資料映像</translation>
+    </message>
+    <message>
+        <source>화면제공</source>
+        <translation>映像提供</translation>
+    </message>
+    <message>
+        <source>출처</source>
+        <translation>出典</translation>
+    </message>
+    <message>
+        <source>재연</source>
+        <translation>再現</translation>
+    </message>
+    <message>
+        <source>연출</source>
+        <translation>演出</translation>
+    </message>
+    <message>
+        <source>AI 생성</source>
+        <translation>AI生成</translation>
+    </message>
+    <message>
+        <source>CCTV</source>
+        <translation>防犯カメラ</translation>
+    </message>
+    <message>
+        <source>시청자 제공</source>
+        <translation>視聴者提供</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
     <name>NotAvailable</name>
     <message>
         <source>이 버전에서는 사용할 수 없습니다</source>
@@ -6306,6 +6345,14 @@
     <message>
         <source>가상 어댑터</source>
         <translation>仮想アダプター</translation>
+    </message>
+    <message>
+        <source>지금 연결되어 있지 않습니다</source>
+        <translation>現在接続されていません</translation>
+    </message>
+    <message>
+        <source>MIDI 장치가 없습니다. 장치를 연결한 뒤 다시 여세요.</source>
+        <translation>MIDI デバイスがありません。デバイスを接続してから開き直してください。</translation>
     </message>
 </context>
 <context>
@@ -7579,6 +7626,81 @@
     <message>
         <source>(라이선스 파일을 찾을 수 없음: %1)</source>
         <translation>(ライセンスファイルが見つかりません: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ActivatorDialog</name>
+    <message>
+        <source>액티베이터 편집</source>
+        <translation>アクティベーターの編集</translation>
+    </message>
+    <message>
+        <source>찾기...</source>
+        <translation>検出...</translation>
+    </message>
+    <message>
+        <source>컨트롤:</source>
+        <translation>コントロール:</translation>
+    </message>
+    <message>
+        <source>채널:</source>
+        <translation>チャンネル:</translation>
+    </message>
+    <message>
+        <source>노트:</source>
+        <translation>ノート:</translation>
+    </message>
+    <message>
+        <source>이벤트:</source>
+        <translation>イベント:</translation>
+    </message>
+    <message>
+        <source>(없음)</source>
+        <translation>(なし)</translation>
+    </message>
+    <message>
+        <source>입력:</source>
+        <translation>入力:</translation>
+    </message>
+    <message>
+        <source>입력 번호에 액티베이터 지정</source>
+        <translation>アクティベーターを入力番号に割り当てる</translation>
+    </message>
+    <message>
+        <source>유형:</source>
+        <translation>種類:</translation>
+    </message>
+    <message>
+        <source>사용하는 모든 장치</source>
+        <translation>使用中のすべてのデバイス</translation>
+    </message>
+    <message>
+        <source>장치:</source>
+        <translation>デバイス:</translation>
+    </message>
+    <message>
+        <source>이 프리셋에만 (로컬)</source>
+        <translation>このプリセットのみ (ローカル)</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>장치 없음</source>
+        <translation>デバイスなし</translation>
+    </message>
+    <message>
+        <source>장치의 컨트롤을 누르세요...</source>
+        <translation>デバイスのコントロールを押してください...</translation>
+    </message>
+    <message>
+        <source>MIDI 컨트롤이 아닙니다: %1</source>
+        <translation>MIDI コントロールではありません: %1</translation>
     </message>
 </context>
 <context>
@@ -9259,6 +9381,90 @@
     <message>
         <source>레거시 모드로 재설정</source>
         <translation>レガシーモードに戻す</translation>
+    </message>
+    <message>
+        <source>(없는 입력)</source>
+        <translation>(存在しない入力)</translation>
+    </message>
+    <message>
+        <source>찾기</source>
+        <translation>検出</translation>
+    </message>
+    <message>
+        <source>장치의 컨트롤을 누르면 그 컨트롤을 쓰는 액티베이터 줄을 고릅니다</source>
+        <translation>デバイスのコントロールを押すと、それを使うアクティベーターの行を選択します</translation>
+    </message>
+    <message>
+        <source>이벤트</source>
+        <translation>イベント</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>유형</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>메시지</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>복제</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>장치 사용</source>
+        <translation>デバイスを使用</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>액티베이터 내보내기</source>
+        <translation>アクティベーターのエクスポート</translation>
+    </message>
+    <message>
+        <source>액티베이터 가져오기</source>
+        <translation>アクティベーターのインポート</translation>
+    </message>
+    <message>
+        <source>누르세요...</source>
+        <translation>押してください...</translation>
+    </message>
+    <message>
+        <source>액티베이터 장치</source>
+        <translation>アクティベーターデバイス</translation>
+    </message>
+    <message>
+        <source>MIDI 장치</source>
+        <translation>MIDI デバイス</translation>
+    </message>
+    <message>
+        <source>게임 컨트롤러(XInput) 단축키 사용</source>
+        <translation>ゲームコントローラー (XInput) のショートカットを使用</translation>
+    </message>
+    <message>
+        <source>액티베이터</source>
+        <translation>アクティベーター</translation>
     </message>
 </context>
 <context>
@@ -11370,6 +11576,189 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::NewsSourceTab</name>
+    <message>
+        <source>화면에 나가는 낱말은 한국어 그대로입니다 (뉴스 그래픽의 방송 언어).</source>
+        <translation>放送に出る語は韓国語のままです(ニュースグラフィックの放送言語)。</translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>예: 한빛시청 (16자까지)</source>
+        <translation>例: ハンビット市役所(16文字まで)</translation>
+    </message>
+    <message>
+        <source>제공처</source>
+        <translation>提供元</translation>
+    </message>
+    <message>
+        <source>상대 날짜는 방송일(뉴스 그래픽 창)을 기준으로 셉니다.</source>
+        <translation>相対日付は放送日(ニュースグラフィック画面)から数えます。</translation>
+    </message>
+    <message>
+        <source>절대 (2025. 3.)</source>
+        <translation>絶対 (2025. 3.)</translation>
+    </message>
+    <message>
+        <source>상대 (지난해 3월)</source>
+        <translation>相対(昨年3月)</translation>
+    </message>
+    <message>
+        <source>숨김</source>
+        <translation>非表示</translation>
+    </message>
+    <message>
+        <source>직접 입력</source>
+        <translation>手入力</translation>
+    </message>
+    <message>
+        <source>날짜</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>원문에 이름이 있으면 적습니다 (저작권법 제37조②).</source>
+        <translation>原文に名前があれば記入します(著作権法第37条②)。</translation>
+    </message>
+    <message>
+        <source>기자·작성자</source>
+        <translation>記者・作成者</translation>
+    </message>
+    <message>
+        <source>기록용입니다. 화면에는 나가지 않습니다.</source>
+        <translation>記録用です。画面には出ません。</translation>
+    </message>
+    <message>
+        <source>URL (기록용)</source>
+        <translation>URL(記録用)</translation>
+    </message>
+    <message>
+        <source>자동 (종류가 있으면)</source>
+        <translation>自動(種類があれば)</translation>
+    </message>
+    <message>
+        <source>항상 표시</source>
+        <translation>常に表示</translation>
+    </message>
+    <message>
+        <source>출처 표시</source>
+        <translation>出典表示</translation>
+    </message>
+    <message>
+        <source>날짜는 YYYY-MM-DD, YYYY-MM 또는 YYYY로 적습니다.</source>
+        <translation>日付は YYYY-MM-DD、YYYY-MM または YYYY で入力します。</translation>
+    </message>
+    <message>
+        <source>AI 생성 표시 숨기기</source>
+        <translation>AI生成表示を隠す</translation>
+    </message>
+    <message>
+        <source>AI로 만든 그림이라는 표시를 화면에서 숨길까요? 시청자에게 AI 생성임을 알리는 표시입니다.</source>
+        <translation>AIで作った画像だという表示を画面から隠しますか?視聴者にAI生成であることを知らせる表示です。</translation>
+    </message>
+    <message>
+        <source>(화면에 출처 표시 없음)</source>
+        <translation>(画面に出典表示なし)</translation>
+    </message>
+    <message>
+        <source>화면에 나가는 글: %1</source>
+        <translation>画面に出る文: %1</translation>
+    </message>
+    <message>
+        <source>출처가 없습니다: 이 영상을 송출하면 상태 줄에 경고가 뜹니다.</source>
+        <translation>出典がありません: この映像を送出するとステータスバーに警告が出ます。</translation>
+    </message>
+    <message>
+        <source>AI 생성 표시를 숨겼습니다 (운영자 확인).</source>
+        <translation>AI生成表示を隠しました(オペレーター確認済み)。</translation>
+    </message>
+    <message>
+        <source>AI 생성 표시는 늘 보입니다. 숨기려면 확인을 거칩니다.</source>
+        <translation>AI生成表示は常に表示されます。隠すには確認が必要です。</translation>
+    </message>
+    <message>
+        <source>가림 (얼굴·이름표·차량 번호)</source>
+        <translation>マスク(顔・名札・ナンバー)</translation>
+    </message>
+    <message>
+        <source>+ 사각형</source>
+        <translation>+ 四角形</translation>
+    </message>
+    <message>
+        <source>+ 타원</source>
+        <translation>+ 楕円</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>모자이크</source>
+        <translation>モザイク</translation>
+    </message>
+    <message>
+        <source>흐림 (가우시안)</source>
+        <translation>ぼかし(ガウス)</translation>
+    </message>
+    <message>
+        <source>단색</source>
+        <translation>単色</translation>
+    </message>
+    <message>
+        <source>사각형</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>타원</source>
+        <translation>楕円</translation>
+    </message>
+    <message>
+        <source>방식</source>
+        <translation>方式</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <source>모자이크 블록 / 흐림 반경 (1080줄 원본 기준). 기본: 모자이크 28, 흐림 24</source>
+        <translation>モザイクのブロック/ぼかし半径(1080ライン基準)。既定: モザイク28、ぼかし24</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>세기</source>
+        <translation>強さ</translation>
+    </message>
+    <message>
+        <source>예: 얼굴</source>
+        <translation>例: 顔</translation>
+    </message>
+    <message>
+        <source>메모</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>아래 미리보기에서 끌어서 그립니다: 빈 곳은 새 사각형, 안쪽은 옮기기, Shift는 크기. 가림은 입력을 따라 모든 화면 구성·오버레이·출력에 나갑니다.</source>
+        <translation>下のプレビューでドラッグして描きます: 空いた所は新しい四角形、内側は移動、Shiftで大きさ。マスクは入力に付いてすべての画面構成・オーバーレイ・出力に出ます。</translation>
+    </message>
+    <message>
+        <source>흐림</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message>
+        <source>%1. %2 · %3</source>
+        <translation>%1. %2 · %3</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>オフ</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::OmtSourcePage</name>
     <message>
         <source>다른 PC 화면은 그 PC에 &apos;VASK da zar&apos;를 설치하면 여기 자동으로 보입니다.</source>
@@ -13157,12 +13546,20 @@
         <translation>ショートカット</translation>
     </message>
     <message>
-        <source>단축키 편집...</source>
-        <translation>ショートカットを編集...</translation>
+        <source>등록된 단축키가 없습니다. 편집을 눌러 설정 &gt; 단축키에서 추가하세요.</source>
+        <translation>登録されたショートカットはありません。編集を押して 設定 &gt; ショートカット で追加してください。</translation>
     </message>
     <message>
-        <source>등록된 단축키가 없습니다.</source>
-        <translation>登録されたショートカットはありません。</translation>
+        <source>웹 컨트롤러</source>
+        <translation>Web コントローラー</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4</source>
+        <translation>%1: %2 %3 %4</translation>
     </message>
 </context>
 <context>

@@ -5983,6 +5983,45 @@
     </message>
 </context>
 <context>
+    <name>NewsSource</name>
+    <message>
+        <source>자료화면</source>
+        <translation>资料画面</translation>
+    </message>
+    <message>
+        <source>화면제공</source>
+        <translation>画面提供</translation>
+    </message>
+    <message>
+        <source>출처</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>재연</source>
+        <translation>情景再现</translation>
+    </message>
+    <message>
+        <source>연출</source>
+        <translation>摆拍</translation>
+    </message>
+    <message>
+        <source>AI 생성</source>
+        <translation>AI 生成</translation>
+    </message>
+    <message>
+        <source>CCTV</source>
+        <translation>监控录像</translation>
+    </message>
+    <message>
+        <source>시청자 제공</source>
+        <translation>观众提供</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
     <name>NotAvailable</name>
     <message>
         <source>이 버전에서는 사용할 수 없습니다</source>
@@ -6306,6 +6345,14 @@
     <message>
         <source>가상 어댑터</source>
         <translation>虚拟适配器</translation>
+    </message>
+    <message>
+        <source>지금 연결되어 있지 않습니다</source>
+        <translation>当前未连接</translation>
+    </message>
+    <message>
+        <source>MIDI 장치가 없습니다. 장치를 연결한 뒤 다시 여세요.</source>
+        <translation>没有 MIDI 设备。请连接设备后重新打开。</translation>
     </message>
 </context>
 <context>
@@ -7579,6 +7626,81 @@
     <message>
         <source>(라이선스 파일을 찾을 수 없음: %1)</source>
         <translation>(找不到许可证文件：%1)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::ActivatorDialog</name>
+    <message>
+        <source>액티베이터 편집</source>
+        <translation>编辑激活器</translation>
+    </message>
+    <message>
+        <source>찾기...</source>
+        <translation>查找...</translation>
+    </message>
+    <message>
+        <source>컨트롤:</source>
+        <translation>控件：</translation>
+    </message>
+    <message>
+        <source>채널:</source>
+        <translation>通道：</translation>
+    </message>
+    <message>
+        <source>노트:</source>
+        <translation>音符：</translation>
+    </message>
+    <message>
+        <source>이벤트:</source>
+        <translation>事件：</translation>
+    </message>
+    <message>
+        <source>(없음)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <source>입력:</source>
+        <translation>输入：</translation>
+    </message>
+    <message>
+        <source>입력 번호에 액티베이터 지정</source>
+        <translation>按输入编号分配激活器</translation>
+    </message>
+    <message>
+        <source>유형:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>사용하는 모든 장치</source>
+        <translation>所有使用中的设备</translation>
+    </message>
+    <message>
+        <source>장치:</source>
+        <translation>设备：</translation>
+    </message>
+    <message>
+        <source>이 프리셋에만 (로컬)</source>
+        <translation>仅此预设（本地）</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>장치 없음</source>
+        <translation>无设备</translation>
+    </message>
+    <message>
+        <source>장치의 컨트롤을 누르세요...</source>
+        <translation>请按设备上的控件...</translation>
+    </message>
+    <message>
+        <source>MIDI 컨트롤이 아닙니다: %1</source>
+        <translation>不是 MIDI 控件：%1</translation>
     </message>
 </context>
 <context>
@@ -9259,6 +9381,90 @@
     <message>
         <source>레거시 모드로 재설정</source>
         <translation>重置为旧版模式</translation>
+    </message>
+    <message>
+        <source>(없는 입력)</source>
+        <translation>（缺失的输入）</translation>
+    </message>
+    <message>
+        <source>찾기</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>장치의 컨트롤을 누르면 그 컨트롤을 쓰는 액티베이터 줄을 고릅니다</source>
+        <translation>按下设备上的控件即可选中使用该控件的激活器行</translation>
+    </message>
+    <message>
+        <source>이벤트</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>유형</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>메시지</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>복제</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>장치 사용</source>
+        <translation>使用设备</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>액티베이터 내보내기</source>
+        <translation>导出激活器</translation>
+    </message>
+    <message>
+        <source>액티베이터 가져오기</source>
+        <translation>导入激活器</translation>
+    </message>
+    <message>
+        <source>누르세요...</source>
+        <translation>请按下...</translation>
+    </message>
+    <message>
+        <source>액티베이터 장치</source>
+        <translation>激活器设备</translation>
+    </message>
+    <message>
+        <source>MIDI 장치</source>
+        <translation>MIDI 设备</translation>
+    </message>
+    <message>
+        <source>게임 컨트롤러(XInput) 단축키 사용</source>
+        <translation>使用游戏控制器（XInput）快捷键</translation>
+    </message>
+    <message>
+        <source>액티베이터</source>
+        <translation>激活器</translation>
     </message>
 </context>
 <context>
@@ -11370,6 +11576,189 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::NewsSourceTab</name>
+    <message>
+        <source>화면에 나가는 낱말은 한국어 그대로입니다 (뉴스 그래픽의 방송 언어).</source>
+        <translation>上屏文字保持韩语(新闻图形的播出语言)。</translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>예: 한빛시청 (16자까지)</source>
+        <translation>例:韩光市政府(最多16字)</translation>
+    </message>
+    <message>
+        <source>제공처</source>
+        <translation>提供方</translation>
+    </message>
+    <message>
+        <source>상대 날짜는 방송일(뉴스 그래픽 창)을 기준으로 셉니다.</source>
+        <translation>相对日期以播出日(新闻图形窗口)为准计算。</translation>
+    </message>
+    <message>
+        <source>절대 (2025. 3.)</source>
+        <translation>绝对 (2025. 3.)</translation>
+    </message>
+    <message>
+        <source>상대 (지난해 3월)</source>
+        <translation>相对(去年3月)</translation>
+    </message>
+    <message>
+        <source>숨김</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>직접 입력</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>날짜</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>원문에 이름이 있으면 적습니다 (저작권법 제37조②).</source>
+        <translation>原文有署名时填写(著作权法第37条②)。</translation>
+    </message>
+    <message>
+        <source>기자·작성자</source>
+        <translation>记者·作者</translation>
+    </message>
+    <message>
+        <source>기록용입니다. 화면에는 나가지 않습니다.</source>
+        <translation>仅作记录,不会上屏。</translation>
+    </message>
+    <message>
+        <source>URL (기록용)</source>
+        <translation>URL(记录用)</translation>
+    </message>
+    <message>
+        <source>자동 (종류가 있으면)</source>
+        <translation>自动(有类型时)</translation>
+    </message>
+    <message>
+        <source>항상 표시</source>
+        <translation>始终显示</translation>
+    </message>
+    <message>
+        <source>출처 표시</source>
+        <translation>来源显示</translation>
+    </message>
+    <message>
+        <source>날짜는 YYYY-MM-DD, YYYY-MM 또는 YYYY로 적습니다.</source>
+        <translation>日期格式为 YYYY-MM-DD、YYYY-MM 或 YYYY。</translation>
+    </message>
+    <message>
+        <source>AI 생성 표시 숨기기</source>
+        <translation>隐藏 AI 生成标识</translation>
+    </message>
+    <message>
+        <source>AI로 만든 그림이라는 표시를 화면에서 숨길까요? 시청자에게 AI 생성임을 알리는 표시입니다.</source>
+        <translation>要在画面上隐藏&quot;AI 制作&quot;的标识吗?该标识告知观众画面由 AI 生成。</translation>
+    </message>
+    <message>
+        <source>(화면에 출처 표시 없음)</source>
+        <translation>(画面上无来源显示)</translation>
+    </message>
+    <message>
+        <source>화면에 나가는 글: %1</source>
+        <translation>上屏文字:%1</translation>
+    </message>
+    <message>
+        <source>출처가 없습니다: 이 영상을 송출하면 상태 줄에 경고가 뜹니다.</source>
+        <translation>没有来源:播出此视频时状态栏会出现警告。</translation>
+    </message>
+    <message>
+        <source>AI 생성 표시를 숨겼습니다 (운영자 확인).</source>
+        <translation>已隐藏 AI 生成标识(操作员已确认)。</translation>
+    </message>
+    <message>
+        <source>AI 생성 표시는 늘 보입니다. 숨기려면 확인을 거칩니다.</source>
+        <translation>AI 生成标识始终显示;隐藏需经确认。</translation>
+    </message>
+    <message>
+        <source>가림 (얼굴·이름표·차량 번호)</source>
+        <translation>遮挡(人脸·名牌·车牌)</translation>
+    </message>
+    <message>
+        <source>+ 사각형</source>
+        <translation>+ 矩形</translation>
+    </message>
+    <message>
+        <source>+ 타원</source>
+        <translation>+ 椭圆</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>모자이크</source>
+        <translation>马赛克</translation>
+    </message>
+    <message>
+        <source>흐림 (가우시안)</source>
+        <translation>模糊(高斯)</translation>
+    </message>
+    <message>
+        <source>단색</source>
+        <translation>纯色</translation>
+    </message>
+    <message>
+        <source>사각형</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>타원</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>방식</source>
+        <translation>方式</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>모자이크 블록 / 흐림 반경 (1080줄 원본 기준). 기본: 모자이크 28, 흐림 24</source>
+        <translation>马赛克块 / 模糊半径(以1080行画面为准)。默认:马赛克28,模糊24</translation>
+    </message>
+    <message>
+        <source>사용</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>세기</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>예: 얼굴</source>
+        <translation>例:人脸</translation>
+    </message>
+    <message>
+        <source>메모</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>아래 미리보기에서 끌어서 그립니다: 빈 곳은 새 사각형, 안쪽은 옮기기, Shift는 크기. 가림은 입력을 따라 모든 화면 구성·오버레이·출력에 나갑니다.</source>
+        <translation>在下方预览中拖动绘制:空白处新建矩形,内部为移动,按 Shift 调整大小。遮挡随输入出现在所有画面布局、叠加和输出中。</translation>
+    </message>
+    <message>
+        <source>흐림</source>
+        <translation>模糊</translation>
+    </message>
+    <message>
+        <source>%1. %2 · %3</source>
+        <translation>%1. %2 · %3</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>关</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::OmtSourcePage</name>
     <message>
         <source>다른 PC 화면은 그 PC에 &apos;VASK da zar&apos;를 설치하면 여기 자동으로 보입니다.</source>
@@ -13157,12 +13546,20 @@
         <translation>快捷键</translation>
     </message>
     <message>
-        <source>단축키 편집...</source>
-        <translation>编辑快捷键...</translation>
+        <source>등록된 단축키가 없습니다. 편집을 눌러 설정 &gt; 단축키에서 추가하세요.</source>
+        <translation>没有已注册的快捷键。请按&quot;编辑&quot;，在 设置 &gt; 快捷键 中添加。</translation>
     </message>
     <message>
-        <source>등록된 단축키가 없습니다.</source>
-        <translation>没有已注册的快捷键。</translation>
+        <source>웹 컨트롤러</source>
+        <translation>Web 控制器</translation>
+    </message>
+    <message>
+        <source>편집</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4</source>
+        <translation>%1：%2 %3 %4</translation>
     </message>
 </context>
 <context>
