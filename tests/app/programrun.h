@@ -85,11 +85,12 @@ inline ProgramRun runProgram(const ProgramHome &home, const QStringList &args, c
 class RunningProgram
 {
 public:
-    RunningProgram(const ProgramHome &home, const QStringList &args, const QHash<QString, QString> &extra = {})
+    RunningProgram(const ProgramHome &home, const QStringList &args, const QHash<QString, QString> &extra = {},
+                   const QString &program = VASK_BINARY)
     {
         m_process.setProcessEnvironment(home.environment(extra));
         m_process.setWorkingDirectory(home.dir.path());
-        m_process.start(VASK_BINARY, args);
+        m_process.start(program, args);
     }
 
     ~RunningProgram() { stop(); }

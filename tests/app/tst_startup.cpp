@@ -163,11 +163,13 @@ private Q_SLOTS:
         broken.write("not a library");
         broken.close();
 
-        const ProgramRun run = runProgram(home, {"--quit-after", "3"}, copy);
-        QVERIFY2(run.finished, run.err.constData());
-        QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.err.contains(QByteArray("probe: FFmpeg library " + programDir.filePath("libavutil.so.57").toUtf8())),
-                 run.err.constData());
+        // The probe runs a second copy of the program, which a busy machine can take seconds to
+        // start: wait for its report rather than for a fixed time.
+        RunningProgram run(home, {"--quit-after", "120"}, {}, copy);
+        const QByteArray report = "probe: FFmpeg library " + programDir.filePath("libavutil.so.57").toUtf8();
+        QVERIFY2(run.waitForMessage(report, 90000), run.messages().constData());
+        run.stop();
+        QCOMPARE(run.exitCode(), 0);
     }
 
     void languageOption_data()

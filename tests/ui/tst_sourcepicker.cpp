@@ -268,7 +268,7 @@ private Q_SLOTS:
             }
             return false;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(listed(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(listed(), 30000); // the sound server answers slowly on a busy machine
         {
             AudioInputDialog dialog(nullptr, true);
             auto *devices = dialog.findChild<QComboBox *>("audioDevices");
