@@ -7,6 +7,8 @@
 #include "vision/aicamerainputs.h"
 #include "vision/visionservice.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -375,10 +377,11 @@ QSpinBox *AiCameraTab::makePercentSpin(int low, int high)
     box->setObjectName(QLatin1String("aiCamera") + QLatin1String(setting.property));
     box->setRange(low, high);
     box->setSuffix(QStringLiteral(" %"));
-    box->setFixedWidth(kBoxWidth);
     box->setKeyboardTracking(false);
     if (setting.special)
         box->setSpecialValueText(tabText(setting.special));
+    // Wide enough for the special text in every language ("Shot default" was cut to "hot default").
+    box->setFixedWidth(std::max(kBoxWidth, box->sizeHint().width()));
     const QString property = QLatin1String(setting.property);
     connect(box, &QSpinBox::valueChanged, this, [this, property](int percent) {
         sendSetting(property, percent < 0 ? QStringLiteral("-1") : numberText(percent / 100.0));
