@@ -15,6 +15,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -245,8 +247,25 @@ private Q_SLOTS:
     }
 
     // Qt Multimedia's own device list, from a private sound server with a four-channel source.
+    // Qt keeps the first sound server connection of a process, and other classes of this program
+    // may have made one already: the check runs in a fresh copy of this program.
     void soundServerDevicesAreListed()
     {
+        if (qEnvironmentVariableIsEmpty("VASK_SOURCEPICKER_CHILD")) {
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("VASK_SOURCEPICKER_CHILD"), QStringLiteral("1"));
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("SourcePickerTest"), QStringLiteral("soundServerDevicesAreListed")});
+            QVERIFY(child.waitForFinished(120000));
+            const QByteArray output = child.readAll();
+            if (output.contains("SKIP   : SourcePickerTest::soundServerDevicesAreListed()"))
+                QSKIP(output.constData());
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+            return;
+        }
         vasktest::PulseFixture pulse;
         QString why;
         if (!pulse.start({{QStringLiteral("vask_addinput"), 4, QStringLiteral("Add_Input")}}, &why))
