@@ -2,6 +2,7 @@
 // relative jog-wheel steps, and the trimmed number text both use.
 #include "common/testmain.h"
 #include "control/midivalues.h"
+#include "platform/decimaltext.h"
 
 #include <QTest>
 
@@ -84,7 +85,7 @@ private Q_SLOTS:
     {
         QFETCH(double, number);
         QFETCH(int, decimals);
-        QTEST(kelm::control::formatTrimmed(number, decimals), "text");
+        QTEST(kelm::formatDecimal(number, decimals), "text");
     }
 };
 

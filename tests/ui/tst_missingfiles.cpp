@@ -1,3 +1,4 @@
+#include "common/modalanswer.h"
 #include "common/testmain.h"
 #include "preset/missingfiles.h"
 #include "ui/inputbar/savechanges.h"
@@ -21,24 +22,6 @@ using namespace kelm;
 using namespace kelm::ui;
 
 namespace {
-
-// Runs answer on the next modal window of kind T that opens; one of another kind (a dialog
-// still closing) is left alone.
-template <class T>
-void answerNext(std::function<void(T *)> answer)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-        auto *modal = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!modal || !modal->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        answer(modal);
-    });
-    poll->start();
-}
 
 void chooseInFileDialog(QFileDialog *dialog, const QString &path)
 {
@@ -117,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.findChild<QTableWidget *>()->item(0, 0)->foreground().color(), QColor(224, 80, 80));
         // No current row: "파일 찾기..." works on the first entry.
         QString caption;
-        answerNext<QFileDialog>([&p, &caption](QFileDialog *modal) {
+        kelm::testing::answerNextModal<QFileDialog>([&p, &caption](QFileDialog *modal) {
             caption = modal->windowTitle();
             chooseInFileDialog(modal, p.moved(QStringLiteral("logo.png")));
         });
@@ -134,7 +117,7 @@ private Q_SLOTS:
         MovedProduction p;
         MissingFilesDialog dialog(&p.files);
         // The second entry gets a file of another name, by a double click on its row.
-        answerNext<QFileDialog>([&p](QFileDialog *modal) {
+        kelm::testing::answerNextModal<QFileDialog>([&p](QFileDialog *modal) {
             chooseInFileDialog(modal, p.dir.filePath(QStringLiteral("elsewhere/other.png")));
         });
         auto *table = dialog.findChild<QTableWidget *>();
@@ -152,9 +135,9 @@ private Q_SLOTS:
         MovedProduction p;
         MissingFilesDialog dialog(&p.files);
         QString told;
-        answerNext<QFileDialog>([&p, &told](QFileDialog *folder) {
+        kelm::testing::answerNextModal<QFileDialog>([&p, &told](QFileDialog *folder) {
             folder->setDirectory(p.dir.filePath(QStringLiteral("elsewhere")));
-            answerNext<QMessageBox>([&told](QMessageBox *message) {
+            kelm::testing::answerNextModal<QMessageBox>([&told](QMessageBox *message) {
                 told = message->text();
                 message->accept();
             });
@@ -164,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(told, QStringLiteral("이 폴더에서 같은 이름의 파일을 찾지 못했습니다."));
         QCOMPARE(column(dialog, 2), (QStringList{"없음", "없음", "없음"}));
 
-        answerNext<QFileDialog>([](QFileDialog *modal) { chooseInFileDialog(modal, QString()); });
+        kelm::testing::answerNextModal<QFileDialog>([](QFileDialog *modal) { chooseInFileDialog(modal, QString()); });
         dialog.findFile(2);
         QCOMPARE(column(dialog, 2), (QStringList{"없음", "없음", "없음"}));
         dialog.findFile(3); // beyond the list: nothing asked
@@ -208,7 +191,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, answer);
         QString shown, title;
-        answerNext<QMessageBox>([&shown, &title, key](QMessageBox *box) {
+        kelm::testing::answerNextModal<QMessageBox>([&shown, &title, key](QMessageBox *box) {
             shown = box->text();
             title = box->windowTitle();
             if (key)

@@ -1,4 +1,5 @@
 #include "control/controlhub.h"
+#include "platform/decimaltext.h"
 
 #include "api/activators.h"
 #include "control/activatordefs.h"
@@ -157,7 +158,7 @@ int ControlHub::handleGamepad(const gamepad::Event &event)
     }
     return runShortcuts(matches, [&event](const Shortcut &shortcut) {
         if (shortcut.value.isEmpty() && shortcut.function.startsWith(QLatin1String("PTZ"), Qt::CaseInsensitive))
-            return formatTrimmed(event.value, 3); // the stick's amount is the camera's speed
+            return formatDecimal(event.value, 3); // the stick's amount is the camera's speed
         return shortcut.value;
     });
 }
@@ -211,10 +212,10 @@ QString ControlHub::midiValue(const Shortcut &shortcut, int value) const
             const QUuid key =
                 m_engine.resolveInput(shortcut.input.isEmpty() ? QStringLiteral("0") : shortcut.input);
             const InputItem *input = key.isNull() ? nullptr : m_engine.findInput(key);
-            return formatTrimmed(qBound(0.0, step + (input ? input->volume : 0.0), 100.0), 2);
+            return formatDecimal(qBound(0.0, step + (input ? input->volume : 0.0), 100.0), 2);
         }
         if (function == QLatin1String("setmastervolume"))
-            return formatTrimmed(qBound(0.0, step + m_engine.state().masterVolume, 100.0), 2);
+            return formatDecimal(qBound(0.0, step + m_engine.state().masterVolume, 100.0), 2);
         if (function == QLatin1String("setfader"))
             return QString::number(qBound(0, step + m_engine.state().fader, 255));
         return QString::number(step);

@@ -1,20 +1,9 @@
 #include "control/midivalues.h"
+#include "platform/decimaltext.h"
 
 #include <QtGlobal>
 
 namespace kelm::control {
-
-QString formatTrimmed(double value, int decimals)
-{
-    QString text = QString::number(value, 'f', decimals);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    return text;
-}
 
 QString midiValueText(const QString &function, int value)
 {
@@ -24,13 +13,13 @@ QString midiValueText(const QString &function, int value)
     if (name == QLatin1String("setfader"))
         return QString::number(qRound(x * 255.0)); // x >= 0: qRound rounds halves away from zero
     if (name == QLatin1String("setbalance"))
-        return formatTrimmed(x * 2.0 - 1.0, 3);
+        return formatDecimal(x * 2.0 - 1.0, 3);
     if (name.contains(QLatin1String("gain")))
-        return formatTrimmed(x * 24.0, 2);
+        return formatDecimal(x * 24.0, 2);
     if (name.contains(QLatin1String("volume")) && !name.contains(QLatin1String("fade")))
-        return formatTrimmed(x * 100.0, 2);
+        return formatDecimal(x * 100.0, 2);
     if (name.startsWith(QLatin1String("ptz")))
-        return formatTrimmed(x, 3);
+        return formatDecimal(x, 3);
     return QString::number(d);
 }
 

@@ -6,9 +6,6 @@
 
 namespace kelm::control {
 
-// Fixed notation with `decimals` decimals, then trailing zeros and a bare point removed:
-// 0.500 gives "0.5", 100.00 gives "100".
-QString formatTrimmed(double value, int decimals);
 
 // A controller value 0..127 (bounded first) as the value of the named function: "setfader" 0 to 255,
 // "setbalance" -1 to 1, names with "gain" 0 to 24, with "volume" but not "fade" 0 to 100,

@@ -3,16 +3,10 @@
 // link slotIds. No state beyond patterns compiled once; any thread.
 #pragma once
 
+#include "platform/decimaltext.h"
 #include "platform/net/netrecords.h"
 
 #include <QString>
-
-namespace kelm {
-
-// Fixed notation with the given decimals, trailing zeros and a trailing point removed.
-QString formatDecimal(double value, int decimals);
-
-} // namespace kelm
 
 namespace kelm::platform::net {
 
