@@ -5,51 +5,12 @@
 namespace kelm::control {
 namespace {
 
-struct PtzTypeRow
-{
-    const char *name;
-    const char *kind; // empty: no driver
-};
-
-constexpr std::array<PtzTypeRow, 10> kPtzTypeRows{{
-    {"None", ""},
-    {"Virtual PTZ", ""},
-    {"Panasonic CGI PTZ", "panasonic"},
-    {"PTZ Optics VISCA UDP", "visca-udp"},
-    {"Sony CGI PTZ", "sony-cgi"},
-    {"Sony VISCA over IP", "visca-ip"},
-    {"Test PTZ", "test"},
-    {"UVC PTZ", "uvc"},
-    {"iSmart VISCA UDP", "visca-udp"},
-    {"PTZ Optics ZCAM", ""},
-}};
-
 // By direction index.
 const char *const kPtzMoveNames[9] = {"PTZMoveUp",       "PTZMoveDown",    "PTZMoveLeft",
                                       "PTZMoveRight",    "PTZMoveUpLeft",  "PTZMoveUpRight",
                                       "PTZMoveDownLeft", "PTZMoveDownRight", "PTZMoveStop"};
 
 } // namespace
-
-const QStringList &ptzDeviceTypes()
-{
-    static const QStringList names = [] {
-        QStringList list;
-        for (const PtzTypeRow &row : kPtzTypeRows)
-            list.append(QLatin1String(row.name));
-        return list;
-    }();
-    return names;
-}
-
-QString ptzDeviceKind(const QString &deviceType)
-{
-    for (const PtzTypeRow &row : kPtzTypeRows) {
-        if (deviceType == QLatin1String(row.name))
-            return QLatin1String(row.kind);
-    }
-    return QString();
-}
 
 bool ptzMoveDirection(const QString &command, int *direction)
 {

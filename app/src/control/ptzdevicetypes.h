@@ -1,18 +1,15 @@
-// The PTZ device type names an input can be bound to, and the protocol each one selects.
+// PTZ move commands and the device-type names (from core) the drivers are chosen by.
 // Pure functions: any thread.
 #pragma once
 
+#include "core/ptzdevicetypes.h"
+
 #include <QString>
-#include <QStringList>
 
 namespace kelm::control {
 
-// The ten names in the order the PTZ tab offers them, "None" first; built once.
-const QStringList &ptzDeviceTypes();
-
-// "visca-ip", "visca-udp", "panasonic", "sony-cgi", "test" or "uvc" for the names that select a
-// driver (matched exactly, with case); empty for every other name.
-QString ptzDeviceKind(const QString &deviceType);
+using kelm::ptzDeviceKind;
+using kelm::ptzDeviceTypes;
 // The PTZ manager's name for the same mapping.
 inline QString ptzProtocol(const QString &deviceType) { return ptzDeviceKind(deviceType); }
 

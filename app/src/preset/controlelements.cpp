@@ -1,4 +1,5 @@
 // The per-input "trigger", "tally" and "ptz" elements: how an input is wired to external control.
+#include "core/ptzdevicetypes.h"
 #include "preset/attributetable.h"
 #include "preset/clampedvalues.h"
 #include "preset/inputsections.h"
@@ -39,16 +40,6 @@ void writePtzElement(QXmlStreamWriter &xml, const InputItem &input)
 }
 
 } // namespace
-
-const QStringList &ptzDeviceTypes()
-{
-    static const QStringList names = {
-        QStringLiteral("None"), QStringLiteral("Virtual PTZ"), QStringLiteral("Panasonic CGI PTZ"),
-        QStringLiteral("PTZ Optics VISCA UDP"), QStringLiteral("Sony CGI PTZ"),
-        QStringLiteral("Sony VISCA over IP"), QStringLiteral("Test PTZ"), QStringLiteral("UVC PTZ"),
-        QStringLiteral("iSmart VISCA UDP"), QStringLiteral("PTZ Optics ZCAM")};
-    return names;
-}
 
 void writeInputControls(QXmlStreamWriter &xml, const InputItem &input)
 {

@@ -45,7 +45,6 @@ void writeInputControls(QXmlStreamWriter &xml, const InputItem &input);
 void readTriggerElement(ReadContext &context, const QXmlStreamAttributes &attributes);
 void readTallyElement(ReadContext &context, const QXmlStreamAttributes &attributes);
 void readPtzElement(ReadContext &context, const QXmlStreamAttributes &attributes);
-const QStringList &ptzDeviceTypes(); // ten names, "None" first
 
 // Picture settings.
 PictureSettings pictureStateForSave(const InputItem &input); // the held-aside position when framed
