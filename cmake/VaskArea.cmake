@@ -258,7 +258,7 @@ function(vask_bench name)
   target_compile_options(bench_${name} PRIVATE ${VASK_BENCH_FLAGS})
   if(VASK_SANITIZE)
     # Never run from this build: without the libraries' debug information each program links
-    # faster and takes a few MB instead of about 50.
+    # faster and takes about half the space.
     target_link_options(bench_${name} PRIVATE -Wl,--strip-all)
   endif()
   vask_use_pch(bench_${name} ${VASK_BENCH_PCH})
