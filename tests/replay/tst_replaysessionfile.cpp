@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -301,25 +302,17 @@ private Q_SLOTS:
         QCOMPARE(replay::sessionFilePath(replay.session), QString());
     }
 
-    void aFailedSaveNamesTheFileAndKeepsTheOld()
+    void aFailedSaveNamesTheFile()
     {
         QTemporaryDir dir;
         ReplayState replay = filledReplay(dir.path());
-        QVERIFY(replay::saveSessionFile(replay));
         const QString path = dir.path() + QStringLiteral("/replay-events.xml");
-        // A folder where the temporary file would go cannot take a new file.
-        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        replay.nextEventId = 99;
+        // A folder in the file's place cannot be replaced by a file, even by root.
+        QVERIFY(QDir().mkpath(path));
         QString message;
-        const bool saved = replay::saveSessionFile(replay, &message);
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        if (saved)
-            QSKIP("the folder stays writable for this user (root)");
+        QVERIFY(!replay::saveSessionFile(replay, &message));
         QCOMPARE(message, QStringLiteral("Replay session file cannot be written: %1").arg(QDir::toNativeSeparators(path)));
-        ReplayState opened;
-        opened.session.folder = dir.path();
-        QVERIFY(replay::openSessionFile(opened));
-        QCOMPARE(opened.nextEventId, 12);
+        QVERIFY(QFileInfo(path).isDir());
     }
 };
 
