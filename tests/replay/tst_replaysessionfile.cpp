@@ -132,6 +132,39 @@ private Q_SLOTS:
         QVERIFY(xml.contains("<event id=\"11\" in=\"1715000009000\" out=\"-1\" speed=\"-1\" cameras=\"0\" text=\"\"/>"));
     }
 
+    // Texts from callers may hold characters XML cannot carry: they are left out, so the file reads back.
+    void forbiddenCharactersAreDropped()
+    {
+        ReplayState replay;
+        ReplayEvent event;
+        event.text = QStringLiteral("Goal\x01!");
+        event.angleTexts[2] = QStringLiteral("\x0b");
+        replay.lists[0].events = {event};
+        replay.options.listNames[0] = QStringLiteral("L\x02");
+        replay.options.tags = {QStringLiteral("t\x1f")};
+        ReplayState read;
+        QString message;
+        QVERIFY2(replay::readSessionXml(replay::writeSessionXml(replay), read, &message), qPrintable(message));
+        QCOMPARE(read.lists[0].events[0].text, QStringLiteral("Goal!"));
+        QCOMPARE(read.lists[0].events[0].angleTexts[2], QString());
+        QCOMPARE(read.options.listNames[0], QStringLiteral("L"));
+        QCOMPARE(read.options.tags, QStringList{QStringLiteral("t")});
+    }
+
+    void oversizedFilesAreNotRead()
+    {
+        QTemporaryDir dir;
+        ReplayState replay;
+        replay.session.folder = dir.path();
+        QFile file(dir.path() + QStringLiteral("/replay-events.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(65 * 1024 * 1024)); // sparse
+        file.close();
+        QString message;
+        QVERIFY(!replay::openSessionFile(replay, &message));
+        QCOMPARE(message, QStringLiteral("Replay session file is too large."));
+    }
+
     void attributesReadDefensively_data()
     {
         QTest::addColumn<QByteArray>("body");

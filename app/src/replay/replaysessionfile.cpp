@@ -17,6 +17,13 @@ namespace kelm::replay {
 namespace {
 
 const QString kSessionFileName = QStringLiteral("replay-events.xml");
+// Far above any real session (a hundred thousand events); a larger file is not read into memory.
+constexpr qint64 kSessionFileMaxBytes = 64 * 1024 * 1024;
+
+QString sessionFileText(const QString &text)
+{
+    return preset::xmlSafeText(text);
+}
 
 struct SessionFileSwitch
 {
@@ -100,16 +107,16 @@ void sessionFileWriteEvent(QXmlStreamWriter &xml, const ReplayEvent &event)
     xml.writeAttribute(QLatin1String("out"), QString::number(event.outMs));
     xml.writeAttribute(QLatin1String("speed"), QString::number(event.speed, 'g', 6));
     xml.writeAttribute(QLatin1String("cameras"), QString::number(event.cameras));
-    xml.writeAttribute(QLatin1String("text"), event.text);
+    xml.writeAttribute(QLatin1String("text"), sessionFileText(event.text));
     if (!event.tags.isEmpty())
-        xml.writeAttribute(QLatin1String("tags"), event.tags.join(QLatin1Char(';')));
+        xml.writeAttribute(QLatin1String("tags"), sessionFileText(event.tags.join(QLatin1Char(';'))));
     for (int n = 1; n <= replayCameraCount; ++n) {
         const QString &angle = event.angleTexts[size_t(n - 1)];
         if (angle.isEmpty())
             continue;
         xml.writeEmptyElement(QLatin1String("angle"));
         xml.writeAttribute(QLatin1String("number"), QString::number(n));
-        xml.writeAttribute(QLatin1String("text"), angle);
+        xml.writeAttribute(QLatin1String("text"), sessionFileText(angle));
     }
     xml.writeEndElement();
 }
@@ -128,7 +135,9 @@ bool sessionFileReadAt(const QString &path, ReplayState &replay, QString *messag
     if (!*opened)
         return false;
     QString error;
-    if (readSessionXml(file.readAll(), replay, &error))
+    if (file.size() > kSessionFileMaxBytes)
+        error = QStringLiteral("Replay session file is too large.");
+    else if (readSessionXml(file.readAll(), replay, &error))
         return true;
     qCWarning(lcReplay, "Replay session file %s refused: %s", qUtf8Printable(QDir::toNativeSeparators(path)),
               qUtf8Printable(error));
@@ -169,20 +178,20 @@ QByteArray writeSessionXml(const ReplayState &replay)
     for (const SessionFileSwitch &row : kSessionFileLeadingSwitches)
         xml.writeAttribute(QLatin1String(row.attribute), trueFalseText(options.*(row.field)));
     xml.writeAttribute(QLatin1String("idDigits"), QString::number(options.idDigits));
-    xml.writeAttribute(QLatin1String("musicFile"), QDir::toNativeSeparators(options.musicFile));
+    xml.writeAttribute(QLatin1String("musicFile"), sessionFileText(QDir::toNativeSeparators(options.musicFile)));
     for (const SessionFileSwitch &row : kSessionFileTrailingSwitches)
         xml.writeAttribute(QLatin1String(row.attribute), trueFalseText(options.*(row.field)));
 
     xml.writeStartElement(QLatin1String("tags"));
     for (const QString &tag : options.tags)
-        xml.writeTextElement(QLatin1String("tag"), tag);
+        xml.writeTextElement(QLatin1String("tag"), sessionFileText(tag));
     xml.writeEndElement();
 
     xml.writeStartElement(QLatin1String("lists"));
     for (int index = 0; index < replayEventListCount; ++index) {
         xml.writeStartElement(QLatin1String("list"));
         xml.writeAttribute(QLatin1String("index"), QString::number(index));
-        xml.writeAttribute(QLatin1String("name"), options.listNames[size_t(index)]);
+        xml.writeAttribute(QLatin1String("name"), sessionFileText(options.listNames[size_t(index)]));
         for (const ReplayEvent &event : replay.lists[size_t(index)].events)
             sessionFileWriteEvent(xml, event);
         xml.writeEndElement();

@@ -1,5 +1,6 @@
 #include "replay/sessionconfigxml.h"
 
+#include "core/presetvalues.h"
 #include "core/vocabulary.h"
 #include "replay/sessionconfig.h"
 
@@ -61,7 +62,7 @@ void readSessionXmlCamera(const QXmlStreamAttributes &attributes, ReplaySessionC
 void writeSessionConfigXml(QXmlStreamWriter &xml, const ReplaySessionConfig &config)
 {
     xml.writeStartElement(QLatin1String("session"));
-    xml.writeAttribute(QLatin1String("folder"), QDir::toNativeSeparators(config.folder));
+    xml.writeAttribute(QLatin1String("folder"), preset::xmlSafeText(QDir::toNativeSeparators(config.folder)));
     xml.writeAttribute(QLatin1String("resolution"),
                        QStringLiteral("%1x%2").arg(config.resolution.width()).arg(config.resolution.height()));
     xml.writeAttribute(QLatin1String("frameRate"), config.frameRate);
@@ -79,7 +80,7 @@ void writeSessionConfigXml(QXmlStreamWriter &xml, const ReplaySessionConfig &con
         xml.writeAttribute(QLatin1String("source"), cameraSourceText(config.cameras[size_t(n - 1)]));
         const QString &storage = config.storage[size_t(n - 1)];
         if (!storage.isEmpty())
-            xml.writeAttribute(QLatin1String("storage"), QDir::toNativeSeparators(storage));
+            xml.writeAttribute(QLatin1String("storage"), preset::xmlSafeText(QDir::toNativeSeparators(storage)));
     }
     xml.writeEndElement();
 }
