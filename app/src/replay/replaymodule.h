@@ -68,8 +68,9 @@ public:
 private:
     ReplayState &replay() const;
     FunctionResult deleteAllReplay();
+    // The playing flag, position and duration that the input of a channel shows.
     void writeReplayInputStatus(const QUuid &key, const ReplayChannel &channel, qint64 startMs, qint64 nowMs,
-                                bool &stateChanged);
+                                bool &stateChanged, bool &moved);
 
     // Taken together when the functions are registered: the replay clock's two bases.
     qint64 m_wallStartMs = 0;

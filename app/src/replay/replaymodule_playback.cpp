@@ -138,8 +138,8 @@ void ReplayModule::tickReplay(qint64 tickMs, bool &changed)
 
     const ReplayChannel &a = state.channels[size_t(replayChannelA)];
     const ReplayChannel &shownOnB = state.channelMode == QLatin1String("AB") ? a : state.channels[size_t(replayChannelB)];
-    writeReplayInputStatus(state.inputAKey, a, start, now, stateChanged);
-    writeReplayInputStatus(state.inputBKey, shownOnB, start, now, stateChanged);
+    writeReplayInputStatus(state.inputAKey, a, start, now, stateChanged, moved);
+    writeReplayInputStatus(state.inputBKey, shownOnB, start, now, stateChanged, moved);
     if (stateChanged)
         engine().markChanged(true);
     else if (moved)
@@ -147,7 +147,7 @@ void ReplayModule::tickReplay(qint64 tickMs, bool &changed)
 }
 
 void ReplayModule::writeReplayInputStatus(const QUuid &key, const ReplayChannel &channel, qint64 startMs,
-                                          qint64 nowMs, bool &stateChanged)
+                                          qint64 nowMs, bool &stateChanged, bool &moved)
 {
     const InputItem *shown = engine().findInput(key);
     if (!shown)
@@ -162,9 +162,10 @@ void ReplayModule::writeReplayInputStatus(const QUuid &key, const ReplayChannel 
         input->playing = channel.playing;
         stateChanged = true;
     }
-    if (startMs > 0) {
+    if (timesChange) {
         input->duration = duration;
         input->position = position;
+        moved = true;
     }
 }
 
