@@ -11,9 +11,10 @@ namespace kelm::replay {
 
 namespace {
 
-FunctionResult markingNoInput()
+// Every mark needs the Instant Replay input first.
+FunctionResult markingRefusal(const ReplayState &replay)
 {
-    return functionFailed(QStringLiteral("There is no Instant Replay input."));
+    return replay.hasInput ? functionSucceeded() : functionFailed(QStringLiteral("There is no Instant Replay input."));
 }
 
 FunctionResult markingNothingRecorded()
@@ -81,8 +82,8 @@ ReplayEvent makeEvent(ReplayState &replay, qint64 inMs, qint64 outMs)
 FunctionResult markReplayIn(const ReplayFunctionContext &context, int mode)
 {
     ReplayState &replay = context.engine.mutableState().replay;
-    if (!replay.hasInput)
-        return markingNoInput();
+    if (const FunctionResult refused = markingRefusal(replay); !refused.ok)
+        return refused;
     if (!hasRecording(context, replay))
         return markingNothingRecorded();
     const qint64 in = notBeforeSessionStart(context, markTimeMs(context, replay, mode) - replay.options.preRollSec * 1000LL);
@@ -107,8 +108,8 @@ FunctionResult markReplayIn(const ReplayFunctionContext &context, int mode)
 FunctionResult markReplayInRecordedNow(const ReplayFunctionContext &context)
 {
     ReplayState &replay = context.engine.mutableState().replay;
-    if (!replay.hasInput)
-        return markingNoInput();
+    if (const FunctionResult refused = markingRefusal(replay); !refused.ok)
+        return refused;
     replay.live = false;
     ReplayChannel &channel = replay.channels[size_t(currentReplayChannel(replay))];
     channel.positionMs = context.module.replayNowMs();
@@ -122,8 +123,8 @@ FunctionResult markReplayInRecordedNow(const ReplayFunctionContext &context)
 FunctionResult markReplayOut(const ReplayFunctionContext &context)
 {
     ReplayState &replay = context.engine.mutableState().replay;
-    if (!replay.hasInput)
-        return markingNoInput();
+    if (const FunctionResult refused = markingRefusal(replay); !refused.ok)
+        return refused;
     const auto [listNumber, index] = pendingEvent(replay);
     if (listNumber < 0)
         return markingNoPendingEvent();
@@ -151,8 +152,8 @@ FunctionResult markReplayOut(const ReplayFunctionContext &context)
 FunctionResult cancelReplayMark(const ReplayFunctionContext &context)
 {
     ReplayState &replay = context.engine.mutableState().replay;
-    if (!replay.hasInput)
-        return markingNoInput();
+    if (const FunctionResult refused = markingRefusal(replay); !refused.ok)
+        return refused;
     const auto [listNumber, index] = pendingEvent(replay);
     if (listNumber < 0)
         return markingNoPendingEvent();
@@ -167,8 +168,8 @@ FunctionResult cancelReplayMark(const ReplayFunctionContext &context)
 FunctionResult markReplayInOut(const ReplayFunctionContext &context, const FunctionCall &call, int mode, bool future)
 {
     ReplayState &replay = context.engine.mutableState().replay;
-    if (!replay.hasInput)
-        return markingNoInput();
+    if (const FunctionResult refused = markingRefusal(replay); !refused.ok)
+        return refused;
     qint64 seconds = 0;
     if (!replayWholeNumber(call.value, 1, 3600, &seconds))
         return functionFailed(QStringLiteral("Value must be a number of seconds (1-3600)."));
