@@ -180,6 +180,13 @@ private Q_SLOTS:
         QCOMPARE(r.state().channels[0].clipIndex, 0);
         QCOMPARE(r.state().channels[0].positionMs, start + 3000);
         QCOMPARE(r.api(QStringLiteral("ReplayMarkOut")).body, QByteArray("There is no event started with Mark In."));
+
+        // To the output: input A goes on program through the session's in transition.
+        answer = r.api(QStringLiteral("ReplayPlayLastEventToOutput"));
+        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        for (qint64 t = 9100; t < 15'000 && r.rig.state().output != r.state().inputAKey; t += 100)
+            r.rig.tickAt(t);
+        QCOMPARE(r.rig.state().output, r.state().inputAKey);
     }
 
     // The API reaches folders inside the recording folder only.
