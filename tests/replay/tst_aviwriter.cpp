@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -181,6 +182,24 @@ private Q_SLOTS:
         QVERIFY(!replay::writeAviHeaders(writer, &error));
         QCOMPARE(error, QStringLiteral("The clip is larger than an AVI file can hold (4 GB)."));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A disk that fills up mid-clip: the file is not reported as finished and is removed (here
+    // the link to the always-full device, never the device).
+    void aFullDiskIsNotAFinishedClip()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/full.avi");
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
+        replay::AviWriter writer;
+        QString error;
+        QVERIFY(writer.open(path, QSize(64, 32), 25, 1, 2, &error));
+        QVERIFY(writer.writeChunk("00dc", QByteArray(64 * 1024, 'j')));
+        ++writer.frameCount;
+        QVERIFY(!replay::writeAviHeaders(writer, &error));
+        QCOMPARE(error, QStringLiteral("Cannot write %1").arg(QDir::toNativeSeparators(path)));
+        QVERIFY(!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
+        QVERIFY(QFileInfo::exists(QStringLiteral("/dev/full")));
     }
 
     void openFailsOnAPathItCannotWrite()

@@ -204,7 +204,15 @@ bool writeAviHeaders(AviWriter &writer, QString *error)
     h.code("movi");
     writer.seek(0);
     writer.write(h.data());
+    // A full disk must not pass for a finished clip: what could not be written is removed.
+    const bool written = writer.flush() && writer.error() == QFileDevice::NoError;
     writer.close();
+    if (!written) {
+        writer.remove();
+        if (error)
+            *error = QStringLiteral("Cannot write %1").arg(QDir::toNativeSeparators(writer.fileName()));
+        return false;
+    }
     return true;
 }
 

@@ -51,7 +51,8 @@ private:
 };
 
 // Appends the index, writes the real header over the reserved bytes and closes the file. After
-// a refused chunk the file is deleted instead and the size limit is reported.
+// a refused chunk the file is deleted instead and the size limit is reported; a file that could
+// not be written whole is deleted and reported with "Cannot write %1".
 bool writeAviHeaders(AviWriter &writer, QString *error);
 
 } // namespace kelm::replay
