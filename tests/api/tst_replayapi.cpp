@@ -95,7 +95,7 @@ private Q_SLOTS:
         answer = r.api(QStringLiteral("ReplayPause"), {}, {}, QStringLiteral("b"));
         QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
         QVERIFY(!r.state().channels[1].playing);
-        QCOMPARE(r.api(QStringLiteral("ReplayMarkIn")).body, QByteArray("Replay marking is not available."));
+        QCOMPARE(r.api(QStringLiteral("ReplayMarkIn")).body, QByteArray("Nothing has been recorded yet."));
         QCOMPARE(r.api(QStringLiteral("ReplayStartRecording")).body, QByteArray("No replay cameras are configured."));
 
         // An option the session file keeps is saved at once.
@@ -141,6 +141,52 @@ private Q_SLOTS:
         QCOMPARE(r.state().options.listNames[0], QStringLiteral("Goals & saves"));
         answer = r.api(QStringLiteral("ReplayPlay"));
         QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+    }
+
+    // Marks made through the API while the recorder runs become an event that is saved, selected
+    // and played on channel A.
+    void markInAndOutMakeAnEventThroughTheApi()
+    {
+        ReplayApiRig r;
+        const QString folder = r.recordings() + QStringLiteral("/Marks");
+        HttpAnswer answer = r.api(QStringLiteral("AddInput"), QStringLiteral("Replay|%1").arg(folder));
+        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QCOMPARE(r.api(QStringLiteral("ReplayMarkIn")).body, QByteArray("Nothing has been recorded yet."));
+        r.rig.tickAt(1000);
+        r.replay.setReplayRecording(true, 0, QString());
+        const qint64 start = r.replay.replayClockMs();
+        answer = r.api(QStringLiteral("SetReplayProperty"), QStringLiteral("PreRoll,2"));
+        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        r.rig.tickAt(6000);
+        answer = r.api(QStringLiteral("ReplayMarkIn"));
+        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        r.rig.tickAt(9000);
+        answer = r.api(QStringLiteral("ReplayMarkOut"));
+        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QCOMPARE(r.state().lists[0].events.size(), 1);
+        const ReplayEvent event = r.state().lists[0].events.at(0);
+        QCOMPARE(event.inMs, start + 3000);
+        QCOMPARE(event.outMs, start + 8000);
+        QCOMPARE(r.state().lists[0].selectedIds, QList<int>{event.id});
+
+        ReplayState onDisk;
+        onDisk.session.folder = folder;
+        QVERIFY(replay::openSessionFile(onDisk));
+        QCOMPARE(onDisk.lists[0].events.size(), 1);
+        QCOMPARE(onDisk.lists[0].events.at(0).outMs, start + 8000);
+
+        answer = r.api(QStringLiteral("ReplayPlaySelectedEvent"), {}, {}, QStringLiteral("A"));
+        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QCOMPARE(r.state().channels[0].clipIndex, 0);
+        QCOMPARE(r.state().channels[0].positionMs, start + 3000);
+        QCOMPARE(r.api(QStringLiteral("ReplayMarkOut")).body, QByteArray("There is no event started with Mark In."));
+
+        // To the output: input A goes on program through the session's in transition.
+        answer = r.api(QStringLiteral("ReplayPlayLastEventToOutput"));
+        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        for (qint64 t = 9100; t < 15'000 && r.rig.state().output != r.state().inputAKey; t += 100)
+            r.rig.tickAt(t);
+        QCOMPARE(r.rig.state().output, r.state().inputAKey);
     }
 
     // The API reaches folders inside the recording folder only.

@@ -130,12 +130,9 @@ private Q_SLOTS:
         f.replay().lists[0].events = {event};
         QCOMPARE(f.call(QStringLiteral("ReplayToggleLastEventCamera12")).message,
                  QStringLiteral("Camera 12 does not exist (cameras 1-8)."));
-        // What waits for the event functions says so, and changes nothing.
-        QCOMPARE(f.call(QStringLiteral("ReplayToggleLastEventCamera2")).message,
-                 QStringLiteral("Replay event editing is not available."));
-        QCOMPARE(f.call(QStringLiteral("ReplayPlayEventToOutput"), QStringLiteral("1")).message,
-                 QStringLiteral("Replay event playback is not available."));
         QCOMPARE(f.replay().lists[0].events[0].cameras, 0u);
+        QVERIFY(f.call(QStringLiteral("ReplayToggleLastEventCamera2")).ok);
+        QCOMPARE(f.replay().lists[0].events[0].cameras, 2u);
     }
 
     void transportChanges_data()

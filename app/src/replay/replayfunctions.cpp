@@ -2,7 +2,12 @@
 
 #include "core/engine.h"
 #include "core/functionregistry.h"
+#include "replay/replayeventedits.h"
 #include "replay/replayeventlist.h"
+#include "replay/replayeventplayback.h"
+#include "replay/replayevents.h"
+#include "replay/replaylists.h"
+#include "replay/replaymarking.h"
 #include "replay/replaymodule.h"
 #include "replay/replaystate.h"
 #include "replay/replaytransport.h"
@@ -23,18 +28,6 @@ FunctionResult registryNoInput()
 {
     return functionFailed(QStringLiteral("There is no Instant Replay input."));
 }
-
-// The behaviours that wait for the event and marking functions answer plainly that they
-// cannot act: a call never succeeds without doing its work.
-FunctionResult registryUnavailable(const char *what)
-{
-    return functionFailed(QStringLiteral("%1 is not available.").arg(QLatin1String(what)));
-}
-
-constexpr const char *kReplayMarking = "Replay marking";
-constexpr const char *kReplayEventLists = "Replay event list editing";
-constexpr const char *kReplayEventEdits = "Replay event editing";
-constexpr const char *kReplayEventPlayback = "Replay event playback";
 
 // Resolves the call's channel ("", "Current", "A" or "B") and runs body on the engine's state.
 ReplayHandler withReplayChannel(Engine &engine, ReplayChannelBody body)
@@ -76,8 +69,7 @@ ReplayChannelBody withSelectedEvent(ReplayModule &module, ReplayEventBody body)
         const FunctionResult result = body(replay, channel, list.events[index], call);
         if (result.ok) {
             if (replay.options.autoSort)
-                std::stable_sort(list.events.begin(), list.events.end(),
-                                 [](const ReplayEvent &a, const ReplayEvent &b) { return a.inMs < b.inMs; });
+                sortEventsByIn(list);
             module.commitReplayEvents();
         }
         return result;
@@ -101,21 +93,6 @@ ReplayHandler withLastOrSelectedEvent(Engine &engine, ReplayModule &module, int 
             module.commitReplayEvents();
         return result;
     };
-}
-
-// A direct function that needs the replay input and then answers that it cannot act yet.
-ReplayHandler unavailableDirect(Engine &engine, const char *what)
-{
-    return [&engine, what](const FunctionCall &) {
-        if (!engine.state().replay.hasInput)
-            return registryNoInput();
-        return registryUnavailable(what);
-    };
-}
-
-ReplayChannelBody unavailableOnChannel(const char *what)
-{
-    return [what](ReplayState &, int, const FunctionCall &) { return registryUnavailable(what); };
 }
 
 class ReplayRegistrar
@@ -184,10 +161,30 @@ void ReplayRegistrar::registerRecordingAndLive()
 
 void ReplayRegistrar::registerMarking()
 {
-    for (const char *name : {"ReplayMarkIn", "ReplayMarkInLive", "ReplayMarkInRecorded", "ReplayMarkInRecordedNow",
-                             "ReplayMarkOut", "ReplayMarkCancel", "ReplayMarkInOut", "ReplayMarkInOutLive",
-                             "ReplayMarkInOutRecorded", "ReplayMarkInOutLiveFuture"})
-        direct(QLatin1String(name), unavailableDirect(m_engine, kReplayMarking));
+    for (const auto &[name, mode] : {std::pair{"ReplayMarkIn", -1}, std::pair{"ReplayMarkInLive", 1},
+                                     std::pair{"ReplayMarkInRecorded", 0}}) {
+        direct(QLatin1String(name),
+               bound([mode](const ReplayFunctionContext &c, const FunctionCall &) { return markReplayIn(c, mode); }));
+    }
+    direct(QStringLiteral("ReplayMarkInRecordedNow"),
+           bound([](const ReplayFunctionContext &c, const FunctionCall &) { return markReplayInRecordedNow(c); }));
+    direct(QStringLiteral("ReplayMarkOut"),
+           bound([](const ReplayFunctionContext &c, const FunctionCall &) { return markReplayOut(c); }));
+    direct(QStringLiteral("ReplayMarkCancel"),
+           bound([](const ReplayFunctionContext &c, const FunctionCall &) { return cancelReplayMark(c); }));
+    struct ReplayMarkRow
+    {
+        const char *name;
+        int mode;
+        bool future;
+    };
+    for (const ReplayMarkRow &row : {ReplayMarkRow{"ReplayMarkInOut", -1, false}, ReplayMarkRow{"ReplayMarkInOutLive", 1, false},
+                                     ReplayMarkRow{"ReplayMarkInOutRecorded", 0, false},
+                                     ReplayMarkRow{"ReplayMarkInOutLiveFuture", 1, true}}) {
+        direct(QLatin1String(row.name), bound([row](const ReplayFunctionContext &c, const FunctionCall &f) {
+                   return markReplayInOut(c, f, row.mode, row.future);
+               }));
+    }
 }
 
 void ReplayRegistrar::registerTransport()
@@ -294,61 +291,130 @@ void ReplayRegistrar::registerEventLists()
                     return selectReplayEventList(c, r, n, list - 1);
                 }));
     }
-    for (const char *name :
-         {"ReplaySelectFirstEvent", "ReplaySelectLastEvent", "ReplaySelectNextEvent", "ReplaySelectPreviousEvent",
-          "ReplaySelectAllEvents", "ReplayScrollSelectedEvent", "ReplaySelectEventsByID", "ReplayMoveSelectedEventUp",
-          "ReplayMoveSelectedEventDown", "ReplayCopyLastEvent", "ReplayCopySelectedEvent", "ReplayMoveLastEvent",
-          "ReplayMoveSelectedEvent", "ReplayDeleteLastEvent", "ReplayDeleteSelectedEvent", "ReplayDuplicateLastEvent",
-          "ReplayDuplicateSelectedEvent"})
-        channel(QLatin1String(name), unavailableOnChannel(kReplayEventLists));
+    for (const auto &[name, kind] :
+         {std::pair{"ReplaySelectFirstEvent", ReplaySelect::First}, std::pair{"ReplaySelectLastEvent", ReplaySelect::Last},
+          std::pair{"ReplaySelectNextEvent", ReplaySelect::Next},
+          std::pair{"ReplaySelectPreviousEvent", ReplaySelect::Previous},
+          std::pair{"ReplaySelectAllEvents", ReplaySelect::All}}) {
+        channel(QLatin1String(name),
+                boundChannel([kind](const ReplayFunctionContext &c, ReplayState &r, int n, const FunctionCall &) {
+                    return selectReplayEvent(c, r, n, kind);
+                }));
+    }
+    channel(QStringLiteral("ReplayScrollSelectedEvent"), boundChannel(scrollSelectedReplayEvent));
+    channel(QStringLiteral("ReplaySelectEventsByID"), boundChannel(selectReplayEventsById));
+    for (const auto &[name, step] : {std::pair{"ReplayMoveSelectedEventUp", -1}, std::pair{"ReplayMoveSelectedEventDown", 1}}) {
+        channel(QLatin1String(name),
+                boundChannel([step](const ReplayFunctionContext &c, ReplayState &r, int n, const FunctionCall &) {
+                    return moveSelectedReplayEvent(c, r, n, step);
+                }));
+    }
+    struct ReplayTakeRow
+    {
+        const char *name;
+        bool selected;
+        bool move;
+    };
+    for (const ReplayTakeRow &row : {ReplayTakeRow{"ReplayCopyLastEvent", false, false},
+                                     ReplayTakeRow{"ReplayCopySelectedEvent", true, false},
+                                     ReplayTakeRow{"ReplayMoveLastEvent", false, true},
+                                     ReplayTakeRow{"ReplayMoveSelectedEvent", true, true}}) {
+        channel(QLatin1String(row.name),
+                boundChannel([row](const ReplayFunctionContext &c, ReplayState &r, int n, const FunctionCall &f) {
+                    return copyReplayEvents(c, r, n, f, row.selected, row.move);
+                }));
+    }
+    for (const auto &[word, selected] : {std::pair{"Last", false}, std::pair{"Selected", true}}) {
+        channel(QStringLiteral("ReplayDelete%1Event").arg(QLatin1String(word)),
+                boundChannel([selected](const ReplayFunctionContext &c, ReplayState &r, int n, const FunctionCall &) {
+                    return deleteReplayEvents(c, r, n, selected);
+                }));
+        channel(QStringLiteral("ReplayDuplicate%1Event").arg(QLatin1String(word)),
+                boundChannel([selected](const ReplayFunctionContext &c, ReplayState &r, int n, const FunctionCall &) {
+                    return duplicateReplayEvents(c, r, n, selected);
+                }));
+    }
 }
 
 void ReplayRegistrar::registerEventEdits()
 {
-    const ReplayEventBody unavailableEdit = [](ReplayState &, int, ReplayEvent &, const FunctionCall &) {
-        return registryUnavailable(kReplayEventEdits);
-    };
-    for (const char *name : {"ReplayMoveSelectedInPoint", "ReplayMoveSelectedOutPoint", "ReplayUpdateSelectedInPoint",
-                             "ReplayUpdateSelectedOutPoint", "ReplayUpdateSelectedSpeed",
-                             "ReplayUpdateSelectedSpeedDefault", "ReplayUpdateSelectedSpeedFromValue"})
-        channel(QLatin1String(name), withSelectedEvent(m_module, unavailableEdit));
-    for (const char *name : {"ReplayJumpToSelectedInPoint", "ReplayJumpToSelectedOutPoint"})
-        channel(QLatin1String(name), unavailableOnChannel(kReplayEventEdits));
+    for (const auto &[name, in] : {std::pair{"ReplayMoveSelectedInPoint", true}, std::pair{"ReplayMoveSelectedOutPoint", false}}) {
+        channel(QLatin1String(name), withSelectedEvent(m_module, [in](ReplayState &r, int, ReplayEvent &e, const FunctionCall &f) {
+                    return moveReplayEventPoint(r, e, f, in);
+                }));
+    }
+    for (const auto &[name, in] : {std::pair{"ReplayUpdateSelectedInPoint", true}, std::pair{"ReplayUpdateSelectedOutPoint", false}}) {
+        channel(QLatin1String(name), withSelectedEvent(m_module, [in](ReplayState &r, int n, ReplayEvent &e, const FunctionCall &) {
+                    return updateReplayEventPoint(r, n, e, in);
+                }));
+    }
+    for (const auto &[name, source] : {std::pair{"ReplayUpdateSelectedSpeed", ReplaySpeedSource::Channel},
+                                       std::pair{"ReplayUpdateSelectedSpeedDefault", ReplaySpeedSource::Default},
+                                       std::pair{"ReplayUpdateSelectedSpeedFromValue", ReplaySpeedSource::Value}}) {
+        channel(QLatin1String(name),
+                withSelectedEvent(m_module, [source](ReplayState &r, int n, ReplayEvent &e, const FunctionCall &f) {
+                    return updateReplayEventSpeed(r, n, e, f, source);
+                }));
+    }
+    for (const auto &[name, in] : {std::pair{"ReplayJumpToSelectedInPoint", true}, std::pair{"ReplayJumpToSelectedOutPoint", false}}) {
+        channel(QLatin1String(name),
+                boundChannel([in](const ReplayFunctionContext &c, ReplayState &r, int n, const FunctionCall &) {
+                    return jumpToSelectedReplayPoint(c, r, n, in);
+                }));
+    }
 
-    const ReplayLastOrSelectedBody unavailableField = [](ReplayEvent &, const FunctionCall &) {
-        return registryUnavailable(kReplayEventEdits);
+    struct ReplayFieldRow
+    {
+        const char *pattern;
+        ReplayLastOrSelectedBody body;
+    };
+    const ReplayFieldRow fields[] = {
+        {"ReplaySet%1EventText", [](ReplayEvent &e, const FunctionCall &f) { return setReplayEventText(e, f, false); }},
+        {"ReplayAppend%1EventText", [](ReplayEvent &e, const FunctionCall &f) { return setReplayEventText(e, f, true); }},
+        {"ReplaySet%1EventTextCamera",
+         [](ReplayEvent &e, const FunctionCall &f) { return setReplayEventAngleText(e, f, false); }},
+        {"ReplayAppend%1EventTextCamera",
+         [](ReplayEvent &e, const FunctionCall &f) { return setReplayEventAngleText(e, f, true); }},
+        {"Replay%1EventCameraOn", [](ReplayEvent &e, const FunctionCall &f) { return setReplayEventCamera(e, f, 1); }},
+        {"Replay%1EventCameraOff", [](ReplayEvent &e, const FunctionCall &f) { return setReplayEventCamera(e, f, 0); }},
+        {"Replay%1EventSingleCameraOn",
+         [](ReplayEvent &e, const FunctionCall &f) { return setReplayEventCamera(e, f, 2); }},
     };
     for (const auto &[which, word] : {std::pair{0, "Last"}, std::pair{1, "Selected"}}) {
-        for (const char *pattern : {"ReplaySet%1EventText", "ReplayAppend%1EventText", "ReplaySet%1EventTextCamera",
-                                    "ReplayAppend%1EventTextCamera", "Replay%1EventCameraOn", "Replay%1EventCameraOff",
-                                    "Replay%1EventSingleCameraOn"}) {
-            direct(QString::fromLatin1(pattern).arg(QLatin1String(word)),
-                   withLastOrSelectedEvent(m_engine, m_module, which, unavailableField));
-        }
+        for (const ReplayFieldRow &row : fields)
+            direct(QString::fromLatin1(row.pattern).arg(QLatin1String(word)),
+                   withLastOrSelectedEvent(m_engine, m_module, which, row.body));
         for (int n = 1; n <= 16; ++n) {
-            const ReplayLastOrSelectedBody toggle = [n](ReplayEvent &, const FunctionCall &) {
-                if (n > replayCameraCount)
-                    return functionFailed(
-                        QStringLiteral("Camera %1 does not exist (cameras 1-%2).").arg(n).arg(replayCameraCount));
-                return registryUnavailable(kReplayEventEdits);
-            };
             direct(QStringLiteral("ReplayToggle%1EventCamera%2").arg(QLatin1String(word)).arg(n),
-                   withLastOrSelectedEvent(m_engine, m_module, which, toggle));
+                   withLastOrSelectedEvent(m_engine, m_module, which, [n](ReplayEvent &e, const FunctionCall &) {
+                       return toggleReplayEventCamera(e, n);
+                   }));
         }
     }
-    for (const char *name : {"ReplaySetEventTextCameraByID", "ReplaySetEventCamerasByID"})
-        direct(QLatin1String(name), unavailableDirect(m_engine, kReplayEventEdits));
+    direct(QStringLiteral("ReplaySetEventTextCameraByID"), bound(setReplayEventAngleTextById));
+    direct(QStringLiteral("ReplaySetEventCamerasByID"), bound(setReplayEventCamerasById));
 }
 
 void ReplayRegistrar::registerPlaybackAndExport()
 {
-    for (const char *suffix : {"", "ToOutput"}) {
-        for (const char *name : {"ReplayPlayLastEvent", "ReplayPlaySelectedEvent", "ReplayPlayAllEvents",
-                                 "ReplayPlayEvent", "ReplayPlayEventsByID"})
-            channel(QLatin1String(name) + QLatin1String(suffix), unavailableOnChannel(kReplayEventPlayback));
+    for (const auto &[suffix, toOutput] : {std::pair{"", false}, std::pair{"ToOutput", true}}) {
+        for (const auto &[name, kind] :
+             {std::pair{"ReplayPlayLastEvent", ReplayPlayKind::Last}, std::pair{"ReplayPlaySelectedEvent", ReplayPlayKind::Selected},
+              std::pair{"ReplayPlayAllEvents", ReplayPlayKind::All}, std::pair{"ReplayPlayEvent", ReplayPlayKind::Number},
+              std::pair{"ReplayPlayEventsByID", ReplayPlayKind::ById}}) {
+            channel(QLatin1String(name) + QLatin1String(suffix),
+                    boundChannel([kind, toOutput](const ReplayFunctionContext &c, ReplayState &r, int n,
+                                                  const FunctionCall &f) {
+                        return playReplayEvents(c, r, n, f, kind, toOutput);
+                    }));
+        }
     }
-    for (const char *name : {"ReplayPlayNext", "ReplayPlayPrevious"})
-        channel(QLatin1String(name), unavailableOnChannel(kReplayEventPlayback));
+    for (const auto &[name, step] : {std::pair{"ReplayPlayNext", 1}, std::pair{"ReplayPlayPrevious", -1}}) {
+        channel(QLatin1String(name),
+                boundChannel([step](const ReplayFunctionContext &c, ReplayState &r, int n, const FunctionCall &) {
+                    return stepReplayClip(c, r, n, step);
+                }));
+    }
     channel(QStringLiteral("ReplayStopEvents"),
             boundChannel([](const ReplayFunctionContext &c, ReplayState &r, int n, const FunctionCall &) {
                 return stopReplayEvents(c, r, n);
