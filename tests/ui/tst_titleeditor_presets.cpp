@@ -321,6 +321,37 @@ private Q_SLOTS:
         QCOMPARE(log.functions().count(QStringLiteral("PersonAdd")), 1);
     }
 
+    // PersonAdd answers with the person's id, made when the object has none, and refuses an id
+    // that is taken or malformed and a value that is no object.
+    void personAdd_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("own id") << R"({"id":"kim.1","name":"Kim"})" << true << "kim.1";
+        QTest::addRow("made id") << R"({"name":"Lee"})" << true << "person-";
+        QTest::addRow("taken id") << R"({"id":"ann","name":"Ann again"})" << false
+                                  << "Person ann already exists (PersonUpdate changes it).";
+        QTest::addRow("bad id") << R"({"id":"a b","name":"X"})" << false
+                                << "Person id must be 1-40 letters, digits, '_', '.' or '-'.";
+        QTest::addRow("no object") << "[1]" << false << "Value must be a JSON object (not an object).";
+    }
+    void personAdd()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, ok);
+        QFETCH(QString, message);
+        TitleEditorRig rig(QStringLiteral("vask.news.name.affil"));
+        QVERIFY(rig.rig.call(QStringLiteral("PersonAdd"), {}, QStringLiteral(R"({"id":"ann","name":"Ann"})")).ok);
+        const FunctionResult result = rig.rig.call(QStringLiteral("PersonAdd"), {}, value);
+        QCOMPARE(result.ok, ok);
+        QVERIFY2(result.message.startsWith(message), qPrintable(result.message));
+        const QList<news::PersonEntry> &people = rig.engine().state().newsGraphics.people;
+        QCOMPARE(people.size(), ok ? 2 : 1);
+        if (ok)
+            QCOMPARE(people.constLast().id, result.message);
+    }
+
     // A title whose template has no name a guest can fill shows no guest row.
     void noGuestRowWithoutName()
     {

@@ -10,6 +10,7 @@
 #include "ui/theme/fonts.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -404,17 +405,16 @@ void TitleEditor::showPicture(const QString &source)
     m_imagePreview->setText(tr("이미지"));
     if (source.isEmpty())
         return;
-    const QSize size = m_imagePreview->size();
-    // Posting to a receiver kept alive by the task itself is safe even if the editor is gone.
-    const std::shared_ptr<QObject> receiver(new QObject, [](QObject *o) { o->deleteLater(); });
-    QThreadPool::globalInstance()->start([receiver, source, size, serial, editor = QPointer<TitleEditor>(this)] {
+    const QSize size = m_imagePreview->size().expandedTo(m_imagePreview->minimumSize());
+    // The application outlives the thread pool's tasks; the editor may not, hence the guard.
+    QThreadPool::globalInstance()->start([source, size, serial, editor = QPointer<TitleEditor>(this)] {
         QImageReader reader(source);
         reader.setAutoTransform(true);
         QImage picture = reader.read();
         if (!picture.isNull())
             picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QMetaObject::invokeMethod(
-            receiver.get(),
+            QCoreApplication::instance(),
             [editor, picture, serial] {
                 if (!editor || editor->m_imageLoads != serial || picture.isNull())
                     return;
