@@ -101,6 +101,14 @@ private Q_SLOTS:
         QVERIFY(rig.rig.call(QStringLiteral("RemoveInput"), second.toString()).ok);
         QTRY_VERIFY(!other);
 
+        // A closed editor is not raised again: a new one opens.
+        QPointer<ui::TitleEditor> closed = ui::openTitleEditor(rig.engine(), rig.key, nullptr);
+        closed->close();
+        QPointer<ui::TitleEditor> fresh = ui::openTitleEditor(rig.engine(), rig.key, nullptr);
+        QVERIFY(!closed);
+        QVERIFY(fresh && fresh->isVisible());
+        delete fresh.data();
+
         const QUuid colour = rig.rig.addInput(QStringLiteral("Colour"));
         QVERIFY(!ui::openTitleEditor(rig.engine(), colour, nullptr));
         QVERIFY(!ui::openTitleEditor(rig.engine(), QUuid::createUuid(), nullptr));

@@ -481,7 +481,8 @@ TitleEditor *openTitleEditor(Engine &engine, const QUuid &key, QWidget *parent)
         return nullptr;
     QPointer<TitleEditor> &current = currentEditor();
     if (current) {
-        if (current->inputKey() == key) {
+        // A closed editor is only waiting to be deleted.
+        if (current->inputKey() == key && current->isVisible()) {
             current->show();
             current->raise();
             current->activateWindow();
