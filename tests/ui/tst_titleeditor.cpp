@@ -70,7 +70,8 @@ class TitleEditorTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { ui::setInputMenuServices({}); }
+    void init() { m_services = ui::inputMenuServices(); }
+    void cleanup() { ui::setInputMenuServices(m_services); }
 
     // One editor at a time: the same title raises it, another title replaces it, and a title
     // that an editor left frozen is released when the editor goes.
@@ -443,6 +444,9 @@ private Q_SLOTS:
         QCOMPARE(f.tickerDirection, QStringLiteral("Bottom"));
         QVERIFY(f.tickerType);
     }
+
+private:
+    ui::InputMenuServices m_services;
 };
 
 VASK_TEST_CLASS(TitleEditorTest)
