@@ -14770,6 +14770,440 @@ Regel: %3</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::TitleEditor</name>
+    <message>
+        <source>시각 24시간 00-24</source>
+        <translation>Uhrzeit 24 Stunden 00-24</translation>
+    </message>
+    <message>
+        <source>시각 24시간 0-24</source>
+        <translation>Uhrzeit 24 Stunden 0-24</translation>
+    </message>
+    <message>
+        <source>시각 12시간 00-12</source>
+        <translation>Uhrzeit 12 Stunden 00-12</translation>
+    </message>
+    <message>
+        <source>시각 12시간 0-12</source>
+        <translation>Uhrzeit 12 Stunden 0-12</translation>
+    </message>
+    <message>
+        <source>시각 12시간 0-12 오전/오후</source>
+        <translation>Uhrzeit 12 Stunden 0-12 AM/PM</translation>
+    </message>
+    <message>
+        <source>정한 시각까지 카운트다운</source>
+        <translation>Countdown bis zu einer Uhrzeit</translation>
+    </message>
+    <message>
+        <source>날짜 (일/월/년)</source>
+        <translation>Datum (Tag/Monat/Jahr)</translation>
+    </message>
+    <message>
+        <source>날짜 (월/일/년)</source>
+        <translation>Datum (Monat/Tag/Jahr)</translation>
+    </message>
+    <message>
+        <source>날짜와 시각</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>타이틀 편집기: %1</source>
+        <translation>Titeleditor: %1</translation>
+    </message>
+    <message>
+        <source>텍스트</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>색상</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>켜져 있으면 글자를 칠 때마다 바로 송출에 반영합니다. 끄면 다시 켤 때 반영합니다.</source>
+        <translation>Solange eingeschaltet, geht jeder Tastendruck sofort auf Sendung. Ausgeschaltet gehen die Änderungen erst beim Wiedereinschalten auf Sendung.</translation>
+    </message>
+    <message>
+        <source>타이틀 프리셋</source>
+        <translation>Titelvorlagen</translation>
+    </message>
+    <message>
+        <source>글꼴</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>글꼴 창</source>
+        <translation>Schriftfenster</translation>
+    </message>
+    <message>
+        <source>글자 작게</source>
+        <translation>Text kleiner</translation>
+    </message>
+    <message>
+        <source>글자 크게</source>
+        <translation>Text größer</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>글자 / 객체 색</source>
+        <translation>Text- / Objektfarbe</translation>
+    </message>
+    <message>
+        <source>티커</source>
+        <translation>Laufschrift</translation>
+    </message>
+    <message>
+        <source>티커 설정</source>
+        <translation>Laufschrift-Einstellungen</translation>
+    </message>
+    <message>
+        <source>데이터 소스</source>
+        <translation>Datenquelle</translation>
+    </message>
+    <message>
+        <source>선택한 필드에 데이터 소스 연결</source>
+        <translation>Eine Datenquelle mit dem gewählten Feld verbinden</translation>
+    </message>
+    <message>
+        <source>맞춤법</source>
+        <translation>Rechtschreibung</translation>
+    </message>
+    <message>
+        <source>맞춤법 검사</source>
+        <translation>Rechtschreibprüfung</translation>
+    </message>
+    <message>
+        <source>다른 서식...</source>
+        <translation>Andere Formate...</translation>
+    </message>
+    <message>
+        <source>이 필드의 글자색</source>
+        <translation>Textfarbe dieses Felds</translation>
+    </message>
+    <message>
+        <source>시계</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>카운트다운</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>카운트다운 시작</source>
+        <translation>Countdown starten</translation>
+    </message>
+    <message>
+        <source>카운트다운 일시정지 / 다시 시작</source>
+        <translation>Countdown anhalten / fortsetzen</translation>
+    </message>
+    <message>
+        <source>카운트다운 정지</source>
+        <translation>Countdown stoppen</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>(이미지 없음)</source>
+        <translation>(kein Bild)</translation>
+    </message>
+    <message>
+        <source>이미지 열기</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>왼쪽</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>오른쪽</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>위</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>아래</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>바꾸기 (처음부터 다시)</source>
+        <translation>Ersetzen (von vorn)</translation>
+    </message>
+    <message>
+        <source>이어 붙이기</source>
+        <translation>Anhängen</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>카운트다운 설정</source>
+        <translation>Countdown-Einstellungen</translation>
+    </message>
+    <message>
+        <source>거꾸로 (카운트업)</source>
+        <translation>Umgekehrt (aufwärts zählen)</translation>
+    </message>
+    <message>
+        <source>정지 시각</source>
+        <translation>Endzeit</translation>
+    </message>
+    <message>
+        <source>정지 중에 %1 표시</source>
+        <translation>Im Stillstand %1 zeigen</translation>
+    </message>
+    <message>
+        <source>시작 시각</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>길이</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>표시 형식</source>
+        <translation>Anzeigeformat</translation>
+    </message>
+    <message>
+        <source>현재 시각</source>
+        <translation>Aktuelle Uhrzeit</translation>
+    </message>
+    <message>
+        <source>속도</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>방향</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>출연진</source>
+        <translation>Gäste</translation>
+    </message>
+    <message>
+        <source>출연자 고르기</source>
+        <translation>Gast wählen</translation>
+    </message>
+    <message>
+        <source>인물 목록의 출연자: 고르면 이름과 직함이 바로 바뀝니다 (송출 중이면 화면에서 그대로 바뀜)</source>
+        <translation>Gäste aus der Personenliste: Die Wahl ändert Name und Funktion sofort (auch auf Sendung)</translation>
+    </message>
+    <message>
+        <source>이전 출연자</source>
+        <translation>Vorheriger Gast</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>Weiter ▶</translation>
+    </message>
+    <message>
+        <source>다음 출연자 (마지막 다음은 처음)</source>
+        <translation>Nächster Gast (nach dem letzten der erste)</translation>
+    </message>
+    <message>
+        <source>인물 목록...</source>
+        <translation>Personenliste...</translation>
+    </message>
+    <message>
+        <source>인물 목록 창</source>
+        <translation>Fenster der Personenliste</translation>
+    </message>
+    <message>
+        <source>지금 이름 추가</source>
+        <translation>Diesen Namen hinzufügen</translation>
+    </message>
+    <message>
+        <source>지금 자막의 이름과 직함을 인물 목록에 출연자로 넣습니다</source>
+        <translation>Übernimmt Name und Funktion des Titels als Gast in die Personenliste</translation>
+    </message>
+    <message>
+        <source>%1명</source>
+        <translation>%1 Personen</translation>
+    </message>
+    <message>
+        <source>인물 목록이 비어 있습니다</source>
+        <translation>Die Personenliste ist leer</translation>
+    </message>
+    <message>
+        <source>이름을 먼저 적어 주세요.</source>
+        <translation>Bitte zuerst einen Namen eingeben.</translation>
+    </message>
+    <message>
+        <source>인물 목록의 이름은 %1자까지입니다.</source>
+        <translation>Namen in der Personenliste haben höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>지금 내용을 프리셋으로 추가</source>
+        <translation>Aktuellen Inhalt als Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>고른 프리셋 지우기</source>
+        <translation>Gewählte Vorlage löschen</translation>
+    </message>
+    <message>
+        <source>프리셋 모두 지우기</source>
+        <translation>Alle Vorlagen löschen</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>CSV 파일에서 프리셋 가져오기</source>
+        <translation>Vorlagen aus einer CSV-Datei importieren</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>프리셋을 CSV 파일로 내보내기</source>
+        <translation>Vorlagen in eine CSV-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>타이틀 프리셋을 모두 지울까요?</source>
+        <translation>Alle Titelvorlagen löschen?</translation>
+    </message>
+    <message>
+        <source>프리셋 가져오기</source>
+        <translation>Vorlagen importieren</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;모든 파일 (*)</source>
+        <translation>CSV (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>프리셋 내보내기</source>
+        <translation>Vorlagen exportieren</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::TitleFontDialog</name>
+    <message>
+        <source>템플릿 기본</source>
+        <translation>Vorlagenstandard</translation>
+    </message>
+    <message>
+        <source>가늘게 (ExtraLight)</source>
+        <translation>Extraleicht (ExtraLight)</translation>
+    </message>
+    <message>
+        <source>얇게 (Light)</source>
+        <translation>Leicht (Light)</translation>
+    </message>
+    <message>
+        <source>보통 (Normal)</source>
+        <translation>Normal (Normal)</translation>
+    </message>
+    <message>
+        <source>중간 (Medium)</source>
+        <translation>Mittel (Medium)</translation>
+    </message>
+    <message>
+        <source>약간 굵게 (SemiBold)</source>
+        <translation>Halbfett (SemiBold)</translation>
+    </message>
+    <message>
+        <source>굵게 (Bold)</source>
+        <translation>Fett (Bold)</translation>
+    </message>
+    <message>
+        <source>아주 굵게 (ExtraBold)</source>
+        <translation>Extrafett (ExtraBold)</translation>
+    </message>
+    <message>
+        <source>검게 (Black)</source>
+        <translation>Schwarz (Black)</translation>
+    </message>
+    <message>
+        <source>글꼴</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>굵기</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>보통</source>
+        <translation>Aufrecht</translation>
+    </message>
+    <message>
+        <source>기울임</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>모양</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>밑줄</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>취소선</source>
+        <translation>Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>줄 간격</source>
+        <translation>Zeilenabstand</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::TitleForm</name>
     <message>
         <source>타이틀</source>

@@ -14770,6 +14770,440 @@ Rule: %3</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::TitleEditor</name>
+    <message>
+        <source>시각 24시간 00-24</source>
+        <translation>Time 24-hour 00-24</translation>
+    </message>
+    <message>
+        <source>시각 24시간 0-24</source>
+        <translation>Time 24-hour 0-24</translation>
+    </message>
+    <message>
+        <source>시각 12시간 00-12</source>
+        <translation>Time 12-hour 00-12</translation>
+    </message>
+    <message>
+        <source>시각 12시간 0-12</source>
+        <translation>Time 12-hour 0-12</translation>
+    </message>
+    <message>
+        <source>시각 12시간 0-12 오전/오후</source>
+        <translation>Time 12-hour 0-12 AM/PM</translation>
+    </message>
+    <message>
+        <source>정한 시각까지 카운트다운</source>
+        <translation>Countdown to a set time</translation>
+    </message>
+    <message>
+        <source>날짜 (일/월/년)</source>
+        <translation>Date (day/month/year)</translation>
+    </message>
+    <message>
+        <source>날짜 (월/일/년)</source>
+        <translation>Date (month/day/year)</translation>
+    </message>
+    <message>
+        <source>날짜와 시각</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>타이틀 편집기: %1</source>
+        <translation>Title editor: %1</translation>
+    </message>
+    <message>
+        <source>텍스트</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>색상</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>켜져 있으면 글자를 칠 때마다 바로 송출에 반영합니다. 끄면 다시 켤 때 반영합니다.</source>
+        <translation>While on, every keystroke goes on air at once. While off, the changes go on air when you switch it on again.</translation>
+    </message>
+    <message>
+        <source>타이틀 프리셋</source>
+        <translation>Title presets</translation>
+    </message>
+    <message>
+        <source>글꼴</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>글꼴 창</source>
+        <translation>Font window</translation>
+    </message>
+    <message>
+        <source>글자 작게</source>
+        <translation>Smaller text</translation>
+    </message>
+    <message>
+        <source>글자 크게</source>
+        <translation>Larger text</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>글자 / 객체 색</source>
+        <translation>Text / object colour</translation>
+    </message>
+    <message>
+        <source>티커</source>
+        <translation>Ticker</translation>
+    </message>
+    <message>
+        <source>티커 설정</source>
+        <translation>Ticker settings</translation>
+    </message>
+    <message>
+        <source>데이터 소스</source>
+        <translation>Data source</translation>
+    </message>
+    <message>
+        <source>선택한 필드에 데이터 소스 연결</source>
+        <translation>Connect a data source to the selected field</translation>
+    </message>
+    <message>
+        <source>맞춤법</source>
+        <translation>Spelling</translation>
+    </message>
+    <message>
+        <source>맞춤법 검사</source>
+        <translation>Spell check</translation>
+    </message>
+    <message>
+        <source>다른 서식...</source>
+        <translation>Other formats...</translation>
+    </message>
+    <message>
+        <source>이 필드의 글자색</source>
+        <translation>Text colour of this field</translation>
+    </message>
+    <message>
+        <source>시계</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>카운트다운</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>카운트다운 시작</source>
+        <translation>Start countdown</translation>
+    </message>
+    <message>
+        <source>카운트다운 일시정지 / 다시 시작</source>
+        <translation>Pause / resume countdown</translation>
+    </message>
+    <message>
+        <source>카운트다운 정지</source>
+        <translation>Stop countdown</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>(이미지 없음)</source>
+        <translation>(no image)</translation>
+    </message>
+    <message>
+        <source>이미지 열기</source>
+        <translation>Open image</translation>
+    </message>
+    <message>
+        <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;All files (*)</translation>
+    </message>
+    <message>
+        <source>왼쪽</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>오른쪽</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>위</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>아래</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>바꾸기 (처음부터 다시)</source>
+        <translation>Replace (start over)</translation>
+    </message>
+    <message>
+        <source>이어 붙이기</source>
+        <translation>Append</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>카운트다운 설정</source>
+        <translation>Countdown settings</translation>
+    </message>
+    <message>
+        <source>거꾸로 (카운트업)</source>
+        <translation>Reverse (count up)</translation>
+    </message>
+    <message>
+        <source>정지 시각</source>
+        <translation>Stop time</translation>
+    </message>
+    <message>
+        <source>정지 중에 %1 표시</source>
+        <translation>Show %1 while stopped</translation>
+    </message>
+    <message>
+        <source>시작 시각</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>길이</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>표시 형식</source>
+        <translation>Display format</translation>
+    </message>
+    <message>
+        <source>현재 시각</source>
+        <translation>Current time</translation>
+    </message>
+    <message>
+        <source>속도</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>방향</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>출연진</source>
+        <translation>Guests</translation>
+    </message>
+    <message>
+        <source>출연자 고르기</source>
+        <translation>Choose a guest</translation>
+    </message>
+    <message>
+        <source>인물 목록의 출연자: 고르면 이름과 직함이 바로 바뀝니다 (송출 중이면 화면에서 그대로 바뀜)</source>
+        <translation>Guests from the people list: choosing one changes the name and job title at once (on air too)</translation>
+    </message>
+    <message>
+        <source>이전 출연자</source>
+        <translation>Previous guest</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>Next ▶</translation>
+    </message>
+    <message>
+        <source>다음 출연자 (마지막 다음은 처음)</source>
+        <translation>Next guest (after the last comes the first)</translation>
+    </message>
+    <message>
+        <source>인물 목록...</source>
+        <translation>People list...</translation>
+    </message>
+    <message>
+        <source>인물 목록 창</source>
+        <translation>People list window</translation>
+    </message>
+    <message>
+        <source>지금 이름 추가</source>
+        <translation>Add this name</translation>
+    </message>
+    <message>
+        <source>지금 자막의 이름과 직함을 인물 목록에 출연자로 넣습니다</source>
+        <translation>Puts the name and job title now in the title into the people list as a guest</translation>
+    </message>
+    <message>
+        <source>%1명</source>
+        <translation>%1 people</translation>
+    </message>
+    <message>
+        <source>인물 목록이 비어 있습니다</source>
+        <translation>The people list is empty</translation>
+    </message>
+    <message>
+        <source>이름을 먼저 적어 주세요.</source>
+        <translation>Please type a name first.</translation>
+    </message>
+    <message>
+        <source>인물 목록의 이름은 %1자까지입니다.</source>
+        <translation>Names in the people list have at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>지금 내용을 프리셋으로 추가</source>
+        <translation>Add the current content as a preset</translation>
+    </message>
+    <message>
+        <source>고른 프리셋 지우기</source>
+        <translation>Delete the chosen preset</translation>
+    </message>
+    <message>
+        <source>프리셋 모두 지우기</source>
+        <translation>Delete all presets</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>CSV 파일에서 프리셋 가져오기</source>
+        <translation>Import presets from a CSV file</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>프리셋을 CSV 파일로 내보내기</source>
+        <translation>Export the presets to a CSV file</translation>
+    </message>
+    <message>
+        <source>타이틀 프리셋을 모두 지울까요?</source>
+        <translation>Delete all title presets?</translation>
+    </message>
+    <message>
+        <source>프리셋 가져오기</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;모든 파일 (*)</source>
+        <translation>CSV (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>프리셋 내보내기</source>
+        <translation>Export presets</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::TitleFontDialog</name>
+    <message>
+        <source>템플릿 기본</source>
+        <translation>Template default</translation>
+    </message>
+    <message>
+        <source>가늘게 (ExtraLight)</source>
+        <translation>Extra light (ExtraLight)</translation>
+    </message>
+    <message>
+        <source>얇게 (Light)</source>
+        <translation>Light (Light)</translation>
+    </message>
+    <message>
+        <source>보통 (Normal)</source>
+        <translation>Regular (Normal)</translation>
+    </message>
+    <message>
+        <source>중간 (Medium)</source>
+        <translation>Medium (Medium)</translation>
+    </message>
+    <message>
+        <source>약간 굵게 (SemiBold)</source>
+        <translation>Semibold (SemiBold)</translation>
+    </message>
+    <message>
+        <source>굵게 (Bold)</source>
+        <translation>Bold (Bold)</translation>
+    </message>
+    <message>
+        <source>아주 굵게 (ExtraBold)</source>
+        <translation>Extra bold (ExtraBold)</translation>
+    </message>
+    <message>
+        <source>검게 (Black)</source>
+        <translation>Black (Black)</translation>
+    </message>
+    <message>
+        <source>글꼴</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>굵기</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>보통</source>
+        <translation>Upright</translation>
+    </message>
+    <message>
+        <source>기울임</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>모양</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>밑줄</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>취소선</source>
+        <translation>Strikeout</translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>줄 간격</source>
+        <translation>Line spacing</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::TitleForm</name>
     <message>
         <source>타이틀</source>

@@ -14770,6 +14770,440 @@ Regla: %3</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::TitleEditor</name>
+    <message>
+        <source>시각 24시간 00-24</source>
+        <translation>Hora 24 horas 00-24</translation>
+    </message>
+    <message>
+        <source>시각 24시간 0-24</source>
+        <translation>Hora 24 horas 0-24</translation>
+    </message>
+    <message>
+        <source>시각 12시간 00-12</source>
+        <translation>Hora 12 horas 00-12</translation>
+    </message>
+    <message>
+        <source>시각 12시간 0-12</source>
+        <translation>Hora 12 horas 0-12</translation>
+    </message>
+    <message>
+        <source>시각 12시간 0-12 오전/오후</source>
+        <translation>Hora 12 horas 0-12 a. m./p. m.</translation>
+    </message>
+    <message>
+        <source>정한 시각까지 카운트다운</source>
+        <translation>Cuenta atrás hasta una hora</translation>
+    </message>
+    <message>
+        <source>날짜 (일/월/년)</source>
+        <translation>Fecha (día/mes/año)</translation>
+    </message>
+    <message>
+        <source>날짜 (월/일/년)</source>
+        <translation>Fecha (mes/día/año)</translation>
+    </message>
+    <message>
+        <source>날짜와 시각</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>타이틀 편집기: %1</source>
+        <translation>Editor de títulos: %1</translation>
+    </message>
+    <message>
+        <source>텍스트</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>색상</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>En directo</translation>
+    </message>
+    <message>
+        <source>켜져 있으면 글자를 칠 때마다 바로 송출에 반영합니다. 끄면 다시 켤 때 반영합니다.</source>
+        <translation>Activado, cada pulsación sale en antena al instante. Desactivado, los cambios salen en antena al volver a activarlo.</translation>
+    </message>
+    <message>
+        <source>타이틀 프리셋</source>
+        <translation>Preajustes de título</translation>
+    </message>
+    <message>
+        <source>글꼴</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>글꼴 창</source>
+        <translation>Ventana de fuente</translation>
+    </message>
+    <message>
+        <source>글자 작게</source>
+        <translation>Texto más pequeño</translation>
+    </message>
+    <message>
+        <source>글자 크게</source>
+        <translation>Texto más grande</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>글자 / 객체 색</source>
+        <translation>Color del texto / del objeto</translation>
+    </message>
+    <message>
+        <source>티커</source>
+        <translation>Rótulo móvil</translation>
+    </message>
+    <message>
+        <source>티커 설정</source>
+        <translation>Ajustes del rótulo móvil</translation>
+    </message>
+    <message>
+        <source>데이터 소스</source>
+        <translation>Fuente de datos</translation>
+    </message>
+    <message>
+        <source>선택한 필드에 데이터 소스 연결</source>
+        <translation>Conectar una fuente de datos al campo elegido</translation>
+    </message>
+    <message>
+        <source>맞춤법</source>
+        <translation>Ortografía</translation>
+    </message>
+    <message>
+        <source>맞춤법 검사</source>
+        <translation>Corrector ortográfico</translation>
+    </message>
+    <message>
+        <source>다른 서식...</source>
+        <translation>Otros formatos...</translation>
+    </message>
+    <message>
+        <source>이 필드의 글자색</source>
+        <translation>Color del texto de este campo</translation>
+    </message>
+    <message>
+        <source>시계</source>
+        <translation>Reloj</translation>
+    </message>
+    <message>
+        <source>카운트다운</source>
+        <translation>Cuenta atrás</translation>
+    </message>
+    <message>
+        <source>카운트다운 시작</source>
+        <translation>Iniciar la cuenta atrás</translation>
+    </message>
+    <message>
+        <source>카운트다운 일시정지 / 다시 시작</source>
+        <translation>Pausar / reanudar la cuenta atrás</translation>
+    </message>
+    <message>
+        <source>카운트다운 정지</source>
+        <translation>Detener la cuenta atrás</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>(이미지 없음)</source>
+        <translation>(sin imagen)</translation>
+    </message>
+    <message>
+        <source>이미지 열기</source>
+        <translation>Abrir imagen</translation>
+    </message>
+    <message>
+        <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>왼쪽</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>오른쪽</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>위</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>아래</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>바꾸기 (처음부터 다시)</source>
+        <translation>Reemplazar (desde el principio)</translation>
+    </message>
+    <message>
+        <source>이어 붙이기</source>
+        <translation>Añadir a continuación</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>카운트다운 설정</source>
+        <translation>Ajustes de la cuenta atrás</translation>
+    </message>
+    <message>
+        <source>거꾸로 (카운트업)</source>
+        <translation>Inversa (cuenta hacia arriba)</translation>
+    </message>
+    <message>
+        <source>정지 시각</source>
+        <translation>Hora de parada</translation>
+    </message>
+    <message>
+        <source>정지 중에 %1 표시</source>
+        <translation>Mostrar %1 cuando está detenida</translation>
+    </message>
+    <message>
+        <source>시작 시각</source>
+        <translation>Hora de inicio</translation>
+    </message>
+    <message>
+        <source>길이</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>표시 형식</source>
+        <translation>Formato de visualización</translation>
+    </message>
+    <message>
+        <source>현재 시각</source>
+        <translation>Hora actual</translation>
+    </message>
+    <message>
+        <source>속도</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>방향</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>출연진</source>
+        <translation>Invitados</translation>
+    </message>
+    <message>
+        <source>출연자 고르기</source>
+        <translation>Elegir un invitado</translation>
+    </message>
+    <message>
+        <source>인물 목록의 출연자: 고르면 이름과 직함이 바로 바뀝니다 (송출 중이면 화면에서 그대로 바뀜)</source>
+        <translation>Invitados de la lista de personas: al elegir uno cambian al instante el nombre y el cargo (también en antena)</translation>
+    </message>
+    <message>
+        <source>이전 출연자</source>
+        <translation>Invitado anterior</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>Siguiente ▶</translation>
+    </message>
+    <message>
+        <source>다음 출연자 (마지막 다음은 처음)</source>
+        <translation>Siguiente invitado (tras el último, el primero)</translation>
+    </message>
+    <message>
+        <source>인물 목록...</source>
+        <translation>Lista de personas...</translation>
+    </message>
+    <message>
+        <source>인물 목록 창</source>
+        <translation>Ventana de la lista de personas</translation>
+    </message>
+    <message>
+        <source>지금 이름 추가</source>
+        <translation>Añadir este nombre</translation>
+    </message>
+    <message>
+        <source>지금 자막의 이름과 직함을 인물 목록에 출연자로 넣습니다</source>
+        <translation>Añade el nombre y el cargo del título a la lista de personas como invitado</translation>
+    </message>
+    <message>
+        <source>%1명</source>
+        <translation>%1 personas</translation>
+    </message>
+    <message>
+        <source>인물 목록이 비어 있습니다</source>
+        <translation>La lista de personas está vacía</translation>
+    </message>
+    <message>
+        <source>이름을 먼저 적어 주세요.</source>
+        <translation>Escriba primero un nombre.</translation>
+    </message>
+    <message>
+        <source>인물 목록의 이름은 %1자까지입니다.</source>
+        <translation>Los nombres de la lista de personas tienen como máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>지금 내용을 프리셋으로 추가</source>
+        <translation>Añadir el contenido actual como preajuste</translation>
+    </message>
+    <message>
+        <source>고른 프리셋 지우기</source>
+        <translation>Eliminar el preajuste elegido</translation>
+    </message>
+    <message>
+        <source>프리셋 모두 지우기</source>
+        <translation>Eliminar todos los preajustes</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>CSV 파일에서 프리셋 가져오기</source>
+        <translation>Importar preajustes de un archivo CSV</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>프리셋을 CSV 파일로 내보내기</source>
+        <translation>Exportar los preajustes a un archivo CSV</translation>
+    </message>
+    <message>
+        <source>타이틀 프리셋을 모두 지울까요?</source>
+        <translation>¿Eliminar todos los preajustes de título?</translation>
+    </message>
+    <message>
+        <source>프리셋 가져오기</source>
+        <translation>Importar preajustes</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;모든 파일 (*)</source>
+        <translation>CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>프리셋 내보내기</source>
+        <translation>Exportar preajustes</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::TitleFontDialog</name>
+    <message>
+        <source>템플릿 기본</source>
+        <translation>Predeterminado de la plantilla</translation>
+    </message>
+    <message>
+        <source>가늘게 (ExtraLight)</source>
+        <translation>Extrafina (ExtraLight)</translation>
+    </message>
+    <message>
+        <source>얇게 (Light)</source>
+        <translation>Fina (Light)</translation>
+    </message>
+    <message>
+        <source>보통 (Normal)</source>
+        <translation>Normal (Normal)</translation>
+    </message>
+    <message>
+        <source>중간 (Medium)</source>
+        <translation>Media (Medium)</translation>
+    </message>
+    <message>
+        <source>약간 굵게 (SemiBold)</source>
+        <translation>Seminegrita (SemiBold)</translation>
+    </message>
+    <message>
+        <source>굵게 (Bold)</source>
+        <translation>Negrita (Bold)</translation>
+    </message>
+    <message>
+        <source>아주 굵게 (ExtraBold)</source>
+        <translation>Extranegrita (ExtraBold)</translation>
+    </message>
+    <message>
+        <source>검게 (Black)</source>
+        <translation>Negra (Black)</translation>
+    </message>
+    <message>
+        <source>글꼴</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>굵기</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>보통</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>기울임</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>모양</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>밑줄</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>취소선</source>
+        <translation>Tachado</translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>줄 간격</source>
+        <translation>Interlineado</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::TitleForm</name>
     <message>
         <source>타이틀</source>

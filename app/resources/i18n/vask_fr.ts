@@ -14770,6 +14770,440 @@ Règle : %3</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::TitleEditor</name>
+    <message>
+        <source>시각 24시간 00-24</source>
+        <translation>Heure 24 h 00-24</translation>
+    </message>
+    <message>
+        <source>시각 24시간 0-24</source>
+        <translation>Heure 24 h 0-24</translation>
+    </message>
+    <message>
+        <source>시각 12시간 00-12</source>
+        <translation>Heure 12 h 00-12</translation>
+    </message>
+    <message>
+        <source>시각 12시간 0-12</source>
+        <translation>Heure 12 h 0-12</translation>
+    </message>
+    <message>
+        <source>시각 12시간 0-12 오전/오후</source>
+        <translation>Heure 12 h 0-12 AM/PM</translation>
+    </message>
+    <message>
+        <source>정한 시각까지 카운트다운</source>
+        <translation>Compte à rebours jusqu'à une heure</translation>
+    </message>
+    <message>
+        <source>날짜 (일/월/년)</source>
+        <translation>Date (jour/mois/année)</translation>
+    </message>
+    <message>
+        <source>날짜 (월/일/년)</source>
+        <translation>Date (mois/jour/année)</translation>
+    </message>
+    <message>
+        <source>날짜와 시각</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>타이틀 편집기: %1</source>
+        <translation>Éditeur de titre : %1</translation>
+    </message>
+    <message>
+        <source>텍스트</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>색상</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <source>켜져 있으면 글자를 칠 때마다 바로 송출에 반영합니다. 끄면 다시 켤 때 반영합니다.</source>
+        <translation>Activé, chaque frappe passe aussitôt à l'antenne. Désactivé, les modifications passent à l'antenne quand vous le réactivez.</translation>
+    </message>
+    <message>
+        <source>타이틀 프리셋</source>
+        <translation>Préréglages de titre</translation>
+    </message>
+    <message>
+        <source>글꼴</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>글꼴 창</source>
+        <translation>Fenêtre de police</translation>
+    </message>
+    <message>
+        <source>글자 작게</source>
+        <translation>Texte plus petit</translation>
+    </message>
+    <message>
+        <source>글자 크게</source>
+        <translation>Texte plus grand</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>글자 / 객체 색</source>
+        <translation>Couleur du texte / de l'objet</translation>
+    </message>
+    <message>
+        <source>티커</source>
+        <translation>Défilant</translation>
+    </message>
+    <message>
+        <source>티커 설정</source>
+        <translation>Réglages du défilant</translation>
+    </message>
+    <message>
+        <source>데이터 소스</source>
+        <translation>Source de données</translation>
+    </message>
+    <message>
+        <source>선택한 필드에 데이터 소스 연결</source>
+        <translation>Relier une source de données au champ choisi</translation>
+    </message>
+    <message>
+        <source>맞춤법</source>
+        <translation>Orthographe</translation>
+    </message>
+    <message>
+        <source>맞춤법 검사</source>
+        <translation>Vérification orthographique</translation>
+    </message>
+    <message>
+        <source>다른 서식...</source>
+        <translation>Autres formats...</translation>
+    </message>
+    <message>
+        <source>이 필드의 글자색</source>
+        <translation>Couleur du texte de ce champ</translation>
+    </message>
+    <message>
+        <source>시계</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>카운트다운</source>
+        <translation>Compte à rebours</translation>
+    </message>
+    <message>
+        <source>카운트다운 시작</source>
+        <translation>Démarrer le compte à rebours</translation>
+    </message>
+    <message>
+        <source>카운트다운 일시정지 / 다시 시작</source>
+        <translation>Suspendre / reprendre le compte à rebours</translation>
+    </message>
+    <message>
+        <source>카운트다운 정지</source>
+        <translation>Arrêter le compte à rebours</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>(이미지 없음)</source>
+        <translation>(aucune image)</translation>
+    </message>
+    <message>
+        <source>이미지 열기</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>왼쪽</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>오른쪽</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>위</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>아래</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>바꾸기 (처음부터 다시)</source>
+        <translation>Remplacer (depuis le début)</translation>
+    </message>
+    <message>
+        <source>이어 붙이기</source>
+        <translation>Ajouter à la suite</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>카운트다운 설정</source>
+        <translation>Réglages du compte à rebours</translation>
+    </message>
+    <message>
+        <source>거꾸로 (카운트업)</source>
+        <translation>Inverse (compter vers le haut)</translation>
+    </message>
+    <message>
+        <source>정지 시각</source>
+        <translation>Heure d'arrêt</translation>
+    </message>
+    <message>
+        <source>정지 중에 %1 표시</source>
+        <translation>Afficher %1 à l'arrêt</translation>
+    </message>
+    <message>
+        <source>시작 시각</source>
+        <translation>Heure de départ</translation>
+    </message>
+    <message>
+        <source>길이</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>표시 형식</source>
+        <translation>Format d'affichage</translation>
+    </message>
+    <message>
+        <source>현재 시각</source>
+        <translation>Heure actuelle</translation>
+    </message>
+    <message>
+        <source>속도</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>방향</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>출연진</source>
+        <translation>Invités</translation>
+    </message>
+    <message>
+        <source>출연자 고르기</source>
+        <translation>Choisir un invité</translation>
+    </message>
+    <message>
+        <source>인물 목록의 출연자: 고르면 이름과 직함이 바로 바뀝니다 (송출 중이면 화면에서 그대로 바뀜)</source>
+        <translation>Invités de la liste des personnes : en choisir un change aussitôt le nom et la fonction (à l'antenne aussi)</translation>
+    </message>
+    <message>
+        <source>이전 출연자</source>
+        <translation>Invité précédent</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>Suivant ▶</translation>
+    </message>
+    <message>
+        <source>다음 출연자 (마지막 다음은 처음)</source>
+        <translation>Invité suivant (après le dernier vient le premier)</translation>
+    </message>
+    <message>
+        <source>인물 목록...</source>
+        <translation>Liste des personnes...</translation>
+    </message>
+    <message>
+        <source>인물 목록 창</source>
+        <translation>Fenêtre de la liste des personnes</translation>
+    </message>
+    <message>
+        <source>지금 이름 추가</source>
+        <translation>Ajouter ce nom</translation>
+    </message>
+    <message>
+        <source>지금 자막의 이름과 직함을 인물 목록에 출연자로 넣습니다</source>
+        <translation>Ajoute le nom et la fonction du titre à la liste des personnes comme invité</translation>
+    </message>
+    <message>
+        <source>%1명</source>
+        <translation>%1 personnes</translation>
+    </message>
+    <message>
+        <source>인물 목록이 비어 있습니다</source>
+        <translation>La liste des personnes est vide</translation>
+    </message>
+    <message>
+        <source>이름을 먼저 적어 주세요.</source>
+        <translation>Saisissez d'abord un nom.</translation>
+    </message>
+    <message>
+        <source>인물 목록의 이름은 %1자까지입니다.</source>
+        <translation>Les noms de la liste des personnes ont au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>지금 내용을 프리셋으로 추가</source>
+        <translation>Ajouter le contenu actuel comme préréglage</translation>
+    </message>
+    <message>
+        <source>고른 프리셋 지우기</source>
+        <translation>Supprimer le préréglage choisi</translation>
+    </message>
+    <message>
+        <source>프리셋 모두 지우기</source>
+        <translation>Supprimer tous les préréglages</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>CSV 파일에서 프리셋 가져오기</source>
+        <translation>Importer des préréglages depuis un fichier CSV</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>프리셋을 CSV 파일로 내보내기</source>
+        <translation>Exporter les préréglages dans un fichier CSV</translation>
+    </message>
+    <message>
+        <source>타이틀 프리셋을 모두 지울까요?</source>
+        <translation>Supprimer tous les préréglages de titre ?</translation>
+    </message>
+    <message>
+        <source>프리셋 가져오기</source>
+        <translation>Importer des préréglages</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;모든 파일 (*)</source>
+        <translation>CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>프리셋 내보내기</source>
+        <translation>Exporter des préréglages</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::TitleFontDialog</name>
+    <message>
+        <source>템플릿 기본</source>
+        <translation>Valeur du modèle</translation>
+    </message>
+    <message>
+        <source>가늘게 (ExtraLight)</source>
+        <translation>Extra-fin (ExtraLight)</translation>
+    </message>
+    <message>
+        <source>얇게 (Light)</source>
+        <translation>Fin (Light)</translation>
+    </message>
+    <message>
+        <source>보통 (Normal)</source>
+        <translation>Normal (Normal)</translation>
+    </message>
+    <message>
+        <source>중간 (Medium)</source>
+        <translation>Moyen (Medium)</translation>
+    </message>
+    <message>
+        <source>약간 굵게 (SemiBold)</source>
+        <translation>Demi-gras (SemiBold)</translation>
+    </message>
+    <message>
+        <source>굵게 (Bold)</source>
+        <translation>Gras (Bold)</translation>
+    </message>
+    <message>
+        <source>아주 굵게 (ExtraBold)</source>
+        <translation>Extra-gras (ExtraBold)</translation>
+    </message>
+    <message>
+        <source>검게 (Black)</source>
+        <translation>Noir (Black)</translation>
+    </message>
+    <message>
+        <source>글꼴</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>굵기</source>
+        <translation>Graisse</translation>
+    </message>
+    <message>
+        <source>보통</source>
+        <translation>Droit</translation>
+    </message>
+    <message>
+        <source>기울임</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>모양</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>밑줄</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>취소선</source>
+        <translation>Barré</translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>줄 간격</source>
+        <translation>Interligne</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::TitleForm</name>
     <message>
         <source>타이틀</source>

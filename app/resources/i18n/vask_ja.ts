@@ -14770,6 +14770,440 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::TitleEditor</name>
+    <message>
+        <source>시각 24시간 00-24</source>
+        <translation>時刻 24時間制 00-24</translation>
+    </message>
+    <message>
+        <source>시각 24시간 0-24</source>
+        <translation>時刻 24時間制 0-24</translation>
+    </message>
+    <message>
+        <source>시각 12시간 00-12</source>
+        <translation>時刻 12時間制 00-12</translation>
+    </message>
+    <message>
+        <source>시각 12시간 0-12</source>
+        <translation>時刻 12時間制 0-12</translation>
+    </message>
+    <message>
+        <source>시각 12시간 0-12 오전/오후</source>
+        <translation>時刻 12時間制 0-12 午前/午後</translation>
+    </message>
+    <message>
+        <source>정한 시각까지 카운트다운</source>
+        <translation>指定時刻までカウントダウン</translation>
+    </message>
+    <message>
+        <source>날짜 (일/월/년)</source>
+        <translation>日付 (日/月/年)</translation>
+    </message>
+    <message>
+        <source>날짜 (월/일/년)</source>
+        <translation>日付 (月/日/年)</translation>
+    </message>
+    <message>
+        <source>날짜와 시각</source>
+        <translation>日付と時刻</translation>
+    </message>
+    <message>
+        <source>타이틀 편집기: %1</source>
+        <translation>タイトル編集: %1</translation>
+    </message>
+    <message>
+        <source>텍스트</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>색상</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>ライブ</translation>
+    </message>
+    <message>
+        <source>켜져 있으면 글자를 칠 때마다 바로 송출에 반영합니다. 끄면 다시 켤 때 반영합니다.</source>
+        <translation>オンの間は入力するたびにすぐ送出に反映します。オフにすると、再びオンにしたときに反映します。</translation>
+    </message>
+    <message>
+        <source>타이틀 프리셋</source>
+        <translation>タイトルプリセット</translation>
+    </message>
+    <message>
+        <source>글꼴</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>글꼴 창</source>
+        <translation>フォントウィンドウ</translation>
+    </message>
+    <message>
+        <source>글자 작게</source>
+        <translation>文字を小さく</translation>
+    </message>
+    <message>
+        <source>글자 크게</source>
+        <translation>文字を大きく</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>글자 / 객체 색</source>
+        <translation>文字 / オブジェクトの色</translation>
+    </message>
+    <message>
+        <source>티커</source>
+        <translation>ティッカー</translation>
+    </message>
+    <message>
+        <source>티커 설정</source>
+        <translation>ティッカー設定</translation>
+    </message>
+    <message>
+        <source>데이터 소스</source>
+        <translation>データソース</translation>
+    </message>
+    <message>
+        <source>선택한 필드에 데이터 소스 연결</source>
+        <translation>選択したフィールドにデータソースを接続</translation>
+    </message>
+    <message>
+        <source>맞춤법</source>
+        <translation>スペル</translation>
+    </message>
+    <message>
+        <source>맞춤법 검사</source>
+        <translation>スペルチェック</translation>
+    </message>
+    <message>
+        <source>다른 서식...</source>
+        <translation>その他の書式...</translation>
+    </message>
+    <message>
+        <source>이 필드의 글자색</source>
+        <translation>このフィールドの文字色</translation>
+    </message>
+    <message>
+        <source>시계</source>
+        <translation>時計</translation>
+    </message>
+    <message>
+        <source>카운트다운</source>
+        <translation>カウントダウン</translation>
+    </message>
+    <message>
+        <source>카운트다운 시작</source>
+        <translation>カウントダウン開始</translation>
+    </message>
+    <message>
+        <source>카운트다운 일시정지 / 다시 시작</source>
+        <translation>カウントダウン一時停止 / 再開</translation>
+    </message>
+    <message>
+        <source>카운트다운 정지</source>
+        <translation>カウントダウン停止</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>(이미지 없음)</source>
+        <translation>(画像なし)</translation>
+    </message>
+    <message>
+        <source>이미지 열기</source>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
+        <translation>画像 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>왼쪽</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>오른쪽</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>위</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>아래</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>바꾸기 (처음부터 다시)</source>
+        <translation>置き換え (最初から)</translation>
+    </message>
+    <message>
+        <source>이어 붙이기</source>
+        <translation>後ろに追加</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>카운트다운 설정</source>
+        <translation>カウントダウン設定</translation>
+    </message>
+    <message>
+        <source>거꾸로 (카운트업)</source>
+        <translation>逆方向 (カウントアップ)</translation>
+    </message>
+    <message>
+        <source>정지 시각</source>
+        <translation>停止時刻</translation>
+    </message>
+    <message>
+        <source>정지 중에 %1 표시</source>
+        <translation>停止中に %1 を表示</translation>
+    </message>
+    <message>
+        <source>시작 시각</source>
+        <translation>開始時刻</translation>
+    </message>
+    <message>
+        <source>길이</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>표시 형식</source>
+        <translation>表示形式</translation>
+    </message>
+    <message>
+        <source>현재 시각</source>
+        <translation>現在時刻</translation>
+    </message>
+    <message>
+        <source>속도</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>방향</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>출연진</source>
+        <translation>出演者</translation>
+    </message>
+    <message>
+        <source>출연자 고르기</source>
+        <translation>出演者を選ぶ</translation>
+    </message>
+    <message>
+        <source>인물 목록의 출연자: 고르면 이름과 직함이 바로 바뀝니다 (송출 중이면 화면에서 그대로 바뀜)</source>
+        <translation>人物リストの出演者: 選ぶと名前と肩書きがすぐに変わります (送出中なら画面でもそのまま変わります)</translation>
+    </message>
+    <message>
+        <source>이전 출연자</source>
+        <translation>前の出演者</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>次へ ▶</translation>
+    </message>
+    <message>
+        <source>다음 출연자 (마지막 다음은 처음)</source>
+        <translation>次の出演者 (最後の次は最初)</translation>
+    </message>
+    <message>
+        <source>인물 목록...</source>
+        <translation>人物リスト...</translation>
+    </message>
+    <message>
+        <source>인물 목록 창</source>
+        <translation>人物リストウィンドウ</translation>
+    </message>
+    <message>
+        <source>지금 이름 추가</source>
+        <translation>この名前を追加</translation>
+    </message>
+    <message>
+        <source>지금 자막의 이름과 직함을 인물 목록에 출연자로 넣습니다</source>
+        <translation>現在の字幕の名前と肩書きを出演者として人物リストに入れます</translation>
+    </message>
+    <message>
+        <source>%1명</source>
+        <translation>%1人</translation>
+    </message>
+    <message>
+        <source>인물 목록이 비어 있습니다</source>
+        <translation>人物リストは空です</translation>
+    </message>
+    <message>
+        <source>이름을 먼저 적어 주세요.</source>
+        <translation>先に名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>인물 목록의 이름은 %1자까지입니다.</source>
+        <translation>人物リストの名前は %1 文字までです。</translation>
+    </message>
+    <message>
+        <source>지금 내용을 프리셋으로 추가</source>
+        <translation>現在の内容をプリセットとして追加</translation>
+    </message>
+    <message>
+        <source>고른 프리셋 지우기</source>
+        <translation>選んだプリセットを削除</translation>
+    </message>
+    <message>
+        <source>프리셋 모두 지우기</source>
+        <translation>プリセットをすべて削除</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <source>CSV 파일에서 프리셋 가져오기</source>
+        <translation>CSV ファイルからプリセットを読み込む</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>書き出し</translation>
+    </message>
+    <message>
+        <source>프리셋을 CSV 파일로 내보내기</source>
+        <translation>プリセットを CSV ファイルに書き出す</translation>
+    </message>
+    <message>
+        <source>타이틀 프리셋을 모두 지울까요?</source>
+        <translation>タイトルプリセットをすべて削除しますか?</translation>
+    </message>
+    <message>
+        <source>프리셋 가져오기</source>
+        <translation>プリセットの読み込み</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;모든 파일 (*)</source>
+        <translation>CSV (*.csv);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>프리셋 내보내기</source>
+        <translation>プリセットの書き出し</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::TitleFontDialog</name>
+    <message>
+        <source>템플릿 기본</source>
+        <translation>テンプレートの既定</translation>
+    </message>
+    <message>
+        <source>가늘게 (ExtraLight)</source>
+        <translation>極細 (ExtraLight)</translation>
+    </message>
+    <message>
+        <source>얇게 (Light)</source>
+        <translation>細字 (Light)</translation>
+    </message>
+    <message>
+        <source>보통 (Normal)</source>
+        <translation>標準 (Normal)</translation>
+    </message>
+    <message>
+        <source>중간 (Medium)</source>
+        <translation>中字 (Medium)</translation>
+    </message>
+    <message>
+        <source>약간 굵게 (SemiBold)</source>
+        <translation>やや太字 (SemiBold)</translation>
+    </message>
+    <message>
+        <source>굵게 (Bold)</source>
+        <translation>太字 (Bold)</translation>
+    </message>
+    <message>
+        <source>아주 굵게 (ExtraBold)</source>
+        <translation>極太 (ExtraBold)</translation>
+    </message>
+    <message>
+        <source>검게 (Black)</source>
+        <translation>超極太 (Black)</translation>
+    </message>
+    <message>
+        <source>글꼴</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>굵기</source>
+        <translation>太さ</translation>
+    </message>
+    <message>
+        <source>보통</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>기울임</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>모양</source>
+        <translation>スタイル</translation>
+    </message>
+    <message>
+        <source>밑줄</source>
+        <translation>下線</translation>
+    </message>
+    <message>
+        <source>취소선</source>
+        <translation>取り消し線</translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>줄 간격</source>
+        <translation>行間</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::TitleForm</name>
     <message>
         <source>타이틀</source>

@@ -14770,6 +14770,440 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::TitleEditor</name>
+    <message>
+        <source>시각 24시간 00-24</source>
+        <translation>时间 24小时制 00-24</translation>
+    </message>
+    <message>
+        <source>시각 24시간 0-24</source>
+        <translation>时间 24小时制 0-24</translation>
+    </message>
+    <message>
+        <source>시각 12시간 00-12</source>
+        <translation>时间 12小时制 00-12</translation>
+    </message>
+    <message>
+        <source>시각 12시간 0-12</source>
+        <translation>时间 12小时制 0-12</translation>
+    </message>
+    <message>
+        <source>시각 12시간 0-12 오전/오후</source>
+        <translation>时间 12小时制 0-12 上午/下午</translation>
+    </message>
+    <message>
+        <source>정한 시각까지 카운트다운</source>
+        <translation>倒计时到指定时间</translation>
+    </message>
+    <message>
+        <source>날짜 (일/월/년)</source>
+        <translation>日期 (日/月/年)</translation>
+    </message>
+    <message>
+        <source>날짜 (월/일/년)</source>
+        <translation>日期 (月/日/年)</translation>
+    </message>
+    <message>
+        <source>날짜와 시각</source>
+        <translation>日期和时间</translation>
+    </message>
+    <message>
+        <source>타이틀 편집기: %1</source>
+        <translation>字幕编辑器: %1</translation>
+    </message>
+    <message>
+        <source>텍스트</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>색상</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>켜져 있으면 글자를 칠 때마다 바로 송출에 반영합니다. 끄면 다시 켤 때 반영합니다.</source>
+        <translation>开启时每次输入都会立即反映到播出画面。关闭后，再次开启时才会反映。</translation>
+    </message>
+    <message>
+        <source>타이틀 프리셋</source>
+        <translation>字幕预设</translation>
+    </message>
+    <message>
+        <source>글꼴</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>글꼴 창</source>
+        <translation>字体窗口</translation>
+    </message>
+    <message>
+        <source>글자 작게</source>
+        <translation>缩小文字</translation>
+    </message>
+    <message>
+        <source>글자 크게</source>
+        <translation>放大文字</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>글자 / 객체 색</source>
+        <translation>文字 / 对象颜色</translation>
+    </message>
+    <message>
+        <source>티커</source>
+        <translation>滚动字幕</translation>
+    </message>
+    <message>
+        <source>티커 설정</source>
+        <translation>滚动字幕设置</translation>
+    </message>
+    <message>
+        <source>데이터 소스</source>
+        <translation>数据源</translation>
+    </message>
+    <message>
+        <source>선택한 필드에 데이터 소스 연결</source>
+        <translation>将数据源连接到所选字段</translation>
+    </message>
+    <message>
+        <source>맞춤법</source>
+        <translation>拼写</translation>
+    </message>
+    <message>
+        <source>맞춤법 검사</source>
+        <translation>拼写检查</translation>
+    </message>
+    <message>
+        <source>다른 서식...</source>
+        <translation>其他格式...</translation>
+    </message>
+    <message>
+        <source>이 필드의 글자색</source>
+        <translation>此字段的文字颜色</translation>
+    </message>
+    <message>
+        <source>시계</source>
+        <translation>时钟</translation>
+    </message>
+    <message>
+        <source>카운트다운</source>
+        <translation>倒计时</translation>
+    </message>
+    <message>
+        <source>카운트다운 시작</source>
+        <translation>开始倒计时</translation>
+    </message>
+    <message>
+        <source>카운트다운 일시정지 / 다시 시작</source>
+        <translation>暂停 / 继续倒计时</translation>
+    </message>
+    <message>
+        <source>카운트다운 정지</source>
+        <translation>停止倒计时</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>지우기</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>(이미지 없음)</source>
+        <translation>(无图片)</translation>
+    </message>
+    <message>
+        <source>이미지 열기</source>
+        <translation>打开图片</translation>
+    </message>
+    <message>
+        <source>이미지 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;모든 파일 (*)</source>
+        <translation>图片 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>왼쪽</source>
+        <translation>向左</translation>
+    </message>
+    <message>
+        <source>오른쪽</source>
+        <translation>向右</translation>
+    </message>
+    <message>
+        <source>위</source>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>아래</source>
+        <translation>向下</translation>
+    </message>
+    <message>
+        <source>바꾸기 (처음부터 다시)</source>
+        <translation>替换 (从头开始)</translation>
+    </message>
+    <message>
+        <source>이어 붙이기</source>
+        <translation>追加到末尾</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>카운트다운 설정</source>
+        <translation>倒计时设置</translation>
+    </message>
+    <message>
+        <source>거꾸로 (카운트업)</source>
+        <translation>反向 (正计时)</translation>
+    </message>
+    <message>
+        <source>정지 시각</source>
+        <translation>停止时间</translation>
+    </message>
+    <message>
+        <source>정지 중에 %1 표시</source>
+        <translation>停止时显示 %1</translation>
+    </message>
+    <message>
+        <source>시작 시각</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>길이</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>표시 형식</source>
+        <translation>显示格式</translation>
+    </message>
+    <message>
+        <source>현재 시각</source>
+        <translation>当前时间</translation>
+    </message>
+    <message>
+        <source>속도</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>방향</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>출연진</source>
+        <translation>嘉宾</translation>
+    </message>
+    <message>
+        <source>출연자 고르기</source>
+        <translation>选择嘉宾</translation>
+    </message>
+    <message>
+        <source>인물 목록의 출연자: 고르면 이름과 직함이 바로 바뀝니다 (송출 중이면 화면에서 그대로 바뀜)</source>
+        <translation>人物列表中的嘉宾：选择后姓名和职务立即更改 (播出中也会在画面上直接更改)</translation>
+    </message>
+    <message>
+        <source>이전 출연자</source>
+        <translation>上一位嘉宾</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>下一个 ▶</translation>
+    </message>
+    <message>
+        <source>다음 출연자 (마지막 다음은 처음)</source>
+        <translation>下一位嘉宾 (最后一位之后回到第一位)</translation>
+    </message>
+    <message>
+        <source>인물 목록...</source>
+        <translation>人物列表...</translation>
+    </message>
+    <message>
+        <source>인물 목록 창</source>
+        <translation>人物列表窗口</translation>
+    </message>
+    <message>
+        <source>지금 이름 추가</source>
+        <translation>添加当前姓名</translation>
+    </message>
+    <message>
+        <source>지금 자막의 이름과 직함을 인물 목록에 출연자로 넣습니다</source>
+        <translation>将当前字幕中的姓名和职务作为嘉宾加入人物列表</translation>
+    </message>
+    <message>
+        <source>%1명</source>
+        <translation>%1 人</translation>
+    </message>
+    <message>
+        <source>인물 목록이 비어 있습니다</source>
+        <translation>人物列表为空</translation>
+    </message>
+    <message>
+        <source>이름을 먼저 적어 주세요.</source>
+        <translation>请先输入姓名。</translation>
+    </message>
+    <message>
+        <source>인물 목록의 이름은 %1자까지입니다.</source>
+        <translation>人物列表中的姓名最多 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>지금 내용을 프리셋으로 추가</source>
+        <translation>将当前内容添加为预设</translation>
+    </message>
+    <message>
+        <source>고른 프리셋 지우기</source>
+        <translation>删除所选预设</translation>
+    </message>
+    <message>
+        <source>프리셋 모두 지우기</source>
+        <translation>删除所有预设</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>CSV 파일에서 프리셋 가져오기</source>
+        <translation>从 CSV 文件导入预设</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>프리셋을 CSV 파일로 내보내기</source>
+        <translation>将预设导出为 CSV 文件</translation>
+    </message>
+    <message>
+        <source>타이틀 프리셋을 모두 지울까요?</source>
+        <translation>要删除所有字幕预设吗？</translation>
+    </message>
+    <message>
+        <source>프리셋 가져오기</source>
+        <translation>导入预设</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;모든 파일 (*)</source>
+        <translation>CSV (*.csv);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>프리셋 내보내기</source>
+        <translation>导出预设</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::TitleFontDialog</name>
+    <message>
+        <source>템플릿 기본</source>
+        <translation>模板默认</translation>
+    </message>
+    <message>
+        <source>가늘게 (ExtraLight)</source>
+        <translation>特细 (ExtraLight)</translation>
+    </message>
+    <message>
+        <source>얇게 (Light)</source>
+        <translation>细 (Light)</translation>
+    </message>
+    <message>
+        <source>보통 (Normal)</source>
+        <translation>常规 (Normal)</translation>
+    </message>
+    <message>
+        <source>중간 (Medium)</source>
+        <translation>中等 (Medium)</translation>
+    </message>
+    <message>
+        <source>약간 굵게 (SemiBold)</source>
+        <translation>半粗 (SemiBold)</translation>
+    </message>
+    <message>
+        <source>굵게 (Bold)</source>
+        <translation>粗体 (Bold)</translation>
+    </message>
+    <message>
+        <source>아주 굵게 (ExtraBold)</source>
+        <translation>特粗 (ExtraBold)</translation>
+    </message>
+    <message>
+        <source>검게 (Black)</source>
+        <translation>黑体 (Black)</translation>
+    </message>
+    <message>
+        <source>글꼴</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>굵기</source>
+        <translation>粗细</translation>
+    </message>
+    <message>
+        <source>보통</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>기울임</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>모양</source>
+        <translation>样式</translation>
+    </message>
+    <message>
+        <source>밑줄</source>
+        <translation>下划线</translation>
+    </message>
+    <message>
+        <source>취소선</source>
+        <translation>删除线</translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>줄 간격</source>
+        <translation>行距</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>확인</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::TitleForm</name>
     <message>
         <source>타이틀</source>

@@ -5,6 +5,7 @@
 #include "titles/titletext.h"
 #include "ui/addinput/titlecatalogue.h"
 #include "ui/theme/fonts.h"
+#include "ui/titleeditor/titleeditor.h"
 
 namespace kelm {
 namespace {
@@ -44,6 +45,7 @@ void installTitles()
         return titles::renderThumbnail(*found, size);
     };
     ui::setTitleCatalogue(std::move(catalogue));
+    ui::installTitleEditor();
 }
 
 } // namespace kelm

@@ -25,6 +25,9 @@ struct PersonEntry
     QString snsHandle;
     bool snsVerified = false;
     QString snsPosted;
+
+    // The second name-tag line: the display template filled in, else affiliation and title.
+    QString displayText() const;
 };
 
 } // namespace kelm::news

@@ -1,5 +1,6 @@
 #include "news/newsgraphicsjson.h"
 
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 namespace kelm::news {
@@ -141,6 +142,20 @@ QList<OutletEntry> readOutletLibrary(const QJsonArray &array)
         outlets.append(outlet);
     }
     return outlets;
+}
+
+bool readJsonObjectValue(const QString &value, QJsonObject *object, QString *error)
+{
+    QJsonParseError parse;
+    const QJsonDocument document = QJsonDocument::fromJson(value.toUtf8(), &parse);
+    if (!document.isObject()) {
+        const QString reason =
+            parse.error != QJsonParseError::NoError ? parse.errorString() : QStringLiteral("not an object");
+        *error = QStringLiteral("Value must be a JSON object (%1).").arg(reason);
+        return false;
+    }
+    *object = document.object();
+    return true;
 }
 
 } // namespace kelm::news

@@ -17,5 +17,7 @@ QJsonObject writeOutlet(const OutletEntry &outlet, bool inlineData);
 // Entries whose id is not "^[A-Za-z0-9_.-]{1,40}$" are left out.
 QList<PersonEntry> readPeopleLibrary(const QJsonArray &array);
 QList<OutletEntry> readOutletLibrary(const QJsonArray &array);
+// A function's Value read as a JSON object; false with "Value must be a JSON object (...)." else.
+bool readJsonObjectValue(const QString &value, QJsonObject *object, QString *error);
 
 } // namespace kelm::news

@@ -8,6 +8,7 @@
 #include "news/newspictures.h"
 #include "news/newsruntime.h"
 #include "news/newsstatexml.h"
+#include "news/peoplefunctions.h"
 #include "news/sourceinfo.h"
 
 namespace kelm::news {
@@ -78,10 +79,12 @@ void NewsModule::appendStateXml(QString &out) const
 
 void NewsModule::registerFunctions(FunctionRegistry &registry)
 {
-    registerSourceFunctions(engine(), registry, [this] {
+    const auto touch = [this] {
         if (runtime)
             runtime->touch();
-    });
+    };
+    registerSourceFunctions(engine(), registry, touch);
+    registerPeopleFunctions(engine(), registry, touch);
 }
 
 void NewsModule::animateSceneInput(const QUuid &key, SceneInput &sceneInput, qint64) const

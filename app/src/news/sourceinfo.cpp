@@ -2,11 +2,11 @@
 #include "core/engine.h"
 #include "core/functionregistry.h"
 #include "news/inputnewsjson.h"
+#include "news/newsgraphicsjson.h"
 #include "news/sourcecredit.h"
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QJsonDocument>
 #include <QRegularExpression>
 #include <array>
 
@@ -147,16 +147,12 @@ void registerSourceFunctions(Engine &engine, FunctionRegistry &registry, std::fu
         const QUuid key = engine.resolveInputOrPreview(call.input, &error);
         if (key.isNull())
             return functionFailed(error);
-        QJsonParseError parse;
-        const QJsonDocument document = QJsonDocument::fromJson(call.value.toUtf8(), &parse);
-        if (!document.isObject()) {
-            const QString reason = parse.error != QJsonParseError::NoError ? parse.errorString()
-                                                                           : QStringLiteral("not an object");
-            return functionFailed(QStringLiteral("Value must be a JSON object (%1).").arg(reason));
-        }
+        QJsonObject object;
+        if (!readJsonObjectValue(call.value, &object, &error))
+            return functionFailed(error);
         const SourceInfo stored = engine.findInput(key)->newsGraphics.source;
         SourceInfo read;
-        if (!readSourceInfo(document.object(), read, stored, &error))
+        if (!readSourceInfo(object, read, stored, &error))
             return functionFailed(error);
         if (read == stored)
             return functionSucceeded();

@@ -11,6 +11,7 @@
 #include "ui/main/footerbar.h"
 #include "ui/main/panelbutton.h"
 #include "ui/notavailable.h"
+#include "ui/titleeditor/titleeditor.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -91,10 +92,14 @@ void MainWindow::showAddInputDialog(int type, int subChoice)
         dialog.selectSubChoice(subChoice);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const FunctionResult result =
-        addInputAt(m_engine, dialog.inputDescription(), dialog.position(), dialog.inputSecrets());
+    const QString description = dialog.inputDescription();
+    const QUuid before = m_engine.lastAddedInput;
+    const FunctionResult result = addInputAt(m_engine, description, dialog.position(), dialog.inputSecrets());
     if (!result.ok)
         showStatusMessage(tr("입력을 추가하지 못했습니다: %1").arg(result.message), 6000);
+    // A title read from a file is added later; only one added now opens in the editor.
+    else if (description.startsWith(QLatin1String("Title|"), Qt::CaseInsensitive) && m_engine.lastAddedInput != before)
+        openTitleEditor(m_engine, m_engine.lastAddedInput, this);
 }
 
 void MainWindow::addMediaFileInput(bool audio)

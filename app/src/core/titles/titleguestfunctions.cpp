@@ -13,17 +13,6 @@ namespace {
 
 const QString kNoPeople = QStringLiteral("This production has no people yet (the people list, PersonAdd).");
 
-// The person's second name-tag line: the display template filled in, else affiliation and title.
-QString personSecondLine(const news::PersonEntry &person)
-{
-    QString line = person.display;
-    line.replace(QLatin1String("{name}"), person.name)
-        .replace(QLatin1String("{affiliation}"), person.affiliation)
-        .replace(QLatin1String("{title}"), person.title);
-    line = line.trimmed();
-    return line.isEmpty() ? QStringList{person.affiliation, person.title}.join(QLatin1Char(' ')).trimmed() : line;
-}
-
 FunctionResult fillGuestFields(Engine &engine, InputItem &title, const news::PersonEntry &person)
 {
     QString error;
@@ -39,7 +28,7 @@ FunctionResult fillGuestFields(Engine &engine, InputItem &title, const news::Per
         const QString value = role == QLatin1String("name")          ? person.name
                               : role == QLatin1String("affiliation") ? person.affiliation
                               : role == QLatin1String("title")       ? person.title
-                                                                     : personSecondLine(person);
+                                                                     : person.displayText();
         TitleField &field = title.titleFields[i];
         field.countdown = CountdownState();
         setTitleFieldValue(field, value, engine.nowMs());

@@ -3,6 +3,7 @@
 #include "core/listlimits.h"
 #include "core/functionregistry.h"
 #include "core/titles/titlecall.h"
+#include "core/titles/titlepresetcsv.h"
 #include "core/titles/titleregistrars.h"
 #include "core/titles/titlevalues.h"
 #include "core/valueparsing.h"
@@ -23,32 +24,6 @@ void applyTitlePreset(InputItem &title, int n, qint64 nowMs)
         setTitleFieldValue(field, row[i], nowMs);
     }
     title.titlePresetIndex = n;
-}
-
-// One CSV record: quotes group commas, two quotes inside quotes stand for one; values keep blanks.
-QStringList readCsvRecord(const QString &line)
-{
-    QStringList values;
-    QString current;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (c == QLatin1Char('"')) {
-            if (quoted && i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
-                current += c;
-                ++i;
-            } else {
-                quoted = !quoted;
-            }
-        } else if (c == QLatin1Char(',') && !quoted) {
-            values << current;
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    values << current;
-    return values;
 }
 
 FunctionResult selectPreset(Engine &engine, const FunctionCall &call, InputItem &title)
@@ -110,16 +85,13 @@ FunctionResult clearPresets(Engine &, const FunctionCall &, InputItem &title)
 
 FunctionResult importPresets(Engine &, const FunctionCall &call, InputItem &title)
 {
-    QList<QStringList> rows;
-    const QStringList lines = call.value.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (const QString full = listLimitError(QStringLiteral("A title"), title.titlePresets.size() + lines.size(),
+    const QList<QStringList> rows = readTitlePresetCsv(call.value);
+    if (rows.isEmpty())
+        return functionFailed(QStringLiteral("Value must hold at least one CSV line."));
+    if (const QString full = listLimitError(QStringLiteral("A title"), title.titlePresets.size() + rows.size(),
                                             kMaxTitlePresets);
         !full.isEmpty())
         return functionFailed(full);
-    for (const QString &line : lines)
-        rows << readCsvRecord(line.trimmed());
-    if (rows.isEmpty())
-        return functionFailed(QStringLiteral("Value must hold at least one CSV line."));
     title.titlePresets << rows;
     return functionSucceeded();
 }

@@ -4,6 +4,7 @@
 #include "core/graphicscatalogue.h"
 #include "ui/addinput/titlecatalogue.h"
 #include "ui/callenginefunction.h"
+#include "ui/titleeditor/titleeditor.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -63,8 +64,12 @@ QMenu *addTitleTemplateMenu(QMenu *menu, Engine &engine, QWidget *parent, std::f
             if (!familyMenu)
                 familyMenu = titles->addMenu(literalMenuText(titleFamilyLabel(family)));
             QAction *entry = familyMenu->addAction(literalMenuText(choice.name));
-            QObject::connect(entry, &QAction::triggered, parent, [target, id = choice.id] {
-                callEngineFunction(*target, QStringLiteral("AddInput"), QString(), QStringLiteral("Title|") + id);
+            QObject::connect(entry, &QAction::triggered, parent, [target, parent, id = choice.id] {
+                // The new title opens in the editor, so that its texts can be typed at once.
+                const QUuid before = target->lastAddedInput;
+                if (callEngineFunction(*target, QStringLiteral("AddInput"), QString(), QStringLiteral("Title|") + id).ok
+                    && target->lastAddedInput != before)
+                    openTitleEditor(*target, target->lastAddedInput, parent);
             });
         }
     }
