@@ -2,6 +2,7 @@
 #include "app/titlesinstall.h"
 #include "common/enginerig.h"
 #include "common/testmain.h"
+#include "core/kinds/commentservices.h"
 #include "core/kinds/titleservices.h"
 #include "ui/addinput/titlecatalogue.h"
 
@@ -23,12 +24,14 @@ private Q_SLOTS:
     {
         ui::setTitleCatalogue({});
         titles::installRenderer({});
+        comments::installCommentRenderer({});
     }
 
     void galleryListsAndPreviewsTheCatalogue()
     {
         installTitles();
         QVERIFY(titles::rendererInstalled());
+        QVERIFY(comments::commentRendererInstalled());
         const QList<ui::TitleChoice> choices = ui::builtInTitles();
         QCOMPARE(choices.size(), 78);
         QSet<QString> families;

@@ -7,6 +7,7 @@
 #include "media/virtualsetsource.h"
 #include "news/virtualsets.h"
 #include "render/mediacache.h"
+#include "titles/commentrender.h"
 
 #include <QTest>
 
@@ -165,16 +166,22 @@ private Q_SLOTS:
         QVERIFY(runtime.background(red).isNull());
     }
 
-    // The same comment for minutes is drawn once; a new comment is drawn through its entrance.
+    // The same comment for minutes is drawn once; a comment replacing it is drawn through the
+    // old card's exit and the new card's entrance, then once at rest.
     void commentCardDrawsOnlyOnChange()
     {
+        struct Installed
+        {
+            Installed() { comments::installCommentRenderer(comments::commentRendererServices()); }
+            ~Installed() { comments::installCommentRenderer({}); }
+        } installed;
         NewsRig rig;
         const QUuid key = rig.addInput(QStringLiteral("Chat"), InputKind::Comments);
-        InputCommentSettings &comments = rig.item(key).comments;
-        comments.current.id = QStringLiteral("c1");
-        comments.current.author = QStringLiteral("시청자");
-        comments.current.text = QStringLiteral("안녕하세요");
-        comments.cardPhaseStart = -10000;
+        CommentMessage first;
+        first.id = QStringLiteral("c1");
+        first.author = QStringLiteral("시청자");
+        first.text = QStringLiteral("안녕하세요");
+        rig.item(key).comments.showCard(first, -10000);
         auto source = rig.make(&createCommentSource, key);
         rig.cache->update();
         QVERIFY(rig.pixelAt(key, 300, 900).alpha() > 0); // the card at the lower left
@@ -186,16 +193,18 @@ private Q_SLOTS:
 
         int draws = 0;
         quint64 last = drawn;
-        rig.item(key).comments.current.id = QStringLiteral("c2");
-        rig.item(key).comments.cardPhaseStart = 200000;
-        for (qint64 ms = 200000; ms <= 201000; ms += 100) {
+        CommentMessage second = first;
+        second.id = QStringLiteral("c2");
+        rig.item(key).comments.showCard(second, 200000);
+        ++rig.item(key).comments.revision;
+        for (qint64 ms = 200000; ms <= 201500; ms += 100) {
             rig.frameAt(*source, ms);
             if (rig.cache->serial(key) != last) {
                 ++draws;
                 last = rig.cache->serial(key);
             }
         }
-        QCOMPARE(draws, 5); // 0, 100, 200, 300 into the entrance and its end at 400
+        QCOMPARE(draws, 10); // 0 to 800 ms through the 240 ms exit and 560 ms entrance, and at rest
     }
 };
 

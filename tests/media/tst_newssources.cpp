@@ -7,6 +7,7 @@
 #include "media/inputsourcemanager.h"
 #include "media/sourcekinds.h"
 #include "render/mediacache.h"
+#include "titles/commentrender.h"
 
 #include <QTest>
 
@@ -327,9 +328,12 @@ private Q_SLOTS:
         QVERIFY(news::ease(3, 0.8) > 0.8); // slow end
     }
 
-    // The input source manager makes the news, comment, live pen and virtual set sources by kind.
+    // The input source manager makes the news, comment, live pen and virtual set sources by kind;
+    // a comments input has one once the comment renderer is installed.
     void managerMakesTheGraphicSources()
     {
+        comments::installCommentRenderer(comments::commentRendererServices());
+        const auto uninstall = qScopeGuard([] { comments::installCommentRenderer({}); });
         NewsRig rig;
         const QUuid bar = addBar(rig);
         const QUuid quote = addQuote(rig);

@@ -669,6 +669,41 @@ Third line</translation>
     </message>
 </context>
 <context>
+    <name>CommentCards</name>
+    <message>
+        <source>띠</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>말풍선</source>
+        <translation>Speech bubble</translation>
+    </message>
+    <message>
+        <source>카드</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>새 멤버</source>
+        <translation>New member</translation>
+    </message>
+    <message>
+        <source>멤버 %1개월</source>
+        <translation>Member for %1 months</translation>
+    </message>
+    <message>
+        <source>멤버십 선물 %1개</source>
+        <translation>%1 gifted memberships</translation>
+    </message>
+    <message>
+        <source>시청자</source>
+        <translation>Viewer</translation>
+    </message>
+    <message>
+        <source>오늘 방송 잘 보고 있어요!</source>
+        <translation>Enjoying today&apos;s stream!</translation>
+    </message>
+</context>
+<context>
     <name>ControlHub</name>
     <message>
         <source>게임 컨트롤러를 쓸 수 없습니다: %1</source>

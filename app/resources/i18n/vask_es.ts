@@ -669,6 +669,41 @@ Tercera línea</translation>
     </message>
 </context>
 <context>
+    <name>CommentCards</name>
+    <message>
+        <source>띠</source>
+        <translation>Banda</translation>
+    </message>
+    <message>
+        <source>말풍선</source>
+        <translation>Bocadillo</translation>
+    </message>
+    <message>
+        <source>카드</source>
+        <translation>Tarjeta</translation>
+    </message>
+    <message>
+        <source>새 멤버</source>
+        <translation>Nuevo miembro</translation>
+    </message>
+    <message>
+        <source>멤버 %1개월</source>
+        <translation>Miembro desde hace %1 meses</translation>
+    </message>
+    <message>
+        <source>멤버십 선물 %1개</source>
+        <translation>%1 membresías regaladas</translation>
+    </message>
+    <message>
+        <source>시청자</source>
+        <translation>Espectador</translation>
+    </message>
+    <message>
+        <source>오늘 방송 잘 보고 있어요!</source>
+        <translation>¡Me está encantando la emisión de hoy!</translation>
+    </message>
+</context>
+<context>
     <name>ControlHub</name>
     <message>
         <source>게임 컨트롤러를 쓸 수 없습니다: %1</source>

@@ -669,6 +669,41 @@ Troisième ligne</translation>
     </message>
 </context>
 <context>
+    <name>CommentCards</name>
+    <message>
+        <source>띠</source>
+        <translation>Bandeau</translation>
+    </message>
+    <message>
+        <source>말풍선</source>
+        <translation>Bulle</translation>
+    </message>
+    <message>
+        <source>카드</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>새 멤버</source>
+        <translation>Nouveau membre</translation>
+    </message>
+    <message>
+        <source>멤버 %1개월</source>
+        <translation>Membre depuis %1 mois</translation>
+    </message>
+    <message>
+        <source>멤버십 선물 %1개</source>
+        <translation>%1 abonnements offerts</translation>
+    </message>
+    <message>
+        <source>시청자</source>
+        <translation>Spectateur</translation>
+    </message>
+    <message>
+        <source>오늘 방송 잘 보고 있어요!</source>
+        <translation>J&apos;adore l&apos;émission d&apos;aujourd&apos;hui !</translation>
+    </message>
+</context>
+<context>
     <name>ControlHub</name>
     <message>
         <source>게임 컨트롤러를 쓸 수 없습니다: %1</source>

@@ -669,6 +669,41 @@
     </message>
 </context>
 <context>
+    <name>CommentCards</name>
+    <message>
+        <source>띠</source>
+        <translation>帯</translation>
+    </message>
+    <message>
+        <source>말풍선</source>
+        <translation>吹き出し</translation>
+    </message>
+    <message>
+        <source>카드</source>
+        <translation>カード</translation>
+    </message>
+    <message>
+        <source>새 멤버</source>
+        <translation>新規メンバー</translation>
+    </message>
+    <message>
+        <source>멤버 %1개월</source>
+        <translation>メンバー歴 %1 か月</translation>
+    </message>
+    <message>
+        <source>멤버십 선물 %1개</source>
+        <translation>メンバーシップのギフト %1 件</translation>
+    </message>
+    <message>
+        <source>시청자</source>
+        <translation>視聴者</translation>
+    </message>
+    <message>
+        <source>오늘 방송 잘 보고 있어요!</source>
+        <translation>今日の配信、楽しんでいます！</translation>
+    </message>
+</context>
+<context>
     <name>ControlHub</name>
     <message>
         <source>게임 컨트롤러를 쓸 수 없습니다: %1</source>

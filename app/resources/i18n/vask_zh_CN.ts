@@ -669,6 +669,41 @@
     </message>
 </context>
 <context>
+    <name>CommentCards</name>
+    <message>
+        <source>띠</source>
+        <translation>横条</translation>
+    </message>
+    <message>
+        <source>말풍선</source>
+        <translation>对话气泡</translation>
+    </message>
+    <message>
+        <source>카드</source>
+        <translation>卡片</translation>
+    </message>
+    <message>
+        <source>새 멤버</source>
+        <translation>新会员</translation>
+    </message>
+    <message>
+        <source>멤버 %1개월</source>
+        <translation>会员 %1 个月</translation>
+    </message>
+    <message>
+        <source>멤버십 선물 %1개</source>
+        <translation>赠送会员 %1 份</translation>
+    </message>
+    <message>
+        <source>시청자</source>
+        <translation>观众</translation>
+    </message>
+    <message>
+        <source>오늘 방송 잘 보고 있어요!</source>
+        <translation>今天的直播很好看！</translation>
+    </message>
+</context>
+<context>
     <name>ControlHub</name>
     <message>
         <source>게임 컨트롤러를 쓸 수 없습니다: %1</source>

@@ -187,12 +187,12 @@ QString commentAttributes(const InputItem &input)
     if (input.type != InputKind::Comments)
         return {};
     const InputCommentSettings &comments = input.comments;
-    // The chat status, the message states and the card's visibility belong to the comment
-    // service, which does not report them into the record yet: its starting values stand.
+    // The chat status belongs to the comment service, which does not report it into the record
+    // yet: its starting value stands.
     return QStringLiteral(" commentMode=\"%1\" commentStatus=\"%2\" commentPending=\"%3\" commentShown=\"%4\" "
                           "commentVisible=\"%5\" commentFilter=\"%6\" commentDelay=\"%7\"")
-        .arg(commentModeName(comments.mode), commentStatusText(0), QStringLiteral("0"), QStringLiteral("0"),
-             trueFalseText(false), commentFilterName(comments.filter), QString::number(comments.delay));
+        .arg(commentModeName(comments.mode), commentStatusText(0), QString::number(comments.queue.pendingCount()),
+             QString::number(comments.queue.shownCount()), trueFalseText(comments.cardShown), commentFilterName(comments.filter), QString::number(comments.delay));
 }
 
 QString youtubeControlAttributes(const Engine &engine, const InputItem &input)

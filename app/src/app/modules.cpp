@@ -23,6 +23,7 @@
 #include "news/newsmodule.h"
 #include "preset/presetmodule.h"
 #include "replay/replaymodule.h"
+#include "titles/commentsmodule.h"
 #include "titles/titlesmodule.h"
 #include "vision/aicameramodule.h"
 
@@ -47,6 +48,7 @@ void installModules(Engine &engine)
     engine.addModule(std::make_unique<news::LayoutsModule>(engine));
     engine.addModule(std::make_unique<livepen::LivePenModule>(engine));
     engine.addModule(std::make_unique<titles::TitlesModule>(engine));
+    engine.addModule(std::make_unique<comments::CommentsModule>(engine));
     engine.addModule(std::make_unique<control::PtzPasswordModule>(engine));
     engine.addModule(std::make_unique<control::ScriptingModule>(engine));
     engine.addModule(std::make_unique<FormatsModule>(engine));

@@ -1,5 +1,6 @@
 #include "app/titlesinstall.h"
 
+#include "titles/commentrender.h"
 #include "titles/titlecatalogue.h"
 #include "titles/titlerenderer.h"
 #include "titles/titletext.h"
@@ -21,6 +22,7 @@ void installTitles()
 {
     titles::setDefaultFontFamilies(ui::uiFontFamilies());
     titles::installRenderer(titles::rendererServices());
+    comments::installCommentRenderer(comments::commentRendererServices());
     ui::TitleCatalogue catalogue;
     catalogue.builtIns = [] {
         QList<ui::TitleChoice> choices;

@@ -3,6 +3,7 @@
 
 #include "core/comment.h"
 #include "core/commentmessage.h"
+#include "core/commentqueue.h"
 
 #include <QList>
 #include <QString>
@@ -32,12 +33,21 @@ struct InputCommentSettings
     QString pageToken;
     QString feedError;
     comments::FeedState feed;
-    QList<comments::Comment> shown;
-    CommentMessage current;
-    CommentMessage previous;
-    qint64 cardPhaseStart = 0; // engine clock
+    CommentQueue queue;                // SuperChat mode: the super chats for the card
+    QList<comments::Comment> comments; // Chat mode: messages in arrival order, at most kMaxChat
+    bool cardShown = false;            // the card is on air
+    CommentMessage current;            // the message on the card
+    CommentMessage previous;           // the card leaving while `current` replaces it
+    int cardPhase = 0;                 // 0 steady, 1 entering, 2 leaving, 3 replacing previous
+    qint64 cardPhaseStart = 0;         // engine clock
     qint64 lastPollMs = 0;
     qint64 revision = 1;
+
+    static constexpr int kMaxChat = 200;
+
+    // Puts the message on the card: in when no card shows, in place of a different one that
+    // shows, or steady when it already shows. The caller advances the revision.
+    void showCard(const CommentMessage &message, qint64 nowMs);
 
     friend bool operator==(const InputCommentSettings &, const InputCommentSettings &) = default;
 };

@@ -1,14 +1,14 @@
 #include "media/commentsource.h"
 
 #include "core/engine.h"
-#include "media/commentsourcecard.h"
+#include "core/kinds/commentservices.h"
 #include "media/mediasource.h"
 #include "render/mediacache.h"
 
 namespace kelm::media {
 namespace {
 
-// Draws the card only when what it shows changed or while it comes in.
+// Draws only when the renderer's key changed or while something moves.
 class CommentSource final : public ExtraSource
 {
 public:
@@ -24,21 +24,26 @@ public:
             return;
         const qint64 now = context().engine->nowMs();
         bool animating = false;
-        const QString key = comments::cardStateKey(item.comments, now, &animating);
-        if (!animating && key == m_lastKey)
+        const QString key = comments::installedCacheKey(item.comments, now, &animating);
+        if (m_drawn && !animating && key == m_lastKey)
             return;
         m_lastKey = key;
-        publishImage(comments::renderCommentCard(item.comments, context().outputSize, now));
+        m_drawn = true;
+        publishImage(comments::renderInstalledComments(item.comments, context().outputSize, now));
     }
 
 private:
-    QString m_lastKey; // never empty once drawn
+    QString m_lastKey;
+    bool m_drawn = false;
 };
 
 } // namespace
 
 MediaSource *createCommentSource(const InputItem &item, const SourceSetup &setup, QObject *parent)
 {
+    // Without a renderer there is nothing to draw with; the next sync after its installation makes one.
+    if (!comments::commentRendererInstalled())
+        return nullptr;
     return new CommentSource(item, setup.context, parent);
 }
 

@@ -1,6 +1,6 @@
 // The live-chat settings of a comments input (kind 22); the feed's live state is not stored.
 #include "preset/attributetable.h"
-#include "preset/commentnames.h"
+#include "core/commentnames.h"
 #include "preset/presetsections.h"
 
 #include <array>

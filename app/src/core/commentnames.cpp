@@ -1,4 +1,4 @@
-#include "preset/commentnames.h"
+#include "core/commentnames.h"
 #include "core/inputcommentsettings.h"
 
 #include <QRegularExpression>

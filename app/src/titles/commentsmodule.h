@@ -1,0 +1,20 @@
+// Comments inputs as the engine sees them: the "Comments" kind of AddInput (aliases "Comment"
+// and "YouTubeChat"), whose fields set the input's chat and look, and the comment functions.
+// GUI thread.
+#pragma once
+
+#include "core/enginemodule.h"
+
+namespace kelm::comments {
+
+class CommentsModule : public EngineModule
+{
+public:
+    using EngineModule::EngineModule;
+
+    QString name() const override { return QStringLiteral("comment inputs"); }
+    void registerFunctions(FunctionRegistry &registry) override;
+    void registerInputKinds(InputKindRegistry &kinds) override;
+};
+
+} // namespace kelm::comments
