@@ -1,5 +1,6 @@
 #include "common/enginerig.h"
 #include "common/testmain.h"
+#include "replaytestrig.h"
 #include "replay/replayeventplayback.h"
 #include "replay/replaymodule.h"
 
@@ -13,13 +14,6 @@ namespace {
 
 constexpr qint64 kPlayStart = 1'700'000'000'000;
 constexpr qint64 kPlayEnd = kPlayStart + 60'000;
-
-Settings eventPlaybackSettings(const QString &folder)
-{
-    Settings settings;
-    settings.recordingFolder = folder;
-    return settings;
-}
 
 ReplayEvent makeReplayEvent(int id, qint64 inAfterStart, qint64 lengthMs, double speed = -1.0, quint32 cameras = 0)
 {
@@ -36,7 +30,7 @@ ReplayEvent makeReplayEvent(int id, qint64 inAfterStart, qint64 lengthMs, double
 struct EventPlaybackFixture
 {
     QTemporaryDir dir;
-    testing::EngineRig rig{eventPlaybackSettings(dir.path())};
+    testing::EngineRig rig{replaytest::recordingInto(dir.path())};
     replay::ReplayModule &module = rig.addModule<replay::ReplayModule>();
     qint64 clockMs = 0;
 
@@ -80,12 +74,6 @@ QString clipText(const QList<ReplayClip> &clips)
     for (const ReplayClip &clip : clips)
         parts << QStringLiteral("%1/%2@%3").arg(clip.eventId).arg(clip.camera).arg(clip.speed);
     return parts.join(QLatin1Char(' '));
-}
-
-// The message of a refusal; empty for a success.
-QString playbackFailure(const FunctionResult &result)
-{
-    return result.ok ? QString() : result.message;
 }
 
 } // namespace
@@ -189,7 +177,7 @@ private Q_SLOTS:
         f.list().events = {makeReplayEvent(0, 8000, 100), makeReplayEvent(1, 9000, -1), makeReplayEvent(2, 20'000, 100)};
         f.list().selectedIds = {2, 0};
         f.list(11).events = {makeReplayEvent(9, 1000, 100)};
-        QCOMPARE(playbackFailure(f.call(function, value)), message);
+        QCOMPARE(replaytest::refusal(f.call(function, value)), message);
         QCOMPARE(clipText(f.channel(0).clips), clips);
     }
 

@@ -1,5 +1,6 @@
 #include "common/enginerig.h"
 #include "common/testmain.h"
+#include "replaytestrig.h"
 #include "replay/replayeventlist.h"
 #include "replay/replayevents.h"
 #include "replay/replaymodule.h"
@@ -14,13 +15,6 @@ using namespace kelm;
 namespace {
 
 constexpr qint64 kEventsStart = 1'700'000'000'000;
-
-Settings eventSettings(const QString &folder)
-{
-    Settings settings;
-    settings.recordingFolder = folder;
-    return settings;
-}
 
 QString idText(const QList<int> &ids)
 {
@@ -51,7 +45,7 @@ QList<int> idList(const QString &text)
 struct EventsFixture
 {
     QTemporaryDir dir;
-    testing::EngineRig rig{eventSettings(dir.path())};
+    testing::EngineRig rig{replaytest::recordingInto(dir.path())};
     replay::ReplayModule &module = rig.addModule<replay::ReplayModule>();
 
     EventsFixture()
@@ -84,12 +78,6 @@ struct EventsFixture
     ReplayEventList &list(int n = 0) { return replay().lists[size_t(n)]; }
     QString sessionFile() const { return rig.state().replay.session.folder + QStringLiteral("/replay-events.xml"); }
 };
-
-// The message of a refusal; empty for a success.
-QString eventsFailure(const FunctionResult &result)
-{
-    return result.ok ? QString() : result.message;
-}
 
 } // namespace
 
@@ -205,7 +193,7 @@ private Q_SLOTS:
         EventsFixture f;
         f.list().selectedIds = idList(selectedBefore);
         const FunctionResult result = f.call(function, value);
-        QCOMPARE(eventsFailure(result), message);
+        QCOMPARE(replaytest::refusal(result), message);
         QCOMPARE(result.ok, message.isEmpty());
         QCOMPARE(idText(idsOf(f.list().events)), eventsAfter);
         QCOMPARE(idText(f.list().selectedIds), selectedAfter);

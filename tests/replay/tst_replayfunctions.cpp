@@ -1,5 +1,6 @@
 #include "common/enginerig.h"
 #include "common/testmain.h"
+#include "replaytestrig.h"
 #include "core/controlinterfaces.h"
 #include "replay/replaymodule.h"
 
@@ -15,18 +16,11 @@ namespace {
 constexpr qint64 kRecordedStart = 1'700'000'000'000;
 constexpr qint64 kRecordedEnd = kRecordedStart + 60'000;
 
-Settings functionSettings(const QString &folder)
-{
-    Settings settings;
-    settings.recordingFolder = folder;
-    return settings;
-}
-
 // A replay pair with one minute recorded at 25 frames per second; recording stopped.
 struct FunctionsFixture
 {
     QTemporaryDir dir;
-    testing::EngineRig rig{functionSettings(dir.path())};
+    testing::EngineRig rig{replaytest::recordingInto(dir.path())};
     replay::ReplayModule &module = rig.addModule<replay::ReplayModule>();
 
     explicit FunctionsFixture(bool withPair = true)

@@ -1,5 +1,6 @@
 #include "common/enginerig.h"
 #include "common/testmain.h"
+#include "replaytestrig.h"
 #include "core/controlinterfaces.h"
 #include "replay/replaymodule.h"
 #include "replay/replaysection.h"
@@ -14,13 +15,6 @@
 using namespace kelm;
 
 namespace {
-
-Settings lifecycleSettings(const QString &folder)
-{
-    Settings settings;
-    settings.recordingFolder = folder;
-    return settings;
-}
 
 // Counts the stops the engine asks for; recording stops at once, as the manager does.
 struct StopCountingControl : ReplayControl
@@ -41,7 +35,7 @@ struct StopCountingControl : ReplayControl
 struct LifecycleFixture
 {
     QTemporaryDir dir;
-    testing::EngineRig rig{lifecycleSettings(dir.path())};
+    testing::EngineRig rig{replaytest::recordingInto(dir.path())};
     replay::ReplayModule &module = rig.addModule<replay::ReplayModule>();
 
     LifecycleFixture() { rig.defaultOrigin = OriginUser; }

@@ -1,5 +1,6 @@
 #include "common/enginerig.h"
 #include "common/testmain.h"
+#include "replaytestrig.h"
 #include "replay/replaymodule.h"
 
 #include <QFile>
@@ -10,18 +11,11 @@ using namespace kelm;
 
 namespace {
 
-Settings markingSettings(const QString &folder)
-{
-    Settings settings;
-    settings.recordingFolder = folder;
-    return settings;
-}
-
 // A replay pair on the manual clock; recording starts at clock 1000 ms and runs until stopped.
 struct MarkingFixture
 {
     QTemporaryDir dir;
-    testing::EngineRig rig{markingSettings(dir.path())};
+    testing::EngineRig rig{replaytest::recordingInto(dir.path())};
     replay::ReplayModule &module = rig.addModule<replay::ReplayModule>();
     qint64 recordingStart = 0;
 
@@ -56,12 +50,6 @@ struct MarkingFixture
         replay().live = false;
     }
 };
-
-// The message of a refusal; empty for a success.
-QString markingFailure(const FunctionResult &result)
-{
-    return result.ok ? QString() : result.message;
-}
 
 } // namespace
 
@@ -186,7 +174,7 @@ private Q_SLOTS:
         f.replay().openEventId = 77;
         f.rig.tickAt(10'000);
         const FunctionResult result = f.call(function, value);
-        QCOMPARE(markingFailure(result), message);
+        QCOMPARE(replaytest::refusal(result), message);
         if (!message.isEmpty()) {
             QVERIFY(f.list().events.isEmpty());
             return;
@@ -243,7 +231,7 @@ private Q_SLOTS:
         event.outMs = outMs;
         f.list().events = {event};
         f.list().selectedIds = {3};
-        QCOMPARE(markingFailure(f.call(function, value)), message);
+        QCOMPARE(replaytest::refusal(f.call(function, value)), message);
         QCOMPARE(f.event(0).inMs, inAfter);
         QCOMPARE(f.event(0).outMs, outAfter);
     }
@@ -358,7 +346,7 @@ private Q_SLOTS:
         event.cameras = 1;
         event.angleTexts[2] = QStringLiteral("old");
         f.list(7).events = {event}; // not the channel's list: ids are found in every list
-        QCOMPARE(markingFailure(f.call(function, value)), message);
+        QCOMPARE(replaytest::refusal(f.call(function, value)), message);
         QCOMPARE(f.event(0, 7).cameras, quint32(cameras));
         if (function.contains(QLatin1String("Text")))
             QCOMPARE(f.event(0, 7).angleTexts[2], message.isEmpty() ? angle3 : QStringLiteral("old"));

@@ -1,5 +1,6 @@
 #include "common/enginerig.h"
 #include "common/testmain.h"
+#include "replaytestrig.h"
 #include "replay/replaymodule.h"
 
 #include <QSignalSpy>
@@ -13,19 +14,12 @@ namespace {
 constexpr qint64 kStart = 1'700'000'000'000; // replay ms of the recorded span's start
 constexpr qint64 kEnd = kStart + 60'000;
 
-Settings playbackSettings(const QString &folder)
-{
-    Settings settings;
-    settings.recordingFolder = folder;
-    return settings;
-}
-
 // A replay pair behind a colour input, with one minute recorded and recording stopped.
 // Ticks run every 100 ms of engine clock from 0.
 struct PlaybackFixture
 {
     QTemporaryDir dir;
-    testing::EngineRig rig{playbackSettings(dir.path())};
+    testing::EngineRig rig{replaytest::recordingInto(dir.path())};
     replay::ReplayModule &module = rig.addModule<replay::ReplayModule>();
     qint64 clockMs = 0;
 
