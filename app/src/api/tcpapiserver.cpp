@@ -200,7 +200,7 @@ void TcpApiServer::onReadyRead(QTcpSocket *socket)
 bool TcpApiServer::sliceSpent()
 {
     if (!m_sliceOpen) {
-        // The slice ends with this pass of the event loop: the timer runs in the next one.
+        // The slice ends with this pass of the event loop: the queued call runs in the next one.
         m_sliceOpen = true;
         m_slice.start();
         QTimer::singleShot(0, this, [this] { m_sliceOpen = false; });
