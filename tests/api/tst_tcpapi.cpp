@@ -170,6 +170,46 @@ private Q_SLOTS:
         QCOMPARE(readTcpLine(socket), QByteArray("VERSION OK 0.1.29\r\n"));
     }
 
+    // A burst of slow calls in one segment runs a slice at a time: a timer that falls due after the
+    // first call (the frame clock's, in the program) runs long before the last call, and every call
+    // still runs once, in order, with its reply and its push.
+    void burstLeavesTheEventLoopBetweenSlices()
+    {
+        int runs = 0;
+        int runsWhenTimerFired = -1;
+        QList<int> order;
+        m_engine->registerFunction(QStringLiteral("Slow"), [&](const FunctionCall &call) {
+            if (runs++ == 0)
+                QTimer::singleShot(0, [&] { runsWhenTimerFired = runs; });
+            order << call.value.toInt();
+            QElapsedTimer spent;
+            spent.start();
+            while (spent.elapsed() < 2) {
+            }
+            return functionSucceeded();
+        });
+        constexpr int calls = 40;
+        QTcpSocket socket;
+        QVERIFY(connectClient(socket));
+        QByteArray burst = "SUBSCRIBE TALLY\n";
+        for (int i = 1; i <= calls; ++i)
+            burst += "FUNCTION Slow Value=" + QByteArray::number(i) + "\n";
+        socket.write(burst);
+        QCOMPARE(readTcpLine(socket), QByteArray("SUBSCRIBE OK TALLY Subscribed\r\n"));
+        QCOMPARE(readTcpLine(socket), QByteArray("TALLY OK 000\r\n"));
+        for (int i = 1; i <= calls; ++i) {
+            QCOMPARE(readTcpLine(socket), QByteArray("FUNCTION OK Completed\r\n"));
+            QCOMPARE(readTcpLine(socket), QByteArray("TALLY OK 000\r\n"));
+        }
+        QCOMPARE(runs, calls);
+        QVERIFY2(runsWhenTimerFired > 0 && runsWhenTimerFired < calls,
+                 qPrintable(QStringLiteral("the timer ran after call %1 of %2").arg(runsWhenTimerFired).arg(calls)));
+        QList<int> expected;
+        for (int i = 1; i <= calls; ++i)
+            expected << i;
+        QCOMPARE(order, expected);
+    }
+
     void longLineLimit_data()
     {
         QTest::addColumn<qint64>("size");

@@ -391,6 +391,7 @@ private Q_SLOTS:
         QCOMPARE(names.size(), 6);
         QCOMPARE(names.first(), QStringLiteral("a.png"));
         QCOMPARE(names.mid(3), (QStringList{"img9.png", "Img10.png", "img10b.png"}));
+        QCOMPARE(pictureFilesInFolder(f.path("b"), 2).size(), 2); // listing stops at the limit
         QVERIFY(!isPictureFile(QStringLiteral("x.svg")));
         int n = 7;
         QVERIFY(!parseIntField(QStringLiteral("1.5"), n));

@@ -118,6 +118,13 @@ QString inputActivatorText(const InputActivatorProbe &probe, const SwitcherState
     return oneZeroText(false);
 }
 
+// Snapshot texts mostly share their data (the table's names, the "0" and "1" literals): equal
+// data needs no comparison of characters.
+bool sameText(const QString &a, const QString &b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 } // namespace
 
 QList<ActivatorName> buildActivatorTable()
@@ -165,6 +172,11 @@ QString oneZeroText(bool value)
 QString levelText(double percent)
 {
     const float level = float(qBound(0.0, percent / 100.0, 1.0));
+    // The common levels without formatting: a snapshot asks for two per input.
+    if (level == 1.0f)
+        return QStringLiteral("1");
+    if (level == 0.0f)
+        return QStringLiteral("0");
     return QString::number(double(level), 'g', 7);
 }
 
@@ -323,7 +335,7 @@ QStringList activatorChangeLines(const QList<ActivatorValue> &before, const QLis
     // the same order and are compared entry by entry, without a lookup table.
     const bool sameOrder = std::equal(before.cbegin(), before.cend(), now.cbegin(), now.cend(),
                                       [](const ActivatorValue &a, const ActivatorValue &b) {
-                                          return a.input == b.input && a.name == b.name;
+                                          return a.input == b.input && sameText(a.name, b.name);
                                       });
     QHash<QString, QString> old;
     if (!sameOrder) {
@@ -338,10 +350,10 @@ QStringList activatorChangeLines(const QList<ActivatorValue> &before, const QLis
         const QString &runName = now.at(i).name;
         QStringList zeros;
         QStringList others;
-        for (; i < now.size() && now.at(i).name == runName; ++i) {
+        for (; i < now.size() && sameText(now.at(i).name, runName); ++i) {
             const ActivatorValue &v = now.at(i);
             if (sameOrder) {
-                if (before.at(i).value == v.value)
+                if (sameText(before.at(i).value, v.value))
                     continue;
             } else {
                 const auto found = old.constFind(keyOf(v));

@@ -14,6 +14,7 @@
 
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 
 namespace kelm {
 
@@ -28,13 +29,17 @@ QByteArray tcpReplyLine(QString text)
 }
 
 // Replies written for the client and not yet taken by it: Qt's buffer and the kernel's send queue.
-qint64 untakenReplyBytes(QTcpSocket *socket)
+// The kernel is asked only when its queue, full, could take the total past the cap.
+bool untakenRepliesPassCap(QTcpSocket *socket, qint64 kernelQueueCap, qint64 cap)
 {
+    const qint64 buffered = socket->bytesToWrite();
+    if (buffered + kernelQueueCap <= cap)
+        return false;
     int queued = 0;
     const qintptr descriptor = socket->socketDescriptor();
     if (descriptor < 0 || ::ioctl(int(descriptor), SIOCOUTQ, &queued) != 0)
         queued = 0;
-    return socket->bytesToWrite() + queued;
+    return buffered + queued > cap;
 }
 
 } // namespace
@@ -112,6 +117,7 @@ void TcpApiServer::stop()
         }
     }
     m_clients.clear();
+    m_waitingClients.clear();
     if (m_server) {
         m_server->close();
         delete m_server;
@@ -137,14 +143,20 @@ void TcpApiServer::onNewConnection()
             continue;
         }
         socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, sendBufferBytes);
+        socket->setReadBufferSize(readBufferBytes);
+        // The kernel reports the size it really gives (twice the asked one on Linux).
+        const qint64 kernelQueueCap = std::max<qint64>(
+            sendBufferBytes, socket->socketOption(QAbstractSocket::SendBufferSizeSocketOption).toLongLong());
         auto *idle = new QTimer(socket);
         idle->setSingleShot(true);
         connect(idle, &QTimer::timeout, this, [this, socket] { onIdle(socket); });
         idle->start(m_limits.tcpIdleTimeout);
-        m_clients.push_back(Client{socket, std::make_unique<ClientState>(), peer, idle});
+        Client client{socket, std::make_unique<ClientState>(), peer, idle};
+        client.kernelQueueCap = kernelQueueCap;
+        m_clients.push_back(std::move(client));
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { onDisconnected(socket); });
-        sendTo(socket, tcpReplyLine(QStringLiteral("VERSION OK ") + versionText()));
+        sendTo(socket, kernelQueueCap, tcpReplyLine(QStringLiteral("VERSION OK ") + versionText()));
     }
 }
 
@@ -157,9 +169,14 @@ TcpApiServer::Client *TcpApiServer::findClient(QTcpSocket *socket)
     return nullptr;
 }
 
-void TcpApiServer::sendTo(QTcpSocket *socket, const QByteArray &bytes)
+void TcpApiServer::sendTo(QTcpSocket *socket, qint64 kernelQueueCap, const QByteArray &bytes)
 {
-    if (untakenReplyBytes(socket) > maxPendingWriteBytes) {
+    if (untakenRepliesPassCap(socket, kernelQueueCap, maxPendingWriteBytes)) {
+        // Reset, not closed behind the replies it will never take: the peer learns at once and the
+        // kernel frees the queue.
+        const linger reset{1, 0};
+        if (socket->socketDescriptor() >= 0)
+            ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
         socket->abort();
         return;
     }
@@ -173,25 +190,99 @@ void TcpApiServer::onReadyRead(QTcpSocket *socket)
         return;
     if (client->idle)
         client->idle->start(m_limits.tcpIdleTimeout);
-    client->state->buffer += socket->readAll();
-    const QList<QByteArray> lines = client->state->takeLines();
-    for (const QByteArray &line : lines) {
+    // A client whose earlier lines still wait their turn is read once they have run.
+    if (client->queued)
+        return;
+    if (!runWaitingLines(socket))
+        queueWaitingClient(socket);
+}
+
+bool TcpApiServer::sliceSpent()
+{
+    if (!m_sliceOpen) {
+        // The slice ends with this pass of the event loop: the queued call runs in the next one.
+        m_sliceOpen = true;
+        m_slice.start();
+        QTimer::singleShot(0, this, [this] { m_sliceOpen = false; });
+        return false;
+    }
+    return m_slice.elapsed() >= workSliceMs;
+}
+
+bool TcpApiServer::runWaitingLines(QTcpSocket *socket)
+{
+    for (;;) {
+        // A command or a push may have closed this client or any other.
+        Client *client = findClient(socket);
+        if (!client || socket->state() != QAbstractSocket::ConnectedState)
+            return true;
+        if (client->waiting.isEmpty()) {
+            if (socket->bytesAvailable() > 0) {
+                client->state->buffer += socket->readAll();
+                client->waiting = client->state->takeLines();
+            }
+            if (client->waiting.isEmpty()) {
+                if (client->state->buffer.size() > maxLineBytes)
+                    socket->abort();
+                return true;
+            }
+        }
+        if (sliceSpent())
+            return false;
+        const QByteArray line = client->waiting.takeFirst();
         bool quit = false;
         const QByteArray reply = handleCommand(*client->state, line, &quit);
-        if (!reply.isEmpty())
-            sendTo(socket, reply);
+        if (!reply.isEmpty()) {
+            if (Client *still = findClient(socket))
+                sendTo(socket, still->kernelQueueCap, reply);
+        }
         pushChanges();
         if (quit) {
+            // Later lines of the same read are never answered.
+            if (Client *still = findClient(socket))
+                still->waiting.clear();
             socket->flush();
             socket->disconnectFromHost();
-            return;
+            return true;
         }
-        client = findClient(socket);
-        if (!client || socket->state() != QAbstractSocket::ConnectedState)
-            return;
     }
-    if (client->state->buffer.size() > maxLineBytes)
-        socket->abort();
+}
+
+void TcpApiServer::queueWaitingClient(QTcpSocket *socket)
+{
+    Client *client = findClient(socket);
+    if (!client || client->queued)
+        return;
+    client->queued = true;
+    m_waitingClients.append(socket);
+    if (m_resumeScheduled)
+        return;
+    m_resumeScheduled = true;
+    QTimer::singleShot(0, this, &TcpApiServer::runWaitingClients);
+}
+
+void TcpApiServer::runWaitingClients()
+{
+    m_resumeScheduled = false;
+    // Each client in turn; one cut short by the slice goes behind those that did not get theirs.
+    const QList<QPointer<QTcpSocket>> turn = std::exchange(m_waitingClients, {});
+    for (qsizetype i = 0; i < turn.size(); ++i) {
+        QTcpSocket *socket = turn.at(i);
+        Client *client = socket ? findClient(socket) : nullptr;
+        if (!client)
+            continue;
+        client->queued = false;
+        if (runWaitingLines(socket))
+            continue;
+        for (qsizetype j = i + 1; j < turn.size(); ++j) {
+            if (Client *later = turn.at(j) ? findClient(turn.at(j)) : nullptr) {
+                later->queued = false;
+                queueWaitingClient(turn.at(j));
+            }
+        }
+        queueWaitingClient(socket);
+        return;
+    }
 }
 
 void TcpApiServer::onDisconnected(QTcpSocket *socket)
@@ -338,22 +429,24 @@ void TcpApiServer::pushChanges()
     struct PushTarget
     {
         QPointer<QTcpSocket> socket;
+        qint64 kernelQueueCap;
         bool acts;
         bool tally;
     };
     std::vector<PushTarget> targets;
     for (const Client &client : m_clients) {
-        if (client.socket)
-            targets.push_back({client.socket, client.state->actsSubscribed, client.state->tallySubscribed});
+        if (client.socket && (client.state->actsSubscribed || client.state->tallySubscribed))
+            targets.push_back({client.socket, client.kernelQueueCap, client.state->actsSubscribed,
+                               client.state->tallySubscribed});
     }
     const auto connected = [](const QPointer<QTcpSocket> &socket) {
         return socket && socket->state() == QAbstractSocket::ConnectedState;
     };
     for (const PushTarget &target : targets) {
         if (target.acts && !activatorBytes.isEmpty() && connected(target.socket))
-            sendTo(target.socket, activatorBytes);
+            sendTo(target.socket, target.kernelQueueCap, activatorBytes);
         if (target.tally && changes.tallyChanged && connected(target.socket))
-            sendTo(target.socket, tallyBytes);
+            sendTo(target.socket, target.kernelQueueCap, tallyBytes);
     }
 }
 

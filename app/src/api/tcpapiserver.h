@@ -6,6 +6,7 @@
 #include "api/apilimits.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
@@ -41,6 +42,12 @@ public:
     // The kernel's send queue per client, kept small so that a client that stops reading shows
     // in its pending replies soon.
     static constexpr int sendBufferBytes = 64 * 1024;
+    // Received bytes Qt holds per client while its earlier lines wait: past this the kernel makes
+    // the client wait.
+    static constexpr qint64 readBufferBytes = 256 * 1024;
+    // Command lines run at most this long between two passes of the event loop; the rest wait for
+    // the next pass, so that the frame clock's timer is never held up by a burst of calls.
+    static constexpr int workSliceMs = 4;
 
     explicit TcpApiServer(Engine &engine, QObject *parent = nullptr);
     ~TcpApiServer() override;
@@ -64,14 +71,22 @@ private:
         std::unique_ptr<ClientState> state;
         QHostAddress peer; // as apiPeerAddress gives it
         QPointer<QTimer> idle; // runs while the client sends nothing
+        QList<QByteArray> waiting; // received lines not run yet, oldest first
+        qint64 kernelQueueCap = 0; // the most the kernel's send queue can hold
+        bool queued = false; // in m_waitingClients
     };
 
     void onNewConnection();
     void onReadyRead(QTcpSocket *socket);
+    // Runs the client's waiting lines while the slice lasts; false when some still wait.
+    bool runWaitingLines(QTcpSocket *socket);
+    void queueWaitingClient(QTcpSocket *socket);
+    void runWaitingClients();
+    bool sliceSpent();
     void onDisconnected(QTcpSocket *socket);
     void onIdle(QTcpSocket *socket);
     Client *findClient(QTcpSocket *socket);
-    void sendTo(QTcpSocket *socket, const QByteArray &bytes);
+    void sendTo(QTcpSocket *socket, qint64 kernelQueueCap, const QByteArray &bytes);
     void schedulePush();
     void pushChanges();
     QString versionText() const;
@@ -82,6 +97,10 @@ private:
     ActivatorTracker m_tracker;
     bool m_pushPending = false;
     bool m_signalledSincePoll = false; // an engine signal came after the last poll
+    QList<QPointer<QTcpSocket>> m_waitingClients; // clients with lines left over, in turn
+    bool m_resumeScheduled = false;
+    QElapsedTimer m_slice; // since the first line of this pass of the event loop
+    bool m_sliceOpen = false;
     bool m_lanOnly = true;
     ApiLimits m_limits;
     std::function<bool(const QHostAddress &)> m_isLocal;

@@ -1,6 +1,7 @@
 #include "core/addinputfiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -137,13 +138,17 @@ bool isPictureFile(const QString &path)
     return suffixes.contains(QFileInfo(path).suffix().toLower());
 }
 
-QStringList pictureFilesInFolder(const QString &folder)
+QStringList pictureFilesInFolder(const QString &folder, qsizetype limit)
 {
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())
         return {};
     QStringList names;
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
+    // Unsorted and cut at the limit: a folder of a million files is never listed whole.
+    QDirIterator files(folder, QDir::Files | QDir::Hidden);
+    while (names.size() < limit && files.hasNext()) {
+        files.next();
+        const QString name = files.fileName();
         if (isPictureFile(name))
             names << name;
     }

@@ -19,7 +19,8 @@ QStringList expandListEntry(const QString &path, qsizetype limit = kMaxListItems
 // at most 100001; the one frame when its name ends in no number; empty when it is not a file.
 QStringList imageSequenceFiles(const QString &path);
 // The picture files of the folder, img2 before img10; empty when the folder does not exist.
-QStringList pictureFilesInFolder(const QString &folder);
+// Listing stops once `limit` pictures are found.
+QStringList pictureFilesInFolder(const QString &folder, qsizetype limit = kMaxListItems + 1);
 bool isPictureFile(const QString &path);
 
 // A trimmed decimal int; false leaves *value unchanged.
