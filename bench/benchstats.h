@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <sched.h>
+#include <time.h>
 
 namespace benchstats {
 
@@ -14,6 +15,15 @@ inline bool pinToOneCore()
     CPU_ZERO(&set);
     CPU_SET(sched_getcpu() < 0 ? 0 : sched_getcpu(), &set);
     return sched_setaffinity(0, sizeof(set), &set) == 0;
+}
+
+// Processor time of the calling thread in milliseconds: on a shared machine it leaves out the
+// time the thread waited for a core, which the wall-clock figures include.
+inline double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 inline void print(const char *what, QList<double> ms, double goalMs)

@@ -161,7 +161,7 @@ int main(int argc, char **argv)
     kelm::CpuCompositor compositor(&cache, size);
     quint64 delivered = 0;
     compositor.setFrameCallback([&](const kelm::CpuFrame &frame) { delivered += frame.image.isNull() ? 0 : 1; });
-    QList<double> times;
+    QList<double> times, processor;
     const int frames = 300;
     for (int i = 0; i < frames + 20; ++i) {
         s.transition.position = 0.25 + 0.5 * (i % 100) / 100.0; // around half way
@@ -169,15 +169,19 @@ int main(int argc, char **argv)
         const kelm::Scene preview = engine.previewScene();
         QElapsedTimer timer;
         timer.start();
+        const double cpuStart = benchstats::threadCpuMs();
         compositor.render(program, preview, quint64(i), 0);
-        if (i >= 20) // warm-up frames left out
+        if (i >= 20) { // warm-up frames left out
             times << timer.nsecsElapsed() / 1e6;
+            processor << benchstats::threadCpuMs() - cpuStart;
+        }
     }
     benchcheck::require(delivered == quint64(frames + 20),
                         QStringLiteral("the compositor delivered %1 of %2 frames").arg(delivered).arg(frames + 20));
     std::printf("CPU compositor 1920x1080, fade + alpha overlay + picture in picture + preview, %s\n",
                 pinned ? "pinned to one core" : "not pinned");
     benchstats::print("compositor frame", times, 10);
+    benchstats::print("compositor frame, processor time", processor, 10);
     // The last frame, at 0.345 of the fade: the mix left of the picture in picture (no overlay
     // there), the inset picture at half size in its middle.
     const QImage &program = *compositor.cpuImage(false);

@@ -50,18 +50,22 @@ int main(int argc, char **argv)
     kelm::OutputFrames outputs(engine, cache, renderEngine);
     kelm::OutputRoute route;
     route.source = int(kelm::OutputTargetKind::MultiView);
-    QList<double> times;
+    QList<double> times, processor;
     QImage picture;
     for (int i = 0; i < 220; ++i) {
         QElapsedTimer timer;
         timer.start();
+        const double cpuStart = benchstats::threadCpuMs();
         picture = outputs.renderRoute(route);
-        if (i >= 20)
+        if (i >= 20) {
             times << timer.nsecsElapsed() / 1e6;
+            processor << benchstats::threadCpuMs() - cpuStart;
+        }
         benchcheck::require(!picture.isNull(), QStringLiteral("the multiview route gave no picture"));
     }
     std::printf("Multiview 16 tiles at 1920x1080, %s\n", pinned ? "pinned to one core" : "not pinned");
     benchstats::print("multiview frame", times, 10);
+    benchstats::print("multiview frame, processor time", processor, 10);
     // Tiles of 480x270: program second, then the fourteen inputs; each shows its input's
     // colour left of the input's box, between label and border.
     const auto shows = [&picture](int tile, int input) {

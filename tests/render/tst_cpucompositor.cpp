@@ -27,6 +27,22 @@ void stageFadeWithPip(Production &p)
     s.overlays[0].level = 1.0;
 }
 
+// One picture under one key, handed out as it is.
+struct OnePicture : FrameSource
+{
+    QUuid key = QUuid::createUuid();
+    QImage picture;
+    quint64 serialNumber = 1;
+
+    const QImage &image(const QUuid &input) const override { return input == key ? picture : empty; }
+    quint64 serial(const QUuid &input) const override { return input == key ? serialNumber : 0; }
+    QList<QUuid> keys() const override { return {key}; }
+    QRectF contentRect(const QUuid &) const override { return QRectF(0, 0, 1, 1); }
+    QRegion dirtyRegion(const QUuid &, quint64) const override { return QRegion(); }
+
+    QImage empty;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(rendertest::SolidScene)
@@ -70,7 +86,7 @@ private Q_SLOTS:
         QCOMPARE(calls, 1);
         QCOMPARE(received.frame, quint64(7));
         QCOMPARE(received.timeNs, qint64(1234));
-        QCOMPARE(received.image.format(), QImage::Format_RGBA8888_Premultiplied);
+        QCOMPARE(received.image.format(), QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(received.image.size(), QSize(1920, 1080));
 
         const QImage &program = received.image;
@@ -281,7 +297,43 @@ private Q_SLOTS:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
-    // Sinks get the program in RGBA byte order; a frame a sink still holds is never written
+    // A premultiplied picture at full frame is copied only when every pixel is opaque; one
+    // see-through pixel anywhere, or one made so in place later, lets the black under it show.
+    void seeThroughPixelsShowTheBlackUnderThem_data()
+    {
+        QTest::addColumn<QPoint>("hole");
+        QTest::addColumn<int>("alpha");
+        QTest::addRow("opaque everywhere") << QPoint(-1, -1) << 255;
+        QTest::addRow("last pixel clear") << QPoint(15, 8) << 0;
+        QTest::addRow("first pixel half") << QPoint(0, 0) << 128;
+        QTest::addRow("middle pixel nearly opaque") << QPoint(7, 4) << 254;
+    }
+    void seeThroughPixelsShowTheBlackUnderThem()
+    {
+        QFETCH(QPoint, hole);
+        QFETCH(int, alpha);
+        OnePicture source;
+        source.picture = QImage(16, 9, QImage::Format_ARGB32_Premultiplied);
+        source.picture.fill(QColor(20, 200, 40));
+        CpuCompositor compositor(&source, QSize(16, 9));
+        Scene scene;
+        scene.input = source.key;
+        compositor.render(scene, Scene(), 1, 0);
+        QVERIFY(pixelNear(*compositor.cpuImage(false), 3, 3, QColor(20, 200, 40), 0));
+        if (hole.x() < 0)
+            return;
+        // The same picture changed in place: a new look, not the last one's answer.
+        source.picture.setPixel(hole, qPremultiply(qRgba(20, 200, 40, alpha)));
+        ++source.serialNumber;
+        compositor.render(scene, Scene(), 2, 0);
+        const QImage &program = *compositor.cpuImage(false);
+        const QColor under = QColor::fromRgb(qPremultiply(qRgba(20, 200, 40, alpha)) | 0xff000000u);
+        QVERIFY2(pixelNear(program, hole.x(), hole.y(), under, 1), qPrintable(describePixel(program, hole.x(), hole.y())));
+        QCOMPARE(qAlpha(program.pixel(hole)), 255);
+        QVERIFY(pixelNear(program, (hole.x() + 8) % 16, 2, QColor(20, 200, 40), 0));
+    }
+
+    // Sinks share the program picture itself; a frame a sink still holds is never written
     // over by the next render, one it let go may be.
     void deliveredFramesKeepTheirPixels()
     {
@@ -298,14 +350,14 @@ private Q_SLOTS:
         const uchar *first = held.at(0).image.constBits();
         QVERIFY(held.at(1).image.constBits() != first);
         for (int n = 0; n < 2; ++n) {
-            const uchar *pixel = held.at(n).image.constScanLine(4) + 8 * 4;
             const QColor want = n == 0 ? QColor(250, 20, 5) : QColor(5, 30, 240);
-            QCOMPARE(QColor(pixel[0], pixel[1], pixel[2], pixel[3]), want);
+            QCOMPARE(held.at(n).image.pixelColor(8, 4), want);
         }
         held.removeFirst();
         compositor.render(red, Scene(), 3, 0);
-        QCOMPARE(held.last().image.constScanLine(4)[8 * 4], uchar(250));
-        QCOMPARE(held.at(0).image.constScanLine(4)[8 * 4], uchar(5)); // the blue frame still held
+        QCOMPARE(held.last().image.constBits(), first); // the picture let go of is painted again
+        QCOMPARE(held.last().image.pixelColor(8, 4), QColor(250, 20, 5));
+        QCOMPARE(held.at(0).image.pixelColor(8, 4), QColor(5, 30, 240)); // the blue frame still held
     }
 
     void emptyCallbackStopsDelivery()

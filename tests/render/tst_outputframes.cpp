@@ -77,7 +77,7 @@ private Q_SLOTS:
         rig.outputs.addRouteSink(route, [&](const CpuFrame &frame) { received = frame.image; });
         rig.tick();
         QCOMPARE(received.size(), QSize(192, 108));
-        QCOMPARE(received.format(), QImage::Format_RGBA8888_Premultiplied);
+        QCOMPARE(received.format(), QImage::Format_ARGB32_Premultiplied);
         QVERIFY2(pixelNear(received, 96, 54, centre, 0), qPrintable(describePixel(received, 96, 54)));
     }
 

@@ -1,4 +1,6 @@
 #include "media/outputmanager.h"
+
+#include "media/medialog.h"
 #include "media/multicorder.h"
 #include "media/srtoutputs.h"
 
@@ -81,9 +83,32 @@ void OutputManager::reportStream(int n, int state, const QString &text)
 void OutputManager::onStatusTick()
 {
     for (size_t i = 0; i < m_streams.size(); ++i) {
-        if (m_streams[i]->session)
+        if (m_streams[i]->session) {
             appendWriterLog(int(i));
+            reportStreamDrops(int(i));
+        }
     }
+}
+
+void OutputManager::reportStreamDrops(int n)
+{
+    StreamChannel &channel = *m_streams[size_t(n)];
+    const LibavOutput::Stats stats = channel.session->writer().stats();
+    if (channel.dropSession != channel.session.data()) { // a new connection counts from zero
+        channel.dropSession = channel.session.data();
+        channel.framesDroppedMark = channel.soundDroppedMark = 0;
+    }
+    const qint64 frames = stats.framesDropped - channel.framesDroppedMark;
+    const qint64 sound = stats.audioFramesDropped - channel.soundDroppedMark;
+    channel.framesDroppedMark = stats.framesDropped;
+    channel.soundDroppedMark = stats.audioFramesDropped;
+    if (frames <= 0 && sound <= 0)
+        return;
+    const QString line = QStringLiteral("Dropped: %1 frames in the last second (encoder queue), %2 sound frames")
+                             .arg(std::max<qint64>(frames, 0))
+                             .arg(std::max<qint64>(sound, 0));
+    appendStreamLog(n, line);
+    qCWarning(lcMedia, "Stream %d (%s): %s", n + 1, qUtf8Printable(channel.displayUrl), qUtf8Printable(line));
 }
 
 StreamStatus OutputManager::streamInfo(int n) const

@@ -94,6 +94,8 @@ private:
     // without a trailer; it is deleted later.
     void dropStreamSession(int n, bool logStatistics);
     void appendStreamLog(int n, const QString &text);
+    // Frames and sound the stream's writer dropped since the last second, in its log and ours.
+    void reportStreamDrops(int n);
     void appendWriterLog(int n);
     void reportStream(int n, int state, const QString &text);
     void onStatusTick();

@@ -138,24 +138,35 @@ int PictureConverter::scalerThreads()
 bool PictureConverter::setUp(const QSize &source, Crop crop, AVPixelFormat target, const QSize &targetSize,
                              bool fullRange, int threads)
 {
-    const FfmpegApi &av = *libavApi();
     m_source = source;
     m_crop = crop;
     m_target = target;
+    m_targetSize = targetSize;
+    m_fullRange = fullRange;
+    m_threads = threads;
     m_scaler.reset();
+    m_scalerSource = AV_PIX_FMT_NONE;
     m_direct = crop.width == targetSize.width() && source.height() == targetSize.height() && !fullRange
                && (target == AV_PIX_FMT_NV12 || target == AV_PIX_FMT_YUV420P) && crop.width % 2 == 0
                && source.height() % 2 == 0 && crop.width > 0 && source.height() > 0;
     if (m_direct)
         return true;
+    m_sourceFrame.reset(libavApi()->av_frame_alloc());
+    return m_sourceFrame && setUpScaler(AV_PIX_FMT_RGBA);
+}
 
+bool PictureConverter::setUpScaler(AVPixelFormat sourceFormat)
+{
+    const FfmpegApi &av = *libavApi();
+    m_scaler.reset();
+    m_scalerSource = AV_PIX_FMT_NONE;
     ScalerPtr scaler(av.sws_alloc_context());
     if (!scaler)
         return false;
     const std::pair<const char *, int64_t> settings[] = {
-        {"srcw", crop.width},          {"srch", source.height()},         {"src_format", AV_PIX_FMT_RGBA},
-        {"dstw", targetSize.width()},  {"dsth", targetSize.height()},     {"dst_format", target},
-        {"sws_flags", SWS_BILINEAR},   {"threads", threads},
+        {"srcw", m_crop.width},          {"srch", m_source.height()},       {"src_format", sourceFormat},
+        {"dstw", m_targetSize.width()},  {"dsth", m_targetSize.height()},   {"dst_format", m_target},
+        {"sws_flags", SWS_BILINEAR},     {"threads", m_threads},
     };
     // A refused value (a zero width) would leave the scaler's default in place.
     for (const auto &[key, value] : settings) {
@@ -166,11 +177,9 @@ bool PictureConverter::setUp(const QSize &source, Crop crop, AVPixelFormat targe
         return false;
     const int *bt709 = av.sws_getCoefficients(SWS_CS_ITU709);
     // Brightness 0, contrast and saturation 1.0 in 16.16.
-    av.sws_setColorspaceDetails(scaler.get(), bt709, 1, bt709, fullRange ? 1 : 0, 0, 1 << 16, 1 << 16);
-    m_sourceFrame.reset(av.av_frame_alloc());
-    if (!m_sourceFrame)
-        return false;
+    av.sws_setColorspaceDetails(scaler.get(), bt709, 1, bt709, m_fullRange ? 1 : 0, 0, 1 << 16, 1 << 16);
     m_scaler = std::move(scaler);
+    m_scalerSource = sourceFormat;
     return true;
 }
 
@@ -194,15 +203,19 @@ bool PictureConverter::convert(const QImage &picture, AVFrame *frame)
 {
     if (picture.size() != m_source)
         return false;
-    const bool known = rgbaBytes(picture.format()) || (m_direct && bgraBytes(picture.format()));
+    const bool known = rgbaBytes(picture.format()) || bgraBytes(picture.format());
     // Pictures of other layouts are copied once into RGBA; the program's frames never are.
     const QImage rgba = known ? picture : picture.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
     if (m_direct)
         return convertDirect(rgba, frame);
 
+    // The scaler reads the picture's own byte order: ARGB32 words are B, G, R, A in memory.
+    const AVPixelFormat sourceFormat = bgraBytes(rgba.format()) ? AV_PIX_FMT_BGRA : AV_PIX_FMT_RGBA;
+    if (sourceFormat != m_scalerSource && !setUpScaler(sourceFormat))
+        return false;
     const FfmpegApi &av = *libavApi();
     AVFrame *src = m_sourceFrame.get();
-    src->format = AV_PIX_FMT_RGBA;
+    src->format = sourceFormat;
     src->width = m_crop.width;
     src->height = rgba.height();
     // Read in place: the crop is an offset into the shared picture's bytes. Without a buffer

@@ -1,4 +1,4 @@
-// Turns program pictures (premultiplied RGBA bytes; alpha is not used) into an encoder's
+// Turns program pictures (premultiplied RGBA or ARGB32 words; alpha is not used) into an encoder's
 // frames: a centred crop, BT.709 colour and scaling. Writer thread.
 #pragma once
 
@@ -35,12 +35,18 @@ public:
 
 private:
     bool convertDirect(const QImage &picture, AVFrame *frame) const;
+    // FFmpeg's scaler for pictures of this byte order (RGBA or BGRA).
+    bool setUpScaler(AVPixelFormat sourceFormat);
 
     QSize m_source;
     Crop m_crop;
     AVPixelFormat m_target = AV_PIX_FMT_NONE;
+    QSize m_targetSize;
+    bool m_fullRange = false;
+    int m_threads = 1;
     bool m_direct = false;
     ScalerPtr m_scaler;
+    AVPixelFormat m_scalerSource = AV_PIX_FMT_NONE;
     FramePtr m_sourceFrame; // describes the picture's bytes without owning them
 };
 

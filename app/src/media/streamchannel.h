@@ -25,6 +25,10 @@ struct OutputManager::StreamChannel
     QString lastError;
     std::deque<QString> logLines;    // newest last, at most streamLogLineLimit
     QStringList secrets;             // key and password of the current attempt: never shown
+    // The session's drop counts at the last once-a-second report; reset with each session.
+    const EncodeSession *dropSession = nullptr;
+    qint64 framesDroppedMark = 0;
+    qint64 soundDroppedMark = 0;
 };
 
 } // namespace kelm::media

@@ -152,20 +152,55 @@ void CpuCompositor::render(const Scene &program, const Scene &preview, quint64 f
             it = m_mixFrames->mixImages.erase(it);
         }
     }
+    takeFreeProgramPicture();
     paintScene(program, m_program);
-    paintScene(preview, m_preview);
+    // An empty preview is black: painted once, not every frame.
+    const bool emptyPreview = preview.input.isNull() && preview.target.isNull() && preview.items.isEmpty()
+                              && preview.subMixes.isEmpty();
+    if (!emptyPreview || !m_previewBlack)
+        paintScene(preview, m_preview);
+    m_previewBlack = emptyPreview;
     m_pictures->endFrame();
     if (m_frameCallback) {
+        // The sinks share the program picture itself; it is never painted over while one holds it.
         CpuFrame out;
-        out.image = m_program.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        out.image = m_program;
         out.frame = frame;
         out.timeNs = ns;
         m_frameCallback(out);
     }
 }
 
+void CpuCompositor::takeFreeProgramPicture()
+{
+    if (m_program.isDetached())
+        return;
+    // Sinks (writer queues, displays) still hold the last picture: paint into one they let go of.
+    m_heldPrograms.append(std::move(m_program));
+    m_program = QImage();
+    for (qsizetype i = 0; i < m_heldPrograms.size(); ++i) {
+        if (m_heldPrograms.at(i).isDetached() && m_heldPrograms.at(i).size() == m_preview.size()) {
+            m_program = m_heldPrograms.takeAt(i);
+            break;
+        }
+    }
+    if (m_program.isNull())
+        m_program = QImage(m_preview.size(), QImage::Format_ARGB32_Premultiplied);
+    // Pictures held longer than a few frames are left to their holders.
+    while (m_heldPrograms.size() > kHeldProgramPictures)
+        m_heldPrograms.removeFirst();
+}
+
 void CpuCompositor::paintScene(const Scene &scene, QImage &target)
 {
+    // Looks at pictures no paint asked about in a while are forgotten.
+    ++m_paints;
+    for (auto it = m_opaqueLooks.begin(); it != m_opaqueLooks.end();) {
+        if (m_paints - it->paint > 8)
+            it = m_opaqueLooks.erase(it);
+        else
+            ++it;
+    }
     QPainter painter(&target);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     // Black goes under everything, laid only once something is drawn that does not cover the
@@ -273,11 +308,33 @@ CpuCompositor::Placement CpuCompositor::placeUnscaled(const QImage &target, cons
         return placement;
     placement.unscaled = true;
     placement.direct = target.format() == QImage::Format_ARGB32_Premultiplied && item.mode == 0 && item.opacity >= 1.0f
-                       && (solid.isEmpty() ? !picture.hasAlphaChannel() && picture.depth() == 32
-                                           : qAlpha(picture.pixel(0, 0)) == 255);
+                       && (solid.isEmpty() ? opaquePicture(picture) : qAlpha(picture.pixel(0, 0)) == 255);
     placement.blend = target.format() == QImage::Format_ARGB32_Premultiplied && item.mode == 0;
     placement.covers = placement.direct && placement.to == target.rect();
     return placement;
+}
+
+bool CpuCompositor::opaquePicture(const QImage &picture)
+{
+    if (picture.depth() != 32)
+        return false;
+    if (!picture.hasAlphaChannel())
+        return true;
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    OpaqueLook &look = m_opaqueLooks[picture.cacheKey()];
+    if (look.paint == 0) {
+        look.opaque = true;
+        for (int y = 0; y < picture.height() && look.opaque; ++y) {
+            const auto *line = reinterpret_cast<const quint32 *>(picture.constScanLine(y));
+            quint32 all = 0xffffffffu;
+            for (int x = 0; x < picture.width(); ++x)
+                all &= line[x];
+            look.opaque = (all >> 24) == 0xffu;
+        }
+    }
+    look.paint = m_paints;
+    return look.opaque;
 }
 
 bool CpuCompositor::drawUnscaled(QPainter &painter, QImage &target, const Placement &placement, const QImage &picture,

@@ -80,16 +80,31 @@ private:
         bool blend = false;
         bool covers = false;
     };
-    static Placement placeUnscaled(const QImage &target, const video::DrawItem &item, const QRectF &clip,
-                                   const QImage &picture, QSize solid, const QTransform &transform,
-                                   const QRectF &source);
+    Placement placeUnscaled(const QImage &target, const video::DrawItem &item, const QRectF &clip,
+                            const QImage &picture, QSize solid, const QTransform &transform, const QRectF &source);
+    // True when every pixel of a 32-bit picture is opaque: pictures without an alpha channel at
+    // once, premultiplied ones by one look at each new picture (by QImage::cacheKey()).
+    bool opaquePicture(const QImage &picture);
     // Draws an unscaled item with straight copies, fills and Qt's unscaled blends; false when
     // the item is not unscaled.
     static bool drawUnscaled(QPainter &painter, QImage &target, const Placement &placement, const QImage &picture,
                              QSize solid);
 
+    // Before painting: a program picture that no sink holds any more.
+    void takeFreeProgramPicture();
+    static constexpr qsizetype kHeldProgramPictures = 4;
+
     QImage m_program;
     QImage m_preview;
+    QList<QImage> m_heldPrograms; // earlier program pictures, some still held by sinks
+    bool m_previewBlack = false;   // m_preview holds the black of an empty scene
+    struct OpaqueLook
+    {
+        bool opaque = false;
+        quint64 paint = 0; // the last paint that asked
+    };
+    QHash<qint64, OpaqueLook> m_opaqueLooks;
+    quint64 m_paints = 0;
     FrameCallback m_frameCallback;
     std::unique_ptr<CpuMixFrames> m_mixFrames;
     std::unique_ptr<video::CpuPictures> m_pictures;

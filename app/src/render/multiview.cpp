@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 
 namespace kelm {
 
@@ -38,6 +39,22 @@ void multiviewLabel(QPainter &painter, const QRectF &tile, const QString &text, 
     painter.fillRect(strip, QColor(0, 0, 0, 170));
     painter.setPen(Qt::white);
     painter.drawText(strip.adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+// A tile's rectangle on whole pixels.
+QRect pixelRect(const QRectF &r)
+{
+    return QRect(int(std::lround(r.x())), int(std::lround(r.y())), int(std::lround(r.width())), int(std::lround(r.height())));
+}
+
+// An opaque tile picture (RGB32 words are opaque premultiplied ARGB32 ones) copied row by row.
+void copyTile(QImage &canvas, const QRect &place, const QImage &tile)
+{
+    const QRect to = place & canvas.rect();
+    for (int y = to.top(); y <= to.bottom(); ++y)
+        std::memcpy(canvas.scanLine(y) + qsizetype(to.left()) * 4,
+                    tile.constScanLine(y - place.top()) + qsizetype(to.left() - place.left()) * 4,
+                    size_t(to.width()) * 4);
 }
 
 void multiviewMeters(QPainter &painter, const QRectF &tile, double left, double right)
@@ -104,16 +121,19 @@ QList<int> OutputFrames::tileInputs(int multiview, int count) const
 
 void OutputFrames::paintMultiview(int multiview, QImage &image)
 {
+    ++m_multiviewPasses;
     const OutputsConfig::MultiViewLayout &config = multiviewConfig(m_engine, multiview);
     const Settings &settings = m_engine.settings();
     const SwitcherState &state = m_engine.state();
     const double W = image.width(), H = image.height();
-    // Painted in the compositor's format, where Qt scales and blends with its fast routines,
-    // and turned into the output's byte order once.
+    // Painted in the compositor's format, where Qt blends with its fast routines, and turned
+    // into the output's byte order once when that differs.
     QImage canvas(image.size(), QImage::Format_ARGB32_Premultiplied);
     canvas.fill(QColor(16, 16, 16, 255));
     QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // The only pictures drawn here are tiles at their own size: Qt blits those only without
+    // smooth sampling.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setRenderHint(QPainter::Antialiasing, false);
     const double d = std::max(H / 270, 2.0);
     QFont font = painter.font();
@@ -135,10 +155,13 @@ void OutputFrames::paintMultiview(int multiview, QImage &image)
         if (j < pvpgm) {
             const bool preview = j == 0;
             const Scene scene = preview ? m_engine.previewScene() : m_engine.programScene();
-            // The compositor copies and fills straight into its own format only.
-            QImage picture(r.size().toSize(), QImage::Format_ARGB32_Premultiplied);
-            m_compositor->paintScene(scene, picture);
-            painter.drawImage(r.topLeft(), picture);
+            // Composited straight into its place on the canvas, which has the compositor's format.
+            const QRect place = pixelRect(r) & canvas.rect();
+            if (!place.isEmpty()) {
+                QImage tilePart(canvas.bits() + qsizetype(place.y()) * canvas.bytesPerLine() + qsizetype(place.x()) * 4,
+                                place.width(), place.height(), canvas.bytesPerLine(), canvas.format());
+                m_compositor->paintScene(scene, tilePart);
+            }
             const InputItem *shown = m_engine.findInput(preview ? state.preview : state.output);
             label = config.inputHeadings && shown ? shown->title
                                                   : (preview ? QStringLiteral("Preview") : QStringLiteral("Output"));
@@ -148,17 +171,16 @@ void OutputFrames::paintMultiview(int multiview, QImage &image)
         } else {
             const int i = j - pvpgm;
             const int number = i < inputs.size() ? inputs.at(i) : 0;
-            painter.fillRect(r, Qt::black);
             border = QColor(70, 70, 70, 255);
             const QUuid *key = number > 0 ? m_engine.inputKeyAt(number) : nullptr;
-            if (const InputItem *input = key ? m_engine.findInput(*key) : nullptr) {
-                const QImage &picture = m_mediaCache.image(*key);
-                if (!picture.isNull()) {
-                    // Input tiles show the cached picture as it is, scaled fast.
-                    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-                    painter.drawImage(r, picture);
-                    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-                }
+            const InputItem *input = key ? m_engine.findInput(*key) : nullptr;
+            const QRect place = pixelRect(r);
+            const QImage *picture = input ? &tilePicture(*key, place.size()) : nullptr;
+            if (picture && !picture->isNull())
+                copyTile(canvas, place, *picture);
+            else
+                painter.fillRect(r, Qt::black);
+            if (input) {
                 label = QStringLiteral("%1 %2").arg(number).arg(input->title);
                 if (*key == state.output)
                     border = settings.displayOutputColour;
@@ -175,7 +197,41 @@ void OutputFrames::paintMultiview(int multiview, QImage &image)
             drawAlertBadge(painter, r, onAirAlertText(m_engine.onAirAlert));
     }
     painter.end();
-    image = canvas.convertToFormat(image.format());
+    image = canvas.format() == image.format() ? canvas : canvas.convertToFormat(image.format());
+    for (auto it = m_tilePictures.begin(); it != m_tilePictures.end();) {
+        // Two multiviews take turns: a tile neither showed in a few passes is gone.
+        if (m_multiviewPasses - it->lastPass > 4)
+            it = m_tilePictures.erase(it);
+        else
+            ++it;
+    }
+}
+
+const QImage &OutputFrames::tilePicture(const QUuid &input, QSize size)
+{
+    static const QImage none;
+    const QImage &picture = m_mediaCache.image(input);
+    if (picture.isNull() || size.isEmpty())
+        return none;
+    TilePicture &tile = m_tilePictures[qMakePair(input, (quint64(size.width()) << 32) | quint64(size.height()))];
+    tile.lastPass = m_multiviewPasses;
+    const quint64 serial = m_mediaCache.serial(input);
+    if (!tile.image.isNull() && tile.serial == serial && tile.sourceKey == picture.cacheKey())
+        return tile.image;
+    tile.serial = serial;
+    tile.sourceKey = picture.cacheKey();
+    // Input tiles show the cached picture as it is, scaled fast, once per new picture, and
+    // always opaque (copied into the canvas as they are).
+    const bool opaque = !picture.hasAlphaChannel();
+    const QImage::Format format = opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    if (tile.image.size() != size || tile.image.format() != format || !tile.image.isDetached())
+        tile.image = QImage(size, format);
+    if (!opaque)
+        tile.image.fill(Qt::black);
+    QPainter painter(&tile.image);
+    painter.drawImage(QRect(QPoint(0, 0), size), picture);
+    painter.end();
+    return tile.image;
 }
 
 void OutputFrames::drawAlertBadge(QPainter &painter, const QRectF &tile, const QString &text)

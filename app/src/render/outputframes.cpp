@@ -200,7 +200,8 @@ Scene OutputFrames::filterOverlays(const Scene &scene, quint32 mask)
 
 QImage OutputFrames::renderRoute(const OutputRoute &route)
 {
-    QImage image(m_engine.settings().displayOutputSize, QImage::Format_RGBA8888_Premultiplied);
+    // The compositor's own format, where it copies, fills and blends straight.
+    QImage image(m_engine.settings().displayOutputSize, QImage::Format_ARGB32_Premultiplied);
     switch (OutputTargetKind(route.source)) {
     case OutputTargetKind::Preview:
         m_compositor->paintScene(filterOverlays(m_engine.previewScene(), route.overlays), image);

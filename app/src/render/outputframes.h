@@ -76,6 +76,16 @@ private:
     void deliverProgram(const CpuFrame &frame);
     void onFrameTick();
     void drawAlertBadge(QPainter &painter, const QRectF &tile, const QString &text);
+    // The input's cached picture scaled to a tile's size, made again only for a new picture.
+    const QImage &tilePicture(const QUuid &input, QSize size);
+
+    struct TilePicture
+    {
+        quint64 serial = 0;
+        qint64 sourceKey = 0;
+        QImage image;
+        quint64 lastPass = 0;
+    };
 
     Engine &m_engine;
     MediaCache &m_mediaCache;
@@ -85,6 +95,9 @@ private:
     int m_nextId = 1;
     int m_programSinkId = 0;
     std::function<void(QImage &)> m_replaySource;
+    // The multiviews' input tiles by input and tile size ((width << 32) | height).
+    QHash<QPair<QUuid, quint64>, TilePicture> m_tilePictures;
+    quint64 m_multiviewPasses = 0;
 };
 
 } // namespace kelm
