@@ -259,7 +259,7 @@ private Q_SLOTS:
         QTest::addRow("preset") << "preset" << "\"nine\"" << "Unknown layout preset: nine";
         QTest::addRow("gap") << "gap" << "5" << "Layout gap must be 0, 4, 8 or 16.";
         QTest::addRow("duration") << "duration" << "20000" << "duration must be 0-10000 ms.";
-        QTest::addRow("fractional seconds") << "tagSeconds" << "2.5" << "tagSeconds must be 1-3600.";
+        QTest::addRow("no seconds") << "tagSeconds" << "0" << "tagSeconds must be 1-3600.";
         QTest::addRow("tag rule") << "tagRule" << "\"often\"" << "tagRule must be auto, always or timed.";
         QTest::addRow("framing") << "framing" << "\"XL\"" << "Framing must be MCU, MS or CU.";
         QTest::addRow("box outside") << "boxes" << "[{\"role\":\"person\",\"rect\":[1000,0,1000,100]}]"
@@ -297,6 +297,10 @@ private Q_SLOTS:
         QCOMPARE(read.preset, QStringLiteral("t11"));
         QCOMPARE(read.gap, 16);
         QCOMPARE(read.duration, 600);
+        // A stored integer that is no whole number takes the default.
+        QVERIFY(readLayoutJson(QJsonObject{{"preset", "t11"}, {"gap", "4"}, {"tagSeconds", 2.5}}, read, &error));
+        QCOMPARE(read.gap, 8);
+        QCOMPARE(read.tagSeconds, 8);
     }
 };
 

@@ -45,14 +45,15 @@ public:
         return false;
     }
 
-    // A whole number within lo..hi; a missing member keeps *out.
+    // A whole number within lo..hi, else refused; like every stored integer, a member that is
+    // missing or no whole number keeps *out.
     bool integer(const QJsonObject &o, const char *key, int lo, int hi, int *out, const QString &message)
     {
         const QJsonValue v = o.value(QLatin1String(key));
-        if (v.isUndefined())
-            return true;
         const double d = v.toDouble(std::nan(""));
-        if (!v.isDouble() || !std::isfinite(d) || d != std::floor(d) || d < lo || d > hi)
+        if (!v.isDouble() || !std::isfinite(d) || d != std::floor(d))
+            return true;
+        if (d < lo || d > hi)
             return fail(message);
         *out = int(d);
         return true;
