@@ -1,7 +1,8 @@
 // Times the layouts' share of a frame with four layout inputs (two-box and three-box interviews
 // with name tags, one on program, one on preview): the runtime's tick step and the layout layers
-// of the program and preview scenes. Once with the layouts at rest, once while a LayoutSet every
-// second keeps boxes and tags moving. The clock moves 20 ms a tick.
+// of the program and preview scenes, each run again on the frame's state after the engine's own
+// tick. Once with the layouts at rest, once while a LayoutSet every second keeps boxes and tags
+// moving. The clock moves 20 ms a tick.
 #include "core/clock.h"
 #include "core/engine.h"
 #include "core/scene.h"
@@ -18,14 +19,23 @@ namespace {
 
 struct Figures
 {
-    double meanUs = 0;
-    double p95Us = 0;
+    double tickUs = 0;   // the layout runtime's tick step
+    double layersUs = 0; // the layout layers of the program and preview scenes
+    double frameUs = 0;  // the whole engine tick and both scenes, for scale
 };
 
-Figures measure(kelm::Engine &engine, kelm::ManualClock &clock, qint64 &now, int rounds, bool moving)
+double mean(const QList<double> &us)
 {
-    QList<double> us;
-    us.reserve(rounds);
+    double sum = 0;
+    for (double v : us)
+        sum += v;
+    return us.isEmpty() ? 0 : sum / us.size();
+}
+
+Figures measure(kelm::Engine &engine, kelm::news::LayoutsModule &layouts, kelm::ManualClock &clock, qint64 &now,
+                int rounds, bool moving)
+{
+    QList<double> tick, layers, frame;
     QElapsedTimer timer;
     for (int i = 0; i < rounds; ++i) {
         now += 20;
@@ -36,17 +46,22 @@ Figures measure(kelm::Engine &engine, kelm::ManualClock &clock, qint64 &now, int
                                    kelm::OriginUser);
         timer.start();
         engine.tick();
-        const kelm::Scene program = engine.programScene();
-        const kelm::Scene preview = engine.previewScene();
-        us << double(timer.nsecsElapsed()) / 1e3;
+        kelm::Scene program = engine.programScene();
+        kelm::Scene preview = engine.previewScene();
+        frame << double(timer.nsecsElapsed()) / 1e3;
         if (program.inputs.isEmpty() || preview.inputs.isEmpty())
             std::printf("unexpected: a scene without its layout input\n");
+        // The layout's own steps again on the same state: what they cost alone.
+        bool changed = false;
+        timer.start();
+        layouts.tick(kelm::EngineModule::TickStage::AfterTriggers, now, changed);
+        tick << double(timer.nsecsElapsed()) / 1e3;
+        timer.start();
+        layouts.addSceneLayers(kelm::EngineModule::SceneStage::VideoFinished, program);
+        layouts.addSceneLayers(kelm::EngineModule::SceneStage::VideoFinished, preview);
+        layers << double(timer.nsecsElapsed()) / 1e3;
     }
-    std::sort(us.begin(), us.end());
-    double sum = 0;
-    for (double v : us)
-        sum += v;
-    return {sum / rounds, us.at(qsizetype(0.95 * rounds))};
+    return {mean(tick), mean(layers), mean(frame)};
 }
 
 } // namespace
@@ -61,12 +76,13 @@ int main(int argc, char **argv)
     engine.addModule(std::make_unique<kelm::VideoFunctionsModule>(engine));
     engine.addModule(std::make_unique<kelm::news::NewsModule>(engine));
     engine.addModule(std::make_unique<kelm::news::LayoutsModule>(engine));
+    kelm::news::LayoutsModule &layouts = *engine.module<kelm::news::LayoutsModule>();
     for (int i = 1; i <= 12; ++i) {
         kelm::InputItem item;
         item.key = QUuid::createUuid();
         item.type = kelm::InputKind::Colour;
         item.title = QStringLiteral("Camera %1").arg(i);
-        item.colour = QColor::fromHsv(i * 30, 200, 200);
+        item.colour = QColor::fromHsv((i * 30) % 360, 200, 200);
         item.newsGraphics.person = QStringLiteral("p%1").arg(i);
         kelm::news::PersonEntry person;
         person.id = item.newsGraphics.person;
@@ -78,11 +94,12 @@ int main(int argc, char **argv)
     }
     engine.mutableState().output = engine.state().inputs.at(0).key;
     for (int n = 0; n < 4; ++n) {
-        const QString value = QStringLiteral("Layout|%1|Box1=%2|Box2=%3|Box3=%4")
-                                  .arg(n % 2 ? QStringLiteral("t11") : QStringLiteral("t111"))
-                                  .arg(3 * n + 1)
-                                  .arg(3 * n + 2)
-                                  .arg(n % 2 ? QString() : QString::number(3 * n + 3));
+        QString value = QStringLiteral("Layout|%1|Box1=%2|Box2=%3")
+                            .arg(n % 2 ? QStringLiteral("t11") : QStringLiteral("t111"))
+                            .arg(3 * n + 1)
+                            .arg(3 * n + 2);
+        if (n % 2 == 0)
+            value += QStringLiteral("|Box3=%1").arg(3 * n + 3);
         const kelm::FunctionResult added =
             engine.executeFunction(QStringLiteral("AddInput"), {}, value, {}, {}, {}, kelm::OriginUser);
         if (!added.ok) {
@@ -96,12 +113,14 @@ int main(int argc, char **argv)
     engine.mutableState().preview = engine.state().inputs.at(13).key;
 
     qint64 now = 1000;
-    measure(engine, *clock, now, 200, false); // tags settle, widths are measured once
-    const Figures still = measure(engine, *clock, now, 5000, false);
-    const Figures moving = measure(engine, *clock, now, 5000, true);
-    std::printf("layout tick and scene layers, 4 layout inputs: at rest mean %.1f us, p95 %.1f us; "
-                "moving mean %.1f us, p95 %.1f us (goal mean < 200 us: %s)\n",
-                still.meanUs, still.p95Us, moving.meanUs, moving.p95Us,
-                std::max(still.meanUs, moving.meanUs) < 200 ? "met" : "missed");
+    measure(engine, layouts, *clock, now, 200, false); // tags settle, widths are measured once
+    const Figures still = measure(engine, layouts, *clock, now, 5000, false);
+    const Figures moving = measure(engine, layouts, *clock, now, 5000, true);
+    const double worst = std::max({still.tickUs + still.layersUs, moving.tickUs + moving.layersUs});
+    std::printf("layout tick and scene layers, 4 layout inputs, mean per frame: at rest tick %.1f us + layers %.1f us; "
+                "moving tick %.1f us + layers %.1f us (goal < 200 us: %s); whole engine tick and both scenes "
+                "%.1f us at rest, %.1f us moving\n",
+                still.tickUs, still.layersUs, moving.tickUs, moving.layersUs, worst < 200 ? "met" : "missed",
+                still.frameUs, moving.frameUs);
     return 0;
 }

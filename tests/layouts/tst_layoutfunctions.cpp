@@ -4,6 +4,9 @@
 #include "layoutrig.h"
 
 #include "layouts/layoutruntime.h"
+#include "vision/aicameramodule.h"
+
+#include <QSignalSpy>
 
 #include <QTest>
 
@@ -246,6 +249,36 @@ private Q_SLOTS:
         QCOMPARE(frame.leaving.at(0).durationMs, 300);
         QCOMPARE(frame.leaving.at(0).motionKind, 1);
         QCOMPARE(frame.leaving.at(0).from, frame.leaving.at(0).to);
+    }
+
+    // The AI camera of a person in a box frames them for the box: told once, not every tick.
+    void aiCameraFollowsTheBox()
+    {
+        FunctionsRig rig;
+        rig.addModule<vision::AiCameraModule>();
+        const QUuid camera = rig.addInput(QStringLiteral("Cam"), InputKind::Capture);
+        rig.engine->mutableState().inputs.last().aiCamera.enabled = true;
+        QVERIFY(rig.on1(QStringLiteral("LayoutSetBox"), QStringLiteral("1,Cam")).ok);
+        QVERIFY(rig.on1(QStringLiteral("LayoutSetBox"), QStringLiteral("2,A")).ok);
+        QSignalSpy told(rig.engine.get(), &Engine::aiCameraChanged);
+        rig.advance(20);
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.at(0).at(0).toUuid(), camera);
+        const vision::AiCameraSettings &ai = rig.engine->findInput(camera)->aiCamera;
+        QCOMPARE(ai.shot, 4);
+        // A bleed third of the frame, full height: the eye line at 403 of 1080.
+        QVERIFY2(std::abs(ai.targetEyeLine - 403.0 / 1080) < 1e-3, qPrintable(QString::number(ai.targetEyeLine)));
+        QCOMPARE(ai.targetLookSide, 1);
+        QVERIFY(ai.targetLookRoom > 0);
+        rig.advance(20);
+        rig.advance(20);
+        QCOMPARE(told.count(), 1);
+        const FunctionResult refused = rig.call(QStringLiteral("AICameraMatchBox"), QStringLiteral("1"),
+                                                QStringLiteral("2,400,200,300"));
+        QCOMPARE(refused.message, QStringLiteral("Layer 2 of input 1 shows no input with the AI camera on."));
+        QCOMPARE(rig.call(QStringLiteral("AICameraMatchBox"), QStringLiteral("1"), QStringLiteral("11,1,2,3")).message,
+                 QStringLiteral("Value must be \"<layer 1-10>,<eye y px>,<head height px>,<face x px>[,<look room px>]\" "
+                                "(output pixels)."));
     }
 
     // Layer positions on a layout input end the layout; shown boxes glide to their new places.

@@ -6,6 +6,7 @@
 #include "layouts/layoutsources.h"
 
 #include "core/engine.h"
+#include "core/valueparsing.h"
 #include "core/functionregistry.h"
 #include "core/inputkinds.h"
 
@@ -65,8 +66,8 @@ FunctionResult layoutStyle(const LayoutCalls &calls, const FunctionCall &call)
 
 FunctionResult layoutGap(const LayoutCalls &calls, const FunctionCall &call)
 {
-    bool ok = false;
-    const int gap = call.value.trimmed().toInt(&ok, 10);
+    int gap = 0;
+    const bool ok = parseInteger(call.value, &gap);
     if (!ok || (gap != 0 && gap != 4 && gap != 8 && gap != 16))
         return functionFailed(QStringLiteral("Value must be 0, 4, 8 or 16."));
     return calls.runOnLayoutInput(call, [&](InputItem &input) {
@@ -212,8 +213,8 @@ bool readLayoutOption(const LayoutCalls &calls, const QString &key, const QStrin
         return true;
     }
     if (is("Gap")) {
-        bool ok = false;
-        const int gap = value.toInt(&ok, 10);
+        int gap = 0;
+        const bool ok = parseInteger(value, &gap);
         if (!ok || (gap != 0 && gap != 4 && gap != 8 && gap != 16))
             return refuse(QStringLiteral("Gap must be 0, 4, 8 or 16."));
         layout.gap = gap;
@@ -238,8 +239,8 @@ bool readLayoutOption(const LayoutCalls &calls, const QString &key, const QStrin
         return true;
     }
     if (is("Duration")) {
-        bool ok = false;
-        const int ms = value.toInt(&ok, 10);
+        int ms = 0;
+        const bool ok = parseInteger(value, &ms);
         if (!ok || ms < 0 || ms > 10000)
             return refuse(QStringLiteral("Duration must be 0-10000 ms."));
         layout.duration = ms;

@@ -3,6 +3,7 @@
 #include "layouts/layoutruntime.h"
 
 #include "core/engine.h"
+#include "core/valueparsing.h"
 #include "news/newsmodule.h"
 #include "news/newsruntime.h"
 
@@ -67,8 +68,8 @@ bool LayoutCalls::parseDuration(const FunctionCall &call, int fallback, int *ms,
         *ms = fallback;
         return true;
     }
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
+    int value = 0;
+    const bool ok = parseInteger(text, &value);
     if (!ok || value < 0 || value > 10000) {
         *refusal = functionFailed(QStringLiteral("Duration must be 0-10000 ms."));
         return false;

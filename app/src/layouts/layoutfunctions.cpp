@@ -6,6 +6,7 @@
 #include "layouts/layoutsources.h"
 
 #include "core/engine.h"
+#include "core/valueparsing.h"
 #include "core/functionregistry.h"
 #include "news/layoutjson.h"
 
@@ -114,9 +115,9 @@ FunctionResult layoutBoxFocus(const LayoutCalls &calls, const FunctionCall &call
                    || word.compare(QLatin1String("center"), Qt::CaseInsensitive) == 0) {
             b.focus = 1;
         } else {
-            bool okX = false, okY = false;
-            const double x = parts.size() == 3 ? parts.at(1).trimmed().toDouble(&okX) : 0.0;
-            const double y = parts.size() == 3 ? parts.at(2).trimmed().toDouble(&okY) : 0.0;
+            double x = 0, y = 0;
+            const bool okX = parts.size() == 3 && parseNumber(parts.at(1), &x);
+            const bool okY = parts.size() == 3 && parseNumber(parts.at(2), &y);
             if (!okX || !okY || !(x >= 0 && x <= 1) || !(y >= 0 && y <= 1))
                 return refused;
             b.focus = 2;

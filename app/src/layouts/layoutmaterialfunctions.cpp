@@ -5,6 +5,7 @@
 #include "layouts/layoutsources.h"
 
 #include "core/engine.h"
+#include "core/valueparsing.h"
 #include "core/functionregistry.h"
 
 #include <QStringList>
@@ -24,8 +25,8 @@ struct AirChange
 
 int readIndex(const QString &text, int lo, int hi)
 {
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok, 10);
+    int n = 0;
+    const bool ok = parseInteger(text, &n);
     return ok && n >= lo && n <= hi ? n : 0;
 }
 

@@ -37,6 +37,7 @@ struct FrameState
     std::array<QString, kLayoutSlots> tagKeyTexts{};
     std::array<FittedNameTag, kLayoutSlots> fittedTags{};
     std::array<QString, kLayoutSlots> fitKeys{}; // texts and width the fitted tag was made for
+    std::array<QString, kLayoutSlots> cameraKeys{}; // the box framing last asked of the AI camera
     qint64 settledAt = -1;
     bool wasOnProgram = false;
     int oldBackground = 0;
@@ -45,6 +46,8 @@ struct FrameState
     qint64 bgFadeStart = -1;
     int bgFadeMs = 0;
     QString themeKey;
+    qint64 keptRevision = -1; // the engine revision the tag bookkeeping last ran at
+    qint64 wakeAt = 0;        // until then nothing of the tags changes with time alone; 0: now
     LayoutFrameState frame;
 };
 
@@ -57,6 +60,7 @@ public:
     FontMeasurer measurer;
     qint64 lastRevision = 0;
     bool animating = false;
+    qint64 cameraRevision = -1; // the engine revision the boxes' AI cameras were last matched at
     QList<LayerTransition> transitions; // running slot motions of every layout input, in start order
 
     FrameState &frameFor(const QUuid &key) { return frames[key]; }

@@ -2,6 +2,7 @@
 #include "layouts/layoutpresets.h"
 
 #include "core/engine.h"
+#include "core/valueparsing.h"
 
 #include <algorithm>
 
@@ -39,8 +40,8 @@ int boxCountOf(const InputItem &input) { return int(input.newsGraphics.layout.bo
 
 int parseBoxNumber(const QString &text, int count)
 {
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok, 10);
+    int n = 0;
+    const bool ok = parseInteger(text, &n);
     return ok && n >= 1 && n <= std::min(count, 10) ? n : 0;
 }
 

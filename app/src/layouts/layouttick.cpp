@@ -5,11 +5,13 @@
 #include "layouts/layoutsources.h"
 
 #include "core/engine.h"
+#include "core/functioncall.h"
 #include "news/newsmodule.h"
 
 #include <QList>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kelm::news {
 namespace {
@@ -42,8 +44,11 @@ QList<BoxTagState> tickTags(const LayoutCalls &calls, const InputItem &input, Fr
         const VideoLayer &slot = input.video.layers[size_t(i)];
         shownCount += layout.boxes.at(i).role != 1 && slot.visible && inputExists(engine, slot.input) ? 1 : 0;
     }
-    const bool autoHide = (layout.tagRule == 2 || (layout.tagRule == 0 && shownCount <= 1)) && onProgram
-                          && st.settledAt >= 0 && now - st.settledAt >= qint64(layout.tagSeconds) * 1000;
+    const bool mayHide = (layout.tagRule == 2 || (layout.tagRule == 0 && shownCount <= 1)) && onProgram
+                         && st.settledAt >= 0;
+    const qint64 hideAt = st.settledAt + qint64(layout.tagSeconds) * 1000;
+    const bool autoHide = mayHide && now >= hideAt;
+    bool moving = false;
     QList<BoxTagState> states(count);
     const NewsModule *news = engine.module<NewsModule>();
     for (int j = 0; j < kLayoutSlots; ++j) {
@@ -66,7 +71,7 @@ QList<BoxTagState> tickTags(const LayoutCalls &calls, const InputItem &input, Fr
         const FittedNameTag &fitted = st.fittedTags[size_t(j)];
         const bool held = now < st.holdUntil[size_t(j)];
         if (held)
-            needsFrame = true;
+            moving = true;
         const bool visible = layout.nameTags && j < count && layout.boxes.at(j).nameTag && slot.visible
                              && inputExists(engine, slot.input) && (!fitted.name.isEmpty() || !fitted.line.isEmpty())
                              && !autoHide;
@@ -80,7 +85,7 @@ QList<BoxTagState> tickTags(const LayoutCalls &calls, const InputItem &input, Fr
             st.heldTag[size_t(j)] = !show && held;
         }
         if (timer.since >= 0 && now - timer.since < std::max(timer.showMs, timer.hideMs))
-            needsFrame = true;
+            moving = true;
         if (j < count) {
             BoxTagState &state = states[j];
             state.tagShown = visible;
@@ -94,6 +99,9 @@ QList<BoxTagState> tickTags(const LayoutCalls &calls, const InputItem &input, Fr
             }
         }
     }
+    if (moving)
+        needsFrame = true;
+    st.wakeAt = moving ? 0 : mayHide && now < hideAt ? hideAt : std::numeric_limits<qint64>::max();
     return states;
 }
 
@@ -165,6 +173,62 @@ void resolveFrame(const Engine &engine, const InputItem &input, FrameState &st, 
     st.frame = F;
 }
 
+// What the AI camera of the input was last asked and what it holds: asked again only on a change.
+QString cameraKey(const QString &value, const InputItem &shown)
+{
+    const vision::AiCameraSettings &c = shown.aiCamera;
+    return value + QStringLiteral("|%1|%2|%3,%4,%5,%6,%7")
+                       .arg(c.enabled)
+                       .arg(c.shot)
+                       .arg(c.targetHead, 0, 'g', 17)
+                       .arg(c.targetEyeLine, 0, 'g', 17)
+                       .arg(c.targetCentreX, 0, 'g', 17)
+                       .arg(c.targetLookRoom, 0, 'g', 17)
+                       .arg(c.targetLookSide);
+}
+
+// Step 6: the AI camera of each person shown in a box frames them for that box; a source shown
+// in several boxes follows the first of them, program layouts first.
+void matchBoxCameras(Engine &engine, LayoutRuntime &runtime, const QList<QUuid> &layoutInputs, double w, double h)
+{
+    QList<QUuid> matched;
+    for (const QUuid &key : layoutInputs) {
+        FrameState &st = runtime.frameFor(key);
+        for (int j = 0; j < kLayoutSlots; ++j) {
+            const InputItem *input = engine.findInput(key);
+            const Layout &layout = input->newsGraphics.layout;
+            if (j >= std::min(int(layout.boxes.size()), 10))
+                break;
+            const VideoLayer &slot = input->video.layers[size_t(j)];
+            const LayoutBox &box = layout.boxes.at(j);
+            const InputItem *shown = slot.visible ? engine.findInput(slot.input) : nullptr;
+            if (!shown || box.role == 1 || matched.contains(slot.input))
+                continue;
+            matched.append(slot.input);
+            const FramingGuide a = nameTagGeometry(box.role, positionPixelBox(slot.position), layout.style,
+                                                   layout.framing, int(layout.boxes.size()));
+            const QString value = QStringLiteral("%1,%2,%3,%4,%5")
+                                      .arg(j + 1)
+                                      .arg(a.eyeLine * h / 1080, 0, 'f', 3)
+                                      .arg(a.headSize * h / 1080, 0, 'f', 3)
+                                      .arg(a.centreX * w / 1920, 0, 'f', 3)
+                                      .arg(a.lookRoom * w / 1920, 0, 'f', 3);
+            if (cameraKey(value, *shown) == st.cameraKeys[size_t(j)])
+                continue;
+            const QUuid source = slot.input;
+            FunctionCall call;
+            call.function = QStringLiteral("AICameraMatchBox");
+            call.input = key.toString(QUuid::WithoutBraces);
+            call.value = value;
+            call.origin = 2;
+            engine.dispatchCall(call);
+            // A refusal (no AI camera on that input) is asked again once its settings change.
+            if (const InputItem *after = engine.findInput(source))
+                runtime.frameFor(key).cameraKeys[size_t(j)] = cameraKey(value, *after);
+        }
+    }
+}
+
 } // namespace
 
 bool showsOnProgram(const Engine &engine, const QUuid &key)
@@ -233,6 +297,7 @@ void tickLayouts(const LayoutCalls &calls, qint64 now, bool &needsFrame)
                 st.bgFadeStart = -1;
         }
         const bool onProgram = showsOnProgram(engine, key);
+        const bool airChanged = onProgram != st.wasOnProgram;
         if (onProgram && !st.wasOnProgram) {
             st.settledAt = std::max(st.settledAt, now);
             for (TagTimer &timer : st.tagTimers) {
@@ -242,8 +307,12 @@ void tickLayouts(const LayoutCalls &calls, qint64 now, bool &needsFrame)
         }
         st.wasOnProgram = onProgram;
 
+        // Without a change of the production, of the air or of a timer the tags stay as they are.
+        if (!themeChanged && !airChanged && st.keptRevision == engine.revision() && now < st.wakeAt)
+            continue;
         const InputItem *current = engine.findInput(key);
         const QList<BoxTagState> states = tickTags(calls, *current, st, now, onProgram, needsFrame);
+        st.keptRevision = engine.revision();
         if (!themeChanged && states == current->newsGraphics.layout.boxTagStates)
             continue;
         // The runtime's own view of the layout: stored as state, not as an edit of the list.
@@ -262,6 +331,7 @@ void tickLayouts(const LayoutCalls &calls, qint64 now, bool &needsFrame)
             }
             return functionSucceeded();
         }, Engine::InputChange::State);
+        runtime.frameFor(key).keptRevision = engine.revision();
     }
     if (layoutInputs.isEmpty())
         return;
@@ -270,6 +340,11 @@ void tickLayouts(const LayoutCalls &calls, qint64 now, bool &needsFrame)
     const auto rank = [&](const QUuid &key) { return showsOnProgram(engine, key) ? 0 : key == preview ? 1 : 2; };
     std::stable_sort(layoutInputs.begin(), layoutInputs.end(),
                      [&](const QUuid &a, const QUuid &b) { return rank(a) < rank(b); });
+
+    if (engine.revision() != runtime.cameraRevision) {
+        matchBoxCameras(engine, runtime, layoutInputs, output.isEmpty() ? 1920 : output.width(), h);
+        runtime.cameraRevision = engine.revision();
+    }
 
     if (engine.revision() == runtime.lastRevision && !runtime.animating && !needsFrame)
         return;
