@@ -46,6 +46,11 @@ private Q_SLOTS:
         answer = api(QStringLiteral("LayoutGap"), QStringLiteral("2"), QStringLiteral("8"));
         QCOMPARE(QString::fromUtf8(answer.body), QStringLiteral("Input 2 has no news layout (LayoutSet gives it one)."));
 
+        // The state document describes the layout as it is.
+        const QByteArray state = callApi(server.port(), {}).body;
+        QVERIFY2(state.contains("<layout preset=\"t11\""), state.right(600).constData());
+        QVERIFY(state.contains("style=\"card\""));
+
         rig.frameAt(rig.now);
         rig.advance(1500);
         // Card style: the boxes sit inside the card rectangle over the theme's background.
