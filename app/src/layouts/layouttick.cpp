@@ -196,9 +196,9 @@ void matchBoxCameras(Engine &engine, LayoutRuntime &runtime, const QList<QUuid> 
         FrameState &st = runtime.frameFor(key);
         for (int j = 0; j < kLayoutSlots; ++j) {
             const InputItem *input = engine.findInput(key);
-            const Layout &layout = input->newsGraphics.layout;
-            if (j >= std::min(int(layout.boxes.size()), 10))
+            if (!input || j >= std::min(int(input->newsGraphics.layout.boxes.size()), 10))
                 break;
+            const Layout &layout = input->newsGraphics.layout;
             const VideoLayer &slot = input->video.layers[size_t(j)];
             const LayoutBox &box = layout.boxes.at(j);
             const InputItem *shown = slot.visible ? engine.findInput(slot.input) : nullptr;
@@ -351,8 +351,8 @@ void tickLayouts(const LayoutCalls &calls, qint64 now, bool &needsFrame)
     runtime.lastRevision = engine.revision();
     runtime.animating = false;
     for (const QUuid &key : std::as_const(layoutInputs)) {
-        const InputItem *input = engine.findInput(key);
-        resolveFrame(engine, *input, runtime.frameFor(key), now, runtime, needsFrame);
+        if (const InputItem *input = engine.findInput(key))
+            resolveFrame(engine, *input, runtime.frameFor(key), now, runtime, needsFrame);
     }
 }
 
