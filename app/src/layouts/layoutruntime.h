@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QUuid>
 #include <array>
 
@@ -36,7 +37,8 @@ struct FrameState
     std::array<QUuid, kLayoutSlots> tagKeys{};
     std::array<QString, kLayoutSlots> tagKeyTexts{};
     std::array<FittedNameTag, kLayoutSlots> fittedTags{};
-    std::array<QString, kLayoutSlots> fitKeys{}; // texts and width the fitted tag was made for
+    std::array<QStringList, kLayoutSlots> fitTexts{}; // the texts the fitted tag was made for
+    std::array<double, kLayoutSlots> fitLimits{};      // and its width limit
     std::array<QString, kLayoutSlots> cameraKeys{}; // the box framing last asked of the AI camera
     qint64 settledAt = -1;
     bool wasOnProgram = false;

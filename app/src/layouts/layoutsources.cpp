@@ -126,10 +126,12 @@ QList<QUuid> boxMaterials(const Engine &engine, const Layout &layout, int n)
 
 QStringList layerTagTexts(const Engine &engine, const InputItem &input, int i)
 {
-    QStringList texts{QString(), QString(), QString(), QString()};
-    const InputItem *shown = engine.findInput(input.video.layers[size_t(i)].input);
+    static const QStringList none{QString(), QString(), QString(), QString()};
+    const QUuid &key0 = input.video.layers[size_t(i)].input;
+    const InputItem *shown = key0.isNull() ? nullptr : engine.findInput(key0);
     if (!shown)
-        return texts;
+        return none;
+    QStringList texts = none;
     const Layout &layout = input.newsGraphics.layout;
     const QString boxPerson = i < layout.boxes.size() ? layout.boxes.at(i).person : QString();
     const QString key = !boxPerson.isEmpty() ? boxPerson : shown->newsGraphics.person;

@@ -63,9 +63,9 @@ QList<BoxTagState> tickTags(const LayoutCalls &calls, const InputItem &input, Fr
         const QRectF r = positionPixelBox(slot.position);
         const bool narrow = layout.style == 1 || (j < count && layout.boxes.at(j).role == 2);
         const double limit = std::max(40.0, r.width() - (narrow ? 32 : 48));
-        const QString fitKey = texts.join(QLatin1Char('\n')) + QLatin1Char('\n') + QString::number(limit, 'g', 12);
-        if (fitKey != st.fitKeys[size_t(j)]) {
-            st.fitKeys[size_t(j)] = fitKey;
+        if (texts != st.fitTexts[size_t(j)] || limit != st.fitLimits[size_t(j)]) {
+            st.fitTexts[size_t(j)] = texts;
+            st.fitLimits[size_t(j)] = limit;
             st.fittedTags[size_t(j)] = fitNameTag(texts.at(1), texts.at(2), texts.at(3), limit, calls.runtime.measurer);
         }
         const FittedNameTag &fitted = st.fittedTags[size_t(j)];
