@@ -33,7 +33,7 @@ struct LayoutProduction : Production
         input(1).newsGraphics.layout.preset = QStringLiteral("two-up");
         input(2).newsGraphics.layout.preset = QStringLiteral("two-up");
     }
-    news::LayoutFrameState &frame(int n) { return runtime->frames[key(n)]; }
+    news::LayoutFrameState &frame(int n) { return runtime->frames[key(n)].frame; }
     QUuid layer(int n, int kind) const { return news::layoutLayerId(key(n), kind); }
     bool published(int n, int kind) const { return cache->keys().contains(layer(n, kind)); }
     QList<int> publishedKinds(int n) const

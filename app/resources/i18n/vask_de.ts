@@ -7499,6 +7499,61 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
     </message>
 </context>
 <context>
+    <name>kelm::news::Layout</name>
+    <message>
+        <source>단독</source>
+        <translation>Einzeln</translation>
+    </message>
+    <message>
+        <source>사람 + 자료 30/70</source>
+        <translation>Person + Material 30/70</translation>
+    </message>
+    <message>
+        <source>사람 + 자료 40/60</source>
+        <translation>Person + Material 40/60</translation>
+    </message>
+    <message>
+        <source>자료 + 사람 70/30</source>
+        <translation>Material + Person 70/30</translation>
+    </message>
+    <message>
+        <source>자료 + 사람 60/40</source>
+        <translation>Material + Person 60/40</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>1:1:1</source>
+        <translation>1:1:1</translation>
+    </message>
+    <message>
+        <source>1:1:1:1</source>
+        <translation>1:1:1:1</translation>
+    </message>
+    <message>
+        <source>2×2</source>
+        <translation>2×2</translation>
+    </message>
+    <message>
+        <source>PiP</source>
+        <translation>Bild im Bild</translation>
+    </message>
+    <message>
+        <source>스튜디오 + 원격</source>
+        <translation>Studio + Schalte</translation>
+    </message>
+    <message>
+        <source>스튜디오 + 원격 2</source>
+        <translation>Studio + Schalte 2</translation>
+    </message>
+    <message>
+        <source>화면 구성</source>
+        <translation>Bildaufteilung</translation>
+    </message>
+</context>
+<context>
     <name>kelm::platform::WebView2Host</name>
     <message>
         <source>WebView2 환경을 만들 수 없습니다 (%1)</source>

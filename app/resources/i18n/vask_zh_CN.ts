@@ -7499,6 +7499,61 @@
     </message>
 </context>
 <context>
+    <name>kelm::news::Layout</name>
+    <message>
+        <source>단독</source>
+        <translation>单人</translation>
+    </message>
+    <message>
+        <source>사람 + 자료 30/70</source>
+        <translation>人物 + 资料 30/70</translation>
+    </message>
+    <message>
+        <source>사람 + 자료 40/60</source>
+        <translation>人物 + 资料 40/60</translation>
+    </message>
+    <message>
+        <source>자료 + 사람 70/30</source>
+        <translation>资料 + 人物 70/30</translation>
+    </message>
+    <message>
+        <source>자료 + 사람 60/40</source>
+        <translation>资料 + 人物 60/40</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>1:1:1</source>
+        <translation>1:1:1</translation>
+    </message>
+    <message>
+        <source>1:1:1:1</source>
+        <translation>1:1:1:1</translation>
+    </message>
+    <message>
+        <source>2×2</source>
+        <translation>2×2</translation>
+    </message>
+    <message>
+        <source>PiP</source>
+        <translation>画中画</translation>
+    </message>
+    <message>
+        <source>스튜디오 + 원격</source>
+        <translation>演播室 + 远程</translation>
+    </message>
+    <message>
+        <source>스튜디오 + 원격 2</source>
+        <translation>演播室 + 远程 2</translation>
+    </message>
+    <message>
+        <source>화면 구성</source>
+        <translation>画面布局</translation>
+    </message>
+</context>
+<context>
     <name>kelm::platform::WebView2Host</name>
     <message>
         <source>WebView2 환경을 만들 수 없습니다 (%1)</source>

@@ -30,9 +30,13 @@ QUuid layoutLayerId(const QUuid &input, int kind)
     static const std::array<const char *, 5> kindWords{"graphic", "solid", "tint", "tags", "guides"};
     if (kind < 0 || kind >= int(kindWords.size()))
         return QUuid();
+    return layoutLayerId(QLatin1String(kindWords[size_t(kind)]), input);
+}
+
+QUuid layoutLayerId(const QString &name, const QUuid &input)
+{
     static const QUuid ns(QStringLiteral("{7c2d4e61-9b3a-4f50-8e17-2a6b5d9c3f21}"));
-    return QUuid::createUuidV5(ns, QLatin1String(kindWords[size_t(kind)]) + QLatin1Char('/')
-                                       + input.toString(QUuid::WithoutBraces));
+    return QUuid::createUuidV5(ns, name + QLatin1Char('/') + input.toString(QUuid::WithoutBraces));
 }
 
 } // namespace kelm::news

@@ -64,5 +64,7 @@ struct LayoutFrameState
 
 // Kinds 0 "graphic", 1 "solid", 2 "tint", 3 "tags", 4 "guides"; null for any other kind.
 QUuid layoutLayerId(const QUuid &input, int kind);
+// The name-based key of a layer the layout makes: the name, "/", the input key without braces.
+QUuid layoutLayerId(const QString &name, const QUuid &input);
 
 } // namespace kelm::news

@@ -2,6 +2,7 @@
 #include "news/newspictures.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -75,13 +76,13 @@ void paintFramingGuide(QPainter &painter, const FramingGuide &g, int guideCount)
     const QRectF &R = g.box;
     if (!g.isPerson || R.isEmpty())
         return;
-    const QColor guideWhite(255, 255, 255, 230);
+    const QColor guideWhite(255, 255, 255, 170);
     const QColor amber(255, 176, 32);
     painter.save();
     painter.setClipRect(R);
     if (!g.compact) {
-        painter.fillRect(QRectF(R.left(), R.top(), R.width(), std::max(128 - R.top(), 0.0)), QColor(0, 0, 0, 110));
-        painter.fillRect(QRectF(R.left(), 892, R.width(), std::max(R.bottom() - 892, 0.0)), QColor(0, 0, 0, 110));
+        painter.fillRect(QRectF(R.left(), R.top(), R.width(), std::max(128 - R.top(), 0.0)), QColor(0, 0, 0, 90));
+        painter.fillRect(QRectF(R.left(), 892, R.width(), std::max(R.bottom() - 892, 0.0)), QColor(0, 0, 0, 90));
     }
     painter.setPen(QPen(guideWhite, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.drawLine(QLineF(R.left(), g.framing.top(), R.right(), g.framing.top()));
@@ -108,11 +109,11 @@ void paintFramingGuide(QPainter &painter, const FramingGuide &g, int guideCount)
     bracket.lineTo(cx + h / 2, top + h);
     painter.drawPath(bracket);
 
-    painter.setFont(newsFont(22, 700));
-    painter.setPen(guideWhite);
-    painter.drawText(QPointF(cx + h / 2 + 34, top + h - 6), QCoreApplication::translate("kelm::news::FramingGuides", "머리 %1 px").arg(std::lround(h)));
-    painter.setPen(amber);
-    painter.drawText(QPointF(R.left() + 16, g.eyeLine - 12), QCoreApplication::translate("kelm::news::FramingGuides", "눈높이 y %1").arg(std::lround(g.eyeLine)));
+    drawOutlinedText(painter, QCoreApplication::translate("kelm::news::FramingGuides", "머리 %1 px").arg(std::lround(h)),
+                     QPointF(cx + h / 2 + 34, top + h - 6), guideWhite, 1);
+    drawOutlinedText(painter,
+                     QCoreApplication::translate("kelm::news::FramingGuides", "눈높이 y %1").arg(std::lround(g.eyeLine)),
+                     QPointF(R.left() + 16, g.eyeLine - 12), amber, 1);
 
     const double y = std::min(top + h + 64, R.bottom() - 40);
     painter.setPen(QPen(guideWhite, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
@@ -123,19 +124,34 @@ void paintFramingGuide(QPainter &painter, const FramingGuide &g, int guideCount)
         painter.drawLine(QLineF(cx, y, gx, y));
         painter.drawLine(QLineF(gx, y, gx + e, y - 7));
         painter.drawLine(QLineF(gx, y, gx + e, y + 7));
-        label = g.lookSide < 1 ? QCoreApplication::translate("kelm::news::FramingGuides", "← 시선 여백 6%") : QCoreApplication::translate("kelm::news::FramingGuides", "시선 여백 6% →");
+        label = g.lookSide < 1 ? QCoreApplication::translate("kelm::news::FramingGuides", "← 시선 여백 6%")
+                               : QCoreApplication::translate("kelm::news::FramingGuides", "시선 여백 6% →");
     } else if (guideCount > 1) {
         label = QCoreApplication::translate("kelm::news::FramingGuides", "정면");
     }
-    if (!label.isEmpty()) {
-        painter.setPen(guideWhite);
-        const QRectF around(cx - 200, y + 10, 400, 32);
-        painter.drawText(around, Qt::AlignHCenter | Qt::AlignVCenter, label);
-    }
+    if (!label.isEmpty())
+        drawOutlinedText(painter, label, QPointF(cx, y + 34), guideWhite, 4);
     painter.restore();
 }
 
 } // namespace
+
+void drawOutlinedText(QPainter &painter, const QString &text, QPointF baseline, const QColor &fill, int flags)
+{
+    const QFont font = newsFont(22, 700);
+    const double advance = QFontMetricsF(font).horizontalAdvance(text);
+    const double x = baseline.x() - ((flags & 4) ? advance / 2 : (flags & 2) ? advance : 0.0);
+    QPainterPath path;
+    path.addText(QPointF(x, baseline.y()), font, text);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0, 0, 0, 200), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(path);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawPath(path);
+    painter.restore();
+}
 
 QList<QLineF> boxGapLines(const QList<QRectF> &boxRects)
 {

@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QSize>
 
+class QPainter;
+
 namespace kelm::news {
 
 // Kind 1 (graphic) or 4 (solid). A solid background without dividers is a 16x9 picture that the
@@ -24,6 +26,10 @@ QImage renderLayoutTags(const LayoutFrameState &state, const NewsTheme &theme, Q
                         QRect *pixelRect = nullptr);
 // A transparent picture of the output size with the framing guides of every person box.
 QImage renderFramingGuides(const LayoutFrameState &state, const NewsTheme &theme, QSize outputSize);
+
+// One guide label at a baseline point in the news font (22, bold), outlined in black: flags 4
+// centre it on x, 2 end it on x, anything else starts it there.
+void drawOutlinedText(QPainter &painter, const QString &text, QPointF baseline, const QColor &fill, int flags);
 
 // Divider lines in the gaps (at most 32 units) between boxes that face each other over more
 // than 40 units.

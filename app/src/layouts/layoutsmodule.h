@@ -1,5 +1,6 @@
-// The multi-box layouts as the engine and the layout layers see them: the resolved frame of each
-// input with a layout and the size-guides switch. GUI thread.
+// The multi-box layouts as a module of the engine: the layout functions, the "Layout" kind of
+// AddInput, the layout-aware SetLayerPositions, the runtime's step of every tick, the layout
+// layers of the program and preview scenes and the size guides over the preview. GUI thread.
 #pragma once
 
 #include "core/enginemodule.h"
@@ -9,20 +10,34 @@
 
 namespace kelm::news {
 
+class LayoutCalls;
 class LayoutRuntime;
 
 class LayoutsModule : public EngineModule
 {
 public:
-    using EngineModule::EngineModule;
+    explicit LayoutsModule(Engine &engine);
     ~LayoutsModule() override;
 
     QString name() const override { return QStringLiteral("layouts"); }
+    void registerFunctions(FunctionRegistry &registry) override;
+    void registerInputKinds(InputKindRegistry &kinds) override;
+    void tick(TickStage stage, qint64 nowMs, bool &changed) override;
+    void addSceneLayers(SceneStage stage, Scene &scene) const override;
+    // Slots on their way to a new place are drawn where they are now.
+    void animateSceneInput(const QUuid &key, SceneInput &sceneInput, qint64 nowMs) const override;
+    int boxCount(const QUuid &key) const override;
 
     LayoutFrameState layoutFrameFor(const QUuid &input) const;
     bool layoutSizeGuidesOn() const;
 
+    // What the layout layers read; the module's functions and tick keep to the runtime made
+    // with the module.
     std::shared_ptr<LayoutRuntime> runtime;
+
+private:
+    std::shared_ptr<LayoutRuntime> m_runtime;
+    std::unique_ptr<LayoutCalls> m_calls;
 };
 
 } // namespace kelm::news

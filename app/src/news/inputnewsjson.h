@@ -16,10 +16,6 @@ namespace kelm::news {
 bool readSourceInfo(const QJsonObject &object, SourceInfo &info, const SourceInfo &stored, QString *error);
 QJsonObject writeSourceInfo(const SourceInfo &info);
 
-// "preset" must name a built-in layout preset; "gap" is 0, 4, 8 or 16.
-bool readLayoutJson(const QJsonObject &object, Layout &layout, QString *error);
-QJsonObject layoutToJson(const Layout &layout);
-
 // "person", "source" and "layout", each written only when it holds something. Reading starts
 // from empty fields; on a refused credit or layout returns false and leaves `news` as it was.
 QJsonObject writeInputNews(const InputNewsGraphics &news);

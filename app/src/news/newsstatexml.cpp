@@ -33,7 +33,7 @@ QString newsKeyOf(const char *const *keys, int count, int value)
     return QLatin1String(keys[value >= 0 && value < count ? value : 0]);
 }
 
-// A multi-box layout as the document describes it, with a fresh layout's values.
+// A multi-box layout as the document describes it.
 struct NewsLayoutView
 {
     int style = 0;          // bleed, card, margins
@@ -155,7 +155,18 @@ QString layoutXml(const Engine &engine, const InputItem &input)
     const news::Layout &layout = input.newsGraphics.layout;
     if (layout.preset.isEmpty())
         return {};
-    const NewsLayoutView view;
+    NewsLayoutView view;
+    view.style = layout.style;
+    view.marginsProfile = layout.marginsProfile;
+    view.background = layout.backgroundType;
+    view.studio = layout.backgroundInput;
+    view.framing = layout.framing;
+    view.nameTags = layout.nameTags;
+    view.tagRule = layout.tagRule;
+    view.tagSeconds = layout.tagSeconds;
+    view.divider = layout.divider;
+    view.duration = layout.duration;
+    view.materialFade = layout.materialFade;
     static const char *const styleKeys[] = {"bleed", "card", "margins"};
     static const char *const profileKeys[] = {"auto", "standard", "tall"};
     static const char *const backgroundKeys[] = {"none", "graphic", "blur", "studio", "solid"};
@@ -181,7 +192,6 @@ QString layoutXml(const Engine &engine, const InputItem &input)
                    .arg(newsKeyOf(profileKeys, 3, used), newsKeyOf(profileKeys, 3, view.marginsProfile));
     }
     out += QStringLiteral(" materialFade=\"%1\">").arg(view.materialFade);
-    // The record holds no boxes yet, so no box elements follow.
     out += QStringLiteral("</layout>");
     return out;
 }

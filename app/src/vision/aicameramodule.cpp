@@ -5,6 +5,8 @@
 #include "core/presetvalues.h"
 #include "preset/aicameravalues.h"
 #include "vision/aicamerainputs.h"
+#include "vision/boxcameratarget.h"
+#include "core/valueparsing.h"
 
 #include <array>
 
@@ -83,6 +85,55 @@ QString numberText(double value)
     return QString::number(value, 'g', 6);
 }
 
+// "<layer 1-10>,<eye y>,<head>,<face x>[,<look room>]" in output pixels: the input shown in that
+// layer slot of the call's input is framed for the slot's place.
+FunctionResult matchBox(Engine &engine, const FunctionCall &call)
+{
+    const FunctionResult refused = functionFailed(QStringLiteral(
+        "Value must be \"<layer 1-10>,<eye y px>,<head height px>,<face x px>[,<look room px>]\" (output pixels)."));
+    const QStringList parts = call.value.split(QLatin1Char(','));
+    int layer = 0;
+    if ((parts.size() != 4 && parts.size() != 5) || !parseInteger(parts.at(0), &layer) || layer < 1 || layer > 10)
+        return refused;
+    std::array<double, 4> numbers{0, 0, 0, 0};
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (!parseNumber(parts.at(i), &numbers[size_t(i - 1)]))
+            return refused;
+    }
+    QString error;
+    const QUuid key = engine.resolveInputOrPreview(call.input, &error);
+    const InputItem *layout = key.isNull() ? nullptr : engine.findInput(key);
+    if (!layout)
+        return functionFailed(error);
+    const VideoLayer &slot = layout->video.layers[size_t(layer - 1)];
+    const InputItem *shown = slot.visible ? engine.findInput(slot.input) : nullptr;
+    if (!shown || !supportsAiCamera(*shown))
+        return functionFailed(QStringLiteral("Layer %1 of input %2 shows no input with the AI camera on.")
+                                  .arg(layer)
+                                  .arg(engine.inputNumber(key)));
+    const QSize output = engine.settings().displayOutputSize;
+    const BoxCameraTarget t = boxCameraTarget(slot.position, output.isEmpty() ? QSizeF(1920, 1080) : QSizeF(output),
+                                              numbers[0], numbers[1], numbers[2], numbers[3]);
+    const AiCameraSettings &now = shown->aiCamera;
+    if (now.shot == 4 && now.targetHead == t.head && now.targetEyeLine == t.eyeLine && now.targetCentreX == t.centreX
+        && now.targetLookRoom == t.lookRoom && now.targetLookSide == t.lookSide)
+        return functionSucceeded();
+    const QUuid source = slot.input;
+    const FunctionResult result = engine.editInput(source, [&t](InputItem &input) {
+        AiCameraSettings &s = input.aiCamera;
+        s.shot = 4;
+        s.targetHead = t.head;
+        s.targetEyeLine = t.eyeLine;
+        s.targetCentreX = t.centreX;
+        s.targetLookRoom = t.lookRoom;
+        s.targetLookSide = t.lookSide;
+        return functionSucceeded();
+    }, Engine::InputChange::State);
+    if (result.ok)
+        Q_EMIT engine.aiCameraChanged(source);
+    return result;
+}
+
 } // namespace
 
 void AiCameraModule::registerFunctions(FunctionRegistry &registry)
@@ -101,6 +152,7 @@ void AiCameraModule::registerFunctions(FunctionRegistry &registry)
             });
         });
     }
+    registry.add(QStringLiteral("AICameraMatchBox"), [&engine](const FunctionCall &call) { return matchBox(engine, call); });
     registry.add(QStringLiteral("AICameraResume"), [&engine](const FunctionCall &call) {
         return withAiCameraInput(engine, call, [](InputItem &input) {
             clearPause(input);
