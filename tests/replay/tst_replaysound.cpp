@@ -160,6 +160,24 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(master));
     }
 
+    // The mixes reach the master file through the audio thread's tap and the recorder's tick.
+    void mixedSoundIsRecorded()
+    {
+        RecorderRig rig;
+        QVERIFY(rig.recorder.start(QString(), nullptr));
+        const qint64 start = rig.clockMs;
+        rig.audioEngine.mixDueBlocks(48000); // one second of mixed blocks, on the test thread
+        rig.recorder.onFrameTick();
+        rig.recorder.stop();
+        ReplayReader reader(rig.sessionFolder());
+        reader.rescan();
+        QCOMPARE(reader.masterAudioChannels(), 2);
+        const QString wav = QDir(rig.sessionFolder()).filePath(segmentBaseName(start, 9) + QStringLiteral(".wav"));
+        QVERIFY(QFileInfo(wav).size() >= 44 + 48000 * 2 * 4);
+        const std::vector<float> read = reader.readAudio(double(start) + 500.0, 480, 9);
+        QCOMPARE(read.size(), size_t(960));
+    }
+
     // At normal speed the output plays exactly the recording at the channel's position, whatever
     // audio source names the master sound (the only one recorded).
     void normalSpeedPlaysTheRecording_data()

@@ -202,10 +202,8 @@ void ReplayRecorder::onFrameTick()
     const qint64 slot = qint64(std::floor(double(now() - m_startMs) / m_intervalMs));
     if (slot > m_lastSlot) {
         if (m_lastSlot >= 0 && slot > m_lastSlot + 1) {
-            for (const std::shared_ptr<Cam> &cam : std::as_const(m_cams)) {
-                std::lock_guard lock(cam->mutex);
-                cam->counters.noPicture += slot - m_lastSlot - 1;
-            }
+            for (const std::shared_ptr<Cam> &cam : std::as_const(m_cams))
+                cam->noPicture += slot - m_lastSlot - 1;
         }
         m_lastSlot = slot;
         const qint64 frameTime = m_startMs + std::llround(double(slot) * m_intervalMs);
@@ -220,14 +218,12 @@ void ReplayRecorder::onFrameTick()
             const bool identical = output && cam->hasLast && !cam->lastSent.isNull() && picture == cam->lastSent;
             if (picture.isNull()) {
                 frame.skip = true;
-                std::lock_guard lock(cam->mutex);
-                ++cam->counters.noPicture;
+                ++cam->noPicture;
             } else if ((cam->hasLast && marker == cam->lastMarker) || identical) {
                 frame.unchanged = true;
             } else if (cam->inFlight.load() >= busyLimit) {
                 frame.skip = true;
-                std::lock_guard lock(cam->mutex);
-                ++cam->counters.droppedBusy;
+                ++cam->droppedBusy;
             } else {
                 cam->hasLast = true;
                 cam->lastMarker = marker;
@@ -243,7 +239,8 @@ void ReplayRecorder::onFrameTick()
                 });
                 continue;
             }
-            storeFrame(*cam, sequence, std::move(frame));
+            // Repeats and skips are written by the pool too: the tick never waits for the disk.
+            m_pool.start([cam, sequence, frame] { storeFrame(*cam, sequence, frame); });
         }
     }
     writeMasterAudio();
@@ -251,10 +248,8 @@ void ReplayRecorder::onFrameTick()
 
     if (m_rateTimer.elapsed() >= 2000) {
         qint64 sum = 0;
-        for (const std::shared_ptr<Cam> &cam : std::as_const(m_cams)) {
-            std::lock_guard lock(cam->mutex);
-            sum += cam->counters.bytesWritten;
-        }
+        for (const std::shared_ptr<Cam> &cam : std::as_const(m_cams))
+            sum += cam->bytesWritten.load();
         m_bytesPerSecond = m_cameraAudio->bytesPerSecond() + double(m_masterChannels) * 4.0 * replaySampleRate +
                            double(sum - m_bytesCounted) * 1000.0 / double(std::max<qint64>(m_rateTimer.elapsed(), 1));
         m_bytesCounted = sum;
@@ -314,6 +309,7 @@ void ReplayRecorder::writeReadyFrames(Cam &cam)
             if (!frame.jpeg.isEmpty()) {
                 ++cam.counters.encodedWritten;
                 cam.counters.bytesWritten += frame.jpeg.size();
+                cam.bytesWritten.store(cam.counters.bytesWritten);
             }
         } else if (!frame.jpeg.isEmpty()) {
             cam.writeFailed.store(true);
@@ -335,7 +331,7 @@ void ReplayRecorder::stop()
             std::lock_guard lock(cam->mutex);
             writeReadyFrames(*cam);
             closeVideoSegment(cam->writer);
-            counters = cam->counters;
+            counters = countersOf(*cam);
         }
         logLine(QStringLiteral("StopRecording Camera%1: Frames %2, Encoded %3, Dropped Frames DueToCPUOrDisk %4, "
                                "SourceTooSlow %5, SourceTooFast 0, AVSync 0, %6 MB")
@@ -358,12 +354,20 @@ void ReplayRecorder::removeSinks()
     }
 }
 
+ReplayCameraCounters ReplayRecorder::countersOf(const Cam &cam)
+{
+    ReplayCameraCounters counters = cam.counters;
+    counters.droppedBusy = cam.droppedBusy.load();
+    counters.noPicture = cam.noPicture.load();
+    return counters;
+}
+
 QList<QPair<int, ReplayCameraCounters>> ReplayRecorder::cameraCounters() const
 {
     QList<QPair<int, ReplayCameraCounters>> list;
     for (const std::shared_ptr<Cam> &cam : m_cams) {
         std::lock_guard lock(cam->mutex);
-        list.append({cam->number, cam->counters});
+        list.append({cam->number, countersOf(*cam)});
     }
     return list;
 }

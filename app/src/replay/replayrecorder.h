@@ -3,7 +3,8 @@
 // the "ReplayEncoders" pool (bounded: slots beyond the buffer time are dropped and counted),
 // written strictly in slot order into each camera's motion-JPEG segment; plus the master and
 // camera sound, the session log, the data rate and the disk-space watch.
-// GUI thread, apart from the encode jobs (which write under their camera's mutex).
+// GUI thread; the pictures are encoded and written by pool jobs under their camera's mutex,
+// which the tick never takes, so a slow disk costs dropped slots, never a late frame.
 #pragma once
 
 #include "replay/replaysound.h"
@@ -111,7 +112,11 @@ private:
         std::map<qint64, PendingFrame> pending;
         qint64 nextSequence = 0; // GUI thread
         qint64 nextWrite = 0;
-        ReplayCameraCounters counters;
+        ReplayCameraCounters counters; // written and encoded counts, under the mutex
+        // Counted by the GUI thread and read by it, so the tick never waits for a writer's lock.
+        std::atomic<qint64> droppedBusy{0};
+        std::atomic<qint64> noPicture{0};
+        std::atomic<qint64> bytesWritten{0};
 
         std::atomic<int> inFlight{0};
         quint64 lastMarker = 0;
@@ -126,6 +131,8 @@ private:
 
     static void storeFrame(Cam &cam, qint64 sequence, PendingFrame frame);
     static void writeReadyFrames(Cam &cam);
+    // With the camera's mutex held.
+    static ReplayCameraCounters countersOf(const Cam &cam);
     void logLine(const QString &text);
     void startSound();
     void writeMasterAudio();
