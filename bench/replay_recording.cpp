@@ -111,6 +111,7 @@ int main(int argc, char **argv)
                 seconds, cpu / seconds * 100.0, cpu / seconds, dropped, double(bytes) / 1e6 / seconds,
                 written > 0 ? double(bytes) / double(written) / 1000.0 : 0.0);
     benchstats::print("GUI thread per tick", tickMs, 2);
-    std::printf("goal: no dropped picture with 4 encoder threads: %s\n", dropped == 0 ? "met" : "missed");
+    std::printf("goal: no dropped picture (asked of 4 encoder threads; %d here): %s\n", rig.recorder.encoderThreads(),
+                dropped == 0 ? "met" : "missed");
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "render/renderengine.h"
 #include "replay/replaymodule.h"
 
+#include <QDateTime>
 #include <QPainter>
 
 #include <algorithm>
@@ -131,7 +132,7 @@ void ReplayPlayer::onFrameTick()
         }
         qint64 position = followsA ? replay.channels[0].positionMs : own.positionMs;
         if (position <= 0)
-            position = replayNowMs(replay);
+            position = replayNowMs(replay, m_replayClock ? m_replayClock() : QDateTime::currentMSecsSinceEpoch());
         DecodeRequest request;
         request.camera = camera;
         request.main = m_reader.findFrame(camera, position);
