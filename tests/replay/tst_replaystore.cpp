@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtEndian>
 
@@ -186,6 +187,7 @@ private Q_SLOTS:
         const FrameRef last = reader.findFrame(1, kStart + 40);
         QFile media(files.media);
         QVERIFY(media.resize(last.offset + last.length / 2));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("a picture of .* cannot be read")));
         QVERIFY(reader.readFrame(1, last).isNull());
         QVERIFY(reader.readFrameData(1, last).isEmpty());
         QVERIFY(showsColour(reader.readFrame(1, reader.findFrame(1, kStart)), patternColour(0)));
@@ -203,14 +205,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<bool>("logged");
         const QByteArray good = indexHeader("VRVI", 160, 90, 50000, QStringLiteral("/nowhere/x.mjpg"));
         QByteArray longPath = good;
         qToLittleEndian<qint32>(5000, longPath.data() + 20);
         QTest::addRow("wrong magic") << QStringLiteral("stream-20260101-000000-1.mjpg.vidx")
-                                     << QByteArray("VRAI") + good.mid(4);
-        QTest::addRow("path too long") << QStringLiteral("stream-20260101-000000-1.mjpg.vidx") << longPath;
-        QTest::addRow("camera 17") << QStringLiteral("stream-20260101-000000-17.mjpg.vidx") << good;
-        QTest::addRow("no camera number") << QStringLiteral("stream-20260101-000000-x.mjpg.vidx") << good;
+                                     << QByteArray("VRAI") + good.mid(4) << true;
+        QTest::addRow("path too long") << QStringLiteral("stream-20260101-000000-1.mjpg.vidx") << longPath << true;
+        QTest::addRow("camera 17") << QStringLiteral("stream-20260101-000000-17.mjpg.vidx") << good << false;
+        QTest::addRow("no camera number") << QStringLiteral("stream-20260101-000000-x.mjpg.vidx") << good << false;
     }
     void foreignIndexesAreLeftOut()
     {
@@ -226,6 +229,9 @@ private Q_SLOTS:
         file.write(header + entry + entry);
         file.close();
         ReplayReader reader(dir.path());
+        QFETCH(bool, logged);
+        if (logged) // once, not on every rescan
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is no replay index and is left out")));
         reader.rescan();
         reader.rescan();
         for (int camera : {0, 1, 17})

@@ -130,6 +130,7 @@ void ReplayReader::setFolder(const QString &folder)
     m_master.clear();
     m_cameraAudio.clear();
     m_known.clear();
+    m_reportedMedia.clear();
 }
 
 QString ReplayReader::folder() const
@@ -259,7 +260,18 @@ QString ReplayReader::mediaPathOf(int camera, int segment) const
 
 QByteArray ReplayReader::readFrameData(int camera, const FrameRef &ref) const
 {
-    return readFileBytes(mediaPathOf(camera, ref.segment), ref.offset, ref.length);
+    const QString path = mediaPathOf(camera, ref.segment);
+    QByteArray bytes = readFileBytes(path, ref.offset, ref.length);
+    if (bytes.isEmpty() && !path.isEmpty()) {
+        // Once per file: playback asks again on every frame.
+        QMutexLocker lock(&m_mutex);
+        if (!m_reportedMedia.contains(path)) {
+            m_reportedMedia.insert(path);
+            qCWarning(lcProgram, "Replay: a picture of %s cannot be read (the file is missing, short or damaged)",
+                      qUtf8Printable(QDir::toNativeSeparators(path)));
+        }
+    }
+    return bytes;
 }
 
 QImage ReplayReader::readFrame(int camera, const FrameRef &ref, QSize scaledSize) const

@@ -89,6 +89,7 @@ private:
     AudioSegments m_master;
     QHash<int, AudioSegments> m_cameraAudio;
     QSet<QString> m_known; // index file names already listed
+    mutable QSet<QString> m_reportedMedia; // media files whose pictures could not be read, logged once
 };
 
 } // namespace kelm::replay
