@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -78,6 +79,52 @@ private Q_SLOTS:
         QCOMPARE(reader.findFrame(1, start).timeMs, start + kSlotMs);
         QCOMPARE(reader.findFrame(1, start + 3 * kSlotMs).timeMs, start + kSlotMs);
         QCOMPARE(reader.findFrame(1, start + 4 * kSlotMs).timeMs, start + 4 * kSlotMs);
+    }
+
+    // After 20 minutes a camera continues in a new segment named by its first picture's time;
+    // a segment that cannot be opened stops the recording with a message.
+    void segmentsRotateAndWriteFailuresStop()
+    {
+        RecorderRig rig;
+        const qint64 start = rig.clockMs;
+        const qint64 rotation = segmentLengthMs / kSlotMs;
+        QVERIFY(rig.recorder.start(QString(), nullptr));
+        rig.pictures.show(rig.camera, patternPicture(0));
+        rig.tickAt(start, 0);
+        rig.tickAt(start, rotation); // unchanged: a new segment cannot begin with a repeat
+        rig.pictures.show(rig.camera, patternPicture(1));
+        rig.tickAt(start, rotation + 1);
+        rig.recorder.stop();
+        const QString second = segmentBaseName(start + (rotation + 1) * kSlotMs, 1) + QStringLiteral(".mjpg");
+        QVERIFY(QFileInfo::exists(QDir(rig.sessionFolder()).filePath(second)));
+        ReplayReader reader(rig.sessionFolder());
+        reader.rescan();
+        QVERIFY(showsColour(reader.readFrame(1, reader.findFrame(1, start + 5)), patternColour(0)));
+        const FrameRef late = reader.findFrame(1, start + segmentLengthMs + 100);
+        QCOMPARE(late.segment, 1);
+        QCOMPARE(late.timeMs, start + (rotation + 1) * kSlotMs);
+        QVERIFY(showsColour(reader.readFrame(1, late), patternColour(1)));
+
+        QSignalSpy failed(&rig.recorder, &ReplayRecorder::failed);
+        const qint64 restart = rig.clockMs;
+        QVERIFY(rig.recorder.start(QString(), nullptr));
+        rig.tickAt(restart, 0);
+        // The data folder becomes a file: the next segment's index cannot be made.
+        const QString data = sessionDataFolder(rig.sessionFolder());
+        QVERIFY(QDir(data).removeRecursively());
+        QFile blocker(data);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        rig.pictures.show(rig.camera, patternPicture(2));
+        qint64 slot = rotation + 1;
+        const auto tickUntilStopped = [&] {
+            rig.tickAt(restart, slot++);
+            return !rig.recorder.isRecording();
+        };
+        QTRY_VERIFY(tickUntilStopped());
+        QCOMPARE(failed.size(), 1);
+        QVERIFY2(failed.at(0).at(0).toString().startsWith(QStringLiteral("리플레이 녹화를 쓸 수 없어 멈췄습니다: ")),
+                 qPrintable(failed.at(0).at(0).toString()));
     }
 
     void startRefusals()
