@@ -127,6 +127,28 @@ private Q_SLOTS:
                  qPrintable(failed.at(0).at(0).toString()));
     }
 
+    // A program-output camera takes the output's frames; a program that does not change is
+    // encoded once and repeated after that.
+    void outputCameraRecordsTheProgram()
+    {
+        RecorderRig rig;
+        rig.replay().session.cameras[0] = ReplayCameraSource{ReplayCameraSource::Output, {}, 1};
+        rig.recorder.setClock({}); // the render engine ticks on the real clock
+        QVERIFY(rig.recorder.start(rig.logPath(), nullptr));
+        rig.renderEngine.start();
+        const auto written = [&] { return rig.recorder.cameraCounters().at(0).second.framesWritten; };
+        QTRY_VERIFY_WITH_TIMEOUT(written() >= 10, 20000);
+        rig.recorder.stop();
+        const ReplayCameraCounters counters = rig.recorder.cameraCounters().at(0).second;
+        QCOMPARE(counters.encodedWritten, 1);
+        QVERIFY(rig.log().contains(QStringLiteral("Camera1: Output 1, 160x90")));
+        ReplayReader reader(rig.sessionFolder());
+        reader.rescan();
+        qint64 first = 0;
+        reader.timeRange(&first, nullptr);
+        QCOMPARE(reader.readFrame(1, reader.findFrame(1, first)).size(), QSize(160, 90));
+    }
+
     void startRefusals()
     {
         RecorderRig rig;
