@@ -74,13 +74,8 @@ FunctionResult setReplayPropertyValue(Engine &engine, ReplaySessionConfig &confi
 
 qint64 replayNowMs(const ReplayState &replay)
 {
-    return replayNowMs(replay, QDateTime::currentMSecsSinceEpoch());
-}
-
-qint64 replayNowMs(const ReplayState &replay, qint64 replayClockMs)
-{
     if (replay.recording)
-        return qMax(replay.recordedEndMs, replayClockMs);
+        return qMax(replay.recordedEndMs, QDateTime::currentMSecsSinceEpoch());
     return replay.recordedEndMs;
 }
 

@@ -13,8 +13,6 @@ namespace kelm::replay {
 
 // Instant replay, ms since the epoch: the newest recorded moment and the recorded span's start.
 qint64 replayNowMs(const ReplayState &replay);
-// The same on a given replay clock reading: while recording the later of the recorded end and the clock.
-qint64 replayNowMs(const ReplayState &replay, qint64 replayClockMs);
 qint64 replaySessionStartMs(const ReplayState &replay);
 
 class ReplayModule : public EngineModule

@@ -3,12 +3,11 @@
 #include "core/engine.h"
 #include "render/mediacache.h"
 #include "render/renderengine.h"
-#include "replay/replaymodule.h"
 
-#include <QDateTime>
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 
 namespace kelm::replay {
 
@@ -132,7 +131,7 @@ void ReplayPlayer::onFrameTick()
         }
         qint64 position = followsA ? replay.channels[0].positionMs : own.positionMs;
         if (position <= 0)
-            position = replayNowMs(replay, m_replayClock ? m_replayClock() : QDateTime::currentMSecsSinceEpoch());
+            position = m_replayNow ? m_replayNow() : std::numeric_limits<qint64>::max();
         DecodeRequest request;
         request.camera = camera;
         request.main = m_reader.findFrame(camera, position);

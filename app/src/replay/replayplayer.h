@@ -89,8 +89,9 @@ public:
     std::shared_ptr<audio::AudioRing> outputRing(int channel) const;
     void requestThumbnail(int camera, qint64 timeMs);
     QImage thumbnail(int camera) const;
-    // The replay clock, ms since the epoch (the newest time while recording); the wall clock until set.
-    void setReplayClock(std::function<qint64()> clock) { m_replayClock = std::move(clock); }
+    // The newest replayable time, which a channel position of 0 stands for; until set, each
+    // camera's newest recorded picture.
+    void setReplayNow(std::function<qint64()> now) { m_replayNow = std::move(now); }
     // The clock that measures the time between ticks, in ms; a steady timer until set.
     void setTickClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
     // Takes the samples (interleaved stereo, 48 kHz); empty switches the music off.
@@ -115,7 +116,7 @@ private:
     QElapsedTimer m_rescanTimer;
     QElapsedTimer m_tickClock;
     std::function<qint64()> m_clock;
-    std::function<qint64()> m_replayClock;
+    std::function<qint64()> m_replayNow;
     qint64 m_previousTick = -1;
     QString m_musicPath;
     std::vector<float> m_music;
