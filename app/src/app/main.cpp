@@ -50,7 +50,6 @@
 #include "netvideo/ndidiscovery.h"
 #include "platform/timerresolution.h"
 #include "render/renderlog.h"
-#include "replay/replaymodule.h"
 #include "replay/replayplayer.h"
 #include "replay/replayreader.h"
 #include "replay/replayrecorder.h"
@@ -272,7 +271,6 @@ int main(int argc, char **argv)
                                                                          *outputFrames, *audioEngine);
     auto replayPlayer = std::make_unique<kelm::replay::ReplayPlayer>(*engine, *renderEngine, *mediaCache,
                                                                      *audioEngine, *replayReader);
-    replayPlayer->setReplayNow([e = engine.get()] { return kelm::replay::replayNowMs(e->state().replay); });
     QObject::connect(engine.get(), &kelm::Engine::replayChanged, replayPlayer.get(),
                      [e = engine.get(), reader = replayReader.get(), recorder = replayRecorder.get()] {
                          const kelm::ReplayState &replay = e->state().replay;
