@@ -103,7 +103,7 @@ struct ReplayRig
 };
 
 inline constexpr qint64 kSlotMs = 20; // 50p
-inline constexpr qint64 kStart = 1700000000000; // recording times of the hand-written segments
+inline constexpr qint64 kRecordingStartMs = 1700000000000; // recording times of the hand-written segments
 
 // A recorder on the rig's pictures and clock.
 struct RecorderRig : ReplayRig

@@ -26,18 +26,18 @@ AudioBlock sawBlock(qint64 firstFrame, int channels = 2)
     return block;
 }
 
-// `seconds` of the sawtooth as the master sound of the session, from kStart on.
+// `seconds` of the sawtooth as the master sound of the session, from kRecordingStartMs on.
 void recordMasterSound(const QString &session, int seconds)
 {
     SoundSegmentTrack track;
     track.number = masterSoundNumber;
     track.mediaFolder = session;
     track.dataFolder = sessionDataFolder(session);
-    QVERIFY(track.open(kStart, nullptr));
+    QVERIFY(track.open(kRecordingStartMs, nullptr));
     std::deque<AudioBlock> blocks;
     for (qint64 frame = 0; frame < qint64(seconds) * 48000; frame += 480)
         blocks.push_back(sawBlock(frame));
-    track.write(blocks, SoundTimeBase{0, double(kStart)});
+    track.write(blocks, SoundTimeBase{0, double(kRecordingStartMs)});
     closeAudioSegment(track.writer);
 }
 
@@ -102,23 +102,23 @@ private Q_SLOTS:
         track.number = 3;
         track.mediaFolder = dir.filePath(QStringLiteral("storage"));
         track.dataFolder = sessionDataFolder(dir.path());
-        QVERIFY(track.open(kStart, nullptr));
+        QVERIFY(track.open(kRecordingStartMs, nullptr));
         QCOMPARE(track.openFiles().size(), 2);
         const qint64 late = qint64(segmentLengthMs) * 48; // 20 minutes of frames
         std::deque<AudioBlock> blocks{sawBlock(0), sawBlock(480), sawBlock(late), sawBlock(late + 480)};
-        track.write(blocks, SoundTimeBase{0, double(kStart)});
+        track.write(blocks, SoundTimeBase{0, double(kRecordingStartMs)});
         QVERIFY(blocks.empty());
         closeAudioSegment(track.writer);
-        const QString second = segmentBaseName(kStart + segmentLengthMs, 3) + QStringLiteral(".wav");
+        const QString second = segmentBaseName(kRecordingStartMs + segmentLengthMs, 3) + QStringLiteral(".wav");
         QVERIFY(QFileInfo::exists(QDir(track.mediaFolder).filePath(second)));
 
         ReplayReader reader(dir.path());
         reader.rescan();
         QCOMPARE(reader.audioChannels(3), 2);
         QCOMPARE(reader.audioChannels(9), 0);
-        const std::vector<float> early = reader.readAudio(double(kStart) + 10.0, 4, 3);
+        const std::vector<float> early = reader.readAudio(double(kRecordingStartMs) + 10.0, 4, 3);
         QCOMPARE(early[0], 480.0f / 48000.0f);
-        const std::vector<float> after = reader.readAudio(double(kStart + segmentLengthMs) + 5.0, 4, 3);
+        const std::vector<float> after = reader.readAudio(double(kRecordingStartMs + segmentLengthMs) + 5.0, 4, 3);
         QCOMPARE(after[0], float((late + 240) % 48000) / 48000.0f);
         QCOMPARE(after[1], float((late + 240) % 48000) / 48000.0f + 1.0f);
         QCOMPARE(reader.files().size(), 4);
@@ -133,7 +133,7 @@ private Q_SLOTS:
         list << ReplayCameraAudio::Camera{1, audio::inputAudioRoute(rig.camera, 0), rig.sessionFolder()};
         list << ReplayCameraAudio::Camera{2, audio::parseAudioRoute(QStringLiteral("MAB"), 4), rig.sessionFolder()};
         list << ReplayCameraAudio::Camera{3, audio::parseAudioRoute(QStringLiteral("None"), 4), rig.sessionFolder()};
-        cameras.start(rig.sessionFolder(), kStart, 0, double(kStart), list);
+        cameras.start(rig.sessionFolder(), kRecordingStartMs, 0, double(kRecordingStartMs), list);
         QCOMPARE(cameras.channelsOf(1), 2);
         QCOMPARE(cameras.channelsOf(2), 4);
         QCOMPARE(cameras.channelsOf(3), 0);
@@ -194,7 +194,7 @@ private Q_SLOTS:
         recordMasterSound(rig.sessionFolder(), 2);
         rig.replay().session.audioSource = source;
         rig.channelA().playing = true;
-        rig.channelA().positionMs = kStart + 500;
+        rig.channelA().positionMs = kRecordingStartMs + 500;
         rig.play(11, 1.0);
         QCOMPARE(rig.written(), 10 * 960);
         // The ring plays its newest 2400 frames: the 50 ms of recording before the position.
@@ -209,7 +209,7 @@ private Q_SLOTS:
         // Playing on fills the ring; a jump of more than 250 ms empties it and starts again there.
         rig.play(3, 1.0);
         QCOMPARE(rig.player->outputRing(0)->stats().fill, 1920);
-        rig.channelA().positionMs = kStart + 1500;
+        rig.channelA().positionMs = kRecordingStartMs + 1500;
         rig.play(2, 1.0);
         QCOMPARE(rig.player->outputRing(0)->stats().fill, 960);
     }
@@ -243,7 +243,7 @@ private Q_SLOTS:
         a.speed = speed;
         a.backward = backward;
         a.fastMultiple = fast;
-        a.positionMs = kStart + 1000;
+        a.positionMs = kRecordingStartMs + 1000;
         rig.play(21, fast > 0 ? fast : speed);
         QCOMPARE(rig.written() > 0, sound);
         if (sound) {
@@ -265,10 +265,10 @@ private Q_SLOTS:
         rig.player->setMusic(QStringLiteral("/m.wav"), std::vector<float>(48000 * 2, 0.25f));
         ReplayChannel &a = rig.channelA();
         a.playing = true;
-        a.positionMs = kStart;
+        a.positionMs = kRecordingStartMs;
         rig.play(3, 1.0);
         QCOMPARE(rig.written(), 0); // free play, no recording: nothing
-        a.clips = {ReplayClip{1, 1, kStart, kStart + 5000, 1.0}};
+        a.clips = {ReplayClip{1, 1, kRecordingStartMs, kRecordingStartMs + 5000, 1.0}};
         a.clipIndex = 0;
         rig.play(4, 1.0);
         QCOMPARE(rig.written(), 3 * 960);

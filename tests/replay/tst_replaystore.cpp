@@ -43,7 +43,7 @@ VideoSegmentFiles segmentFiles(const QString &session, qint64 startMs, int camer
             QDir(sessionDataFolder(session)).filePath(base + QStringLiteral(".mjpg.vidx"))};
 }
 
-// Pictures of pattern n at kStart + n x 20 ms for n in 0..count-1; each `repeatEvery`-th slot repeats.
+// Pictures of pattern n at kRecordingStartMs + n x 20 ms for n in 0..count-1; each `repeatEvery`-th slot repeats.
 void writeSegment(const QString &session, int camera, qint64 startMs, int count, int repeatEvery = 0)
 {
     const VideoSegmentFiles files = segmentFiles(session, startMs, camera);
@@ -99,12 +99,12 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("time");
         QTest::addColumn<int>("pattern");
         QTest::addColumn<qint64>("frameTime");
-        QTest::addRow("before the first") << kStart - 5000 << 0 << kStart;
-        QTest::addRow("exactly on one") << kStart + 60 << 3 << kStart + 60;
-        QTest::addRow("between two") << kStart + 79 << 3 << kStart + 60;
-        QTest::addRow("a repeat shows the picture before") << kStart + 80 << 3 << kStart + 80;
-        QTest::addRow("second segment") << kStart + 10000 + 40 << 2 << kStart + 10040;
-        QTest::addRow("after the last") << kStart + 99999 << 4 << kStart + 10080;
+        QTest::addRow("before the first") << kRecordingStartMs - 5000 << 0 << kRecordingStartMs;
+        QTest::addRow("exactly on one") << kRecordingStartMs + 60 << 3 << kRecordingStartMs + 60;
+        QTest::addRow("between two") << kRecordingStartMs + 79 << 3 << kRecordingStartMs + 60;
+        QTest::addRow("a repeat shows the picture before") << kRecordingStartMs + 80 << 3 << kRecordingStartMs + 80;
+        QTest::addRow("second segment") << kRecordingStartMs + 10000 + 40 << 2 << kRecordingStartMs + 10040;
+        QTest::addRow("after the last") << kRecordingStartMs + 99999 << 4 << kRecordingStartMs + 10080;
     }
     void picturesAreFoundByTime()
     {
@@ -113,8 +113,8 @@ private Q_SLOTS:
         QFETCH(qint64, frameTime);
         QTemporaryDir dir;
         // The later segment is written first: the index keeps each camera's segments in time order.
-        writeSegment(dir.path(), 1, kStart + 10000, 5);
-        writeSegment(dir.path(), 1, kStart, 8, 4);
+        writeSegment(dir.path(), 1, kRecordingStartMs + 10000, 5);
+        writeSegment(dir.path(), 1, kRecordingStartMs, 8, 4);
         ReplayReader reader(dir.path());
         reader.rescan();
         const FrameRef ref = reader.findFrame(1, time);
@@ -126,8 +126,8 @@ private Q_SLOTS:
         qint64 first = 0;
         qint64 last = 0;
         reader.timeRange(&first, &last);
-        QCOMPARE(first, kStart);
-        QCOMPARE(last, kStart + 10080);
+        QCOMPARE(first, kRecordingStartMs);
+        QCOMPARE(last, kRecordingStartMs + 10080);
         QCOMPARE(reader.findFrame(2, time).segment, -1);
         QCOMPARE(reader.files().size(), 4);
         QVERIFY(reader.totalBytes() > 0);
@@ -136,12 +136,12 @@ private Q_SLOTS:
     void repeatsPointAtThePictureBefore()
     {
         QTemporaryDir dir;
-        const VideoSegmentFiles files = segmentFiles(dir.path(), kStart, 1);
+        const VideoSegmentFiles files = segmentFiles(dir.path(), kRecordingStartMs, 1);
         VideoSegmentWriter writer;
         QVERIFY(openVideoSegment(writer, files.media, files.index, QSize(160, 90), 59.94, nullptr));
-        QVERIFY(!appendVideoFrame(writer, kStart, QByteArray())); // nothing to repeat yet
-        QVERIFY(appendVideoFrame(writer, kStart + 20, jpegOf(1)));
-        QVERIFY(appendVideoFrame(writer, kStart + 40, QByteArray()));
+        QVERIFY(!appendVideoFrame(writer, kRecordingStartMs, QByteArray())); // nothing to repeat yet
+        QVERIFY(appendVideoFrame(writer, kRecordingStartMs + 20, jpegOf(1)));
+        QVERIFY(appendVideoFrame(writer, kRecordingStartMs + 40, QByteArray()));
         closeVideoSegment(writer);
         QFile index(files.index);
         QVERIFY(index.open(QIODevice::ReadOnly));
@@ -160,8 +160,8 @@ private Q_SLOTS:
     void growingAndTruncatedIndexes()
     {
         QTemporaryDir dir;
-        writeSegment(dir.path(), 1, kStart, 3);
-        const VideoSegmentFiles files = segmentFiles(dir.path(), kStart, 1);
+        writeSegment(dir.path(), 1, kRecordingStartMs, 3);
+        const VideoSegmentFiles files = segmentFiles(dir.path(), kRecordingStartMs, 1);
         QFile index(files.index);
         QVERIFY(index.open(QIODevice::ReadOnly));
         const QByteArray whole = index.readAll();
@@ -175,30 +175,30 @@ private Q_SLOTS:
         ReplayReader reader(dir.path());
         cutTo(10);
         reader.rescan();
-        QCOMPARE(reader.findFrame(1, kStart).segment, -1);
+        QCOMPARE(reader.findFrame(1, kRecordingStartMs).segment, -1);
         cutTo(headerSize + 24 + 11);
         reader.rescan();
-        QCOMPARE(reader.findFrame(1, kStart + 1000).timeMs, kStart);
+        QCOMPARE(reader.findFrame(1, kRecordingStartMs + 1000).timeMs, kRecordingStartMs);
         cutTo(int(whole.size()));
         reader.rescan();
-        QCOMPARE(reader.findFrame(1, kStart + 1000).timeMs, kStart + 40);
+        QCOMPARE(reader.findFrame(1, kRecordingStartMs + 1000).timeMs, kRecordingStartMs + 40);
 
         // The media file loses its last picture: that entry reads as nothing, the others still work.
-        const FrameRef last = reader.findFrame(1, kStart + 40);
+        const FrameRef last = reader.findFrame(1, kRecordingStartMs + 40);
         QFile media(files.media);
         QVERIFY(media.resize(last.offset + last.length / 2));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("a picture of .* cannot be read")));
         QVERIFY(reader.readFrame(1, last).isNull());
         QVERIFY(reader.readFrameData(1, last).isEmpty());
-        QVERIFY(showsColour(reader.readFrame(1, reader.findFrame(1, kStart)), patternColour(0)));
+        QVERIFY(showsColour(reader.readFrame(1, reader.findFrame(1, kRecordingStartMs)), patternColour(0)));
 
         // Deleted files keep their entries until the folder is set again.
         QVERIFY(QFile::remove(files.index));
         reader.rescan();
-        QCOMPARE(reader.findFrame(1, kStart).segment, 0);
+        QCOMPARE(reader.findFrame(1, kRecordingStartMs).segment, 0);
         reader.setFolder(dir.path());
         reader.rescan();
-        QCOMPARE(reader.findFrame(1, kStart).segment, -1);
+        QCOMPARE(reader.findFrame(1, kRecordingStartMs).segment, -1);
     }
 
     void foreignIndexesAreLeftOut_data()
@@ -224,7 +224,7 @@ private Q_SLOTS:
         QFile file(QDir(sessionDataFolder(dir.path())).filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QByteArray entry(24, '\0');
-        qToLittleEndian<qint64>(kStart * 1000, entry.data());
+        qToLittleEndian<qint64>(kRecordingStartMs * 1000, entry.data());
         qToLittleEndian<qint32>(100, entry.data() + 16);
         file.write(header + entry + entry);
         file.close();
@@ -235,7 +235,7 @@ private Q_SLOTS:
         reader.rescan();
         reader.rescan();
         for (int camera : {0, 1, 17})
-            QCOMPARE(reader.findFrame(camera, kStart).segment, -1);
+            QCOMPARE(reader.findFrame(camera, kRecordingStartMs).segment, -1);
         qint64 first = -1;
         reader.timeRange(&first, nullptr);
         QCOMPARE(first, 0);
@@ -244,7 +244,7 @@ private Q_SLOTS:
     void soundIsIndexedAndReadBack()
     {
         QTemporaryDir dir;
-        const QString base = segmentBaseName(kStart, 9);
+        const QString base = segmentBaseName(kRecordingStartMs, 9);
         const QString media = QDir(dir.path()).filePath(base + QStringLiteral(".wav"));
         const QString index = QDir(sessionDataFolder(dir.path())).filePath(base + QStringLiteral(".wav.aidx"));
         AudioSegmentWriter writer;
@@ -252,7 +252,7 @@ private Q_SLOTS:
         // Two seconds of 480-frame blocks: 200 blocks, an index entry every ten.
         for (int block = 0; block < 200; ++block) {
             const std::vector<float> samples = ramp(480, 2, block * 480);
-            appendAudioFrames(writer, samples.data(), 480, double(kStart) + block * 10.0);
+            appendAudioFrames(writer, samples.data(), 480, double(kRecordingStartMs) + block * 10.0);
         }
         QCOMPARE(QFileInfo(index).size(), 24 + QFileInfo(media).absoluteFilePath().toUtf8().size() + 20 * 16);
 
@@ -261,14 +261,14 @@ private Q_SLOTS:
         QCOMPARE(reader.audioChannels(9), 2);
         QCOMPARE(reader.masterAudioChannels(), 2);
         QCOMPARE(reader.audioChannels(1), 0);
-        const std::vector<float> read = reader.readAudio(double(kStart) + 1234.5, 100, 9);
+        const std::vector<float> read = reader.readAudio(double(kRecordingStartMs) + 1234.5, 100, 9);
         QCOMPARE(read.size(), size_t(200));
         const int first = int(std::llround(1234.5 * 48));
         QCOMPARE(read[0], float(first % 48000) / 48000.0f);
         QCOMPARE(read[1], float(first % 48000) / 48000.0f + 1.0f);
         QCOMPARE(read[198], float((first + 99) % 48000) / 48000.0f);
         // Far past the end of the recording: silence, with the recording's channels.
-        const std::vector<float> past = reader.readAudio(double(kStart) + 60000.0, 10, 9);
+        const std::vector<float> past = reader.readAudio(double(kRecordingStartMs) + 60000.0, 10, 9);
         QVERIFY(past == std::vector<float>(20, 0.0f));
 
         closeAudioSegment(writer);
@@ -296,11 +296,11 @@ private Q_SLOTS:
             file.open(QIODevice::ReadOnly);
             return uint32At(file.read(44), 40);
         };
-        appendAudioFrames(writer, block.data(), 48000, double(kStart));
+        appendAudioFrames(writer, block.data(), 48000, double(kRecordingStartMs));
         QCOMPARE(headerData(), 0u);
-        appendAudioFrames(writer, block.data(), 48000, double(kStart) + 1000);
+        appendAudioFrames(writer, block.data(), 48000, double(kRecordingStartMs) + 1000);
         QCOMPARE(headerData(), quint32(96000 * 4));
-        appendAudioFrames(writer, block.data(), 48000, double(kStart) + 2000);
+        appendAudioFrames(writer, block.data(), 48000, double(kRecordingStartMs) + 2000);
         QCOMPARE(headerData(), quint32(96000 * 4));
     }
 };
