@@ -256,5 +256,10 @@ function(vask_bench name)
   # compiles with the header's definitions.
   target_link_libraries(bench_${name} PRIVATE ${VASK_QT_TEST_BASE} Qt6::Widgets)
   target_compile_options(bench_${name} PRIVATE ${VASK_BENCH_FLAGS})
+  if(VASK_SANITIZE)
+    # Never run from this build: without the libraries' debug information each program links
+    # faster and takes about half the space.
+    target_link_options(bench_${name} PRIVATE -Wl,--strip-all)
+  endif()
   vask_use_pch(bench_${name} ${VASK_BENCH_PCH})
 endfunction()

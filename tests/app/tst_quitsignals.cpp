@@ -136,7 +136,9 @@ private Q_SLOTS:
         }
         QVERIFY2(!file.isEmpty(), home.logText().right(2000).constData());
         QVERIFY2(file.endsWith("." + suffix), qPrintable(file));
-        QTest::qWait(3000);
+        // Five seconds: on a loaded machine the sanitizer program's mixer may fall a second
+        // behind and jump ahead once, and the sound must still pass two seconds.
+        QTest::qWait(5000);
         ::kill(pid_t(program.processId()), number);
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -199,7 +201,8 @@ private Q_SLOTS:
         while (call("StartRecording").status != 200 && !deadline.hasExpired())
             program.waitForFinished(200);
         QByteArray state = callApi(port, {}).body;
-        while (recordingAttribute(state, "duration").toDouble() < 3 && !deadline.hasExpired()) {
+        // Five seconds, for the same reason as above.
+        while (recordingAttribute(state, "duration").toDouble() < 5 && !deadline.hasExpired()) {
             program.waitForFinished(200);
             state = callApi(port, {}).body;
         }

@@ -11,8 +11,10 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -353,6 +355,14 @@ private Q_SLOTS:
                 QVERIFY(writer->waitForRoom(10000));
                 QVERIFY(writer->pushVideo(picture, i));
             }
+            // The next picture waits until each job has taken this one: two jobs of a size are
+            // then never more than the kept pictures apart, however a busy machine schedules
+            // their threads, so the second always finds the first one's conversion.
+            QElapsedTimer waited;
+            waited.start();
+            while (std::any_of(writers.begin(), writers.end(), [](const auto &w) { return w->stats().queuedFrames > 0; })
+                   && waited.elapsed() < 10000)
+                QThread::msleep(1);
         }
         for (const auto &writer : writers) {
             mediatest::Outcome finished;
@@ -365,8 +375,7 @@ private Q_SLOTS:
         // first one's conversion, or converts again only when it lagged more than the kept pictures.
         QVERIFY2(counts.conversions >= 2 * pictures && counts.conversions + counts.shared == 3 * pictures,
                  qPrintable(QString("%1 conversions, %2 shared").arg(counts.conversions).arg(counts.shared)));
-        // How many are shared depends on how far the jobs drift apart, which a loaded machine
-        // stretches (22 of 60 seen there); none shared would mean the hand-over is lost.
+        // None shared would mean the hand-over is lost.
         QVERIFY2(counts.shared > 0, qPrintable(QString::number(counts.shared)));
         for (const char *name : {"a.mp4", "b.mp4", "c.mp4"})
             QCOMPARE(mediatest::probeField(dir.filePath(name), "v", "nb_read_frames", true).toInt(), pictures);

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace kelm;
 using namespace kelm::media;
 
@@ -240,7 +242,11 @@ private Q_SLOTS:
         QVERIFY(doc.setContent(xml));
         const int duration = doc.documentElement().firstChildElement("sequence").firstChildElement("duration").text().toInt();
         QVERIFY2(duration >= 30, qPrintable(QString::number(duration)));
-        const int frames = mediatest::probeField(rows.at(0).file, "v", "nb_read_frames", true).toInt();
+        // The timeline lasts as long as the longest file; on a loaded machine the sources drop
+        // different numbers of pictures, so the first file need not be the longest.
+        int frames = 0;
+        for (const MultiCorderRow &row : rows)
+            frames = std::max(frames, mediatest::probeField(row.file, "v", "nb_read_frames", true).toInt());
         QVERIFY2(qAbs(frames - duration) <= 2, qPrintable(QStringLiteral("%1 %2").arg(frames).arg(duration)));
         QVERIFY(changed.count() >= 3);
         QVERIFY(rig.corder.multiCorderStatus().isEmpty());

@@ -347,12 +347,12 @@ private Q_SLOTS:
     void vocabularies()
     {
         QCOMPARE(replay::frameRateNames().size(), 15);
-        QCOMPARE(replay::replayTransitionEffectNames().size(), 28);
-        QCOMPARE(replay::masterChannelSetNames().size(), 13);
+        QCOMPARE(replay::transitionChoiceNames().size(), 28);
+        QCOMPARE(replay::masterChannelNames().size(), 13);
         QCOMPARE(replay::frameRateValue(QStringLiteral("50i")), 25.0);
         QCOMPARE(replay::frameRateValue(QStringLiteral("0p")), 59.94);
-        QCOMPARE(replay::frameRateLabel(QStringLiteral("25p")), QStringLiteral("PAL 25p"));
-        QCOMPARE(replay::frameRateLabel(QStringLiteral("144p")), QStringLiteral("144p"));
+        QCOMPARE(replay::frameRateDisplayText(QStringLiteral("25p")), QStringLiteral("PAL 25p"));
+        QCOMPARE(replay::frameRateDisplayText(QStringLiteral("144p")), QStringLiteral("144p"));
         QCOMPARE(replay::transitionEffectLabel(QStringLiteral("Stinger3")), QStringLiteral("스팅어 3"));
         QCOMPARE(replay::masterChannelsLabel(QStringLiteral("FG")), QStringLiteral("버스 F + G"));
     }

@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace kelm;
 
 namespace {
@@ -42,13 +44,16 @@ o.start();
 </script></body></html>)";
 
 // Half a second of the ring at a time until it holds 440 Hz; the amplitude at 440 Hz and the peak.
+// A window that a starved page process filled only in part smears its peak, so the wait goes on
+// past such windows; a page whose sound is steadily off pitch still fails after 30 s.
 std::pair<double, double> waitForTone(audio::AudioRing &ring)
 {
     double peak = 0;
     double amplitude = 0;
     QElapsedTimer clock;
     clock.start();
-    while (amplitude < 0.1 && clock.elapsed() < 30000) {
+    const auto heard = [&] { return amplitude >= 0.1 && std::abs(peak - 440.0) < 3 * vasktest::Spectrum::binHz(); };
+    while (!heard() && clock.elapsed() < 30000) {
         const vasktest::Spectrum spectrum(vasktest::drainRing(ring, 500));
         peak = spectrum.peakHz();
         amplitude = spectrum.amplitudeAt(440);

@@ -22,6 +22,12 @@ QString replayXmlTime(qint64 ms)
     return xmlEscaped(replay::formatEventTimestamp(ms));
 }
 
+qint64 replayXmlNowMs(const Engine &engine)
+{
+    const replay::ReplayModule *module = engine.module<replay::ReplayModule>();
+    return module ? module->replayNowMs() : engine.state().replay.recordedEndMs;
+}
+
 const ReplayChannel &replayXmlChannel(const ReplayState &replay, int index)
 {
     return replay.channels[size_t(index)];
@@ -111,7 +117,7 @@ QString replayXml(const Engine &engine)
                .arg(xmlEscaped(QDir::toNativeSeparators(session.folder)), QString::number(session.resolution.width()),
                     QString::number(session.resolution.height()), xmlEscaped(session.frameRate),
                     xmlEscaped(session.quality), replayXmlTime(replay.recordingStartMs),
-                    replayXmlTime(replay::replaySessionStartMs(replay)), replayXmlTime(replay::replayNowMs(replay)));
+                    replayXmlTime(replay::replaySessionStartMs(replay)), replayXmlTime(replayXmlNowMs(engine)));
     out += QStringLiteral("<cameras>");
     for (int n = 1; n <= replayCameraCount; ++n)
         out += QStringLiteral("<camera number=\"%1\">%2</camera>")

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/functionresult.h"
+#include "core/replaystate.h"
 
 #include <QString>
 #include <QUuid>
@@ -42,11 +43,18 @@ public:
     virtual bool isRecording() const = 0;
 };
 
-// Starts and stops replay recording, exports events, deletes all.
+// Starts and stops replay recording, exports events, deletes all. Errors are English texts.
 class ReplayControl
 {
 public:
     virtual ~ReplayControl() = default;
+    virtual bool startRecording(QString *error = nullptr) = 0;
+    // Synchronous: the recording has stopped when it returns.
+    virtual void stopRecording() = 0;
+    virtual bool exportEvents(const QList<ReplayEvent> &events, const ReplayExportOptions &options,
+                              QString *error = nullptr) = 0;
+    // Deletes the session's recordings.
+    virtual bool deleteAll(QString *error = nullptr) = 0;
 };
 
 // Reconnects, disconnects, sends chat and resets the join code of calls.

@@ -1,36 +1,81 @@
-// The engine side of the replay session: the replay input pair made from an AddInput
-// description (removed as a pair), SetReplayProperty, and the replay times the documents show.
-// GUI thread.
+// The instant replay engine as the engine sees it: the replay functions, the Instant Replay
+// input pair (made from an AddInput description, removed as a pair, restored with a
+// production), the per-frame movement of the replay channels and the replay clock.
+// GUI thread, like the engine.
 #pragma once
 
 #include "core/enginemodule.h"
+#include "core/replaystate.h"
 
-namespace kelm {
-struct ReplayState;
-}
+#include <QList>
 
 namespace kelm::replay {
 
-// Instant replay, ms since the epoch: the newest recorded moment and the recorded span's start.
-qint64 replayNowMs(const ReplayState &replay);
+struct StoredReplay;
+
+// Replay times are wall-clock ms since the epoch advanced by the engine clock.
+// The newest replayable time: while recording the later of the recorded end and the clock.
+qint64 replayNowMs(const ReplayState &replay, qint64 replayClockMs);
+// The start of the kept recording: sessionStartMs, else the recording's start while recording, else 0.
 qint64 replaySessionStartMs(const ReplayState &replay);
 
 class ReplayModule : public EngineModule
 {
 public:
-    using EngineModule::EngineModule;
+    explicit ReplayModule(Engine &engine);
 
     QString name() const override { return QStringLiteral("replay"); }
     void registerFunctions(FunctionRegistry &registry) override;
     // "Replay" and "InstantReplay" descriptions add the A and B inputs together.
     void registerInputKinds(InputKindRegistry &kinds) override;
     bool removeInput(const QUuid &key, FunctionResult *result) override;
-    // The "replay" section: the channels, cameras and session of the replay inputs.
+    void tick(TickStage stage, qint64 nowMs, bool &changed) override;
+    // The "replay" section: the channel mode, the cameras of channels A to D, the quad view and
+    // the session configuration.
     void writeProductionXml(QXmlStreamWriter &xml) const override;
+    // Closes the running session (saving its events) and restores the production's.
     void readProductionXml(const ProductionSections &sections) override;
 
+    // --- replay times ---
+    qint64 replayClockMs() const;
+    qint64 replayNowMs() const;
+    qint64 replaySessionStartMs() const;
+
+    // --- the session's life ---
+    // rest: the AddInput value after "Replay|" (the folder, then "<Property>=<value>" fields).
+    FunctionResult addReplayInput(const QString &rest, bool fromApi);
+    void closeReplaySession();
+    // stored: the production's replay section, null when it has none.
+    void restoreReplaySession(const StoredReplay *stored);
+    FunctionResult removeReplayInputs();
+    // SetReplayProperty: "<Property>,<value>" for the options of a running session, and DeleteAll.
+    FunctionResult setReplayProperty(const FunctionCall &call);
+    // After every change of events or options: saves the session file (a failure is reported
+    // with replayMessage), marks the engine changed and emits replayChanged.
+    void commitReplayEvents();
+
+    // --- channel playback (channel 0 is A, 1 is B) ---
+    void tickReplay(qint64 tickMs, bool &changed);
+    FunctionResult playReplayClips(int channel, const QList<ReplayClip> &clips, bool toOutput, int origin);
+    void loadReplayClip(int channel, int index);
+    void finishReplayClips(int channel);
+    void runReplayTransition(const QUuid &input, const ReplayTransition &transition, double speed, int origin);
+
+    // --- what the recorder reports ---
+    void setReplayRecording(bool recording, qint64 startMs, const QString &message);
+    void setReplayRecordedSpan(qint64 firstMs, qint64 lastMs);
+
 private:
-    FunctionResult addReplayInputs(const QString &rest, bool fromApi);
+    ReplayState &replay() const;
+    FunctionResult deleteAllReplay();
+    // The playing flag, position and duration that the input of a channel shows.
+    void writeReplayInputStatus(const QUuid &key, const ReplayChannel &channel, qint64 startMs, qint64 nowMs,
+                                bool &stateChanged, bool &moved);
+
+    // Taken together when the functions are registered: the replay clock's two bases.
+    qint64 m_wallStartMs = 0;
+    qint64 m_clockStartMs = 0;
+    qint64 m_previousTickMs = -1;
 };
 
 } // namespace kelm::replay

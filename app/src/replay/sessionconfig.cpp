@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QtNumeric>
 
 namespace kelm::replay {
 
@@ -88,7 +89,7 @@ const QStringList &audioSourceNames()
     return names;
 }
 
-const QStringList &masterChannelSetNames()
+const QStringList &masterChannelNames()
 {
     static const QStringList names = [] {
         QStringList list{QStringLiteral("Master"), QStringLiteral("MA")};
@@ -99,7 +100,7 @@ const QStringList &masterChannelSetNames()
     return names;
 }
 
-const QStringList &replayTransitionEffectNames()
+const QStringList &transitionChoiceNames()
 {
     static const QStringList names = [] {
         QStringList list = transitionEffectNames();
@@ -110,15 +111,80 @@ const QStringList &replayTransitionEffectNames()
     return names;
 }
 
+const QList<int> &rollChoices()
+{
+    static const QList<int> seconds{0, 1, 2, 5, 10};
+    return seconds;
+}
+
+const QList<int> &transitionDurationChoices()
+{
+    static const QList<int> ms{100, 200, 300, 400, 500, 800, 1000, 1500, 2000};
+    return ms;
+}
+
+QString matchChoice(const QStringList &list, const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    for (const QString &entry : list) {
+        if (entry.compare(trimmed, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return {};
+}
+
+QString canonicalAudioSource(const QString &text)
+{
+    return matchChoice(audioSourceNames(), text);
+}
+
+QString canonicalMasterChannels(const QString &text)
+{
+    return matchChoice(masterChannelNames(), text);
+}
+
+QString canonicalFrameRate(const QString &text)
+{
+    QString rest = text.trimmed();
+    rest.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (rest.startsWith(QLatin1String("PAL "), Qt::CaseInsensitive))
+        rest = rest.mid(4);
+    else if (rest.startsWith(QLatin1String("NTSC "), Qt::CaseInsensitive))
+        rest = rest.mid(5);
+    return matchChoice(frameRateNames(), rest);
+}
+
+QString canonicalTransition(const QString &text)
+{
+    return canonicalTransitionEffect(text);
+}
+
+void readTransitionAttribute(const QXmlStreamAttributes &attributes, const QString &name, ReplayTransition &transition)
+{
+    const QStringList parts = attributes.value(name).toString().split(QLatin1Char(','));
+    if (parts.size() != 2)
+        return;
+    const QString effect = canonicalTransitionEffect(parts.at(0));
+    bool ok = false;
+    const int duration = parts.at(1).trimmed().toInt(&ok);
+    if (!effect.isEmpty() && ok && duration >= 0)
+        transition = ReplayTransition{effect, duration};
+}
+
+bool isInterlacedRate(const QString &name)
+{
+    return name.endsWith(QLatin1Char('i'));
+}
+
 double frameRateValue(const QString &name)
 {
     const double number = name.left(name.size() - 1).toDouble();
-    if (!(number > 0))
+    if (!(number > 0) || !qIsFinite(number))
         return 59.94;
-    return name.endsWith(QLatin1Char('i')) ? number / 2 : number;
+    return isInterlacedRate(name) ? number / 2 : number;
 }
 
-QString frameRateLabel(const QString &name)
+QString frameRateDisplayText(const QString &name)
 {
     QString label = name;
     label.replace(QLatin1Char('.'), QLocale().decimalPoint());
@@ -149,7 +215,7 @@ QString masterChannelsLabel(const QString &name)
         return QCoreApplication::translate("Replay", "마스터");
     if (name == QLatin1String("MA"))
         return QCoreApplication::translate("Replay", "마스터 + 버스 A");
-    if (name.size() == 4 && name.startsWith(QLatin1String("Bus")) && masterChannelSetNames().contains(name))
+    if (name.size() == 4 && name.startsWith(QLatin1String("Bus")) && masterChannelNames().contains(name))
         return QCoreApplication::translate("Replay", "버스 %1").arg(name.at(3));
     if (sessionBusPairNames().contains(name))
         return QCoreApplication::translate("Replay", "버스 %1 + %2").arg(name.at(0)).arg(name.at(1));

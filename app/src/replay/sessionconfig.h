@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QXmlStreamAttributes>
 
 namespace kelm::replay {
 
@@ -13,12 +14,26 @@ const QStringList &resolutionNames();     // "%1x%2"
 const QStringList &frameRateNames();
 const QStringList &qualityNames();
 const QStringList &audioSourceNames();    // "Camera1".."Camera8", "Master", "Follow"
-const QStringList &masterChannelSetNames();
-const QStringList &replayTransitionEffectNames(); // the production's effects, then "Stinger1".."Stinger8"
+const QStringList &masterChannelNames();
+const QStringList &transitionChoiceNames(); // the production's effects, then "Stinger1".."Stinger8"
+const QList<int> &rollChoices();               // seconds of pre-roll and post-roll offered
+const QList<int> &transitionDurationChoices(); // ms offered for transitions
+
+// The first entry equal to the trimmed text ignoring case, as the list spells it; else empty.
+QString matchChoice(const QStringList &list, const QString &text);
+QString canonicalAudioSource(const QString &text);
+QString canonicalMasterChannels(const QString &text);
+// Also reads "," as "." and drops a leading "PAL " or "NTSC ": "pal 50I" gives "50i".
+QString canonicalFrameRate(const QString &text);
+QString canonicalTransition(const QString &text);
+// Sets the transition from an "<effect>,<ms>" attribute only when both parts are valid.
+void readTransitionAttribute(const QXmlStreamAttributes &attributes, const QString &name,
+                             ReplayTransition &transition);
 
 // Frames per second of a frame-rate name; interlaced names count fields in pairs.
 double frameRateValue(const QString &name);
-QString frameRateLabel(const QString &name);
+bool isInterlacedRate(const QString &name);
+QString frameRateDisplayText(const QString &name);
 QString audioSourceLabel(const QString &name);
 QString masterChannelsLabel(const QString &name);
 QString transitionEffectLabel(const QString &name);

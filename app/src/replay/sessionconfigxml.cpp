@@ -1,5 +1,6 @@
 #include "replay/sessionconfigxml.h"
 
+#include "core/presetvalues.h"
 #include "core/vocabulary.h"
 #include "replay/sessionconfig.h"
 
@@ -25,31 +26,25 @@ struct SessionXmlListValue
 {
     const char *attribute;
     QString ReplaySessionConfig::*member;
-    const QStringList &(*names)();
+    QString (*canonical)(const QString &);
 };
 
+QString sessionXmlQuality(const QString &text)
+{
+    return matchChoice(qualityNames(), text);
+}
+
+// Each is left unchanged when its value is not one of the list's.
 const SessionXmlListValue kSessionXmlListValues[] = {
-    {"frameRate", &ReplaySessionConfig::frameRate, frameRateNames},
-    {"quality", &ReplaySessionConfig::quality, qualityNames},
-    {"audioSource", &ReplaySessionConfig::audioSource, audioSourceNames},
-    {"masterChannels", &ReplaySessionConfig::masterChannels, masterChannelSetNames},
+    {"frameRate", &ReplaySessionConfig::frameRate, canonicalFrameRate},
+    {"quality", &ReplaySessionConfig::quality, sessionXmlQuality},
+    {"audioSource", &ReplaySessionConfig::audioSource, canonicalAudioSource},
+    {"masterChannels", &ReplaySessionConfig::masterChannels, canonicalMasterChannels},
 };
 
 QString sessionXmlBool(bool value)
 {
     return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-
-void readSessionXmlTransition(const QString &text, ReplayTransition &transition)
-{
-    const qsizetype comma = text.indexOf(QLatin1Char(','));
-    if (comma < 0)
-        return;
-    const QString effect = canonicalTransitionEffect(text.left(comma).trimmed());
-    bool ok = false;
-    const int duration = text.mid(comma + 1).trimmed().toInt(&ok);
-    if (!effect.isEmpty() && ok && duration >= 0)
-        transition = ReplayTransition{effect, duration};
 }
 
 void readSessionXmlCamera(const QXmlStreamAttributes &attributes, ReplaySessionConfig &config)
@@ -67,7 +62,7 @@ void readSessionXmlCamera(const QXmlStreamAttributes &attributes, ReplaySessionC
 void writeSessionConfigXml(QXmlStreamWriter &xml, const ReplaySessionConfig &config)
 {
     xml.writeStartElement(QLatin1String("session"));
-    xml.writeAttribute(QLatin1String("folder"), QDir::toNativeSeparators(config.folder));
+    xml.writeAttribute(QLatin1String("folder"), preset::xmlSafeText(QDir::toNativeSeparators(config.folder)));
     xml.writeAttribute(QLatin1String("resolution"),
                        QStringLiteral("%1x%2").arg(config.resolution.width()).arg(config.resolution.height()));
     xml.writeAttribute(QLatin1String("frameRate"), config.frameRate);
@@ -85,57 +80,49 @@ void writeSessionConfigXml(QXmlStreamWriter &xml, const ReplaySessionConfig &con
         xml.writeAttribute(QLatin1String("source"), cameraSourceText(config.cameras[size_t(n - 1)]));
         const QString &storage = config.storage[size_t(n - 1)];
         if (!storage.isEmpty())
-            xml.writeAttribute(QLatin1String("storage"), QDir::toNativeSeparators(storage));
+            xml.writeAttribute(QLatin1String("storage"), preset::xmlSafeText(QDir::toNativeSeparators(storage)));
     }
     xml.writeEndElement();
 }
 
 void readSessionConfigXml(QXmlStreamReader &xml, ReplaySessionConfig &config)
 {
+    const QString element = xml.name().toString();
     const QXmlStreamAttributes attributes = xml.attributes();
     const auto text = [&attributes](const char *name) { return attributes.value(QLatin1String(name)).toString(); };
-    const auto has = [&attributes](const char *name) { return attributes.hasAttribute(QLatin1String(name)); };
+    const auto isTrue = [&text](const char *name) {
+        return text(name).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    };
 
-    if (has("folder"))
-        config.folder = QDir::fromNativeSeparators(text("folder"));
-    if (has("resolution")) {
-        const QString value = text("resolution");
+    config.folder = QDir::fromNativeSeparators(text("folder"));
+    const QStringList size = text("resolution").split(QLatin1Char('x'));
+    if (size.size() == 2) {
         bool okW = false;
         bool okH = false;
-        const int w = value.section(QLatin1Char('x'), 0, 0).toInt(&okW);
-        const int h = value.section(QLatin1Char('x'), 1).toInt(&okH);
+        const int w = size.at(0).toInt(&okW);
+        const int h = size.at(1).toInt(&okH);
         if (okW && okH && w > 0 && h > 0)
             config.resolution = QSize(w, h);
     }
     for (const SessionXmlListValue &row : kSessionXmlListValues) {
-        if (row.names().contains(text(row.attribute)))
-            config.*(row.member) = text(row.attribute);
+        const QString canonical = row.canonical(text(row.attribute));
+        if (!canonical.isEmpty())
+            config.*(row.member) = canonical;
     }
-    if (has("autoDelete"))
-        config.autoDelete = text("autoDelete").compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-    if (has("matchSpeed"))
-        config.matchSpeed = text("matchSpeed").compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-    if (has("buffer")) {
-        bool ok = false;
-        const int seconds = text("buffer").trimmed().toInt(&ok);
-        config.bufferSec = qBound(1, ok ? seconds : 1, 8);
-    }
-    for (const SessionXmlTransition &row : kSessionXmlTransitions) {
-        if (has(row.attribute))
-            readSessionXmlTransition(text(row.attribute), config.*(row.member));
-    }
+    config.autoDelete = isTrue("autoDelete");
+    config.matchSpeed = isTrue("matchSpeed");
+    bool ok = false;
+    const int seconds = text("buffer").toInt(&ok);
+    config.bufferSec = ok ? qBound(1, seconds, 8) : 1;
+    for (const SessionXmlTransition &row : kSessionXmlTransitions)
+        readTransitionAttribute(attributes, QLatin1String(row.attribute), config.*(row.member));
 
-    int depth = 0;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement) {
-            if (depth-- == 0)
-                return;
-        } else if (token == QXmlStreamReader::StartElement) {
-            ++depth;
-            if (xml.name() == QLatin1String("camera"))
-                readSessionXmlCamera(xml.attributes(), config);
-        }
+        if (token == QXmlStreamReader::EndElement && xml.name() == element)
+            return;
+        if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("camera"))
+            readSessionXmlCamera(xml.attributes(), config);
     }
 }
 

@@ -1,0 +1,160 @@
+#include "api/apicall.h"
+#include "api/apiserver.h"
+#include "common/enginerig.h"
+#include "common/memorysecretstore.h"
+#include "common/testmain.h"
+#include "preset/presetmodule.h"
+#include "replay/replaymodule.h"
+#include "replay/replaysessionfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kelm;
+
+namespace {
+
+Settings replayApiSettings(const QString &folder)
+{
+    Settings settings;
+    settings.recordingFolder = folder + QStringLiteral("/recordings");
+    return settings;
+}
+
+// A capture input behind the HTTP API on loopback, with the preset and replay modules; curl is
+// the caller, so every call has the API's origin.
+struct ReplayApiRig
+{
+    QTemporaryDir dir;
+    testing::EngineRig rig{replayApiSettings(dir.path())};
+    MemorySecretStore secrets;
+    preset::PresetModule &presets = rig.addModule<preset::PresetModule>();
+    replay::ReplayModule &replay = rig.addModule<replay::ReplayModule>();
+    std::unique_ptr<ApiServer> server;
+
+    ReplayApiRig()
+    {
+        presets.secretStore = &secrets;
+        presets.presetsFolder = dir.path() + QStringLiteral("/presets");
+        QDir().mkpath(presets.presetsFolder);
+        rig.addInput(QStringLiteral("Cam"), InputKind::Capture);
+        server = std::make_unique<ApiServer>(*rig.engine);
+        QString error;
+        if (!server->listen(QStringLiteral("127.0.0.1"), 0, &error))
+            qFatal("%s", qPrintable(error));
+    }
+    HttpAnswer api(const QString &function, const QString &value = {}, const QString &input = {},
+                   const QString &channel = {})
+    {
+        QList<std::pair<QString, QString>> query{{"Function", function}, {"Input", input}, {"Value", value}};
+        if (!channel.isEmpty())
+            query << std::pair{QStringLiteral("Channel"), channel};
+        return callApi(server->port(), query);
+    }
+    QString recordings() const { return rig.engine->settings().recordingFolder; }
+    const ReplayState &state() const { return rig.state().replay; }
+};
+
+QString answerText(const HttpAnswer &answer)
+{
+    return QStringLiteral("%1 %2").arg(answer.status).arg(QString::fromUtf8(answer.body));
+}
+
+} // namespace
+
+class ReplayApiTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The whole life of a replay session driven through the HTTP API.
+    void sessionLifeThroughTheApi()
+    {
+        ReplayApiRig r;
+        QCOMPARE(r.api(QStringLiteral("ReplayPlay")).body, QByteArray("There is no Instant Replay input."));
+
+        const QString folder = r.recordings() + QStringLiteral("/Match");
+        HttpAnswer answer = r.api(QStringLiteral("AddInput"), QStringLiteral("InstantReplay|%1|Quality=sq").arg(folder));
+        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QCOMPARE(r.rig.state().inputs.size(), 3);
+        QCOMPARE(r.rig.state().inputs[1].title, QStringLiteral("Match - A"));
+        QCOMPARE(r.rig.state().inputs[2].title, QStringLiteral("Match - B"));
+        QVERIFY(QFileInfo(folder).isDir());
+        QVERIFY(QFile::exists(folder + QStringLiteral("/replay-events.xml")));
+        QCOMPARE(r.state().session.quality, QStringLiteral("SQ"));
+
+        // The functions find their input and channel.
+        answer = r.api(QStringLiteral("replayplay"), {}, {}, QStringLiteral("B"));
+        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QVERIFY(r.state().channels[1].playing);
+        QVERIFY(!r.state().channels[0].playing);
+        QCOMPARE(r.api(QStringLiteral("ReplayPause"), {}, {}, QStringLiteral("C")).body,
+                 QByteArray("Channel must be A, B, Current or empty."));
+        answer = r.api(QStringLiteral("ReplayPause"), {}, {}, QStringLiteral("b"));
+        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QVERIFY(!r.state().channels[1].playing);
+        QCOMPARE(r.api(QStringLiteral("ReplayMarkIn")).body, QByteArray("Replay marking is not available."));
+        QCOMPARE(r.api(QStringLiteral("ReplayStartRecording")).body, QByteArray("No replay cameras are configured."));
+
+        // An option the session file keeps is saved at once.
+        answer = r.api(QStringLiteral("SetReplayProperty"), QStringLiteral("EventName1,Goals & saves"));
+        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        ReplayState onDisk;
+        onDisk.session.folder = folder;
+        QVERIFY(replay::openSessionFile(onDisk));
+        QCOMPARE(onDisk.options.listNames[0], QStringLiteral("Goals & saves"));
+
+        // While the recorder reports recording, the options that need a stopped recording are refused.
+        answer = r.api(QStringLiteral("SetReplayProperty"), QStringLiteral("Camera1,1"));
+        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        r.replay.setReplayRecording(true, 0, QString());
+        QCOMPARE(r.api(QStringLiteral("SetReplayProperty"), QStringLiteral("Camera1,None")).body,
+                 QByteArray("Stop the replay recording before changing cameras."));
+        QCOMPARE(r.api(QStringLiteral("SetReplayProperty"), QStringLiteral("MasterChannels,BusA")).body,
+                 QByteArray("Stop the replay recording before changing the audio channels."));
+        QCOMPARE(r.api(QStringLiteral("SetReplayProperty"), QStringLiteral("Folder,%1/x").arg(r.recordings())).body,
+                 QByteArray("Folder cannot change after the replay session was created."));
+        QCOMPARE(r.state().session.cameras[0].kind, ReplayCameraSource::Input);
+        answer = r.api(QStringLiteral("ReplayStopRecording"));
+        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QVERIFY(!r.state().recording);
+
+        // A production saved and opened again brings the session back with its file.
+        answer = r.api(QStringLiteral("SavePreset"), QStringLiteral("show"));
+        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        answer = r.api(QStringLiteral("RemoveInput"), {}, QStringLiteral("3"));
+        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QCOMPARE(r.rig.state().inputs.size(), 1);
+        QVERIFY(!r.state().hasInput);
+        QVERIFY(r.state().options.listNames[0].isEmpty());
+        QCOMPARE(r.api(QStringLiteral("ReplayPlay")).body, QByteArray("There is no Instant Replay input."));
+
+        answer = r.api(QStringLiteral("OpenPreset"), r.presets.presetsFolder + QStringLiteral("/show.vask"));
+        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QVERIFY(r.state().hasInput);
+        QCOMPARE(r.rig.state().inputs.size(), 3);
+        QCOMPARE(r.state().inputAKey, r.rig.state().inputs[1].key);
+        QCOMPARE(r.state().session.folder, folder);
+        QCOMPARE(r.state().session.quality, QStringLiteral("SQ"));
+        QCOMPARE(r.state().options.listNames[0], QStringLiteral("Goals & saves"));
+        answer = r.api(QStringLiteral("ReplayPlay"));
+        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+    }
+
+    // The API reaches folders inside the recording folder only.
+    void apiFoldersStayInsideTheRecordingFolder()
+    {
+        ReplayApiRig r;
+        const QString outside = r.dir.path() + QStringLiteral("/elsewhere");
+        const HttpAnswer answer = r.api(QStringLiteral("AddInput"), QStringLiteral("Replay|") + outside);
+        QVERIFY(answer.status != 200);
+        QVERIFY2(answer.body.startsWith("Replay folders set through the API must be inside"), answer.body.constData());
+        QVERIFY(!QFileInfo::exists(outside));
+        QVERIFY(!r.state().hasInput);
+    }
+};
+
+VASK_TEST_CLASS(ReplayApiTest)
+#include "tst_replayapi.moc"
