@@ -50,6 +50,7 @@
 #include "netvideo/ndidiscovery.h"
 #include "platform/timerresolution.h"
 #include "render/renderlog.h"
+#include "replay/replaymodule.h"
 #include "replay/replayplayer.h"
 #include "replay/replayreader.h"
 #include "replay/replayrecorder.h"
@@ -271,6 +272,10 @@ int main(int argc, char **argv)
                                                                          *outputFrames, *audioEngine);
     auto replayPlayer = std::make_unique<kelm::replay::ReplayPlayer>(*engine, *renderEngine, *mediaCache,
                                                                      *audioEngine, *replayReader);
+    if (auto *replayModule = engine->module<kelm::replay::ReplayModule>()) {
+        replayRecorder->setClock([replayModule] { return replayModule->replayClockMs(); });
+        replayPlayer->setReplayNow([replayModule] { return replayModule->replayNowMs(); });
+    }
     QObject::connect(engine.get(), &kelm::Engine::replayChanged, replayPlayer.get(),
                      [e = engine.get(), reader = replayReader.get(), recorder = replayRecorder.get()] {
                          const kelm::ReplayState &replay = e->state().replay;

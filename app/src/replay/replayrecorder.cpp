@@ -182,9 +182,8 @@ bool ReplayRecorder::start(const QString &logPath, QString *error)
                 .arg(m_cams.size())
                 .arg(config.resolution.width())
                 .arg(config.resolution.height())
-                .arg(config.frameRate.endsWith(QLatin1Char('i')) ? QStringLiteral("Interlaced")
-                                                                 : QStringLiteral("Progressive"))
-                .arg(frameRateLabel(config.frameRate))
+                .arg(isInterlacedRate(config.frameRate) ? QStringLiteral("Interlaced") : QStringLiteral("Progressive"))
+                .arg(frameRateDisplayText(config.frameRate))
                 .arg(config.bufferSec));
 
     m_recording = true;
