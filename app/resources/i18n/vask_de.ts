@@ -7592,6 +7592,17 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
     </message>
 </context>
 <context>
+    <name>kelm::replay::ReplayRecorder</name>
+    <message>
+        <source>리플레이 녹화를 쓸 수 없어 멈췄습니다: %1</source>
+        <translation>Die Replay-Aufnahme wurde angehalten, weil sie nicht geschrieben werden kann: %1</translation>
+    </message>
+    <message>
+        <source>디스크 공간이 부족해 리플레이 녹화를 멈췄습니다.</source>
+        <translation>Die Replay-Aufnahme wurde angehalten, weil der Speicherplatz knapp wird.</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::AboutSettingsPage</name>
     <message>
         <source>에디션:</source>

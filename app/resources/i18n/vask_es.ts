@@ -7592,6 +7592,17 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
     </message>
 </context>
 <context>
+    <name>kelm::replay::ReplayRecorder</name>
+    <message>
+        <source>리플레이 녹화를 쓸 수 없어 멈췄습니다: %1</source>
+        <translation>La grabación de repetición se detuvo porque no se puede escribir: %1</translation>
+    </message>
+    <message>
+        <source>디스크 공간이 부족해 리플레이 녹화를 멈췄습니다.</source>
+        <translation>La grabación de repetición se detuvo porque queda poco espacio en disco.</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::AboutSettingsPage</name>
     <message>
         <source>에디션:</source>

@@ -7592,6 +7592,17 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
 </context>
 <context>
+    <name>kelm::replay::ReplayRecorder</name>
+    <message>
+        <source>리플레이 녹화를 쓸 수 없어 멈췄습니다: %1</source>
+        <translation>L&apos;enregistrement du replay s&apos;est arrêté car il ne peut pas être écrit : %1</translation>
+    </message>
+    <message>
+        <source>디스크 공간이 부족해 리플레이 녹화를 멈췄습니다.</source>
+        <translation>L&apos;enregistrement du replay s&apos;est arrêté car l&apos;espace disque est insuffisant.</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::AboutSettingsPage</name>
     <message>
         <source>에디션:</source>

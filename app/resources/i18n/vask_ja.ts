@@ -7592,6 +7592,17 @@
     </message>
 </context>
 <context>
+    <name>kelm::replay::ReplayRecorder</name>
+    <message>
+        <source>리플레이 녹화를 쓸 수 없어 멈췄습니다: %1</source>
+        <translation>リプレイ録画を書き込めないため停止しました: %1</translation>
+    </message>
+    <message>
+        <source>디스크 공간이 부족해 리플레이 녹화를 멈췄습니다.</source>
+        <translation>ディスクの空き容量が不足しているため、リプレイ録画を停止しました。</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::AboutSettingsPage</name>
     <message>
         <source>에디션:</source>
