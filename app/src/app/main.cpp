@@ -56,6 +56,7 @@
 #include "ui/theme/theme.h"
 #include "ui/fileopen/openqueue.h"
 #include "ui/inputsettings/ndiinputdialog.h"
+#include "ui/livepen/inputmenu.h"
 #include "ui/mainwindow.h"
 #include "ui/settings/functioncatalogue.h"
 #include "ui/settings/languagerestart.h"
@@ -297,6 +298,7 @@ int main(int argc, char **argv)
     kelm::installAddInputLists();
     kelm::installTitles();
     kelm::ui::installNdiInputMenu();
+    kelm::ui::livepenui::installLivePenInputMenu();
     auto mainWindow =
         std::make_unique<kelm::ui::MainWindow>(*engine, mediaCache.get(), renderEngine.get(), settings, recorder.get());
     mainWindow->setAudioEngine(audioEngine.get());
