@@ -79,12 +79,21 @@ MonitorTool::MonitorTool(MonitorView *monitor, bool program, Engine &engine, QOb
     refresh();
 }
 
+MonitorView *MonitorTool::view() const
+{
+    return static_cast<MonitorView *>(m_monitor.data());
+}
+
 MonitorTool::~MonitorTool()
 {
     if (m_keyFilter)
         qApp->removeEventFilter(this);
-    if (m_monitor)
+    if (m_renderWindow)
+        m_renderWindow->removeEventFilter(this);
+    if (m_monitor) {
+        m_monitor->removeEventFilter(this);
         m_monitor->setMouseTracking(m_initialTracking);
+    }
 }
 
 void MonitorTool::refresh()
@@ -126,7 +135,7 @@ void MonitorTool::placeToolbar()
 {
     if (!m_monitor || !m_toolbar->isVisible())
         return;
-    const QRect area = m_monitor->videoArea();
+    const QRect area = view()->videoArea();
     const bool compact = area.width() < 560;
     if (compact != m_toolbar->isCompact()) {
         m_toolbar->setCompact(compact);
@@ -163,10 +172,10 @@ bool MonitorTool::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (m_renderWindow && watched == m_renderWindow) {
         const QRect area(QPoint(0, 0), m_renderWindow->size());
-        return handlePointerEvent(event, area, playbackStripRect(true), m_monitor->videoArea().topLeft());
+        return handlePointerEvent(event, area, playbackStripRect(true), view()->videoArea().topLeft());
     }
     if (watched == m_monitor)
-        return handlePointerEvent(event, m_monitor->videoArea(), playbackStripRect(false), QPoint(0, 0));
+        return handlePointerEvent(event, view()->videoArea(), playbackStripRect(false), QPoint(0, 0));
     return false;
 }
 
@@ -255,11 +264,11 @@ bool MonitorTool::mapToDocument(QPointF position, const QRect &area, QPointF *po
 
 QRect MonitorTool::playbackStripRect(bool windowCoordinates) const
 {
-    if (!m_monitor || !m_monitor->hasPlayableInput())
+    if (!m_monitor || !view()->hasPlayableInput())
         return QRect();
-    QRect strip = m_monitor->bottomStripArea();
+    QRect strip = view()->bottomStripArea();
     if (windowCoordinates)
-        strip.translate(-m_monitor->videoArea().topLeft());
+        strip.translate(-view()->videoArea().topLeft());
     return strip;
 }
 
@@ -287,7 +296,7 @@ void MonitorTool::updateCursor(QPoint position)
         d *= 3;
     else if (input && input->livePen.tool == livepen::Tool::Eraser)
         d *= 2.5;
-    const QRectF letterbox = fitRect(m_monitor->videoArea(), outputSizeOf(m_engine));
+    const QRectF letterbox = fitRect(view()->videoArea(), outputSizeOf(m_engine));
     const QRectF picture = pictureRectOnMonitor(m_engine, m_pen, m_program);
     const double e = std::clamp(letterbox.height() * d * std::max(picture.height(), 0.05) / 1080.0, 4.0, 72.0);
     const QColor colour = input ? input->livePen.colour : QColor(Qt::white);

@@ -55,7 +55,9 @@ private:
     void updateCursor(QPoint position);
     void updateCursorAtMouse();
 
-    QPointer<MonitorView> m_monitor;
+    // The monitor only as a widget: the tool, its child, goes while the monitor is half destroyed.
+    MonitorView *view() const;
+    QPointer<QWidget> m_monitor;
     QPointer<QWindow> m_renderWindow;
     bool m_program;
     Engine &m_engine;
