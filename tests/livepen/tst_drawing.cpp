@@ -3,8 +3,8 @@
 #include "common/enginerig.h"
 #include "common/testmain.h"
 #include "core/coverage/overlaycoveragemodule.h"
-#include "livepen/livepencanvas.h"
 #include "livepen/livepenmodule.h"
+#include "penprogram.h"
 #include "preset/presetdocument.h"
 #include "preset/presetfiles.h"
 #include "preset/productiondocument.h"
@@ -26,6 +26,8 @@
 
 using namespace kelm;
 using namespace kelm::ui;
+using livepentest::isReddish;
+using livepentest::pixelOf;
 
 namespace {
 
@@ -43,16 +45,15 @@ kelm::Settings smallOutput()
 struct DrawingRig : testing::EngineRig
 {
     livepen::LivePenModule &pen;
-    MediaCache cache;
-    CpuCompositor compositor;
+    livepentest::PenProgram picture;
+    MediaCache &cache = picture.cache;
     RenderEngine render;
     QWidget window;
     MonitorView *monitor = nullptr;
-    QHash<QUuid, std::shared_ptr<livepen::LivePenCanvas>> canvases;
 
     DrawingRig()
-        : EngineRig(smallOutput()), pen(addModule<livepen::LivePenModule>()), cache(*engine, kOutput),
-          compositor(&cache, kOutput), render(*engine, cache, &compositor, 25)
+        : EngineRig(smallOutput()), pen(addModule<livepen::LivePenModule>()), picture(*engine, kOutput),
+          render(*engine, picture.cache, &picture.compositor, 25)
     {
         defaultOrigin = OriginUser;
         addModule<OverlayCoverageModule>();
@@ -63,25 +64,7 @@ struct DrawingRig : testing::EngineRig
         window.show();
     }
 
-    // What the telestrator's source does every frame, then the program picture.
-    QImage program()
-    {
-        cache.syncInputs();
-        for (const InputItem &input : engine->state().inputs) {
-            if (input.type != InputKind::LivePen)
-                continue;
-            auto &canvas = canvases[input.key];
-            if (!canvas)
-                canvas = std::make_shared<livepen::LivePenCanvas>(kOutput);
-            livepen::Document &document = livepen::documentForInput(*engine, input.key);
-            document.expire(engine->nowMs());
-            if (canvas->update(document, engine->nowMs()))
-                cache.setImageRegion(input.key, canvas->image(), canvas->dirtyRegion());
-        }
-        cache.update();
-        compositor.render(engine->programScene(), engine->previewScene(), 1, 0);
-        return compositor.cpuImage(false)->copy();
-    }
+    QImage program() { return picture.program(); }
 
     livepenui::Toolbar *toolbar() const { return monitor->findChild<livepenui::Toolbar *>(); }
     QToolButton *button(const QString &name) const { return toolbar()->findChild<QToolButton *>(name); }
@@ -106,16 +89,6 @@ struct DrawingRig : testing::EngineRig
         QTest::mouseRelease(monitor, buttonPressed, {}, at(to.x(), to.y()));
     }
 };
-
-bool isReddish(QColor colour)
-{
-    return colour.red() > 150 && colour.green() < 120 && colour.blue() < 120;
-}
-
-QColor pixelOf(const QImage &picture, double u, double v)
-{
-    return picture.pixelColor(int(u * (picture.width() - 1)), int(v * (picture.height() - 1)));
-}
 
 } // namespace
 

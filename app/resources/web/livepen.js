@@ -261,13 +261,15 @@
     if (s <= 1.001) { view.x = 0; view.y = 0; }
     applyView();
   }
+  // A pointer the browser no longer tracks cannot be captured; drawing goes on without it.
+  function capture(id) { try { viewport.setPointerCapture(id); } catch (e) { /* not active */ } }
   function closePops() { document.querySelectorAll(".pop").forEach(function (p) { p.hidden = true; }); }
 
   viewport.addEventListener("pointerdown", function (event) {
     closePops();
     if (event.pointerType === "touch") {
       fingers[event.pointerId] = { x: event.clientX, y: event.clientY };
-      viewport.setPointerCapture(event.pointerId); event.preventDefault();
+      capture(event.pointerId); event.preventDefault();
       if (fingerList().length === 1 && fingersDraw() && !drawing) {
         pending = { id: event.pointerId, point: canvasPoint(event) };
       } else {
@@ -281,7 +283,7 @@
     }
     if (event.pointerType === "mouse" && event.button !== 0 && event.button !== 2) return;
     var erasing = event.button === 5 || (event.buttons & 32) !== 0 || (event.pointerType === "mouse" && event.button === 2);
-    viewport.setPointerCapture(event.pointerId);
+    capture(event.pointerId);
     begin(event.pointerId, canvasPoint(event), pressureOf(event), erasing, false);
     event.preventDefault();
   });
