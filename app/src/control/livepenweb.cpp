@@ -359,6 +359,10 @@ void LivePenWeb::sendUpdates()
         if (state != found->lastState) {
             found->lastState = state;
             found->socket->sendTextMessage(QString::fromUtf8(state));
+            // A failed write may have dropped the client on the spot.
+            found = m_clients.find(number);
+            if (found == m_clients.end())
+                continue;
         }
         sendDraw(*found);
     }
