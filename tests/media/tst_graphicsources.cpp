@@ -1,7 +1,7 @@
 #include "common/testmain.h"
 #include "newsfixture.h"
 
-#include "livepen/drawingcompositor.h"
+#include "livepen/document.h"
 #include "media/commentsource.h"
 #include "media/livepensource.h"
 #include "media/virtualsetsource.h"
@@ -17,15 +17,16 @@ using namespace mediatest;
 
 namespace {
 
-livepen::Stroke stroke(int tool, QPointF from, QPointF to, qint64 atMs)
+// A finished stroke of the tool from one point to another, drawn at atMs.
+void drawStroke(livepen::Document &document, int tool, QPointF from, QPointF to, qint64 atMs)
 {
-    livepen::Stroke made;
-    made.tool = tool;
-    made.colour = QColor(255, 0, 0);
-    made.width = 12;
-    made.points = {from, to};
-    made.pointTimes = {atMs, atMs};
-    return made;
+    livepen::Settings settings;
+    settings.tool = tool;
+    settings.colour = QColor(255, 0, 0);
+    settings.width = 12;
+    const int id = document.beginStroke(settings, from, -1, atMs);
+    document.extendStroke(id, to, -1, atMs);
+    document.endStroke(id, atMs);
 }
 
 } // namespace
@@ -81,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(rig.cache->serial(key), first);
 
         livepen::Document &document = rig.livePen.runtime().document(key);
-        document.addStroke(stroke(0, QPointF(0.1, 0.1), QPointF(0.2, 0.1), 400));
+        drawStroke(document, livepen::Tool::Pen, QPointF(0.1, 0.1), QPointF(0.2, 0.1), 400);
         rig.frameAt(*source, 440);
         QVERIFY(rig.cache->serial(key) > first);
         QCOMPARE(rig.pixelAt(key, 288, 108).red(), 255);
@@ -90,15 +91,15 @@ private Q_SLOTS:
         QVERIFY(changed.boundingRect().width() < kNewsOutput.width() / 2);
     }
 
-    // Laser strokes fade out 900 ms after their last point; other strokes stay.
+    // Laser strokes go 900 ms after their last point; other strokes stay.
     void laserStrokesExpire()
     {
         NewsRig rig;
         const QUuid key = rig.addInput(QStringLiteral("Pen"), InputKind::LivePen);
         auto source = rig.make(&createLivePenSource, key);
         livepen::Document &document = rig.livePen.runtime().document(key);
-        document.addStroke(stroke(livepen::kLaserTool, QPointF(0.5, 0.5), QPointF(0.6, 0.5), 1000));
-        document.addStroke(stroke(0, QPointF(0.1, 0.9), QPointF(0.2, 0.9), 1000));
+        drawStroke(document, livepen::Tool::Laser, QPointF(0.5, 0.5), QPointF(0.6, 0.5), 1000);
+        drawStroke(document, livepen::Tool::Pen, QPointF(0.1, 0.9), QPointF(0.2, 0.9), 1000);
         rig.frameAt(*source, 1000);
         QVERIFY(rig.pixelAt(key, 1050, 540).alpha() > 0);
         rig.frameAt(*source, 1899);

@@ -6009,6 +6009,274 @@ Dritte Zeile</translation>
         <source>라이브 펜</source>
         <translation>Live-Stift</translation>
     </message>
+    <message>
+        <source>펜</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>형광펜</source>
+        <translation>Textmarker</translation>
+    </message>
+    <message>
+        <source>화살표</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>직선</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>타원</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>사각형</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>지우개 (획 단위)</source>
+        <translation>Radierer (ganze Striche)</translation>
+    </message>
+    <message>
+        <source>레이저 포인터</source>
+        <translation>Laserpointer</translation>
+    </message>
+    <message>
+        <source>빨강</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>주황</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>노랑</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>하늘색</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>분홍</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>흰색</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>검정</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>정지 화면</source>
+        <translation>Standbild</translation>
+    </message>
+    <message>
+        <source>%1 그리기 창 - %2</source>
+        <translation>%1 Zeichenfenster - %2</translation>
+    </message>
+    <message>
+        <source>1-9 색 · Z 실행 취소 · Y 다시 실행 · C 모두 지우기 · L 레이저 · F 정지 화면 · Esc 창으로</source>
+        <translation>1-9 Farbe · Z Rückgängig · Y Wiederholen · C Alles löschen · L Laser · F Standbild · Esc Fenster</translation>
+    </message>
+    <message>
+        <source>창으로 보기</source>
+        <translation>Als Fenster zeigen</translation>
+    </message>
+    <message>
+        <source>전체 화면: 디스플레이 %1 (%2, %3x%4)</source>
+        <translation>Vollbild: Bildschirm %1 (%2, %3x%4)</translation>
+    </message>
+    <message>
+        <source>그리기 창 열기/닫기</source>
+        <translation>Zeichenfenster öffnen/schließen</translation>
+    </message>
+    <message>
+        <source>모니터에서 그리기</source>
+        <translation>Auf den Monitoren zeichnen</translation>
+    </message>
+    <message>
+        <source>태블릿 주소 복사</source>
+        <translation>Tablet-Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>실행 취소</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>다시 실행</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>모두 지우기</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <source>이 입력을 정지 화면으로</source>
+        <translation>Dieses Eingangsbild einfrieren</translation>
+    </message>
+    <message>
+        <source>배경 입력</source>
+        <translation>Hintergrundeingang</translation>
+    </message>
+    <message>
+        <source>없음 (투명)</source>
+        <translation>Keiner (transparent)</translation>
+    </message>
+    <message>
+        <source>자동 지움</source>
+        <translation>Automatisch löschen</translation>
+    </message>
+    <message>
+        <source>끔</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>%1초 뒤 지움</source>
+        <translation>Nach %1 s löschen</translation>
+    </message>
+    <message>
+        <source>펜 압력으로 굵기 바꾸기</source>
+        <translation>Stiftdruck ändert die Breite</translation>
+    </message>
+    <message>
+        <source>선을 부드럽게</source>
+        <translation>Linien glätten</translation>
+    </message>
+    <message>
+        <source>그림을 프리셋에 저장</source>
+        <translation>Zeichnung im Preset speichern</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>%1초</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>그리기</source>
+        <translation>Zeichnen</translation>
+    </message>
+    <message>
+        <source>%1: 출력 해상도의 투명한 그림판입니다. 오버레이로 다른 입력 위에 올리거나, 배경 입력을 정해 그 위에 그립니다.</source>
+        <translation>%1: eine transparente Zeichenfläche in der Ausgabeauflösung. Als Overlay über andere Eingänge legen oder einen Hintergrundeingang wählen und darauf zeichnen.</translation>
+    </message>
+    <message>
+        <source>배경:</source>
+        <translation>Hintergrund:</translation>
+    </message>
+    <message>
+        <source>투명 (오버레이로 다른 입력 위에)</source>
+        <translation>Transparent (als Overlay über anderen Eingängen)</translation>
+    </message>
+    <message>
+        <source>이 입력 위에 그리기:</source>
+        <translation>Über diesen Eingang zeichnen:</translation>
+    </message>
+    <message>
+        <source>입력 </source>
+        <translation>Eingang </translation>
+    </message>
+    <message>
+        <source>색:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>굵기:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>1080줄 화면의 픽셀. 출력 해상도에 맞춰 커집니다.</source>
+        <translation>Pixel eines 1080-Zeilen-Bildes; wird an die Ausgabeauflösung angepasst.</translation>
+    </message>
+    <message>
+        <source>자동 지움:</source>
+        <translation>Automatisch löschen:</translation>
+    </message>
+    <message>
+        <source>끔 (지울 때까지 남음)</source>
+        <translation>Aus (bleibt bis zum Löschen)</translation>
+    </message>
+    <message>
+        <source>끄면(기본) 프리셋에는 이 입력의 설정만 저장되고 그림은 저장되지 않습니다.</source>
+        <translation>Aus (Standard): Presets speichern nur die Einstellungen dieses Eingangs, nicht die Zeichnung.</translation>
+    </message>
+    <message>
+        <source>그리는 곳: Preview·Output 모니터(모니터 위 막대의 그리기 단추), 그리기 창(입력 메뉴, 다른 화면에서 전체 화면), 태블릿 브라우저(웹 컨트롤러의 %1 페이지: 펜으로 그리고 손가락으로 이동·확대).</source>
+        <translation>Gezeichnet wird auf den Preview- und Output-Monitoren (Zeichnen-Knopf in der Leiste über dem Monitor), im Zeichenfenster (Eingangsmenü; Vollbild auf einem anderen Bildschirm) und im Tablet-Browser (Seite %1 des Web-Controllers: mit dem Stift zeichnen, mit den Fingern verschieben und zoomen).</translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <translation>%1  (%2)</translation>
+    </message>
+    <message>
+        <source>모니터에서 그리기 켜기/끄기 (켜면 마우스·펜으로 이 화면에 그립니다)</source>
+        <translation>Zeichnen auf dem Monitor ein/aus (eingeschaltet zeichnen Maus und Stift auf dieses Bild)</translation>
+    </message>
+    <message>
+        <source>도구</source>
+        <translation>Werkzeug</translation>
+    </message>
+    <message>
+        <source>색 (숫자 키 1-9)</source>
+        <translation>Farbe (Zifferntasten 1-9)</translation>
+    </message>
+    <message>
+        <source>굵기 ([ ] 키)</source>
+        <translation>Breite (Tasten [ ])</translation>
+    </message>
+    <message>
+        <source>실행 취소 (Z)</source>
+        <translation>Rückgängig (Z)</translation>
+    </message>
+    <message>
+        <source>다시 실행 (Y)</source>
+        <translation>Wiederholen (Y)</translation>
+    </message>
+    <message>
+        <source>모두 지우기 (C, 실행 취소 가능)</source>
+        <translation>Alles löschen (C, rückgängig zu machen)</translation>
+    </message>
+    <message>
+        <source>정지 화면: 지금 그림을 멈추고 그 위에 그리기 (F)</source>
+        <translation>Standbild: das jetzige Bild anhalten und darauf zeichnen (F)</translation>
+    </message>
+    <message>
+        <source>자동 지움: 그린 뒤 몇 초가 지나면 사라짐</source>
+        <translation>Automatisch löschen: Striche verschwinden einige Sekunden nach dem Zeichnen</translation>
+    </message>
+    <message>
+        <source>자동 지움 끔</source>
+        <translation>Automatisch löschen aus</translation>
+    </message>
+    <message>
+        <source>그리기 창 열기 (다른 화면에서 전체 화면 가능)</source>
+        <translation>Zeichenfenster öffnen (Vollbild auf einem anderen Bildschirm möglich)</translation>
+    </message>
+    <message>
+        <source>전체 화면: 펜 디스플레이·터치 모니터에 크게</source>
+        <translation>Vollbild: groß auf einem Stiftdisplay oder Touchmonitor</translation>
+    </message>
+    <message>
+        <source>도구: %1</source>
+        <translation>Werkzeug: %1</translation>
+    </message>
 </context>
 <context>
     <name>NewsBar</name>
@@ -6884,6 +7152,174 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
     <message>
         <source>오버레이 %1</source>
         <translation>Overlay %1</translation>
+    </message>
+    <message>
+        <source>%1 입력이 없습니다. VASK에서 입력 추가 &gt; %1을(를) 먼저 추가하세요.</source>
+        <translation>Es gibt keinen %1-Eingang. Fügen Sie zuerst in VASK über Eingang hinzufügen &gt; %1 einen hinzu.</translation>
+    </message>
+    <message>
+        <source>그릴 입력을 고르세요</source>
+        <translation>Wählen Sie den Eingang zum Zeichnen</translation>
+    </message>
+    <message>
+        <source>연결 상태</source>
+        <translation>Verbindungsstatus</translation>
+    </message>
+    <message>
+        <source>펜</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>형광펜</source>
+        <translation>Textmarker</translation>
+    </message>
+    <message>
+        <source>화살표</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>직선</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>타원</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>사각형</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>지우개 (획 단위)</source>
+        <translation>Radierer (ganze Striche)</translation>
+    </message>
+    <message>
+        <source>레이저 포인터</source>
+        <translation>Laserpointer</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>굵기</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>실행 취소</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>다시 실행</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>모두 지우기</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <source>정지 화면: 지금 그림을 멈추고 그 위에 그리기</source>
+        <translation>Standbild: das jetzige Bild anhalten und darauf zeichnen</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>자동 지움: 그린 뒤 몇 초가 지나면 사라짐</source>
+        <translation>Automatisch löschen: Striche verschwinden einige Sekunden nach dem Zeichnen</translation>
+    </message>
+    <message>
+        <source>끔</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>손가락으로 그릴지, 화면을 옮기고 확대할지 (펜은 늘 그립니다)</source>
+        <translation>Ob Finger zeichnen oder das Bild verschieben und zoomen (der Stift zeichnet immer)</translation>
+    </message>
+    <message>
+        <source>손가락: 그리기</source>
+        <translation>Finger: zeichnen</translation>
+    </message>
+    <message>
+        <source>화면 맞춤</source>
+        <translation>An Bildschirm anpassen</translation>
+    </message>
+    <message>
+        <source>정지 화면</source>
+        <translation>Standbild</translation>
+    </message>
+    <message>
+        <source>%1초</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>자동 지움 끔</source>
+        <translation>Automatisch löschen aus</translation>
+    </message>
+    <message>
+        <source>%1초 뒤 지움</source>
+        <translation>Nach %1 s löschen</translation>
+    </message>
+    <message>
+        <source>손가락: 이동·확대</source>
+        <translation>Finger: verschieben und zoomen</translation>
+    </message>
+    <message>
+        <source>VASK에 연결하는 중…</source>
+        <translation>Verbindung mit VASK wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>연결됨</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>연결이 끊겼습니다. 다시 연결하는 중…</source>
+        <translation>Verbindung verloren. Neue Verbindung wird hergestellt…</translation>
+    </message>
+    <message>
+        <source>이 입력이 VASK에서 닫혔습니다.</source>
+        <translation>Dieser Eingang wurde in VASK geschlossen.</translation>
+    </message>
+    <message>
+        <source>펜을 찾았습니다: 이제 손가락은 화면을 옮기고 확대합니다.</source>
+        <translation>Stift erkannt: Finger verschieben und zoomen jetzt das Bild.</translation>
+    </message>
+    <message>
+        <source>빨강</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>주황</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>노랑</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>하늘색</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>분홍</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>흰색</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>검정</source>
+        <translation>Schwarz</translation>
     </message>
 </context>
 <context>

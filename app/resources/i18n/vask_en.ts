@@ -6009,6 +6009,274 @@ Third line</translation>
         <source>라이브 펜</source>
         <translation>Live pen</translation>
     </message>
+    <message>
+        <source>펜</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>형광펜</source>
+        <translation>Highlighter</translation>
+    </message>
+    <message>
+        <source>화살표</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>직선</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>타원</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>사각형</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>지우개 (획 단위)</source>
+        <translation>Eraser (whole strokes)</translation>
+    </message>
+    <message>
+        <source>레이저 포인터</source>
+        <translation>Laser pointer</translation>
+    </message>
+    <message>
+        <source>빨강</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>주황</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>노랑</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>하늘색</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>분홍</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>흰색</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>검정</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>정지 화면</source>
+        <translation>Freeze</translation>
+    </message>
+    <message>
+        <source>%1 그리기 창 - %2</source>
+        <translation>%1 drawing window - %2</translation>
+    </message>
+    <message>
+        <source>1-9 색 · Z 실행 취소 · Y 다시 실행 · C 모두 지우기 · L 레이저 · F 정지 화면 · Esc 창으로</source>
+        <translation>1-9 colour · Z undo · Y redo · C clear all · L laser · F freeze · Esc window</translation>
+    </message>
+    <message>
+        <source>창으로 보기</source>
+        <translation>Show as a window</translation>
+    </message>
+    <message>
+        <source>전체 화면: 디스플레이 %1 (%2, %3x%4)</source>
+        <translation>Full screen: display %1 (%2, %3x%4)</translation>
+    </message>
+    <message>
+        <source>그리기 창 열기/닫기</source>
+        <translation>Open/close drawing window</translation>
+    </message>
+    <message>
+        <source>모니터에서 그리기</source>
+        <translation>Draw on the monitors</translation>
+    </message>
+    <message>
+        <source>태블릿 주소 복사</source>
+        <translation>Copy tablet link</translation>
+    </message>
+    <message>
+        <source>실행 취소</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>다시 실행</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>모두 지우기</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>이 입력을 정지 화면으로</source>
+        <translation>Freeze this input</translation>
+    </message>
+    <message>
+        <source>배경 입력</source>
+        <translation>Background input</translation>
+    </message>
+    <message>
+        <source>없음 (투명)</source>
+        <translation>None (transparent)</translation>
+    </message>
+    <message>
+        <source>자동 지움</source>
+        <translation>Auto erase</translation>
+    </message>
+    <message>
+        <source>끔</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>%1초 뒤 지움</source>
+        <translation>Erase after %1 s</translation>
+    </message>
+    <message>
+        <source>펜 압력으로 굵기 바꾸기</source>
+        <translation>Pen pressure changes the width</translation>
+    </message>
+    <message>
+        <source>선을 부드럽게</source>
+        <translation>Smooth lines</translation>
+    </message>
+    <message>
+        <source>그림을 프리셋에 저장</source>
+        <translation>Save the drawing in the preset</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>%1초</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>그리기</source>
+        <translation>Drawing</translation>
+    </message>
+    <message>
+        <source>%1: 출력 해상도의 투명한 그림판입니다. 오버레이로 다른 입력 위에 올리거나, 배경 입력을 정해 그 위에 그립니다.</source>
+        <translation>%1: a transparent drawing board at the output resolution. Put it over other inputs as an overlay, or choose a background input to draw over.</translation>
+    </message>
+    <message>
+        <source>배경:</source>
+        <translation>Background:</translation>
+    </message>
+    <message>
+        <source>투명 (오버레이로 다른 입력 위에)</source>
+        <translation>Transparent (over other inputs as an overlay)</translation>
+    </message>
+    <message>
+        <source>이 입력 위에 그리기:</source>
+        <translation>Draw over this input:</translation>
+    </message>
+    <message>
+        <source>입력 </source>
+        <translation>Input </translation>
+    </message>
+    <message>
+        <source>색:</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>굵기:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>1080줄 화면의 픽셀. 출력 해상도에 맞춰 커집니다.</source>
+        <translation>Pixels of a 1080-line picture; scaled to the output resolution.</translation>
+    </message>
+    <message>
+        <source>자동 지움:</source>
+        <translation>Auto erase:</translation>
+    </message>
+    <message>
+        <source>끔 (지울 때까지 남음)</source>
+        <translation>Off (stays until erased)</translation>
+    </message>
+    <message>
+        <source>끄면(기본) 프리셋에는 이 입력의 설정만 저장되고 그림은 저장되지 않습니다.</source>
+        <translation>When off (the default) presets keep only this input&apos;s settings, not its drawing.</translation>
+    </message>
+    <message>
+        <source>그리는 곳: Preview·Output 모니터(모니터 위 막대의 그리기 단추), 그리기 창(입력 메뉴, 다른 화면에서 전체 화면), 태블릿 브라우저(웹 컨트롤러의 %1 페이지: 펜으로 그리고 손가락으로 이동·확대).</source>
+        <translation>Where to draw: the Preview and Output monitors (the draw button on the bar over the monitor), the drawing window (input menu; full screen on another display), a tablet browser (the web controller&apos;s %1 page: draw with the pen, move and zoom with fingers).</translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <translation>%1  (%2)</translation>
+    </message>
+    <message>
+        <source>모니터에서 그리기 켜기/끄기 (켜면 마우스·펜으로 이 화면에 그립니다)</source>
+        <translation>Drawing on the monitor on/off (when on, the mouse and pen draw on this picture)</translation>
+    </message>
+    <message>
+        <source>도구</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>색 (숫자 키 1-9)</source>
+        <translation>Colour (number keys 1-9)</translation>
+    </message>
+    <message>
+        <source>굵기 ([ ] 키)</source>
+        <translation>Width ([ ] keys)</translation>
+    </message>
+    <message>
+        <source>실행 취소 (Z)</source>
+        <translation>Undo (Z)</translation>
+    </message>
+    <message>
+        <source>다시 실행 (Y)</source>
+        <translation>Redo (Y)</translation>
+    </message>
+    <message>
+        <source>모두 지우기 (C, 실행 취소 가능)</source>
+        <translation>Clear all (C, can be undone)</translation>
+    </message>
+    <message>
+        <source>정지 화면: 지금 그림을 멈추고 그 위에 그리기 (F)</source>
+        <translation>Freeze: hold the current picture and draw over it (F)</translation>
+    </message>
+    <message>
+        <source>자동 지움: 그린 뒤 몇 초가 지나면 사라짐</source>
+        <translation>Auto erase: strokes disappear some seconds after they are drawn</translation>
+    </message>
+    <message>
+        <source>자동 지움 끔</source>
+        <translation>Auto erase off</translation>
+    </message>
+    <message>
+        <source>그리기 창 열기 (다른 화면에서 전체 화면 가능)</source>
+        <translation>Open the drawing window (can go full screen on another display)</translation>
+    </message>
+    <message>
+        <source>전체 화면: 펜 디스플레이·터치 모니터에 크게</source>
+        <translation>Full screen: large on a pen display or touch monitor</translation>
+    </message>
+    <message>
+        <source>도구: %1</source>
+        <translation>Tool: %1</translation>
+    </message>
 </context>
 <context>
     <name>NewsBar</name>
@@ -6884,6 +7152,174 @@ Click: network status window (graphs and latency per connection)</translation>
     <message>
         <source>오버레이 %1</source>
         <translation>Overlay %1</translation>
+    </message>
+    <message>
+        <source>%1 입력이 없습니다. VASK에서 입력 추가 &gt; %1을(를) 먼저 추가하세요.</source>
+        <translation>There is no %1 input. Add one first in VASK: Add Input &gt; %1.</translation>
+    </message>
+    <message>
+        <source>그릴 입력을 고르세요</source>
+        <translation>Choose the input to draw on</translation>
+    </message>
+    <message>
+        <source>연결 상태</source>
+        <translation>Connection state</translation>
+    </message>
+    <message>
+        <source>펜</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>형광펜</source>
+        <translation>Highlighter</translation>
+    </message>
+    <message>
+        <source>화살표</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>직선</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>타원</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>사각형</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>지우개 (획 단위)</source>
+        <translation>Eraser (whole strokes)</translation>
+    </message>
+    <message>
+        <source>레이저 포인터</source>
+        <translation>Laser pointer</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>굵기</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>실행 취소</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>다시 실행</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>모두 지우기</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>정지 화면: 지금 그림을 멈추고 그 위에 그리기</source>
+        <translation>Freeze: hold the current picture and draw over it</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>자동 지움: 그린 뒤 몇 초가 지나면 사라짐</source>
+        <translation>Auto erase: strokes disappear some seconds after they are drawn</translation>
+    </message>
+    <message>
+        <source>끔</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>손가락으로 그릴지, 화면을 옮기고 확대할지 (펜은 늘 그립니다)</source>
+        <translation>Whether fingers draw or move and zoom the picture (the pen always draws)</translation>
+    </message>
+    <message>
+        <source>손가락: 그리기</source>
+        <translation>Fingers: draw</translation>
+    </message>
+    <message>
+        <source>화면 맞춤</source>
+        <translation>Fit to screen</translation>
+    </message>
+    <message>
+        <source>정지 화면</source>
+        <translation>Freeze</translation>
+    </message>
+    <message>
+        <source>%1초</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>자동 지움 끔</source>
+        <translation>Auto erase off</translation>
+    </message>
+    <message>
+        <source>%1초 뒤 지움</source>
+        <translation>Erase after %1 s</translation>
+    </message>
+    <message>
+        <source>손가락: 이동·확대</source>
+        <translation>Fingers: move and zoom</translation>
+    </message>
+    <message>
+        <source>VASK에 연결하는 중…</source>
+        <translation>Connecting to VASK…</translation>
+    </message>
+    <message>
+        <source>연결됨</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>연결이 끊겼습니다. 다시 연결하는 중…</source>
+        <translation>Connection lost. Reconnecting…</translation>
+    </message>
+    <message>
+        <source>이 입력이 VASK에서 닫혔습니다.</source>
+        <translation>This input was closed in VASK.</translation>
+    </message>
+    <message>
+        <source>펜을 찾았습니다: 이제 손가락은 화면을 옮기고 확대합니다.</source>
+        <translation>Pen found: fingers now move and zoom the picture.</translation>
+    </message>
+    <message>
+        <source>빨강</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>주황</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>노랑</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>하늘색</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>분홍</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>흰색</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>검정</source>
+        <translation>Black</translation>
     </message>
 </context>
 <context>

@@ -6009,6 +6009,274 @@ Tercera línea</translation>
         <source>라이브 펜</source>
         <translation>Lápiz en directo</translation>
     </message>
+    <message>
+        <source>펜</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <source>형광펜</source>
+        <translation>Resaltador</translation>
+    </message>
+    <message>
+        <source>화살표</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>직선</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>타원</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>사각형</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>지우개 (획 단위)</source>
+        <translation>Borrador (trazos enteros)</translation>
+    </message>
+    <message>
+        <source>레이저 포인터</source>
+        <translation>Puntero láser</translation>
+    </message>
+    <message>
+        <source>빨강</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>주황</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>노랑</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>하늘색</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>분홍</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>흰색</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>검정</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>정지 화면</source>
+        <translation>Imagen fija</translation>
+    </message>
+    <message>
+        <source>%1 그리기 창 - %2</source>
+        <translation>Ventana de dibujo de %1 - %2</translation>
+    </message>
+    <message>
+        <source>1-9 색 · Z 실행 취소 · Y 다시 실행 · C 모두 지우기 · L 레이저 · F 정지 화면 · Esc 창으로</source>
+        <translation>1-9 color · Z deshacer · Y rehacer · C borrar todo · L láser · F congelar · Esc ventana</translation>
+    </message>
+    <message>
+        <source>창으로 보기</source>
+        <translation>Mostrar en ventana</translation>
+    </message>
+    <message>
+        <source>전체 화면: 디스플레이 %1 (%2, %3x%4)</source>
+        <translation>Pantalla completa: pantalla %1 (%2, %3x%4)</translation>
+    </message>
+    <message>
+        <source>그리기 창 열기/닫기</source>
+        <translation>Abrir/cerrar la ventana de dibujo</translation>
+    </message>
+    <message>
+        <source>모니터에서 그리기</source>
+        <translation>Dibujar en los monitores</translation>
+    </message>
+    <message>
+        <source>태블릿 주소 복사</source>
+        <translation>Copiar enlace para tableta</translation>
+    </message>
+    <message>
+        <source>실행 취소</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>다시 실행</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>모두 지우기</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>이 입력을 정지 화면으로</source>
+        <translation>Congelar esta entrada</translation>
+    </message>
+    <message>
+        <source>배경 입력</source>
+        <translation>Entrada de fondo</translation>
+    </message>
+    <message>
+        <source>없음 (투명)</source>
+        <translation>Ninguna (transparente)</translation>
+    </message>
+    <message>
+        <source>자동 지움</source>
+        <translation>Borrado automático</translation>
+    </message>
+    <message>
+        <source>끔</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>%1초 뒤 지움</source>
+        <translation>Borrar tras %1 s</translation>
+    </message>
+    <message>
+        <source>펜 압력으로 굵기 바꾸기</source>
+        <translation>La presión del lápiz cambia el grosor</translation>
+    </message>
+    <message>
+        <source>선을 부드럽게</source>
+        <translation>Suavizar las líneas</translation>
+    </message>
+    <message>
+        <source>그림을 프리셋에 저장</source>
+        <translation>Guardar el dibujo en el preajuste</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>En vivo</translation>
+    </message>
+    <message>
+        <source>%1초</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>그리기</source>
+        <translation>Dibujando</translation>
+    </message>
+    <message>
+        <source>%1: 출력 해상도의 투명한 그림판입니다. 오버레이로 다른 입력 위에 올리거나, 배경 입력을 정해 그 위에 그립니다.</source>
+        <translation>%1: una pizarra transparente con la resolución de salida. Póngala como superposición sobre otras entradas o elija una entrada de fondo sobre la que dibujar.</translation>
+    </message>
+    <message>
+        <source>배경:</source>
+        <translation>Fondo:</translation>
+    </message>
+    <message>
+        <source>투명 (오버레이로 다른 입력 위에)</source>
+        <translation>Transparente (como superposición sobre otras entradas)</translation>
+    </message>
+    <message>
+        <source>이 입력 위에 그리기:</source>
+        <translation>Dibujar sobre esta entrada:</translation>
+    </message>
+    <message>
+        <source>입력 </source>
+        <translation>Entrada </translation>
+    </message>
+    <message>
+        <source>색:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>굵기:</source>
+        <translation>Grosor:</translation>
+    </message>
+    <message>
+        <source>1080줄 화면의 픽셀. 출력 해상도에 맞춰 커집니다.</source>
+        <translation>Píxeles de una imagen de 1080 líneas; se escala a la resolución de salida.</translation>
+    </message>
+    <message>
+        <source>자동 지움:</source>
+        <translation>Borrado automático:</translation>
+    </message>
+    <message>
+        <source>끔 (지울 때까지 남음)</source>
+        <translation>Desactivado (permanece hasta borrarlo)</translation>
+    </message>
+    <message>
+        <source>끄면(기본) 프리셋에는 이 입력의 설정만 저장되고 그림은 저장되지 않습니다.</source>
+        <translation>Desactivado (por defecto): los preajustes guardan solo la configuración de esta entrada, no su dibujo.</translation>
+    </message>
+    <message>
+        <source>그리는 곳: Preview·Output 모니터(모니터 위 막대의 그리기 단추), 그리기 창(입력 메뉴, 다른 화면에서 전체 화면), 태블릿 브라우저(웹 컨트롤러의 %1 페이지: 펜으로 그리고 손가락으로 이동·확대).</source>
+        <translation>Dónde dibujar: los monitores Preview y Output (botón de dibujo de la barra sobre el monitor), la ventana de dibujo (menú de la entrada; pantalla completa en otra pantalla), un navegador de tableta (página %1 del controlador web: dibujar con el lápiz, mover y ampliar con los dedos).</translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <translation>%1  (%2)</translation>
+    </message>
+    <message>
+        <source>모니터에서 그리기 켜기/끄기 (켜면 마우스·펜으로 이 화면에 그립니다)</source>
+        <translation>Dibujo en el monitor activado/desactivado (activado, el ratón y el lápiz dibujan sobre esta imagen)</translation>
+    </message>
+    <message>
+        <source>도구</source>
+        <translation>Herramienta</translation>
+    </message>
+    <message>
+        <source>색 (숫자 키 1-9)</source>
+        <translation>Color (teclas 1-9)</translation>
+    </message>
+    <message>
+        <source>굵기 ([ ] 키)</source>
+        <translation>Grosor (teclas [ ])</translation>
+    </message>
+    <message>
+        <source>실행 취소 (Z)</source>
+        <translation>Deshacer (Z)</translation>
+    </message>
+    <message>
+        <source>다시 실행 (Y)</source>
+        <translation>Rehacer (Y)</translation>
+    </message>
+    <message>
+        <source>모두 지우기 (C, 실행 취소 가능)</source>
+        <translation>Borrar todo (C, se puede deshacer)</translation>
+    </message>
+    <message>
+        <source>정지 화면: 지금 그림을 멈추고 그 위에 그리기 (F)</source>
+        <translation>Congelar: detener la imagen actual y dibujar encima (F)</translation>
+    </message>
+    <message>
+        <source>자동 지움: 그린 뒤 몇 초가 지나면 사라짐</source>
+        <translation>Borrado automático: los trazos desaparecen unos segundos después de dibujarlos</translation>
+    </message>
+    <message>
+        <source>자동 지움 끔</source>
+        <translation>Borrado automático desactivado</translation>
+    </message>
+    <message>
+        <source>그리기 창 열기 (다른 화면에서 전체 화면 가능)</source>
+        <translation>Abrir la ventana de dibujo (puede ir a pantalla completa en otra pantalla)</translation>
+    </message>
+    <message>
+        <source>전체 화면: 펜 디스플레이·터치 모니터에 크게</source>
+        <translation>Pantalla completa: en grande en una pantalla de lápiz o táctil</translation>
+    </message>
+    <message>
+        <source>도구: %1</source>
+        <translation>Herramienta: %1</translation>
+    </message>
 </context>
 <context>
     <name>NewsBar</name>
@@ -6884,6 +7152,174 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
     <message>
         <source>오버레이 %1</source>
         <translation>Superposición %1</translation>
+    </message>
+    <message>
+        <source>%1 입력이 없습니다. VASK에서 입력 추가 &gt; %1을(를) 먼저 추가하세요.</source>
+        <translation>No hay ninguna entrada %1. Añada primero una en VASK: Añadir entrada &gt; %1.</translation>
+    </message>
+    <message>
+        <source>그릴 입력을 고르세요</source>
+        <translation>Elija la entrada en la que dibujar</translation>
+    </message>
+    <message>
+        <source>연결 상태</source>
+        <translation>Estado de la conexión</translation>
+    </message>
+    <message>
+        <source>펜</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <source>형광펜</source>
+        <translation>Resaltador</translation>
+    </message>
+    <message>
+        <source>화살표</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>직선</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>타원</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>사각형</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>지우개 (획 단위)</source>
+        <translation>Borrador (trazos enteros)</translation>
+    </message>
+    <message>
+        <source>레이저 포인터</source>
+        <translation>Puntero láser</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>굵기</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>실행 취소</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>다시 실행</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>모두 지우기</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>정지 화면: 지금 그림을 멈추고 그 위에 그리기</source>
+        <translation>Congelar: detener la imagen actual y dibujar encima</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>En vivo</translation>
+    </message>
+    <message>
+        <source>자동 지움: 그린 뒤 몇 초가 지나면 사라짐</source>
+        <translation>Borrado automático: los trazos desaparecen unos segundos después de dibujarlos</translation>
+    </message>
+    <message>
+        <source>끔</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>손가락으로 그릴지, 화면을 옮기고 확대할지 (펜은 늘 그립니다)</source>
+        <translation>Si los dedos dibujan o mueven y amplían la imagen (el lápiz siempre dibuja)</translation>
+    </message>
+    <message>
+        <source>손가락: 그리기</source>
+        <translation>Dedos: dibujar</translation>
+    </message>
+    <message>
+        <source>화면 맞춤</source>
+        <translation>Ajustar a la pantalla</translation>
+    </message>
+    <message>
+        <source>정지 화면</source>
+        <translation>Imagen fija</translation>
+    </message>
+    <message>
+        <source>%1초</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>자동 지움 끔</source>
+        <translation>Borrado automático desactivado</translation>
+    </message>
+    <message>
+        <source>%1초 뒤 지움</source>
+        <translation>Borrar tras %1 s</translation>
+    </message>
+    <message>
+        <source>손가락: 이동·확대</source>
+        <translation>Dedos: mover y ampliar</translation>
+    </message>
+    <message>
+        <source>VASK에 연결하는 중…</source>
+        <translation>Conectando con VASK…</translation>
+    </message>
+    <message>
+        <source>연결됨</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>연결이 끊겼습니다. 다시 연결하는 중…</source>
+        <translation>Se perdió la conexión. Reconectando…</translation>
+    </message>
+    <message>
+        <source>이 입력이 VASK에서 닫혔습니다.</source>
+        <translation>Esta entrada se cerró en VASK.</translation>
+    </message>
+    <message>
+        <source>펜을 찾았습니다: 이제 손가락은 화면을 옮기고 확대합니다.</source>
+        <translation>Lápiz detectado: ahora los dedos mueven y amplían la imagen.</translation>
+    </message>
+    <message>
+        <source>빨강</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>주황</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>노랑</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>하늘색</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>분홍</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>흰색</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>검정</source>
+        <translation>Negro</translation>
     </message>
 </context>
 <context>

@@ -6009,6 +6009,274 @@ Troisième ligne</translation>
         <source>라이브 펜</source>
         <translation>Stylo en direct</translation>
     </message>
+    <message>
+        <source>펜</source>
+        <translation>Stylo</translation>
+    </message>
+    <message>
+        <source>형광펜</source>
+        <translation>Surligneur</translation>
+    </message>
+    <message>
+        <source>화살표</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>직선</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>타원</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>사각형</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>지우개 (획 단위)</source>
+        <translation>Gomme (traits entiers)</translation>
+    </message>
+    <message>
+        <source>레이저 포인터</source>
+        <translation>Pointeur laser</translation>
+    </message>
+    <message>
+        <source>빨강</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>주황</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>노랑</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>하늘색</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>분홍</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>흰색</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>검정</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>정지 화면</source>
+        <translation>Image figée</translation>
+    </message>
+    <message>
+        <source>%1 그리기 창 - %2</source>
+        <translation>Fenêtre de dessin %1 - %2</translation>
+    </message>
+    <message>
+        <source>1-9 색 · Z 실행 취소 · Y 다시 실행 · C 모두 지우기 · L 레이저 · F 정지 화면 · Esc 창으로</source>
+        <translation>1-9 couleur · Z annuler · Y rétablir · C tout effacer · L laser · F figer · Échap fenêtre</translation>
+    </message>
+    <message>
+        <source>창으로 보기</source>
+        <translation>Afficher en fenêtre</translation>
+    </message>
+    <message>
+        <source>전체 화면: 디스플레이 %1 (%2, %3x%4)</source>
+        <translation>Plein écran : écran %1 (%2, %3x%4)</translation>
+    </message>
+    <message>
+        <source>그리기 창 열기/닫기</source>
+        <translation>Ouvrir/fermer la fenêtre de dessin</translation>
+    </message>
+    <message>
+        <source>모니터에서 그리기</source>
+        <translation>Dessiner sur les moniteurs</translation>
+    </message>
+    <message>
+        <source>태블릿 주소 복사</source>
+        <translation>Copier le lien pour tablette</translation>
+    </message>
+    <message>
+        <source>실행 취소</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>다시 실행</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>모두 지우기</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>이 입력을 정지 화면으로</source>
+        <translation>Figer cette entrée</translation>
+    </message>
+    <message>
+        <source>배경 입력</source>
+        <translation>Entrée d&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>없음 (투명)</source>
+        <translation>Aucune (transparent)</translation>
+    </message>
+    <message>
+        <source>자동 지움</source>
+        <translation>Effacement automatique</translation>
+    </message>
+    <message>
+        <source>끔</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>%1초 뒤 지움</source>
+        <translation>Effacer après %1 s</translation>
+    </message>
+    <message>
+        <source>펜 압력으로 굵기 바꾸기</source>
+        <translation>La pression du stylet change l&apos;épaisseur</translation>
+    </message>
+    <message>
+        <source>선을 부드럽게</source>
+        <translation>Lisser les traits</translation>
+    </message>
+    <message>
+        <source>그림을 프리셋에 저장</source>
+        <translation>Enregistrer le dessin dans le préréglage</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>En direct</translation>
+    </message>
+    <message>
+        <source>%1초</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>그리기</source>
+        <translation>Dessin</translation>
+    </message>
+    <message>
+        <source>%1: 출력 해상도의 투명한 그림판입니다. 오버레이로 다른 입력 위에 올리거나, 배경 입력을 정해 그 위에 그립니다.</source>
+        <translation>%1 : une planche à dessin transparente à la résolution de sortie. Placez-la en incrustation sur d&apos;autres entrées, ou choisissez une entrée d&apos;arrière-plan sur laquelle dessiner.</translation>
+    </message>
+    <message>
+        <source>배경:</source>
+        <translation>Arrière-plan :</translation>
+    </message>
+    <message>
+        <source>투명 (오버레이로 다른 입력 위에)</source>
+        <translation>Transparent (en incrustation sur d&apos;autres entrées)</translation>
+    </message>
+    <message>
+        <source>이 입력 위에 그리기:</source>
+        <translation>Dessiner sur cette entrée :</translation>
+    </message>
+    <message>
+        <source>입력 </source>
+        <translation>Entrée </translation>
+    </message>
+    <message>
+        <source>색:</source>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>굵기:</source>
+        <translation>Épaisseur :</translation>
+    </message>
+    <message>
+        <source>1080줄 화면의 픽셀. 출력 해상도에 맞춰 커집니다.</source>
+        <translation>Pixels d&apos;une image de 1080 lignes ; mis à l&apos;échelle de la résolution de sortie.</translation>
+    </message>
+    <message>
+        <source>자동 지움:</source>
+        <translation>Effacement automatique :</translation>
+    </message>
+    <message>
+        <source>끔 (지울 때까지 남음)</source>
+        <translation>Désactivé (reste jusqu&apos;à l&apos;effacement)</translation>
+    </message>
+    <message>
+        <source>끄면(기본) 프리셋에는 이 입력의 설정만 저장되고 그림은 저장되지 않습니다.</source>
+        <translation>Désactivé (par défaut) : les préréglages ne gardent que les réglages de cette entrée, pas son dessin.</translation>
+    </message>
+    <message>
+        <source>그리는 곳: Preview·Output 모니터(모니터 위 막대의 그리기 단추), 그리기 창(입력 메뉴, 다른 화면에서 전체 화면), 태블릿 브라우저(웹 컨트롤러의 %1 페이지: 펜으로 그리고 손가락으로 이동·확대).</source>
+        <translation>Où dessiner : les moniteurs Preview et Output (bouton de dessin de la barre au-dessus du moniteur), la fenêtre de dessin (menu de l&apos;entrée ; plein écran sur un autre écran), un navigateur de tablette (page %1 du contrôleur web : dessiner au stylet, déplacer et zoomer aux doigts).</translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <translation>%1  (%2)</translation>
+    </message>
+    <message>
+        <source>모니터에서 그리기 켜기/끄기 (켜면 마우스·펜으로 이 화면에 그립니다)</source>
+        <translation>Dessin sur le moniteur activé/désactivé (activé, la souris et le stylet dessinent sur cette image)</translation>
+    </message>
+    <message>
+        <source>도구</source>
+        <translation>Outil</translation>
+    </message>
+    <message>
+        <source>색 (숫자 키 1-9)</source>
+        <translation>Couleur (touches 1-9)</translation>
+    </message>
+    <message>
+        <source>굵기 ([ ] 키)</source>
+        <translation>Épaisseur (touches [ ])</translation>
+    </message>
+    <message>
+        <source>실행 취소 (Z)</source>
+        <translation>Annuler (Z)</translation>
+    </message>
+    <message>
+        <source>다시 실행 (Y)</source>
+        <translation>Rétablir (Y)</translation>
+    </message>
+    <message>
+        <source>모두 지우기 (C, 실행 취소 가능)</source>
+        <translation>Tout effacer (C, annulable)</translation>
+    </message>
+    <message>
+        <source>정지 화면: 지금 그림을 멈추고 그 위에 그리기 (F)</source>
+        <translation>Figer : arrêter l&apos;image actuelle et dessiner dessus (F)</translation>
+    </message>
+    <message>
+        <source>자동 지움: 그린 뒤 몇 초가 지나면 사라짐</source>
+        <translation>Effacement automatique : les traits disparaissent quelques secondes après le dessin</translation>
+    </message>
+    <message>
+        <source>자동 지움 끔</source>
+        <translation>Effacement automatique désactivé</translation>
+    </message>
+    <message>
+        <source>그리기 창 열기 (다른 화면에서 전체 화면 가능)</source>
+        <translation>Ouvrir la fenêtre de dessin (plein écran possible sur un autre écran)</translation>
+    </message>
+    <message>
+        <source>전체 화면: 펜 디스플레이·터치 모니터에 크게</source>
+        <translation>Plein écran : en grand sur un écran à stylet ou tactile</translation>
+    </message>
+    <message>
+        <source>도구: %1</source>
+        <translation>Outil : %1</translation>
+    </message>
 </context>
 <context>
     <name>NewsBar</name>
@@ -6884,6 +7152,174 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     <message>
         <source>오버레이 %1</source>
         <translation>Incrustation %1</translation>
+    </message>
+    <message>
+        <source>%1 입력이 없습니다. VASK에서 입력 추가 &gt; %1을(를) 먼저 추가하세요.</source>
+        <translation>Il n&apos;y a pas d&apos;entrée %1. Ajoutez-en d&apos;abord une dans VASK : Ajouter une entrée &gt; %1.</translation>
+    </message>
+    <message>
+        <source>그릴 입력을 고르세요</source>
+        <translation>Choisissez l&apos;entrée sur laquelle dessiner</translation>
+    </message>
+    <message>
+        <source>연결 상태</source>
+        <translation>État de la connexion</translation>
+    </message>
+    <message>
+        <source>펜</source>
+        <translation>Stylo</translation>
+    </message>
+    <message>
+        <source>형광펜</source>
+        <translation>Surligneur</translation>
+    </message>
+    <message>
+        <source>화살표</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>직선</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>타원</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>사각형</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>지우개 (획 단위)</source>
+        <translation>Gomme (traits entiers)</translation>
+    </message>
+    <message>
+        <source>레이저 포인터</source>
+        <translation>Pointeur laser</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>굵기</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>실행 취소</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>다시 실행</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>모두 지우기</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>정지 화면: 지금 그림을 멈추고 그 위에 그리기</source>
+        <translation>Figer : arrêter l&apos;image actuelle et dessiner dessus</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>En direct</translation>
+    </message>
+    <message>
+        <source>자동 지움: 그린 뒤 몇 초가 지나면 사라짐</source>
+        <translation>Effacement automatique : les traits disparaissent quelques secondes après le dessin</translation>
+    </message>
+    <message>
+        <source>끔</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>손가락으로 그릴지, 화면을 옮기고 확대할지 (펜은 늘 그립니다)</source>
+        <translation>Les doigts dessinent ou déplacent et zooment l&apos;image (le stylet dessine toujours)</translation>
+    </message>
+    <message>
+        <source>손가락: 그리기</source>
+        <translation>Doigts : dessiner</translation>
+    </message>
+    <message>
+        <source>화면 맞춤</source>
+        <translation>Ajuster à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>정지 화면</source>
+        <translation>Image figée</translation>
+    </message>
+    <message>
+        <source>%1초</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>자동 지움 끔</source>
+        <translation>Effacement automatique désactivé</translation>
+    </message>
+    <message>
+        <source>%1초 뒤 지움</source>
+        <translation>Effacer après %1 s</translation>
+    </message>
+    <message>
+        <source>손가락: 이동·확대</source>
+        <translation>Doigts : déplacer et zoomer</translation>
+    </message>
+    <message>
+        <source>VASK에 연결하는 중…</source>
+        <translation>Connexion à VASK…</translation>
+    </message>
+    <message>
+        <source>연결됨</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>연결이 끊겼습니다. 다시 연결하는 중…</source>
+        <translation>Connexion perdue. Reconnexion…</translation>
+    </message>
+    <message>
+        <source>이 입력이 VASK에서 닫혔습니다.</source>
+        <translation>Cette entrée a été fermée dans VASK.</translation>
+    </message>
+    <message>
+        <source>펜을 찾았습니다: 이제 손가락은 화면을 옮기고 확대합니다.</source>
+        <translation>Stylet détecté : les doigts déplacent et zooment désormais l&apos;image.</translation>
+    </message>
+    <message>
+        <source>빨강</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>주황</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>노랑</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>하늘색</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>분홍</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>흰색</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>검정</source>
+        <translation>Noir</translation>
     </message>
 </context>
 <context>

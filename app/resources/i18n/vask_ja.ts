@@ -6009,6 +6009,274 @@
         <source>라이브 펜</source>
         <translation>ライブペン</translation>
     </message>
+    <message>
+        <source>펜</source>
+        <translation>ペン</translation>
+    </message>
+    <message>
+        <source>형광펜</source>
+        <translation>蛍光ペン</translation>
+    </message>
+    <message>
+        <source>화살표</source>
+        <translation>矢印</translation>
+    </message>
+    <message>
+        <source>직선</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>타원</source>
+        <translation>楕円</translation>
+    </message>
+    <message>
+        <source>사각형</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>지우개 (획 단위)</source>
+        <translation>消しゴム (線単位)</translation>
+    </message>
+    <message>
+        <source>레이저 포인터</source>
+        <translation>レーザーポインター</translation>
+    </message>
+    <message>
+        <source>빨강</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>주황</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>노랑</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>하늘색</source>
+        <translation>水色</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>분홍</source>
+        <translation>マゼンタ</translation>
+    </message>
+    <message>
+        <source>흰색</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>검정</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>정지 화면</source>
+        <translation>静止画</translation>
+    </message>
+    <message>
+        <source>%1 그리기 창 - %2</source>
+        <translation>%1 描画ウィンドウ - %2</translation>
+    </message>
+    <message>
+        <source>1-9 색 · Z 실행 취소 · Y 다시 실행 · C 모두 지우기 · L 레이저 · F 정지 화면 · Esc 창으로</source>
+        <translation>1-9 色 · Z 元に戻す · Y やり直し · C すべて消去 · L レーザー · F 静止画 · Esc ウィンドウ表示</translation>
+    </message>
+    <message>
+        <source>창으로 보기</source>
+        <translation>ウィンドウで表示</translation>
+    </message>
+    <message>
+        <source>전체 화면: 디스플레이 %1 (%2, %3x%4)</source>
+        <translation>全画面: ディスプレイ %1 (%2, %3x%4)</translation>
+    </message>
+    <message>
+        <source>그리기 창 열기/닫기</source>
+        <translation>描画ウィンドウを開く/閉じる</translation>
+    </message>
+    <message>
+        <source>모니터에서 그리기</source>
+        <translation>モニター上で描く</translation>
+    </message>
+    <message>
+        <source>태블릿 주소 복사</source>
+        <translation>タブレット用アドレスをコピー</translation>
+    </message>
+    <message>
+        <source>실행 취소</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>다시 실행</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>모두 지우기</source>
+        <translation>すべて消去</translation>
+    </message>
+    <message>
+        <source>이 입력을 정지 화면으로</source>
+        <translation>この入力を静止画に</translation>
+    </message>
+    <message>
+        <source>배경 입력</source>
+        <translation>背景入力</translation>
+    </message>
+    <message>
+        <source>없음 (투명)</source>
+        <translation>なし (透明)</translation>
+    </message>
+    <message>
+        <source>자동 지움</source>
+        <translation>自動消去</translation>
+    </message>
+    <message>
+        <source>끔</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>%1초 뒤 지움</source>
+        <translation>%1秒後に消去</translation>
+    </message>
+    <message>
+        <source>펜 압력으로 굵기 바꾸기</source>
+        <translation>筆圧で太さを変える</translation>
+    </message>
+    <message>
+        <source>선을 부드럽게</source>
+        <translation>線をなめらかに</translation>
+    </message>
+    <message>
+        <source>그림을 프리셋에 저장</source>
+        <translation>描画をプリセットに保存</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>ライブ</translation>
+    </message>
+    <message>
+        <source>%1초</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>그리기</source>
+        <translation>描画中</translation>
+    </message>
+    <message>
+        <source>%1: 출력 해상도의 투명한 그림판입니다. 오버레이로 다른 입력 위에 올리거나, 배경 입력을 정해 그 위에 그립니다.</source>
+        <translation>%1: 出力解像度の透明な描画ボードです。オーバーレイとして他の入力の上に重ねるか、背景入力を決めてその上に描きます。</translation>
+    </message>
+    <message>
+        <source>배경:</source>
+        <translation>背景:</translation>
+    </message>
+    <message>
+        <source>투명 (오버레이로 다른 입력 위에)</source>
+        <translation>透明 (オーバーレイとして他の入力の上に)</translation>
+    </message>
+    <message>
+        <source>이 입력 위에 그리기:</source>
+        <translation>この入力の上に描く:</translation>
+    </message>
+    <message>
+        <source>입력 </source>
+        <translation>入力 </translation>
+    </message>
+    <message>
+        <source>색:</source>
+        <translation>色:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>굵기:</source>
+        <translation>太さ:</translation>
+    </message>
+    <message>
+        <source>1080줄 화면의 픽셀. 출력 해상도에 맞춰 커집니다.</source>
+        <translation>1080ラインの画面でのピクセル。出力解像度に合わせて拡大されます。</translation>
+    </message>
+    <message>
+        <source>자동 지움:</source>
+        <translation>自動消去:</translation>
+    </message>
+    <message>
+        <source>끔 (지울 때까지 남음)</source>
+        <translation>オフ (消すまで残る)</translation>
+    </message>
+    <message>
+        <source>끄면(기본) 프리셋에는 이 입력의 설정만 저장되고 그림은 저장되지 않습니다.</source>
+        <translation>オフ (既定) のとき、プリセットにはこの入力の設定だけが保存され、描画は保存されません。</translation>
+    </message>
+    <message>
+        <source>그리는 곳: Preview·Output 모니터(모니터 위 막대의 그리기 단추), 그리기 창(입력 메뉴, 다른 화면에서 전체 화면), 태블릿 브라우저(웹 컨트롤러의 %1 페이지: 펜으로 그리고 손가락으로 이동·확대).</source>
+        <translation>描く場所: Preview・Output モニター (モニター上のバーの描画ボタン)、描画ウィンドウ (入力メニュー、別の画面で全画面)、タブレットのブラウザー (Web コントローラーの %1 ページ: ペンで描き、指で移動・拡大)。</translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <translation>%1  (%2)</translation>
+    </message>
+    <message>
+        <source>모니터에서 그리기 켜기/끄기 (켜면 마우스·펜으로 이 화면에 그립니다)</source>
+        <translation>モニター上の描画のオン/オフ (オンのときマウス・ペンでこの画面に描きます)</translation>
+    </message>
+    <message>
+        <source>도구</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>색 (숫자 키 1-9)</source>
+        <translation>色 (数字キー 1-9)</translation>
+    </message>
+    <message>
+        <source>굵기 ([ ] 키)</source>
+        <translation>太さ ([ ] キー)</translation>
+    </message>
+    <message>
+        <source>실행 취소 (Z)</source>
+        <translation>元に戻す (Z)</translation>
+    </message>
+    <message>
+        <source>다시 실행 (Y)</source>
+        <translation>やり直し (Y)</translation>
+    </message>
+    <message>
+        <source>모두 지우기 (C, 실행 취소 가능)</source>
+        <translation>すべて消去 (C、元に戻せます)</translation>
+    </message>
+    <message>
+        <source>정지 화면: 지금 그림을 멈추고 그 위에 그리기 (F)</source>
+        <translation>静止画: 今の画面を止めてその上に描く (F)</translation>
+    </message>
+    <message>
+        <source>자동 지움: 그린 뒤 몇 초가 지나면 사라짐</source>
+        <translation>自動消去: 描いてから数秒で消えます</translation>
+    </message>
+    <message>
+        <source>자동 지움 끔</source>
+        <translation>自動消去オフ</translation>
+    </message>
+    <message>
+        <source>그리기 창 열기 (다른 화면에서 전체 화면 가능)</source>
+        <translation>描画ウィンドウを開く (別の画面で全画面にできます)</translation>
+    </message>
+    <message>
+        <source>전체 화면: 펜 디스플레이·터치 모니터에 크게</source>
+        <translation>全画面: ペンディスプレイやタッチモニターで大きく</translation>
+    </message>
+    <message>
+        <source>도구: %1</source>
+        <translation>ツール: %1</translation>
+    </message>
 </context>
 <context>
     <name>NewsBar</name>
@@ -6884,6 +7152,174 @@
     <message>
         <source>오버레이 %1</source>
         <translation>オーバーレイ %1</translation>
+    </message>
+    <message>
+        <source>%1 입력이 없습니다. VASK에서 입력 추가 &gt; %1을(를) 먼저 추가하세요.</source>
+        <translation>%1 入力がありません。先に VASK で 入力を追加 &gt; %1 を追加してください。</translation>
+    </message>
+    <message>
+        <source>그릴 입력을 고르세요</source>
+        <translation>描く入力を選んでください</translation>
+    </message>
+    <message>
+        <source>연결 상태</source>
+        <translation>接続状態</translation>
+    </message>
+    <message>
+        <source>펜</source>
+        <translation>ペン</translation>
+    </message>
+    <message>
+        <source>형광펜</source>
+        <translation>蛍光ペン</translation>
+    </message>
+    <message>
+        <source>화살표</source>
+        <translation>矢印</translation>
+    </message>
+    <message>
+        <source>직선</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>타원</source>
+        <translation>楕円</translation>
+    </message>
+    <message>
+        <source>사각형</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>지우개 (획 단위)</source>
+        <translation>消しゴム (線単位)</translation>
+    </message>
+    <message>
+        <source>레이저 포인터</source>
+        <translation>レーザーポインター</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>굵기</source>
+        <translation>太さ</translation>
+    </message>
+    <message>
+        <source>실행 취소</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>다시 실행</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>모두 지우기</source>
+        <translation>すべて消去</translation>
+    </message>
+    <message>
+        <source>정지 화면: 지금 그림을 멈추고 그 위에 그리기</source>
+        <translation>静止画: 今の画面を止めてその上に描く</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>ライブ</translation>
+    </message>
+    <message>
+        <source>자동 지움: 그린 뒤 몇 초가 지나면 사라짐</source>
+        <translation>自動消去: 描いてから数秒で消えます</translation>
+    </message>
+    <message>
+        <source>끔</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>손가락으로 그릴지, 화면을 옮기고 확대할지 (펜은 늘 그립니다)</source>
+        <translation>指で描くか、画面を移動・拡大するか (ペンは常に描きます)</translation>
+    </message>
+    <message>
+        <source>손가락: 그리기</source>
+        <translation>指: 描く</translation>
+    </message>
+    <message>
+        <source>화면 맞춤</source>
+        <translation>画面に合わせる</translation>
+    </message>
+    <message>
+        <source>정지 화면</source>
+        <translation>静止画</translation>
+    </message>
+    <message>
+        <source>%1초</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>자동 지움 끔</source>
+        <translation>自動消去オフ</translation>
+    </message>
+    <message>
+        <source>%1초 뒤 지움</source>
+        <translation>%1秒後に消去</translation>
+    </message>
+    <message>
+        <source>손가락: 이동·확대</source>
+        <translation>指: 移動・拡大</translation>
+    </message>
+    <message>
+        <source>VASK에 연결하는 중…</source>
+        <translation>VASK に接続中…</translation>
+    </message>
+    <message>
+        <source>연결됨</source>
+        <translation>接続しました</translation>
+    </message>
+    <message>
+        <source>연결이 끊겼습니다. 다시 연결하는 중…</source>
+        <translation>接続が切れました。再接続中…</translation>
+    </message>
+    <message>
+        <source>이 입력이 VASK에서 닫혔습니다.</source>
+        <translation>この入力は VASK で閉じられました。</translation>
+    </message>
+    <message>
+        <source>펜을 찾았습니다: 이제 손가락은 화면을 옮기고 확대합니다.</source>
+        <translation>ペンを検出しました: これからは指で画面を移動・拡大します。</translation>
+    </message>
+    <message>
+        <source>빨강</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>주황</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>노랑</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>하늘색</source>
+        <translation>水色</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>분홍</source>
+        <translation>マゼンタ</translation>
+    </message>
+    <message>
+        <source>흰색</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>검정</source>
+        <translation>黒</translation>
     </message>
 </context>
 <context>

@@ -6009,6 +6009,274 @@
         <source>라이브 펜</source>
         <translation>实时画笔</translation>
     </message>
+    <message>
+        <source>펜</source>
+        <translation>笔</translation>
+    </message>
+    <message>
+        <source>형광펜</source>
+        <translation>荧光笔</translation>
+    </message>
+    <message>
+        <source>화살표</source>
+        <translation>箭头</translation>
+    </message>
+    <message>
+        <source>직선</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>타원</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>사각형</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>지우개 (획 단위)</source>
+        <translation>橡皮擦 (按笔画)</translation>
+    </message>
+    <message>
+        <source>레이저 포인터</source>
+        <translation>激光笔</translation>
+    </message>
+    <message>
+        <source>빨강</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>주황</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>노랑</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>하늘색</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>분홍</source>
+        <translation>品红</translation>
+    </message>
+    <message>
+        <source>흰색</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>검정</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>정지 화면</source>
+        <translation>静止画面</translation>
+    </message>
+    <message>
+        <source>%1 그리기 창 - %2</source>
+        <translation>%1 绘图窗口 - %2</translation>
+    </message>
+    <message>
+        <source>1-9 색 · Z 실행 취소 · Y 다시 실행 · C 모두 지우기 · L 레이저 · F 정지 화면 · Esc 창으로</source>
+        <translation>1-9 颜色 · Z 撤销 · Y 重做 · C 全部清除 · L 激光 · F 静止画面 · Esc 窗口模式</translation>
+    </message>
+    <message>
+        <source>창으로 보기</source>
+        <translation>以窗口显示</translation>
+    </message>
+    <message>
+        <source>전체 화면: 디스플레이 %1 (%2, %3x%4)</source>
+        <translation>全屏: 显示器 %1 (%2, %3x%4)</translation>
+    </message>
+    <message>
+        <source>그리기 창 열기/닫기</source>
+        <translation>打开/关闭绘图窗口</translation>
+    </message>
+    <message>
+        <source>모니터에서 그리기</source>
+        <translation>在监视器上绘制</translation>
+    </message>
+    <message>
+        <source>태블릿 주소 복사</source>
+        <translation>复制平板地址</translation>
+    </message>
+    <message>
+        <source>실행 취소</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>다시 실행</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>모두 지우기</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>이 입력을 정지 화면으로</source>
+        <translation>将此输入定为静止画面</translation>
+    </message>
+    <message>
+        <source>배경 입력</source>
+        <translation>背景输入</translation>
+    </message>
+    <message>
+        <source>없음 (투명)</source>
+        <translation>无 (透明)</translation>
+    </message>
+    <message>
+        <source>자동 지움</source>
+        <translation>自动清除</translation>
+    </message>
+    <message>
+        <source>끔</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>%1초 뒤 지움</source>
+        <translation>%1 秒后清除</translation>
+    </message>
+    <message>
+        <source>펜 압력으로 굵기 바꾸기</source>
+        <translation>笔压改变粗细</translation>
+    </message>
+    <message>
+        <source>선을 부드럽게</source>
+        <translation>平滑线条</translation>
+    </message>
+    <message>
+        <source>그림을 프리셋에 저장</source>
+        <translation>将绘图保存到预设</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>实时</translation>
+    </message>
+    <message>
+        <source>%1초</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>그리기</source>
+        <translation>绘制中</translation>
+    </message>
+    <message>
+        <source>%1: 출력 해상도의 투명한 그림판입니다. 오버레이로 다른 입력 위에 올리거나, 배경 입력을 정해 그 위에 그립니다.</source>
+        <translation>%1: 输出分辨率的透明画板。可作为叠加层放在其他输入之上,或选择一个背景输入在其上绘制。</translation>
+    </message>
+    <message>
+        <source>배경:</source>
+        <translation>背景:</translation>
+    </message>
+    <message>
+        <source>투명 (오버레이로 다른 입력 위에)</source>
+        <translation>透明 (作为叠加层放在其他输入之上)</translation>
+    </message>
+    <message>
+        <source>이 입력 위에 그리기:</source>
+        <translation>在此输入上绘制:</translation>
+    </message>
+    <message>
+        <source>입력 </source>
+        <translation>输入 </translation>
+    </message>
+    <message>
+        <source>색:</source>
+        <translation>颜色:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>굵기:</source>
+        <translation>粗细:</translation>
+    </message>
+    <message>
+        <source>1080줄 화면의 픽셀. 출력 해상도에 맞춰 커집니다.</source>
+        <translation>以 1080 行画面计的像素,随输出分辨率缩放。</translation>
+    </message>
+    <message>
+        <source>자동 지움:</source>
+        <translation>自动清除:</translation>
+    </message>
+    <message>
+        <source>끔 (지울 때까지 남음)</source>
+        <translation>关 (保留到清除为止)</translation>
+    </message>
+    <message>
+        <source>끄면(기본) 프리셋에는 이 입력의 설정만 저장되고 그림은 저장되지 않습니다.</source>
+        <translation>关闭时 (默认) 预设只保存此输入的设置,不保存绘图。</translation>
+    </message>
+    <message>
+        <source>그리는 곳: Preview·Output 모니터(모니터 위 막대의 그리기 단추), 그리기 창(입력 메뉴, 다른 화면에서 전체 화면), 태블릿 브라우저(웹 컨트롤러의 %1 페이지: 펜으로 그리고 손가락으로 이동·확대).</source>
+        <translation>绘制位置: Preview·Output 监视器 (监视器上方工具条的绘制按钮)、绘图窗口 (输入菜单,可在其他屏幕全屏)、平板浏览器 (网页控制器的 %1 页面: 用笔绘制,用手指移动和缩放)。</translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <translation>%1  (%2)</translation>
+    </message>
+    <message>
+        <source>모니터에서 그리기 켜기/끄기 (켜면 마우스·펜으로 이 화면에 그립니다)</source>
+        <translation>监视器绘制开/关 (打开时用鼠标或笔在此画面上绘制)</translation>
+    </message>
+    <message>
+        <source>도구</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>색 (숫자 키 1-9)</source>
+        <translation>颜色 (数字键 1-9)</translation>
+    </message>
+    <message>
+        <source>굵기 ([ ] 키)</source>
+        <translation>粗细 ([ ] 键)</translation>
+    </message>
+    <message>
+        <source>실행 취소 (Z)</source>
+        <translation>撤销 (Z)</translation>
+    </message>
+    <message>
+        <source>다시 실행 (Y)</source>
+        <translation>重做 (Y)</translation>
+    </message>
+    <message>
+        <source>모두 지우기 (C, 실행 취소 가능)</source>
+        <translation>全部清除 (C,可撤销)</translation>
+    </message>
+    <message>
+        <source>정지 화면: 지금 그림을 멈추고 그 위에 그리기 (F)</source>
+        <translation>静止画面: 定住当前画面并在其上绘制 (F)</translation>
+    </message>
+    <message>
+        <source>자동 지움: 그린 뒤 몇 초가 지나면 사라짐</source>
+        <translation>自动清除: 绘制数秒后消失</translation>
+    </message>
+    <message>
+        <source>자동 지움 끔</source>
+        <translation>关闭自动清除</translation>
+    </message>
+    <message>
+        <source>그리기 창 열기 (다른 화면에서 전체 화면 가능)</source>
+        <translation>打开绘图窗口 (可在其他屏幕全屏)</translation>
+    </message>
+    <message>
+        <source>전체 화면: 펜 디스플레이·터치 모니터에 크게</source>
+        <translation>全屏: 在数位屏或触摸显示器上放大</translation>
+    </message>
+    <message>
+        <source>도구: %1</source>
+        <translation>工具: %1</translation>
+    </message>
 </context>
 <context>
     <name>NewsBar</name>
@@ -6884,6 +7152,174 @@
     <message>
         <source>오버레이 %1</source>
         <translation>叠加 %1</translation>
+    </message>
+    <message>
+        <source>%1 입력이 없습니다. VASK에서 입력 추가 &gt; %1을(를) 먼저 추가하세요.</source>
+        <translation>没有 %1 输入。请先在 VASK 中通过 添加输入 &gt; %1 添加。</translation>
+    </message>
+    <message>
+        <source>그릴 입력을 고르세요</source>
+        <translation>请选择要绘制的输入</translation>
+    </message>
+    <message>
+        <source>연결 상태</source>
+        <translation>连接状态</translation>
+    </message>
+    <message>
+        <source>펜</source>
+        <translation>笔</translation>
+    </message>
+    <message>
+        <source>형광펜</source>
+        <translation>荧光笔</translation>
+    </message>
+    <message>
+        <source>화살표</source>
+        <translation>箭头</translation>
+    </message>
+    <message>
+        <source>직선</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>타원</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>사각형</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>지우개 (획 단위)</source>
+        <translation>橡皮擦 (按笔画)</translation>
+    </message>
+    <message>
+        <source>레이저 포인터</source>
+        <translation>激光笔</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>굵기</source>
+        <translation>粗细</translation>
+    </message>
+    <message>
+        <source>실행 취소</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>다시 실행</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>모두 지우기</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>정지 화면: 지금 그림을 멈추고 그 위에 그리기</source>
+        <translation>静止画面: 定住当前画面并在其上绘制</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>实时</translation>
+    </message>
+    <message>
+        <source>자동 지움: 그린 뒤 몇 초가 지나면 사라짐</source>
+        <translation>自动清除: 绘制数秒后消失</translation>
+    </message>
+    <message>
+        <source>끔</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>손가락으로 그릴지, 화면을 옮기고 확대할지 (펜은 늘 그립니다)</source>
+        <translation>手指是绘制还是移动和缩放画面 (笔始终用于绘制)</translation>
+    </message>
+    <message>
+        <source>손가락: 그리기</source>
+        <translation>手指: 绘制</translation>
+    </message>
+    <message>
+        <source>화면 맞춤</source>
+        <translation>适合屏幕</translation>
+    </message>
+    <message>
+        <source>정지 화면</source>
+        <translation>静止画面</translation>
+    </message>
+    <message>
+        <source>%1초</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>자동 지움 끔</source>
+        <translation>关闭自动清除</translation>
+    </message>
+    <message>
+        <source>%1초 뒤 지움</source>
+        <translation>%1 秒后清除</translation>
+    </message>
+    <message>
+        <source>손가락: 이동·확대</source>
+        <translation>手指: 移动和缩放</translation>
+    </message>
+    <message>
+        <source>VASK에 연결하는 중…</source>
+        <translation>正在连接 VASK…</translation>
+    </message>
+    <message>
+        <source>연결됨</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>연결이 끊겼습니다. 다시 연결하는 중…</source>
+        <translation>连接已断开,正在重新连接…</translation>
+    </message>
+    <message>
+        <source>이 입력이 VASK에서 닫혔습니다.</source>
+        <translation>此输入已在 VASK 中关闭。</translation>
+    </message>
+    <message>
+        <source>펜을 찾았습니다: 이제 손가락은 화면을 옮기고 확대합니다.</source>
+        <translation>已检测到笔: 现在手指用于移动和缩放画面。</translation>
+    </message>
+    <message>
+        <source>빨강</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>주황</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>노랑</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>하늘색</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>분홍</source>
+        <translation>品红</translation>
+    </message>
+    <message>
+        <source>흰색</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>검정</source>
+        <translation>黑色</translation>
     </message>
 </context>
 <context>

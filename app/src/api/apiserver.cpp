@@ -6,6 +6,7 @@
 
 #include <QHostInfo>
 #include <QHttpServerRequest>
+#include <QHttpServerResponder>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -465,6 +466,14 @@ void ApiServer::addWebSocket(const QString &path, const QString &section, WebSoc
         connect(&m_http, &QAbstractHttpServer::newWebSocketConnection, this, &ApiServer::dispatchWebSockets);
     m_webSockets.insert(path, std::move(handler));
     m_webSocketSections.insert(path, section);
+    // 6.4 upgrades a socket only when a route took its request and wrote nothing back; the
+    // access rules are judged once the socket is a WebSocket (dispatchWebSockets).
+    m_http.route(path, [](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+        if (request.value(QByteArrayLiteral("upgrade")).compare(QByteArrayLiteral("websocket"), Qt::CaseInsensitive) == 0)
+            return;
+        responder.write(QByteArrayLiteral("WebSocket only."), QByteArrayLiteral("text/plain; charset=utf-8"),
+                        QHttpServerResponder::StatusCode::UpgradeRequired);
+    });
 }
 
 void ApiServer::dispatchWebSockets()

@@ -3,6 +3,7 @@
 #include "api/tcpapiserver.h"
 #include "control/activatordefs.h"
 #include "control/controlhub.h"
+#include "control/livepenweb.h"
 #include "control/webcontroller.h"
 #include "app/addinputlists.h"
 #include "app/titlesinstall.h"
@@ -60,6 +61,8 @@
 #include "ui/theme/theme.h"
 #include "ui/fileopen/openqueue.h"
 #include "ui/inputsettings/ndiinputdialog.h"
+#include "ui/livepen/inputmenu.h"
+#include "ui/livepen/pentools.h"
 #include "ui/mainwindow.h"
 #include "ui/settings/functioncatalogue.h"
 #include "ui/settings/languagerestart.h"
@@ -311,6 +314,12 @@ int main(int argc, char **argv)
     auto webController = std::make_unique<kelm::control::WebController>(
         *apiServer, kelm::control::WebPageServices{kelm::i18n::translateHtmlTemplate, kelm::ui::contrastTextColour});
     webController->thumbnailProvider = [cache = mediaCache.get()](const QUuid &key) { return QImage(cache->image(key)); };
+    // The live pen's tablet pages; their pictures are what the drawing window shows behind a drawing.
+    auto livePenWeb = std::make_unique<kelm::control::LivePenWeb>(
+        *apiServer, kelm::control::WebPageServices{kelm::i18n::translateHtmlTemplate, kelm::ui::contrastTextColour});
+    livePenWeb->frameProvider = [e = engine.get(), cache = mediaCache.get()](const QUuid &key) {
+        return kelm::ui::livepenui::canvasBackground(*e, *cache, key);
+    };
     // This program carries no picture analyser: the AI camera inputs read "vision not available".
     auto visionService = std::make_unique<kelm::vision::VisionService>();
     visionService->setFailed(kelm::vision::noAnalyzerText());
@@ -322,6 +331,7 @@ int main(int argc, char **argv)
     kelm::installAddInputLists();
     kelm::installTitles();
     kelm::ui::installNdiInputMenu();
+    kelm::ui::livepenui::installLivePenInputMenu();
     auto mainWindow =
         std::make_unique<kelm::ui::MainWindow>(*engine, mediaCache.get(), renderEngine.get(), settings, recorder.get());
     mainWindow->setAudioEngine(audioEngine.get());
@@ -452,6 +462,7 @@ int main(int argc, char **argv)
     kelm::media::ffmpegExitGuard(exitCode);
     // remaining central objects in reverse order of construction, the engine last
     tcpApiServer.reset();
+    livePenWeb.reset();
     webController.reset();
     apiServer.reset();
     // Each waits for its files to be complete; their frame sinks need the output frames.

@@ -2,7 +2,7 @@
 
 #include "core/engine.h"
 #include "core/scene.h"
-#include "livepen/drawingcompositor.h"
+#include "livepen/livepencanvas.h"
 #include "livepen/livepenmodule.h"
 #include "media/mediasource.h"
 #include "render/mediacache.h"
@@ -15,7 +15,7 @@ class LivePenSource final : public ExtraSource
 {
 public:
     LivePenSource(const InputItem &item, const MediaContext &context, QObject *parent)
-        : ExtraSource(item, context, parent), m_compositor(context.outputSize)
+        : ExtraSource(item, context, parent), m_canvas(context.outputSize)
     {
         if (livepen::Runtime *runtime = livePen())
             runtime->installBackgroundProvider(this, [this](const QUuid &input) { return background(input); });
@@ -38,9 +38,9 @@ public:
         if (size.height() > 0)
             document.setAspectRatio(double(size.width()) / size.height());
         const qint64 now = context().engine->nowMs();
-        document.expireLaser(now);
-        if (m_compositor.update(document, now))
-            context().mediaCache->setImageRegion(key(), m_compositor.image(), m_compositor.changedRegion());
+        document.expire(now);
+        if (m_canvas.update(document, now))
+            context().mediaCache->setImageRegion(key(), m_canvas.image(), m_canvas.dirtyRegion());
     }
 
 private:
@@ -62,7 +62,7 @@ private:
         return pictures.inputPicture(input, scene.inputs, scene.mirroredInputs, size).copy();
     }
 
-    livepen::DrawingCompositor m_compositor;
+    livepen::LivePenCanvas m_canvas;
 };
 
 } // namespace

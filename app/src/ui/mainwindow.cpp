@@ -10,6 +10,7 @@
 #include "ui/inputbar/categorybar.h"
 #include "ui/inputbar/inputbar.h"
 #include "ui/inputbar/inputtile.h"
+#include "ui/livepen/monitortool.h"
 #include "ui/main/footerbar.h"
 #include "ui/main/topbar.h"
 #include "ui/main/transitioncolumn.h"
@@ -118,6 +119,9 @@ void MainWindow::buildWidgets()
         positiontool::attach(m_previewMonitor, &m_engine);
         m_programMonitor = new MonitorView(MonitorView::Program, m_engine, *m_renderEngine, central);
         m_programMonitor->setObjectName(QStringLiteral("programMonitor"));
+        if (m_mediaCache)
+            livepenui::installMonitorTools(this, m_engine, *m_mediaCache, m_renderEngine, m_previewMonitor,
+                                           m_programMonitor);
     }
     m_transitionColumn = new TransitionColumn(m_engine, central);
     m_transitionColumn->setObjectName(QStringLiteral("transitionColumn"));

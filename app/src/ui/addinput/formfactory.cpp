@@ -1,5 +1,6 @@
 #include "ui/addinput/addinputforms.h"
 #include "ui/addinput/inputform.h"
+#include "ui/livepen/livepenform.h"
 
 namespace kelm::ui {
 namespace {
@@ -10,8 +11,8 @@ struct FormRow
     InputForm *(*make)(AddInputType type, QWidget *parent);
 };
 
-// The forms of other areas (video sites, calls, remote devices, live pen, comments, quotes, news
-// bars) are not part of this program: their types have no row.
+// The forms of other areas (video sites, calls, remote devices, comments, quotes, news bars) are
+// not part of this program: their types have no row.
 constexpr FormRow kForms[] = {
     {2, [](AddInputType, QWidget *parent) { return createListForm(parent); }},
     {4, &createPathForm},
@@ -21,6 +22,7 @@ constexpr FormRow kForms[] = {
     {9, [](AddInputType, QWidget *parent) { return createStreamForm(parent); }},
     {10, &createPathForm},
     {17, [](AddInputType, QWidget *parent) { return createVideoDelayForm(parent); }},
+    {18, [](AddInputType, QWidget *parent) { return livepenui::createLivePenForm(parent); }},
     {19, [](AddInputType, QWidget *parent) { return createTitleForm(parent); }},
     {24, [](AddInputType, QWidget *parent) { return createVirtualSetForm(parent); }},
     {25, [](AddInputType, QWidget *parent) { return createDisplayCaptureForm(parent); }},

@@ -7,6 +7,7 @@
 #include "core/inputitem.h"
 #include "render/mediacache.h"
 #include "render/renderengine.h"
+#include "ui/livepen/inputmenu.h"
 #include "ui/theme/fonts.h"
 #include "ui/theme/glyphs.h"
 #include "ui/theme/theme.h"
@@ -69,6 +70,8 @@ void InputTile::paintEvent(QPaintEvent *event)
         paintSide(painter, colours);
     if (dirty.intersects(pictureRect())) {
         paintPicture(painter);
+        if (item && item->type == InputKind::LivePen)
+            livepenui::paintTileBadge(painter, pictureRect(), m_engine, *item);
         if (item)
             paintMeters(painter, *item);
     }

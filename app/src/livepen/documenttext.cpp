@@ -1,0 +1,115 @@
+// The drawing as text: a "VASKPEN 1" line, then one line per finished non-laser stroke.
+#include "livepen/document.h"
+#include "livepen/vocabulary.h"
+
+#include "core/valueparsing.h"
+#include "platform/decimaltext.h"
+
+#include <cmath>
+
+namespace kelm::livepen {
+namespace {
+
+const QString kHeader = QStringLiteral("VASKPEN 1");
+
+bool readNumber(const QString &text, double *value)
+{
+    return parseNumber(text, value);
+}
+
+// One stroke line; false rejects the whole text.
+bool readStrokeLine(const QString &line, Stroke &stroke)
+{
+    const QStringList fields = line.split(QLatin1Char(';'));
+    if (fields.size() != 6)
+        return false;
+    int tool = Tool::Pen;
+    if (!parseTool(fields.at(0), tool) || tool == Tool::Eraser || tool == Tool::Laser)
+        return false;
+    const QColor colour = QColor::fromString(fields.at(1));
+    if (!colour.isValid())
+        return false;
+    double width = 0;
+    if (!readNumber(fields.at(2), &width))
+        return false;
+    stroke.tool = tool;
+    stroke.colour = colour;
+    stroke.width = float(std::isfinite(width) ? std::clamp(width, 1.0, 64.0) : 6.0);
+    stroke.pressure = fields.at(3) == QLatin1String("p");
+    stroke.smoothing = fields.at(4) == QLatin1String("s");
+    const QStringList pieces = fields.at(5).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (pieces.isEmpty() || pieces.size() > kMaxPoints)
+        return false;
+    stroke.points.reserve(pieces.size());
+    for (const QString &piece : pieces) {
+        const QStringList parts = piece.split(QLatin1Char(','));
+        if (parts.size() < 2 || parts.size() > 3)
+            return false;
+        double x = 0, y = 0, pressure = -1;
+        if (!readNumber(parts.at(0), &x) || !readNumber(parts.at(1), &y))
+            return false;
+        if (parts.size() == 3 && !readNumber(parts.at(2), &pressure))
+            return false;
+        stroke.points.append(Point{float(x), float(y), float(pressure), 0});
+    }
+    if (isShapeTool(tool) && stroke.points.size() != 2)
+        return false;
+    stroke.finished = true;
+    return true;
+}
+
+} // namespace
+
+QString Document::toText() const
+{
+    QStringList lines{kHeader};
+    for (const Stroke &stroke : m_strokes) {
+        if (stroke.tool == Tool::Laser || !stroke.finished || stroke.points.isEmpty())
+            continue;
+        QStringList points;
+        points.reserve(stroke.points.size());
+        for (const Point &p : stroke.points) {
+            QString text = formatDecimal(p.x, 5) + QLatin1Char(',') + formatDecimal(p.y, 5);
+            if (stroke.pressure)
+                text += QLatin1Char(',') + formatDecimal(p.pressure, 3);
+            points.append(text);
+        }
+        lines.append(QStringList{toolName(stroke.tool), stroke.colour.name(QColor::HexArgb),
+                                 formatDecimal(stroke.width, 2), stroke.pressure ? QStringLiteral("p") : QStringLiteral("-"),
+                                 stroke.smoothing ? QStringLiteral("s") : QStringLiteral("-"), points.join(QLatin1Char(' '))}
+                         .join(QLatin1Char(';')));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool Document::fromText(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QList<Stroke> strokes;
+    int nextId = m_nextId;
+    if (!lines.isEmpty()) {
+        for (QString &line : lines)
+            line = line.trimmed();
+        if (lines.constFirst() != kHeader)
+            return false;
+        if (lines.size() - 1 > kMaxStrokes)
+            return false;
+        strokes.reserve(lines.size() - 1);
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            Stroke stroke;
+            if (!readStrokeLine(lines.at(i), stroke))
+                return false;
+            stroke.id = nextId++;
+            strokes.append(std::move(stroke));
+        }
+    }
+    m_strokes = std::move(strokes);
+    m_nextId = nextId;
+    m_gestures.clear();
+    m_undo.clear();
+    m_redo.clear();
+    ++m_revision;
+    return true;
+}
+
+} // namespace kelm::livepen
