@@ -35,12 +35,7 @@ struct FunctionsFixture
     }
     FunctionResult call(const QString &function, const QString &value = {}, const QString &channel = {})
     {
-        FunctionCall c;
-        c.function = function;
-        c.value = value;
-        c.channel = channel;
-        c.origin = OriginUser;
-        return rig.engine->executeCall(c);
+        return replaytest::channelCall(rig, function, value, channel);
     }
     ReplayState &replay() { return rig.engine->mutableState().replay; }
     ReplayChannel &channel(int c) { return replay().channels[size_t(c)]; }

@@ -32,12 +32,7 @@ struct MarkingFixture
     }
     FunctionResult call(const QString &function, const QString &value = {}, const QString &channel = {})
     {
-        FunctionCall c;
-        c.function = function;
-        c.value = value;
-        c.channel = channel;
-        c.origin = OriginUser;
-        return rig.engine->executeCall(c);
+        return replaytest::channelCall(rig, function, value, channel);
     }
     ReplayState &replay() { return rig.engine->mutableState().replay; }
     ReplayEventList &list(int n = 0) { return replay().lists[size_t(n)]; }
