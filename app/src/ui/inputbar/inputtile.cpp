@@ -4,6 +4,8 @@
 #include "core/coverage/overlaycoveragemodule.h"
 #include "core/engine.h"
 #include "core/inputitem.h"
+#include "livepen/livepenmodule.h"
+#include "livepen/runtime.h"
 #include "render/compositor.h"
 #include "render/mediacache.h"
 #include "render/renderengine.h"
@@ -69,6 +71,18 @@ InputTile::InputTile(Engine &engine, MediaCache *mediaCache, RenderEngine *rende
         if (!m_collapsed && item && item->hasAudio)
             update(meterRect());
     });
+    // A telestrator's badge shows its drawing mode and stroke count, which live outside the
+    // engine's state.
+    if (item && item->type == InputKind::LivePen) {
+        if (livepen::Runtime *runtime = livepen::runtimeOf(m_engine)) {
+            const auto repaintIfOurs = [this](const QUuid &key) {
+                if (key == m_key && !m_collapsed)
+                    update(pictureRect());
+            };
+            connect(runtime, &livepen::Runtime::changed, this, repaintIfOurs);
+            connect(runtime, &livepen::Runtime::drawingModeChanged, this, repaintIfOurs);
+        }
+    }
 }
 
 int InputTile::heightFor(int width)
