@@ -85,10 +85,7 @@ struct LiveReplayRig
     HttpAnswer api(const QString &function, const QString &value = {}, const QString &input = {},
                    const QString &channel = {})
     {
-        QList<std::pair<QString, QString>> query{{"Function", function}, {"Input", input}, {"Value", value}};
-        if (!channel.isEmpty())
-            query << std::pair{QStringLiteral("Channel"), channel};
-        return callApi(server->port(), query);
+        return callReplayFunction(server->port(), function, value, input, channel);
     }
     // A camera input whose pictures and sound come from the clip, looping.
     void addCamera(const QString &title, const QString &clip)
@@ -120,11 +117,6 @@ struct LiveReplayRig
         return picture.width() < 16 ? -1 : readCounter(picture);
     }
 };
-
-QString liveAnswer(const HttpAnswer &answer)
-{
-    return QStringLiteral("%1 %2").arg(answer.status).arg(QString::fromUtf8(answer.body));
-}
 
 // Four seconds of 25 numbered pictures a second with a tone.
 bool makeNumberedClip(const QString &path, double hz, QString *error)
@@ -171,13 +163,13 @@ private Q_SLOTS:
         const QString folder = r.dir.filePath(QStringLiteral("rec/Match"));
         HttpAnswer answer = r.api(QStringLiteral("AddInput"),
                                   QStringLiteral("InstantReplay|%1|Resolution=720x480|FrameRate=25p").arg(folder));
-        QVERIFY2(answer.status == 200, qPrintable(liveAnswer(answer)));
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         for (const char *camera : {"Camera1,1", "Camera2,2"}) {
             answer = r.api(QStringLiteral("SetReplayProperty"), QString::fromLatin1(camera));
-            QVERIFY2(answer.status == 200, qPrintable(liveAnswer(answer)));
+            QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         }
         answer = r.api(QStringLiteral("ReplayStartRecording"));
-        QVERIFY2(answer.status == 200, qPrintable(liveAnswer(answer)));
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         QVERIFY(r.replay().recording);
 
         // Both cameras and their sound are written; wait for three seconds of pictures.
@@ -194,10 +186,10 @@ private Q_SLOTS:
         // Channel A, paused in recorded mode one second before now, shows that earlier picture.
         for (const char *function : {"ReplayPause", "ReplayRecorded"}) {
             answer = r.api(QString::fromLatin1(function), {}, {}, QStringLiteral("A"));
-            QVERIFY2(answer.status == 200, qPrintable(liveAnswer(answer)));
+            QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         }
         answer = r.api(QStringLiteral("ReplayJumpFrames"), QStringLiteral("-25"), {}, QStringLiteral("A"));
-        QVERIFY2(answer.status == 200, qPrintable(liveAnswer(answer)));
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         const qint64 position = r.replay().channels[0].positionMs;
         QVERIFY(position > start);
         const replay::FrameRef ref = reader.findFrame(1, position);
@@ -218,14 +210,14 @@ private Q_SLOTS:
         QVERIFY(ring);
         const qint64 writtenBefore = ring->stats().written;
         answer = r.api(QStringLiteral("ReplayPlay"), {}, {}, QStringLiteral("A"));
-        QVERIFY2(answer.status == 200, qPrintable(liveAnswer(answer)));
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         QTRY_VERIFY_WITH_TIMEOUT(ring->stats().written > writtenBefore + 4800, 20000);
 
         // A volume that reports almost nothing free stops the recording with the recorder's text.
         FullVolume full;
         r.manager->setFreeSpaceProbe(&full);
         answer = r.api(QStringLiteral("SetReplayProperty"), QStringLiteral("AutoDelete,False"));
-        QVERIFY2(answer.status == 200, qPrintable(liveAnswer(answer)));
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         QTRY_VERIFY_WITH_TIMEOUT(!r.replay().recording, 20000);
         QCOMPARE(r.replay().statusMessage,
                  QCoreApplication::translate("kelm::replay::ReplayRecorder",
