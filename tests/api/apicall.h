@@ -32,3 +32,19 @@ inline HttpAnswer callApi(quint16 port, const QList<std::pair<QString, QString>>
     answer.status = all.mid(split + 1).toInt();
     return answer;
 }
+
+// A function call with its input, value and, when given, replay channel.
+inline HttpAnswer callReplayFunction(quint16 port, const QString &function, const QString &value = {},
+                                     const QString &input = {}, const QString &channel = {})
+{
+    QList<std::pair<QString, QString>> query{{"Function", function}, {"Input", input}, {"Value", value}};
+    if (!channel.isEmpty())
+        query << std::pair{QStringLiteral("Channel"), channel};
+    return callApi(port, query);
+}
+
+// "<status> <body>", for failure messages.
+inline QString httpAnswerText(const HttpAnswer &answer)
+{
+    return QStringLiteral("%1 %2").arg(answer.status).arg(QString::fromUtf8(answer.body));
+}

@@ -48,19 +48,11 @@ struct ReplayApiRig
     HttpAnswer api(const QString &function, const QString &value = {}, const QString &input = {},
                    const QString &channel = {})
     {
-        QList<std::pair<QString, QString>> query{{"Function", function}, {"Input", input}, {"Value", value}};
-        if (!channel.isEmpty())
-            query << std::pair{QStringLiteral("Channel"), channel};
-        return callApi(server->port(), query);
+        return callReplayFunction(server->port(), function, value, input, channel);
     }
     QString recordings() const { return rig.engine->settings().recordingFolder; }
     const ReplayState &state() const { return rig.state().replay; }
 };
-
-QString answerText(const HttpAnswer &answer)
-{
-    return QStringLiteral("%1 %2").arg(answer.status).arg(QString::fromUtf8(answer.body));
-}
 
 } // namespace
 
@@ -77,7 +69,7 @@ private Q_SLOTS:
 
         const QString folder = r.recordings() + QStringLiteral("/Match");
         HttpAnswer answer = r.api(QStringLiteral("AddInput"), QStringLiteral("InstantReplay|%1|Quality=sq").arg(folder));
-        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         QCOMPARE(r.rig.state().inputs.size(), 3);
         QCOMPARE(r.rig.state().inputs[1].title, QStringLiteral("Match - A"));
         QCOMPARE(r.rig.state().inputs[2].title, QStringLiteral("Match - B"));
@@ -87,20 +79,20 @@ private Q_SLOTS:
 
         // The functions find their input and channel.
         answer = r.api(QStringLiteral("replayplay"), {}, {}, QStringLiteral("B"));
-        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         QVERIFY(r.state().channels[1].playing);
         QVERIFY(!r.state().channels[0].playing);
         QCOMPARE(r.api(QStringLiteral("ReplayPause"), {}, {}, QStringLiteral("C")).body,
                  QByteArray("Channel must be A, B, Current or empty."));
         answer = r.api(QStringLiteral("ReplayPause"), {}, {}, QStringLiteral("b"));
-        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         QVERIFY(!r.state().channels[1].playing);
         QCOMPARE(r.api(QStringLiteral("ReplayMarkIn")).body, QByteArray("Nothing has been recorded yet."));
         QCOMPARE(r.api(QStringLiteral("ReplayStartRecording")).body, QByteArray("No replay cameras are configured."));
 
         // An option the session file keeps is saved at once.
         answer = r.api(QStringLiteral("SetReplayProperty"), QStringLiteral("EventName1,Goals & saves"));
-        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         ReplayState onDisk;
         onDisk.session.folder = folder;
         QVERIFY(replay::openSessionFile(onDisk));
@@ -108,7 +100,7 @@ private Q_SLOTS:
 
         // While the recorder reports recording, the options that need a stopped recording are refused.
         answer = r.api(QStringLiteral("SetReplayProperty"), QStringLiteral("Camera1,1"));
-        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         r.replay.setReplayRecording(true, 0, QString());
         QCOMPARE(r.api(QStringLiteral("SetReplayProperty"), QStringLiteral("Camera1,None")).body,
                  QByteArray("Stop the replay recording before changing cameras."));
@@ -118,21 +110,21 @@ private Q_SLOTS:
                  QByteArray("Folder cannot change after the replay session was created."));
         QCOMPARE(r.state().session.cameras[0].kind, ReplayCameraSource::Input);
         answer = r.api(QStringLiteral("ReplayStopRecording"));
-        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         QVERIFY(!r.state().recording);
 
         // A production saved and opened again brings the session back with its file.
         answer = r.api(QStringLiteral("SavePreset"), QStringLiteral("show"));
-        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         answer = r.api(QStringLiteral("RemoveInput"), {}, QStringLiteral("3"));
-        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         QCOMPARE(r.rig.state().inputs.size(), 1);
         QVERIFY(!r.state().hasInput);
         QVERIFY(r.state().options.listNames[0].isEmpty());
         QCOMPARE(r.api(QStringLiteral("ReplayPlay")).body, QByteArray("There is no Instant Replay input."));
 
         answer = r.api(QStringLiteral("OpenPreset"), r.presets.presetsFolder + QStringLiteral("/show.vask"));
-        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         QVERIFY(r.state().hasInput);
         QCOMPARE(r.rig.state().inputs.size(), 3);
         QCOMPARE(r.state().inputAKey, r.rig.state().inputs[1].key);
@@ -140,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(r.state().session.quality, QStringLiteral("SQ"));
         QCOMPARE(r.state().options.listNames[0], QStringLiteral("Goals & saves"));
         answer = r.api(QStringLiteral("ReplayPlay"));
-        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
     }
 
     // Marks made through the API while the recorder runs become an event that is saved, selected
@@ -150,19 +142,19 @@ private Q_SLOTS:
         ReplayApiRig r;
         const QString folder = r.recordings() + QStringLiteral("/Marks");
         HttpAnswer answer = r.api(QStringLiteral("AddInput"), QStringLiteral("Replay|%1").arg(folder));
-        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         QCOMPARE(r.api(QStringLiteral("ReplayMarkIn")).body, QByteArray("Nothing has been recorded yet."));
         r.rig.tickAt(1000);
         r.replay.setReplayRecording(true, 0, QString());
         const qint64 start = r.replay.replayClockMs();
         answer = r.api(QStringLiteral("SetReplayProperty"), QStringLiteral("PreRoll,2"));
-        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         r.rig.tickAt(6000);
         answer = r.api(QStringLiteral("ReplayMarkIn"));
-        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         r.rig.tickAt(9000);
         answer = r.api(QStringLiteral("ReplayMarkOut"));
-        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         QCOMPARE(r.state().lists[0].events.size(), 1);
         const ReplayEvent event = r.state().lists[0].events.at(0);
         QCOMPARE(event.inMs, start + 3000);
@@ -176,14 +168,14 @@ private Q_SLOTS:
         QCOMPARE(onDisk.lists[0].events.at(0).outMs, start + 8000);
 
         answer = r.api(QStringLiteral("ReplayPlaySelectedEvent"), {}, {}, QStringLiteral("A"));
-        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         QCOMPARE(r.state().channels[0].clipIndex, 0);
         QCOMPARE(r.state().channels[0].positionMs, start + 3000);
         QCOMPARE(r.api(QStringLiteral("ReplayMarkOut")).body, QByteArray("There is no event started with Mark In."));
 
         // To the output: input A goes on program through the session's in transition.
         answer = r.api(QStringLiteral("ReplayPlayLastEventToOutput"));
-        QVERIFY2(answer.status == 200, qPrintable(answerText(answer)));
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         for (qint64 t = 9100; t < 15'000 && r.rig.state().output != r.state().inputAKey; t += 100)
             r.rig.tickAt(t);
         QCOMPARE(r.rig.state().output, r.state().inputAKey);

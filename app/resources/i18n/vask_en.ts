@@ -8013,6 +8013,17 @@ Click: network status window (graphs and latency per connection)</translation>
     </message>
 </context>
 <context>
+    <name>kelm::replay::ReplayManager</name>
+    <message>
+        <source>리플레이 세션 로그를 만들 수 없습니다: %1</source>
+        <translation>Cannot create the replay session log: %1</translation>
+    </message>
+    <message>
+        <source>디스크 공간이 부족해 가장 오래된 리플레이 녹화를 지웠습니다.</source>
+        <translation>Disk space is low: the oldest replay recordings were deleted.</translation>
+    </message>
+</context>
+<context>
     <name>kelm::replay::ReplayPanel</name>
     <message>
         <source>인스턴트 리플레이</source>

@@ -8013,6 +8013,17 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
     </message>
 </context>
 <context>
+    <name>kelm::replay::ReplayManager</name>
+    <message>
+        <source>리플레이 세션 로그를 만들 수 없습니다: %1</source>
+        <translation>No se puede crear el registro de la sesión de repetición: %1</translation>
+    </message>
+    <message>
+        <source>디스크 공간이 부족해 가장 오래된 리플레이 녹화를 지웠습니다.</source>
+        <translation>Poco espacio en disco: se borraron las grabaciones de repetición más antiguas.</translation>
+    </message>
+</context>
+<context>
     <name>kelm::replay::ReplayPanel</name>
     <message>
         <source>인스턴트 리플레이</source>

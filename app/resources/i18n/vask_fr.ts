@@ -8013,6 +8013,17 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
 </context>
 <context>
+    <name>kelm::replay::ReplayManager</name>
+    <message>
+        <source>리플레이 세션 로그를 만들 수 없습니다: %1</source>
+        <translation>Impossible de créer le journal de la session de replay : %1</translation>
+    </message>
+    <message>
+        <source>디스크 공간이 부족해 가장 오래된 리플레이 녹화를 지웠습니다.</source>
+        <translation>Espace disque insuffisant : les plus anciens enregistrements du replay ont été supprimés.</translation>
+    </message>
+</context>
+<context>
     <name>kelm::replay::ReplayPanel</name>
     <message>
         <source>인스턴트 리플레이</source>
@@ -15330,7 +15341,7 @@ Règle : %3</translation>
     </message>
     <message>
         <source>정한 시각까지 카운트다운</source>
-        <translation>Compte à rebours jusqu'à une heure</translation>
+        <translation>Compte à rebours jusqu&apos;à une heure</translation>
     </message>
     <message>
         <source>날짜 (일/월/년)</source>
@@ -15366,7 +15377,7 @@ Règle : %3</translation>
     </message>
     <message>
         <source>켜져 있으면 글자를 칠 때마다 바로 송출에 반영합니다. 끄면 다시 켤 때 반영합니다.</source>
-        <translation>Activé, chaque frappe passe aussitôt à l'antenne. Désactivé, les modifications passent à l'antenne quand vous le réactivez.</translation>
+        <translation>Activé, chaque frappe passe aussitôt à l&apos;antenne. Désactivé, les modifications passent à l&apos;antenne quand vous le réactivez.</translation>
     </message>
     <message>
         <source>타이틀 프리셋</source>
@@ -15394,7 +15405,7 @@ Règle : %3</translation>
     </message>
     <message>
         <source>글자 / 객체 색</source>
-        <translation>Couleur du texte / de l'objet</translation>
+        <translation>Couleur du texte / de l&apos;objet</translation>
     </message>
     <message>
         <source>티커</source>
@@ -15514,11 +15525,11 @@ Règle : %3</translation>
     </message>
     <message>
         <source>정지 시각</source>
-        <translation>Heure d'arrêt</translation>
+        <translation>Heure d&apos;arrêt</translation>
     </message>
     <message>
         <source>정지 중에 %1 표시</source>
-        <translation>Afficher %1 à l'arrêt</translation>
+        <translation>Afficher %1 à l&apos;arrêt</translation>
     </message>
     <message>
         <source>시작 시각</source>
@@ -15530,7 +15541,7 @@ Règle : %3</translation>
     </message>
     <message>
         <source>표시 형식</source>
-        <translation>Format d'affichage</translation>
+        <translation>Format d&apos;affichage</translation>
     </message>
     <message>
         <source>현재 시각</source>
@@ -15558,7 +15569,7 @@ Règle : %3</translation>
     </message>
     <message>
         <source>인물 목록의 출연자: 고르면 이름과 직함이 바로 바뀝니다 (송출 중이면 화면에서 그대로 바뀜)</source>
-        <translation>Invités de la liste des personnes : en choisir un change aussitôt le nom et la fonction (à l'antenne aussi)</translation>
+        <translation>Invités de la liste des personnes : en choisir un change aussitôt le nom et la fonction (à l&apos;antenne aussi)</translation>
     </message>
     <message>
         <source>이전 출연자</source>
@@ -15598,7 +15609,7 @@ Règle : %3</translation>
     </message>
     <message>
         <source>이름을 먼저 적어 주세요.</source>
-        <translation>Saisissez d'abord un nom.</translation>
+        <translation>Saisissez d&apos;abord un nom.</translation>
     </message>
     <message>
         <source>인물 목록의 이름은 %1자까지입니다.</source>

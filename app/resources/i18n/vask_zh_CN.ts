@@ -8013,6 +8013,17 @@
     </message>
 </context>
 <context>
+    <name>kelm::replay::ReplayManager</name>
+    <message>
+        <source>리플레이 세션 로그를 만들 수 없습니다: %1</source>
+        <translation>无法创建回放会话日志：%1</translation>
+    </message>
+    <message>
+        <source>디스크 공간이 부족해 가장 오래된 리플레이 녹화를 지웠습니다.</source>
+        <translation>磁盘空间不足，已删除最早的回放录制。</translation>
+    </message>
+</context>
+<context>
     <name>kelm::replay::ReplayPanel</name>
     <message>
         <source>인스턴트 리플레이</source>

@@ -51,10 +51,7 @@
 #include "netvideo/ndidiscovery.h"
 #include "platform/timerresolution.h"
 #include "render/renderlog.h"
-#include "replay/replaymodule.h"
-#include "replay/replayplayer.h"
-#include "replay/replayreader.h"
-#include "replay/replayrecorder.h"
+#include "replay/replaymanager.h"
 #include "titles/titlepictures.h"
 #include "ui/theme/appstyle.h"
 #include "ui/theme/fonts.h"
@@ -268,27 +265,11 @@ int main(int argc, char **argv)
                                                                             *outputFrames);
     auto recordingRouter = std::make_unique<kelm::media::RecordingRouter>(*engine, *recorder, *ffmpegRecordings);
     engine->recordingControl = recordingRouter.get();
-    // Instant replay: the session's recording index, the camera recorder and the channel player
-    // (both on frameTick); the index follows the session folder of the replay input pair.
-    auto replayReader = std::make_unique<kelm::replay::ReplayReader>();
-    auto replayRecorder = std::make_unique<kelm::replay::ReplayRecorder>(*engine, *renderEngine, *mediaCache,
-                                                                         *outputFrames, *audioEngine);
-    auto replayPlayer = std::make_unique<kelm::replay::ReplayPlayer>(*engine, *renderEngine, *mediaCache,
-                                                                     *audioEngine, *replayReader);
-    if (auto *replayModule = engine->module<kelm::replay::ReplayModule>()) {
-        replayRecorder->setClock([replayModule] { return replayModule->replayClockMs(); });
-        replayPlayer->setReplayNow([replayModule] { return replayModule->replayNowMs(); });
-    }
-    QObject::connect(engine.get(), &kelm::Engine::replayChanged, replayPlayer.get(),
-                     [e = engine.get(), reader = replayReader.get(), recorder = replayRecorder.get()] {
-                         const kelm::ReplayState &replay = e->state().replay;
-                         const QString folder = replay.hasInput ? replay.session.folder : QString();
-                         if (folder == reader->folder())
-                             return;
-                         recorder->stop();
-                         reader->setFolder(folder);
-                         reader->rescan();
-                     });
+    // Instant replay: the manager owns the session's recording index, the camera recorder and the
+    // channel player, and starts and stops the recording for the replay functions.
+    auto replayManager = std::make_unique<kelm::replay::ReplayManager>(*engine, *renderEngine, *mediaCache,
+                                                                       *outputFrames, *audioEngine);
+    engine->replayControl = replayManager.get();
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::CallsReplay);
     // 10. call service (started); comment service; ticker sources; call test guest hook
@@ -348,6 +329,9 @@ int main(int argc, char **argv)
             kelm::titles::PictureFetchSettings::read(store));
     }
     mainWindow->setOutputs(outputManager.get(), outputFrames.get());
+    mainWindow->setReplayManager(replayManager.get());
+    QObject::connect(replayManager.get(), &kelm::replay::ReplayManager::message, mainWindow.get(),
+                     [window = mainWindow.get()](const QString &text) { window->showStatusMessage(text, 8000); });
     mainWindow->setRecordingStatusSource(
         [recordings = ffmpegRecordings.get()](int n) { return recordings->recordingInfo(n); });
     if (!bench) {
@@ -466,9 +450,7 @@ int main(int argc, char **argv)
     webController.reset();
     apiServer.reset();
     // Each waits for its files to be complete; their frame sinks need the output frames.
-    replayPlayer.reset();
-    replayRecorder.reset();
-    replayReader.reset();
+    replayManager.reset();
     recordingRouter.reset();
     ffmpegRecordings.reset();
     recorder.reset();

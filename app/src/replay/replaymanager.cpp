@@ -1,0 +1,258 @@
+#include "replay/replaymanager.h"
+#include "core/engine.h"
+#include "render/mediacache.h"
+#include "render/renderengine.h"
+#include "replay/replaydiskwatch.h"
+#include "replay/replaymodule.h"
+#include "replay/replayplayer.h"
+#include "replay/replayreader.h"
+#include "replay/replayrecorder.h"
+#include "replay/replaystore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+
+#include <algorithm>
+
+namespace kelm::replay {
+
+namespace {
+
+// Assumed per recorded camera until the recorder has measured its rate.
+constexpr int defaultMbitPerCamera = 43;
+
+qint64 secondsForRate(const FreeSpaceProbe &probe, const QString &folder, int cameras, int mbitPerCamera)
+{
+    if (folder.isEmpty() || cameras <= 0 || mbitPerCamera <= 0)
+        return 0;
+    const qint64 available = probe.availableBytes(folder);
+    if (available <= 0)
+        return 0;
+    return qint64(double(available) / (double(cameras) * mbitPerCamera * 1000000.0 * 0.125));
+}
+
+int recordedCameraCount(const ReplaySessionConfig &session)
+{
+    return int(std::count_if(session.cameras.cbegin(), session.cameras.cend(), [](const ReplayCameraSource &camera) {
+        return camera.kind == ReplayCameraSource::Input || camera.kind == ReplayCameraSource::Output;
+    }));
+}
+
+} // namespace
+
+bool deleteRecordingFiles(const QString &folder, QString *error)
+{
+    if (folder.isEmpty())
+        return true;
+    ReplayReader known(folder);
+    known.rescan();
+    QStringList paths = known.files();
+    const QDir session(folder);
+    for (const QString &name :
+         session.entryList({QStringLiteral("stream-*.mjpg"), QStringLiteral("stream-*.wav")}, QDir::Files))
+        paths << session.filePath(name);
+    const QDir data(sessionDataFolder(folder));
+    for (const QString &name : data.entryList({QStringLiteral("stream-*")}, QDir::Files))
+        paths << data.filePath(name);
+
+    QSet<QString> seen;
+    int failed = 0;
+    for (const QString &path : std::as_const(paths)) {
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        if (seen.contains(absolute))
+            continue;
+        seen.insert(absolute);
+        if (QFileInfo::exists(absolute) && !QFile::remove(absolute))
+            ++failed;
+    }
+    if (failed > 0) {
+        if (error)
+            *error = QStringLiteral("%1 recording file(s) could not be deleted.").arg(failed);
+        return false;
+    }
+    return true;
+}
+
+qint64 recordSecondsForRate(const QString &folder, int cameras, int mbitPerCamera)
+{
+    return secondsForRate(StorageFreeSpace(), folder, cameras, mbitPerCamera);
+}
+
+ReplayManager::ReplayManager(Engine &engine, RenderEngine &renderEngine, MediaCache &mediaCache,
+                             OutputFrames &outputs, media::AudioEngine &audioEngine, QObject *parent)
+    : QObject(parent), m_engine(engine), m_module(engine.module<ReplayModule>()),
+      m_reader(std::make_unique<ReplayReader>()),
+      m_recorder(std::make_unique<ReplayRecorder>(engine, renderEngine, mediaCache, outputs, audioEngine)),
+      m_player(std::make_unique<ReplayPlayer>(engine, renderEngine, mediaCache, audioEngine, *m_reader))
+{
+    if (m_module) {
+        m_recorder->setClock([module = m_module] { return module->replayClockMs(); });
+        m_player->setReplayNow([module = m_module] { return module->replayNowMs(); });
+    }
+    m_tickTimer.start();
+    connect(&engine, &Engine::replayChanged, this, &ReplayManager::syncSession);
+    connect(&engine, &Engine::inputsChanged, this, &ReplayManager::syncSession);
+    connect(&renderEngine, &RenderEngine::frameTick, this, &ReplayManager::onFrameTick);
+    connect(m_recorder.get(), &ReplayRecorder::failed, this, &ReplayManager::onRecorderFailed);
+    connect(m_recorder.get(), &ReplayRecorder::segmentsDeleted, this, &ReplayManager::onSegmentsDeleted);
+    syncSession();
+}
+
+ReplayManager::~ReplayManager()
+{
+    // The recorder's files are complete before the player and the index go.
+    m_recorder->stop();
+    m_player.reset();
+    m_recorder.reset();
+    m_reader.reset();
+}
+
+void ReplayManager::setFreeSpaceProbe(const FreeSpaceProbe *probe)
+{
+    m_freeSpace = probe;
+    m_recorder->setFreeSpaceProbe(probe);
+}
+
+void ReplayManager::syncSession()
+{
+    const ReplayState &replay = m_engine.state().replay;
+    const QString folder = replay.hasInput ? replay.session.folder : QString();
+    if (folder == m_sessionFolder)
+        return;
+    // Ending a session on purpose goes through stopRecording first; this only closes the files.
+    m_recorder->stop();
+    m_sessionFolder = folder;
+    m_logPath.clear();
+    m_publishedFirst = -1;
+    m_publishedLast = -1;
+    m_sessionBytes = 0;
+    m_reader->setFolder(folder);
+    if (folder.isEmpty())
+        return;
+    const QDir session(folder);
+    session.mkpath(QStringLiteral("data"));
+    session.mkpath(QStringLiteral("music"));
+    m_logPath = session.filePath(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HHmmss")) +
+                                 QStringLiteral(".log"));
+    QFile log(m_logPath);
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
+        emit message(tr("리플레이 세션 로그를 만들 수 없습니다: %1").arg(QDir::toNativeSeparators(m_logPath)));
+    log.close();
+    m_reader->rescan();
+    m_sessionBytes = m_reader->totalBytes();
+    publishTimeRange();
+}
+
+void ReplayManager::onFrameTick()
+{
+    if (m_sessionFolder.isEmpty() || m_tickTimer.elapsed() < 500)
+        return;
+    m_tickTimer.restart();
+    // While recording the player's own rescans keep the index fresh.
+    if (!m_recorder->isRecording()) {
+        m_reader->rescan();
+        publishTimeRange();
+    }
+    if (++m_tickCount % 4 == 0)
+        m_sessionBytes = m_reader->totalBytes();
+}
+
+void ReplayManager::publishTimeRange()
+{
+    if (!m_module || !m_engine.state().replay.hasInput)
+        return;
+    qint64 first = 0;
+    qint64 last = 0;
+    m_reader->timeRange(&first, &last);
+    if (first == m_publishedFirst && last == m_publishedLast)
+        return;
+    m_publishedFirst = first;
+    m_publishedLast = last;
+    m_module->setReplayRecordedSpan(first, last);
+}
+
+void ReplayManager::refreshIndex()
+{
+    m_reader->rescan();
+    publishTimeRange();
+}
+
+bool ReplayManager::startRecording(QString *error)
+{
+    if (m_sessionFolder.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("There is no replay session folder.");
+        return false;
+    }
+    const qint64 start = m_module ? m_module->replayClockMs() : QDateTime::currentMSecsSinceEpoch();
+    if (!m_recorder->start(m_logPath, error))
+        return false;
+    if (m_module)
+        m_module->setReplayRecording(true, start, QString());
+    return true;
+}
+
+void ReplayManager::stopRecording()
+{
+    m_recorder->stop();
+    if (m_module)
+        m_module->setReplayRecording(false, 0, QString());
+    refreshIndex();
+}
+
+bool ReplayManager::exportEvents(const QList<ReplayEvent> &, const ReplayExportOptions &, QString *error)
+{
+    // There is no exporter in this program: refuse rather than report an export that never runs.
+    if (error)
+        *error = QStringLiteral("Replay export is not available.");
+    return false;
+}
+
+bool ReplayManager::deleteAll(QString *error)
+{
+    if (m_recorder->isRecording()) {
+        if (error)
+            *error = QStringLiteral("Stop the replay recording before Delete All.");
+        return false;
+    }
+    const bool ok = deleteRecordingFiles(m_sessionFolder, error);
+    m_reader->setFolder(m_sessionFolder);
+    m_publishedFirst = -1;
+    m_publishedLast = -1;
+    m_sessionBytes = 0;
+    return ok;
+}
+
+qint64 ReplayManager::remainingRecordSeconds() const
+{
+    const StorageFreeSpace volumes;
+    const FreeSpaceProbe &probe = m_freeSpace ? *m_freeSpace : volumes;
+    const double rate = m_recorder->bytesPerSecond();
+    if (rate <= 0.0) {
+        const int cameras = std::max(recordedCameraCount(m_engine.state().replay.session), 1);
+        return secondsForRate(probe, m_sessionFolder, cameras, defaultMbitPerCamera);
+    }
+    if (m_sessionFolder.isEmpty())
+        return 0;
+    const qint64 available = probe.availableBytes(m_sessionFolder);
+    return available > 0 ? qint64(double(available) / rate) : 0;
+}
+
+void ReplayManager::onRecorderFailed(const QString &text)
+{
+    if (m_module)
+        m_module->setReplayRecording(false, 0, text);
+    refreshIndex();
+    emit message(text);
+}
+
+void ReplayManager::onSegmentsDeleted()
+{
+    m_reader->setFolder(m_sessionFolder);
+    refreshIndex();
+    emit message(tr("디스크 공간이 부족해 가장 오래된 리플레이 녹화를 지웠습니다."));
+}
+
+} // namespace kelm::replay
