@@ -161,8 +161,8 @@ private Q_SLOTS:
         QVERIFY(!opened.ok);
         QCOMPARE(opened.message,
                  QStringLiteral("Not enough memory to open the production: its media inputs would need %1 MB, over the "
-                                "budget of %2 MB; 7 of them do not fit (input 6 \"Clip 3\", input 7 \"Clip 4\", "
-                                "input 8 \"Clip 5\", input 9 \"Clip 6\", input 10 \"Clip 7\", 2 more). The "
+                                "budget of %2 MB. Inputs that do not fit (7): input 6 \"Clip 3\", input 7 \"Clip 4\", "
+                                "input 8 \"Clip 5\", input 9 \"Clip 6\", input 10 \"Clip 7\", 2 more. The "
                                 "production was not opened. Remove inputs from it or raise the setting "
                                 "media/memoryBudgetMB.")
                      .arg(9 * videoCost() / kMegabyte)

@@ -141,8 +141,8 @@ QString MemoryBudgetModule::refuseProduction(const QList<InputItem> &inputs) con
     if (left > kNamedInputs)
         named << QStringLiteral("%1 more").arg(left - kNamedInputs);
     return QStringLiteral("Not enough memory to open the production: its media inputs would need %1 MB, over the "
-                          "budget of %2 MB; %3 of them do not fit (%4). The production was not opened. Remove "
-                          "inputs from it or raise the setting media/memoryBudgetMB.")
+                          "budget of %2 MB. Inputs that do not fit (%3): %4. The production was not opened. "
+                          "Remove inputs from it or raise the setting media/memoryBudgetMB.")
         .arg(wanted / kMegabyte)
         .arg(m_budget / kMegabyte)
         .arg(left)
