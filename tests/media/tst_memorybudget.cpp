@@ -1,13 +1,88 @@
 #include "common/enginerig.h"
+#include "common/memorysecretstore.h"
+#include "common/settingssandbox.h"
 #include "common/testmain.h"
 #include "media/memorybudget.h"
+#include "preset/presetmodule.h"
+#include "preset/productiondocument.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace kelm;
 using namespace kelm::media;
+
+namespace {
+
+constexpr qint64 kMegabyte = 1024 * 1024;
+
+// Productions on disk under a budget set in the settings: the budget module reads it when it is
+// made, after the sandbox holds the setting.
+struct BudgetHome
+{
+    SettingsSandbox sandbox;
+    QTemporaryDir files;
+    MemorySecretStore secrets;
+
+    explicit BudgetHome(qint64 budgetMb) { QSettings().setValue(QStringLiteral("media/memoryBudgetMB"), budgetMb); }
+};
+
+struct ProductionBudgetRig : BudgetHome, testing::EngineRig
+{
+    preset::PresetModule *presets = nullptr;
+    MemoryBudgetModule *budget = nullptr;
+
+    explicit ProductionBudgetRig(qint64 budgetMb) : BudgetHome(budgetMb)
+    {
+        defaultOrigin = OriginUser;
+        presets = &addModule<preset::PresetModule>();
+        presets->secretStore = &secrets;
+        presets->presetsFolder = files.filePath(QStringLiteral("presets"));
+        budget = &addModule<MemoryBudgetModule>();
+        preset::newBlankProduction(*engine);
+    }
+
+    QString path(const QString &name) const { return files.filePath(name); }
+
+    // Puts `videos` Video inputs ("Clip 1" ...) between two colours after the blank production's
+    // two inputs, past any budget, and saves them.
+    QByteArray saveProduction(const QString &name, int videos)
+    {
+        preset::newBlankProduction(*engine);
+        addInput(QStringLiteral("Opening colour"));
+        for (int i = 1; i <= videos; ++i) {
+            const QString clip = path(QStringLiteral("clip%1.mp4").arg(i));
+            QFile file(clip);
+            if (!file.open(QIODevice::WriteOnly))
+                return {};
+            addInput(QStringLiteral("Clip %1").arg(i), InputKind::Video);
+            engine->mutableState().inputs.last().file = clip;
+        }
+        addInput(QStringLiteral("Closing colour"));
+        if (!call("SavePreset", {}, path(name)).ok)
+            return {};
+        QFile saved(path(name + QStringLiteral(".vask")));
+        return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+    }
+
+    QStringList titles() const
+    {
+        QStringList out;
+        for (const InputItem &input : state().inputs)
+            out << input.title;
+        return out;
+    }
+};
+
+qint64 videoCost()
+{
+    return MemoryBudgetModule::inputCost(InputKind::Video, Settings().displayOutputSize);
+}
+
+} // namespace
 
 class MemoryBudgetTest : public QObject
 {
@@ -55,6 +130,73 @@ private Q_SLOTS:
         QCOMPARE(rig.state().inputs.size(), 8);
         QVERIFY(rig.call("RemoveInput", "1").ok);
         QVERIFY(rig.call("AddInput", {}, description).ok);
+    }
+
+    // A production whose media inputs pass the budget is not opened, from the operator or the
+    // API: the live production stays, the file is untouched, and the message names the inputs
+    // that do not fit. Two videos fit the budget here.
+    void productionPastTheBudgetIsNotOpened_data()
+    {
+        QTest::addColumn<int>("origin");
+        QTest::addRow("operator") << int(OriginUser);
+        QTest::addRow("api") << int(OriginApi);
+    }
+    void productionPastTheBudgetIsNotOpened()
+    {
+        QFETCH(int, origin);
+        const qint64 budgetMb = (2 * videoCost() + videoCost() / 2) / kMegabyte;
+        ProductionBudgetRig rig(budgetMb);
+        QCOMPARE(rig.budget->budget(), budgetMb * kMegabyte);
+        const QByteArray stored = rig.saveProduction(QStringLiteral("big"), 9);
+        QVERIFY(!stored.isEmpty());
+        const QString file = rig.path(QStringLiteral("big.vask"));
+
+        preset::newBlankProduction(*rig.engine);
+        rig.addInput(QStringLiteral("Live colour"));
+        QVERIFY(rig.call("SavePreset", {}, rig.path(QStringLiteral("live"))).ok);
+        const QString livePath = rig.engine->presetPath;
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("big\\.vask was not opened: Not enough memory")));
+        const FunctionResult opened = rig.call("OpenPreset", {}, file, {}, {}, {}, origin);
+        QVERIFY(!opened.ok);
+        QCOMPARE(opened.message,
+                 QStringLiteral("Not enough memory to open the production: its media inputs would need %1 MB, over the "
+                                "budget of %2 MB. Inputs that do not fit (7): input 6 \"Clip 3\", input 7 \"Clip 4\", "
+                                "input 8 \"Clip 5\", input 9 \"Clip 6\", input 10 \"Clip 7\", 2 more. The "
+                                "production was not opened. Remove inputs from it or raise the setting "
+                                "media/memoryBudgetMB.")
+                     .arg(9 * videoCost() / kMegabyte)
+                     .arg(budgetMb));
+        QCOMPARE(rig.titles().size(), 3);
+        QCOMPARE(rig.titles().last(), QStringLiteral("Live colour"));
+        QCOMPARE(rig.engine->presetPath, livePath);
+        QVERIFY(!rig.presets->hasUnsavedChanges());
+        QFile after(file);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), stored);
+
+        // With the budget raised the same file opens whole.
+        rig.budget->setBudget(10 * videoCost());
+        QVERIFY(rig.call("OpenPreset", {}, file, {}, {}, {}, origin).ok);
+        QCOMPARE(rig.state().inputs.size(), 13);
+    }
+
+    // A production within the budget opens as before, whatever the live production held: the
+    // inputs it replaces are not counted.
+    void productionWithinTheBudgetOpens()
+    {
+        ProductionBudgetRig rig((2 * videoCost() + videoCost() / 2) / kMegabyte);
+        QVERIFY(!rig.saveProduction(QStringLiteral("small"), 2).isEmpty());
+        QVERIFY(!rig.saveProduction(QStringLiteral("other"), 2).isEmpty());
+        QCOMPARE(rig.budget->used(), 2 * videoCost());
+        const FunctionResult opened = rig.call("OpenPreset", {}, rig.path(QStringLiteral("small.vask")), {}, {}, {},
+                                               OriginApi);
+        QVERIFY2(opened.ok, qPrintable(opened.message));
+        QCOMPARE(rig.titles().mid(2), (QStringList{QStringLiteral("Opening colour"), QStringLiteral("Clip 1"),
+                                            QStringLiteral("Clip 2"), QStringLiteral("Closing colour")}));
+        QCOMPARE(rig.engine->presetPath, QFileInfo(rig.path(QStringLiteral("small.vask"))).absoluteFilePath());
+        // The budget still holds for the next input.
+        QVERIFY(!rig.call("AddInput", {}, "Video|" + rig.path(QStringLiteral("clip1.mp4"))).ok);
     }
 
     // Without the setting the budget is half the machine's memory.

@@ -1,4 +1,5 @@
 #include "common/testmain.h"
+#include "media/memorybudget.h"
 #include "preset/missingfiles.h"
 #include "tst_mainwindow_commands_rig.h"
 #include "ui/fileopen/openqueue.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 
@@ -173,6 +175,44 @@ private Q_SLOTS:
         QVERIFY(rig.main().openPresetFile(show));
         QCOMPARE(asked, 1);
         QCOMPARE(rig.statusMessage(), QStringLiteral("프리셋을 열었습니다. 찾지 못한 파일의 입력은 오프라인입니다."));
+    }
+
+    // The operator's open of a production past the media memory budget says why on the status
+    // bar and leaves the live production, its file name and the file as they were.
+    void productionPastTheMemoryBudgetIsNotOpened()
+    {
+        WindowRig rig;
+        auto &budget = rig.engineRig.addModule<media::MemoryBudgetModule>();
+        const QString picture = rig.sandbox.path() + QStringLiteral("/logo.png");
+        QImage(8, 8, QImage::Format_RGB32).save(picture);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(rig.engine().executeFunction("AddInput", {}, "Image|" + picture, {}, {}, {}, OriginUser).ok);
+        const QString show = rig.sandbox.path() + QStringLiteral("/pictures.vask");
+        rig.engine().presetPath = show;
+        QVERIFY(rig.main().savePreset());
+        QFile stored(show);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        const QByteArray bytes = stored.readAll();
+        stored.close();
+
+        QVERIFY(rig.engine().executeFunction("RemoveInput", "1", {}, {}, {}, {}, OriginUser).ok);
+        const QString live = rig.sandbox.path() + QStringLiteral("/live.vask");
+        rig.engine().presetPath = live;
+        QVERIFY(rig.main().savePreset());
+        budget.setBudget(2 * media::MemoryBudgetModule::inputCost(InputKind::Image,
+                                                                  rig.engine().settings().displayOutputSize));
+        const qsizetype inputs = rig.engineRig.state().inputs.size();
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("pictures\\.vask was not opened")));
+        QVERIFY(!rig.main().openPresetFile(show));
+        QVERIFY2(rig.statusMessage().startsWith(QStringLiteral("OpenPreset 실패: Not enough memory to open the "
+                                                                "production")),
+                 qPrintable(rig.statusMessage()));
+        QVERIFY(rig.statusMessage().contains(QStringLiteral("Inputs that do not fit (1): input ")));
+        QCOMPARE(rig.engineRig.state().inputs.size(), inputs);
+        QCOMPARE(rig.engine().presetPath, live);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), bytes);
     }
 
     void missingFilesFoundInAFolderAreRelinked()

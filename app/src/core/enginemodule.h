@@ -7,6 +7,7 @@
 #include "core/functionresult.h"
 #include "core/productionsection.h"
 
+#include <QList>
 #include <QRectF>
 #include <QString>
 #include <QUuid>
@@ -100,6 +101,9 @@ public:
     // section of the engine reads. The module reads those it writes and returns to its blank
     // state where the production has none; it leaves the others alone.
     virtual void readProductionXml(const ProductionSections &sections) {}
+    // A stored production with these inputs is about to replace the live one: a non-empty text
+    // refuses the open, and the live production stays as it was.
+    virtual QString refuseProduction(const QList<InputItem> &inputs) const { return QString(); }
 
     // --- the state document ---
     // Appends the module's child elements of an input element, every value escaped.

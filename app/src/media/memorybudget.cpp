@@ -3,6 +3,7 @@
 #include "core/engine.h"
 
 #include <QSettings>
+#include <QStringList>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -18,6 +19,9 @@ constexpr qint64 kMegabyte = 1024 * 1024;
 constexpr int kDecoderPictures = 6;
 // A still: the fitted picture and its thumbnails.
 constexpr double kStillPictures = 1.25;
+// A refused production names this many of the inputs that do not fit, each title cut to the length.
+constexpr int kNamedInputs = 5;
+constexpr int kNamedTitleLength = 60;
 
 } // namespace
 
@@ -83,13 +87,18 @@ int MemoryBudgetModule::addInputKind(const QString &type)
     return -1;
 }
 
-qint64 MemoryBudgetModule::used() const
+qint64 MemoryBudgetModule::cost(const QList<InputItem> &inputs) const
 {
     const QSize size = engine().settings().displayOutputSize;
     qint64 total = 0;
-    for (const InputItem &input : engine().state().inputs)
+    for (const InputItem &input : inputs)
         total += inputCost(input.type, size);
     return total;
+}
+
+qint64 MemoryBudgetModule::used() const
+{
+    return cost(engine().state().inputs);
 }
 
 QString MemoryBudgetModule::refuseCall(const FunctionCall &call) const
@@ -107,6 +116,37 @@ QString MemoryBudgetModule::refuseCall(const FunctionCall &call) const
                           "over the budget of %2 MB. Remove inputs or raise the setting media/memoryBudgetMB.")
         .arg(wanted / kMegabyte)
         .arg(m_budget / kMegabyte);
+}
+
+QString MemoryBudgetModule::refuseProduction(const QList<InputItem> &inputs) const
+{
+    const qint64 wanted = cost(inputs);
+    if (wanted <= m_budget)
+        return {};
+    // The inputs from the first that passes the budget on, in the production's order.
+    const QSize size = engine().settings().displayOutputSize;
+    QStringList named;
+    int left = 0;
+    qint64 total = 0;
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        const qint64 one = inputCost(inputs.at(i).type, size);
+        total += one;
+        if (one == 0 || total <= m_budget)
+            continue;
+        if (++left <= kNamedInputs) {
+            named << QStringLiteral("input %1 \"%2\"").arg(i + 1).arg(
+                         inputs.at(i).title.left(kNamedTitleLength));
+        }
+    }
+    if (left > kNamedInputs)
+        named << QStringLiteral("%1 more").arg(left - kNamedInputs);
+    return QStringLiteral("Not enough memory to open the production: its media inputs would need %1 MB, over the "
+                          "budget of %2 MB. Inputs that do not fit (%3): %4. The production was not opened. "
+                          "Remove inputs from it or raise the setting media/memoryBudgetMB.")
+        .arg(wanted / kMegabyte)
+        .arg(m_budget / kMegabyte)
+        .arg(left)
+        .arg(named.join(QStringLiteral(", ")));
 }
 
 void MemoryBudgetModule::returnFreedMemory()

@@ -1,6 +1,7 @@
 // The memory budget of media inputs: every Video, list, stream, camera and picture input is
 // counted at what its decoder and pictures hold at the output size, and AddInput is refused with
-// a message when the new input would take the total past the budget. The budget is the setting
+// a message when the new input would take the total past the budget; a stored production whose
+// media inputs pass it is not opened, with a message naming the inputs that do not fit. The budget is the setting
 // "media/memoryBudgetMB", or half the machine's memory while that is unset or 0. After inputs
 // leave, the memory their sources freed is handed back to the system. GUI thread.
 #pragma once
@@ -21,6 +22,7 @@ public:
     QString name() const override { return QStringLiteral("memorybudget"); }
     void attached() override;
     QString refuseCall(const FunctionCall &call) const override;
+    QString refuseProduction(const QList<InputItem> &inputs) const override;
 
     // Bytes an input of the kind is counted at for pictures of the size; 0 for kinds not counted.
     static qint64 inputCost(int kind, QSize outputSize);
@@ -30,6 +32,8 @@ public:
     qint64 budget() const { return m_budget; }
     void setBudget(qint64 bytes) { m_budget = bytes; } // tests
     qint64 used() const;
+    // What the inputs are counted at together for the output size.
+    qint64 cost(const QList<InputItem> &inputs) const;
 
 private:
     void returnFreedMemory();

@@ -6,6 +6,7 @@
 #include "core/singlelinename.h"
 #include "preset/missingfiles.h"
 #include "preset/platformsecretstore.h"
+#include "preset/presetlog.h"
 #include "preset/presetdocument.h"
 #include "preset/presetfiles.h"
 #include "preset/productiondocument.h"
@@ -125,6 +126,24 @@ FunctionResult PresetModule::openPreset(const QString &path, int origin)
     if (!openPresetFile(file, &document, &error, secretStore))
         return functionFailed(error);
 
+    // Input and recording names stay on one line whatever the file holds.
+    bool renamed = holdsLineBreakOrNul(document.recordingStem);
+    document.recordingStem = singleLineName(document.recordingStem);
+    for (InputItem &input : document.inputs) {
+        renamed = renamed || holdsLineBreakOrNul(input.title);
+        input.title = singleLineName(input.title);
+    }
+
+    // Refused before anything is asked or replaced: the live production and the file stay whole.
+    for (const auto &module : engine().modules()) {
+        const QString refusal = module->refuseProduction(document.inputs);
+        if (!refusal.isEmpty()) {
+            qCWarning(lcPreset, "%s was not opened: %s", qPrintable(QDir::toNativeSeparators(file)),
+                      qPrintable(refusal));
+            return functionFailed(refusal);
+        }
+    }
+
     QList<MissingFile> missing = missingFiles(document);
     if (!missing.isEmpty() && origin == OriginUser && missingFilesHandler) {
         if (!missingFilesHandler(missing))
@@ -152,13 +171,6 @@ FunctionResult PresetModule::openPreset(const QString &path, int origin)
             for (InputTrigger &trigger : input.triggers)
                 trigger.creatorOrigin = OriginApi;
         }
-    }
-    // Input and recording names stay on one line whatever the file holds.
-    bool renamed = holdsLineBreakOrNul(document.recordingStem);
-    document.recordingStem = singleLineName(document.recordingStem);
-    for (InputItem &input : document.inputs) {
-        renamed = renamed || holdsLineBreakOrNul(input.title);
-        input.title = singleLineName(input.title);
     }
     applyPresetDocument(engine(), document,
                         samePresetFile(file, lastPresetPath()) ? QString() : QFileInfo(file).absoluteFilePath());
