@@ -14828,7 +14828,7 @@ Règle : %3</translation>
     </message>
     <message>
         <source>정한 시각까지 카운트다운</source>
-        <translation>Compte à rebours jusqu'à une heure</translation>
+        <translation>Compte à rebours jusqu&apos;à une heure</translation>
     </message>
     <message>
         <source>날짜 (일/월/년)</source>
@@ -14864,7 +14864,7 @@ Règle : %3</translation>
     </message>
     <message>
         <source>켜져 있으면 글자를 칠 때마다 바로 송출에 반영합니다. 끄면 다시 켤 때 반영합니다.</source>
-        <translation>Activé, chaque frappe passe aussitôt à l'antenne. Désactivé, les modifications passent à l'antenne quand vous le réactivez.</translation>
+        <translation>Activé, chaque frappe passe aussitôt à l&apos;antenne. Désactivé, les modifications passent à l&apos;antenne quand vous le réactivez.</translation>
     </message>
     <message>
         <source>타이틀 프리셋</source>
@@ -14892,7 +14892,7 @@ Règle : %3</translation>
     </message>
     <message>
         <source>글자 / 객체 색</source>
-        <translation>Couleur du texte / de l'objet</translation>
+        <translation>Couleur du texte / de l&apos;objet</translation>
     </message>
     <message>
         <source>티커</source>
@@ -15012,11 +15012,11 @@ Règle : %3</translation>
     </message>
     <message>
         <source>정지 시각</source>
-        <translation>Heure d'arrêt</translation>
+        <translation>Heure d&apos;arrêt</translation>
     </message>
     <message>
         <source>정지 중에 %1 표시</source>
-        <translation>Afficher %1 à l'arrêt</translation>
+        <translation>Afficher %1 à l&apos;arrêt</translation>
     </message>
     <message>
         <source>시작 시각</source>
@@ -15028,7 +15028,7 @@ Règle : %3</translation>
     </message>
     <message>
         <source>표시 형식</source>
-        <translation>Format d'affichage</translation>
+        <translation>Format d&apos;affichage</translation>
     </message>
     <message>
         <source>현재 시각</source>
@@ -15056,7 +15056,7 @@ Règle : %3</translation>
     </message>
     <message>
         <source>인물 목록의 출연자: 고르면 이름과 직함이 바로 바뀝니다 (송출 중이면 화면에서 그대로 바뀜)</source>
-        <translation>Invités de la liste des personnes : en choisir un change aussitôt le nom et la fonction (à l'antenne aussi)</translation>
+        <translation>Invités de la liste des personnes : en choisir un change aussitôt le nom et la fonction (à l&apos;antenne aussi)</translation>
     </message>
     <message>
         <source>이전 출연자</source>
@@ -15096,7 +15096,7 @@ Règle : %3</translation>
     </message>
     <message>
         <source>이름을 먼저 적어 주세요.</source>
-        <translation>Saisissez d'abord un nom.</translation>
+        <translation>Saisissez d&apos;abord un nom.</translation>
     </message>
     <message>
         <source>인물 목록의 이름은 %1자까지입니다.</source>
@@ -15149,6 +15149,14 @@ Règle : %3</translation>
     <message>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>파일을 열 수 없습니다: %1</source>
+        <translation>Impossible d’ouvrir le fichier : %1</translation>
+    </message>
+    <message>
+        <source>파일에 쓸 수 없습니다: %1</source>
+        <translation>Impossible d’écrire le fichier : %1</translation>
     </message>
 </context>
 <context>
