@@ -4,6 +4,7 @@
 #include "core/inputitem.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -220,13 +221,45 @@ private Q_SLOTS:
         QCOMPARE(rig.item().titlePresets.size(), 6);
     }
 
-    // Exporting a title without rows opens no dialog.
-    void exportWithoutRows()
+    // Without rows export and clear are off and open nothing. The dialog opens in the Documents
+    // folder even before it exists, a name without an extension is written as .csv, and a file
+    // that cannot be written says so.
+    void exportDialog()
     {
         TitleEditorRig rig(QStringLiteral("kelm.lowerthird.blue"));
         ui::TitleEditor editor(rig.engine(), rig.key);
+        auto *exportButton = child<QPushButton>(&editor, "titlePresetExport");
+        QVERIFY(!exportButton->isEnabled());
+        QVERIFY(!child<QPushButton>(&editor, "titlePresetClear")->isEnabled());
         click(&editor, "titlePresetExport");
         QVERIFY(!QApplication::activeModalWidget());
+        click(&editor, "titlePresetAdd");
+        QVERIFY(exportButton->isEnabled());
+        QVERIFY(child<QPushButton>(&editor, "titlePresetClear")->isEnabled());
+
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir(documents).removeRecursively();
+        QString opened;
+        testing::answerNextModal<QFileDialog>([&opened](QFileDialog *dialog) {
+            opened = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        click(&editor, "titlePresetExport");
+        QCOMPARE(opened, QDir(documents).absolutePath());
+
+        QTemporaryDir dir;
+        answerFile(dir.filePath(QStringLiteral("names")));
+        click(&editor, "titlePresetExport");
+        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("names.csv"))));
+
+        // A link into a folder that does not exist: no file can be made there, not even by root.
+        const QString broken = dir.filePath(QStringLiteral("broken.csv"));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("missing/presets.csv")), broken));
+        QString shown;
+        answerMessage(QMessageBox::Ok, &shown);
+        answerFile(broken);
+        click(&editor, "titlePresetExport");
+        QCOMPARE(shown, QStringLiteral("파일에 쓸 수 없습니다: %1").arg(QDir::toNativeSeparators(broken)));
     }
 
     // The guest row lists the production's people; choosing one fills the name tag on program,

@@ -15663,6 +15663,14 @@ Regel: %3</translation>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>파일을 열 수 없습니다: %1</source>
+        <translation>Die Datei kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>파일에 쓸 수 없습니다: %1</source>
+        <translation>Die Datei kann nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::TitleFontDialog</name>

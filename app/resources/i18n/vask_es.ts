@@ -15663,6 +15663,14 @@ Regla: %3</translation>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>파일을 열 수 없습니다: %1</source>
+        <translation>No se puede abrir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>파일에 쓸 수 없습니다: %1</source>
+        <translation>No se puede escribir el archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::TitleFontDialog</name>

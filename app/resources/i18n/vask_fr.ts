@@ -15663,6 +15663,14 @@ Règle : %3</translation>
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>파일을 열 수 없습니다: %1</source>
+        <translation>Impossible d’ouvrir le fichier : %1</translation>
+    </message>
+    <message>
+        <source>파일에 쓸 수 없습니다: %1</source>
+        <translation>Impossible d’écrire le fichier : %1</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::TitleFontDialog</name>

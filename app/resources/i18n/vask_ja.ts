@@ -15663,6 +15663,14 @@
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>파일을 열 수 없습니다: %1</source>
+        <translation>ファイルを開けません: %1</translation>
+    </message>
+    <message>
+        <source>파일에 쓸 수 없습니다: %1</source>
+        <translation>ファイルに書き込めません: %1</translation>
+    </message>
 </context>
 <context>
     <name>kelm::ui::TitleFontDialog</name>

@@ -221,6 +221,8 @@ QWidget *TitleEditor::buildTextPage()
     m_clock->setText(tr("시계"));
     m_clock->setPopupMode(QToolButton::InstantPopup);
     m_clock->setMenu(buildClockMenu(m_clock));
+    // Room for the menu arrow beside the text, which the style would otherwise draw over it.
+    m_clock->setMinimumWidth(m_clock->fontMetrics().horizontalAdvance(m_clock->text()) + 34);
     row->addWidget(m_clock);
     row->addStretch(1);
     row->addWidget(new QLabel(tr("카운트다운"), page));

@@ -106,6 +106,8 @@ private:
     QPushButton *m_swatch = nullptr;
     QLabel *m_colourValue = nullptr;
     QListWidget *m_presets = nullptr;
+    QPushButton *m_presetClear = nullptr;
+    QPushButton *m_presetExport = nullptr;
     QPushButton *m_liveButton = nullptr;
     QWidget *m_guestRow = nullptr;
     QComboBox *m_guests = nullptr;

@@ -5,6 +5,7 @@
 #include "core/inputitem.h"
 #include "core/titles/titlepresetcsv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -19,9 +20,12 @@ namespace {
 
 constexpr int kPresetButtonWidth = 84;
 
+// The Documents folder, made when missing: a file dialog pointed at a folder that does not
+// exist opens elsewhere with the folder's name typed in as the file name.
 QString presetFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir().mkpath(folder) ? folder : QDir::homePath();
 }
 
 } // namespace
@@ -53,6 +57,7 @@ QWidget *TitleEditor::buildPresetRow()
         button->setFixedWidth(kPresetButtonWidth);
         connect(button, &QPushButton::clicked, this, slot);
         buttons->addWidget(button);
+        return button;
     };
     add(QStringLiteral("+"), tr("지금 내용을 프리셋으로 추가"), "titlePresetAdd", [this] {
         runInputFunction(QStringLiteral("TitlePresetAdd"));
@@ -63,9 +68,9 @@ QWidget *TitleEditor::buildPresetRow()
             runInputFunction(QStringLiteral("TitlePresetRemove"), QString::number(current));
         refreshPresets();
     });
-    add(tr("지우기"), tr("프리셋 모두 지우기"), "titlePresetClear", [this] { clearPresets(); });
+    m_presetClear = add(tr("지우기"), tr("프리셋 모두 지우기"), "titlePresetClear", [this] { clearPresets(); });
     add(tr("가져오기"), tr("CSV 파일에서 프리셋 가져오기"), "titlePresetImport", [this] { importPresets(); });
-    add(tr("내보내기"), tr("프리셋을 CSV 파일로 내보내기"), "titlePresetExport", [this] { exportPresets(); });
+    m_presetExport = add(tr("내보내기"), tr("프리셋을 CSV 파일로 내보내기"), "titlePresetExport", [this] { exportPresets(); });
     buttons->addStretch(1);
     layout->addLayout(buttons);
     return row;
@@ -75,10 +80,15 @@ void TitleEditor::refreshPresets()
 {
     m_presets->clear();
     const InputItem *item = input();
+    m_presetClear->setEnabled(false);
+    m_presetExport->setEnabled(false);
     if (!item)
         return;
     for (const QStringList &row : item->titlePresets)
         m_presets->addItem(row.join(QStringLiteral(", ")));
+    // With no row there is nothing to clear or write out.
+    m_presetClear->setEnabled(m_presets->count() > 0);
+    m_presetExport->setEnabled(m_presets->count() > 0);
 }
 
 void TitleEditor::clearPresets()
@@ -99,8 +109,11 @@ void TitleEditor::importPresets()
     if (path.isEmpty())
         return;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        QMessageBox::warning(this, windowTitle(), tr("파일을 열 수 없습니다: %1").arg(QDir::toNativeSeparators(path)),
+                             QMessageBox::Ok);
         return;
+    }
     QByteArray bytes = file.readAll();
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
@@ -118,17 +131,23 @@ void TitleEditor::exportPresets()
     if (!item || item->titlePresets.isEmpty())
         return;
     const QList<QStringList> rows = item->titlePresets;
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("프리셋 내보내기"), presetFolder(), tr("CSV (*.csv)"));
-    if (path.isEmpty())
+    // A name typed without an extension gets ".csv", so that the import dialog lists the file.
+    QFileDialog dialog(this, tr("프리셋 내보내기"), presetFolder(), tr("CSV (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    const QString path = dialog.selectedFiles().constFirst();
     QByteArray content;
     for (const QStringList &row : rows)
         content += csvLine(row).toUtf8() + "\r\n";
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size()
+        || !file.flush()) {
+        QMessageBox::warning(this, windowTitle(), tr("파일에 쓸 수 없습니다: %1").arg(QDir::toNativeSeparators(path)),
+                             QMessageBox::Ok);
         return;
-    file.write(content);
+    }
     file.close();
 }
 
