@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QUrl>
 
@@ -12,6 +13,23 @@ inline int freshPort()
 {
     static int next = 20000 + int(QCoreApplication::applicationPid() % 20000);
     return next++;
+}
+
+// Whether a UDP socket of this machine is bound to the port (an SRT listener waits on one).
+inline bool udpPortBound(int port)
+{
+    const QByteArray suffix = ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    for (const char *table : {"/proc/net/udp", "/proc/net/udp6"}) {
+        QFile file(QString::fromLatin1(table));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() > 1 && fields.at(1).endsWith(suffix))
+                return true;
+        }
+    }
+    return false;
 }
 
 // "srt://127.0.0.1:<port>?mode=caller" or "srt://:<port>?mode=listener", with the pass phrase.

@@ -10,6 +10,7 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <optional>
 #include <thread>
 
 using namespace kelm;
@@ -250,22 +251,34 @@ private Q_SLOTS:
         QString error;
         std::atomic<bool> stop{false}, done{false}; // before the context, which asks it until it closes
         FormatPtr format;
-        std::thread reader([&] {
+        const auto open = [&] {
             format = openWithin(plan, 15000, &error, &stop);
             done = true;
-        });
-        QThread::msleep(300);
-        FfmpegSender sender(QStringLiteral("srt://127.0.0.1:%1?mode=%2&pbkeylen=16&passphrase=%3")
-                                .arg(port)
-                                .arg(senderMode, QString::fromLatin1(QUrl::toPercentEncoding(passphrase))));
-        const bool started = sender.started();
+        };
+        const QString target = QStringLiteral("srt://127.0.0.1:%1?mode=%2&pbkeylen=16&passphrase=%3")
+                                   .arg(port)
+                                   .arg(senderMode, QString::fromLatin1(QUrl::toPercentEncoding(passphrase)));
+        std::optional<std::thread> reader;
+        std::optional<FfmpegSender> sender;
+        if (senderMode == QLatin1String("listener")) {
+            // Our caller gives up after a few tries: it calls once ffmpeg, slow to start on a busy
+            // machine, has bound its port.
+            sender.emplace(target);
+            QTRY_VERIFY_WITH_TIMEOUT(srttest::udpPortBound(port), 30000);
+            reader.emplace(open);
+        } else {
+            reader.emplace(open);
+            QThread::msleep(300);
+            sender.emplace(target);
+        }
+        const bool started = sender->started();
         // A listening open has no time limit of its own.
         QElapsedTimer timer;
         timer.start();
         while (!done && timer.elapsed() < 20000)
             QThread::msleep(50);
         stop = true;
-        reader.join();
+        reader->join();
         QVERIFY(started);
         QVERIFY2(format, qPrintable(error));
         QVERIFY(hasVideo(format.get()));
