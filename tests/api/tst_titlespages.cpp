@@ -11,6 +11,7 @@
 #include "core/snapshotpaths.h"
 #include "core/titles/titlefunctionsmodule.h"
 #include "media/titlesource.h"
+#include "titles/titlerenderer.h"
 #include "render/cpucompositor.h"
 #include "render/mediacache.h"
 #include "render/renderengine.h"
@@ -19,6 +20,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -119,29 +121,50 @@ struct TitlesRig : EngineRig
     }
 };
 
-// A title renderer whose template "card" fills the picture with the colour its first field names.
-struct ColourCardRenderer
+// The program's own title renderer for as long as it lives.
+struct ProgramTitleRenderer
 {
-    std::shared_ptr<int> token = std::make_shared<int>(0);
-
-    ColourCardRenderer()
-    {
-        titles::Renderer r;
-        r.findTemplate = [this](const InputItem &, QString *) -> titles::TemplatePtr {
-            return titles::TemplatePtr(token, reinterpret_cast<const TitleTemplate *>(token.get()));
-        };
-        r.render = [](const TitleTemplate &, const InputItem &item, QSize size, qint64, const QDateTime &, double) {
-            QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-            picture.fill(QColor(item.titleFields.value(0).text));
-            return picture;
-        };
-        r.redrawPeriodMs = [](const TitleTemplate &, const InputItem &) { return qint64(-1); };
-        r.pictureRevision = [] { return qint64(1); };
-        r.animationLengthMs = [](const TitleTemplate &, int) { return 0; };
-        titles::installRenderer(std::move(r));
-    }
-    ~ColourCardRenderer() { titles::installRenderer({}); }
+    ProgramTitleRenderer() { titles::installRenderer(titles::rendererServices()); }
+    ~ProgramTitleRenderer() { titles::installRenderer({}); }
 };
+
+// A title picture over black, as the program shows it; black while there is none.
+QImage overBlack(const QImage &title, QSize size)
+{
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    if (!title.isNull())
+        painter.drawImage(QRect(QPoint(0, 0), size), title);
+    return picture;
+}
+
+// The title as the renderer draws it with its headline set to `text`, over black.
+QImage titleOnBlack(const InputItem &title, const QString &text, QSize size, qint64 clockMs)
+{
+    InputItem copy = title;
+    copy.titleFields[0].text = text;
+    QString error;
+    const titles::TemplatePtr found = titles::findTemplate(copy, &error);
+    if (!found)
+        return QImage();
+    return overBlack(titles::renderTitle(*found, copy, size, clockMs, QDateTime::currentDateTime(), 25.0), size);
+}
+
+// The mean difference of two pictures of one size, per channel, 0 to 255.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return double(sum) / (3.0 * x.width() * x.height());
+}
 
 } // namespace
 
@@ -393,18 +416,19 @@ private Q_SLOTS:
     {
         if (HeadlessChromium::executable().isEmpty())
             QSKIP("chromium is not installed (tools/install-deps installs it)");
-        ColourCardRenderer renderer;
+        ProgramTitleRenderer renderer;
         TitlesRig rig;
+        const QSize size(640, 360);
         Settings settings = rig.engine->settings();
-        settings.displayOutputSize = QSize(320, 180);
+        settings.displayOutputSize = size;
         rig.engine->applySettings(settings);
-        rig.input(2).titleTemplate = QStringLiteral("card");
+        rig.input(2).titleTemplate = QStringLiteral("kelm.lowerthird.blue");
         rig.engine->mutableState().output = rig.key(2);
-        MediaCache cache(*rig.engine, QSize(320, 180));
+        MediaCache cache(*rig.engine, size);
         cache.syncInputs();
-        CpuCompositor compositor(&cache, QSize(320, 180));
+        CpuCompositor compositor(&cache, size);
         RenderEngine renderEngine(*rig.engine, cache, &compositor, 25);
-        media::TitleSource source(rig.input(2), {rig.engine.get(), &cache, nullptr, QSize(320, 180)}, 25.0, nullptr);
+        media::TitleSource source(rig.input(2), {rig.engine.get(), &cache, nullptr, size}, 25.0, nullptr);
         QObject::connect(&renderEngine, &RenderEngine::frameTick, &source, [&] {
             if (const InputItem *title = rig.engine->findInput(rig.key(2)))
                 source.frameTick(*title);
@@ -419,25 +443,34 @@ private Q_SLOTS:
         QCOMPARE(browser.evaluate(QStringLiteral("document.querySelector('input[name=\"txtHeadline.Text\"]').value")).toString(),
                  QStringLiteral("red"));
         browser.evaluate(QStringLiteral("(() => { const box = document.querySelector('input[name=\"txtHeadline.Text\"]');"
-                                        "box.value = 'blue'; box.dispatchEvent(new Event('input'));"
+                                        "box.value = 'Kim Minji'; box.dispatchEvent(new Event('input'));"
                                         "document.querySelector('button[value=\"Update\"]').click(); })()"));
-        QTRY_COMPARE_WITH_TIMEOUT(rig.field(0).text, QStringLiteral("blue"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.field(0).text, QStringLiteral("Kim Minji"), 15000);
         QCOMPARE(rig.setTexts.size(), 1);
         QCOMPARE(rig.field(1).text, QStringLiteral("Kim"));
         // The answer is the title page again, showing the new text.
         QTRY_VERIFY_WITH_TIMEOUT(
             browser.evaluate(QStringLiteral("document.readyState === 'complete' && "
                                             "document.querySelector('input[name=\"txtHeadline.Text\"]').value"))
-                    .toString() == QLatin1String("blue"),
+                    .toString() == QLatin1String("Kim Minji"),
             15000);
 
+        // The program snapshot is the title drawn with the new headline, not the old one.
+        const InputItem &title = rig.input(2);
+        const qint64 clockMs = rig.engine->nowMs();
+        const QImage expected = titleOnBlack(title, QStringLiteral("Kim Minji"), size, clockMs);
+        const QImage old = titleOnBlack(title, QStringLiteral("red"), size, clockMs);
+        QVERIFY(!expected.isNull());
+        QVERIFY(meanDifference(expected, old) > 0.5);
+        QTRY_VERIFY_WITH_TIMEOUT(meanDifference(overBlack(cache.image(rig.key(2)), size), expected) < 0.2, 15000);
         const QString path = snapshotFolder() + QStringLiteral("/titles-page.png");
         QFile::remove(path);
-        QTRY_VERIFY_WITH_TIMEOUT(cache.image(rig.key(2)).pixelColor(5, 5) == QColor(Qt::blue), 15000);
         QVERIFY(rig.call(QStringLiteral("Snapshot"), {}, QStringLiteral("titles-page.png")).ok);
         const QImage snapshot = kelm::testing::waitForWrittenImage(path);
-        QVERIFY(!snapshot.isNull());
-        QCOMPARE(snapshot.pixelColor(snapshot.width() / 2, snapshot.height() / 2), QColor(Qt::blue));
+        QCOMPARE(snapshot.size(), size);
+        const double fromNew = meanDifference(snapshot, expected);
+        const double fromOld = meanDifference(snapshot, old);
+        QVERIFY2(fromNew < 0.2 && fromOld > 0.5, qPrintable(QStringLiteral("%1 %2").arg(fromNew).arg(fromOld)));
     }
 };
 
