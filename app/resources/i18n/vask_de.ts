@@ -6657,6 +6657,38 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
         <source>MIDI 장치가 없습니다. 장치를 연결한 뒤 다시 여세요.</source>
         <translation>Keine MIDI-Geräte. Schließen Sie ein Gerät an und öffnen Sie dies erneut.</translation>
     </message>
+    <message>
+        <source>타이틀</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>타이틀 목록</source>
+        <translation>Titelliste</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>프리셋 추가</source>
+        <translation>Preset hinzufügen</translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>입력이 닫혔습니다.</source>
+        <translation>Der Eingang wurde geschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSource</name>

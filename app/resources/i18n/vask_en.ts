@@ -6657,6 +6657,38 @@ Click: network status window (graphs and latency per connection)</translation>
         <source>MIDI 장치가 없습니다. 장치를 연결한 뒤 다시 여세요.</source>
         <translation>No MIDI devices. Connect a device and open this again.</translation>
     </message>
+    <message>
+        <source>타이틀</source>
+        <translation>Titles</translation>
+    </message>
+    <message>
+        <source>타이틀 목록</source>
+        <translation>Title list</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>프리셋 추가</source>
+        <translation>Add preset</translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation>Revert</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>입력이 닫혔습니다.</source>
+        <translation>The input has been closed.</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSource</name>

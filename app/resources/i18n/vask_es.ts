@@ -6657,6 +6657,38 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
         <source>MIDI 장치가 없습니다. 장치를 연결한 뒤 다시 여세요.</source>
         <translation>No hay dispositivos MIDI. Conecte un dispositivo y vuelva a abrir esto.</translation>
     </message>
+    <message>
+        <source>타이틀</source>
+        <translation>Títulos</translation>
+    </message>
+    <message>
+        <source>타이틀 목록</source>
+        <translation>Lista de títulos</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>En directo</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>프리셋 추가</source>
+        <translation>Añadir preajuste</translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation>Revertir</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>입력이 닫혔습니다.</source>
+        <translation>La entrada se ha cerrado.</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSource</name>

@@ -6657,6 +6657,38 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
         <source>MIDI 장치가 없습니다. 장치를 연결한 뒤 다시 여세요.</source>
         <translation>Aucun appareil MIDI. Connectez un appareil puis rouvrez cette fenêtre.</translation>
     </message>
+    <message>
+        <source>타이틀</source>
+        <translation>Titres</translation>
+    </message>
+    <message>
+        <source>타이틀 목록</source>
+        <translation>Liste des titres</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>En direct</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>프리셋 추가</source>
+        <translation>Ajouter un préréglage</translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>입력이 닫혔습니다.</source>
+        <translation>L’entrée a été fermée.</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSource</name>

@@ -6657,6 +6657,38 @@
         <source>MIDI 장치가 없습니다. 장치를 연결한 뒤 다시 여세요.</source>
         <translation>MIDI デバイスがありません。デバイスを接続してから開き直してください。</translation>
     </message>
+    <message>
+        <source>타이틀</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>타이틀 목록</source>
+        <translation>タイトル一覧</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>ライブ</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>프리셋 추가</source>
+        <translation>プリセットを追加</translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>입력이 닫혔습니다.</source>
+        <translation>入力は閉じられました。</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSource</name>

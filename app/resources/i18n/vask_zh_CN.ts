@@ -6657,6 +6657,38 @@
         <source>MIDI 장치가 없습니다. 장치를 연결한 뒤 다시 여세요.</source>
         <translation>没有 MIDI 设备。请连接设备后重新打开。</translation>
     </message>
+    <message>
+        <source>타이틀</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>타이틀 목록</source>
+        <translation>标题列表</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>프리셋 추가</source>
+        <translation>添加预设</translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>입력이 닫혔습니다.</source>
+        <translation>输入已关闭。</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSource</name>

@@ -279,6 +279,7 @@ int main(int argc, char **argv)
     //     control hub; web controller; vision service; PTZ adapter; AI camera manager; vision API
     //     route; live-pen pages. The APIs do not listen yet: see after the blank production.
     auto apiServer = std::make_unique<kelm::ApiServer>(*engine);
+    apiServer->setPageLook({kelm::i18n::currentWebLanguage, kelm::ui::webFontStack});
     auto tcpApiServer = std::make_unique<kelm::TcpApiServer>(*engine);
     // MIDI controllers, game controllers, PTZ cameras and tally lamps, as the engine's control devices.
     engine->setActivators(kelm::parseActivators(settings.activatorsList));
