@@ -5,7 +5,6 @@
 #include "news/sourcecredit.h"
 #include "news/sourcecreditbadge.h"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -17,8 +16,9 @@
 namespace kelm::news {
 namespace {
 
-// The sample person of the quote card's byline and the name tag.
-const char *const samplePersonName = QT_TRANSLATE_NOOP("NewsSamples", "한지우");
+// The sample texts are the content of a Korean news look, shown as they would air in every
+// language of the interface. The sample person stands in the quote card's byline and the name tag.
+const char16_t *const samplePersonName = u"한지우";
 
 struct SampleStep
 {
@@ -134,10 +134,10 @@ void paintSampleTop(QPainter &painter, const NewsTheme &theme)
 {
     const double r = theme.radius;
     roundedFill(painter, QRectF(96, 54, 200, 56), r, theme.accent);
-    sampleText(painter, QCoreApplication::translate("NewsSamples", "VASK 라이브"), QPointF(196, 92), 26, 900,
+    sampleText(painter, QStringLiteral("VASK 라이브"), QPointF(196, 92), 26, 900,
                theme.accentInk, newsTextCentre);
 
-    const FittedText topic = sampleFitLine(QCoreApplication::translate("NewsSamples", "‘요금 동결’ 실효성 논쟁"),
+    const FittedText topic = sampleFitLine(QStringLiteral("‘요금 동결’ 실효성 논쟁"),
                                            1008, {{30, 26}}, 700, 0.0);
     const double w = sampleAdvance(topic.lines.first(), topic.size, 700, 0) * topic.hScale + 64;
     roundedFill(painter, QRectF(308, 58, w, 48), r, theme.surface);
@@ -159,7 +159,7 @@ void paintSampleTop(QPainter &painter, const NewsTheme &theme)
 
     SourceInfo info;
     info.kind = 2;
-    info.provider = QCoreApplication::translate("NewsSamples", "한빛시청");
+    info.provider = QStringLiteral("한빛시청");
     info.date = PartialDate{2025, 3, 0};
     const SourceCreditText text = sourceCreditText(info, QDate(2026, 11, 10));
     const SourceCreditLayout credit = layoutSourceCredit(text.first, text.second, sourceCreditMaxWidth);
@@ -178,8 +178,7 @@ void paintSampleQuote(QPainter &painter, const NewsTheme &theme, const QString &
                theme.cardInk2, newsTextEnd);
     painter.fillRect(QRectF(B.left() + 40, B.top() + 90, B.width() - 80, 2), sampleAlpha(theme.cardInk2, 0.4));
     const QStringList lines = sampleBreakLines(
-        QCoreApplication::translate("NewsSamples",
-                                    "필요한 것은 약속이 아니라 입주 날짜입니다. 올해 공급한 2400호 가운데 900호만 "
+        QStringLiteral("필요한 것은 약속이 아니라 입주 날짜입니다. 올해 공급한 2400호 가운데 900호만 "
                                     "입주했습니다."),
         B.width() - 80, 36, 500);
     if (!lines.isEmpty())
@@ -189,14 +188,14 @@ void paintSampleQuote(QPainter &painter, const NewsTheme &theme, const QString &
     for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), 4); ++i)
         sampleText(painter, lines.at(i), QPointF(B.left() + 40, B.top() + 150 + 56 * double(i)), 36, 500,
                    i == 0 ? theme.highlightInk : theme.cardInk);
-    sampleText(painter, QCoreApplication::translate("NewsSamples", "%1 기자").arg(person),
+    sampleText(painter, QStringLiteral("%1 기자").arg(person),
                QPointF(B.left() + 40, B.bottom() - 30), 22, 500, theme.cardAccentText);
 }
 
 void paintSampleBottom(QPainter &painter, const NewsTheme &theme, const QString &person)
 {
     const double r = theme.radius;
-    const QString title = QCoreApplication::translate("NewsSamples", "한빛정책연구소장");
+    const QString title = QStringLiteral("한빛정책연구소장");
     const double V = sampleAdvance(person, 34, 700, 0);
     const double X = sampleAdvance(title, 24, 500, 0);
     const QRectF L(96, 832, V + 24 + 14 + X + 24, 60);
@@ -210,11 +209,11 @@ void paintSampleBottom(QPainter &painter, const NewsTheme &theme, const QString 
     const double e = std::max(r, 1.0);
     painter.fillRect(QRectF(256 - e, 908, e, 104), theme.accent);
     sampleText(painter, QStringLiteral("4"), QPointF(168, 982), 64, 900, theme.accentInk, newsTextCentre);
-    sampleText(painter, QCoreApplication::translate("NewsSamples", "위"), QPointF(206, 982), 26, 700,
+    sampleText(painter, QStringLiteral("위"), QPointF(206, 982), 26, 700,
                theme.accentInk, newsTextCentre);
     // The headline's own steps: 58 down to 50, then 50 down to 44, weight 800, tracking -1.
     const FittedText headline =
-        sampleFitLine(QCoreApplication::translate("NewsSamples", "한빛시, 대중교통 요금 내년까지 동결"), 1520,
+        sampleFitLine(QStringLiteral("한빛시, 대중교통 요금 내년까지 동결"), 1520,
                       {{58, 50}, {50, 44}}, 800, -1.0);
     drawFittedText(painter, headline, QRectF(280, 908, 1520, 104), theme.ink, newsTextStart, true);
 
@@ -222,11 +221,11 @@ void paintSampleBottom(QPainter &painter, const NewsTheme &theme, const QString 
     painter.fillRect(QRectF(0, 1028, 216, 52), theme.accent);
     sampleText(painter, QStringLiteral("18:19"), QPointF(156, 1065), 30, 800, theme.accentInk, newsTextCentre);
     roundedFill(painter, QRectF(232, 1039, 88, 30), 4, theme.tickerChip);
-    sampleText(painter, QCoreApplication::translate("NewsSamples", "경제"), QPointF(276, 1061), 21, 700,
+    sampleText(painter, QStringLiteral("경제"), QPointF(276, 1061), 21, 700,
                theme.tickerInk, newsTextCentre);
-    sampleText(painter, QCoreApplication::translate("NewsSamples", "새솔경제 조사, 3분기 가계 소비 0.8% 늘어"),
+    sampleText(painter, QStringLiteral("새솔경제 조사, 3분기 가계 소비 0.8% 늘어"),
                QPointF(336, 1064), 27, 500, theme.tickerInk);
-    sampleText(painter, QCoreApplication::translate("NewsSamples", "한빛 맑음 21°"), QPointF(1824, 1063), 26, 600,
+    sampleText(painter, QStringLiteral("한빛 맑음 21°"), QPointF(1824, 1063), 26, 600,
                theme.tickerInk, newsTextEnd);
 }
 
@@ -285,7 +284,7 @@ QImage renderSamplePreview(const NewsTheme &theme, QSize size, bool withPhoto)
         picture.fill(theme.backdropA);
     QPainter painter(&picture);
     prepareSampleCanvas(painter, size);
-    const QString person = QCoreApplication::translate("NewsSamples", samplePersonName);
+    const QString person = QString::fromUtf16(samplePersonName);
     paintSampleTop(painter, theme);
     paintSampleQuote(painter, theme, person);
     paintSampleBottom(painter, theme, person);
