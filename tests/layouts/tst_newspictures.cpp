@@ -313,6 +313,14 @@ private Q_SLOTS:
                 brightest = std::max(brightest, qRed(halfImage.pixel(x, y)));
         QVERIFY2(brightest > 110 && brightest < 145, qPrintable(QString::number(brightest)));
 
+        // While the bar is still growing, the texts show only as far as the bar reaches.
+        LayoutTag growing = tagOf(1.0);
+        growing.inSlow = 0.3; // the bar ends at x 220
+        const QImage partly = tagPicture(growing);
+        QVERIFY(textRows(partly).right() <= 220);
+        QVERIFY(textRows(partly).right() > 180);
+        QCOMPARE(qAlpha(partly.pixel(240, 130)), 0);
+
         LayoutTag hidden = tagOf(1.0, 0.0);
         QVERIFY(drawnBounds(tagPicture(hidden)).isNull());
     }
