@@ -19,6 +19,7 @@
 #include "ui/layouteditor/thumbnailprovider.h"
 
 #include <QHash>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -41,6 +42,7 @@ struct LayoutUiRig : LayoutUiHome, kelm::testing::EngineRig
     std::unique_ptr<kelm::CpuCompositor> compositor;
     QUuid a, b, c;
     QHash<QUuid, int> thumbnailAsks;
+    QStringList calls; // "function|input|value" of every call after construction
     qint64 now = 1000;
 
     explicit LayoutUiRig(const QString &preset = QString())
@@ -65,6 +67,10 @@ struct LayoutUiRig : LayoutUiHome, kelm::testing::EngineRig
         c = addColour(QStringLiteral("C"), Qt::green);
         if (!preset.isEmpty())
             call(QStringLiteral("LayoutSet"), QStringLiteral("1"), preset, QStringLiteral("0"));
+        QObject::connect(engine.get(), &kelm::Engine::functionExecuted,
+                         [this](const kelm::FunctionCall &call, const kelm::FunctionResult &) {
+                             calls << QStringList{call.function, call.input, call.value}.join(QLatin1Char('|'));
+                         });
         kelm::ui::setInputThumbnailProvider([this](const QUuid &key, const QSize &size) {
             ++thumbnailAsks[key];
             const kelm::InputItem *input = engine->findInput(key);
