@@ -6413,6 +6413,63 @@ Dritte Zeile</translation>
     <message>
         <source>수어</source>
         <translation type="unfinished"></translation>
+        <translation>Sendungslogo</translation>
+    </message>
+    <message>
+        <source>주제 태그</source>
+        <translation>Thema-Etikett</translation>
+    </message>
+    <message>
+        <source>채널 버그</source>
+        <translation>Senderlogo</translation>
+    </message>
+    <message>
+        <source>출처 표시</source>
+        <translation>Quellenangabe</translation>
+    </message>
+    <message>
+        <source>글 상자</source>
+        <translation>Textfeld</translation>
+    </message>
+    <message>
+        <source>인용</source>
+        <translation>Zitat</translation>
+    </message>
+    <message>
+        <source>댓글 카드</source>
+        <translation>Kommentarkarte</translation>
+    </message>
+    <message>
+        <source>이름표</source>
+        <translation>Bauchbinde</translation>
+    </message>
+    <message>
+        <source>발언 자막</source>
+        <translation>Zitat-Untertitel</translation>
+    </message>
+    <message>
+        <source>라이브 자막</source>
+        <translation>Live-Untertitel</translation>
+    </message>
+    <message>
+        <source>헤드라인</source>
+        <translation>Schlagzeile</translation>
+    </message>
+    <message>
+        <source>접힌 헤드라인</source>
+        <translation>Eingeklappte Schlagzeile</translation>
+    </message>
+    <message>
+        <source>티커</source>
+        <translation>Laufband</translation>
+    </message>
+    <message>
+        <source>바닥 채움</source>
+        <translation>Unterer Füllbereich</translation>
+    </message>
+    <message>
+        <source>수어</source>
+        <translation>Gebärdensprache</translation>
     </message>
 </context>
 <context>
@@ -8042,29 +8099,6 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
     </message>
 </context>
 <context>
-    <name>kelm::news::FramingGuides</name>
-    <message>
-        <source>머리 %1 px</source>
-        <translation>Kopf %1 px</translation>
-    </message>
-    <message>
-        <source>눈높이 y %1</source>
-        <translation>Augenlinie y %1</translation>
-    </message>
-    <message>
-        <source>← 시선 여백 6%</source>
-        <translation>← Blickraum 6%</translation>
-    </message>
-    <message>
-        <source>시선 여백 6% →</source>
-        <translation>Blickraum 6% →</translation>
-    </message>
-    <message>
-        <source>정면</source>
-        <translation>Frontal</translation>
-    </message>
-</context>
-<context>
     <name>kelm::news::Layout</name>
     <message>
         <source>단독</source>
@@ -8133,6 +8167,29 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
     <message>
         <source>위아래 여백 · 높은형</source>
         <translation>Ränder oben und unten · hoch</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::news::LayoutGuides</name>
+    <message>
+        <source>머리 %1 px</source>
+        <translation>Kopf %1 px</translation>
+    </message>
+    <message>
+        <source>눈높이 y %1</source>
+        <translation>Augenlinie y %1</translation>
+    </message>
+    <message>
+        <source>← 시선 여백 6%</source>
+        <translation>← Blickraum 6%</translation>
+    </message>
+    <message>
+        <source>시선 여백 6% →</source>
+        <translation>Blickraum 6% →</translation>
+    </message>
+    <message>
+        <source>정면</source>
+        <translation>Frontal</translation>
     </message>
 </context>
 <context>

@@ -6413,6 +6413,63 @@ Third line</translation>
     <message>
         <source>수어</source>
         <translation type="unfinished"></translation>
+        <translation>Program bug</translation>
+    </message>
+    <message>
+        <source>주제 태그</source>
+        <translation>Topic tag</translation>
+    </message>
+    <message>
+        <source>채널 버그</source>
+        <translation>Channel bug</translation>
+    </message>
+    <message>
+        <source>출처 표시</source>
+        <translation>Source credit</translation>
+    </message>
+    <message>
+        <source>글 상자</source>
+        <translation>Text box</translation>
+    </message>
+    <message>
+        <source>인용</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <source>댓글 카드</source>
+        <translation>Comment card</translation>
+    </message>
+    <message>
+        <source>이름표</source>
+        <translation>Name tag</translation>
+    </message>
+    <message>
+        <source>발언 자막</source>
+        <translation>Speech caption</translation>
+    </message>
+    <message>
+        <source>라이브 자막</source>
+        <translation>Live caption</translation>
+    </message>
+    <message>
+        <source>헤드라인</source>
+        <translation>Headline</translation>
+    </message>
+    <message>
+        <source>접힌 헤드라인</source>
+        <translation>Folded headline</translation>
+    </message>
+    <message>
+        <source>티커</source>
+        <translation>Ticker</translation>
+    </message>
+    <message>
+        <source>바닥 채움</source>
+        <translation>Bottom fill</translation>
+    </message>
+    <message>
+        <source>수어</source>
+        <translation>Sign language</translation>
     </message>
 </context>
 <context>
@@ -8042,29 +8099,6 @@ Click: network status window (graphs and latency per connection)</translation>
     </message>
 </context>
 <context>
-    <name>kelm::news::FramingGuides</name>
-    <message>
-        <source>머리 %1 px</source>
-        <translation>Head %1 px</translation>
-    </message>
-    <message>
-        <source>눈높이 y %1</source>
-        <translation>Eye line y %1</translation>
-    </message>
-    <message>
-        <source>← 시선 여백 6%</source>
-        <translation>← Look room 6%</translation>
-    </message>
-    <message>
-        <source>시선 여백 6% →</source>
-        <translation>Look room 6% →</translation>
-    </message>
-    <message>
-        <source>정면</source>
-        <translation>Front</translation>
-    </message>
-</context>
-<context>
     <name>kelm::news::Layout</name>
     <message>
         <source>단독</source>
@@ -8133,6 +8167,29 @@ Click: network status window (graphs and latency per connection)</translation>
     <message>
         <source>위아래 여백 · 높은형</source>
         <translation>Top and bottom margins · tall</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::news::LayoutGuides</name>
+    <message>
+        <source>머리 %1 px</source>
+        <translation>Head %1 px</translation>
+    </message>
+    <message>
+        <source>눈높이 y %1</source>
+        <translation>Eye line y %1</translation>
+    </message>
+    <message>
+        <source>← 시선 여백 6%</source>
+        <translation>← Look room 6%</translation>
+    </message>
+    <message>
+        <source>시선 여백 6% →</source>
+        <translation>Look room 6% →</translation>
+    </message>
+    <message>
+        <source>정면</source>
+        <translation>Front</translation>
     </message>
 </context>
 <context>

@@ -6413,6 +6413,63 @@ Tercera línea</translation>
     <message>
         <source>수어</source>
         <translation type="unfinished"></translation>
+        <translation>Logo del programa</translation>
+    </message>
+    <message>
+        <source>주제 태그</source>
+        <translation>Etiqueta de tema</translation>
+    </message>
+    <message>
+        <source>채널 버그</source>
+        <translation>Logo del canal</translation>
+    </message>
+    <message>
+        <source>출처 표시</source>
+        <translation>Mención de fuente</translation>
+    </message>
+    <message>
+        <source>글 상자</source>
+        <translation>Cuadro de texto</translation>
+    </message>
+    <message>
+        <source>인용</source>
+        <translation>Cita</translation>
+    </message>
+    <message>
+        <source>댓글 카드</source>
+        <translation>Tarjeta de comentario</translation>
+    </message>
+    <message>
+        <source>이름표</source>
+        <translation>Rótulo de nombre</translation>
+    </message>
+    <message>
+        <source>발언 자막</source>
+        <translation>Subtítulo de declaración</translation>
+    </message>
+    <message>
+        <source>라이브 자막</source>
+        <translation>Subtítulos en directo</translation>
+    </message>
+    <message>
+        <source>헤드라인</source>
+        <translation>Titular</translation>
+    </message>
+    <message>
+        <source>접힌 헤드라인</source>
+        <translation>Titular plegado</translation>
+    </message>
+    <message>
+        <source>티커</source>
+        <translation>Rótulo deslizante</translation>
+    </message>
+    <message>
+        <source>바닥 채움</source>
+        <translation>Relleno inferior</translation>
+    </message>
+    <message>
+        <source>수어</source>
+        <translation>Lengua de signos</translation>
     </message>
 </context>
 <context>
@@ -8042,29 +8099,6 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
     </message>
 </context>
 <context>
-    <name>kelm::news::FramingGuides</name>
-    <message>
-        <source>머리 %1 px</source>
-        <translation>Cabeza %1 px</translation>
-    </message>
-    <message>
-        <source>눈높이 y %1</source>
-        <translation>Altura de los ojos y %1</translation>
-    </message>
-    <message>
-        <source>← 시선 여백 6%</source>
-        <translation>← aire de mirada 6%</translation>
-    </message>
-    <message>
-        <source>시선 여백 6% →</source>
-        <translation>aire de mirada 6% →</translation>
-    </message>
-    <message>
-        <source>정면</source>
-        <translation>De frente</translation>
-    </message>
-</context>
-<context>
     <name>kelm::news::Layout</name>
     <message>
         <source>단독</source>
@@ -8133,6 +8167,29 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
     <message>
         <source>위아래 여백 · 높은형</source>
         <translation>Márgenes arriba y abajo · alta</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::news::LayoutGuides</name>
+    <message>
+        <source>머리 %1 px</source>
+        <translation>Cabeza %1 px</translation>
+    </message>
+    <message>
+        <source>눈높이 y %1</source>
+        <translation>Altura de los ojos y %1</translation>
+    </message>
+    <message>
+        <source>← 시선 여백 6%</source>
+        <translation>← aire de mirada 6%</translation>
+    </message>
+    <message>
+        <source>시선 여백 6% →</source>
+        <translation>aire de mirada 6% →</translation>
+    </message>
+    <message>
+        <source>정면</source>
+        <translation>De frente</translation>
     </message>
 </context>
 <context>

@@ -6413,6 +6413,63 @@ Troisième ligne</translation>
     <message>
         <source>수어</source>
         <translation type="unfinished"></translation>
+        <translation>Logo d’émission</translation>
+    </message>
+    <message>
+        <source>주제 태그</source>
+        <translation>Étiquette de sujet</translation>
+    </message>
+    <message>
+        <source>채널 버그</source>
+        <translation>Logo de chaîne</translation>
+    </message>
+    <message>
+        <source>출처 표시</source>
+        <translation>Mention de source</translation>
+    </message>
+    <message>
+        <source>글 상자</source>
+        <translation>Zone de texte</translation>
+    </message>
+    <message>
+        <source>인용</source>
+        <translation>Citation</translation>
+    </message>
+    <message>
+        <source>댓글 카드</source>
+        <translation>Carte de commentaire</translation>
+    </message>
+    <message>
+        <source>이름표</source>
+        <translation>Synthé nom</translation>
+    </message>
+    <message>
+        <source>발언 자막</source>
+        <translation>Sous-titre de propos</translation>
+    </message>
+    <message>
+        <source>라이브 자막</source>
+        <translation>Sous-titrage en direct</translation>
+    </message>
+    <message>
+        <source>헤드라인</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>접힌 헤드라인</source>
+        <translation>Titre replié</translation>
+    </message>
+    <message>
+        <source>티커</source>
+        <translation>Bandeau défilant</translation>
+    </message>
+    <message>
+        <source>바닥 채움</source>
+        <translation>Remplissage du bas</translation>
+    </message>
+    <message>
+        <source>수어</source>
+        <translation>Langue des signes</translation>
     </message>
 </context>
 <context>
@@ -8042,29 +8099,6 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
 </context>
 <context>
-    <name>kelm::news::FramingGuides</name>
-    <message>
-        <source>머리 %1 px</source>
-        <translation>Tête %1 px</translation>
-    </message>
-    <message>
-        <source>눈높이 y %1</source>
-        <translation>Niveau des yeux y %1</translation>
-    </message>
-    <message>
-        <source>← 시선 여백 6%</source>
-        <translation>← espace de regard 6%</translation>
-    </message>
-    <message>
-        <source>시선 여백 6% →</source>
-        <translation>espace de regard 6% →</translation>
-    </message>
-    <message>
-        <source>정면</source>
-        <translation>Face</translation>
-    </message>
-</context>
-<context>
     <name>kelm::news::Layout</name>
     <message>
         <source>단독</source>
@@ -8133,6 +8167,29 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     <message>
         <source>위아래 여백 · 높은형</source>
         <translation>Marges haut et bas · haute</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::news::LayoutGuides</name>
+    <message>
+        <source>머리 %1 px</source>
+        <translation>Tête %1 px</translation>
+    </message>
+    <message>
+        <source>눈높이 y %1</source>
+        <translation>Niveau des yeux y %1</translation>
+    </message>
+    <message>
+        <source>← 시선 여백 6%</source>
+        <translation>← espace de regard 6%</translation>
+    </message>
+    <message>
+        <source>시선 여백 6% →</source>
+        <translation>espace de regard 6% →</translation>
+    </message>
+    <message>
+        <source>정면</source>
+        <translation>Face</translation>
     </message>
 </context>
 <context>

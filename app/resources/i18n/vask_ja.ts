@@ -6413,6 +6413,63 @@
     <message>
         <source>수어</source>
         <translation type="unfinished"></translation>
+        <translation>番組ロゴ</translation>
+    </message>
+    <message>
+        <source>주제 태그</source>
+        <translation>トピックタグ</translation>
+    </message>
+    <message>
+        <source>채널 버그</source>
+        <translation>チャンネルロゴ</translation>
+    </message>
+    <message>
+        <source>출처 표시</source>
+        <translation>出典表示</translation>
+    </message>
+    <message>
+        <source>글 상자</source>
+        <translation>テキストボックス</translation>
+    </message>
+    <message>
+        <source>인용</source>
+        <translation>引用</translation>
+    </message>
+    <message>
+        <source>댓글 카드</source>
+        <translation>コメントカード</translation>
+    </message>
+    <message>
+        <source>이름표</source>
+        <translation>名前テロップ</translation>
+    </message>
+    <message>
+        <source>발언 자막</source>
+        <translation>発言字幕</translation>
+    </message>
+    <message>
+        <source>라이브 자막</source>
+        <translation>ライブ字幕</translation>
+    </message>
+    <message>
+        <source>헤드라인</source>
+        <translation>見出し</translation>
+    </message>
+    <message>
+        <source>접힌 헤드라인</source>
+        <translation>折りたたみ見出し</translation>
+    </message>
+    <message>
+        <source>티커</source>
+        <translation>ティッカー</translation>
+    </message>
+    <message>
+        <source>바닥 채움</source>
+        <translation>下部の塗り</translation>
+    </message>
+    <message>
+        <source>수어</source>
+        <translation>手話</translation>
     </message>
 </context>
 <context>
@@ -8042,29 +8099,6 @@
     </message>
 </context>
 <context>
-    <name>kelm::news::FramingGuides</name>
-    <message>
-        <source>머리 %1 px</source>
-        <translation>頭 %1 px</translation>
-    </message>
-    <message>
-        <source>눈높이 y %1</source>
-        <translation>目線の高さ y %1</translation>
-    </message>
-    <message>
-        <source>← 시선 여백 6%</source>
-        <translation>← 視線方向の余白 6%</translation>
-    </message>
-    <message>
-        <source>시선 여백 6% →</source>
-        <translation>視線方向の余白 6% →</translation>
-    </message>
-    <message>
-        <source>정면</source>
-        <translation>正面</translation>
-    </message>
-</context>
-<context>
     <name>kelm::news::Layout</name>
     <message>
         <source>단독</source>
@@ -8133,6 +8167,29 @@
     <message>
         <source>위아래 여백 · 높은형</source>
         <translation>上下余白 · 高め</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::news::LayoutGuides</name>
+    <message>
+        <source>머리 %1 px</source>
+        <translation>頭 %1 px</translation>
+    </message>
+    <message>
+        <source>눈높이 y %1</source>
+        <translation>目線の高さ y %1</translation>
+    </message>
+    <message>
+        <source>← 시선 여백 6%</source>
+        <translation>← 視線方向の余白 6%</translation>
+    </message>
+    <message>
+        <source>시선 여백 6% →</source>
+        <translation>視線方向の余白 6% →</translation>
+    </message>
+    <message>
+        <source>정면</source>
+        <translation>正面</translation>
     </message>
 </context>
 <context>

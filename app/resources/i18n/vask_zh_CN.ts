@@ -6413,6 +6413,63 @@
     <message>
         <source>수어</source>
         <translation type="unfinished"></translation>
+        <translation>节目角标</translation>
+    </message>
+    <message>
+        <source>주제 태그</source>
+        <translation>话题标签</translation>
+    </message>
+    <message>
+        <source>채널 버그</source>
+        <translation>频道角标</translation>
+    </message>
+    <message>
+        <source>출처 표시</source>
+        <translation>来源标注</translation>
+    </message>
+    <message>
+        <source>글 상자</source>
+        <translation>文本框</translation>
+    </message>
+    <message>
+        <source>인용</source>
+        <translation>引语</translation>
+    </message>
+    <message>
+        <source>댓글 카드</source>
+        <translation>评论卡片</translation>
+    </message>
+    <message>
+        <source>이름표</source>
+        <translation>姓名条</translation>
+    </message>
+    <message>
+        <source>발언 자막</source>
+        <translation>发言字幕</translation>
+    </message>
+    <message>
+        <source>라이브 자막</source>
+        <translation>实时字幕</translation>
+    </message>
+    <message>
+        <source>헤드라인</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>접힌 헤드라인</source>
+        <translation>折叠标题</translation>
+    </message>
+    <message>
+        <source>티커</source>
+        <translation>滚动字幕</translation>
+    </message>
+    <message>
+        <source>바닥 채움</source>
+        <translation>底部填充</translation>
+    </message>
+    <message>
+        <source>수어</source>
+        <translation>手语</translation>
     </message>
 </context>
 <context>
@@ -8042,29 +8099,6 @@
     </message>
 </context>
 <context>
-    <name>kelm::news::FramingGuides</name>
-    <message>
-        <source>머리 %1 px</source>
-        <translation>头部 %1 px</translation>
-    </message>
-    <message>
-        <source>눈높이 y %1</source>
-        <translation>眼睛高度 y %1</translation>
-    </message>
-    <message>
-        <source>← 시선 여백 6%</source>
-        <translation>← 视线留白 6%</translation>
-    </message>
-    <message>
-        <source>시선 여백 6% →</source>
-        <translation>视线留白 6% →</translation>
-    </message>
-    <message>
-        <source>정면</source>
-        <translation>正面</translation>
-    </message>
-</context>
-<context>
     <name>kelm::news::Layout</name>
     <message>
         <source>단독</source>
@@ -8133,6 +8167,29 @@
     <message>
         <source>위아래 여백 · 높은형</source>
         <translation>上下留白 · 加高</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::news::LayoutGuides</name>
+    <message>
+        <source>머리 %1 px</source>
+        <translation>头部 %1 px</translation>
+    </message>
+    <message>
+        <source>눈높이 y %1</source>
+        <translation>眼睛高度 y %1</translation>
+    </message>
+    <message>
+        <source>← 시선 여백 6%</source>
+        <translation>← 视线留白 6%</translation>
+    </message>
+    <message>
+        <source>시선 여백 6% →</source>
+        <translation>视线留白 6% →</translation>
+    </message>
+    <message>
+        <source>정면</source>
+        <translation>正面</translation>
     </message>
 </context>
 <context>
