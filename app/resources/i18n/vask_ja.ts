@@ -6356,63 +6356,6 @@
     <name>NewsGuides</name>
     <message>
         <source>프로그램 버그</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>주제 태그</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>채널 버그</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>출처 표시</source>
-        <translation type="unfinished">出典表示</translation>
-    </message>
-    <message>
-        <source>글 상자</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>인용</source>
-        <translation type="unfinished">引用</translation>
-    </message>
-    <message>
-        <source>댓글 카드</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>이름표</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>발언 자막</source>
-        <translation type="unfinished">発言テロップ</translation>
-    </message>
-    <message>
-        <source>라이브 자막</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>헤드라인</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>접힌 헤드라인</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>티커</source>
-        <translation type="unfinished">ティッカー</translation>
-    </message>
-    <message>
-        <source>바닥 채움</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>수어</source>
-        <translation type="unfinished"></translation>
         <translation>番組ロゴ</translation>
     </message>
     <message>
