@@ -5808,6 +5808,10 @@ Dritte Zeile</translation>
         <source>인용 화면의 단계를 하나 넘긴다</source>
         <translation>Nächsten Schritt des Zitatbilds zeigen</translation>
     </message>
+    <message>
+        <source>쉼표로 구분한 자리 표시 이름 (headline1,ticker …)</source>
+        <translation>Platzhalternamen, durch Kommas getrennt (headline1,ticker …)</translation>
+    </message>
 </context>
 <context>
     <name>GraphicMenu</name>

@@ -5808,6 +5808,10 @@ Third line</translation>
         <source>인용 화면의 단계를 하나 넘긴다</source>
         <translation>Show the quote screen&apos;s next step</translation>
     </message>
+    <message>
+        <source>쉼표로 구분한 자리 표시 이름 (headline1,ticker …)</source>
+        <translation>Placeholder names separated by commas (headline1,ticker …)</translation>
+    </message>
 </context>
 <context>
     <name>GraphicMenu</name>
@@ -11386,7 +11390,7 @@ Graphics adapter: %1</translation>
     <name>kelm::ui::LayoutEditor</name>
     <message>
         <source>위에서 프리셋을 고르면 이 입력의 레이어가 뉴스 화면 구성이 됩니다.</source>
-        <translation>Choose a preset above and this input's layers become a news layout.</translation>
+        <translation>Choose a preset above and this input&apos;s layers become a news layout.</translation>
     </message>
     <message>
         <source>비어 있음</source>
@@ -11459,7 +11463,7 @@ Graphics adapter: %1</translation>
     </message>
     <message>
         <source>입력의 출연자 (기본)</source>
-        <translation>The input's own cast (default)</translation>
+        <translation>The input&apos;s own cast (default)</translation>
     </message>
 </context>
 <context>
@@ -11474,7 +11478,7 @@ Graphics adapter: %1</translation>
     </message>
     <message>
         <source>상자에 입력을 끌어 놓고, 상자마다 인물·이름표·초점을 고르는 화면 구성 편집 창</source>
-        <translation>The layout editor window: drag inputs onto boxes and choose each box's person, name tag and focus</translation>
+        <translation>The layout editor window: drag inputs onto boxes and choose each box&apos;s person, name tag and focus</translation>
     </message>
     <message>
         <source>해제</source>

@@ -5808,6 +5808,10 @@ Tercera línea</translation>
         <source>인용 화면의 단계를 하나 넘긴다</source>
         <translation>Mostrar el paso siguiente de la pantalla de cita</translation>
     </message>
+    <message>
+        <source>쉼표로 구분한 자리 표시 이름 (headline1,ticker …)</source>
+        <translation>Nombres de marcadores separados por comas (headline1,ticker …)</translation>
+    </message>
 </context>
 <context>
     <name>GraphicMenu</name>

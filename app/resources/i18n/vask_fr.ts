@@ -5808,6 +5808,10 @@ Troisième ligne</translation>
         <source>인용 화면의 단계를 하나 넘긴다</source>
         <translation>Afficher l&apos;étape suivante de l&apos;écran de citation</translation>
     </message>
+    <message>
+        <source>쉼표로 구분한 자리 표시 이름 (headline1,ticker …)</source>
+        <translation>Noms d’emplacements séparés par des virgules (headline1,ticker …)</translation>
+    </message>
 </context>
 <context>
     <name>GraphicMenu</name>

@@ -5808,6 +5808,10 @@
         <source>인용 화면의 단계를 하나 넘긴다</source>
         <translation>引用画面の次の段階を表示</translation>
     </message>
+    <message>
+        <source>쉼표로 구분한 자리 표시 이름 (headline1,ticker …)</source>
+        <translation>カンマ区切りのプレースホルダー名 (headline1,ticker …)</translation>
+    </message>
 </context>
 <context>
     <name>GraphicMenu</name>

@@ -5808,6 +5808,10 @@
         <source>인용 화면의 단계를 하나 넘긴다</source>
         <translation>显示引用画面的下一步</translation>
     </message>
+    <message>
+        <source>쉼표로 구분한 자리 표시 이름 (headline1,ticker …)</source>
+        <translation>以逗号分隔的占位符名称 (headline1,ticker …)</translation>
+    </message>
 </context>
 <context>
     <name>GraphicMenu</name>
