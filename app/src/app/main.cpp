@@ -58,6 +58,7 @@
 #include "ui/theme/theme.h"
 #include "ui/fileopen/openqueue.h"
 #include "ui/inputsettings/ndiinputdialog.h"
+#include "ui/layouteditor/thumbnailprovider.h"
 #include "ui/livepen/inputmenu.h"
 #include "ui/livepen/pentools.h"
 #include "ui/mainwindow.h"
@@ -248,6 +249,9 @@ int main(int argc, char **argv)
                                                             *engine->module<kelm::news::LayoutsModule>(), *mediaCache);
     QObject::connect(renderEngine.get(), &kelm::RenderEngine::frameTick, layoutLayers.get(),
                      &kelm::LayoutLayers::onFrame);
+    kelm::ui::setInputThumbnailProvider([render = renderEngine.get()](const QUuid &key, const QSize &size) {
+        return render->thumbnail(key, size);
+    });
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::RecordingOutputs);
     // 9. FFmpeg preload; output frames; output manager; recording router; replay manager;
@@ -459,6 +463,7 @@ int main(int argc, char **argv)
     layoutLayers.reset();
     newsLayers.reset();
     inputSources.reset();
+    kelm::ui::setInputThumbnailProvider({});
     engine->inputDeviceCheck = {};
     mediaManager.reset();
     audioEngine.reset();
