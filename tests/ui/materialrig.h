@@ -10,6 +10,7 @@
 #include "layouts/layoutsources.h"
 #include "monitorrig.h"
 #include "news/newsmodule.h"
+#include "ui/inputkeymime.h"
 
 #include <QImage>
 #include <QMimeData>
@@ -116,7 +117,7 @@ struct MaterialRig : monitortest::MonitorRig
     }
     static void addKey(QMimeData &mime, const QUuid &key)
     {
-        mime.setData(QStringLiteral("application/x-kelm-input-key"), kelm::uuidText(key).toLatin1());
+        mime.setData(QLatin1String(kelm::ui::kInputKeyMime), kelm::ui::inputKeyPayload(key));
     }
 };
 

@@ -5,7 +5,7 @@
 #include "layouts/layoutsources.h"
 #include "ui/addinput/addinputtypes.h"
 #include "ui/callenginefunction.h"
-#include "ui/inputbar/inputtile.h"
+#include "ui/inputkeymime.h"
 
 #include <QCoreApplication>
 #include <QMimeData>
