@@ -133,6 +133,17 @@ QUuid boxInputKey(const Engine &engine, const QUuid &layoutInput, int box)
     return input->video.layers[size_t(box)].input;
 }
 
+QList<QUuid> presetBoxInputs(const QList<news::LayoutBox> &boxes, const QList<QUuid> &material,
+                             const QList<QUuid> &people)
+{
+    constexpr int kMaterialRole = 1;
+    QList<QUuid> inputs;
+    int nextMaterial = 0, nextPerson = 0;
+    for (const news::LayoutBox &box : boxes)
+        inputs << (box.role == kMaterialRole ? material.value(nextMaterial++) : people.value(nextPerson++));
+    return inputs;
+}
+
 news::Layout layoutOf(const Engine &engine, const QUuid &key)
 {
     const InputItem *input = engine.findInput(key);

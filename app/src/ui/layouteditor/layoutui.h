@@ -36,6 +36,10 @@ QString layoutStyleChoiceDescription(int index);
 QList<const InputItem *> boxCandidateInputs(const Engine &engine, const QUuid &edited);
 // The input layer slot `box` of the input holds; null past slot 9 or for a missing input.
 QUuid boxInputKey(const Engine &engine, const QUuid &layoutInput, int box);
+// The inputs a preset's boxes would show: for each box the next entry of `material` for a
+// material box, else of `people`; null past the end of a list.
+QList<QUuid> presetBoxInputs(const QList<news::LayoutBox> &boxes, const QList<QUuid> &material,
+                             const QList<QUuid> &people);
 // The layout of the input; an empty default layout when it is not there.
 news::Layout layoutOf(const Engine &engine, const QUuid &key);
 
