@@ -4,6 +4,7 @@
 #include "common/testmain.h"
 #include "layoutuirig.h"
 #include "materialrig.h"
+#include "ui/inputsettings/layerstab.h"
 #include "ui/layouteditor/materialbar.h"
 #include "ui/layouteditor/materiallistwindow.h"
 
@@ -191,6 +192,30 @@ private Q_SLOTS:
         rig.bar->refresh();
         QCOMPARE(rig.box()->count(), 10);
         QCOMPARE(rig.box()->itemText(9), QStringLiteral("10"));
+    }
+
+    // The layers tab of the input settings window hosts the bar among its template buttons.
+    void layersTabHoldsTheBar()
+    {
+        MaterialRig rig;
+        LayersTab tab(rig.engine.get(), rig.studio, nullptr);
+        tab.show();
+        auto *bar = tab.findChild<MaterialBar *>(QStringLiteral("materialBar"));
+        QVERIFY(bar);
+        QVERIFY(bar->isHidden());
+        rig.setLayout(QStringLiteral("pm30"));
+        QTRY_VERIFY(bar->isVisible());
+        QPushButton *exportButton = nullptr;
+        QPushButton *addButton = nullptr;
+        for (QPushButton *button : bar->parentWidget()->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly)) {
+            if (button->text() == QStringLiteral("내보내기"))
+                exportButton = button;
+            if (button->text() == QStringLiteral("추가"))
+                addButton = button;
+        }
+        QVERIFY(exportButton && addButton);
+        QVERIFY(exportButton->geometry().right() < bar->geometry().left());
+        QVERIFY(bar->geometry().right() < addButton->geometry().left());
     }
 
     void listButtonOpensTheBoxWindow()
