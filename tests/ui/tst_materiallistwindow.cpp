@@ -3,7 +3,11 @@
 // files, the fade time and the program-drop setting; the menu's entries per box.
 #include "common/testmain.h"
 #include "materialrig.h"
+#include "ui/layouteditor/layoutboxmap.h"
+#include "ui/layouteditor/layouteditor.h"
+#include "ui/layouteditor/layoutwindow.h"
 #include "ui/layouteditor/materialboxes.h"
+#include "ui/layouteditor/materialinstall.h"
 #include "ui/layouteditor/materialboxmenu.h"
 #include "ui/layouteditor/materiallistwindow.h"
 #include "ui/layouteditor/sourcepopup.h"
@@ -355,6 +359,35 @@ private Q_SLOTS:
         rig.window = materialListWindows().value(rig.studio);
         QVERIFY(rig.window);
         QCOMPARE(rig.window->currentBox(), 1);
+    }
+
+    // The program hands the operations to the tile's layout menu and the editor's box map.
+    void installedIntoTheLayoutEditor()
+    {
+        MaterialWindowRig rig;
+        rig.prepare(QStringLiteral("pm30"), 2, {1}, 1);
+        installMaterialOperations();
+        QMenu *menu = nullptr;
+        addLayoutMenu(menu, &rig.page, *rig.engine, rig.studio);
+        QVERIFY(menu);
+        QVERIFY(menu->findChild<QMenu *>(QStringLiteral("materialBoxMenu")));
+        delete menu;
+
+        LayoutEditor editor(*rig.engine, rig.studio);
+        editor.resize(1200, 800);
+        editor.show();
+        auto *map = editor.findChild<LayoutBoxMap *>(QStringLiteral("layoutBoxMap"));
+        QVERIFY(map);
+        QCoreApplication::processEvents();
+        const QRectF box = map->boxRect(1);
+        QVERIFY(!box.isEmpty());
+        auto files = MaterialRig::fileDrag({rig.imageFile(QStringLiteral("map.png"))});
+        QVERIFY(map->dropMime(box.center(), files.get()));
+        QCOMPARE(rig.materials(2).size(), 2);
+        QCOMPARE(rig.shown(2), rig.materials(2).constLast());
+        QCOMPARE(map->findChildren<SourcePopup *>().size(), 1);
+        setLayoutBoxFileDrop({});
+        setMaterialBoxMenuEntries({});
     }
 
     void noBoxMenuWithoutALayout()
