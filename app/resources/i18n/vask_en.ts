@@ -14358,7 +14358,7 @@ Audio: master  samples %12, discarded samples %13</translation>
     <name>kelm::ui::SourcePopup</name>
     <message>
         <source>새 입력 %1개 · 출처 (선택)</source>
-        <translation>%1 new inputs · source (optional)</translation>
+        <translation>New inputs: %1 · source (optional)</translation>
     </message>
     <message>
         <source>제공처 (비우면 넣지 않음)</source>
