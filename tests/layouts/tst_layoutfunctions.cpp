@@ -4,6 +4,7 @@
 #include "layoutrig.h"
 
 #include "layouts/layoutruntime.h"
+#include "news/newspictures.h"
 #include "vision/aicameramodule.h"
 
 #include <QSignalSpy>
@@ -119,6 +120,42 @@ private Q_SLOTS:
         QVERIFY(!result.ok);
         QCOMPARE(result.message, message);
         QVERIFY(rig.state().inputs == before.inputs);
+    }
+
+    // The news guides switch and the graphics in use that the guides overlay fills; the overlay
+    // joins the preview scene while the switch is on.
+    void newsGuidesSwitchAndPlaceholders()
+    {
+        LayoutRig rig;
+        const auto guidesOnPreview = [&rig] {
+            const Scene preview = rig.engine->previewScene();
+            return std::any_of(preview.items.cbegin(), preview.items.cend(), [](const SceneItem &item) {
+                return item.input == news::newsGuidesLayerId();
+            });
+        };
+        QSignalSpy news(rig.engine.get(), &Engine::newsChanged);
+        QVERIFY(rig.call(QStringLiteral("NewsGuides"), {}, QStringLiteral("On")).ok);
+        QVERIFY(rig.state().newsGraphics.guides);
+        QVERIFY(guidesOnPreview());
+        QVERIFY(!news.isEmpty());
+        FunctionResult result = rig.call(QStringLiteral("NewsGuidePlaceholders"), {}, QStringLiteral(" Ticker,topic,,ticker "));
+        QVERIFY2(result.ok, qPrintable(result.message));
+        QCOMPARE(rig.state().newsGraphics.guidePlaceholders, QStringList({QStringLiteral("ticker"), QStringLiteral("topic")}));
+        const QString all = QStringLiteral("headline1, headline2, caption1, caption2, livecaption, ticker, nametag, "
+                                           "comment, quote, topic, bug, breaking");
+        result = rig.call(QStringLiteral("NewsGuidePlaceholders"), {}, QStringLiteral("quote,Headline3"));
+        QVERIFY(!result.ok);
+        QCOMPARE(result.message, QStringLiteral("Unknown placeholder headline3 (%1).").arg(all));
+        result = rig.call(QStringLiteral("NewsGuidePlaceholders"), {}, QStringLiteral("headline1, ,ticker"));
+        QCOMPARE(result.message, QStringLiteral("Unknown placeholder  (%1).").arg(all));
+        QCOMPARE(rig.state().newsGraphics.guidePlaceholders.size(), 2); // a refusal changes nothing
+        QVERIFY(rig.call(QStringLiteral("NewsGuidePlaceholders"), {}, QString()).ok);
+        QVERIFY(rig.state().newsGraphics.guidePlaceholders.isEmpty());
+        result = rig.call(QStringLiteral("NewsGuides"), {}, QStringLiteral("maybe"));
+        QCOMPARE(result.message, QStringLiteral("Value must be On, Off or empty (toggle)."));
+        QVERIFY(rig.call(QStringLiteral("NewsGuides")).ok); // toggles off
+        QVERIFY(!rig.state().newsGraphics.guides);
+        QVERIFY(!guidesOnPreview());
     }
 
     // The ends of every range are kept, and a mistyped value still takes its default.

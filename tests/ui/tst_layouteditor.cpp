@@ -4,6 +4,7 @@
 #include "common/testmain.h"
 #include "layoutuirig.h"
 
+#include "news/newsmodule.h"
 #include "ui/inputkeymime.h"
 #include "ui/layouteditor/layoutboxmap.h"
 #include "ui/layouteditor/layouteditor.h"
@@ -307,6 +308,29 @@ private Q_SLOTS:
             if (!grid->item(i)->data(Qt::AccessibleTextRole).toString().isEmpty())
                 QCOMPARE(i % ui::presetGridColumns(grid), 0);
         }
+    }
+
+    // The map and the preset thumbnails draw the boxes' live pictures from the thumbnail provider;
+    // other presets' thumbnails carry the current inputs by box class.
+    void picturesOfTheBoxes()
+    {
+        EditorRig rig(QStringLiteral("t11"));
+        QVERIFY(rig.exposed());
+        rig.call(QStringLiteral("LayoutSetBox"), QStringLiteral("1"), QStringLiteral("1,%1").arg(rig.keyText(rig.a)));
+        rig.editor.refresh();
+        const QImage map = rig.map()->grab().toImage();
+        const QPointF inBox1 = rig.map()->boxRect(0).center() + QPointF(0, 30);
+        QVERIFY(layoutui::near(map.pixelColor(inBox1.toPoint()), Qt::red));
+        QVERIFY(!layoutui::near(map.pixelColor((rig.map()->boxRect(1).center() + QPointF(0, 30)).toPoint()), Qt::red));
+        QVERIFY(rig.thumbnailAsks.value(rig.a) > 0);
+
+        const QImage pm40 = rig.presetItem(QStringLiteral("pm40,bleed"))->icon().pixmap(QSize(100, 56)).toImage();
+        QVERIFY(layoutui::near(pm40.pixelColor(pm40.width() / 5, pm40.height() / 2), Qt::red));
+        // The current preset's thumbnail carries the accent outline.
+        const QImage current = rig.presetItem(QStringLiteral("t11,bleed"))->icon().pixmap(QSize(100, 56)).toImage();
+        const QColor accent = rig.engine->module<news::NewsModule>()->newsTheme().accent;
+        QVERIFY(layoutui::near(current.pixelColor(current.width() / 2, 1), accent));
+        QVERIFY(!layoutui::near(pm40.pixelColor(pm40.width() / 2, 1), accent));
     }
 
     void mapGeometry()

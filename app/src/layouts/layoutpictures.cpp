@@ -109,10 +109,10 @@ void paintFramingGuide(QPainter &painter, const FramingGuide &g, int guideCount)
     bracket.lineTo(cx + h / 2, top + h);
     painter.drawPath(bracket);
 
-    drawOutlinedText(painter, QCoreApplication::translate("kelm::news::FramingGuides", "머리 %1 px").arg(std::lround(h)),
+    drawOutlinedText(painter, QCoreApplication::translate("kelm::news::LayoutGuides", "머리 %1 px").arg(std::lround(h)),
                      QPointF(cx + h / 2 + 34, top + h - 6), guideWhite, 1);
     drawOutlinedText(painter,
-                     QCoreApplication::translate("kelm::news::FramingGuides", "눈높이 y %1").arg(std::lround(g.eyeLine)),
+                     QCoreApplication::translate("kelm::news::LayoutGuides", "눈높이 y %1").arg(std::lround(g.eyeLine)),
                      QPointF(R.left() + 16, g.eyeLine - 12), amber, 1);
 
     const double y = std::min(top + h + 64, R.bottom() - 40);
@@ -124,10 +124,10 @@ void paintFramingGuide(QPainter &painter, const FramingGuide &g, int guideCount)
         painter.drawLine(QLineF(cx, y, gx, y));
         painter.drawLine(QLineF(gx, y, gx + e, y - 7));
         painter.drawLine(QLineF(gx, y, gx + e, y + 7));
-        label = g.lookSide < 1 ? QCoreApplication::translate("kelm::news::FramingGuides", "← 시선 여백 6%")
-                               : QCoreApplication::translate("kelm::news::FramingGuides", "시선 여백 6% →");
+        label = g.lookSide < 1 ? QCoreApplication::translate("kelm::news::LayoutGuides", "← 시선 여백 6%")
+                               : QCoreApplication::translate("kelm::news::LayoutGuides", "시선 여백 6% →");
     } else if (guideCount > 1) {
-        label = QCoreApplication::translate("kelm::news::FramingGuides", "정면");
+        label = QCoreApplication::translate("kelm::news::LayoutGuides", "정면");
     }
     if (!label.isEmpty())
         drawOutlinedText(painter, label, QPointF(cx, y + 34), guideWhite, 4);
