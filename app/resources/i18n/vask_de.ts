@@ -6350,6 +6350,66 @@ Dritte Zeile</translation>
     </message>
 </context>
 <context>
+    <name>MaterialUi</name>
+    <message>
+        <source>자료</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <translation>Remote</translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <extracomment>layout box role</extracomment>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>상자 %1 · %2</source>
+        <translation>Feld %1 · %2</translation>
+    </message>
+    <message>
+        <source>자료 상자</source>
+        <translation>Materialfelder</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ Zurück</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>Weiter ▶</translation>
+    </message>
+    <message>
+        <source>최근 이미지·영상</source>
+        <translation>Letzte Bilder und Videos</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>Materialliste...</translation>
+    </message>
+    <message>
+        <source>%1에 놓기</source>
+        <translation>Auf %1 ablegen</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓으면 물어봅니다</source>
+        <translation>PGM %1 — fragt vor dem Ablegen</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓을 수 없음 (PVW에 놓으세요)</source>
+        <translation>PGM %1 — Ablegen nicht möglich (auf PVW ablegen)</translation>
+    </message>
+    <message>
+        <source>송출 중인 화면</source>
+        <translation>Sendebild</translation>
+    </message>
+    <message>
+        <source>송출 중인 PGM 화면의 %1에 바로 넣을까요?</source>
+        <translation>Direkt in %1 des gesendeten PGM-Bilds einsetzen?</translation>
+    </message>
+</context>
+<context>
     <name>NewsBar</name>
     <message>
         <source>뉴스 바</source>
@@ -11977,6 +12037,84 @@ Grafikadapter: %1</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::MaterialBar</name>
+    <message>
+        <source>이전 자료 (LayoutMaterialPrev)</source>
+        <translation>Vorheriges Material (LayoutMaterialPrev)</translation>
+    </message>
+    <message>
+        <source>다음 자료 (LayoutMaterialNext)</source>
+        <translation>Nächstes Material (LayoutMaterialNext)</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>Materialliste...</translation>
+    </message>
+    <message>
+        <source>상자의 자료 목록 창: 순서 바꾸기, 파일·입력 추가, 빼기</source>
+        <translation>Fenster der Materialliste des Felds: umordnen, Dateien und Eingänge hinzufügen, entfernen</translation>
+    </message>
+    <message>
+        <source>자료 목록을 넘길 상자: %1</source>
+        <translation>Feld, dessen Materialliste weitergeschaltet wird: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MaterialListWindow</name>
+    <message>
+        <source>자료 목록 - %1</source>
+        <translation>Materialliste - %1</translation>
+    </message>
+    <message>
+        <source>상자</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ Zurück</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>Weiter ▶</translation>
+    </message>
+    <message>
+        <source>끌어서 순서를 바꿉니다. 탐색기의 이미지·영상이나 입력 타일을 놓으면 끝에 더해집니다. 두 번 누르면 상자에 보입니다.</source>
+        <translation>Zum Umordnen ziehen. Bilder und Videos aus der Dateiverwaltung oder Eingangskacheln werden beim Ablegen hinten angefügt. Doppelklick zeigt den Eintrag im Feld.</translation>
+    </message>
+    <message>
+        <source>파일 추가...</source>
+        <translation>Dateien hinzufügen...</translation>
+    </message>
+    <message>
+        <source>입력 추가</source>
+        <translation>Eingang hinzufügen</translation>
+    </message>
+    <message>
+        <source>빼기</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>바뀌는 시간</source>
+        <translation>Wechselzeit</translation>
+    </message>
+    <message>
+        <source>PGM 화면에 놓으면 물어보고 넣기 (끄면 PGM에는 놓을 수 없음, 기본)</source>
+        <translation>Beim Ablegen auf das PGM-Bild erst fragen (aus: auf PGM kann nichts abgelegt werden, Standard)</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>자료 파일 추가</source>
+        <translation>Materialdateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>이미지·영상 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</source>
+        <translation>Bilder und Videos (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::MissingFilesDialog</name>
     <message>
         <source>없는 파일</source>
@@ -14649,6 +14787,21 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
     <message>
         <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
         <translation>Der Name dieser Quelle enthält „|“ und kann daher nicht als Eingang hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::SourcePopup</name>
+    <message>
+        <source>새 입력 %1개 · 출처 (선택)</source>
+        <translation>%1 neue Eingänge · Quelle (optional)</translation>
+    </message>
+    <message>
+        <source>제공처 (비우면 넣지 않음)</source>
+        <translation>Anbieter (leer: nichts wird gesetzt)</translation>
+    </message>
+    <message>
+        <source>넣기</source>
+        <translation>Setzen</translation>
     </message>
 </context>
 <context>

@@ -6350,6 +6350,66 @@ Third line</translation>
     </message>
 </context>
 <context>
+    <name>MaterialUi</name>
+    <message>
+        <source>자료</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <translation>Remote</translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <extracomment>layout box role</extracomment>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>상자 %1 · %2</source>
+        <translation>Box %1 · %2</translation>
+    </message>
+    <message>
+        <source>자료 상자</source>
+        <translation>Material boxes</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ Previous</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>Next ▶</translation>
+    </message>
+    <message>
+        <source>최근 이미지·영상</source>
+        <translation>Recent images and videos</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>Material list...</translation>
+    </message>
+    <message>
+        <source>%1에 놓기</source>
+        <translation>Drop on %1</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓으면 물어봅니다</source>
+        <translation>PGM %1 — asks before it goes on air</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓을 수 없음 (PVW에 놓으세요)</source>
+        <translation>PGM %1 — cannot drop here (drop on PVW)</translation>
+    </message>
+    <message>
+        <source>송출 중인 화면</source>
+        <translation>On-air picture</translation>
+    </message>
+    <message>
+        <source>송출 중인 PGM 화면의 %1에 바로 넣을까요?</source>
+        <translation>Put it straight into %1 of the PGM picture on air?</translation>
+    </message>
+</context>
+<context>
     <name>NewsBar</name>
     <message>
         <source>뉴스 바</source>
@@ -11977,6 +12037,84 @@ Graphics adapter: %1</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::MaterialBar</name>
+    <message>
+        <source>이전 자료 (LayoutMaterialPrev)</source>
+        <translation>Previous material (LayoutMaterialPrev)</translation>
+    </message>
+    <message>
+        <source>다음 자료 (LayoutMaterialNext)</source>
+        <translation>Next material (LayoutMaterialNext)</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>Material list...</translation>
+    </message>
+    <message>
+        <source>상자의 자료 목록 창: 순서 바꾸기, 파일·입력 추가, 빼기</source>
+        <translation>The box&apos;s material list window: reorder, add files and inputs, remove</translation>
+    </message>
+    <message>
+        <source>자료 목록을 넘길 상자: %1</source>
+        <translation>Box whose material list to step: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MaterialListWindow</name>
+    <message>
+        <source>자료 목록 - %1</source>
+        <translation>Material list - %1</translation>
+    </message>
+    <message>
+        <source>상자</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ Previous</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>Next ▶</translation>
+    </message>
+    <message>
+        <source>끌어서 순서를 바꿉니다. 탐색기의 이미지·영상이나 입력 타일을 놓으면 끝에 더해집니다. 두 번 누르면 상자에 보입니다.</source>
+        <translation>Drag to reorder. Images and videos from the file manager or input tiles dropped here are added at the end. Double-click to show one in the box.</translation>
+    </message>
+    <message>
+        <source>파일 추가...</source>
+        <translation>Add files...</translation>
+    </message>
+    <message>
+        <source>입력 추가</source>
+        <translation>Add input</translation>
+    </message>
+    <message>
+        <source>빼기</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>바뀌는 시간</source>
+        <translation>Change time</translation>
+    </message>
+    <message>
+        <source>PGM 화면에 놓으면 물어보고 넣기 (끄면 PGM에는 놓을 수 없음, 기본)</source>
+        <translation>Ask before a drop on the PGM picture goes in (off: nothing can be dropped on PGM, the default)</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>자료 파일 추가</source>
+        <translation>Add material files</translation>
+    </message>
+    <message>
+        <source>이미지·영상 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</source>
+        <translation>Images and videos (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::MissingFilesDialog</name>
     <message>
         <source>없는 파일</source>
@@ -14649,6 +14787,21 @@ Audio: master  samples %12, discarded samples %13</translation>
     <message>
         <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
         <translation>This source&apos;s name contains &quot;|&quot;, so it cannot be added as an input.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::SourcePopup</name>
+    <message>
+        <source>새 입력 %1개 · 출처 (선택)</source>
+        <translation>New inputs: %1 · source (optional)</translation>
+    </message>
+    <message>
+        <source>제공처 (비우면 넣지 않음)</source>
+        <translation>Provider (left empty, nothing is set)</translation>
+    </message>
+    <message>
+        <source>넣기</source>
+        <translation>Set</translation>
     </message>
 </context>
 <context>

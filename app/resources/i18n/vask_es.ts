@@ -6350,6 +6350,66 @@ Tercera línea</translation>
     </message>
 </context>
 <context>
+    <name>MaterialUi</name>
+    <message>
+        <source>자료</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <translation>Remoto</translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <extracomment>layout box role</extracomment>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>상자 %1 · %2</source>
+        <translation>Recuadro %1 · %2</translation>
+    </message>
+    <message>
+        <source>자료 상자</source>
+        <translation>Recuadros de material</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ Anterior</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>Siguiente ▶</translation>
+    </message>
+    <message>
+        <source>최근 이미지·영상</source>
+        <translation>Imágenes y vídeos recientes</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>Lista de material...</translation>
+    </message>
+    <message>
+        <source>%1에 놓기</source>
+        <translation>Soltar en %1</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓으면 물어봅니다</source>
+        <translation>PGM %1 — pregunta al soltar</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓을 수 없음 (PVW에 놓으세요)</source>
+        <translation>PGM %1 — no se puede soltar (suelte en PVW)</translation>
+    </message>
+    <message>
+        <source>송출 중인 화면</source>
+        <translation>Imagen en antena</translation>
+    </message>
+    <message>
+        <source>송출 중인 PGM 화면의 %1에 바로 넣을까요?</source>
+        <translation>¿Ponerlo directamente en %1 de la imagen PGM en antena?</translation>
+    </message>
+</context>
+<context>
     <name>NewsBar</name>
     <message>
         <source>뉴스 바</source>
@@ -11977,6 +12037,84 @@ Adaptador gráfico: %1</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::MaterialBar</name>
+    <message>
+        <source>이전 자료 (LayoutMaterialPrev)</source>
+        <translation>Material anterior (LayoutMaterialPrev)</translation>
+    </message>
+    <message>
+        <source>다음 자료 (LayoutMaterialNext)</source>
+        <translation>Material siguiente (LayoutMaterialNext)</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>Lista de material...</translation>
+    </message>
+    <message>
+        <source>상자의 자료 목록 창: 순서 바꾸기, 파일·입력 추가, 빼기</source>
+        <translation>Ventana de la lista de material del recuadro: reordenar, añadir archivos y entradas, quitar</translation>
+    </message>
+    <message>
+        <source>자료 목록을 넘길 상자: %1</source>
+        <translation>Recuadro cuya lista de material se avanza: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MaterialListWindow</name>
+    <message>
+        <source>자료 목록 - %1</source>
+        <translation>Lista de material - %1</translation>
+    </message>
+    <message>
+        <source>상자</source>
+        <translation>Recuadro</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ Anterior</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>Siguiente ▶</translation>
+    </message>
+    <message>
+        <source>끌어서 순서를 바꿉니다. 탐색기의 이미지·영상이나 입력 타일을 놓으면 끝에 더해집니다. 두 번 누르면 상자에 보입니다.</source>
+        <translation>Arrastre para reordenar. Las imágenes y vídeos del gestor de archivos o los mosaicos de entrada que suelte aquí se añaden al final. Doble clic para mostrarlo en el recuadro.</translation>
+    </message>
+    <message>
+        <source>파일 추가...</source>
+        <translation>Añadir archivos...</translation>
+    </message>
+    <message>
+        <source>입력 추가</source>
+        <translation>Añadir entrada</translation>
+    </message>
+    <message>
+        <source>빼기</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>바뀌는 시간</source>
+        <translation>Tiempo de cambio</translation>
+    </message>
+    <message>
+        <source>PGM 화면에 놓으면 물어보고 넣기 (끄면 PGM에는 놓을 수 없음, 기본)</source>
+        <translation>Preguntar antes de colocar lo soltado en la imagen PGM (desactivado: no se puede soltar en PGM, predeterminado)</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>자료 파일 추가</source>
+        <translation>Añadir archivos de material</translation>
+    </message>
+    <message>
+        <source>이미지·영상 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</source>
+        <translation>Imágenes y vídeos (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::MissingFilesDialog</name>
     <message>
         <source>없는 파일</source>
@@ -14649,6 +14787,21 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
     <message>
         <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
         <translation>Este nombre de fuente contiene &quot;|&quot; y no se puede añadir como entrada.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::SourcePopup</name>
+    <message>
+        <source>새 입력 %1개 · 출처 (선택)</source>
+        <translation>%1 entradas nuevas · fuente (opcional)</translation>
+    </message>
+    <message>
+        <source>제공처 (비우면 넣지 않음)</source>
+        <translation>Proveedor (vacío: no se asigna nada)</translation>
+    </message>
+    <message>
+        <source>넣기</source>
+        <translation>Aplicar</translation>
     </message>
 </context>
 <context>

@@ -6350,6 +6350,66 @@ Troisième ligne</translation>
     </message>
 </context>
 <context>
+    <name>MaterialUi</name>
+    <message>
+        <source>자료</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <translation>Distant</translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <extracomment>layout box role</extracomment>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>상자 %1 · %2</source>
+        <translation>Cadre %1 · %2</translation>
+    </message>
+    <message>
+        <source>자료 상자</source>
+        <translation>Cadres de média</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ Précédent</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>Suivant ▶</translation>
+    </message>
+    <message>
+        <source>최근 이미지·영상</source>
+        <translation>Images et vidéos récentes</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>Liste des médias...</translation>
+    </message>
+    <message>
+        <source>%1에 놓기</source>
+        <translation>Déposer sur %1</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓으면 물어봅니다</source>
+        <translation>PGM %1 — demande avant de déposer</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓을 수 없음 (PVW에 놓으세요)</source>
+        <translation>PGM %1 — dépôt impossible (déposez sur PVW)</translation>
+    </message>
+    <message>
+        <source>송출 중인 화면</source>
+        <translation>Image à l’antenne</translation>
+    </message>
+    <message>
+        <source>송출 중인 PGM 화면의 %1에 바로 넣을까요?</source>
+        <translation>Le placer directement dans %1 de l’image PGM à l’antenne ?</translation>
+    </message>
+</context>
+<context>
     <name>NewsBar</name>
     <message>
         <source>뉴스 바</source>
@@ -11977,6 +12037,84 @@ Carte graphique : %1</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::MaterialBar</name>
+    <message>
+        <source>이전 자료 (LayoutMaterialPrev)</source>
+        <translation>Média précédent (LayoutMaterialPrev)</translation>
+    </message>
+    <message>
+        <source>다음 자료 (LayoutMaterialNext)</source>
+        <translation>Média suivant (LayoutMaterialNext)</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>Liste des médias...</translation>
+    </message>
+    <message>
+        <source>상자의 자료 목록 창: 순서 바꾸기, 파일·입력 추가, 빼기</source>
+        <translation>Fenêtre de la liste des médias du cadre : réordonner, ajouter des fichiers et des entrées, retirer</translation>
+    </message>
+    <message>
+        <source>자료 목록을 넘길 상자: %1</source>
+        <translation>Cadre dont la liste de médias défile : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MaterialListWindow</name>
+    <message>
+        <source>자료 목록 - %1</source>
+        <translation>Liste des médias - %1</translation>
+    </message>
+    <message>
+        <source>상자</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ Précédent</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>Suivant ▶</translation>
+    </message>
+    <message>
+        <source>끌어서 순서를 바꿉니다. 탐색기의 이미지·영상이나 입력 타일을 놓으면 끝에 더해집니다. 두 번 누르면 상자에 보입니다.</source>
+        <translation>Faites glisser pour réordonner. Les images et vidéos du gestionnaire de fichiers ou les vignettes d’entrée déposées ici s’ajoutent à la fin. Double-cliquez pour l’afficher dans le cadre.</translation>
+    </message>
+    <message>
+        <source>파일 추가...</source>
+        <translation>Ajouter des fichiers...</translation>
+    </message>
+    <message>
+        <source>입력 추가</source>
+        <translation>Ajouter une entrée</translation>
+    </message>
+    <message>
+        <source>빼기</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>바뀌는 시간</source>
+        <translation>Durée du changement</translation>
+    </message>
+    <message>
+        <source>PGM 화면에 놓으면 물어보고 넣기 (끄면 PGM에는 놓을 수 없음, 기본)</source>
+        <translation>Demander avant de placer un dépôt sur l’image PGM (désactivé : rien ne peut être déposé sur PGM, par défaut)</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>자료 파일 추가</source>
+        <translation>Ajouter des fichiers de média</translation>
+    </message>
+    <message>
+        <source>이미지·영상 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</source>
+        <translation>Images et vidéos (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::MissingFilesDialog</name>
     <message>
         <source>없는 파일</source>
@@ -14649,6 +14787,21 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
     <message>
         <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
         <translation>Ce nom de source contient &quot;|&quot; : impossible de l&apos;ajouter comme entrée.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::SourcePopup</name>
+    <message>
+        <source>새 입력 %1개 · 출처 (선택)</source>
+        <translation>%1 nouvelles entrées · source (facultatif)</translation>
+    </message>
+    <message>
+        <source>제공처 (비우면 넣지 않음)</source>
+        <translation>Fournisseur (vide : rien n’est défini)</translation>
+    </message>
+    <message>
+        <source>넣기</source>
+        <translation>Appliquer</translation>
     </message>
 </context>
 <context>

@@ -6350,6 +6350,66 @@
     </message>
 </context>
 <context>
+    <name>MaterialUi</name>
+    <message>
+        <source>자료</source>
+        <translation>素材</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <translation>リモート</translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <extracomment>layout box role</extracomment>
+        <translation>人物</translation>
+    </message>
+    <message>
+        <source>상자 %1 · %2</source>
+        <translation>ボックス %1 · %2</translation>
+    </message>
+    <message>
+        <source>자료 상자</source>
+        <translation>素材ボックス</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ 前へ</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>次へ ▶</translation>
+    </message>
+    <message>
+        <source>최근 이미지·영상</source>
+        <translation>最近の画像・動画</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>素材リスト...</translation>
+    </message>
+    <message>
+        <source>%1에 놓기</source>
+        <translation>%1 にドロップ</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓으면 물어봅니다</source>
+        <translation>PGM %1 — ドロップすると確認します</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓을 수 없음 (PVW에 놓으세요)</source>
+        <translation>PGM %1 — ドロップできません (PVW にドロップしてください)</translation>
+    </message>
+    <message>
+        <source>송출 중인 화면</source>
+        <translation>放送中の画面</translation>
+    </message>
+    <message>
+        <source>송출 중인 PGM 화면의 %1에 바로 넣을까요?</source>
+        <translation>放送中の PGM 画面の %1 にすぐ入れますか?</translation>
+    </message>
+</context>
+<context>
     <name>NewsBar</name>
     <message>
         <source>뉴스 바</source>
@@ -11977,6 +12037,84 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::MaterialBar</name>
+    <message>
+        <source>이전 자료 (LayoutMaterialPrev)</source>
+        <translation>前の素材 (LayoutMaterialPrev)</translation>
+    </message>
+    <message>
+        <source>다음 자료 (LayoutMaterialNext)</source>
+        <translation>次の素材 (LayoutMaterialNext)</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>素材リスト...</translation>
+    </message>
+    <message>
+        <source>상자의 자료 목록 창: 순서 바꾸기, 파일·입력 추가, 빼기</source>
+        <translation>ボックスの素材リスト画面: 並べ替え、ファイル・入力の追加、削除</translation>
+    </message>
+    <message>
+        <source>자료 목록을 넘길 상자: %1</source>
+        <translation>素材リストを送るボックス: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MaterialListWindow</name>
+    <message>
+        <source>자료 목록 - %1</source>
+        <translation>素材リスト - %1</translation>
+    </message>
+    <message>
+        <source>상자</source>
+        <translation>ボックス</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ 前へ</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>次へ ▶</translation>
+    </message>
+    <message>
+        <source>끌어서 순서를 바꿉니다. 탐색기의 이미지·영상이나 입력 타일을 놓으면 끝에 더해집니다. 두 번 누르면 상자에 보입니다.</source>
+        <translation>ドラッグで並べ替えます。ファイルマネージャーの画像・動画や入力タイルをドロップすると末尾に追加されます。ダブルクリックでボックスに表示します。</translation>
+    </message>
+    <message>
+        <source>파일 추가...</source>
+        <translation>ファイルを追加...</translation>
+    </message>
+    <message>
+        <source>입력 추가</source>
+        <translation>入力を追加</translation>
+    </message>
+    <message>
+        <source>빼기</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>바뀌는 시간</source>
+        <translation>切り替え時間</translation>
+    </message>
+    <message>
+        <source>PGM 화면에 놓으면 물어보고 넣기 (끄면 PGM에는 놓을 수 없음, 기본)</source>
+        <translation>PGM 画面にドロップしたら確認して入れる (オフ: PGM にはドロップ不可、既定)</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>자료 파일 추가</source>
+        <translation>素材ファイルを追加</translation>
+    </message>
+    <message>
+        <source>이미지·영상 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</source>
+        <translation>画像・動画 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::MissingFilesDialog</name>
     <message>
         <source>없는 파일</source>
@@ -14649,6 +14787,21 @@
     <message>
         <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
         <translation>このソース名には「|」が含まれているため、入力として追加できません。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::SourcePopup</name>
+    <message>
+        <source>새 입력 %1개 · 출처 (선택)</source>
+        <translation>新しい入力 %1 件 · 出典 (任意)</translation>
+    </message>
+    <message>
+        <source>제공처 (비우면 넣지 않음)</source>
+        <translation>提供元 (空なら設定しません)</translation>
+    </message>
+    <message>
+        <source>넣기</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>

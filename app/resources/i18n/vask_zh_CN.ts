@@ -6350,6 +6350,66 @@
     </message>
 </context>
 <context>
+    <name>MaterialUi</name>
+    <message>
+        <source>자료</source>
+        <translation>素材</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <translation>远程</translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <extracomment>layout box role</extracomment>
+        <translation>人物</translation>
+    </message>
+    <message>
+        <source>상자 %1 · %2</source>
+        <translation>框 %1 · %2</translation>
+    </message>
+    <message>
+        <source>자료 상자</source>
+        <translation>素材框</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ 上一个</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>下一个 ▶</translation>
+    </message>
+    <message>
+        <source>최근 이미지·영상</source>
+        <translation>最近的图片和视频</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>素材列表...</translation>
+    </message>
+    <message>
+        <source>%1에 놓기</source>
+        <translation>放到 %1</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓으면 물어봅니다</source>
+        <translation>PGM %1 — 放下时会先询问</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓을 수 없음 (PVW에 놓으세요)</source>
+        <translation>PGM %1 — 无法放下 (请放到 PVW)</translation>
+    </message>
+    <message>
+        <source>송출 중인 화면</source>
+        <translation>正在播出的画面</translation>
+    </message>
+    <message>
+        <source>송출 중인 PGM 화면의 %1에 바로 넣을까요?</source>
+        <translation>要直接放入正在播出的 PGM 画面的 %1 吗?</translation>
+    </message>
+</context>
+<context>
     <name>NewsBar</name>
     <message>
         <source>뉴스 바</source>
@@ -11977,6 +12037,84 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::MaterialBar</name>
+    <message>
+        <source>이전 자료 (LayoutMaterialPrev)</source>
+        <translation>上一个素材 (LayoutMaterialPrev)</translation>
+    </message>
+    <message>
+        <source>다음 자료 (LayoutMaterialNext)</source>
+        <translation>下一个素材 (LayoutMaterialNext)</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>素材列表...</translation>
+    </message>
+    <message>
+        <source>상자의 자료 목록 창: 순서 바꾸기, 파일·입력 추가, 빼기</source>
+        <translation>框的素材列表窗口: 调整顺序、添加文件和输入、移除</translation>
+    </message>
+    <message>
+        <source>자료 목록을 넘길 상자: %1</source>
+        <translation>要切换素材列表的框: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MaterialListWindow</name>
+    <message>
+        <source>자료 목록 - %1</source>
+        <translation>素材列表 - %1</translation>
+    </message>
+    <message>
+        <source>상자</source>
+        <translation>框</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ 上一个</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>下一个 ▶</translation>
+    </message>
+    <message>
+        <source>끌어서 순서를 바꿉니다. 탐색기의 이미지·영상이나 입력 타일을 놓으면 끝에 더해집니다. 두 번 누르면 상자에 보입니다.</source>
+        <translation>拖动以调整顺序。从文件管理器拖入的图片、视频或输入图块会添加到末尾。双击可在框中显示。</translation>
+    </message>
+    <message>
+        <source>파일 추가...</source>
+        <translation>添加文件...</translation>
+    </message>
+    <message>
+        <source>입력 추가</source>
+        <translation>添加输入</translation>
+    </message>
+    <message>
+        <source>빼기</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>바뀌는 시간</source>
+        <translation>切换时间</translation>
+    </message>
+    <message>
+        <source>PGM 화면에 놓으면 물어보고 넣기 (끄면 PGM에는 놓을 수 없음, 기본)</source>
+        <translation>放到 PGM 画面时先询问再放入 (关闭: 不能放到 PGM,默认)</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>자료 파일 추가</source>
+        <translation>添加素材文件</translation>
+    </message>
+    <message>
+        <source>이미지·영상 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</source>
+        <translation>图片和视频 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::MissingFilesDialog</name>
     <message>
         <source>없는 파일</source>
@@ -14649,6 +14787,21 @@
     <message>
         <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
         <translation>此源名称包含“|”，无法添加为输入。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::SourcePopup</name>
+    <message>
+        <source>새 입력 %1개 · 출처 (선택)</source>
+        <translation>%1 个新输入 · 来源 (可选)</translation>
+    </message>
+    <message>
+        <source>제공처 (비우면 넣지 않음)</source>
+        <translation>提供方 (留空则不设置)</translation>
+    </message>
+    <message>
+        <source>넣기</source>
+        <translation>设置</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,7 @@
 #include "ui/theme/theme.h"
 #include "ui/fileopen/openqueue.h"
 #include "ui/inputsettings/ndiinputdialog.h"
+#include "ui/layouteditor/materialinstall.h"
 #include "ui/layouteditor/thumbnailprovider.h"
 #include "ui/livepen/inputmenu.h"
 #include "ui/livepen/pentools.h"
@@ -252,6 +253,7 @@ int main(int argc, char **argv)
     kelm::ui::setInputThumbnailProvider([render = renderEngine.get()](const QUuid &key, const QSize &size) {
         return render->thumbnail(key, size);
     });
+    kelm::ui::installMaterialOperations();
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::RecordingOutputs);
     // 9. FFmpeg preload; output frames; output manager; recording router; replay manager;

@@ -6,6 +6,7 @@
 #include "ui/inputbar/inputtile.h"
 #include "ui/inputsettings/layerdesigner.h"
 #include "ui/layouteditor/layoutlayerspanel.h"
+#include "ui/layouteditor/materialbar.h"
 #include "ui/main/dropinputs.h"
 #include "ui/theme/theme.h"
 
@@ -197,6 +198,8 @@ QWidget *LayersTab::buildButtonRow()
     };
     addButton(tr("가져오기"), tr("레이어 10개의 위치·테두리·자르기를 파일에서 불러옵니다"), &LayersTab::importPositions);
     addButton(tr("내보내기"), tr("레이어 10개의 위치·테두리·자르기를 파일로 저장합니다"), &LayersTab::exportPositions);
+    row->addStretch(1);
+    row->addWidget(new MaterialBar(*engine, inputKey, m_buttonRow));
     row->addStretch(1);
     addButton(tr("추가"), tr("지금 배치를 템플릿 목록에 추가합니다"), &LayersTab::addTemplate);
     addButton(tr("제거"), tr("고른 사용자 템플릿을 지웁니다 (기본 템플릿은 지울 수 없음)"), &LayersTab::removeTemplate);
