@@ -5808,6 +5808,10 @@ Dritte Zeile</translation>
         <source>인용 화면의 단계를 하나 넘긴다</source>
         <translation>Nächsten Schritt des Zitatbilds zeigen</translation>
     </message>
+    <message>
+        <source>쉼표로 구분한 자리 표시 이름 (headline1,ticker …)</source>
+        <translation>Platzhalternamen, durch Kommas getrennt (headline1,ticker …)</translation>
+    </message>
 </context>
 <context>
     <name>Graphics</name>
@@ -5980,6 +5984,73 @@ Dritte Zeile</translation>
     <message>
         <source>레이어 위치 파일이 아닌 파일은 덮어쓰지 않습니다: %1 (%2)</source>
         <translation>Dateien, die keine Ebenenpositionsdateien sind, werden nicht überschrieben: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutUi</name>
+    <message>
+        <source>상자가 화면 끝까지 채웁니다.</source>
+        <translation>Die Boxen füllen das Bild bis an den Rand.</translation>
+    </message>
+    <message>
+        <source>상자가 화면 안쪽에 모서리가 둥근 카드로 놓입니다.</source>
+        <translation>Die Boxen liegen als Karten mit abgerundeten Ecken innerhalb des Bildes.</translation>
+    </message>
+    <message>
+        <source>상자가 위 띠와 헤드라인 사이(y 116–828)에만 있고 위아래로 배경이 보입니다. 큰 헤드라인과 붙은 티커에 맞춘 높이입니다. 단독·PiP는 없습니다.</source>
+        <translation>Die Boxen liegen nur zwischen oberem Streifen und Schlagzeile (y 116–828), oben und unten ist der Hintergrund zu sehen. Die Höhe passt zu einer großen Schlagzeile mit angeschlossenem Ticker. Nicht für Einzeln und PiP.</translation>
+    </message>
+    <message>
+        <source>상자가 위 띠와 헤드라인 사이(y 116–904)에만 있고 위아래로 배경이 보입니다. 기본 헤드라인에 맞춘 높이입니다. 단독·PiP는 없습니다.</source>
+        <translation>Die Boxen liegen nur zwischen oberem Streifen und Schlagzeile (y 116–904), oben und unten ist der Hintergrund zu sehen. Die Höhe passt zur Standard-Schlagzeile. Nicht für Einzeln und PiP.</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>흐림 (자료 화면)</source>
+        <translation>Unschärfe (Materialbild)</translation>
+    </message>
+    <message>
+        <source>단색 (틈 색)</source>
+        <translation>Einfarbig (Lückenfarbe)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성</source>
+        <translation>Nachrichten-Layout</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성 프리셋</source>
+        <translation>Nachrichten-Layout-Vorlage</translation>
+    </message>
+    <message>
+        <source>화면 구성 편집...</source>
+        <translation>Layout bearbeiten...</translation>
+    </message>
+    <message>
+        <source>배경</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>스튜디오 (고른 입력)</source>
+        <translation>Studio (gewählter Eingang)</translation>
+    </message>
+    <message>
+        <source>이름표</source>
+        <translation>Namenseinblendungen</translation>
+    </message>
+    <message>
+        <source>인물 크기 안내선 (미리보기)</source>
+        <translation>Personengrößen-Hilfslinien (Vorschau)</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성 해제 (레이어는 그대로)</source>
+        <translation>Nachrichten-Layout lösen (Ebenen bleiben)</translation>
     </message>
 </context>
 <context>
@@ -6332,6 +6403,69 @@ Dritte Zeile</translation>
     <message>
         <source>뉴스 바</source>
         <translation>Newsleiste</translation>
+    </message>
+</context>
+<context>
+    <name>NewsGuides</name>
+    <message>
+        <source>프로그램 버그</source>
+        <translation>Sendungslogo</translation>
+    </message>
+    <message>
+        <source>주제 태그</source>
+        <translation>Thema-Etikett</translation>
+    </message>
+    <message>
+        <source>채널 버그</source>
+        <translation>Senderlogo</translation>
+    </message>
+    <message>
+        <source>출처 표시</source>
+        <translation>Quellenangabe</translation>
+    </message>
+    <message>
+        <source>글 상자</source>
+        <translation>Textfeld</translation>
+    </message>
+    <message>
+        <source>인용</source>
+        <translation>Zitat</translation>
+    </message>
+    <message>
+        <source>댓글 카드</source>
+        <translation>Kommentarkarte</translation>
+    </message>
+    <message>
+        <source>이름표</source>
+        <translation>Bauchbinde</translation>
+    </message>
+    <message>
+        <source>발언 자막</source>
+        <translation>Zitat-Untertitel</translation>
+    </message>
+    <message>
+        <source>라이브 자막</source>
+        <translation>Live-Untertitel</translation>
+    </message>
+    <message>
+        <source>헤드라인</source>
+        <translation>Schlagzeile</translation>
+    </message>
+    <message>
+        <source>접힌 헤드라인</source>
+        <translation>Eingeklappte Schlagzeile</translation>
+    </message>
+    <message>
+        <source>티커</source>
+        <translation>Laufband</translation>
+    </message>
+    <message>
+        <source>바닥 채움</source>
+        <translation>Unterer Füllbereich</translation>
+    </message>
+    <message>
+        <source>수어</source>
+        <translation>Gebärdensprache</translation>
     </message>
 </context>
 <context>
@@ -6705,6 +6839,38 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
     <message>
         <source>MIDI 장치가 없습니다. 장치를 연결한 뒤 다시 여세요.</source>
         <translation>Keine MIDI-Geräte. Schließen Sie ein Gerät an und öffnen Sie dies erneut.</translation>
+    </message>
+    <message>
+        <source>타이틀</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>타이틀 목록</source>
+        <translation>Titelliste</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>프리셋 추가</source>
+        <translation>Preset hinzufügen</translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>입력이 닫혔습니다.</source>
+        <translation>Der Eingang wurde geschlossen.</translation>
     </message>
 </context>
 <context>
@@ -7961,29 +8127,6 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
     </message>
 </context>
 <context>
-    <name>kelm::news::FramingGuides</name>
-    <message>
-        <source>머리 %1 px</source>
-        <translation>Kopf %1 px</translation>
-    </message>
-    <message>
-        <source>눈높이 y %1</source>
-        <translation>Augenlinie y %1</translation>
-    </message>
-    <message>
-        <source>← 시선 여백 6%</source>
-        <translation>← Blickraum 6%</translation>
-    </message>
-    <message>
-        <source>시선 여백 6% →</source>
-        <translation>Blickraum 6% →</translation>
-    </message>
-    <message>
-        <source>정면</source>
-        <translation>Frontal</translation>
-    </message>
-</context>
-<context>
     <name>kelm::news::Layout</name>
     <message>
         <source>단독</source>
@@ -8036,6 +8179,45 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
     <message>
         <source>화면 구성</source>
         <translation>Bildaufteilung</translation>
+    </message>
+    <message>
+        <source>꽉 채움</source>
+        <translation>Randlos</translation>
+    </message>
+    <message>
+        <source>카드형</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>위아래 여백 · 표준</source>
+        <translation>Ränder oben und unten · Standard</translation>
+    </message>
+    <message>
+        <source>위아래 여백 · 높은형</source>
+        <translation>Ränder oben und unten · hoch</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::news::LayoutGuides</name>
+    <message>
+        <source>머리 %1 px</source>
+        <translation>Kopf %1 px</translation>
+    </message>
+    <message>
+        <source>눈높이 y %1</source>
+        <translation>Augenlinie y %1</translation>
+    </message>
+    <message>
+        <source>← 시선 여백 6%</source>
+        <translation>← Blickraum 6%</translation>
+    </message>
+    <message>
+        <source>시선 여백 6% →</source>
+        <translation>Blickraum 6% →</translation>
+    </message>
+    <message>
+        <source>정면</source>
+        <translation>Frontal</translation>
     </message>
 </context>
 <context>
@@ -11336,6 +11518,259 @@ Grafikadapter: %1</translation>
     <message>
         <source>레이어 위치 가져오기</source>
         <translation>Ebenenpositionen importieren</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayoutEditor</name>
+    <message>
+        <source>위에서 프리셋을 고르면 이 입력의 레이어가 뉴스 화면 구성이 됩니다.</source>
+        <translation>Wählen Sie oben eine Vorlage, dann werden die Ebenen dieses Eingangs zu einem Nachrichten-Layout.</translation>
+    </message>
+    <message>
+        <source>비어 있음</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>입력 (상자에 끌어 놓기)</source>
+        <translation>Eingänge (auf eine Box ziehen)</translation>
+    </message>
+    <message>
+        <source>상자를 누르면 오른쪽에서 고칩니다. 입력 목록이나 입력 타일을 상자에 끌어 놓으면 그 상자에 들어갑니다.</source>
+        <translation>Klicken Sie auf eine Box, um sie rechts zu bearbeiten. Ziehen Sie einen Eingang aus der Liste oder eine Eingangskachel auf eine Box, um ihn dort einzusetzen.</translation>
+    </message>
+    <message>
+        <source>상자</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>인물</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>이 상자의 이름표</source>
+        <translation>Namenseinblendung dieser Box</translation>
+    </message>
+    <message>
+        <source>얼굴</source>
+        <translation>Gesicht</translation>
+    </message>
+    <message>
+        <source>가운데</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>초점</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>화면 구성</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>상자를 고르세요</source>
+        <translation>Wählen Sie eine Box</translation>
+    </message>
+    <message>
+        <source>자료</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <translation>Zugeschaltet</translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <comment>layout box role</comment>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>상자 %1 · %2</source>
+        <translation>Box %1 · %2</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>입력의 출연자 (기본)</source>
+        <translation>Personen des Eingangs (Standard)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayoutLayersPanel</name>
+    <message>
+        <source>눌러서 뉴스 화면 구성 옵션을 접거나 펼칩니다</source>
+        <translation>Klicken, um die Nachrichten-Layout-Optionen ein- oder auszuklappen</translation>
+    </message>
+    <message>
+        <source>상자·인물 편집...</source>
+        <translation>Boxen und Personen bearbeiten...</translation>
+    </message>
+    <message>
+        <source>상자에 입력을 끌어 놓고, 상자마다 인물·이름표·초점을 고르는 화면 구성 편집 창</source>
+        <translation>Das Layout-Fenster: Eingänge auf Boxen ziehen und je Box Person, Namenseinblendung und Fokus wählen</translation>
+    </message>
+    <message>
+        <source>해제</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성을 끕니다. 레이어의 입력과 위치는 그대로 남습니다.</source>
+        <translation>Schaltet das Nachrichten-Layout aus. Die Ebenen behalten ihre Eingänge und Positionen.</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성 옵션 · %1</source>
+        <translation>Nachrichten-Layout-Optionen · %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayoutOptions</name>
+    <message>
+        <source>그래픽</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>흐림 (자료 화면)</source>
+        <translation>Unschärfe (Materialbild)</translation>
+    </message>
+    <message>
+        <source>스튜디오 (입력)</source>
+        <translation>Studio (Eingang)</translation>
+    </message>
+    <message>
+        <source>단색 (틈 색)</source>
+        <translation>Einfarbig (Lückenfarbe)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>자동 (여럿 계속, 한 명 8초)</source>
+        <translation>Automatisch (mehrere: dauerhaft, eine: 8 s)</translation>
+    </message>
+    <message>
+        <source>계속</source>
+        <translation>Dauerhaft</translation>
+    </message>
+    <message>
+        <source>8초만</source>
+        <translation>Nur 8 Sekunden</translation>
+    </message>
+    <message>
+        <source>MCU (기본)</source>
+        <translation>MCU (Standard)</translation>
+    </message>
+    <message>
+        <source>MS (넓게)</source>
+        <translation>MS (weiter)</translation>
+    </message>
+    <message>
+        <source>CU (가깝게)</source>
+        <translation>CU (näher)</translation>
+    </message>
+    <message>
+        <source>색 고르기...</source>
+        <translation>Farbe wählen...</translation>
+    </message>
+    <message>
+        <source>테마 색으로</source>
+        <translation>Themenfarbe verwenden</translation>
+    </message>
+    <message>
+        <source>상자 모양은 위 템플릿 목록의 묶음(꽉 채움 · 카드형 · 위아래 여백 · 표준 / 높은형)에서 고릅니다</source>
+        <translation>Die Boxform wählen Sie über die Gruppen der Vorlagenliste oben (randlos · Karten · Ränder oben und unten · Standard / hoch)</translation>
+    </message>
+    <message>
+        <source>상자 모양은 프리셋 목록의 묶음(꽉 채움 · 카드형 · 위아래 여백 · 표준 / 높은형)에서 고릅니다</source>
+        <translation>Die Boxform wählen Sie über die Gruppen der Vorlagenliste (randlos · Karten · Ränder oben und unten · Standard / hoch)</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>위아래 여백은 상자 두 개면 2 px, 셋·넷이면 4 px로 정해져 있습니다</source>
+        <translation>Bei Rändern oben und unten ist die Lücke fest: 2 px bei zwei Boxen, 4 px bei drei oder vier</translation>
+    </message>
+    <message>
+        <source>이름표 보이기</source>
+        <translation>Namenseinblendungen zeigen</translation>
+    </message>
+    <message>
+        <source>틈에 구분선</source>
+        <translation>Trennlinien in den Lücken</translation>
+    </message>
+    <message>
+        <source>미리보기에 인물 크기 안내선</source>
+        <translation>Personengrößen-Hilfslinien in der Vorschau</translation>
+    </message>
+    <message>
+        <source>배경</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>스튜디오 입력</source>
+        <translation>Studio-Eingang</translation>
+    </message>
+    <message>
+        <source>상자 모양</source>
+        <translation>Boxform</translation>
+    </message>
+    <message>
+        <source>틈</source>
+        <translation>Lücke</translation>
+    </message>
+    <message>
+        <source>이름표 규칙</source>
+        <translation>Regel der Namenseinblendung</translation>
+    </message>
+    <message>
+        <source>인물 크기</source>
+        <translation>Personenausschnitt</translation>
+    </message>
+    <message>
+        <source>전환 시간</source>
+        <translation>Übergangszeit</translation>
+    </message>
+    <message>
+        <source>화면 구성 배경 색</source>
+        <translation>Hintergrundfarbe des Layouts</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>테마 색</source>
+        <translation>Themenfarbe</translation>
+    </message>
+    <message>
+        <source>그래픽 · 단색 배경의 색: %1</source>
+        <translation>Farbe des Grafik- oder einfarbigen Hintergrunds: %1</translation>
+    </message>
+    <message>
+        <source>색은 그래픽 · 단색 배경에만 있습니다</source>
+        <translation>Nur Grafik- und einfarbige Hintergründe haben eine Farbe</translation>
+    </message>
+    <message>
+        <source>%1 px (고정)</source>
+        <translation>%1 px (fest)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayoutWindow</name>
+    <message>
+        <source>화면 구성 - %1</source>
+        <translation>Layout - %1</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

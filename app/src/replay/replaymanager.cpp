@@ -1,9 +1,11 @@
 #include "replay/replaymanager.h"
 #include "core/engine.h"
 #include "render/mediacache.h"
+#include "render/outputframes.h"
 #include "render/renderengine.h"
 #include "replay/replaydiskwatch.h"
 #include "replay/replaymodule.h"
+#include "replay/replaymultiview.h"
 #include "replay/replayplayer.h"
 #include "replay/replayreader.h"
 #include "replay/replayrecorder.h"
@@ -15,6 +17,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 namespace kelm::replay {
 
@@ -22,6 +25,8 @@ namespace {
 
 // Assumed per recorded camera until the recorder has measured its rate.
 constexpr int defaultMbitPerCamera = 43;
+// Without the replay clock the newest recorded picture of each camera is the newest replay time.
+constexpr qint64 replayNowUnknown = std::numeric_limits<qint64>::max();
 
 qint64 secondsForRate(const FreeSpaceProbe &probe, const QString &folder, int cameras, int mbitPerCamera)
 {
@@ -82,7 +87,7 @@ qint64 recordSecondsForRate(const QString &folder, int cameras, int mbitPerCamer
 
 ReplayManager::ReplayManager(Engine &engine, RenderEngine &renderEngine, MediaCache &mediaCache,
                              OutputFrames &outputs, media::AudioEngine &audioEngine, QObject *parent)
-    : QObject(parent), m_engine(engine), m_module(engine.module<ReplayModule>()),
+    : QObject(parent), m_engine(engine), m_outputs(outputs), m_module(engine.module<ReplayModule>()),
       m_reader(std::make_unique<ReplayReader>()),
       m_recorder(std::make_unique<ReplayRecorder>(engine, renderEngine, mediaCache, outputs, audioEngine)),
       m_player(std::make_unique<ReplayPlayer>(engine, renderEngine, mediaCache, audioEngine, *m_reader))
@@ -97,11 +102,15 @@ ReplayManager::ReplayManager(Engine &engine, RenderEngine &renderEngine, MediaCa
     connect(&renderEngine, &RenderEngine::frameTick, this, &ReplayManager::onFrameTick);
     connect(m_recorder.get(), &ReplayRecorder::failed, this, &ReplayManager::onRecorderFailed);
     connect(m_recorder.get(), &ReplayRecorder::segmentsDeleted, this, &ReplayManager::onSegmentsDeleted);
+    outputs.setReplaySource([this, &mediaCache](QImage &image) {
+        paintMultiview(m_engine, *m_player, mediaCache, m_module ? m_module->replayNowMs() : replayNowUnknown, image);
+    });
     syncSession();
 }
 
 ReplayManager::~ReplayManager()
 {
+    m_outputs.setReplaySource({});
     // The recorder's files are complete before the player and the index go.
     m_recorder->stop();
     m_player.reset();

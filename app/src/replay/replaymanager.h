@@ -80,6 +80,7 @@ private:
     void onSegmentsDeleted();
 
     Engine &m_engine;
+    OutputFrames &m_outputs; // shows the replay multiview
     ReplayModule *m_module = nullptr;
     std::unique_ptr<ReplayReader> m_reader;
     std::unique_ptr<ReplayRecorder> m_recorder;

@@ -5,6 +5,7 @@
 #include "ui/addinput/addinputtypes.h"
 #include "ui/inputbar/inputtile.h"
 #include "ui/inputsettings/layerdesigner.h"
+#include "ui/layouteditor/layoutlayerspanel.h"
 #include "ui/main/dropinputs.h"
 #include "ui/theme/theme.h"
 
@@ -113,6 +114,8 @@ LayersTab::LayersTab(Engine *engine, const QUuid &inputKey, QWidget *preview, QW
     m_gallery = new QListWidget(this);
     setUpGallery();
     m_rightColumn->addWidget(m_gallery, 1);
+    m_layoutPanel = new LayoutLayersPanel(*engine, inputKey, this);
+    m_rightColumn->addWidget(m_layoutPanel);
     m_rightColumn->addWidget(buildButtonRow());
     m_rightColumn->addWidget(buildSelectedRow());
     layout->addLayout(m_rightColumn, 1);
@@ -381,7 +384,8 @@ int LayersTab::preferredHeight() const
     const QMargins margins = layout()->contentsMargins();
     const int galleryHeight = 2 * (m_gallery->gridSize().height() + m_gallery->frameWidth());
     const int spacing = 3 * std::max(m_rightColumn->spacing(), 0);
-    const int content = margins.top() + margins.bottom() + galleryHeight + spacing
+    const int panelHeight = m_layoutPanel->isHidden() ? 0 : m_layoutPanel->preferredHeight();
+    const int content = margins.top() + margins.bottom() + galleryHeight + panelHeight + spacing
                         + m_buttonRow->sizeHint().height() + m_selectedRow->sizeHint().height() + 4;
     return std::max({310, minimumSizeHint().height(), content});
 }
