@@ -5814,21 +5814,6 @@ Dritte Zeile</translation>
     </message>
 </context>
 <context>
-    <name>GraphicMenu</name>
-    <message>
-        <source>그래픽</source>
-        <translation>Grafik</translation>
-    </message>
-    <message>
-        <source>그래픽 고르기...</source>
-        <translation>Grafik wählen...</translation>
-    </message>
-    <message>
-        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
-        <translation>Farbe &gt; Grafik im Fenster „Eingang hinzufügen“: mit Vorschau und Themenfarben auswählen.</translation>
-    </message>
-</context>
-<context>
     <name>Graphics</name>
     <message>
         <source>Studio Beams</source>
@@ -5849,6 +5834,70 @@ Dritte Zeile</translation>
     <message>
         <source>그래픽</source>
         <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>뉴스·토크 스튜디오: 위에서 내려오는 빛줄기와 바닥 반사</source>
+        <translation>Nachrichten- und Talkstudio: Lichtstrahlen von oben und ein spiegelnder Boden</translation>
+    </message>
+    <message>
+        <source>원근으로 물러나는 격자 바닥: 스튜디오 세트</source>
+        <translation>Ein Gitterboden, der in die Tiefe läuft: ein Studioset</translation>
+    </message>
+    <message>
+        <source>겹쳐 흐르는 물결 띠: 뉴스·정보 화면</source>
+        <translation>Überlagerte fließende Wellenbänder: Nachrichten- und Infobilder</translation>
+    </message>
+    <message>
+        <source>두 팀 색이 맞서는 사선 줄무늬</source>
+        <translation>Diagonale Streifen, in denen sich zwei Teamfarben gegenüberstehen</translation>
+    </message>
+    <message>
+        <source>뉴스</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>토크·예능</source>
+        <translation>Talk und Unterhaltung</translation>
+    </message>
+    <message>
+        <source>행사</source>
+        <translation>Veranstaltungen</translation>
+    </message>
+    <message>
+        <source>예배</source>
+        <translation>Gottesdienst</translation>
+    </message>
+    <message>
+        <source>스포츠</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>커머스</source>
+        <translation>Shopping</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>Grundlegend</translation>
+    </message>
+    <message>
+        <source>네이비</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>크림슨</source>
+        <translation>Karmesin</translation>
+    </message>
+    <message>
+        <source>에메랄드</source>
+        <translation>Smaragd</translation>
+    </message>
+    <message>
+        <source>슬레이트</source>
+        <translation>Schiefer</translation>
+    </message>
+    <message>
+        <source>직접 고른 색</source>
+        <translation>Selbst gewählte Farben</translation>
     </message>
 </context>
 <context>
@@ -10789,6 +10838,91 @@ Grafikadapter: %1</translation>
     <message>
         <source>%1 (미구현)</source>
         <translation>%1 (nicht verfügbar)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicPicker</name>
+    <message>
+        <source>테마 색</source>
+        <translation>Themenfarben</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>Hauptfarbe...</translation>
+    </message>
+    <message>
+        <source>바탕의 색: 그래픽의 어두운 면과 중간 톤이 이 색에서 나옵니다.</source>
+        <translation>Grundfarbe: Die dunklen Flächen und Mitteltöne der Grafik entstehen aus dieser Farbe.</translation>
+    </message>
+    <message>
+        <source>보조 색...</source>
+        <translation>Zweitfarbe...</translation>
+    </message>
+    <message>
+        <source>강조색: 빛, 선, 두 번째 팀·출연자 쪽에 쓰입니다.</source>
+        <translation>Akzentfarbe: für Licht, Linien und die Seite des zweiten Teams oder Gasts.</translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>그래픽 %1개 모두</source>
+        <translation>Alle %1 Grafiken</translation>
+    </message>
+    <message>
+        <source>%1: 그래픽 %2개</source>
+        <translation>%1: %2 Grafiken</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>Zweitfarbe</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>Hauptfarbe</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicPickerDialog</name>
+    <message>
+        <source>그래픽 고르기</source>
+        <translation>Grafik wählen</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicTab</name>
+    <message>
+        <source>보조 색...</source>
+        <translation>Zweitfarbe...</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>Hauptfarbe...</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>Zweitfarbe</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>Hauptfarbe</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>테마 색</source>
+        <translation>Themenfarben</translation>
+    </message>
+    <message>
+        <source>그래픽 고르기...</source>
+        <translation>Grafik wählen...</translation>
+    </message>
+    <message>
+        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
+        <translation>Farbe &gt; Grafik im Fenster „Eingang hinzufügen“: mit Vorschau und Themenfarben auswählen.</translation>
     </message>
 </context>
 <context>

@@ -5814,21 +5814,6 @@ Third line</translation>
     </message>
 </context>
 <context>
-    <name>GraphicMenu</name>
-    <message>
-        <source>그래픽</source>
-        <translation>Graphics</translation>
-    </message>
-    <message>
-        <source>그래픽 고르기...</source>
-        <translation>Choose graphic...</translation>
-    </message>
-    <message>
-        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
-        <translation>Colour &gt; Graphics in the Add Input window: choose while seeing the preview and the theme colours.</translation>
-    </message>
-</context>
-<context>
     <name>Graphics</name>
     <message>
         <source>Studio Beams</source>
@@ -5849,6 +5834,70 @@ Third line</translation>
     <message>
         <source>그래픽</source>
         <translation>Graphic</translation>
+    </message>
+    <message>
+        <source>뉴스·토크 스튜디오: 위에서 내려오는 빛줄기와 바닥 반사</source>
+        <translation>News and talk studio: beams of light from above and a reflecting floor</translation>
+    </message>
+    <message>
+        <source>원근으로 물러나는 격자 바닥: 스튜디오 세트</source>
+        <translation>A grid floor receding into the distance: a studio set</translation>
+    </message>
+    <message>
+        <source>겹쳐 흐르는 물결 띠: 뉴스·정보 화면</source>
+        <translation>Overlapping flowing wave bands: news and information screens</translation>
+    </message>
+    <message>
+        <source>두 팀 색이 맞서는 사선 줄무늬</source>
+        <translation>Diagonal stripes with the two team colours facing each other</translation>
+    </message>
+    <message>
+        <source>뉴스</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>토크·예능</source>
+        <translation>Talk and entertainment</translation>
+    </message>
+    <message>
+        <source>행사</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>예배</source>
+        <translation>Worship</translation>
+    </message>
+    <message>
+        <source>스포츠</source>
+        <translation>Sports</translation>
+    </message>
+    <message>
+        <source>커머스</source>
+        <translation>Commerce</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>네이비</source>
+        <translation>Navy</translation>
+    </message>
+    <message>
+        <source>크림슨</source>
+        <translation>Crimson</translation>
+    </message>
+    <message>
+        <source>에메랄드</source>
+        <translation>Emerald</translation>
+    </message>
+    <message>
+        <source>슬레이트</source>
+        <translation>Slate</translation>
+    </message>
+    <message>
+        <source>직접 고른 색</source>
+        <translation>Hand-picked colours</translation>
     </message>
 </context>
 <context>
@@ -10789,6 +10838,91 @@ Graphics adapter: %1</translation>
     <message>
         <source>%1 (미구현)</source>
         <translation>%1 (not available)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicPicker</name>
+    <message>
+        <source>테마 색</source>
+        <translation>Theme colours</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>Primary colour...</translation>
+    </message>
+    <message>
+        <source>바탕의 색: 그래픽의 어두운 면과 중간 톤이 이 색에서 나옵니다.</source>
+        <translation>Base colour: the graphic&apos;s dark areas and mid-tones come from this colour.</translation>
+    </message>
+    <message>
+        <source>보조 색...</source>
+        <translation>Secondary colour...</translation>
+    </message>
+    <message>
+        <source>강조색: 빛, 선, 두 번째 팀·출연자 쪽에 쓰입니다.</source>
+        <translation>Accent colour: used for lights, lines and the second team&apos;s or guest&apos;s side.</translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>그래픽 %1개 모두</source>
+        <translation>All %1 graphics</translation>
+    </message>
+    <message>
+        <source>%1: 그래픽 %2개</source>
+        <translation>%1: %2 graphics</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>Secondary colour</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>Primary colour</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicPickerDialog</name>
+    <message>
+        <source>그래픽 고르기</source>
+        <translation>Choose a graphic</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicTab</name>
+    <message>
+        <source>보조 색...</source>
+        <translation>Secondary colour...</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>Primary colour...</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>Secondary colour</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>Primary colour</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <translation>Graphics</translation>
+    </message>
+    <message>
+        <source>테마 색</source>
+        <translation>Theme colours</translation>
+    </message>
+    <message>
+        <source>그래픽 고르기...</source>
+        <translation>Choose graphic...</translation>
+    </message>
+    <message>
+        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
+        <translation>Colour &gt; Graphics in the Add Input window: choose while seeing the preview and the theme colours.</translation>
     </message>
 </context>
 <context>

@@ -5814,21 +5814,6 @@ Tercera línea</translation>
     </message>
 </context>
 <context>
-    <name>GraphicMenu</name>
-    <message>
-        <source>그래픽</source>
-        <translation>Gráficos</translation>
-    </message>
-    <message>
-        <source>그래픽 고르기...</source>
-        <translation>Elegir gráfico...</translation>
-    </message>
-    <message>
-        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
-        <translation>Color &gt; Gráficos en la ventana Añadir entrada: elija viendo la vista previa y los colores del tema.</translation>
-    </message>
-</context>
-<context>
     <name>Graphics</name>
     <message>
         <source>Studio Beams</source>
@@ -5849,6 +5834,70 @@ Tercera línea</translation>
     <message>
         <source>그래픽</source>
         <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>뉴스·토크 스튜디오: 위에서 내려오는 빛줄기와 바닥 반사</source>
+        <translation>Estudio de noticias y tertulia: haces de luz desde arriba y suelo con reflejos</translation>
+    </message>
+    <message>
+        <source>원근으로 물러나는 격자 바닥: 스튜디오 세트</source>
+        <translation>Un suelo de cuadrícula que se aleja en perspectiva: un plató</translation>
+    </message>
+    <message>
+        <source>겹쳐 흐르는 물결 띠: 뉴스·정보 화면</source>
+        <translation>Bandas de ondas superpuestas: pantallas de noticias e información</translation>
+    </message>
+    <message>
+        <source>두 팀 색이 맞서는 사선 줄무늬</source>
+        <translation>Rayas diagonales con los colores de los dos equipos enfrentados</translation>
+    </message>
+    <message>
+        <source>뉴스</source>
+        <translation>Noticias</translation>
+    </message>
+    <message>
+        <source>토크·예능</source>
+        <translation>Tertulia y entretenimiento</translation>
+    </message>
+    <message>
+        <source>행사</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>예배</source>
+        <translation>Culto</translation>
+    </message>
+    <message>
+        <source>스포츠</source>
+        <translation>Deportes</translation>
+    </message>
+    <message>
+        <source>커머스</source>
+        <translation>Comercio</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>네이비</source>
+        <translation>Azul marino</translation>
+    </message>
+    <message>
+        <source>크림슨</source>
+        <translation>Carmesí</translation>
+    </message>
+    <message>
+        <source>에메랄드</source>
+        <translation>Esmeralda</translation>
+    </message>
+    <message>
+        <source>슬레이트</source>
+        <translation>Pizarra</translation>
+    </message>
+    <message>
+        <source>직접 고른 색</source>
+        <translation>Colores elegidos a mano</translation>
     </message>
 </context>
 <context>
@@ -10789,6 +10838,91 @@ Adaptador gráfico: %1</translation>
     <message>
         <source>%1 (미구현)</source>
         <translation>%1 (no disponible)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicPicker</name>
+    <message>
+        <source>테마 색</source>
+        <translation>Colores del tema</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>Color principal...</translation>
+    </message>
+    <message>
+        <source>바탕의 색: 그래픽의 어두운 면과 중간 톤이 이 색에서 나옵니다.</source>
+        <translation>Color de base: las zonas oscuras y los tonos medios del gráfico salen de este color.</translation>
+    </message>
+    <message>
+        <source>보조 색...</source>
+        <translation>Color secundario...</translation>
+    </message>
+    <message>
+        <source>강조색: 빛, 선, 두 번째 팀·출연자 쪽에 쓰입니다.</source>
+        <translation>Color de acento: para las luces, las líneas y el lado del segundo equipo o invitado.</translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>그래픽 %1개 모두</source>
+        <translation>Los %1 gráficos</translation>
+    </message>
+    <message>
+        <source>%1: 그래픽 %2개</source>
+        <translation>%1: %2 gráficos</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>Color secundario</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>Color principal</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicPickerDialog</name>
+    <message>
+        <source>그래픽 고르기</source>
+        <translation>Elegir un gráfico</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicTab</name>
+    <message>
+        <source>보조 색...</source>
+        <translation>Color secundario...</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>Color principal...</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>Color secundario</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>Color principal</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>테마 색</source>
+        <translation>Colores del tema</translation>
+    </message>
+    <message>
+        <source>그래픽 고르기...</source>
+        <translation>Elegir gráfico...</translation>
+    </message>
+    <message>
+        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
+        <translation>Color &gt; Gráficos en la ventana Añadir entrada: elija viendo la vista previa y los colores del tema.</translation>
     </message>
 </context>
 <context>

@@ -5814,21 +5814,6 @@ Troisième ligne</translation>
     </message>
 </context>
 <context>
-    <name>GraphicMenu</name>
-    <message>
-        <source>그래픽</source>
-        <translation>Graphismes</translation>
-    </message>
-    <message>
-        <source>그래픽 고르기...</source>
-        <translation>Choisir un graphisme...</translation>
-    </message>
-    <message>
-        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
-        <translation>Couleur &gt; Graphismes dans la fenêtre Ajouter une entrée : choisissez en voyant l&apos;aperçu et les couleurs du thème.</translation>
-    </message>
-</context>
-<context>
     <name>Graphics</name>
     <message>
         <source>Studio Beams</source>
@@ -5849,6 +5834,70 @@ Troisième ligne</translation>
     <message>
         <source>그래픽</source>
         <translation>Graphisme</translation>
+    </message>
+    <message>
+        <source>뉴스·토크 스튜디오: 위에서 내려오는 빛줄기와 바닥 반사</source>
+        <translation>Studio d&apos;info et de débat : faisceaux de lumière venant d&apos;en haut et sol réfléchissant</translation>
+    </message>
+    <message>
+        <source>원근으로 물러나는 격자 바닥: 스튜디오 세트</source>
+        <translation>Un sol quadrillé qui fuit vers l&apos;horizon : un décor de studio</translation>
+    </message>
+    <message>
+        <source>겹쳐 흐르는 물결 띠: 뉴스·정보 화면</source>
+        <translation>Bandes de vagues superposées : écrans d&apos;info et d&apos;information</translation>
+    </message>
+    <message>
+        <source>두 팀 색이 맞서는 사선 줄무늬</source>
+        <translation>Rayures diagonales où s&apos;opposent les couleurs des deux équipes</translation>
+    </message>
+    <message>
+        <source>뉴스</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>토크·예능</source>
+        <translation>Débat et divertissement</translation>
+    </message>
+    <message>
+        <source>행사</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>예배</source>
+        <translation>Culte</translation>
+    </message>
+    <message>
+        <source>스포츠</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>커머스</source>
+        <translation>Commerce</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>De base</translation>
+    </message>
+    <message>
+        <source>네이비</source>
+        <translation>Marine</translation>
+    </message>
+    <message>
+        <source>크림슨</source>
+        <translation>Cramoisi</translation>
+    </message>
+    <message>
+        <source>에메랄드</source>
+        <translation>Émeraude</translation>
+    </message>
+    <message>
+        <source>슬레이트</source>
+        <translation>Ardoise</translation>
+    </message>
+    <message>
+        <source>직접 고른 색</source>
+        <translation>Couleurs choisies</translation>
     </message>
 </context>
 <context>
@@ -10789,6 +10838,91 @@ Carte graphique : %1</translation>
     <message>
         <source>%1 (미구현)</source>
         <translation>%1 (non disponible)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicPicker</name>
+    <message>
+        <source>테마 색</source>
+        <translation>Couleurs du thème</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>Couleur principale...</translation>
+    </message>
+    <message>
+        <source>바탕의 색: 그래픽의 어두운 면과 중간 톤이 이 색에서 나옵니다.</source>
+        <translation>Couleur de fond : les zones sombres et les tons moyens du graphisme viennent de cette couleur.</translation>
+    </message>
+    <message>
+        <source>보조 색...</source>
+        <translation>Couleur secondaire...</translation>
+    </message>
+    <message>
+        <source>강조색: 빛, 선, 두 번째 팀·출연자 쪽에 쓰입니다.</source>
+        <translation>Couleur d&apos;accent : pour les lumières, les lignes et le côté de la deuxième équipe ou de l&apos;invité.</translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>그래픽 %1개 모두</source>
+        <translation>Les %1 graphismes</translation>
+    </message>
+    <message>
+        <source>%1: 그래픽 %2개</source>
+        <translation>%1 : %2 graphismes</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>Couleur secondaire</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>Couleur principale</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicPickerDialog</name>
+    <message>
+        <source>그래픽 고르기</source>
+        <translation>Choisir un graphisme</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicTab</name>
+    <message>
+        <source>보조 색...</source>
+        <translation>Couleur secondaire...</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>Couleur principale...</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>Couleur secondaire</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>Couleur principale</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <translation>Graphismes</translation>
+    </message>
+    <message>
+        <source>테마 색</source>
+        <translation>Couleurs du thème</translation>
+    </message>
+    <message>
+        <source>그래픽 고르기...</source>
+        <translation>Choisir un graphisme...</translation>
+    </message>
+    <message>
+        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
+        <translation>Couleur &gt; Graphismes dans la fenêtre Ajouter une entrée : choisissez en voyant l&apos;aperçu et les couleurs du thème.</translation>
     </message>
 </context>
 <context>

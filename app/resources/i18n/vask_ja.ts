@@ -5814,21 +5814,6 @@
     </message>
 </context>
 <context>
-    <name>GraphicMenu</name>
-    <message>
-        <source>그래픽</source>
-        <translation>グラフィック</translation>
-    </message>
-    <message>
-        <source>그래픽 고르기...</source>
-        <translation>グラフィックを選択...</translation>
-    </message>
-    <message>
-        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
-        <translation>入力の追加ウィンドウの 色 &gt; グラフィック: プレビューとテーマ色を見ながら選びます。</translation>
-    </message>
-</context>
-<context>
     <name>Graphics</name>
     <message>
         <source>Studio Beams</source>
@@ -5849,6 +5834,70 @@
     <message>
         <source>그래픽</source>
         <translation>グラフィック</translation>
+    </message>
+    <message>
+        <source>뉴스·토크 스튜디오: 위에서 내려오는 빛줄기와 바닥 반사</source>
+        <translation>ニュース・トークのスタジオ: 上から差す光の筋と床の反射</translation>
+    </message>
+    <message>
+        <source>원근으로 물러나는 격자 바닥: 스튜디오 세트</source>
+        <translation>奥へ遠ざかるグリッドの床: スタジオセット</translation>
+    </message>
+    <message>
+        <source>겹쳐 흐르는 물결 띠: 뉴스·정보 화면</source>
+        <translation>重なって流れる波の帯: ニュース・情報画面</translation>
+    </message>
+    <message>
+        <source>두 팀 색이 맞서는 사선 줄무늬</source>
+        <translation>2チームの色が向き合う斜めのストライプ</translation>
+    </message>
+    <message>
+        <source>뉴스</source>
+        <translation>ニュース</translation>
+    </message>
+    <message>
+        <source>토크·예능</source>
+        <translation>トーク・バラエティ</translation>
+    </message>
+    <message>
+        <source>행사</source>
+        <translation>イベント</translation>
+    </message>
+    <message>
+        <source>예배</source>
+        <translation>礼拝</translation>
+    </message>
+    <message>
+        <source>스포츠</source>
+        <translation>スポーツ</translation>
+    </message>
+    <message>
+        <source>커머스</source>
+        <translation>コマース</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>네이비</source>
+        <translation>ネイビー</translation>
+    </message>
+    <message>
+        <source>크림슨</source>
+        <translation>クリムゾン</translation>
+    </message>
+    <message>
+        <source>에메랄드</source>
+        <translation>エメラルド</translation>
+    </message>
+    <message>
+        <source>슬레이트</source>
+        <translation>スレート</translation>
+    </message>
+    <message>
+        <source>직접 고른 색</source>
+        <translation>手動で選んだ色</translation>
     </message>
 </context>
 <context>
@@ -10789,6 +10838,91 @@
     <message>
         <source>%1 (미구현)</source>
         <translation>%1 (未実装)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicPicker</name>
+    <message>
+        <source>테마 색</source>
+        <translation>テーマ色</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>メインの色...</translation>
+    </message>
+    <message>
+        <source>바탕의 색: 그래픽의 어두운 면과 중간 톤이 이 색에서 나옵니다.</source>
+        <translation>ベースの色: グラフィックの暗い部分と中間調はこの色から作られます。</translation>
+    </message>
+    <message>
+        <source>보조 색...</source>
+        <translation>サブの色...</translation>
+    </message>
+    <message>
+        <source>강조색: 빛, 선, 두 번째 팀·출연자 쪽에 쓰입니다.</source>
+        <translation>アクセント色: 光、線、2番目のチーム・出演者の側に使われます。</translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>그래픽 %1개 모두</source>
+        <translation>グラフィック %1 件すべて</translation>
+    </message>
+    <message>
+        <source>%1: 그래픽 %2개</source>
+        <translation>%1: グラフィック %2 件</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>サブの色</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>メインの色</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicPickerDialog</name>
+    <message>
+        <source>그래픽 고르기</source>
+        <translation>グラフィックを選択</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicTab</name>
+    <message>
+        <source>보조 색...</source>
+        <translation>サブの色...</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>メインの色...</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>サブの色</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>メインの色</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <translation>グラフィック</translation>
+    </message>
+    <message>
+        <source>테마 색</source>
+        <translation>テーマ色</translation>
+    </message>
+    <message>
+        <source>그래픽 고르기...</source>
+        <translation>グラフィックを選択...</translation>
+    </message>
+    <message>
+        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
+        <translation>入力の追加ウィンドウの 色 &gt; グラフィック: プレビューとテーマ色を見ながら選びます。</translation>
     </message>
 </context>
 <context>

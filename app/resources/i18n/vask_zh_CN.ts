@@ -5814,21 +5814,6 @@
     </message>
 </context>
 <context>
-    <name>GraphicMenu</name>
-    <message>
-        <source>그래픽</source>
-        <translation>图形</translation>
-    </message>
-    <message>
-        <source>그래픽 고르기...</source>
-        <translation>选择图形...</translation>
-    </message>
-    <message>
-        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
-        <translation>添加输入窗口中的 颜色 &gt; 图形：查看预览和主题颜色后选择。</translation>
-    </message>
-</context>
-<context>
     <name>Graphics</name>
     <message>
         <source>Studio Beams</source>
@@ -5849,6 +5834,70 @@
     <message>
         <source>그래픽</source>
         <translation>图形</translation>
+    </message>
+    <message>
+        <source>뉴스·토크 스튜디오: 위에서 내려오는 빛줄기와 바닥 반사</source>
+        <translation>新闻·访谈演播室：自上而下的光束与地面反光</translation>
+    </message>
+    <message>
+        <source>원근으로 물러나는 격자 바닥: 스튜디오 세트</source>
+        <translation>向远处延伸的网格地面：演播室布景</translation>
+    </message>
+    <message>
+        <source>겹쳐 흐르는 물결 띠: 뉴스·정보 화면</source>
+        <translation>层叠流动的波浪带：新闻·资讯画面</translation>
+    </message>
+    <message>
+        <source>두 팀 색이 맞서는 사선 줄무늬</source>
+        <translation>两队颜色对峙的斜条纹</translation>
+    </message>
+    <message>
+        <source>뉴스</source>
+        <translation>新闻</translation>
+    </message>
+    <message>
+        <source>토크·예능</source>
+        <translation>访谈·综艺</translation>
+    </message>
+    <message>
+        <source>행사</source>
+        <translation>活动</translation>
+    </message>
+    <message>
+        <source>예배</source>
+        <translation>礼拜</translation>
+    </message>
+    <message>
+        <source>스포츠</source>
+        <translation>体育</translation>
+    </message>
+    <message>
+        <source>커머스</source>
+        <translation>电商</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>네이비</source>
+        <translation>海军蓝</translation>
+    </message>
+    <message>
+        <source>크림슨</source>
+        <translation>深红</translation>
+    </message>
+    <message>
+        <source>에메랄드</source>
+        <translation>翡翠绿</translation>
+    </message>
+    <message>
+        <source>슬레이트</source>
+        <translation>石板灰</translation>
+    </message>
+    <message>
+        <source>직접 고른 색</source>
+        <translation>自选颜色</translation>
     </message>
 </context>
 <context>
@@ -10789,6 +10838,91 @@
     <message>
         <source>%1 (미구현)</source>
         <translation>%1 (未实现)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicPicker</name>
+    <message>
+        <source>테마 색</source>
+        <translation>主题颜色</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>主颜色...</translation>
+    </message>
+    <message>
+        <source>바탕의 색: 그래픽의 어두운 면과 중간 톤이 이 색에서 나옵니다.</source>
+        <translation>底色：图形的暗部和中间调都来自这种颜色。</translation>
+    </message>
+    <message>
+        <source>보조 색...</source>
+        <translation>辅助颜色...</translation>
+    </message>
+    <message>
+        <source>강조색: 빛, 선, 두 번째 팀·출연자 쪽에 쓰입니다.</source>
+        <translation>强调色：用于光、线条以及第二支队伍或嘉宾一侧。</translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>그래픽 %1개 모두</source>
+        <translation>全部 %1 个图形</translation>
+    </message>
+    <message>
+        <source>%1: 그래픽 %2개</source>
+        <translation>%1：%2 个图形</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>辅助颜色</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>主颜色</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicPickerDialog</name>
+    <message>
+        <source>그래픽 고르기</source>
+        <translation>选择图形</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicTab</name>
+    <message>
+        <source>보조 색...</source>
+        <translation>辅助颜色...</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>主颜色...</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>辅助颜色</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>主颜色</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <translation>图形</translation>
+    </message>
+    <message>
+        <source>테마 색</source>
+        <translation>主题颜色</translation>
+    </message>
+    <message>
+        <source>그래픽 고르기...</source>
+        <translation>选择图形...</translation>
+    </message>
+    <message>
+        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
+        <translation>添加输入窗口中的 颜色 &gt; 图形：查看预览和主题颜色后选择。</translation>
     </message>
 </context>
 <context>

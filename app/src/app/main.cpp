@@ -57,6 +57,7 @@
 #include "ui/theme/fonts.h"
 #include "ui/theme/theme.h"
 #include "ui/fileopen/openqueue.h"
+#include "ui/graphicpicker/graphicmenus.h"
 #include "ui/inputsettings/ndiinputdialog.h"
 #include "ui/layouteditor/materialinstall.h"
 #include "ui/layouteditor/thumbnailprovider.h"
@@ -319,6 +320,7 @@ int main(int argc, char **argv)
     kelm::installAddInputLists();
     kelm::installTitles();
     kelm::ui::installNdiInputMenu();
+    kelm::ui::installGraphicInputMenu();
     kelm::ui::livepenui::installLivePenInputMenu();
     auto mainWindow =
         std::make_unique<kelm::ui::MainWindow>(*engine, mediaCache.get(), renderEngine.get(), settings, recorder.get());
