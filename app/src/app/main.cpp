@@ -16,6 +16,7 @@
 #include "app/log.h"
 #include "core/settings.h"
 #include "app/settingslocation.h"
+#include "app/replayexportencoders.h"
 #include "audio/audioengine.h"
 #include "app/startup.h"
 #include "app/testhooks.h"
@@ -265,10 +266,12 @@ int main(int argc, char **argv)
                                                                             *outputFrames);
     auto recordingRouter = std::make_unique<kelm::media::RecordingRouter>(*engine, *recorder, *ffmpegRecordings);
     engine->recordingControl = recordingRouter.get();
-    // Instant replay: the manager owns the session's recording index, the camera recorder and the
-    // channel player, and starts and stops the recording for the replay functions.
+    // Instant replay: the manager owns the session's recording index, the camera recorder, the
+    // channel player and the exporter, and records and exports for the replay functions; its
+    // MP4 exports go through the program's FFmpeg writer.
     auto replayManager = std::make_unique<kelm::replay::ReplayManager>(*engine, *renderEngine, *mediaCache,
                                                                        *outputFrames, *audioEngine);
+    replayManager->setExportEncoders(std::make_shared<kelm::app::LibavExportEncoders>());
     engine->replayControl = replayManager.get();
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::CallsReplay);

@@ -3,6 +3,7 @@
 #include "render/mediacache.h"
 #include "render/renderengine.h"
 #include "replay/replaydiskwatch.h"
+#include "replay/replayexporter.h"
 #include "replay/replaymodule.h"
 #include "replay/replayplayer.h"
 #include "replay/replayreader.h"
@@ -85,7 +86,8 @@ ReplayManager::ReplayManager(Engine &engine, RenderEngine &renderEngine, MediaCa
     : QObject(parent), m_engine(engine), m_module(engine.module<ReplayModule>()),
       m_reader(std::make_unique<ReplayReader>()),
       m_recorder(std::make_unique<ReplayRecorder>(engine, renderEngine, mediaCache, outputs, audioEngine)),
-      m_player(std::make_unique<ReplayPlayer>(engine, renderEngine, mediaCache, audioEngine, *m_reader))
+      m_player(std::make_unique<ReplayPlayer>(engine, renderEngine, mediaCache, audioEngine, *m_reader)),
+      m_exporter(std::make_unique<ReplayExporter>())
 {
     if (m_module) {
         m_recorder->setClock([module = m_module] { return module->replayClockMs(); });
@@ -97,13 +99,17 @@ ReplayManager::ReplayManager(Engine &engine, RenderEngine &renderEngine, MediaCa
     connect(&renderEngine, &RenderEngine::frameTick, this, &ReplayManager::onFrameTick);
     connect(m_recorder.get(), &ReplayRecorder::failed, this, &ReplayManager::onRecorderFailed);
     connect(m_recorder.get(), &ReplayRecorder::segmentsDeleted, this, &ReplayManager::onSegmentsDeleted);
+    connect(m_exporter.get(), &ReplayExporter::progress, this, &ReplayManager::exportProgress);
+    connect(m_exporter.get(), &ReplayExporter::finished, this, &ReplayManager::onExportFinished);
     syncSession();
 }
 
 ReplayManager::~ReplayManager()
 {
-    // The recorder's files are complete before the player and the index go.
+    // The recorder's files are complete before the player and the index go; a running export
+    // is cancelled and its thread joined first.
     m_recorder->stop();
+    m_exporter.reset();
     m_player.reset();
     m_recorder.reset();
     m_reader.reset();
@@ -202,12 +208,41 @@ void ReplayManager::stopRecording()
     refreshIndex();
 }
 
-bool ReplayManager::exportEvents(const QList<ReplayEvent> &, const ReplayExportOptions &, QString *error)
+void ReplayManager::setExportEncoders(std::shared_ptr<ExportEncoderFactory> encoders)
 {
-    // There is no exporter in this program: refuse rather than report an export that never runs.
-    if (error)
-        *error = QStringLiteral("Replay export is not available.");
-    return false;
+    m_encoders = std::move(encoders);
+}
+
+bool ReplayManager::isExporting() const
+{
+    return m_exporter->isRunning();
+}
+
+bool ReplayManager::exportEvents(const QList<ReplayEvent> &events, const ReplayExportOptions &options, QString *error)
+{
+    const ReplayState &replay = m_engine.state().replay;
+    ExportJob job;
+    job.sessionFolder = m_sessionFolder;
+    job.session = replay.session;
+    job.events = events;
+    job.folder = options.folder;
+    job.name = options.name;
+    job.quality = options.quality;
+    job.audioSource = options.audioSource;
+    job.audioChannels = options.audioChannels;
+    job.separate = options.separate;
+    job.idDigits = replay.options.idDigits;
+    job.encoders = m_encoders;
+    if (!m_exporter->start(job, error))
+        return false;
+    emit message(tr("리플레이 이벤트 %1개를 내보내는 중...").arg(events.size()));
+    return true;
+}
+
+void ReplayManager::onExportFinished(bool ok, const QString &text, const QStringList &)
+{
+    emit exportFinished(ok, text);
+    emit message(ok ? tr("리플레이 내보내기 완료: %1").arg(text) : tr("리플레이 내보내기 실패: %1").arg(text));
 }
 
 bool ReplayManager::deleteAll(QString *error)
@@ -215,6 +250,11 @@ bool ReplayManager::deleteAll(QString *error)
     if (m_recorder->isRecording()) {
         if (error)
             *error = QStringLiteral("Stop the replay recording before Delete All.");
+        return false;
+    }
+    if (m_exporter->isRunning()) {
+        if (error)
+            *error = QStringLiteral("Wait for the export to finish before Delete All.");
         return false;
     }
     const bool ok = deleteRecordingFiles(m_sessionFolder, error);
