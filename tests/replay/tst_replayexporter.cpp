@@ -7,6 +7,7 @@
 #include "replay/replayexportplan.h"
 #include "replay/replaymanager.h"
 #include "replay/replaystore.h"
+#include "recordedsession.h"
 #include "replayprobe.h"
 #include "replayrig.h"
 
@@ -27,46 +28,6 @@ using namespace kelm::replay;
 using namespace replaytest;
 
 namespace {
-
-constexpr qint64 kExportStart = 1700000000000;
-constexpr int kRecordedFrames = 75; // three seconds at 25p
-
-QByteArray exportJpeg(const QImage &picture)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPEG", 90);
-    return bytes;
-}
-
-// Camera 1 recorded for three seconds at 25p, picture k in pattern colour k / 25 (one colour a
-// second), and the master sound: left 0.5, right -0.25.
-void recordSession(const QString &session, QSize size = QSize(160, 90))
-{
-    const QString base = segmentBaseName(kExportStart, 1);
-    VideoSegmentWriter video;
-    QVERIFY(openVideoSegment(video, QDir(session).filePath(base + QStringLiteral(".mjpg")),
-                             QDir(sessionDataFolder(session)).filePath(base + QStringLiteral(".mjpg.vidx")), size, 25,
-                             nullptr));
-    for (int k = 0; k < kRecordedFrames; ++k)
-        QVERIFY(appendVideoFrame(video, kExportStart + k * 40, exportJpeg(patternPicture(k / 25, size))));
-    closeVideoSegment(video);
-
-    const QString master = segmentBaseName(kExportStart, masterSoundNumber);
-    AudioSegmentWriter sound;
-    QVERIFY(openAudioSegment(sound, QDir(session).filePath(master + QStringLiteral(".wav")),
-                             QDir(sessionDataFolder(session)).filePath(master + QStringLiteral(".wav.aidx")), 2,
-                             nullptr));
-    std::vector<float> block(960);
-    for (int f = 0; f < 480; ++f) {
-        block[size_t(f) * 2] = 0.5f;
-        block[size_t(f) * 2 + 1] = -0.25f;
-    }
-    for (int b = 0; b < 3 * 100; ++b)
-        appendAudioFrames(sound, block.data(), 480, double(kExportStart) + b * 10.0);
-    closeAudioSegment(sound);
-}
 
 ReplayEvent exportEvent(int id, qint64 inMs, qint64 outMs, quint32 cameras = 0)
 {
