@@ -370,6 +370,17 @@ private Q_SLOTS:
         QCOMPARE(f.filesOutsideRecording(), QStringList{written.absoluteFilePath()});
     }
 
+    // A relative output folder lies in the session folder, not in the working folder.
+    void relativeFoldersLieInTheSession()
+    {
+        ExportFixture f;
+        f.job.folder = QStringLiteral("clips/../goals");
+        const ExportRun run = runExport(f.job);
+        QVERIFY2(run.ok, qPrintable(run.message));
+        QCOMPARE(run.files, QStringList{QDir(f.session).filePath(QStringLiteral("goals/Event 0007.avi"))});
+        QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("goals"))));
+    }
+
     // MP4: every picture at the session's size in the writer's format, missing camera pictures
     // black rather than skipped, sound that fills the clips exactly, in order.
     void mp4HandsTheEncoderWholeClips()
@@ -482,11 +493,17 @@ private Q_SLOTS:
     void exportThroughTheManager()
     {
         ReplayRig rig;
-        rig.addReplayInputs();
         rig.replay().session.frameRate = QStringLiteral("25p");
         recordSession(rig.sessionFolder());
         ReplayManager manager(*rig.production.engine, rig.renderEngine, *rig.production.cache, rig.outputs,
                               rig.audioEngine);
+        // Without a session there is nothing to export from, and no folder to export into.
+        QString refused;
+        QVERIFY(!manager.exportEvents({exportEvent(1, kExportStart, kExportStart + 2000)}, ReplayExportOptions(),
+                                      &refused));
+        QCOMPARE(refused, QStringLiteral("There is no replay session folder."));
+        rig.addReplayInputs();
+        manager.syncSession();
         auto encoders = std::make_shared<RecordingEncoders>();
         encoders->log->hold = true;
         manager.setExportEncoders(encoders);

@@ -248,6 +248,11 @@ bool ReplayManager::isExporting() const
 
 bool ReplayManager::exportEvents(const QList<ReplayEvent> &events, const ReplayExportOptions &options, QString *error)
 {
+    if (m_sessionFolder.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("There is no replay session folder.");
+        return false;
+    }
     const ReplayState &replay = m_engine.state().replay;
     ExportJob job;
     job.sessionFolder = m_sessionFolder;
