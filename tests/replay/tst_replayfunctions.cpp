@@ -341,8 +341,6 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(f.call(QStringLiteral("SetReplayProperty"), QStringLiteral("Folder,D:/x")).message,
                  QStringLiteral("Folder cannot change after the replay session was created."));
-        QCOMPARE(f.call(QStringLiteral("SetReplayProperty"), QStringLiteral("EventTags,3,a")).message,
-                 QStringLiteral("Editing replay events by id is not available."));
 
         f.replay().lists[2].events = {ReplayEvent{}};
         f.replay().nextEventId = 9;

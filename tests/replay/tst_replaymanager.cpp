@@ -150,12 +150,9 @@ private Q_SLOTS:
         QCOMPARE(r.manager.remainingRecordSeconds(), 0);
 
         r.addSession();
-        // Export is refused plainly rather than reported as started.
-        ReplayEvent event;
-        event.inMs = 1;
-        event.outMs = 2;
-        QVERIFY(!r.manager.exportEvents({event}, ReplayExportOptions(), &error));
-        QCOMPARE(error, QStringLiteral("Replay export is not available."));
+        // An export needs events.
+        QVERIFY(!r.manager.exportEvents({}, ReplayExportOptions(), &error));
+        QCOMPARE(error, QStringLiteral("There are no events to export."));
 
         QVERIFY(r.manager.startRecording(&error));
         QVERIFY(!r.manager.deleteAll(&error));

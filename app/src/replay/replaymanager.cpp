@@ -4,8 +4,10 @@
 #include "render/outputframes.h"
 #include "render/renderengine.h"
 #include "replay/replaydiskwatch.h"
+#include "replay/replayexporter.h"
 #include "replay/replaymodule.h"
 #include "replay/replaymultiview.h"
+#include "replay/replaymusic.h"
 #include "replay/replayplayer.h"
 #include "replay/replayreader.h"
 #include "replay/replayrecorder.h"
@@ -90,7 +92,8 @@ ReplayManager::ReplayManager(Engine &engine, RenderEngine &renderEngine, MediaCa
     : QObject(parent), m_engine(engine), m_outputs(outputs), m_module(engine.module<ReplayModule>()),
       m_reader(std::make_unique<ReplayReader>()),
       m_recorder(std::make_unique<ReplayRecorder>(engine, renderEngine, mediaCache, outputs, audioEngine)),
-      m_player(std::make_unique<ReplayPlayer>(engine, renderEngine, mediaCache, audioEngine, *m_reader))
+      m_player(std::make_unique<ReplayPlayer>(engine, renderEngine, mediaCache, audioEngine, *m_reader)),
+      m_exporter(std::make_unique<ReplayExporter>()), m_music(std::make_unique<ReplayMusic>())
 {
     if (m_module) {
         m_recorder->setClock([module = m_module] { return module->replayClockMs(); });
@@ -102,6 +105,14 @@ ReplayManager::ReplayManager(Engine &engine, RenderEngine &renderEngine, MediaCa
     connect(&renderEngine, &RenderEngine::frameTick, this, &ReplayManager::onFrameTick);
     connect(m_recorder.get(), &ReplayRecorder::failed, this, &ReplayManager::onRecorderFailed);
     connect(m_recorder.get(), &ReplayRecorder::segmentsDeleted, this, &ReplayManager::onSegmentsDeleted);
+    connect(m_exporter.get(), &ReplayExporter::progress, this, &ReplayManager::exportProgress);
+    connect(m_exporter.get(), &ReplayExporter::finished, this, &ReplayManager::onExportFinished);
+    // The player keeps the music it has until the new one is complete.
+    connect(m_music.get(), &ReplayMusic::loaded, this,
+            [this](const QString &path) { m_player->setMusic(path, m_music->takeSamples()); });
+    connect(m_music.get(), &ReplayMusic::failed, this, [this](const QString &path, const QString &error) {
+        emit message(tr("배경 음악을 읽을 수 없습니다: %1 (%2)").arg(QDir::toNativeSeparators(path), error));
+    });
     outputs.setReplaySource([this, &mediaCache](QImage &image) {
         paintMultiview(m_engine, *m_player, mediaCache, m_module ? m_module->replayNowMs() : replayNowUnknown, image);
     });
@@ -111,8 +122,11 @@ ReplayManager::ReplayManager(Engine &engine, RenderEngine &renderEngine, MediaCa
 ReplayManager::~ReplayManager()
 {
     m_outputs.setReplaySource({});
-    // The recorder's files are complete before the player and the index go.
+    // The recorder's files are complete before the player and the index go; a running export
+    // is cancelled and its thread joined first.
     m_recorder->stop();
+    m_music.reset();
+    m_exporter.reset();
     m_player.reset();
     m_recorder.reset();
     m_reader.reset();
@@ -124,8 +138,23 @@ void ReplayManager::setFreeSpaceProbe(const FreeSpaceProbe *probe)
     m_recorder->setFreeSpaceProbe(probe);
 }
 
+void ReplayManager::syncMusic()
+{
+    const ReplayState &replay = m_engine.state().replay;
+    const QString path = replay.hasInput ? replay.options.musicFile : QString();
+    if (path == m_musicPath)
+        return;
+    m_musicPath = path;
+    m_music->cancel();
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        m_player->setMusic(path, {});
+    else
+        m_music->load(path);
+}
+
 void ReplayManager::syncSession()
 {
+    syncMusic();
     const ReplayState &replay = m_engine.state().replay;
     const QString folder = replay.hasInput ? replay.session.folder : QString();
     if (folder == m_sessionFolder)
@@ -211,12 +240,51 @@ void ReplayManager::stopRecording()
     refreshIndex();
 }
 
-bool ReplayManager::exportEvents(const QList<ReplayEvent> &, const ReplayExportOptions &, QString *error)
+void ReplayManager::setExportEncoders(std::shared_ptr<ExportEncoderFactory> encoders)
 {
-    // There is no exporter in this program: refuse rather than report an export that never runs.
-    if (error)
-        *error = QStringLiteral("Replay export is not available.");
-    return false;
+    m_encoders = std::move(encoders);
+}
+
+void ReplayManager::setMusicDecoder(std::shared_ptr<MusicDecoder> decoder)
+{
+    m_music->setDecoder(std::move(decoder));
+}
+
+bool ReplayManager::isExporting() const
+{
+    return m_exporter->isRunning();
+}
+
+bool ReplayManager::exportEvents(const QList<ReplayEvent> &events, const ReplayExportOptions &options, QString *error)
+{
+    if (m_sessionFolder.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("There is no replay session folder.");
+        return false;
+    }
+    const ReplayState &replay = m_engine.state().replay;
+    ExportJob job;
+    job.sessionFolder = m_sessionFolder;
+    job.session = replay.session;
+    job.events = events;
+    job.folder = options.folder;
+    job.name = options.name;
+    job.quality = options.quality;
+    job.audioSource = options.audioSource;
+    job.audioChannels = options.audioChannels;
+    job.separate = options.separate;
+    job.idDigits = replay.options.idDigits;
+    job.encoders = m_encoders;
+    if (!m_exporter->start(job, error))
+        return false;
+    emit message(tr("리플레이 이벤트 %1개를 내보내는 중...").arg(events.size()));
+    return true;
+}
+
+void ReplayManager::onExportFinished(bool ok, const QString &text, const QStringList &)
+{
+    emit exportFinished(ok, text);
+    emit message(ok ? tr("리플레이 내보내기 완료: %1").arg(text) : tr("리플레이 내보내기 실패: %1").arg(text));
 }
 
 bool ReplayManager::deleteAll(QString *error)
@@ -224,6 +292,11 @@ bool ReplayManager::deleteAll(QString *error)
     if (m_recorder->isRecording()) {
         if (error)
             *error = QStringLiteral("Stop the replay recording before Delete All.");
+        return false;
+    }
+    if (m_exporter->isRunning()) {
+        if (error)
+            *error = QStringLiteral("Wait for the export to finish before Delete All.");
         return false;
     }
     const bool ok = deleteRecordingFiles(m_sessionFolder, error);

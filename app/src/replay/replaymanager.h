@@ -1,7 +1,7 @@
 // The front of the instant replay engine, installed as the engine's ReplayControl: it owns the
-// session's recording index, the camera recorder and the channel player, follows the session
-// folder of the replay state, keeps the index fresh while not recording, hands the recorded
-// span to the replay clock, and starts, stops and deletes recordings.
+// session's recording index, the camera recorder, the channel player and the exporter, follows
+// the session folder and the background music file of the replay state, keeps the index fresh while not recording, hands the
+// recorded span to the replay clock, starts, stops and deletes recordings and exports events.
 // GUI thread.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace kelm {
@@ -24,8 +25,12 @@ class AudioEngine;
 
 namespace kelm::replay {
 
+class ExportEncoderFactory;
 class FreeSpaceProbe;
+class ReplayExporter;
 class ReplayModule;
+class MusicDecoder;
+class ReplayMusic;
 class ReplayPlayer;
 class ReplayReader;
 class ReplayRecorder;
@@ -52,6 +57,12 @@ public:
                       QString *error = nullptr) override;
     bool deleteAll(QString *error = nullptr) override;
 
+    // The MP4 encoder of exports; without one MP4 exports fail and AVI exports work.
+    void setExportEncoders(std::shared_ptr<ExportEncoderFactory> encoders);
+    bool isExporting() const;
+    // The decoder of the background music file; without one the music stays off with a message.
+    void setMusicDecoder(std::shared_ptr<MusicDecoder> decoder);
+
     // At the current data rate, or 43 Mbit/s per recorded camera before one was measured.
     qint64 remainingRecordSeconds() const;
     qint64 sessionBytes() const { return m_sessionBytes; }
@@ -63,8 +74,10 @@ public:
     ReplayReader &reader() const { return *m_reader; }
     ReplayRecorder &recorder() const { return *m_recorder; }
     ReplayPlayer &player() const { return *m_player; }
+    ReplayExporter &exporter() const { return *m_exporter; }
 
-    // On the engine's replayChanged and inputsChanged, and once at construction.
+    // On the engine's replayChanged and inputsChanged, and once at construction; follows the
+    // background music file too.
     void syncSession();
     // Every frame tick; does its work at most every 500 ms.
     void onFrameTick();
@@ -72,12 +85,18 @@ public:
 Q_SIGNALS:
     // A text for the operator's status bar.
     void message(const QString &text);
+    // Of the running export: pictures written and to write, over all its files.
+    void exportProgress(int done, int total);
+    // An export ended; message is the exporter's English text.
+    void exportFinished(bool ok, const QString &message);
 
 private:
+    void syncMusic();
     void publishTimeRange();
     void refreshIndex();
     void onRecorderFailed(const QString &text);
     void onSegmentsDeleted();
+    void onExportFinished(bool ok, const QString &text, const QStringList &files);
 
     Engine &m_engine;
     OutputFrames &m_outputs; // shows the replay multiview
@@ -85,6 +104,10 @@ private:
     std::unique_ptr<ReplayReader> m_reader;
     std::unique_ptr<ReplayRecorder> m_recorder;
     std::unique_ptr<ReplayPlayer> m_player;
+    std::unique_ptr<ReplayExporter> m_exporter;
+    std::shared_ptr<ExportEncoderFactory> m_encoders;
+    std::unique_ptr<ReplayMusic> m_music;
+    QString m_musicPath;
     const FreeSpaceProbe *m_freeSpace = nullptr;
     QString m_sessionFolder;
     QString m_logPath;

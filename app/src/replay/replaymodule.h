@@ -48,7 +48,8 @@ public:
     // stored: the production's replay section, null when it has none.
     void restoreReplaySession(const StoredReplay *stored);
     FunctionResult removeReplayInputs();
-    // SetReplayProperty: "<Property>,<value>" for the options of a running session, and DeleteAll.
+    // SetReplayProperty: "<Property>,<value>" for the options of a running session, DeleteAll, and
+    // the tags, points and pasting of events by id.
     FunctionResult setReplayProperty(const FunctionCall &call);
     // After every change of events or options: saves the session file (a failure is reported
     // with replayMessage), marks the engine changed and emits replayChanged.

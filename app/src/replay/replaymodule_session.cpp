@@ -5,6 +5,7 @@
 #include "core/controlinterfaces.h"
 #include "core/engine.h"
 #include "core/resolvedpath.h"
+#include "replay/replayeventsbyid.h"
 #include "replay/replayoptions.h"
 #include "replay/replaysection.h"
 #include "replay/replaysessionfile.h"
@@ -209,8 +210,14 @@ FunctionResult ReplayModule::setReplayProperty(const FunctionCall &call)
     if (property.compare(QLatin1String("DeleteAll"), Qt::CaseInsensitive) == 0)
         return deleteAllReplay();
     for (const char *byId : {"EventTags", "EventIn", "EventOut", "PasteEvents"}) {
-        if (property.compare(QLatin1String(byId), Qt::CaseInsensitive) == 0)
-            return functionFailed(QStringLiteral("Editing replay events by id is not available."));
+        if (property.compare(QLatin1String(byId), Qt::CaseInsensitive) != 0)
+            continue;
+        const FunctionResult done = qstrcmp(byId, "PasteEvents") == 0
+                                      ? pasteReplayEventsById(replay(), rest)
+                                      : setReplayEventPropertyById(replay(), property, rest);
+        if (done.ok)
+            commitReplayEvents();
+        return done;
     }
     ReplayState changed = replay();
     QString message;

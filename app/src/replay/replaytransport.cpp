@@ -2,12 +2,15 @@
 
 #include "core/controlinterfaces.h"
 #include "core/engine.h"
+#include "core/resolvedpath.h"
+#include "core/settings.h"
 #include "replay/replayeventlist.h"
 #include "replay/replayformat.h"
 #include "replay/replaymodule.h"
 #include "replay/replaystate.h"
 #include "replay/sessionconfig.h"
 
+#include <QDir>
 #include <QtNumeric>
 #include <algorithm>
 #include <cmath>
@@ -323,6 +326,15 @@ FunctionResult exportReplayEvents(const ReplayFunctionContext &context, ReplaySt
     ReplayExportOptions options = replay.exportOptions;
     options.folder = call.value.trimmed();
     options.folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // A caller from the API writes only below the recording folder or the session folder.
+    if (!options.folder.isEmpty() && context.engine.callChainFromApi(call)) {
+        const QString wanted = resolvedPathWithMissingTail(QDir(replay.session.folder).absoluteFilePath(options.folder));
+        const QString recordings = context.engine.settings().effectiveRecordingFolder();
+        if (!resolvedPathIsInside(wanted, resolvedPathWithMissingTail(recordings))
+            && !resolvedPathIsInside(wanted, resolvedPathWithMissingTail(replay.session.folder)))
+            return functionFailed(QStringLiteral("Replay export folders set through the API must be inside %1: %2")
+                                      .arg(QDir::toNativeSeparators(recordings), QDir::toNativeSeparators(options.folder)));
+    }
     QString error;
     if (!context.engine.replayControl->exportEvents(events, options, &error))
         return functionFailed(error.isEmpty() ? QStringLiteral("The events could not be exported.") : error);
