@@ -1,25 +1,20 @@
 // Generated graphics chosen from the operator's side on a real engine: the graphic input's
-// settings page, its tile menu, the add-input menu and dialog page, and a layout's background
-// taken from a graphic window. Every change goes through the engine's own functions.
+// settings page, its tile menu and the add-input menu and dialog page. Every change goes through
+// the engine's own functions.
 #include "common/enginerig.h"
 #include "common/modalanswer.h"
 #include "common/settingssandbox.h"
 #include "common/testmain.h"
 #include "core/graphicscatalogue.h"
 #include "core/kinds/sourcefunctionsmodule.h"
-#include "core/video/videofunctionsmodule.h"
-#include "layouts/layoutsmodule.h"
-#include "news/newsmodule.h"
 #include "ui/addinput/addinputproviders.h"
 #include "ui/addinput/inputselectdialog.h"
 #include "ui/graphicpicker/graphicmenus.h"
 #include "ui/graphicpicker/graphicpicker.h"
-#include "ui/graphicpicker/graphicpickerdialog.h"
 #include "ui/graphicpicker/graphictab.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
-#include <QDialogButtonBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -272,49 +267,6 @@ private Q_SLOTS:
         GraphicRig rig;
         QVERIFY(rig.call(QStringLiteral("AddInput"), {}, dialog.inputDescription()).ok);
         QCOMPARE(rig.state().inputs.last().graphicPalette, QStringLiteral("crimson"));
-    }
-
-    // A layout's background from the graphic window: the first time a new graphic input becomes
-    // its studio background, later the same input takes the new choice; a cancel changes nothing.
-    void layoutBackgroundFromTheGraphicWindow()
-    {
-        SettingsSandbox sandbox;
-        GraphicRig rig;
-        rig.addModule<VideoFunctionsModule>();
-        rig.addModule<news::NewsModule>();
-        rig.addModule<news::LayoutsModule>();
-        QVERIFY(rig.call(QStringLiteral("LayoutSet"), QStringLiteral("1"), QStringLiteral("pm30"), QStringLiteral("0")).ok);
-        const QUuid layoutInput = rig.key(1);
-        const auto choose = [](const QString &palette, const QString &graphic, bool accept) {
-            testing::answerNextModal<GraphicPickerDialog>([=](GraphicPickerDialog *dialog) {
-                clickPalette(*dialog, palette);
-                clickGraphic(*dialog, graphic);
-                accept ? dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click()
-                       : dialog->reject();
-            });
-        };
-        const int before = int(rig.state().inputs.size());
-        choose(QStringLiteral("emerald"), QStringLiteral("news.waves"), true);
-        QVERIFY(chooseLayoutGraphicBackground(nullptr, *rig.engine, layoutInput));
-        QCOMPARE(int(rig.state().inputs.size()), before + 1);
-        const InputItem &added = rig.state().inputs.last();
-        QCOMPARE(added.graphicStyle, QStringLiteral("news.waves"));
-        QCOMPARE(added.graphicPalette, QStringLiteral("emerald"));
-        const news::Layout &layout = rig.engine->findInput(layoutInput)->newsGraphics.layout;
-        QCOMPARE(layout.backgroundType, 3);
-        QCOMPARE(layout.backgroundInput, added.key);
-
-        choose(QStringLiteral("slate"), QStringLiteral("studio.grid"), true);
-        QVERIFY(chooseLayoutGraphicBackground(nullptr, *rig.engine, layoutInput));
-        QCOMPARE(int(rig.state().inputs.size()), before + 1);
-        QCOMPARE(rig.state().inputs.last().graphicStyle, QStringLiteral("studio.grid"));
-        QCOMPARE(rig.state().inputs.last().graphicPalette, QStringLiteral("slate"));
-
-        choose(QStringLiteral("crimson"), QStringLiteral("sports.stripes"), false);
-        QVERIFY(!chooseLayoutGraphicBackground(nullptr, *rig.engine, layoutInput));
-        QCOMPARE(rig.state().inputs.last().graphicStyle, QStringLiteral("studio.grid"));
-        // An input without a layout asks nothing.
-        QVERIFY(!chooseLayoutGraphicBackground(nullptr, *rig.engine, rig.graphic));
     }
 };
 

@@ -10900,13 +10900,6 @@ Carte graphique : %1</translation>
     </message>
 </context>
 <context>
-    <name>kelm::ui::GraphicPickerDialog</name>
-    <message>
-        <source>그래픽 고르기</source>
-        <translation>Choisir un graphisme</translation>
-    </message>
-</context>
-<context>
     <name>kelm::ui::GraphicTab</name>
     <message>
         <source>보조 색...</source>
