@@ -198,6 +198,7 @@ int main(int argc, char **argv)
         QString error;
         if (gpu->init(&error)) {
             compositor = std::move(gpu);
+            mediaCache->setGpuPlanePath(true); // YUV frames only it draws stay unconverted
         } else {
             gpu.reset();
             gpuFallbackMessage = QCoreApplication::translate("main", "GPU 렌더러를 시작할 수 없어 CPU 렌더러로 전환했습니다: %1")
