@@ -61,6 +61,8 @@ void runSourceThread(Engine &engine, const QUuid &key, bool gpuPlanes)
     MediaCache cache(engine, QSize(1920, 1080));
     cache.setGpuPlanePath(gpuPlanes);
     const RawFrame frame = greyFrame(RawPixelFormat::Nv12);
+    cache.setFrame(key, frame); // the first tick finds a frame
+    const quint64 primed = cache.convertedFrames();
     std::atomic<bool> stop{false};
     std::atomic<long> handed{0};
     QList<double> setFrameUs;
@@ -101,7 +103,7 @@ void runSourceThread(Engine &engine, const QUuid &key, bool gpuPlanes)
     std::printf("source thread setFrame (%s): %ld calls, p50 %.1f us, p99 %.1f us, max %.1f us\n", mode, handed.load(),
                 setFrameUs.at(setFrameUs.size() / 2), setFrameUs.at(setFrameUs.size() * 99 / 100), setFrameUs.last());
     std::printf("source-side processor time per NV12 1080p frame (%s): %.3f ms (%llu of %ld frames converted)\n", mode,
-                setFrameCpuMs / std::max(1L, handed.load()), static_cast<unsigned long long>(cache.convertedFrames()),
+                setFrameCpuMs / std::max(1L, handed.load()), static_cast<unsigned long long>(cache.convertedFrames() - primed),
                 handed.load());
 }
 
@@ -125,9 +127,10 @@ void timeGpuFrames(Engine &engine, const QUuid &key)
     const RawFrame frame = greyFrame(RawPixelFormat::Nv12);
     const QImage picture = video::pictureFromRawFrame(frame);
     quint64 count = 0;
+    // The median frame; a software device's figures are printed as they are.
     const auto timeFrames = [&](const char *what, const std::function<void()> &handIn) {
         QList<double> ms;
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < 30; ++i) {
             handIn();
             cache.update();
             QElapsedTimer timer;
@@ -135,14 +138,21 @@ void timeGpuFrames(Engine &engine, const QUuid &key)
             gpu.render(scene, scene, ++count, qint64(count) * 16666667);
             ms << timer.nsecsElapsed() / 1e6;
         }
-        benchstats::print(what, ms, 8);
+        benchstats::print(what, ms, 17);
+        std::sort(ms.begin(), ms.end());
+        return ms.at(ms.size() / 2);
     };
     cache.setFrame(key, frame);
-    timeFrames("GPU frame, unchanged input", [] {});
+    const double unchanged = timeFrames("GPU frame, unchanged input", [] {});
     const quint64 uploadsBefore = gpu.inputUploadCount(key);
-    timeFrames("GPU frame, new NV12 1080p frame (plane upload + convert pass)", [&] { cache.setFrame(key, frame); });
-    benchcheck::require(gpu.inputUploadCount(key) == uploadsBefore + 60, QStringLiteral("the NV12 frames were not uploaded"));
-    timeFrames("GPU frame, new 1080p picture (BGRA upload)", [&] { cache.setImage(key, picture); });
+    const double planes = timeFrames("GPU frame, new NV12 1080p frame (plane upload + convert pass)",
+                                     [&] { cache.setFrame(key, frame); });
+    benchcheck::require(gpu.inputUploadCount(key) == uploadsBefore + 30, QStringLiteral("the NV12 frames were not uploaded"));
+    benchcheck::require(cache.convertedFrames() == 0, QStringLiteral("the media cache converted frames only the GPU draws"));
+    const double rgb = timeFrames("GPU frame, new 1080p picture (BGRA upload)", [&] { cache.setImage(key, picture); });
+    std::printf("GPU compositor per new 1080p frame, median over an unchanged one: NV12 plane upload + convert %.2f ms, "
+                "BGRA picture upload %.2f ms\n",
+                planes - unchanged, rgb - unchanged);
 }
 
 } // namespace

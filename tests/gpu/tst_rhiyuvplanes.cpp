@@ -171,6 +171,7 @@ private Q_SLOTS:
             const auto gpu = startGpu(&source, size);
             if (!gpu)
                 QSKIP("no GPU device");
+            QVERIFY(gpu->drawsYuvPlanes());
             got = gpuProgram(*gpu, scene, scene, 1);
         }
         QCOMPARE(source.pictureReads(key), 0);

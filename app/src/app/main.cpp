@@ -197,8 +197,8 @@ int main(int argc, char **argv)
         gpu->setAllowSoftwareDevice(rendererName == QLatin1String("rhi"));
         QString error;
         if (gpu->init(&error)) {
+            mediaCache->setGpuPlanePath(gpu->drawsYuvPlanes()); // YUV frames only it draws stay unconverted
             compositor = std::move(gpu);
-            mediaCache->setGpuPlanePath(true); // YUV frames only it draws stay unconverted
         } else {
             gpu.reset();
             gpuFallbackMessage = QCoreApplication::translate("main", "GPU 렌더러를 시작할 수 없어 CPU 렌더러로 전환했습니다: %1")

@@ -299,6 +299,11 @@ bool RhiCompositor::hasInputTexture(const QUuid &input) const
     return d->inputTextures.value(input).texture != nullptr;
 }
 
+bool RhiCompositor::drawsYuvPlanes() const
+{
+    return d->yuv.isAvailable();
+}
+
 bool RhiCompositor::hasMixTarget(const QUuid &mix) const
 {
     return d->mixTargets.contains(mix);
