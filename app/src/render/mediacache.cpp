@@ -116,12 +116,19 @@ bool MediaCache::keepsPlanes(const RawFrame &frame) const
            && frame.size.width() <= m_outputSize.width() && frame.size.height() <= m_outputSize.height();
 }
 
-bool MediaCache::skipsConversion(const QUuid &key, const RawFrame &frame) const
+bool MediaCache::skipsConversion(const QUuid &key, const RawFrame &frame)
 {
     if (!keepsPlanes(frame))
         return false;
     const auto wanted = m_wanted.constFind(key);
-    return wanted == m_wanted.cend() || m_updates - wanted.value() > kDemandUpdates;
+    const auto skipped = m_skipped.find(key);
+    if ((wanted != m_wanted.cend() && m_updates - wanted.value() <= kDemandUpdates) || skipped == m_skipped.end()
+        || *skipped + 1 >= kRefreshFrames) {
+        m_skipped.insert(key, 0);
+        return false;
+    }
+    ++*skipped;
+    return true;
 }
 
 bool MediaCache::setFrame(const QUuid &key, const RawFrame &frame)
@@ -388,6 +395,7 @@ void MediaCache::syncInputs()
                 QMutexLocker locker(&m_mutex);
                 m_spares.remove(it.key());
                 m_wanted.remove(it.key());
+                m_skipped.remove(it.key());
             }
             it = m_entries.erase(it);
             anything = true;

@@ -80,10 +80,12 @@ public:
     // On while the program's compositor is the GPU one, which draws NV12 and I420 frames (within
     // the output size) from their planes: such frames are then kept for rawFrame() and converted
     // (on the source's thread) only for inputs whose picture a CPU reader asked for in the last
-    // kDemandUpdates updates; a first request for a picture older than its frame converts that
+    // kDemandUpdates updates, and otherwise one in kRefreshFrames (the first included), so that a
+    // reader's first picture is recent. A request for a picture older than its frame converts that
     // frame on the thread pool and signals changed(). Off, no frame is kept past setFrame.
     void setGpuPlanePath(bool on);
     static constexpr quint64 kDemandUpdates = 90;
+    static constexpr int kRefreshFrames = 30;
 
     // GUI thread.
     void update();
@@ -131,7 +133,7 @@ private:
     void finishConversion(const QUuid &key, quint64 rawSerial, const QImage &picture);
     // NV12 and I420 frames within the output size, while the plane path is on.
     bool keepsPlanes(const RawFrame &frame) const;
-    bool skipsConversion(const QUuid &key, const RawFrame &frame) const; // under m_mutex
+    bool skipsConversion(const QUuid &key, const RawFrame &frame); // under m_mutex
 
     Engine &m_engine;
     QSize m_outputSize;
@@ -146,6 +148,7 @@ private:
     QHash<QUuid, RawFrame> m_pendingRaw; // YUV frames beside (or, unconverted, without) a picture
     std::atomic<bool> m_gpuPlanes{false};
     mutable QHash<QUuid, quint64> m_wanted; // update count of the latest CPU request, by source key
+    QHash<QUuid, int> m_skipped;           // frames left unconverted since the last one converted
     quint64 m_updates = 0;                 // under m_mutex
     quint64 m_converted = 0;               // under m_mutex
     std::shared_ptr<GraphicWork> m_work;
