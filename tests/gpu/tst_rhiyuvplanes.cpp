@@ -126,6 +126,11 @@ RawFrame splitPlanesFrame(RawPixelFormat format, QSize size)
     return rawtest::yuvFrame(format, size, [half](int bx, int) { return bx < half ? rawtest::kRed709 : rawtest::kBlue709; });
 }
 
+RawFrame solidPlanesFrame(RawPixelFormat format, QSize size, rawtest::Yuv colour)
+{
+    return rawtest::yuvFrame(format, size, [colour](int, int) { return colour; });
+}
+
 } // namespace
 
 // NV12 and I420 frames go to the GPU as their planes and are converted there into the pixels the
@@ -224,16 +229,23 @@ private Q_SLOTS:
     }
 
     // With the GPU compositor drawing the program, the cache leaves NV12 and I420 frames
-    // unconverted; a CPU reader of a picture still gets the current frame's, converted off the
-    // GUI thread, and frames go on being converted while it keeps reading.
+    // unconverted but for one in kRefreshFrames; a CPU reader of a picture still gets the current
+    // frame's, converted off the GUI thread, and frames are converted while it keeps reading.
     void cacheConvertsOnlyForCpuReaders()
     {
         const QSize out(96, 54);
+        const QColor red(255, 0, 0), green(0, 255, 0);
         Production p({}, out);
         p.cache->setGpuPlanePath(true);
+        // A new input's first frame is converted: a reader's first picture is never a stand-in.
         const QUuid key = addPlanesInput(p, splitPlanesFrame(RawPixelFormat::Nv12, out));
         QVERIFY(!key.isNull());
-        QCOMPARE(p.cache->convertedFrames(), quint64(0));
+        QCOMPARE(p.cache->convertedFrames(), quint64(1));
+        for (int i = 1; i < MediaCache::kRefreshFrames; ++i) {
+            QVERIFY(p.cache->setFrame(key, solidPlanesFrame(RawPixelFormat::Nv12, out, rawtest::kGreen709)));
+            p.cache->update();
+        }
+        QCOMPARE(p.cache->convertedFrames(), quint64(1));
         QVERIFY(p.cache->rawFrame(key).isValid());
         Scene scene;
         scene.input = key;
@@ -242,33 +254,39 @@ private Q_SLOTS:
             if (!gpu)
                 QSKIP("no GPU device");
             const QImage got = gpuProgram(*gpu, scene, scene, 1);
-            QVERIFY2(pixelNear(got, 10, 27, QColor(255, 0, 0), 3), qPrintable(describePixel(got, 10, 27)));
-            QVERIFY2(pixelNear(got, 85, 27, QColor(0, 0, 255), 3), qPrintable(describePixel(got, 85, 27)));
+            QVERIFY2(pixelNear(got, 10, 27, green, 3), qPrintable(describePixel(got, 10, 27)));
         }
-        QCOMPARE(p.cache->convertedFrames(), quint64(0));
+        QCOMPARE(p.cache->convertedFrames(), quint64(1));
+        QVERIFY(p.cache->setFrame(key, solidPlanesFrame(RawPixelFormat::Nv12, out, rawtest::kGreen709)));
+        QCOMPARE(p.cache->convertedFrames(), quint64(2));
+        p.cache->update();
 
-        // The first read finds a stand-in; the conversion it asks for ends in a changed() signal.
+        // A read finds the picture of an earlier frame; the conversion it asks for ends in a
+        // changed() signal with the current frame's picture.
+        QVERIFY(p.cache->setFrame(key, splitPlanesFrame(RawPixelFormat::I420, out)));
+        QCOMPARE(p.cache->convertedFrames(), quint64(2));
+        p.cache->update();
         QSignalSpy changed(p.cache.get(), &MediaCache::changed);
         const quint64 before = p.cache->serial(key);
-        QVERIFY(p.cache->image(key).size() != out);
+        QVERIFY(pixelNear(p.cache->image(key), 10, 27, green, 3));
         p.cache->update();
-        QTRY_VERIFY_WITH_TIMEOUT(p.cache->image(key).size() == out, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(pixelNear(p.cache->image(key), 10, 27, red, 3), 10000);
         QVERIFY(changed.count() > 0);
         QVERIFY(p.cache->serial(key) > before);
-        QVERIFY(pixelNear(p.cache->image(key), 10, 27, QColor(255, 0, 0), 3));
-
-        // While the reader keeps reading, frames are converted as they come.
-        QVERIFY(p.cache->setFrame(key, splitPlanesFrame(RawPixelFormat::I420, out)));
-        QCOMPARE(p.cache->convertedFrames(), quint64(1));
-        p.cache->update();
-        QVERIFY(p.cache->rawFrame(key).isValid());
         QCOMPARE(p.cache->image(key).size(), out);
 
-        // Once nobody has read it for a while, frames stay planes only.
+        // While the reader keeps reading, frames are converted as they come.
+        QVERIFY(p.cache->setFrame(key, solidPlanesFrame(RawPixelFormat::Nv12, out, rawtest::kGreen709)));
+        QCOMPARE(p.cache->convertedFrames(), quint64(3));
+        p.cache->update();
+        QVERIFY(p.cache->rawFrame(key).isValid());
+        QVERIFY(pixelNear(p.cache->image(key), 10, 27, green, 3));
+
+        // Once nobody has read it for a while, frames stay planes only again.
         for (quint64 i = 0; i <= MediaCache::kDemandUpdates; ++i)
             p.cache->update();
         QVERIFY(p.cache->setFrame(key, splitPlanesFrame(RawPixelFormat::Nv12, out)));
-        QCOMPARE(p.cache->convertedFrames(), quint64(1));
+        QCOMPARE(p.cache->convertedFrames(), quint64(3));
     }
 
     void cacheConvertsWhatTheGpuDoesNotDraw_data()
@@ -295,9 +313,12 @@ private Q_SLOTS:
         QFETCH(bool, converted);
         Production p({}, QSize(96, 54));
         p.cache->setGpuPlanePath(gpuPlanes);
+        // The first frame is converted in any case; the next only where the GPU does not draw it.
         const QUuid key = addPlanesInput(p, splitPlanesFrame(RawPixelFormat(format), size));
         QVERIFY(!key.isNull());
-        QCOMPARE(p.cache->convertedFrames(), quint64(converted ? 1 : 0));
+        QVERIFY(p.cache->setFrame(key, splitPlanesFrame(RawPixelFormat(format), size)));
+        p.cache->update();
+        QCOMPARE(p.cache->convertedFrames(), quint64(converted ? 2 : 1));
         // A frame the GPU draws stays beside its picture, for the planes' reader; any other
         // goes back to its source at once.
         QCOMPARE(p.cache->rawFrame(key).isValid(), !converted);
@@ -320,10 +341,13 @@ private Q_SLOTS:
         Production p({}, out);
         p.cache->setGpuPlanePath(true);
         const QUuid key = addPlanesInput(p, splitPlanesFrame(RawPixelFormat::Nv12, out));
-        p.cache->scaledImage(key, QSize(48, 27));
+        QVERIFY(p.cache->setFrame(key, solidPlanesFrame(RawPixelFormat::Nv12, out, rawtest::kGreen709)));
         p.cache->update();
-        QTRY_VERIFY_WITH_TIMEOUT(p.cache->image(key).size() == out, 10000);
+        QCOMPARE(p.cache->convertedFrames(), quint64(1));
         QVERIFY(pixelNear(p.cache->scaledImage(key, QSize(48, 27)), 40, 13, QColor(0, 0, 255), 3));
+        p.cache->update();
+        QTRY_VERIFY_WITH_TIMEOUT(pixelNear(p.cache->scaledImage(key, QSize(48, 27)), 40, 13, QColor(0, 255, 0), 3),
+                                 10000);
     }
 };
 
