@@ -334,6 +334,29 @@ private Q_SLOTS:
         QVERIFY(!p.cache->rawFrame(key).isValid());
     }
 
+    // An input that starts again (another file) shows a stand-in until its next frame, which is
+    // converted whatever the count of frames left to the GPU.
+    void restartedInputConvertsItsNextFrame()
+    {
+        const QSize out(96, 54);
+        Production p({}, out);
+        p.cache->setGpuPlanePath(true);
+        const QUuid key = addPlanesInput(p, splitPlanesFrame(RawPixelFormat::Nv12, out));
+        QVERIFY(p.cache->setFrame(key, splitPlanesFrame(RawPixelFormat::Nv12, out)));
+        p.cache->update();
+        QCOMPARE(p.cache->convertedFrames(), quint64(1));
+        for (InputItem &input : p.engine->mutableState().inputs) {
+            if (input.key == key)
+                input.file = QStringLiteral("/media/other.mp4");
+        }
+        p.cache->syncInputs();
+        QVERIFY(!p.cache->rawFrame(key).isValid());
+        QVERIFY(p.cache->setFrame(key, solidPlanesFrame(RawPixelFormat::Nv12, out, rawtest::kGreen709)));
+        QCOMPARE(p.cache->convertedFrames(), quint64(2));
+        p.cache->update();
+        QVERIFY(pixelNear(p.cache->image(key), 10, 27, QColor(0, 255, 0), 3));
+    }
+
     // The thumbnail reader counts as a CPU reader too.
     void thumbnailsAskForPictures()
     {

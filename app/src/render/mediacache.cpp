@@ -385,6 +385,11 @@ void MediaCache::syncInputs()
         takeInput(found.value(), input);
         renderEntry(found.value());
         found->entrySerial = ++m_serial;
+        {
+            // The entry's next frame is converted: it replaces a stand-in.
+            QMutexLocker locker(&m_mutex);
+            m_skipped.remove(input.key);
+        }
         if (found->kind == InputKind::Image || found->kind == InputKind::Graphic)
             startPictureWork(input.key, found.value());
         anything = true;
