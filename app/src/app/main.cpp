@@ -201,6 +201,7 @@ int main(int argc, char **argv)
         gpu->setAllowSoftwareDevice(rendererName == QLatin1String("rhi"));
         QString error;
         if (gpu->init(&error)) {
+            mediaCache->setGpuPlanePath(gpu->drawsYuvPlanes()); // YUV frames only it draws stay unconverted
             compositor = std::move(gpu);
         } else {
             gpu.reset();

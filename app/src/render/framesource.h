@@ -1,6 +1,8 @@
 // What a compositor reads input pictures through, by input key. GUI thread only.
 #pragma once
 
+#include "core/rawframe.h"
+
 #include <QImage>
 #include <QList>
 #include <QRectF>
@@ -26,6 +28,10 @@ public:
     // An input showing one colour over its whole picture hands out a 2x2 stand-in from image()
     // (render/video/solidpicture.h): the size of the picture it stands for. Empty otherwise.
     virtual QSize solidSize(const QUuid &input) const { return QSize(); }
+    // The YUV frame the current picture was made from, under the same serial; an invalid frame
+    // when the picture did not come as one. A reader that draws the planes itself need not call
+    // image(), which may then hold an older picture (MediaCache::setGpuPlanePath).
+    virtual RawFrame rawFrame(const QUuid &input) const { return RawFrame(); }
 };
 
 } // namespace kelm

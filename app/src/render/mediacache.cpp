@@ -49,6 +49,19 @@ CachePictureResult cacheDecodeStill(const QString &path, QSize outputSize)
     return result;
 }
 
+// A YUV frame converted and, when larger than the output, shrunk into it once.
+QImage cacheConvertFrame(const RawFrame &frame, QImage *reuse, QSize outputSize)
+{
+    QImage picture = video::pictureFromRawFrame(frame, reuse);
+    const QSize fitted = frame.size.boundedTo(outputSize) == frame.size
+                             ? frame.size
+                             : frame.size.scaled(outputSize, Qt::KeepAspectRatio);
+    if (picture.size() != fitted && !fitted.isEmpty())
+        picture = picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .convertToFormat(QImage::Format_RGB32);
+    return picture;
+}
+
 QImage cacheGraphicPreview(const graphics::Selection &selection, QSize outputSize)
 {
     const QSize small(std::max(16, qRound(outputSize.width() / 6.0)), std::max(9, qRound(outputSize.height() / 6.0)));
@@ -94,6 +107,33 @@ void MediaCache::setImage(const QUuid &key, const QImage &picture)
     m_pendingImages.insert(key, picture);
     m_pendingRegions.remove(key);
     m_pendingFrames.remove(key);
+    m_pendingRaw.remove(key);
+}
+
+void MediaCache::setGpuPlanePath(bool on)
+{
+    m_gpuPlanes = on;
+}
+
+bool MediaCache::keepsPlanes(const RawFrame &frame) const
+{
+    return m_gpuPlanes && (frame.format == RawPixelFormat::Nv12 || frame.format == RawPixelFormat::I420)
+           && frame.size.width() <= m_outputSize.width() && frame.size.height() <= m_outputSize.height();
+}
+
+bool MediaCache::skipsConversion(const QUuid &key, const RawFrame &frame)
+{
+    if (!keepsPlanes(frame))
+        return false;
+    const auto wanted = m_wanted.constFind(key);
+    const auto skipped = m_skipped.find(key);
+    if ((wanted != m_wanted.cend() && m_updates - wanted.value() <= kDemandUpdates) || skipped == m_skipped.end()
+        || *skipped + 1 >= kRefreshFrames) {
+        m_skipped.insert(key, 0);
+        return false;
+    }
+    ++*skipped;
+    return true;
 }
 
 bool MediaCache::setFrame(const QUuid &key, const RawFrame &frame)
@@ -105,22 +145,28 @@ bool MediaCache::setFrame(const QUuid &key, const RawFrame &frame)
         m_pendingFrames.insert(key, frame); // a frame not yet taken over is dropped with its buffer
         m_pendingImages.remove(key);
         m_pendingRegions.remove(key);
+        m_pendingRaw.remove(key);
         return true;
     }
     QImage reuse;
     {
         QMutexLocker locker(&m_mutex);
+        if (skipsConversion(key, frame)) {
+            // Only the GPU compositor draws this input: it reads the planes.
+            QImage unshown = m_pendingImages.take(key);
+            if (unshown.format() == QImage::Format_RGB32 && !m_spares.contains(key))
+                m_spares.insert(key, std::move(unshown));
+            m_pendingRaw.insert(key, frame);
+            m_pendingRegions.remove(key);
+            m_pendingFrames.remove(key);
+            return true;
+        }
         reuse = m_spares.take(key);
     }
-    QImage picture = video::pictureFromRawFrame(frame, &reuse);
-    // A picture larger than the output is never drawn at its own size: shrink it here, once.
-    const QSize fitted = frame.size.boundedTo(m_outputSize) == frame.size
-                             ? frame.size
-                             : frame.size.scaled(m_outputSize, Qt::KeepAspectRatio);
-    if (picture.size() != fitted && !fitted.isEmpty())
-        picture = picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                      .convertToFormat(QImage::Format_RGB32);
+    // A picture larger than the output is never drawn at its own size: it is shrunk here, once.
+    QImage picture = cacheConvertFrame(frame, &reuse, m_outputSize);
     QMutexLocker locker(&m_mutex);
+    ++m_converted;
     QImage &pending = m_pendingImages[key];
     // A picture converted for a frame that was never shown is the next frame's buffer.
     if (!pending.isNull() && pending.format() == QImage::Format_RGB32)
@@ -128,6 +174,11 @@ bool MediaCache::setFrame(const QUuid &key, const RawFrame &frame)
     if (!reuse.isNull())
         m_spares.insert(key, std::move(reuse));
     pending = std::move(picture);
+    // Otherwise the source's buffer goes back as this returns.
+    if (keepsPlanes(frame))
+        m_pendingRaw.insert(key, frame);
+    else
+        m_pendingRaw.remove(key);
     m_pendingRegions.remove(key);
     m_pendingFrames.remove(key);
     return true;
@@ -149,6 +200,7 @@ void MediaCache::setImageRegion(const QUuid &key, const QImage &picture, const Q
     const bool wasPending = m_pendingImages.contains(key);
     m_pendingImages.insert(key, picture);
     m_pendingFrames.remove(key);
+    m_pendingRaw.remove(key);
     if (changed.isEmpty()) {
         m_pendingRegions.remove(key);
     } else if (wasPending) {
@@ -166,16 +218,52 @@ void MediaCache::update()
     QHash<QUuid, QImage> images;
     QHash<QUuid, QRegion> regions;
     QHash<QUuid, RawFrame> frames;
+    QHash<QUuid, RawFrame> raws;
+    QList<QUuid> wanted;
     {
         QMutexLocker locker(&m_mutex);
         images.swap(m_pendingImages);
         regions.swap(m_pendingRegions);
         frames.swap(m_pendingFrames);
+        raws.swap(m_pendingRaw);
+        ++m_updates;
+        for (auto it = m_wanted.begin(); it != m_wanted.end();) {
+            if (m_updates - it.value() > kDemandUpdates) {
+                it = m_wanted.erase(it);
+            } else {
+                wanted.append(it.key());
+                ++it;
+            }
+        }
     }
     for (auto it = images.cbegin(); it != images.cend(); ++it) {
         const auto found = m_entries.find(it.key());
-        if (found != m_entries.end() && !it.value().isNull())
+        if (found != m_entries.end() && !it.value().isNull()) {
             takeSourcePicture(it.key(), found.value(), it.value(), regions.value(it.key()));
+            found->raw = raws.take(it.key());
+            found->rawSerial = found->raw.isValid() ? found->entrySerial : 0;
+        }
+    }
+    // Frames left unconverted: the picture stays as it was, stale, until a CPU reader asks.
+    for (auto it = raws.cbegin(); it != raws.cend(); ++it) {
+        const auto found = m_entries.find(it.key());
+        if (found == m_entries.end())
+            continue;
+        Entry &entry = found.value();
+        entry.raw = it.value();
+        entry.pictureStale = true;
+        entry.solid = false;
+        entry.contentRect = QRectF(0, 0, 1, 1);
+        entry.missing = false;
+        entry.dirtyBase = 0;
+        entry.dirtyRegion = QRegion();
+        entry.entrySerial = ++m_serial;
+        entry.rawSerial = entry.entrySerial;
+    }
+    for (const QUuid &key : std::as_const(wanted)) {
+        const auto found = m_entries.find(key);
+        if (found != m_entries.end() && found->pictureStale && !found->converting && found->raw.isValid())
+            startConversion(key, found.value());
     }
     // Packed frames cost nothing to wrap.
     for (auto it = frames.cbegin(); it != frames.cend(); ++it) {
@@ -200,6 +288,66 @@ void MediaCache::takeSourcePicture(const QUuid &key, Entry &entry, const QImage 
     entry.dirtyRegion = changed;
     entry.fromSource = true;
     entry.entrySerial = ++m_serial;
+    entry.raw = RawFrame();
+    entry.rawSerial = 0;
+    entry.pictureStale = false;
+}
+
+void MediaCache::wantPicture(const QUuid &key) const
+{
+    if (!m_gpuPlanes)
+        return;
+    QMutexLocker locker(&m_mutex);
+    m_wanted.insert(key, m_updates);
+}
+
+void MediaCache::startConversion(const QUuid &key, Entry &entry)
+{
+    entry.converting = true;
+    {
+        QMutexLocker locker(&m_work->mutex);
+        ++m_work->pending;
+    }
+    const std::shared_ptr<GraphicWork> work = m_work;
+    const RawFrame frame = entry.raw;
+    const quint64 rawSerial = entry.rawSerial;
+    const QSize size = m_outputSize;
+    QThreadPool::globalInstance()->start(
+        [this, work, key, frame, rawSerial, size] {
+            const QImage picture = cacheConvertFrame(frame, nullptr, size);
+            // As for the picture jobs: the destructor waits for pending to reach 0.
+            QMetaObject::invokeMethod(
+                this, [this, key, rawSerial, picture] { finishConversion(key, rawSerial, picture); },
+                Qt::QueuedConnection);
+            QMutexLocker locker(&work->mutex);
+            --work->pending;
+            work->condition.wakeAll();
+        },
+        0);
+}
+
+void MediaCache::finishConversion(const QUuid &key, quint64 rawSerial, const QImage &picture)
+{
+    const auto found = m_entries.find(key);
+    if (found == m_entries.end())
+        return;
+    Entry &entry = found.value();
+    entry.converting = false;
+    // A picture converted on the source's thread since is newer.
+    if (!entry.pictureStale || picture.isNull())
+        return;
+    if (entry.fromSource)
+        recycle(key, std::move(entry.image));
+    entry.image = picture;
+    entry.solid = false;
+    entry.scaled.clear();
+    entry.fromSource = true;
+    entry.pictureStale = entry.rawSerial != rawSerial;
+    entry.dirtyBase = 0;
+    entry.dirtyRegion = QRegion();
+    entry.entrySerial = ++m_serial;
+    ++m_serial;
+    Q_EMIT changed();
 }
 
 void MediaCache::touchAll()
@@ -242,6 +390,11 @@ void MediaCache::syncInputs()
         takeInput(found.value(), input);
         renderEntry(found.value());
         found->entrySerial = ++m_serial;
+        {
+            // The entry's next frame is converted: it replaces a stand-in.
+            QMutexLocker locker(&m_mutex);
+            m_skipped.remove(input.key);
+        }
         if (found->kind == InputKind::Image || found->kind == InputKind::Graphic)
             startPictureWork(input.key, found.value());
         anything = true;
@@ -251,6 +404,8 @@ void MediaCache::syncInputs()
             {
                 QMutexLocker locker(&m_mutex);
                 m_spares.remove(it.key());
+                m_wanted.remove(it.key());
+                m_skipped.remove(it.key());
             }
             it = m_entries.erase(it);
             anything = true;
@@ -266,6 +421,9 @@ void MediaCache::syncInputs()
 
 void MediaCache::renderEntry(Entry &entry)
 {
+    entry.raw = RawFrame();
+    entry.rawSerial = 0;
+    entry.pictureStale = false;
     entry.missing = false;
     entry.scaled.clear();
     entry.fromSource = false;
@@ -372,9 +530,11 @@ const QUuid &MediaCache::redirect(const QUuid &key) const
 
 QImage MediaCache::scaledImage(const QUuid &key, QSize size)
 {
-    const auto found = m_entries.find(redirect(key));
+    const QUuid &source = redirect(key);
+    const auto found = m_entries.find(source);
     if (found == m_entries.end() || size.isEmpty())
         return QImage();
+    wantPicture(source);
     const quint64 sizeKey = (quint64(size.width()) << 32) | quint64(size.height());
     const auto cached = found->scaled.constFind(sizeKey);
     if (cached != found->scaled.cend())
@@ -413,8 +573,24 @@ bool MediaCache::isImageMissing(const QUuid &key) const
 
 const QImage &MediaCache::image(const QUuid &input) const
 {
+    const QUuid &source = redirect(input);
+    const auto found = m_entries.constFind(source);
+    if (found == m_entries.cend())
+        return m_emptyImage;
+    wantPicture(source);
+    return found->image;
+}
+
+RawFrame MediaCache::rawFrame(const QUuid &input) const
+{
     const auto found = m_entries.constFind(redirect(input));
-    return found == m_entries.cend() ? m_emptyImage : found->image;
+    return found == m_entries.cend() ? RawFrame() : found->raw;
+}
+
+quint64 MediaCache::convertedFrames() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_converted;
 }
 
 quint64 MediaCache::serial(const QUuid &input) const

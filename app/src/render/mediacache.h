@@ -1,7 +1,7 @@
 // The latest picture of every input and of every published layer, by key, each with a serial,
 // a content rectangle and a dirty region. Sources hand pictures in from any thread under the
-// mutex (a YUV frame is converted there, on the source's thread); everything else runs on the
-// GUI thread. Image, colour-bar and Graphic inputs are drawn here, still images and full-size
+// mutex (a YUV frame is converted there, on the source's thread, and kept beside its picture);
+// everything else runs on the GUI thread. Image, colour-bar and Graphic inputs are drawn here, still images and full-size
 // graphics on the global thread pool. Colour and Blank inputs,
 // and inputs before their first picture, hold only a 2x2 stand-in (FrameSource::solidSize).
 #pragma once
@@ -19,6 +19,7 @@
 #include <QSize>
 #include <QUuid>
 #include <QWaitCondition>
+#include <atomic>
 #include <memory>
 
 namespace kelm {
@@ -51,6 +52,10 @@ public:
         QRegion dirtyRegion;
         bool fromSource = false;
         bool published = false;
+        RawFrame raw;              // the YUV frame of the current serial, if it came as one
+        quint64 rawSerial = 0;     // entrySerial when raw arrived
+        bool pictureStale = false; // image is older than raw: its conversion was left to the GPU
+        bool converting = false;   // a pool job converts raw for a CPU reader
     };
 
     // Shared with running picture jobs; the destructor waits until pending is 0.
@@ -69,8 +74,18 @@ public:
     void setImageRegion(const QUuid &key, const QImage &picture, const QRegion &changed);
     // A source's frame as it came: packed frames are taken without a copy; a YUV frame is
     // converted at once on the calling thread, fitted into the output size, into a picture of an
-    // earlier frame that nobody holds any more. False (and nothing stored) for an invalid frame.
+    // earlier frame that nobody holds any more, unless the plane path leaves it to the GPU
+    // (setGpuPlanePath). False (and nothing stored) for an invalid frame.
     bool setFrame(const QUuid &key, const RawFrame &frame);
+    // On while the program's compositor is the GPU one, which draws NV12 and I420 frames (within
+    // the output size) from their planes: such frames are then kept for rawFrame() and converted
+    // (on the source's thread) only for inputs whose picture a CPU reader asked for in the last
+    // kDemandUpdates updates, and otherwise one in kRefreshFrames (the first included), so that a
+    // reader's first picture is recent. A request for a picture older than its frame converts that
+    // frame on the thread pool and signals changed(). Off, no frame is kept past setFrame.
+    void setGpuPlanePath(bool on);
+    static constexpr quint64 kDemandUpdates = 90;
+    static constexpr int kRefreshFrames = 30;
 
     // GUI thread.
     void update();
@@ -91,6 +106,9 @@ public:
     QRectF contentRect(const QUuid &input) const override;
     QRegion dirtyRegion(const QUuid &input, quint64 since) const override;
     QSize solidSize(const QUuid &input) const override;
+    RawFrame rawFrame(const QUuid &input) const override;
+    // Frames handed in by sources and the ones of them converted here, for the benchmark.
+    quint64 convertedFrames() const;
 
     // The useful part of a source picture, scanned along its middle row and column.
     static QRectF scanContentRect(const QImage &picture);
@@ -109,6 +127,13 @@ private:
     void takeSourcePicture(const QUuid &key, Entry &entry, const QImage &picture, const QRegion &changed);
     // Keeps a converted picture that is no longer shown to be written over by the next frame.
     void recycle(const QUuid &key, QImage &&picture);
+    // Readers of image() are CPU consumers: note the demand, and convert a picture left stale.
+    void wantPicture(const QUuid &key) const;
+    void startConversion(const QUuid &key, Entry &entry);
+    void finishConversion(const QUuid &key, quint64 rawSerial, const QImage &picture);
+    // NV12 and I420 frames within the output size, while the plane path is on.
+    bool keepsPlanes(const RawFrame &frame) const;
+    bool skipsConversion(const QUuid &key, const RawFrame &frame); // under m_mutex
 
     Engine &m_engine;
     QSize m_outputSize;
@@ -120,6 +145,12 @@ private:
     QHash<QUuid, QImage> m_spares; // by source key: converted pictures to write the next frame into
     QHash<QUuid, QRegion> m_pendingRegions;
     QHash<QUuid, RawFrame> m_pendingFrames;
+    QHash<QUuid, RawFrame> m_pendingRaw; // YUV frames beside (or, unconverted, without) a picture
+    std::atomic<bool> m_gpuPlanes{false};
+    mutable QHash<QUuid, quint64> m_wanted; // update count of the latest CPU request, by source key
+    QHash<QUuid, int> m_skipped;           // frames left unconverted since the last one converted
+    quint64 m_updates = 0;                 // under m_mutex
+    quint64 m_converted = 0;               // under m_mutex
     std::shared_ptr<GraphicWork> m_work;
     quint64 m_tickets = 0;
 };

@@ -178,6 +178,9 @@ bool RhiCompositor::createResources(QString *error)
         *error = QStringLiteral("pipeline creation failed");
         return false;
     }
+    // Without it YUV frames reach the device as the frame source's RGB pictures.
+    if (!d->yuv.initialize(rhi, d->renderPass))
+        qCInfo(lcRender, "GPU compositor converts no YUV planes on this device");
 
     d->deviceDescription = QString::fromLatin1(rhi->backendName());
     const QRhiDriverInfo info = rhi->driverInfo();
@@ -230,6 +233,7 @@ void RhiCompositor::releaseResources()
         d->rhi()->finish();
     d->staging.reset();
     d->video.releaseResources();
+    d->yuv.releaseResources();
     const QList<QUuid> mixes = d->mixTargets.keys();
     for (const QUuid &key : mixes)
         releaseMixTarget(key);
@@ -293,6 +297,11 @@ quint64 RhiCompositor::inputUploadCount(const QUuid &input) const
 bool RhiCompositor::hasInputTexture(const QUuid &input) const
 {
     return d->inputTextures.value(input).texture != nullptr;
+}
+
+bool RhiCompositor::drawsYuvPlanes() const
+{
+    return d->yuv.isAvailable();
 }
 
 bool RhiCompositor::hasMixTarget(const QUuid &mix) const

@@ -40,6 +40,8 @@ public:
     // Creates the device and every fixed resource; on failure error says why and all is released.
     bool init(QString *error);
     void releaseResources();
+    // After init: NV12 and I420 frames are drawn from their planes (FrameSource::rawFrame).
+    bool drawsYuvPlanes() const;
 
     QString name() const override;
     bool continuous() const override { return true; }

@@ -269,6 +269,7 @@ void RhiCompositor::render(const Scene &program, const Scene &preview, quint64 f
         batch->updateDynamicBuffer(d->uniformBuffer, 0, d->uniformStride * quint32(d->uniformCount),
                                    d->uniformStaging.constData());
     cb->resourceUpdate(batch);
+    d->yuv.recordPasses(cb);
     d->video.recordPasses(cb);
 
     for (const RhiMixPass &pass : std::as_const(mixPasses)) {

@@ -5,6 +5,7 @@
 #include "render/gpu/rhicompositor.h"
 #include "render/gpu/rhidevice.h"
 #include "render/gpu/rhiquad.h"
+#include "render/gpu/rhiyuv.h"
 #include "render/gpu/stagingreadback.h"
 
 #include <QElapsedTimer>
@@ -38,6 +39,7 @@ struct RhiInputTexture
     QRhiShaderResourceBindings *bindings = nullptr;
     quint64 serial = 0;
     quint64 uploadCount = 0;
+    bool fromPlanes = false; // drawn by the YUV converter, so also a render target
 };
 
 struct RhiMixTarget
@@ -102,6 +104,8 @@ struct RhiCompositorState
     QRhiGraphicsPipeline *additivePipeline = nullptr;
     QHash<QUuid, RhiInputTexture> inputTextures;
     RhiVideo video;
+    RhiYuvConverter yuv;
+    QImage emptyPicture;
 
     QHash<QUuid, RhiMixTarget> mixTargets;
     quint64 mixSerial = kFirstMixSerial;

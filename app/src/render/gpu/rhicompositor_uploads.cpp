@@ -87,6 +87,7 @@ void RhiCompositor::dropInputTexture(const QUuid &key)
         return;
     if (it->texture)
         d->video.forgetTexture(it->texture);
+    d->yuv.forget(key);
     delete it->bindings;
     delete it->texture;
     d->inputTextures.erase(it);
@@ -119,30 +120,46 @@ void RhiCompositor::uploadInputs(QRhiResourceUpdateBatch *batch, const QSet<QUui
         if (entry.texture && !needed.contains(key) && !uploadEveryInput()
             && (d->currentFrame + qHash(key, 0)) % kUnseenUploadEvery != 0)
             continue;
-        const QImage &picture = d->source->image(key);
-        if (picture.isNull())
+        // A 4:2:0 frame goes up as its planes and is converted on the device; image() is not
+        // read for it, so the frame source need not have converted it.
+        const RawFrame raw = d->yuv.isAvailable() ? d->source->rawFrame(key) : RawFrame();
+        const bool planes = RhiYuvConverter::takes(raw, d->outputSize);
+        const QImage &picture = planes ? d->emptyPicture : d->source->image(key);
+        if (!planes && picture.isNull())
             continue;
-        const bool rgba = isRgbaUploadFormat(picture.format()) || !bgraUsable;
+        const bool rgba = planes || isRgbaUploadFormat(picture.format()) || !bgraUsable;
         const QRhiTexture::Format format = rgba ? QRhiTexture::RGBA8 : QRhiTexture::BGRA8;
-        const bool reuse = entry.texture && entry.texture->pixelSize() == picture.size()
-                           && entry.texture->format() == format;
+        const QSize size = planes ? raw.size : picture.size();
+        const bool reuse = entry.texture && entry.texture->pixelSize() == size && entry.texture->format() == format
+                           && entry.fromPlanes == planes;
         QRegion region;
-        if (reuse)
+        if (reuse && !planes)
             region = d->source->dirtyRegion(key, entry.serial).intersected(picture.rect());
         if (!reuse) {
             if (entry.texture)
                 d->video.forgetTexture(entry.texture);
+            d->yuv.forget(key);
             delete entry.bindings;
             delete entry.texture;
             entry.bindings = nullptr;
-            entry.texture = rhi->newTexture(format, picture.size(), 1,
-                                            QRhiTexture::MipMapped | QRhiTexture::UsedWithGenerateMips);
+            const QRhiTexture::Flags flags = QRhiTexture::MipMapped | QRhiTexture::UsedWithGenerateMips
+                                             | (planes ? QRhiTexture::RenderTarget : QRhiTexture::Flags());
+            entry.texture = rhi->newTexture(format, size, 1, flags);
+            entry.fromPlanes = planes;
             if (!entry.texture->create()) {
                 delete entry.texture;
                 entry.texture = nullptr;
                 continue;
             }
             entry.bindings = createRhiQuadBindings(rhi, d->uniformBuffer, entry.texture, d->sampler);
+        }
+        if (planes) {
+            // The converter's pass rebuilds the mipmaps once it has drawn the picture.
+            if (!d->yuv.upload(batch, key, raw, entry.texture))
+                continue;
+            entry.serial = serial;
+            ++entry.uploadCount;
+            continue;
         }
         QImage upload;
         if (rgba) {
