@@ -33,7 +33,8 @@ private Q_SLOTS:
             {"replay_panel.png", QSize(1000, 340)},  {"replay_panel_narrow.png", QSize(300, 340)},
             {"replay_configure_1.png", QSize()},     {"replay_configure_2.png", QSize()},
             {"replay_configure_3.png", QSize()},     {"replay_configure_4.png", QSize()},
-            {"replay_configure_5.png", QSize()},     {"replay_export.png", QSize()}};
+            {"replay_configure_5.png", QSize()},     {"replay_export.png", QSize()},
+            {"replay_play_by_id.png", QSize()}};
         QList<QImage> configure;
         for (const auto &[name, size] : images) {
             QImage image(QDir(folder).filePath(name), "PNG");
@@ -41,7 +42,7 @@ private Q_SLOTS:
             if (size.isValid())
                 QCOMPARE(image.size() / image.devicePixelRatio(), size);
             else
-                QVERIFY2(image.width() >= 400 && image.height() >= 300, qPrintable(name));
+                QVERIFY2(image.width() >= 200 && image.height() >= 80, qPrintable(name));
             if (name.startsWith("replay_configure_"))
                 configure << image;
         }

@@ -5,6 +5,7 @@
 #include "ui/replay/replayconfigdialog.h"
 #include "ui/replay/replayexportdialog.h"
 #include "ui/replay/replaypanel.h"
+#include "ui/replay/replayplaybyiddialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,6 +56,11 @@ void grabReplayScreenshots(Engine &engine, QObject *replayManager, const QString
     {
         const auto dialog = std::make_unique<ReplayExportDialog>(engine, replayManager, parent);
         takeImage(dialog.get(), folder, QStringLiteral("replay_export.png"));
+        dialog->close();
+    }
+    {
+        const auto dialog = std::make_unique<ReplayPlayByIdDialog>(engine, parent);
+        takeImage(dialog.get(), folder, QStringLiteral("replay_play_by_id.png"));
         dialog->close();
     }
 }
