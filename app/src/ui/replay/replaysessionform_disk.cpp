@@ -67,10 +67,11 @@ void ReplaySessionForm::refreshEstimate()
         ReplayReader reader(folder);
         reader.rescan();
         const qint64 bytes = reader.totalBytes();
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, run, bytes] {
-            if (self && self->m_estimateRun == run)
-                self->showSessionSpace(bytes);
-        });
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, [self, run, bytes] {
+                if (self && self->m_estimateRun == run)
+                    self->showSessionSpace(bytes);
+            });
     });
 }
 
