@@ -4,6 +4,7 @@
 #include "replaypanelrig.h"
 #include "replay/replayformat.h"
 #include "ui/replay/replayscrubbar.h"
+#include "ui/theme/glyphs.h"
 #include "ui/theme/theme.h"
 
 #include <QLabel>
@@ -120,7 +121,7 @@ private Q_SLOTS:
 
         r.named("replayPlayPause")->click();
         QVERIFY(r.channel().playing);
-        QCOMPARE(r.named("replayPlayPause")->text(), QStringLiteral("\u23F8"));
+        QCOMPARE(r.named("replayPlayPause")->property("glyph").toInt(), int(ui::GlyphKind::Pause));
         r.tickAfter(0);
         const qint64 start = r.channel().positionMs;
         r.tickAfter(1000);
@@ -142,7 +143,7 @@ private Q_SLOTS:
         QCOMPARE(r.valuesOf(QStringLiteral("ReplaySetSpeed")),
                  (QStringList{QStringLiteral("0.5"), QStringLiteral("0.37")}));
         r.named("replayPlayPause")->click();
-        QCOMPARE(r.named("replayPlayPause")->text(), QStringLiteral("\u25B6"));
+        QCOMPARE(r.named("replayPlayPause")->property("glyph").toInt(), int(ui::GlyphKind::Play));
     }
 
     // The camera count follows the highest configured camera; quad adds groups C and D; a camera

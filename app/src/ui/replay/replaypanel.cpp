@@ -10,6 +10,7 @@
 #include "ui/replay/replayplaybyiddialog.h"
 #include "ui/replay/replayscrubbar.h"
 #include "ui/theme/fonts.h"
+#include "ui/theme/glyphs.h"
 #include "ui/theme/theme.h"
 
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
@@ -34,6 +36,7 @@ const char kFaceProperty[] = "face";
 const char kSpeedProperty[] = "speed";
 const char kChannelProperty[] = "channel";
 const char kCameraProperty[] = "camera";
+const char kGlyphProperty[] = "glyph";
 
 QColor activeGreen()
 {
@@ -67,6 +70,27 @@ double effectiveSpeed(const ReplayChannel &channel)
     if (channel.clipIndex >= 0 && channel.clipIndex < channel.clips.size())
         return channel.clips[channel.clipIndex].speed;
     return channel.speed;
+}
+
+// The magnifier and the pause sign are missing from the interface fonts: those buttons show
+// the interface's own vector glyphs instead of a text.
+void showGlyph(QPushButton *button, ui::GlyphKind kind)
+{
+    if (button->property(kGlyphProperty).toInt() == int(kind))
+        return;
+    constexpr int kSide = 14;
+    const qreal ratio = button->devicePixelRatioF();
+    QPixmap picture(QSize(kSide, kSide) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    ui::paintGlyph(painter, kind, QRectF(0, 0, kSide, kSide), Qt::white);
+    painter.end();
+    button->setText(QString());
+    button->setIcon(QIcon(picture));
+    button->setIconSize(QSize(kSide, kSide));
+    button->setProperty(kGlyphProperty, int(kind));
 }
 
 } // namespace
@@ -128,7 +152,8 @@ QWidget *ReplayPanel::buildContent()
     m_filterBox->setToolTip(tr("이벤트 텍스트·태그로 목록 거르기"));
     connect(m_filterBox, &QComboBox::currentTextChanged, this, &ReplayPanel::refreshEventTable);
     row1->addWidget(m_filterBox);
-    QPushButton *search = makeButton(QStringLiteral("\U0001F50D"), tr("검색"), 28);
+    QPushButton *search = makeButton(QString(), tr("검색"), 28);
+    showGlyph(search, ui::GlyphKind::Search);
     connect(search, &QPushButton::clicked, this, &ReplayPanel::refreshEventTable);
     row1->addWidget(search);
     QPushButton *clear = makeButton(QStringLiteral("\u2716"), tr("검색 지우기"), 28);
@@ -231,8 +256,9 @@ void ReplayPanel::buildRowPlay(QHBoxLayout *row)
     m_statusLabel->setObjectName(QStringLiteral("replayStatus"));
     m_statusLabel->setMinimumWidth(10);
     row->addWidget(m_statusLabel);
-    m_playPauseButton = makeFunctionButton(QStringLiteral("\u25B6"), QStringLiteral("ReplayPlayPause"), QString(),
+    m_playPauseButton = makeFunctionButton(QString(), QStringLiteral("ReplayPlayPause"), QString(),
                                            tr("현재 위치부터 재생 / 일시 정지"), 30);
+    showGlyph(m_playPauseButton, ui::GlyphKind::Play);
     m_playPauseButton->setObjectName(QStringLiteral("replayPlayPause"));
     row->addWidget(m_playPauseButton);
     row->addWidget(makeFunctionButton(QStringLiteral("\u25C0"), QStringLiteral("ReplayPlayBackward"), QString(),
@@ -310,7 +336,8 @@ void ReplayPanel::buildPlayMenu()
 
 void ReplayPanel::buildRowPosition(QHBoxLayout *row)
 {
-    m_zoomButton = makeButton(QStringLiteral("\U0001F50D"), tr("위치 막대 확대 (최근 2분)"), 28);
+    m_zoomButton = makeButton(QString(), tr("위치 막대 확대 (최근 2분)"), 28);
+    showGlyph(m_zoomButton, ui::GlyphKind::Search);
     m_zoomButton->setObjectName(QStringLiteral("replayZoom"));
     connect(m_zoomButton, &QPushButton::clicked, this, [this] {
         m_scrubBar->setZoomed(!m_scrubBar->isZoomed());
@@ -457,7 +484,7 @@ void ReplayPanel::refreshControls()
     const ReplayChannel &shown = replay.channels[size_t(shownChannel())];
     // A change of channel mode or list moves the table to another list without a replay change.
     if (m_tableChannel != shownChannel() || m_tableList != shown.listIndex)
-        refreshEventTable();
+        requestTableRefresh();
     m_updating = true;
     setButtonActive(m_liveButton, replay.live, activeRed());
     for (int i = 0; i < m_listTabs.size(); ++i) {
@@ -476,7 +503,7 @@ void ReplayPanel::refreshControls()
     }
     setButtonActive(m_quadButton, replay.quadMode, activeGreen());
     setButtonActive(m_recordButton, replay.recording, activeRed());
-    m_playPauseButton->setText(shown.playing ? QStringLiteral("\u23F8") : QStringLiteral("\u25B6"));
+    showGlyph(m_playPauseButton, shown.playing ? ui::GlyphKind::Pause : ui::GlyphKind::Play);
     setButtonActive(m_loopButton, replay.loop, activeGreen());
     setButtonActive(m_musicButton, replay.music, activeGreen());
     const int percent = int(std::lround(shown.speed * 100.0));

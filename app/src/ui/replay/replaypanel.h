@@ -110,6 +110,7 @@ private:
     void buildEventTable();
     void buildPlayMenu();
     void onReplayChanged();
+    void requestTableRefresh();
     void refreshFilterItems();
     void refreshScrubMarks(const ReplayState &replay);
     void mirrorSelection();

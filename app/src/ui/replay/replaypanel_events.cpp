@@ -249,12 +249,17 @@ void ReplayPanel::refreshEventTable()
 void ReplayPanel::onReplayChanged()
 {
     rebuildCameraButtons();
+    requestTableRefresh();
+    refreshControls();
+}
+
+void ReplayPanel::requestTableRefresh()
+{
     // Inside one of the table's own signals the rows it works on must outlive the handler.
     if (m_tableHandlers > 0)
         QMetaObject::invokeMethod(this, &ReplayPanel::refreshEventTable, Qt::QueuedConnection);
     else
         refreshEventTable();
-    refreshControls();
 }
 
 QList<int> ReplayPanel::selectedEventIds() const
