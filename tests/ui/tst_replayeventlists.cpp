@@ -288,11 +288,14 @@ private Q_SLOTS:
         QMimeData rows;
         rows.setData(QLatin1String(kRowsFormat), QByteArray("rows"));
         const QPoint centre = tab5->rect().center();
-        QDragEnterEvent enter(centre, Qt::MoveAction, &rows, Qt::LeftButton, {});
+        QDragEnterEvent enter(centre, Qt::CopyAction | Qt::MoveAction, &rows, Qt::LeftButton, {});
         QCoreApplication::sendEvent(tab5, &enter);
         QVERIFY(enter.isAccepted());
-        QDropEvent drop(centre, Qt::MoveAction, &rows, Qt::LeftButton, {});
+        QDropEvent drop(centre, Qt::CopyAction | Qt::MoveAction, &rows, Qt::LeftButton, {});
         QCoreApplication::sendEvent(tab5, &drop);
+        // Ended as a copy, or the table would take the dragged rows out of its rebuilt rows.
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
         QCOMPARE(r.valuesOf(QStringLiteral("ReplayMoveSelectedEvent")), QStringList{QStringLiteral("4")});
         QCOMPARE(idsOf(r.list(4)), (QList<int>{1, 3}));
         QCOMPARE(shownIds(table), QList<int>{2});

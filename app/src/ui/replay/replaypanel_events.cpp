@@ -44,7 +44,10 @@ protected:
     }
     void dropEvent(QDropEvent *event) override
     {
-        event->acceptProposedAction();
+        // Taken as a copy: after a move the table would remove the dragged rows itself, from the
+        // rows the move has already rebuilt.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
         if (onDrop)
             onDrop();
     }
