@@ -168,6 +168,14 @@ private Q_SLOTS:
         QCOMPARE(r.panel->selectedEventIds(), (QList<int>{4, 5}));
         QCOMPARE(r.calls, QStringList{QStringLiteral("ReplaySelectEventsByID|4,5")});
 
+        // Pressing another row keeps the rows (the press must be able to start a drag of them).
+        const QTableWidgetItem *pressed = table->item(2, 0);
+        QTest::mousePress(table->viewport(), Qt::LeftButton, {}, cellPoint(table, 2, 0));
+        QCoreApplication::processEvents();
+        QCOMPARE(r.list().selectedIds, QList<int>{9});
+        QCOMPARE(table->item(2, 0), pressed);
+        QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, cellPoint(table, 2, 0));
+
         r.calls.clear();
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cellPoint(table, 1, 0));
         QCOMPARE(r.calls, (QStringList{QStringLiteral("ReplaySelectEventsByID|2"),
