@@ -1,5 +1,6 @@
 #include "common/testmain.h"
 #include "replay/aviwriter.h"
+#include "replayprobe.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <cmath>
 
 using namespace kelm;
+using replaytest::probe;
 
 namespace {
 
@@ -37,18 +39,6 @@ QByteArray tone(int channels, int frames)
             qToLittleEndian(v, pcm.data() + (i * channels + c) * 2);
     }
     return pcm;
-}
-
-QString probe(const QString &file, const QString &stream, const QString &entries, bool countFrames = false)
-{
-    QStringList args{"-v", "error", "-select_streams", stream, "-show_entries", entries, "-of", "csv=p=0"};
-    if (countFrames)
-        args.prepend("-count_frames");
-    QProcess p;
-    p.start(QStringLiteral("ffprobe"), args << file);
-    if (!p.waitForFinished(60000))
-        return QStringLiteral("timed out");
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
 quint32 u32At(const QByteArray &data, int offset)

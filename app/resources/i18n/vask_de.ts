@@ -6695,6 +6695,22 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
         <source>버스 %1 + %2</source>
         <translation>Bus %1 + %2</translation>
     </message>
+    <message>
+        <source>AVI (모션 JPEG, 재압축 없음)</source>
+        <translation>AVI (Motion-JPEG, ohne Neukomprimierung)</translation>
+    </message>
+    <message>
+        <source>MP4 고화질</source>
+        <translation>MP4 hohe Qualität</translation>
+    </message>
+    <message>
+        <source>MP4 중간 화질</source>
+        <translation>MP4 mittlere Qualität</translation>
+    </message>
+    <message>
+        <source>MP4 저화질</source>
+        <translation>MP4 niedrige Qualität</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -8013,6 +8029,196 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
     </message>
 </context>
 <context>
+    <name>kelm::replay::ReplayConfigureDialog</name>
+    <message>
+        <source>이벤트를 두 번 클릭하면 재생</source>
+        <translation>Ereignis per Doppelklick abspielen</translation>
+    </message>
+    <message>
+        <source>새 이벤트를 시각 순으로 자동 정렬</source>
+        <translation>Neue Ereignisse automatisch nach Zeit sortieren</translation>
+    </message>
+    <message>
+        <source>이벤트 재생이 끝난 뒤에도 재생 계속</source>
+        <translation>Nach dem Ende der Ereigniswiedergabe weiterspielen</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 버튼이 자동으로 출력으로 전환</source>
+        <translation>Ereignis-Wiedergabetasten schalten automatisch auf die Ausgabe</translation>
+    </message>
+    <message>
+        <source>라이브 모드에서 리플레이 A, B, C, D에 라이브 소스 표시</source>
+        <translation>Im Live-Modus die Live-Quellen auf Replay A, B, C, D zeigen</translation>
+    </message>
+    <message>
+        <source>라이브 모드가 아닐 때 모든 카메라 앵글 미리보기 표시</source>
+        <translation>Außerhalb des Live-Modus Vorschauen aller Kamerawinkel zeigen</translation>
+    </message>
+    <message>
+        <source>저화질 미리보기라도 A·B만 재생할 때보다 빠른 CPU가 필요합니다.</source>
+        <translation>Auch Vorschauen in niedriger Qualität brauchen eine schnellere CPU als nur A und B abzuspielen.</translation>
+    </message>
+    <message>
+        <source>100% 미만 속도에서 오디오 재생</source>
+        <translation>Ton bei Geschwindigkeiten unter 100% abspielen</translation>
+    </message>
+    <message>
+        <source>멀티뷰/모니터에 영상만 표시</source>
+        <translation>Auf Multiview/Monitor nur Bild zeigen</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이 구성</source>
+        <translation>Instant-Replay-Konfiguration</translation>
+    </message>
+    <message>
+        <source>세션</source>
+        <translation>Sitzung</translation>
+    </message>
+    <message>
+        <source>이벤트</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>음악</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>태그</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>옵션</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>프리롤 (초)</source>
+        <translation>Vorlauf (Sekunden)</translation>
+    </message>
+    <message>
+        <source>포스트롤 (초)</source>
+        <translation>Nachlauf (Sekunden)</translation>
+    </message>
+    <message>
+        <source>ID 자릿수</source>
+        <translation>ID-Stellen</translation>
+    </message>
+    <message>
+        <source>이벤트 목록 이름</source>
+        <translation>Namen der Ereignislisten</translation>
+    </message>
+    <message>
+        <source>배경 음악</source>
+        <translation>Hintergrundmusik</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 중 ♫ 버튼이 켜져 있으면 재생할 WAV 또는 MP3 파일입니다.</source>
+        <translation>Die WAV- oder MP3-Datei, die während der Ereigniswiedergabe bei eingeschalteter ♫-Taste spielt.</translation>
+    </message>
+    <message>
+        <source>한 줄에 하나씩 태그를 넣으세요. 리플레이 컨트롤러의 드롭다운에서 고를 수 있습니다.</source>
+        <translation>Ein Tag pro Zeile. Sie stehen in der Auswahlliste der Replay-Steuerung zur Wahl.</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>태그 가져오기</source>
+        <translation>Tags importieren</translation>
+    </message>
+    <message>
+        <source>텍스트 (*.txt);;모든 파일 (*)</source>
+        <translation>Text (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>태그 내보내기</source>
+        <translation>Tags exportieren</translation>
+    </message>
+    <message>
+        <source>텍스트 (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>오디오 (*.wav *.mp3);;모든 파일 (*)</source>
+        <translation>Audio (*.wav *.mp3);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::replay::ReplayExportDialog</name>
+    <message>
+        <source>리플레이 이벤트 내보내기</source>
+        <translation>Replay-Ereignisse exportieren</translation>
+    </message>
+    <message>
+        <source>내보낼 폴더</source>
+        <translation>Exportordner</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>오디오 소스</source>
+        <translation>Audioquelle</translation>
+    </message>
+    <message>
+        <source>오디오 채널</source>
+        <translation>Audiokanäle</translation>
+    </message>
+    <message>
+        <source>이벤트</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>선택 (%1)</source>
+        <translation>Ausgewählte (%1)</translation>
+    </message>
+    <message>
+        <source>모두 (%1)</source>
+        <translation>Alle (%1)</translation>
+    </message>
+    <message>
+        <source>이벤트마다 따로 내보내기</source>
+        <translation>Jedes Ereignis einzeln exportieren</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>실패: %1</source>
+        <translation>Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>내보내는 중...</source>
+        <translation>Wird exportiert...</translation>
+    </message>
+    <message>
+        <source>완료: %1</source>
+        <translation>Fertig: %1</translation>
+    </message>
+</context>
+<context>
     <name>kelm::replay::ReplayManager</name>
     <message>
         <source>리플레이 세션 로그를 만들 수 없습니다: %1</source>
@@ -8329,6 +8535,158 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
     <message>
         <source>클릭하거나 끌어서 위치 이동</source>
         <translation>Klicken oder ziehen, um die Position zu ändern</translation>
+    <name>kelm::replay::ReplaySessionForm</name>
+    <message>
+        <source>중요: 인스턴트 리플레이 시스템 요구 사항 보기</source>
+        <translation>Wichtig: Systemanforderungen für Instant Replay ansehen</translation>
+    </message>
+    <message>
+        <source>세션 폴더</source>
+        <translation>Sitzungsordner</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>녹화 형식</source>
+        <translation>Aufnahmeformat</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>모두 삭제</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <source>세션 폴더의 영상·음성·이벤트를 모두 지웁니다. 음악·태그 같은 설정은 남습니다.</source>
+        <translation>Löscht alle Bilder, Töne und Ereignisse des Sitzungsordners. Einstellungen wie Musik und Tags bleiben.</translation>
+    </message>
+    <message>
+        <source>디스크 공간이 부족하면 이전 영상을 자동으로 지우기</source>
+        <translation>Bei knappem Speicherplatz ältere Aufnahmen automatisch löschen</translation>
+    </message>
+    <message>
+        <source>카메라 녹화는 20분 단위로 나뉩니다. 공간이 부족하면 가장 오래된 20분을 지우고 계속 녹화합니다 (그 구간의 이벤트는 재생할 수 없게 됩니다). 끄면 녹화를 멈추고 알립니다.</source>
+        <translation>Kameraaufnahmen werden in 20-Minuten-Stücke geteilt. Wird der Platz knapp, werden die ältesten 20 Minuten gelöscht und die Aufnahme läuft weiter (Ereignisse in diesem Abschnitt lassen sich nicht mehr abspielen). Ausgeschaltet stoppt die Aufnahme mit einer Meldung.</translation>
+    </message>
+    <message>
+        <source>녹화 버퍼:</source>
+        <translation>Aufnahmepuffer:</translation>
+    </message>
+    <message>
+        <source>초</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>저장소 구성</source>
+        <translation>Speicher einrichten</translation>
+    </message>
+    <message>
+        <source>카메라마다 다른 드라이브를 지정합니다. 이미 녹화된 영상의 위치는 바뀌지 않습니다.</source>
+        <translation>Weist jeder Kamera ein eigenes Laufwerk zu. Bereits Aufgenommenes bleibt, wo es ist.</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>Kameras</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>출력 %1</source>
+        <translation>Ausgabe %1</translation>
+    </message>
+    <message>
+        <source>클립</source>
+        <translation>Clips</translation>
+    </message>
+    <message>
+        <source>재생 오디오 소스</source>
+        <translation>Audioquelle der Wiedergabe</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 채널</source>
+        <translation>Master-Audiokanäle</translation>
+    </message>
+    <message>
+        <source>시작 전환</source>
+        <translation>Anfangsübergang</translation>
+    </message>
+    <message>
+        <source>종료 전환</source>
+        <translation>Endübergang</translation>
+    </message>
+    <message>
+        <source>이벤트 사이 전환</source>
+        <translation>Übergang zwischen Ereignissen</translation>
+    </message>
+    <message>
+        <source>밀리초</source>
+        <translation>Millisekunden</translation>
+    </message>
+    <message>
+        <source>리플레이 속도에 맞추기</source>
+        <translation>An Replay-Geschwindigkeit anpassen</translation>
+    </message>
+    <message>
+        <source>켜면 전환 시간도 재생 속도에 맞춰 늘어납니다 (50% 속도에서 200 ms 전환 = 400 ms).</source>
+        <translation>Eingeschaltet dehnen sich auch die Übergangszeiten mit der Wiedergabegeschwindigkeit (bei 50% Geschwindigkeit 200 ms Übergang = 400 ms).</translation>
+    </message>
+    <message>
+        <source>리플레이 세션 폴더</source>
+        <translation>Replay-Sitzungsordner</translation>
+    </message>
+    <message>
+        <source>카메라 %1대 @ %2 Mbps 기준 녹화 가능 시간</source>
+        <translation>Aufnahmezeit bei %1 Kameras @ %2 Mbit/s</translation>
+    </message>
+    <message>
+        <source>이 세션이 쓰는 디스크 공간 %1 GB</source>
+        <translation>Von dieser Sitzung belegter Speicher %1 GB</translation>
+    </message>
+    <message>
+        <source>카메라 %1대 @ %2 Mbps 기준 녹화 가능 시간 %3</source>
+        <translation>Aufnahmezeit bei %1 Kameras @ %2 Mbit/s %3</translation>
+    </message>
+    <message>
+        <source>선택한 드라이브의 &apos;%1&apos; 폴더에 녹화합니다. 비슷한 크기의 드라이브에 카메라를 고르게 나누는 것이 좋습니다.</source>
+        <translation>Nimmt im Ordner &apos;%1&apos; des gewählten Laufwerks auf. Verteilen Sie die Kameras gleichmäßig auf Laufwerke ähnlicher Größe.</translation>
+    </message>
+    <message>
+        <source>카메라 %1</source>
+        <translation>Kamera %1</translation>
+    </message>
+    <message>
+        <source>세션</source>
+        <translation>Sitzung</translation>
+    </message>
+    <message>
+        <source>이 세션 폴더의 영상·음성·이벤트를 모두 지울까요?
+%1
+
+음악·태그 같은 리플레이 설정은 남습니다.</source>
+        <translation>Alle Bilder, Töne und Ereignisse dieses Sitzungsordners löschen?
+%1
+
+Replay-Einstellungen wie Musik und Tags bleiben.</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이 시스템 요구 사항</source>
+        <translation>Systemanforderungen für Instant Replay</translation>
+    </message>
+    <message>
+        <source>· 리플레이 녹화 전용 SSD (카메라마다 1080p59.94 HQ 약 5~10 MB/s)
+· 카메라 4대 이상이면 8코어 이상 CPU (JPEG 프레임 인코딩)
+· 녹화 형식은 모든 카메라 소스와 같아야 합니다
+· 리플레이와 멀티코더는 동시에 녹화할 수 없습니다</source>
+        <translation>· Eine SSD nur für die Replay-Aufnahme (etwa 5–10 MB/s je Kamera bei 1080p59.94 HQ)
+· Ab vier Kameras eine CPU mit 8 oder mehr Kernen (JPEG-Bildkodierung)
+· Das Aufnahmeformat muss dem jeder Kameraquelle entsprechen
+· Replay und MultiCorder können nicht gleichzeitig aufnehmen</translation>
     </message>
 </context>
 <context>

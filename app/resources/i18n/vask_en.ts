@@ -6695,6 +6695,22 @@ Click: network status window (graphs and latency per connection)</translation>
         <source>버스 %1 + %2</source>
         <translation>Bus %1 + %2</translation>
     </message>
+    <message>
+        <source>AVI (모션 JPEG, 재압축 없음)</source>
+        <translation>AVI (Motion JPEG, no recompression)</translation>
+    </message>
+    <message>
+        <source>MP4 고화질</source>
+        <translation>MP4 high quality</translation>
+    </message>
+    <message>
+        <source>MP4 중간 화질</source>
+        <translation>MP4 medium quality</translation>
+    </message>
+    <message>
+        <source>MP4 저화질</source>
+        <translation>MP4 low quality</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -8013,6 +8029,196 @@ Click: network status window (graphs and latency per connection)</translation>
     </message>
 </context>
 <context>
+    <name>kelm::replay::ReplayConfigureDialog</name>
+    <message>
+        <source>이벤트를 두 번 클릭하면 재생</source>
+        <translation>Double-click an event to play it</translation>
+    </message>
+    <message>
+        <source>새 이벤트를 시각 순으로 자동 정렬</source>
+        <translation>Sort new events by time automatically</translation>
+    </message>
+    <message>
+        <source>이벤트 재생이 끝난 뒤에도 재생 계속</source>
+        <translation>Keep playing after event playback ends</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 버튼이 자동으로 출력으로 전환</source>
+        <translation>Event play buttons switch to the output automatically</translation>
+    </message>
+    <message>
+        <source>라이브 모드에서 리플레이 A, B, C, D에 라이브 소스 표시</source>
+        <translation>In live mode show the live sources on replays A, B, C, D</translation>
+    </message>
+    <message>
+        <source>라이브 모드가 아닐 때 모든 카메라 앵글 미리보기 표시</source>
+        <translation>Outside live mode show previews of all camera angles</translation>
+    </message>
+    <message>
+        <source>저화질 미리보기라도 A·B만 재생할 때보다 빠른 CPU가 필요합니다.</source>
+        <translation>Even low-quality previews need a faster CPU than playing A and B only.</translation>
+    </message>
+    <message>
+        <source>100% 미만 속도에서 오디오 재생</source>
+        <translation>Play audio at speeds below 100%</translation>
+    </message>
+    <message>
+        <source>멀티뷰/모니터에 영상만 표시</source>
+        <translation>Show only video on the multiview and monitor</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이 구성</source>
+        <translation>Instant Replay Configuration</translation>
+    </message>
+    <message>
+        <source>세션</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>이벤트</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>음악</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>태그</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>옵션</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>프리롤 (초)</source>
+        <translation>Pre-roll (seconds)</translation>
+    </message>
+    <message>
+        <source>포스트롤 (초)</source>
+        <translation>Post-roll (seconds)</translation>
+    </message>
+    <message>
+        <source>ID 자릿수</source>
+        <translation>ID digits</translation>
+    </message>
+    <message>
+        <source>이벤트 목록 이름</source>
+        <translation>Event list names</translation>
+    </message>
+    <message>
+        <source>배경 음악</source>
+        <translation>Background music</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 중 ♫ 버튼이 켜져 있으면 재생할 WAV 또는 MP3 파일입니다.</source>
+        <translation>The WAV or MP3 file played during event playback while the ♫ button is on.</translation>
+    </message>
+    <message>
+        <source>한 줄에 하나씩 태그를 넣으세요. 리플레이 컨트롤러의 드롭다운에서 고를 수 있습니다.</source>
+        <translation>Enter one tag per line. They can be chosen from the replay controller’s drop-down.</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>태그 가져오기</source>
+        <translation>Import Tags</translation>
+    </message>
+    <message>
+        <source>텍스트 (*.txt);;모든 파일 (*)</source>
+        <translation>Text (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>태그 내보내기</source>
+        <translation>Export Tags</translation>
+    </message>
+    <message>
+        <source>텍스트 (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>오디오 (*.wav *.mp3);;모든 파일 (*)</source>
+        <translation>Audio (*.wav *.mp3);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::replay::ReplayExportDialog</name>
+    <message>
+        <source>리플레이 이벤트 내보내기</source>
+        <translation>Export Replay Events</translation>
+    </message>
+    <message>
+        <source>내보낼 폴더</source>
+        <translation>Export folder</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>오디오 소스</source>
+        <translation>Audio source</translation>
+    </message>
+    <message>
+        <source>오디오 채널</source>
+        <translation>Audio channels</translation>
+    </message>
+    <message>
+        <source>이벤트</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>선택 (%1)</source>
+        <translation>Selected (%1)</translation>
+    </message>
+    <message>
+        <source>모두 (%1)</source>
+        <translation>All (%1)</translation>
+    </message>
+    <message>
+        <source>이벤트마다 따로 내보내기</source>
+        <translation>Export each event separately</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>실패: %1</source>
+        <translation>Failed: %1</translation>
+    </message>
+    <message>
+        <source>내보내는 중...</source>
+        <translation>Exporting...</translation>
+    </message>
+    <message>
+        <source>완료: %1</source>
+        <translation>Done: %1</translation>
+    </message>
+</context>
+<context>
     <name>kelm::replay::ReplayManager</name>
     <message>
         <source>리플레이 세션 로그를 만들 수 없습니다: %1</source>
@@ -8329,6 +8535,158 @@ Click: network status window (graphs and latency per connection)</translation>
     <message>
         <source>클릭하거나 끌어서 위치 이동</source>
         <translation>Click or drag to move the position</translation>
+    <name>kelm::replay::ReplaySessionForm</name>
+    <message>
+        <source>중요: 인스턴트 리플레이 시스템 요구 사항 보기</source>
+        <translation>Important: view the instant replay system requirements</translation>
+    </message>
+    <message>
+        <source>세션 폴더</source>
+        <translation>Session folder</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>녹화 형식</source>
+        <translation>Recording format</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>모두 삭제</source>
+        <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>세션 폴더의 영상·음성·이벤트를 모두 지웁니다. 음악·태그 같은 설정은 남습니다.</source>
+        <translation>Deletes all video, sound and events of the session folder. Settings such as music and tags remain.</translation>
+    </message>
+    <message>
+        <source>디스크 공간이 부족하면 이전 영상을 자동으로 지우기</source>
+        <translation>Automatically delete older video when disk space runs short</translation>
+    </message>
+    <message>
+        <source>카메라 녹화는 20분 단위로 나뉩니다. 공간이 부족하면 가장 오래된 20분을 지우고 계속 녹화합니다 (그 구간의 이벤트는 재생할 수 없게 됩니다). 끄면 녹화를 멈추고 알립니다.</source>
+        <translation>Camera recordings are split into 20-minute pieces. When space runs short the oldest 20 minutes are deleted and recording continues (events in that stretch can no longer be played). When off, recording stops and says so.</translation>
+    </message>
+    <message>
+        <source>녹화 버퍼:</source>
+        <translation>Recording buffer:</translation>
+    </message>
+    <message>
+        <source>초</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>저장소 구성</source>
+        <translation>Storage Configuration</translation>
+    </message>
+    <message>
+        <source>카메라마다 다른 드라이브를 지정합니다. 이미 녹화된 영상의 위치는 바뀌지 않습니다.</source>
+        <translation>Assigns a different drive to each camera. Video already recorded stays where it is.</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>Cameras</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>출력 %1</source>
+        <translation>Output %1</translation>
+    </message>
+    <message>
+        <source>클립</source>
+        <translation>Clips</translation>
+    </message>
+    <message>
+        <source>재생 오디오 소스</source>
+        <translation>Playback audio source</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 채널</source>
+        <translation>Master audio channels</translation>
+    </message>
+    <message>
+        <source>시작 전환</source>
+        <translation>Start transition</translation>
+    </message>
+    <message>
+        <source>종료 전환</source>
+        <translation>End transition</translation>
+    </message>
+    <message>
+        <source>이벤트 사이 전환</source>
+        <translation>Transition between events</translation>
+    </message>
+    <message>
+        <source>밀리초</source>
+        <translation>milliseconds</translation>
+    </message>
+    <message>
+        <source>리플레이 속도에 맞추기</source>
+        <translation>Match replay speed</translation>
+    </message>
+    <message>
+        <source>켜면 전환 시간도 재생 속도에 맞춰 늘어납니다 (50% 속도에서 200 ms 전환 = 400 ms).</source>
+        <translation>When on, transition times stretch with the playback speed too (at 50% speed a 200 ms transition = 400 ms).</translation>
+    </message>
+    <message>
+        <source>리플레이 세션 폴더</source>
+        <translation>Replay Session Folder</translation>
+    </message>
+    <message>
+        <source>카메라 %1대 @ %2 Mbps 기준 녹화 가능 시간</source>
+        <translation>Recordable time at %1 cameras @ %2 Mbps</translation>
+    </message>
+    <message>
+        <source>이 세션이 쓰는 디스크 공간 %1 GB</source>
+        <translation>Disk space used by this session %1 GB</translation>
+    </message>
+    <message>
+        <source>카메라 %1대 @ %2 Mbps 기준 녹화 가능 시간 %3</source>
+        <translation>Recordable time at %1 cameras @ %2 Mbps %3</translation>
+    </message>
+    <message>
+        <source>선택한 드라이브의 &apos;%1&apos; 폴더에 녹화합니다. 비슷한 크기의 드라이브에 카메라를 고르게 나누는 것이 좋습니다.</source>
+        <translation>Records into the &apos;%1&apos; folder of the chosen drive. Spread the cameras evenly over drives of similar size.</translation>
+    </message>
+    <message>
+        <source>카메라 %1</source>
+        <translation>Camera %1</translation>
+    </message>
+    <message>
+        <source>세션</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>이 세션 폴더의 영상·음성·이벤트를 모두 지울까요?
+%1
+
+음악·태그 같은 리플레이 설정은 남습니다.</source>
+        <translation>Delete all video, sound and events of this session folder?
+%1
+
+Replay settings such as music and tags remain.</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이 시스템 요구 사항</source>
+        <translation>Instant Replay System Requirements</translation>
+    </message>
+    <message>
+        <source>· 리플레이 녹화 전용 SSD (카메라마다 1080p59.94 HQ 약 5~10 MB/s)
+· 카메라 4대 이상이면 8코어 이상 CPU (JPEG 프레임 인코딩)
+· 녹화 형식은 모든 카메라 소스와 같아야 합니다
+· 리플레이와 멀티코더는 동시에 녹화할 수 없습니다</source>
+        <translation>· An SSD only for replay recording (about 5–10 MB/s per camera at 1080p59.94 HQ)
+· A CPU with 8 or more cores from four cameras on (JPEG frame encoding)
+· The recording format must equal that of every camera source
+· Replay and the MultiCorder cannot record at the same time</translation>
     </message>
 </context>
 <context>

@@ -6695,6 +6695,22 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
         <source>버스 %1 + %2</source>
         <translation>Bus %1 + %2</translation>
     </message>
+    <message>
+        <source>AVI (모션 JPEG, 재압축 없음)</source>
+        <translation>AVI (Motion JPEG, sin recompresión)</translation>
+    </message>
+    <message>
+        <source>MP4 고화질</source>
+        <translation>MP4 alta calidad</translation>
+    </message>
+    <message>
+        <source>MP4 중간 화질</source>
+        <translation>MP4 calidad media</translation>
+    </message>
+    <message>
+        <source>MP4 저화질</source>
+        <translation>MP4 baja calidad</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -8013,6 +8029,196 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
     </message>
 </context>
 <context>
+    <name>kelm::replay::ReplayConfigureDialog</name>
+    <message>
+        <source>이벤트를 두 번 클릭하면 재생</source>
+        <translation>Hacer doble clic en un evento para reproducirlo</translation>
+    </message>
+    <message>
+        <source>새 이벤트를 시각 순으로 자동 정렬</source>
+        <translation>Ordenar automáticamente los eventos nuevos por hora</translation>
+    </message>
+    <message>
+        <source>이벤트 재생이 끝난 뒤에도 재생 계속</source>
+        <translation>Seguir reproduciendo al terminar los eventos</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 버튼이 자동으로 출력으로 전환</source>
+        <translation>Los botones de reproducción de eventos pasan automáticamente a la salida</translation>
+    </message>
+    <message>
+        <source>라이브 모드에서 리플레이 A, B, C, D에 라이브 소스 표시</source>
+        <translation>En modo en directo, mostrar las fuentes en directo en las repeticiones A, B, C, D</translation>
+    </message>
+    <message>
+        <source>라이브 모드가 아닐 때 모든 카메라 앵글 미리보기 표시</source>
+        <translation>Fuera del modo en directo, mostrar vistas previas de todos los ángulos de cámara</translation>
+    </message>
+    <message>
+        <source>저화질 미리보기라도 A·B만 재생할 때보다 빠른 CPU가 필요합니다.</source>
+        <translation>Incluso en baja calidad, las vistas previas necesitan una CPU más rápida que reproducir solo A y B.</translation>
+    </message>
+    <message>
+        <source>100% 미만 속도에서 오디오 재생</source>
+        <translation>Reproducir el audio a velocidades inferiores al 100%</translation>
+    </message>
+    <message>
+        <source>멀티뷰/모니터에 영상만 표시</source>
+        <translation>Mostrar solo la imagen en la multivista y el monitor</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이 구성</source>
+        <translation>Configuración de la repetición instantánea</translation>
+    </message>
+    <message>
+        <source>세션</source>
+        <translation>Sesión</translation>
+    </message>
+    <message>
+        <source>이벤트</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>음악</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>태그</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>옵션</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>프리롤 (초)</source>
+        <translation>Preroll (segundos)</translation>
+    </message>
+    <message>
+        <source>포스트롤 (초)</source>
+        <translation>Postroll (segundos)</translation>
+    </message>
+    <message>
+        <source>ID 자릿수</source>
+        <translation>Dígitos del ID</translation>
+    </message>
+    <message>
+        <source>이벤트 목록 이름</source>
+        <translation>Nombres de las listas de eventos</translation>
+    </message>
+    <message>
+        <source>배경 음악</source>
+        <translation>Música de fondo</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 중 ♫ 버튼이 켜져 있으면 재생할 WAV 또는 MP3 파일입니다.</source>
+        <translation>El archivo WAV o MP3 que suena durante la reproducción de eventos mientras el botón ♫ está activado.</translation>
+    </message>
+    <message>
+        <source>한 줄에 하나씩 태그를 넣으세요. 리플레이 컨트롤러의 드롭다운에서 고를 수 있습니다.</source>
+        <translation>Una etiqueta por línea. Se pueden elegir en la lista desplegable del controlador de repetición.</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>태그 가져오기</source>
+        <translation>Importar etiquetas</translation>
+    </message>
+    <message>
+        <source>텍스트 (*.txt);;모든 파일 (*)</source>
+        <translation>Texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>태그 내보내기</source>
+        <translation>Exportar etiquetas</translation>
+    </message>
+    <message>
+        <source>텍스트 (*.txt)</source>
+        <translation>Texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>오디오 (*.wav *.mp3);;모든 파일 (*)</source>
+        <translation>Audio (*.wav *.mp3);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::replay::ReplayExportDialog</name>
+    <message>
+        <source>리플레이 이벤트 내보내기</source>
+        <translation>Exportar eventos de repetición</translation>
+    </message>
+    <message>
+        <source>내보낼 폴더</source>
+        <translation>Carpeta de exportación</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>오디오 소스</source>
+        <translation>Fuente de audio</translation>
+    </message>
+    <message>
+        <source>오디오 채널</source>
+        <translation>Canales de audio</translation>
+    </message>
+    <message>
+        <source>이벤트</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>선택 (%1)</source>
+        <translation>Seleccionados (%1)</translation>
+    </message>
+    <message>
+        <source>모두 (%1)</source>
+        <translation>Todos (%1)</translation>
+    </message>
+    <message>
+        <source>이벤트마다 따로 내보내기</source>
+        <translation>Exportar cada evento por separado</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>실패: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>내보내는 중...</source>
+        <translation>Exportando...</translation>
+    </message>
+    <message>
+        <source>완료: %1</source>
+        <translation>Terminado: %1</translation>
+    </message>
+</context>
+<context>
     <name>kelm::replay::ReplayManager</name>
     <message>
         <source>리플레이 세션 로그를 만들 수 없습니다: %1</source>
@@ -8329,6 +8535,158 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
     <message>
         <source>클릭하거나 끌어서 위치 이동</source>
         <translation>Haz clic o arrastra para mover la posición</translation>
+    <name>kelm::replay::ReplaySessionForm</name>
+    <message>
+        <source>중요: 인스턴트 리플레이 시스템 요구 사항 보기</source>
+        <translation>Importante: ver los requisitos del sistema de repetición instantánea</translation>
+    </message>
+    <message>
+        <source>세션 폴더</source>
+        <translation>Carpeta de sesión</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>녹화 형식</source>
+        <translation>Formato de grabación</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>모두 삭제</source>
+        <translation>Eliminar todo</translation>
+    </message>
+    <message>
+        <source>세션 폴더의 영상·음성·이벤트를 모두 지웁니다. 음악·태그 같은 설정은 남습니다.</source>
+        <translation>Elimina todo el vídeo, el sonido y los eventos de la carpeta de sesión. Los ajustes como la música y las etiquetas se conservan.</translation>
+    </message>
+    <message>
+        <source>디스크 공간이 부족하면 이전 영상을 자동으로 지우기</source>
+        <translation>Eliminar automáticamente el vídeo antiguo si falta espacio en disco</translation>
+    </message>
+    <message>
+        <source>카메라 녹화는 20분 단위로 나뉩니다. 공간이 부족하면 가장 오래된 20분을 지우고 계속 녹화합니다 (그 구간의 이벤트는 재생할 수 없게 됩니다). 끄면 녹화를 멈추고 알립니다.</source>
+        <translation>Las grabaciones de cámara se dividen en tramos de 20 minutos. Si falta espacio, se eliminan los 20 minutos más antiguos y la grabación continúa (los eventos de ese tramo ya no se pueden reproducir). Desactivado, la grabación se detiene y lo avisa.</translation>
+    </message>
+    <message>
+        <source>녹화 버퍼:</source>
+        <translation>Búfer de grabación:</translation>
+    </message>
+    <message>
+        <source>초</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>저장소 구성</source>
+        <translation>Configuración del almacenamiento</translation>
+    </message>
+    <message>
+        <source>카메라마다 다른 드라이브를 지정합니다. 이미 녹화된 영상의 위치는 바뀌지 않습니다.</source>
+        <translation>Asigna una unidad distinta a cada cámara. El vídeo ya grabado se queda donde está.</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>Cámaras</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>출력 %1</source>
+        <translation>Salida %1</translation>
+    </message>
+    <message>
+        <source>클립</source>
+        <translation>Clips</translation>
+    </message>
+    <message>
+        <source>재생 오디오 소스</source>
+        <translation>Fuente de audio de reproducción</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 채널</source>
+        <translation>Canales de audio máster</translation>
+    </message>
+    <message>
+        <source>시작 전환</source>
+        <translation>Transición de inicio</translation>
+    </message>
+    <message>
+        <source>종료 전환</source>
+        <translation>Transición de final</translation>
+    </message>
+    <message>
+        <source>이벤트 사이 전환</source>
+        <translation>Transición entre eventos</translation>
+    </message>
+    <message>
+        <source>밀리초</source>
+        <translation>milisegundos</translation>
+    </message>
+    <message>
+        <source>리플레이 속도에 맞추기</source>
+        <translation>Ajustar a la velocidad de repetición</translation>
+    </message>
+    <message>
+        <source>켜면 전환 시간도 재생 속도에 맞춰 늘어납니다 (50% 속도에서 200 ms 전환 = 400 ms).</source>
+        <translation>Activado, la duración de las transiciones también sigue la velocidad de reproducción (al 50% de velocidad, una transición de 200 ms = 400 ms).</translation>
+    </message>
+    <message>
+        <source>리플레이 세션 폴더</source>
+        <translation>Carpeta de sesión de repetición</translation>
+    </message>
+    <message>
+        <source>카메라 %1대 @ %2 Mbps 기준 녹화 가능 시간</source>
+        <translation>Tiempo de grabación con %1 cámaras a %2 Mbps</translation>
+    </message>
+    <message>
+        <source>이 세션이 쓰는 디스크 공간 %1 GB</source>
+        <translation>Espacio en disco de esta sesión %1 GB</translation>
+    </message>
+    <message>
+        <source>카메라 %1대 @ %2 Mbps 기준 녹화 가능 시간 %3</source>
+        <translation>Tiempo de grabación con %1 cámaras a %2 Mbps %3</translation>
+    </message>
+    <message>
+        <source>선택한 드라이브의 &apos;%1&apos; 폴더에 녹화합니다. 비슷한 크기의 드라이브에 카메라를 고르게 나누는 것이 좋습니다.</source>
+        <translation>Graba en la carpeta &apos;%1&apos; de la unidad elegida. Conviene repartir las cámaras por igual entre unidades de tamaño parecido.</translation>
+    </message>
+    <message>
+        <source>카메라 %1</source>
+        <translation>Cámara %1</translation>
+    </message>
+    <message>
+        <source>세션</source>
+        <translation>Sesión</translation>
+    </message>
+    <message>
+        <source>이 세션 폴더의 영상·음성·이벤트를 모두 지울까요?
+%1
+
+음악·태그 같은 리플레이 설정은 남습니다.</source>
+        <translation>¿Eliminar todo el vídeo, el sonido y los eventos de esta carpeta de sesión?
+%1
+
+Los ajustes de repetición como la música y las etiquetas se conservan.</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이 시스템 요구 사항</source>
+        <translation>Requisitos del sistema de repetición instantánea</translation>
+    </message>
+    <message>
+        <source>· 리플레이 녹화 전용 SSD (카메라마다 1080p59.94 HQ 약 5~10 MB/s)
+· 카메라 4대 이상이면 8코어 이상 CPU (JPEG 프레임 인코딩)
+· 녹화 형식은 모든 카메라 소스와 같아야 합니다
+· 리플레이와 멀티코더는 동시에 녹화할 수 없습니다</source>
+        <translation>· Un SSD solo para la grabación de repeticiones (unos 5–10 MB/s por cámara a 1080p59,94 HQ)
+· Una CPU de 8 núcleos o más a partir de cuatro cámaras (codificación JPEG de fotogramas)
+· El formato de grabación debe ser el de todas las fuentes de cámara
+· La repetición y el MultiCorder no pueden grabar a la vez</translation>
     </message>
 </context>
 <context>

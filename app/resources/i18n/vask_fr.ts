@@ -6695,6 +6695,22 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
         <source>버스 %1 + %2</source>
         <translation>Bus %1 + %2</translation>
     </message>
+    <message>
+        <source>AVI (모션 JPEG, 재압축 없음)</source>
+        <translation>AVI (Motion JPEG, sans recompression)</translation>
+    </message>
+    <message>
+        <source>MP4 고화질</source>
+        <translation>MP4 haute qualité</translation>
+    </message>
+    <message>
+        <source>MP4 중간 화질</source>
+        <translation>MP4 qualité moyenne</translation>
+    </message>
+    <message>
+        <source>MP4 저화질</source>
+        <translation>MP4 basse qualité</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -8013,6 +8029,196 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
 </context>
 <context>
+    <name>kelm::replay::ReplayConfigureDialog</name>
+    <message>
+        <source>이벤트를 두 번 클릭하면 재생</source>
+        <translation>Double-cliquer sur un événement pour le lire</translation>
+    </message>
+    <message>
+        <source>새 이벤트를 시각 순으로 자동 정렬</source>
+        <translation>Trier automatiquement les nouveaux événements par heure</translation>
+    </message>
+    <message>
+        <source>이벤트 재생이 끝난 뒤에도 재생 계속</source>
+        <translation>Continuer la lecture après la fin des événements</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 버튼이 자동으로 출력으로 전환</source>
+        <translation>Les boutons de lecture d’événement passent automatiquement à la sortie</translation>
+    </message>
+    <message>
+        <source>라이브 모드에서 리플레이 A, B, C, D에 라이브 소스 표시</source>
+        <translation>En mode direct, afficher les sources en direct sur les ralentis A, B, C, D</translation>
+    </message>
+    <message>
+        <source>라이브 모드가 아닐 때 모든 카메라 앵글 미리보기 표시</source>
+        <translation>Hors mode direct, afficher les aperçus de tous les angles de caméra</translation>
+    </message>
+    <message>
+        <source>저화질 미리보기라도 A·B만 재생할 때보다 빠른 CPU가 필요합니다.</source>
+        <translation>Même en basse qualité, les aperçus demandent un processeur plus rapide que la lecture de A et B seuls.</translation>
+    </message>
+    <message>
+        <source>100% 미만 속도에서 오디오 재생</source>
+        <translation>Lire le son aux vitesses inférieures à 100%</translation>
+    </message>
+    <message>
+        <source>멀티뷰/모니터에 영상만 표시</source>
+        <translation>N’afficher que l’image sur la multivue et le moniteur</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이 구성</source>
+        <translation>Configuration du ralenti instantané</translation>
+    </message>
+    <message>
+        <source>세션</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>이벤트</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>음악</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>태그</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>옵션</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>프리롤 (초)</source>
+        <translation>Pré-roll (secondes)</translation>
+    </message>
+    <message>
+        <source>포스트롤 (초)</source>
+        <translation>Post-roll (secondes)</translation>
+    </message>
+    <message>
+        <source>ID 자릿수</source>
+        <translation>Chiffres de l’ID</translation>
+    </message>
+    <message>
+        <source>이벤트 목록 이름</source>
+        <translation>Noms des listes d’événements</translation>
+    </message>
+    <message>
+        <source>배경 음악</source>
+        <translation>Musique de fond</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 중 ♫ 버튼이 켜져 있으면 재생할 WAV 또는 MP3 파일입니다.</source>
+        <translation>Le fichier WAV ou MP3 joué pendant la lecture des événements quand le bouton ♫ est activé.</translation>
+    </message>
+    <message>
+        <source>한 줄에 하나씩 태그를 넣으세요. 리플레이 컨트롤러의 드롭다운에서 고를 수 있습니다.</source>
+        <translation>Une étiquette par ligne. Elles se choisissent dans la liste déroulante du contrôleur de ralenti.</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>태그 가져오기</source>
+        <translation>Importer les étiquettes</translation>
+    </message>
+    <message>
+        <source>텍스트 (*.txt);;모든 파일 (*)</source>
+        <translation>Texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>태그 내보내기</source>
+        <translation>Exporter les étiquettes</translation>
+    </message>
+    <message>
+        <source>텍스트 (*.txt)</source>
+        <translation>Texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>오디오 (*.wav *.mp3);;모든 파일 (*)</source>
+        <translation>Audio (*.wav *.mp3);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::replay::ReplayExportDialog</name>
+    <message>
+        <source>리플레이 이벤트 내보내기</source>
+        <translation>Exporter les événements du ralenti</translation>
+    </message>
+    <message>
+        <source>내보낼 폴더</source>
+        <translation>Dossier d’export</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>오디오 소스</source>
+        <translation>Source audio</translation>
+    </message>
+    <message>
+        <source>오디오 채널</source>
+        <translation>Canaux audio</translation>
+    </message>
+    <message>
+        <source>이벤트</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>선택 (%1)</source>
+        <translation>Sélection (%1)</translation>
+    </message>
+    <message>
+        <source>모두 (%1)</source>
+        <translation>Tous (%1)</translation>
+    </message>
+    <message>
+        <source>이벤트마다 따로 내보내기</source>
+        <translation>Exporter chaque événement séparément</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>실패: %1</source>
+        <translation>Échec : %1</translation>
+    </message>
+    <message>
+        <source>내보내는 중...</source>
+        <translation>Export en cours...</translation>
+    </message>
+    <message>
+        <source>완료: %1</source>
+        <translation>Terminé : %1</translation>
+    </message>
+</context>
+<context>
     <name>kelm::replay::ReplayManager</name>
     <message>
         <source>리플레이 세션 로그를 만들 수 없습니다: %1</source>
@@ -8329,6 +8535,158 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     <message>
         <source>클릭하거나 끌어서 위치 이동</source>
         <translation>Cliquer ou faire glisser pour déplacer la position</translation>
+    <name>kelm::replay::ReplaySessionForm</name>
+    <message>
+        <source>중요: 인스턴트 리플레이 시스템 요구 사항 보기</source>
+        <translation>Important : voir la configuration requise du ralenti instantané</translation>
+    </message>
+    <message>
+        <source>세션 폴더</source>
+        <translation>Dossier de session</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>녹화 형식</source>
+        <translation>Format d’enregistrement</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>모두 삭제</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>세션 폴더의 영상·음성·이벤트를 모두 지웁니다. 음악·태그 같은 설정은 남습니다.</source>
+        <translation>Supprime toute l’image, le son et les événements du dossier de session. Les réglages comme la musique et les étiquettes restent.</translation>
+    </message>
+    <message>
+        <source>디스크 공간이 부족하면 이전 영상을 자동으로 지우기</source>
+        <translation>Supprimer automatiquement les anciennes vidéos si l’espace disque manque</translation>
+    </message>
+    <message>
+        <source>카메라 녹화는 20분 단위로 나뉩니다. 공간이 부족하면 가장 오래된 20분을 지우고 계속 녹화합니다 (그 구간의 이벤트는 재생할 수 없게 됩니다). 끄면 녹화를 멈추고 알립니다.</source>
+        <translation>Les enregistrements des caméras sont découpés en tranches de 20 minutes. Si l’espace manque, les 20 minutes les plus anciennes sont supprimées et l’enregistrement continue (les événements de cette tranche ne peuvent plus être lus). Désactivé, l’enregistrement s’arrête et le signale.</translation>
+    </message>
+    <message>
+        <source>녹화 버퍼:</source>
+        <translation>Tampon d’enregistrement :</translation>
+    </message>
+    <message>
+        <source>초</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>저장소 구성</source>
+        <translation>Configuration du stockage</translation>
+    </message>
+    <message>
+        <source>카메라마다 다른 드라이브를 지정합니다. 이미 녹화된 영상의 위치는 바뀌지 않습니다.</source>
+        <translation>Attribue un lecteur différent à chaque caméra. La vidéo déjà enregistrée reste où elle est.</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>Caméras</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>출력 %1</source>
+        <translation>Sortie %1</translation>
+    </message>
+    <message>
+        <source>클립</source>
+        <translation>Clips</translation>
+    </message>
+    <message>
+        <source>재생 오디오 소스</source>
+        <translation>Source audio de lecture</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 채널</source>
+        <translation>Canaux audio master</translation>
+    </message>
+    <message>
+        <source>시작 전환</source>
+        <translation>Transition de début</translation>
+    </message>
+    <message>
+        <source>종료 전환</source>
+        <translation>Transition de fin</translation>
+    </message>
+    <message>
+        <source>이벤트 사이 전환</source>
+        <translation>Transition entre événements</translation>
+    </message>
+    <message>
+        <source>밀리초</source>
+        <translation>millisecondes</translation>
+    </message>
+    <message>
+        <source>리플레이 속도에 맞추기</source>
+        <translation>Suivre la vitesse du ralenti</translation>
+    </message>
+    <message>
+        <source>켜면 전환 시간도 재생 속도에 맞춰 늘어납니다 (50% 속도에서 200 ms 전환 = 400 ms).</source>
+        <translation>Activé, la durée des transitions suit aussi la vitesse de lecture (à 50% de vitesse, une transition de 200 ms = 400 ms).</translation>
+    </message>
+    <message>
+        <source>리플레이 세션 폴더</source>
+        <translation>Dossier de session de ralenti</translation>
+    </message>
+    <message>
+        <source>카메라 %1대 @ %2 Mbps 기준 녹화 가능 시간</source>
+        <translation>Durée enregistrable pour %1 caméras @ %2 Mbit/s</translation>
+    </message>
+    <message>
+        <source>이 세션이 쓰는 디스크 공간 %1 GB</source>
+        <translation>Espace disque utilisé par cette session %1 Go</translation>
+    </message>
+    <message>
+        <source>카메라 %1대 @ %2 Mbps 기준 녹화 가능 시간 %3</source>
+        <translation>Durée enregistrable pour %1 caméras @ %2 Mbit/s %3</translation>
+    </message>
+    <message>
+        <source>선택한 드라이브의 &apos;%1&apos; 폴더에 녹화합니다. 비슷한 크기의 드라이브에 카메라를 고르게 나누는 것이 좋습니다.</source>
+        <translation>Enregistre dans le dossier &apos;%1&apos; du lecteur choisi. Répartissez les caméras de façon égale sur des lecteurs de taille semblable.</translation>
+    </message>
+    <message>
+        <source>카메라 %1</source>
+        <translation>Caméra %1</translation>
+    </message>
+    <message>
+        <source>세션</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>이 세션 폴더의 영상·음성·이벤트를 모두 지울까요?
+%1
+
+음악·태그 같은 리플레이 설정은 남습니다.</source>
+        <translation>Supprimer toute l’image, le son et les événements de ce dossier de session ?
+%1
+
+Les réglages du ralenti comme la musique et les étiquettes restent.</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이 시스템 요구 사항</source>
+        <translation>Configuration requise du ralenti instantané</translation>
+    </message>
+    <message>
+        <source>· 리플레이 녹화 전용 SSD (카메라마다 1080p59.94 HQ 약 5~10 MB/s)
+· 카메라 4대 이상이면 8코어 이상 CPU (JPEG 프레임 인코딩)
+· 녹화 형식은 모든 카메라 소스와 같아야 합니다
+· 리플레이와 멀티코더는 동시에 녹화할 수 없습니다</source>
+        <translation>· Un SSD réservé à l’enregistrement des ralentis (environ 5 à 10 Mo/s par caméra en 1080p59,94 HQ)
+· Un processeur de 8 cœurs ou plus dès quatre caméras (encodage JPEG des images)
+· Le format d’enregistrement doit être celui de toutes les sources de caméra
+· Le ralenti et le MultiCorder ne peuvent pas enregistrer en même temps</translation>
     </message>
 </context>
 <context>

@@ -6695,6 +6695,22 @@
         <source>버스 %1 + %2</source>
         <translation>バス %1 + %2</translation>
     </message>
+    <message>
+        <source>AVI (모션 JPEG, 재압축 없음)</source>
+        <translation>AVI (モーション JPEG、再圧縮なし)</translation>
+    </message>
+    <message>
+        <source>MP4 고화질</source>
+        <translation>MP4 高画質</translation>
+    </message>
+    <message>
+        <source>MP4 중간 화질</source>
+        <translation>MP4 中画質</translation>
+    </message>
+    <message>
+        <source>MP4 저화질</source>
+        <translation>MP4 低画質</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -8013,6 +8029,196 @@
     </message>
 </context>
 <context>
+    <name>kelm::replay::ReplayConfigureDialog</name>
+    <message>
+        <source>이벤트를 두 번 클릭하면 재생</source>
+        <translation>イベントをダブルクリックで再生</translation>
+    </message>
+    <message>
+        <source>새 이벤트를 시각 순으로 자동 정렬</source>
+        <translation>新しいイベントを時刻順に自動で並べ替え</translation>
+    </message>
+    <message>
+        <source>이벤트 재생이 끝난 뒤에도 재생 계속</source>
+        <translation>イベント再生の終了後も再生を続ける</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 버튼이 자동으로 출력으로 전환</source>
+        <translation>イベント再生ボタンで自動的に出力へ切り替え</translation>
+    </message>
+    <message>
+        <source>라이브 모드에서 리플레이 A, B, C, D에 라이브 소스 표시</source>
+        <translation>ライブモードでリプレイ A、B、C、D にライブソースを表示</translation>
+    </message>
+    <message>
+        <source>라이브 모드가 아닐 때 모든 카메라 앵글 미리보기 표시</source>
+        <translation>ライブモード以外ではすべてのカメラアングルのプレビューを表示</translation>
+    </message>
+    <message>
+        <source>저화질 미리보기라도 A·B만 재생할 때보다 빠른 CPU가 필요합니다.</source>
+        <translation>低画質のプレビューでも、A・B だけを再生するより高速な CPU が必要です。</translation>
+    </message>
+    <message>
+        <source>100% 미만 속도에서 오디오 재생</source>
+        <translation>100% 未満の速度でも音声を再生</translation>
+    </message>
+    <message>
+        <source>멀티뷰/모니터에 영상만 표시</source>
+        <translation>マルチビュー/モニターには映像のみ表示</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이 구성</source>
+        <translation>インスタントリプレイの設定</translation>
+    </message>
+    <message>
+        <source>세션</source>
+        <translation>セッション</translation>
+    </message>
+    <message>
+        <source>이벤트</source>
+        <translation>イベント</translation>
+    </message>
+    <message>
+        <source>음악</source>
+        <translation>音楽</translation>
+    </message>
+    <message>
+        <source>태그</source>
+        <translation>タグ</translation>
+    </message>
+    <message>
+        <source>옵션</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>프리롤 (초)</source>
+        <translation>プリロール (秒)</translation>
+    </message>
+    <message>
+        <source>포스트롤 (초)</source>
+        <translation>ポストロール (秒)</translation>
+    </message>
+    <message>
+        <source>ID 자릿수</source>
+        <translation>ID の桁数</translation>
+    </message>
+    <message>
+        <source>이벤트 목록 이름</source>
+        <translation>イベントリスト名</translation>
+    </message>
+    <message>
+        <source>배경 음악</source>
+        <translation>BGM</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 중 ♫ 버튼이 켜져 있으면 재생할 WAV 또는 MP3 파일입니다.</source>
+        <translation>イベント再生中に ♫ ボタンがオンのとき再生する WAV または MP3 ファイルです。</translation>
+    </message>
+    <message>
+        <source>한 줄에 하나씩 태그를 넣으세요. 리플레이 컨트롤러의 드롭다운에서 고를 수 있습니다.</source>
+        <translation>1 行に 1 つずつタグを入力してください。リプレイコントローラーのドロップダウンから選べます。</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>태그 가져오기</source>
+        <translation>タグのインポート</translation>
+    </message>
+    <message>
+        <source>텍스트 (*.txt);;모든 파일 (*)</source>
+        <translation>テキスト (*.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>태그 내보내기</source>
+        <translation>タグのエクスポート</translation>
+    </message>
+    <message>
+        <source>텍스트 (*.txt)</source>
+        <translation>テキスト (*.txt)</translation>
+    </message>
+    <message>
+        <source>오디오 (*.wav *.mp3);;모든 파일 (*)</source>
+        <translation>オーディオ (*.wav *.mp3);;すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::replay::ReplayExportDialog</name>
+    <message>
+        <source>리플레이 이벤트 내보내기</source>
+        <translation>リプレイイベントのエクスポート</translation>
+    </message>
+    <message>
+        <source>내보낼 폴더</source>
+        <translation>エクスポート先フォルダー</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>오디오 소스</source>
+        <translation>オーディオソース</translation>
+    </message>
+    <message>
+        <source>오디오 채널</source>
+        <translation>オーディオチャンネル</translation>
+    </message>
+    <message>
+        <source>이벤트</source>
+        <translation>イベント</translation>
+    </message>
+    <message>
+        <source>선택 (%1)</source>
+        <translation>選択 (%1)</translation>
+    </message>
+    <message>
+        <source>모두 (%1)</source>
+        <translation>すべて (%1)</translation>
+    </message>
+    <message>
+        <source>이벤트마다 따로 내보내기</source>
+        <translation>イベントごとに別々にエクスポート</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>실패: %1</source>
+        <translation>失敗: %1</translation>
+    </message>
+    <message>
+        <source>내보내는 중...</source>
+        <translation>エクスポート中...</translation>
+    </message>
+    <message>
+        <source>완료: %1</source>
+        <translation>完了: %1</translation>
+    </message>
+</context>
+<context>
     <name>kelm::replay::ReplayManager</name>
     <message>
         <source>리플레이 세션 로그를 만들 수 없습니다: %1</source>
@@ -8329,6 +8535,158 @@
     <message>
         <source>클릭하거나 끌어서 위치 이동</source>
         <translation>クリックまたはドラッグで位置を移動</translation>
+    <name>kelm::replay::ReplaySessionForm</name>
+    <message>
+        <source>중요: 인스턴트 리플레이 시스템 요구 사항 보기</source>
+        <translation>重要: インスタントリプレイのシステム要件を見る</translation>
+    </message>
+    <message>
+        <source>세션 폴더</source>
+        <translation>セッションフォルダー</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>녹화 형식</source>
+        <translation>録画形式</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>모두 삭제</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>세션 폴더의 영상·음성·이벤트를 모두 지웁니다. 음악·태그 같은 설정은 남습니다.</source>
+        <translation>セッションフォルダーの映像・音声・イベントをすべて削除します。音楽・タグなどの設定は残ります。</translation>
+    </message>
+    <message>
+        <source>디스크 공간이 부족하면 이전 영상을 자동으로 지우기</source>
+        <translation>ディスク容量が不足したら古い映像を自動で削除</translation>
+    </message>
+    <message>
+        <source>카메라 녹화는 20분 단위로 나뉩니다. 공간이 부족하면 가장 오래된 20분을 지우고 계속 녹화합니다 (그 구간의 이벤트는 재생할 수 없게 됩니다). 끄면 녹화를 멈추고 알립니다.</source>
+        <translation>カメラ録画は 20 分単位に分かれます。容量が不足すると最も古い 20 分を削除して録画を続けます (その区間のイベントは再生できなくなります)。オフにすると録画を止めて知らせます。</translation>
+    </message>
+    <message>
+        <source>녹화 버퍼:</source>
+        <translation>録画バッファー:</translation>
+    </message>
+    <message>
+        <source>초</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>저장소 구성</source>
+        <translation>ストレージの構成</translation>
+    </message>
+    <message>
+        <source>카메라마다 다른 드라이브를 지정합니다. 이미 녹화된 영상의 위치는 바뀌지 않습니다.</source>
+        <translation>カメラごとに別のドライブを指定します。録画済みの映像の場所は変わりません。</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>출력 %1</source>
+        <translation>出力 %1</translation>
+    </message>
+    <message>
+        <source>클립</source>
+        <translation>クリップ</translation>
+    </message>
+    <message>
+        <source>재생 오디오 소스</source>
+        <translation>再生オーディオソース</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 채널</source>
+        <translation>マスターオーディオチャンネル</translation>
+    </message>
+    <message>
+        <source>시작 전환</source>
+        <translation>開始トランジション</translation>
+    </message>
+    <message>
+        <source>종료 전환</source>
+        <translation>終了トランジション</translation>
+    </message>
+    <message>
+        <source>이벤트 사이 전환</source>
+        <translation>イベント間トランジション</translation>
+    </message>
+    <message>
+        <source>밀리초</source>
+        <translation>ミリ秒</translation>
+    </message>
+    <message>
+        <source>리플레이 속도에 맞추기</source>
+        <translation>リプレイ速度に合わせる</translation>
+    </message>
+    <message>
+        <source>켜면 전환 시간도 재생 속도에 맞춰 늘어납니다 (50% 속도에서 200 ms 전환 = 400 ms).</source>
+        <translation>オンにするとトランジション時間も再生速度に合わせて伸びます (50% 速度で 200 ms のトランジション = 400 ms)。</translation>
+    </message>
+    <message>
+        <source>리플레이 세션 폴더</source>
+        <translation>リプレイセッションフォルダー</translation>
+    </message>
+    <message>
+        <source>카메라 %1대 @ %2 Mbps 기준 녹화 가능 시간</source>
+        <translation>カメラ %1 台 @ %2 Mbps での録画可能時間</translation>
+    </message>
+    <message>
+        <source>이 세션이 쓰는 디스크 공간 %1 GB</source>
+        <translation>このセッションが使うディスク容量 %1 GB</translation>
+    </message>
+    <message>
+        <source>카메라 %1대 @ %2 Mbps 기준 녹화 가능 시간 %3</source>
+        <translation>カメラ %1 台 @ %2 Mbps での録画可能時間 %3</translation>
+    </message>
+    <message>
+        <source>선택한 드라이브의 &apos;%1&apos; 폴더에 녹화합니다. 비슷한 크기의 드라이브에 카메라를 고르게 나누는 것이 좋습니다.</source>
+        <translation>選んだドライブの &apos;%1&apos; フォルダーに録画します。同じくらいの容量のドライブにカメラを均等に分けるのがおすすめです。</translation>
+    </message>
+    <message>
+        <source>카메라 %1</source>
+        <translation>カメラ %1</translation>
+    </message>
+    <message>
+        <source>세션</source>
+        <translation>セッション</translation>
+    </message>
+    <message>
+        <source>이 세션 폴더의 영상·음성·이벤트를 모두 지울까요?
+%1
+
+음악·태그 같은 리플레이 설정은 남습니다.</source>
+        <translation>このセッションフォルダーの映像・音声・イベントをすべて削除しますか?
+%1
+
+音楽・タグなどのリプレイ設定は残ります。</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이 시스템 요구 사항</source>
+        <translation>インスタントリプレイのシステム要件</translation>
+    </message>
+    <message>
+        <source>· 리플레이 녹화 전용 SSD (카메라마다 1080p59.94 HQ 약 5~10 MB/s)
+· 카메라 4대 이상이면 8코어 이상 CPU (JPEG 프레임 인코딩)
+· 녹화 형식은 모든 카메라 소스와 같아야 합니다
+· 리플레이와 멀티코더는 동시에 녹화할 수 없습니다</source>
+        <translation>· リプレイ録画専用の SSD (カメラごとに 1080p59.94 HQ で約 5~10 MB/s)
+· カメラ 4 台以上なら 8 コア以上の CPU (JPEG フレームエンコード)
+· 録画形式はすべてのカメラソースと同じにしてください
+· リプレイとマルチコーダーは同時に録画できません</translation>
     </message>
 </context>
 <context>

@@ -6695,6 +6695,22 @@
         <source>버스 %1 + %2</source>
         <translation>总线 %1 + %2</translation>
     </message>
+    <message>
+        <source>AVI (모션 JPEG, 재압축 없음)</source>
+        <translation>AVI(Motion JPEG,不重新压缩)</translation>
+    </message>
+    <message>
+        <source>MP4 고화질</source>
+        <translation>MP4 高画质</translation>
+    </message>
+    <message>
+        <source>MP4 중간 화질</source>
+        <translation>MP4 中等画质</translation>
+    </message>
+    <message>
+        <source>MP4 저화질</source>
+        <translation>MP4 低画质</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -8013,6 +8029,196 @@
     </message>
 </context>
 <context>
+    <name>kelm::replay::ReplayConfigureDialog</name>
+    <message>
+        <source>이벤트를 두 번 클릭하면 재생</source>
+        <translation>双击事件即播放</translation>
+    </message>
+    <message>
+        <source>새 이벤트를 시각 순으로 자동 정렬</source>
+        <translation>新事件自动按时间排序</translation>
+    </message>
+    <message>
+        <source>이벤트 재생이 끝난 뒤에도 재생 계속</source>
+        <translation>事件播放结束后继续播放</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 버튼이 자동으로 출력으로 전환</source>
+        <translation>事件播放按钮自动切换到输出</translation>
+    </message>
+    <message>
+        <source>라이브 모드에서 리플레이 A, B, C, D에 라이브 소스 표시</source>
+        <translation>直播模式下在回放 A、B、C、D 上显示直播源</translation>
+    </message>
+    <message>
+        <source>라이브 모드가 아닐 때 모든 카메라 앵글 미리보기 표시</source>
+        <translation>非直播模式下显示所有摄像机角度的预览</translation>
+    </message>
+    <message>
+        <source>저화질 미리보기라도 A·B만 재생할 때보다 빠른 CPU가 필요합니다.</source>
+        <translation>即使是低画质预览,也比只播放 A、B 需要更快的 CPU。</translation>
+    </message>
+    <message>
+        <source>100% 미만 속도에서 오디오 재생</source>
+        <translation>低于 100% 速度时播放音频</translation>
+    </message>
+    <message>
+        <source>멀티뷰/모니터에 영상만 표시</source>
+        <translation>多画面/监视器上只显示画面</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이 구성</source>
+        <translation>即时回放配置</translation>
+    </message>
+    <message>
+        <source>세션</source>
+        <translation>会话</translation>
+    </message>
+    <message>
+        <source>이벤트</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>음악</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>태그</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>옵션</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>프리롤 (초)</source>
+        <translation>前置时间(秒)</translation>
+    </message>
+    <message>
+        <source>포스트롤 (초)</source>
+        <translation>后置时间(秒)</translation>
+    </message>
+    <message>
+        <source>ID 자릿수</source>
+        <translation>ID 位数</translation>
+    </message>
+    <message>
+        <source>이벤트 목록 이름</source>
+        <translation>事件列表名称</translation>
+    </message>
+    <message>
+        <source>배경 음악</source>
+        <translation>背景音乐</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 중 ♫ 버튼이 켜져 있으면 재생할 WAV 또는 MP3 파일입니다.</source>
+        <translation>事件播放期间 ♫ 按钮打开时播放的 WAV 或 MP3 文件。</translation>
+    </message>
+    <message>
+        <source>한 줄에 하나씩 태그를 넣으세요. 리플레이 컨트롤러의 드롭다운에서 고를 수 있습니다.</source>
+        <translation>每行输入一个标签。可在回放控制器的下拉列表中选择。</translation>
+    </message>
+    <message>
+        <source>가져오기</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>태그 가져오기</source>
+        <translation>导入标签</translation>
+    </message>
+    <message>
+        <source>텍스트 (*.txt);;모든 파일 (*)</source>
+        <translation>文本 (*.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>태그 내보내기</source>
+        <translation>导出标签</translation>
+    </message>
+    <message>
+        <source>텍스트 (*.txt)</source>
+        <translation>文本 (*.txt)</translation>
+    </message>
+    <message>
+        <source>오디오 (*.wav *.mp3);;모든 파일 (*)</source>
+        <translation>音频 (*.wav *.mp3);;所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::replay::ReplayExportDialog</name>
+    <message>
+        <source>리플레이 이벤트 내보내기</source>
+        <translation>导出回放事件</translation>
+    </message>
+    <message>
+        <source>내보낼 폴더</source>
+        <translation>导出文件夹</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>오디오 소스</source>
+        <translation>音频源</translation>
+    </message>
+    <message>
+        <source>오디오 채널</source>
+        <translation>音频声道</translation>
+    </message>
+    <message>
+        <source>이벤트</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>선택 (%1)</source>
+        <translation>所选 (%1)</translation>
+    </message>
+    <message>
+        <source>모두 (%1)</source>
+        <translation>全部 (%1)</translation>
+    </message>
+    <message>
+        <source>이벤트마다 따로 내보내기</source>
+        <translation>每个事件单独导出</translation>
+    </message>
+    <message>
+        <source>내보내기</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>실패: %1</source>
+        <translation>失败:%1</translation>
+    </message>
+    <message>
+        <source>내보내는 중...</source>
+        <translation>正在导出...</translation>
+    </message>
+    <message>
+        <source>완료: %1</source>
+        <translation>完成:%1</translation>
+    </message>
+</context>
+<context>
     <name>kelm::replay::ReplayManager</name>
     <message>
         <source>리플레이 세션 로그를 만들 수 없습니다: %1</source>
@@ -8329,6 +8535,158 @@
     <message>
         <source>클릭하거나 끌어서 위치 이동</source>
         <translation>单击或拖动以移动位置</translation>
+    <name>kelm::replay::ReplaySessionForm</name>
+    <message>
+        <source>중요: 인스턴트 리플레이 시스템 요구 사항 보기</source>
+        <translation>重要:查看即时回放系统要求</translation>
+    </message>
+    <message>
+        <source>세션 폴더</source>
+        <translation>会话文件夹</translation>
+    </message>
+    <message>
+        <source>찾아보기</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>녹화 형식</source>
+        <translation>录制格式</translation>
+    </message>
+    <message>
+        <source>품질</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>모두 삭제</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>세션 폴더의 영상·음성·이벤트를 모두 지웁니다. 음악·태그 같은 설정은 남습니다.</source>
+        <translation>删除会话文件夹中的所有画面、声音和事件。音乐、标签等设置会保留。</translation>
+    </message>
+    <message>
+        <source>디스크 공간이 부족하면 이전 영상을 자동으로 지우기</source>
+        <translation>磁盘空间不足时自动删除较早的画面</translation>
+    </message>
+    <message>
+        <source>카메라 녹화는 20분 단위로 나뉩니다. 공간이 부족하면 가장 오래된 20분을 지우고 계속 녹화합니다 (그 구간의 이벤트는 재생할 수 없게 됩니다). 끄면 녹화를 멈추고 알립니다.</source>
+        <translation>摄像机录制按 20 分钟分段。空间不足时删除最早的 20 分钟并继续录制(该段内的事件将无法播放)。关闭时停止录制并提示。</translation>
+    </message>
+    <message>
+        <source>녹화 버퍼:</source>
+        <translation>录制缓冲:</translation>
+    </message>
+    <message>
+        <source>초</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>저장소 구성</source>
+        <translation>存储配置</translation>
+    </message>
+    <message>
+        <source>카메라마다 다른 드라이브를 지정합니다. 이미 녹화된 영상의 위치는 바뀌지 않습니다.</source>
+        <translation>为每台摄像机指定不同的驱动器。已录制画面的位置不会改变。</translation>
+    </message>
+    <message>
+        <source>카메라</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>출력 %1</source>
+        <translation>输出 %1</translation>
+    </message>
+    <message>
+        <source>클립</source>
+        <translation>片段</translation>
+    </message>
+    <message>
+        <source>재생 오디오 소스</source>
+        <translation>播放音频源</translation>
+    </message>
+    <message>
+        <source>마스터 오디오 채널</source>
+        <translation>主音频声道</translation>
+    </message>
+    <message>
+        <source>시작 전환</source>
+        <translation>开始转场</translation>
+    </message>
+    <message>
+        <source>종료 전환</source>
+        <translation>结束转场</translation>
+    </message>
+    <message>
+        <source>이벤트 사이 전환</source>
+        <translation>事件间转场</translation>
+    </message>
+    <message>
+        <source>밀리초</source>
+        <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>리플레이 속도에 맞추기</source>
+        <translation>匹配回放速度</translation>
+    </message>
+    <message>
+        <source>켜면 전환 시간도 재생 속도에 맞춰 늘어납니다 (50% 속도에서 200 ms 전환 = 400 ms).</source>
+        <translation>打开后转场时间也随播放速度延长(50% 速度下 200 ms 转场 = 400 ms)。</translation>
+    </message>
+    <message>
+        <source>리플레이 세션 폴더</source>
+        <translation>回放会话文件夹</translation>
+    </message>
+    <message>
+        <source>카메라 %1대 @ %2 Mbps 기준 녹화 가능 시간</source>
+        <translation>按 %1 台摄像机 @ %2 Mbps 计算的可录制时间</translation>
+    </message>
+    <message>
+        <source>이 세션이 쓰는 디스크 공간 %1 GB</source>
+        <translation>此会话占用的磁盘空间 %1 GB</translation>
+    </message>
+    <message>
+        <source>카메라 %1대 @ %2 Mbps 기준 녹화 가능 시간 %3</source>
+        <translation>按 %1 台摄像机 @ %2 Mbps 计算的可录制时间 %3</translation>
+    </message>
+    <message>
+        <source>선택한 드라이브의 &apos;%1&apos; 폴더에 녹화합니다. 비슷한 크기의 드라이브에 카메라를 고르게 나누는 것이 좋습니다.</source>
+        <translation>录制到所选驱动器的 &apos;%1&apos; 文件夹。建议将摄像机平均分配到容量相近的驱动器上。</translation>
+    </message>
+    <message>
+        <source>카메라 %1</source>
+        <translation>摄像机 %1</translation>
+    </message>
+    <message>
+        <source>세션</source>
+        <translation>会话</translation>
+    </message>
+    <message>
+        <source>이 세션 폴더의 영상·음성·이벤트를 모두 지울까요?
+%1
+
+음악·태그 같은 리플레이 설정은 남습니다.</source>
+        <translation>要删除此会话文件夹中的所有画面、声音和事件吗?
+%1
+
+音乐、标签等回放设置会保留。</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이 시스템 요구 사항</source>
+        <translation>即时回放系统要求</translation>
+    </message>
+    <message>
+        <source>· 리플레이 녹화 전용 SSD (카메라마다 1080p59.94 HQ 약 5~10 MB/s)
+· 카메라 4대 이상이면 8코어 이상 CPU (JPEG 프레임 인코딩)
+· 녹화 형식은 모든 카메라 소스와 같아야 합니다
+· 리플레이와 멀티코더는 동시에 녹화할 수 없습니다</source>
+        <translation>· 回放录制专用 SSD(每台摄像机 1080p59.94 HQ 约 5~10 MB/s)
+· 4 台及以上摄像机需要 8 核及以上 CPU(JPEG 帧编码)
+· 录制格式必须与所有摄像机源相同
+· 回放与多路录制不能同时录制</translation>
     </message>
 </context>
 <context>

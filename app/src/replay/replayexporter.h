@@ -26,6 +26,8 @@ public:
     // Refuses while an export runs and when there are no events.
     bool start(const ExportJob &job, QString *error = nullptr);
     bool isRunning() const { return m_running.load(); }
+    // Asks the running export to stop; it then ends with "Export cancelled.". Any thread.
+    void requestCancel() { m_cancel.store(true); }
 
 Q_SIGNALS:
     // Pictures written and to write, over all files.

@@ -83,7 +83,7 @@ int exportVideoKbps(QSize size, const QString &quality)
 
 QString exportBaseName(const QString &name)
 {
-    QString safe = name;
+    QString safe = name.trimmed();
     for (QChar &c : safe) {
         if (forbiddenInName(c))
             c = QLatin1Char('_');

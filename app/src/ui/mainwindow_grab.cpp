@@ -2,9 +2,11 @@
 #include "ui/mainwindow.h"
 
 #include "core/engine.h"
+#include "replay/replaymanager.h"
 #include "ui/inputsettings/inputsettingsscreenshots.h"
 #include "ui/monitor/monitorview.h"
 #include "ui/output/outputscreenshots.h"
+#include "ui/replay/replayscreenshots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -80,6 +82,8 @@ void MainWindow::grabDocumentationScreens(const QString &folder)
                                  OriginUser);
     QCoreApplication::processEvents();
     captureInputSettingsPages(&m_engine, m_mediaCache, folder, this);
+    // Last: it may add the replay input, which the pictures above must not show.
+    replay::grabReplayScreenshots(m_engine, m_replayManager, folder, this);
 }
 
 } // namespace kelm::ui

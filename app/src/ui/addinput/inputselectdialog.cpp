@@ -4,6 +4,7 @@
 #include "ui/addinput/devicedialogs.h"
 #include "ui/addinput/graphicpicker.h"
 #include "ui/notavailable.h"
+#include "ui/replay/replaysessionform.h"
 #include "ui/theme/lightpane.h"
 
 #include <QButtonGroup>
@@ -27,6 +28,7 @@ namespace {
 
 constexpr int kSeparatorRole = Qt::UserRole + 41;
 constexpr AddInputType kZoomType = 13;
+constexpr AddInputType kReplayType = 16;
 
 class TypeListDelegate : public QStyledItemDelegate
 {
@@ -52,7 +54,7 @@ bool isFilePageType(AddInputType type)
 // The pages the dialog builds itself rather than through the form factory.
 bool isOwnPageType(AddInputType type)
 {
-    return type == 0 || isFilePageType(type) || type == 15 || type == 23;
+    return type == 0 || isFilePageType(type) || type == 15 || type == kReplayType || type == 23;
 }
 
 } // namespace
@@ -62,9 +64,9 @@ bool addInputTypeAvailable(AddInputType type)
     return isOwnPageType(type) || hasInputForm(type);
 }
 
-InputSelectDialog::InputSelectDialog(int inputCount, QWidget *parent, Engine *engine) : QDialog(parent)
+InputSelectDialog::InputSelectDialog(int inputCount, QWidget *parent, Engine *engine)
+    : QDialog(parent), m_engine(engine)
 {
-    Q_UNUSED(engine) // the replay session form is not part of this program yet
     setWindowTitle(tr("입력 선택"));
     setModal(true);
     resize(1083, 642);
@@ -218,7 +220,15 @@ QWidget *InputSelectDialog::buildPage(AddInputType type)
     }
     if (type == 23)
         return buildColourPage();
-    if (type == 16 || type == kZoomType)
+    if (type == kReplayType) {
+        // The session form lists the production's inputs: without an engine there is nothing to offer.
+        if (!m_engine)
+            return placeholderPage(type);
+        m_replayForm = new replay::ReplaySessionForm(*m_engine, replay::ReplaySessionForm::NewSession, this);
+        connect(m_replayForm, &replay::ReplaySessionForm::changed, this, &InputSelectDialog::updateOkButton);
+        return m_replayForm;
+    }
+    if (type == kZoomType)
         return placeholderPage(type);
     InputForm *form = createInputForm(type, this);
     if (!form)
@@ -302,6 +312,8 @@ void InputSelectDialog::presetPage(AddInputType type, const QString &value)
         return;
     if (QLineEdit *path = m_pathFields[size_t(type)])
         path->setText(QDir::toNativeSeparators(value));
+    else if (type == kReplayType && m_replayForm)
+        m_replayForm->selectFolder(value);
     else if (InputForm *form = m_forms[size_t(type)])
         form->preset(value);
 }
@@ -338,8 +350,8 @@ QString InputSelectDialog::inputDescription() const
     }
     case 15:
         return m_audio && m_audio->hasChoice() ? m_audio->inputDescription() : QString();
-    case 16:
-        return QString();
+    case kReplayType:
+        return m_replayForm ? m_replayForm->description() : QString();
     case 23:
         switch (m_colourModes->checkedId()) {
         case 1: return QStringLiteral("ColourBars");

@@ -24,6 +24,10 @@ namespace kelm {
 class Engine;
 }
 
+namespace kelm::replay {
+class ReplaySessionForm;
+}
+
 namespace kelm::ui {
 
 class AudioInputDialog;
@@ -76,6 +80,8 @@ private:
     std::array<InputForm *, kAddInputTypeCount> m_forms{};
     CameraInputDialog *m_camera = nullptr;
     AudioInputDialog *m_audio = nullptr;
+    Engine *m_engine = nullptr;
+    replay::ReplaySessionForm *m_replayForm = nullptr;
     QButtonGroup *m_colourModes = nullptr;
     QColor m_colour = Qt::black;
     QLabel *m_swatch = nullptr;
