@@ -8535,6 +8535,9 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
     <message>
         <source>클릭하거나 끌어서 위치 이동</source>
         <translation>Haz clic o arrastra para mover la posición</translation>
+    </message>
+</context>
+<context>
     <name>kelm::replay::ReplaySessionForm</name>
     <message>
         <source>중요: 인스턴트 리플레이 시스템 요구 사항 보기</source>
