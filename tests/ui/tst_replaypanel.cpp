@@ -1,14 +1,18 @@
 // The replay panel on a real Instant Replay input recording two cameras: marking, speeds,
 // channels and angles, the scrub bar and what the panel shows of the replay state.
+#include "common/modalanswer.h"
 #include "common/testmain.h"
 #include "replaypanelrig.h"
 #include "replay/replayformat.h"
+#include "ui/replay/replayconfigdialog.h"
+#include "ui/replay/replayexportdialog.h"
 #include "ui/replay/replayscrubbar.h"
 #include "ui/theme/glyphs.h"
 #include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSlider>
 #include <QTableWidget>
 #include <QWheelEvent>
@@ -251,10 +255,27 @@ private Q_SLOTS:
         r.panel->refreshTick();
         QVERIFY2(r.panel->statusLabel()->text().contains(QStringLiteral(" 남음")),
                  qPrintable(r.panel->statusLabel()->text()));
-        // The configure and export dialogs are not connected: their buttons say so instead.
-        QVERIFY(!r.named("replayConfigure")->isEnabled());
-        QVERIFY(!r.named("replayExport")->isEnabled());
         QVERIFY(r.messages.isEmpty());
+    }
+
+    // The configure button runs its dialog modally; the export dialog stays open beside the
+    // panel and goes away when closed.
+    void dialogButtonsOpenTheirDialogs()
+    {
+        ReplayPanelRig r;
+        bool configureShown = false;
+        testing::answerNextModal<replay::ReplayConfigureDialog>([&](replay::ReplayConfigureDialog *dialog) {
+            configureShown = true;
+            dialog->reject();
+        });
+        r.named("replayConfigure")->click();
+        QVERIFY(configureShown);
+
+        r.named("replayExport")->click();
+        QPointer<replay::ReplayExportDialog> exportDialog = r.panel->findChild<replay::ReplayExportDialog *>();
+        QVERIFY(exportDialog && exportDialog->isVisible() && !exportDialog->isModal());
+        exportDialog->close();
+        QTRY_VERIFY(!exportDialog);
     }
 
     // Without a replay input every control still sends, and the engine's refusal is shown.

@@ -6,7 +6,8 @@
 #include "replay/replaymanager.h"
 #include "replay/replaymodule.h"
 #include "replay/replaystate.h"
-#include "ui/notavailable.h"
+#include "ui/replay/replayconfigdialog.h"
+#include "ui/replay/replayexportdialog.h"
 #include "ui/replay/replayplaybyiddialog.h"
 #include "ui/replay/replayscrubbar.h"
 #include "ui/theme/fonts.h"
@@ -236,19 +237,17 @@ void ReplayPanel::buildRowMarks(QHBoxLayout *row)
     row->addWidget(m_quadButton);
     m_exportButton = makeButton(tr("클립 내보내기"), tr("이벤트를 영상 파일로 내보내기"), 96);
     m_exportButton->setObjectName(QStringLiteral("replayExport"));
-    connect(m_exportButton, &QPushButton::clicked, this, [this] { openDialog(m_openExport); });
+    connect(m_exportButton, &QPushButton::clicked, this, &ReplayPanel::openExportDialog);
     row->addWidget(m_exportButton);
     row->addStretch();
-    setExportOpener(nullptr);
 }
 
 void ReplayPanel::buildRowPlay(QHBoxLayout *row)
 {
     m_configureButton = makeButton(QStringLiteral("\u2699"), tr("인스턴트 리플레이 구성"), 30);
     m_configureButton->setObjectName(QStringLiteral("replayConfigure"));
-    connect(m_configureButton, &QPushButton::clicked, this, [this] { openDialog(m_openConfigure); });
+    connect(m_configureButton, &QPushButton::clicked, this, &ReplayPanel::openConfigureDialog);
     row->addWidget(m_configureButton);
-    setConfigureOpener(nullptr);
     m_recordButton = makeFunctionButton(QStringLiteral("\u25CF"), QStringLiteral("ReplayStartStopRecording"),
                                         QString(), tr("리플레이 녹화 시작 / 정지"), 30);
     row->addWidget(m_recordButton);
@@ -393,24 +392,18 @@ void ReplayPanel::setButtonActive(QPushButton *button, bool active, const QColor
                                    colours[ui::theme::DimmedText].name()));
 }
 
-void ReplayPanel::setConfigureOpener(DialogOpener opener)
+void ReplayPanel::openConfigureDialog()
 {
-    setOpener(m_configureButton, m_openConfigure, std::move(opener), tr("인스턴트 리플레이 구성"));
+    ReplayConfigureDialog dialog(m_engine, m_manager, this);
+    dialog.exec();
 }
 
-void ReplayPanel::setExportOpener(DialogOpener opener)
+void ReplayPanel::openExportDialog()
 {
-    setOpener(m_exportButton, m_openExport, std::move(opener), tr("이벤트를 영상 파일로 내보내기"));
-}
-
-void ReplayPanel::setOpener(QPushButton *button, DialogOpener &target, DialogOpener opener, const QString &toolTip)
-{
-    target = std::move(opener);
-    button->setEnabled(bool(target));
-    if (target)
-        button->setToolTip(toolTip);
-    else
-        ui::markNotAvailable(button, toolTip);
+    // Left open beside the panel while an export runs.
+    auto *dialog = new ReplayExportDialog(m_engine, m_manager, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }
 
 void ReplayPanel::addFunctionActions(QMenu &menu, std::initializer_list<FunctionEntry> entries)
@@ -419,12 +412,6 @@ void ReplayPanel::addFunctionActions(QMenu &menu, std::initializer_list<Function
         const QString function = QLatin1String(entry.function);
         menu.addAction(tr(entry.text), this, [this, function] { sendReplayFunction(function); });
     }
-}
-
-void ReplayPanel::openDialog(const DialogOpener &opener)
-{
-    if (opener)
-        opener(this);
 }
 
 void ReplayPanel::sendReplayFunction(const QString &name, const QString &value)
