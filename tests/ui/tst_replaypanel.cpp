@@ -146,6 +146,10 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("0.05"), QStringLiteral("-0.1")}));
         QCOMPARE(r.valuesOf(QStringLiteral("ReplaySetSpeed")),
                  (QStringList{QStringLiteral("0.5"), QStringLiteral("0.37")}));
+        r.click(QStringLiteral("\u25C0"));
+        QVERIFY(r.channel().backward && r.channel().playing);
+        r.panel->refreshTick();
+        QCOMPARE(r.panel->speedLabel()->text(), QStringLiteral("-32%"));
         r.named("replayPlayPause")->click();
         QCOMPARE(r.named("replayPlayPause")->property("glyph").toInt(), int(ui::GlyphKind::Play));
     }

@@ -386,10 +386,8 @@ void ReplayPanel::setButtonActive(QPushButton *button, bool active, const QColor
         return;
     button->setProperty(kFaceProperty, face);
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: 1px solid %2; "
-                                         "padding: 0 4px; }QPushButton:hover { border-color: %3; }"
-                                         "QPushButton:disabled { color: %4; }")
-                              .arg(face, colours[ui::theme::Border].name(), colours[ui::theme::Text].name(),
-                                   colours[ui::theme::DimmedText].name()));
+                                         "padding: 0 4px; }QPushButton:hover { border-color: %3; }")
+                              .arg(face, colours[ui::theme::Border].name(), colours[ui::theme::Text].name()));
 }
 
 void ReplayPanel::openConfigureDialog()
