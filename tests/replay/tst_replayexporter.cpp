@@ -7,6 +7,7 @@
 #include "replay/replayexportplan.h"
 #include "replay/replaymanager.h"
 #include "replay/replaystore.h"
+#include "recordedsession.h"
 #include "replayprobe.h"
 #include "replayrig.h"
 
@@ -27,46 +28,6 @@ using namespace kelm::replay;
 using namespace replaytest;
 
 namespace {
-
-constexpr qint64 kExportStart = 1700000000000;
-constexpr int kRecordedFrames = 75; // three seconds at 25p
-
-QByteArray exportJpeg(const QImage &picture)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPEG", 90);
-    return bytes;
-}
-
-// Camera 1 recorded for three seconds at 25p, picture k in pattern colour k / 25 (one colour a
-// second), and the master sound: left 0.5, right -0.25.
-void recordSession(const QString &session, QSize size = QSize(160, 90))
-{
-    const QString base = segmentBaseName(kExportStart, 1);
-    VideoSegmentWriter video;
-    QVERIFY(openVideoSegment(video, QDir(session).filePath(base + QStringLiteral(".mjpg")),
-                             QDir(sessionDataFolder(session)).filePath(base + QStringLiteral(".mjpg.vidx")), size, 25,
-                             nullptr));
-    for (int k = 0; k < kRecordedFrames; ++k)
-        QVERIFY(appendVideoFrame(video, kExportStart + k * 40, exportJpeg(patternPicture(k / 25, size))));
-    closeVideoSegment(video);
-
-    const QString master = segmentBaseName(kExportStart, masterSoundNumber);
-    AudioSegmentWriter sound;
-    QVERIFY(openAudioSegment(sound, QDir(session).filePath(master + QStringLiteral(".wav")),
-                             QDir(sessionDataFolder(session)).filePath(master + QStringLiteral(".wav.aidx")), 2,
-                             nullptr));
-    std::vector<float> block(960);
-    for (int f = 0; f < 480; ++f) {
-        block[size_t(f) * 2] = 0.5f;
-        block[size_t(f) * 2 + 1] = -0.25f;
-    }
-    for (int b = 0; b < 3 * 100; ++b)
-        appendAudioFrames(sound, block.data(), 480, double(kExportStart) + b * 10.0);
-    closeAudioSegment(sound);
-}
 
 ReplayEvent exportEvent(int id, qint64 inMs, qint64 outMs, quint32 cameras = 0)
 {
@@ -409,6 +370,17 @@ private Q_SLOTS:
         QCOMPARE(f.filesOutsideRecording(), QStringList{written.absoluteFilePath()});
     }
 
+    // A relative output folder lies in the session folder, not in the working folder.
+    void relativeFoldersLieInTheSession()
+    {
+        ExportFixture f;
+        f.job.folder = QStringLiteral("clips/../goals");
+        const ExportRun run = runExport(f.job);
+        QVERIFY2(run.ok, qPrintable(run.message));
+        QCOMPARE(run.files, QStringList{QDir(f.session).filePath(QStringLiteral("goals/Event 0007.avi"))});
+        QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("goals"))));
+    }
+
     // MP4: every picture at the session's size in the writer's format, missing camera pictures
     // black rather than skipped, sound that fills the clips exactly, in order.
     void mp4HandsTheEncoderWholeClips()
@@ -521,11 +493,17 @@ private Q_SLOTS:
     void exportThroughTheManager()
     {
         ReplayRig rig;
-        rig.addReplayInputs();
         rig.replay().session.frameRate = QStringLiteral("25p");
         recordSession(rig.sessionFolder());
         ReplayManager manager(*rig.production.engine, rig.renderEngine, *rig.production.cache, rig.outputs,
                               rig.audioEngine);
+        // Without a session there is nothing to export from, and no folder to export into.
+        QString refused;
+        QVERIFY(!manager.exportEvents({exportEvent(1, kExportStart, kExportStart + 2000)}, ReplayExportOptions(),
+                                      &refused));
+        QCOMPARE(refused, QStringLiteral("There is no replay session folder."));
+        rig.addReplayInputs();
+        manager.syncSession();
         auto encoders = std::make_shared<RecordingEncoders>();
         encoders->log->hold = true;
         manager.setExportEncoders(encoders);

@@ -8228,6 +8228,22 @@ Click: network status window (graphs and latency per connection)</translation>
         <source>디스크 공간이 부족해 가장 오래된 리플레이 녹화를 지웠습니다.</source>
         <translation>Disk space is low: the oldest replay recordings were deleted.</translation>
     </message>
+    <message>
+        <source>배경 음악을 읽을 수 없습니다: %1 (%2)</source>
+        <translation>Cannot read the background music: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 %1개를 내보내는 중...</source>
+        <translation>Exporting %1 replay event(s)...</translation>
+    </message>
+    <message>
+        <source>리플레이 내보내기 완료: %1</source>
+        <translation>Replay export finished: %1</translation>
+    </message>
+    <message>
+        <source>리플레이 내보내기 실패: %1</source>
+        <translation>Replay export failed: %1</translation>
+    </message>
 </context>
 <context>
     <name>kelm::replay::ReplayPanel</name>

@@ -8228,6 +8228,22 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
         <source>디스크 공간이 부족해 가장 오래된 리플레이 녹화를 지웠습니다.</source>
         <translation>Poco espacio en disco: se borraron las grabaciones de repetición más antiguas.</translation>
     </message>
+    <message>
+        <source>배경 음악을 읽을 수 없습니다: %1 (%2)</source>
+        <translation>No se puede leer la música de fondo: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 %1개를 내보내는 중...</source>
+        <translation>Exportando %1 evento(s) de repetición...</translation>
+    </message>
+    <message>
+        <source>리플레이 내보내기 완료: %1</source>
+        <translation>Exportación de la repetición terminada: %1</translation>
+    </message>
+    <message>
+        <source>리플레이 내보내기 실패: %1</source>
+        <translation>Error al exportar la repetición: %1</translation>
+    </message>
 </context>
 <context>
     <name>kelm::replay::ReplayPanel</name>

@@ -8228,6 +8228,22 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
         <source>디스크 공간이 부족해 가장 오래된 리플레이 녹화를 지웠습니다.</source>
         <translation>Espace disque insuffisant : les plus anciens enregistrements du replay ont été supprimés.</translation>
     </message>
+    <message>
+        <source>배경 음악을 읽을 수 없습니다: %1 (%2)</source>
+        <translation>Impossible de lire la musique de fond : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 %1개를 내보내는 중...</source>
+        <translation>Exportation de %1 événement(s) de ralenti...</translation>
+    </message>
+    <message>
+        <source>리플레이 내보내기 완료: %1</source>
+        <translation>Exportation du ralenti terminée : %1</translation>
+    </message>
+    <message>
+        <source>리플레이 내보내기 실패: %1</source>
+        <translation>Échec de l’exportation du ralenti : %1</translation>
+    </message>
 </context>
 <context>
     <name>kelm::replay::ReplayPanel</name>

@@ -8228,6 +8228,22 @@
         <source>디스크 공간이 부족해 가장 오래된 리플레이 녹화를 지웠습니다.</source>
         <translation>ディスク容量が不足しているため、最も古いリプレイ録画を削除しました。</translation>
     </message>
+    <message>
+        <source>배경 음악을 읽을 수 없습니다: %1 (%2)</source>
+        <translation>BGM を読み込めません: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 %1개를 내보내는 중...</source>
+        <translation>リプレイイベントを %1 件書き出しています...</translation>
+    </message>
+    <message>
+        <source>리플레이 내보내기 완료: %1</source>
+        <translation>リプレイの書き出しが完了しました: %1</translation>
+    </message>
+    <message>
+        <source>리플레이 내보내기 실패: %1</source>
+        <translation>リプレイの書き出しに失敗しました: %1</translation>
+    </message>
 </context>
 <context>
     <name>kelm::replay::ReplayPanel</name>

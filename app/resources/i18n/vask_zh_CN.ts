@@ -8228,6 +8228,22 @@
         <source>디스크 공간이 부족해 가장 오래된 리플레이 녹화를 지웠습니다.</source>
         <translation>磁盘空间不足，已删除最早的回放录制。</translation>
     </message>
+    <message>
+        <source>배경 음악을 읽을 수 없습니다: %1 (%2)</source>
+        <translation>无法读取背景音乐：%1 (%2)</translation>
+    </message>
+    <message>
+        <source>리플레이 이벤트 %1개를 내보내는 중...</source>
+        <translation>正在导出 %1 个回放事件...</translation>
+    </message>
+    <message>
+        <source>리플레이 내보내기 완료: %1</source>
+        <translation>回放导出完成：%1</translation>
+    </message>
+    <message>
+        <source>리플레이 내보내기 실패: %1</source>
+        <translation>回放导出失败：%1</translation>
+    </message>
 </context>
 <context>
     <name>kelm::replay::ReplayPanel</name>

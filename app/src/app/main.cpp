@@ -16,7 +16,7 @@
 #include "app/log.h"
 #include "core/settings.h"
 #include "app/settingslocation.h"
-#include "app/replayexportencoders.h"
+#include "app/replaylibav.h"
 #include "audio/audioengine.h"
 #include "app/startup.h"
 #include "app/testhooks.h"
@@ -268,10 +268,12 @@ int main(int argc, char **argv)
     engine->recordingControl = recordingRouter.get();
     // Instant replay: the manager owns the session's recording index, the camera recorder, the
     // channel player and the exporter, and records and exports for the replay functions; its
-    // MP4 exports go through the program's FFmpeg writer.
+    // MP4 exports go through the program's FFmpeg writer, its background music through the file
+    // player's decoder.
     auto replayManager = std::make_unique<kelm::replay::ReplayManager>(*engine, *renderEngine, *mediaCache,
                                                                        *outputFrames, *audioEngine);
     replayManager->setExportEncoders(std::make_shared<kelm::app::LibavExportEncoders>());
+    replayManager->setMusicDecoder(std::make_shared<kelm::app::LibavMusicDecoder>());
     engine->replayControl = replayManager.get();
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::CallsReplay);

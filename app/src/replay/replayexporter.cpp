@@ -202,7 +202,10 @@ void ReplayExporter::run(const ExportJob &job)
 {
     ReplayReader reader(job.sessionFolder);
     reader.rescan();
-    const QString folder = job.folder.isEmpty() ? QDir(job.sessionFolder).filePath(QStringLiteral("export")) : job.folder;
+    // A relative folder lies in the session folder, never in the program's working folder.
+    const QDir session(job.sessionFolder);
+    const QString folder = QDir::cleanPath(
+        session.absoluteFilePath(job.folder.isEmpty() ? QStringLiteral("export") : job.folder));
     QDir().mkpath(folder);
     const ExportRate rate = exportRate(job.session.frameRate);
     const QSize size = job.session.resolution;

@@ -5,6 +5,7 @@
 #include "replay/replaydiskwatch.h"
 #include "replay/replayexporter.h"
 #include "replay/replaymodule.h"
+#include "replay/replaymusic.h"
 #include "replay/replayplayer.h"
 #include "replay/replayreader.h"
 #include "replay/replayrecorder.h"
@@ -87,7 +88,7 @@ ReplayManager::ReplayManager(Engine &engine, RenderEngine &renderEngine, MediaCa
       m_reader(std::make_unique<ReplayReader>()),
       m_recorder(std::make_unique<ReplayRecorder>(engine, renderEngine, mediaCache, outputs, audioEngine)),
       m_player(std::make_unique<ReplayPlayer>(engine, renderEngine, mediaCache, audioEngine, *m_reader)),
-      m_exporter(std::make_unique<ReplayExporter>())
+      m_exporter(std::make_unique<ReplayExporter>()), m_music(std::make_unique<ReplayMusic>())
 {
     if (m_module) {
         m_recorder->setClock([module = m_module] { return module->replayClockMs(); });
@@ -101,6 +102,12 @@ ReplayManager::ReplayManager(Engine &engine, RenderEngine &renderEngine, MediaCa
     connect(m_recorder.get(), &ReplayRecorder::segmentsDeleted, this, &ReplayManager::onSegmentsDeleted);
     connect(m_exporter.get(), &ReplayExporter::progress, this, &ReplayManager::exportProgress);
     connect(m_exporter.get(), &ReplayExporter::finished, this, &ReplayManager::onExportFinished);
+    // The player keeps the music it has until the new one is complete.
+    connect(m_music.get(), &ReplayMusic::loaded, this,
+            [this](const QString &path) { m_player->setMusic(path, m_music->takeSamples()); });
+    connect(m_music.get(), &ReplayMusic::failed, this, [this](const QString &path, const QString &error) {
+        emit message(tr("배경 음악을 읽을 수 없습니다: %1 (%2)").arg(QDir::toNativeSeparators(path), error));
+    });
     syncSession();
 }
 
@@ -109,6 +116,7 @@ ReplayManager::~ReplayManager()
     // The recorder's files are complete before the player and the index go; a running export
     // is cancelled and its thread joined first.
     m_recorder->stop();
+    m_music.reset();
     m_exporter.reset();
     m_player.reset();
     m_recorder.reset();
@@ -121,8 +129,23 @@ void ReplayManager::setFreeSpaceProbe(const FreeSpaceProbe *probe)
     m_recorder->setFreeSpaceProbe(probe);
 }
 
+void ReplayManager::syncMusic()
+{
+    const ReplayState &replay = m_engine.state().replay;
+    const QString path = replay.hasInput ? replay.options.musicFile : QString();
+    if (path == m_musicPath)
+        return;
+    m_musicPath = path;
+    m_music->cancel();
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        m_player->setMusic(path, {});
+    else
+        m_music->load(path);
+}
+
 void ReplayManager::syncSession()
 {
+    syncMusic();
     const ReplayState &replay = m_engine.state().replay;
     const QString folder = replay.hasInput ? replay.session.folder : QString();
     if (folder == m_sessionFolder)
@@ -213,6 +236,11 @@ void ReplayManager::setExportEncoders(std::shared_ptr<ExportEncoderFactory> enco
     m_encoders = std::move(encoders);
 }
 
+void ReplayManager::setMusicDecoder(std::shared_ptr<MusicDecoder> decoder)
+{
+    m_music->setDecoder(std::move(decoder));
+}
+
 bool ReplayManager::isExporting() const
 {
     return m_exporter->isRunning();
@@ -220,6 +248,11 @@ bool ReplayManager::isExporting() const
 
 bool ReplayManager::exportEvents(const QList<ReplayEvent> &events, const ReplayExportOptions &options, QString *error)
 {
+    if (m_sessionFolder.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("There is no replay session folder.");
+        return false;
+    }
     const ReplayState &replay = m_engine.state().replay;
     ExportJob job;
     job.sessionFolder = m_sessionFolder;

@@ -1,6 +1,6 @@
 // The front of the instant replay engine, installed as the engine's ReplayControl: it owns the
 // session's recording index, the camera recorder, the channel player and the exporter, follows
-// the session folder of the replay state, keeps the index fresh while not recording, hands the
+// the session folder and the background music file of the replay state, keeps the index fresh while not recording, hands the
 // recorded span to the replay clock, starts, stops and deletes recordings and exports events.
 // GUI thread.
 #pragma once
@@ -29,6 +29,8 @@ class ExportEncoderFactory;
 class FreeSpaceProbe;
 class ReplayExporter;
 class ReplayModule;
+class MusicDecoder;
+class ReplayMusic;
 class ReplayPlayer;
 class ReplayReader;
 class ReplayRecorder;
@@ -58,6 +60,8 @@ public:
     // The MP4 encoder of exports; without one MP4 exports fail and AVI exports work.
     void setExportEncoders(std::shared_ptr<ExportEncoderFactory> encoders);
     bool isExporting() const;
+    // The decoder of the background music file; without one the music stays off with a message.
+    void setMusicDecoder(std::shared_ptr<MusicDecoder> decoder);
 
     // At the current data rate, or 43 Mbit/s per recorded camera before one was measured.
     qint64 remainingRecordSeconds() const;
@@ -72,7 +76,8 @@ public:
     ReplayPlayer &player() const { return *m_player; }
     ReplayExporter &exporter() const { return *m_exporter; }
 
-    // On the engine's replayChanged and inputsChanged, and once at construction.
+    // On the engine's replayChanged and inputsChanged, and once at construction; follows the
+    // background music file too.
     void syncSession();
     // Every frame tick; does its work at most every 500 ms.
     void onFrameTick();
@@ -86,6 +91,7 @@ Q_SIGNALS:
     void exportFinished(bool ok, const QString &message);
 
 private:
+    void syncMusic();
     void publishTimeRange();
     void refreshIndex();
     void onRecorderFailed(const QString &text);
@@ -99,6 +105,8 @@ private:
     std::unique_ptr<ReplayPlayer> m_player;
     std::unique_ptr<ReplayExporter> m_exporter;
     std::shared_ptr<ExportEncoderFactory> m_encoders;
+    std::unique_ptr<ReplayMusic> m_music;
+    QString m_musicPath;
     const FreeSpaceProbe *m_freeSpace = nullptr;
     QString m_sessionFolder;
     QString m_logPath;

@@ -263,4 +263,16 @@ void ReplayPlayer::setMusic(const QString &path, std::vector<float> samples)
     m_musicPosition = 0;
 }
 
+QString ReplayPlayer::musicPath() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_musicPath;
+}
+
+qint64 ReplayPlayer::musicFrames() const
+{
+    std::lock_guard lock(m_mutex);
+    return qint64(m_music.size() / 2);
+}
+
 } // namespace kelm::replay

@@ -96,6 +96,8 @@ public:
     void setTickClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
     // Takes the samples (interleaved stereo, 48 kHz); empty switches the music off.
     void setMusic(const QString &path, std::vector<float> samples);
+    QString musicPath() const;
+    qint64 musicFrames() const; // stereo frames
 
     // Connected to the render engine's frameTick and the engine's inputsChanged.
     void onFrameTick();

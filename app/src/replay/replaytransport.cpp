@@ -328,7 +328,7 @@ FunctionResult exportReplayEvents(const ReplayFunctionContext &context, ReplaySt
     options.folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
     // A caller from the API writes only below the recording folder or the session folder.
     if (!options.folder.isEmpty() && context.engine.callChainFromApi(call)) {
-        const QString wanted = resolvedPathWithMissingTail(options.folder);
+        const QString wanted = resolvedPathWithMissingTail(QDir(replay.session.folder).absoluteFilePath(options.folder));
         const QString recordings = context.engine.settings().effectiveRecordingFolder();
         if (!resolvedPathIsInside(wanted, resolvedPathWithMissingTail(recordings))
             && !resolvedPathIsInside(wanted, resolvedPathWithMissingTail(replay.session.folder)))

@@ -1,12 +1,14 @@
-#include "app/replayexportencoders.h"
+#include "app/replaylibav.h"
 
 #include "media/encodeconfig.h"
 #include "media/ffmpegloader.h"
 #include "media/libavoutput.h"
+#include "media/mediafiledecoder.h"
 
 #include <QElapsedTimer>
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <future>
 #include <thread>
@@ -14,6 +16,19 @@
 namespace kelm::app {
 
 namespace {
+
+// True once the FFmpeg libraries are loaded, waiting up to half a minute while they load.
+bool libavReady(QString *why)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!media::libavAvailable(why)) {
+        if (!media::libavLoading() || waited.elapsed() > 30000)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
 
 // Runs a writer operation that answers once through its callback, and waits for the answer.
 bool awaitAnswer(const std::function<void(media::LibavOutput::OpenedCallback)> &operation, const QString &fallback,
@@ -54,10 +69,8 @@ public:
     }
     bool writeVideo(const QImage &picture, qint64 frameIndex) override
     {
-        if (m_output.pushVideo(picture, frameIndex))
-            return true;
-        m_output.waitForRoom(50);
-        return false;
+        // Waiting for room first: a refused picture would be counted as dropped.
+        return m_output.waitForRoom(50) && m_output.pushVideo(picture, frameIndex);
     }
     void writeAudio(const QByteArray &samples, qint64 firstFrame) override
     {
@@ -84,18 +97,45 @@ void LibavExportEncoders::prepare()
 
 std::unique_ptr<replay::ExportEncoder> LibavExportEncoders::create(QString *reason)
 {
-    QElapsedTimer waited;
-    waited.start();
     QString why;
-    while (!media::libavAvailable(&why)) {
-        if (!media::libavLoading() || waited.elapsed() > 30000) {
-            if (reason)
-                *reason = QStringLiteral("MP4 export needs the FFmpeg libraries: %1").arg(why);
-            return nullptr;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!libavReady(&why)) {
+        if (reason)
+            *reason = QStringLiteral("MP4 export needs the FFmpeg libraries: %1").arg(why);
+        return nullptr;
     }
     return std::make_unique<LibavExportEncoder>();
+}
+
+bool LibavMusicDecoder::decode(const QString &path, qint64 maxSamples, const std::atomic_bool &cancel,
+                               std::vector<float> *samples, QString *error)
+{
+    QString why;
+    if (!libavReady(&why)) {
+        *error = why;
+        return false;
+    }
+    media::MediaFileDecoder decoder;
+    media::MediaFileDecoder::Options options;
+    options.abandon = &cancel;
+    if (!decoder.open(path, options, error))
+        return false;
+    if (!decoder.hasSound()) {
+        *error = QStringLiteral("The file has no sound.");
+        return false;
+    }
+    std::deque<media::DecodedFrame> pictures;
+    std::deque<media::DecodedSound> sound;
+    while (!cancel.load() && qint64(samples->size()) < maxSamples && decoder.step(pictures, sound)) {
+        pictures.clear();
+        for (const media::DecodedSound &block : sound)
+            samples->insert(samples->end(), block.samples.begin(), block.samples.end());
+        sound.clear();
+    }
+    if (!decoder.readError().isEmpty() && samples->empty()) {
+        *error = decoder.readError();
+        return false;
+    }
+    return true;
 }
 
 } // namespace kelm::app
