@@ -2,6 +2,7 @@
 // add at 1920x1080 (goal < 200 MB), and how long OpenPreset takes to answer for files that are
 // no preset at all, files past the limits and the slowest files within them (goal < 2 s each).
 // The engine has the program's modules and opens files as the main window's Open does.
+#include "api/apiserver.h"
 #include "app/modules.h"
 #include "benchcheck.h"
 #include "core/engine.h"
@@ -98,6 +99,19 @@ QByteArray colourInputs(int count)
     return kelm::writePresetXml(document);
 }
 
+// List inputs with `entries` short file names each.
+QByteArray listInputs(int inputs, int entries)
+{
+    QByteArray body = "<inputs>";
+    for (int i = 0; i < inputs; ++i) {
+        body += "<input type=\"VideoList\" title=\"List " + QByteArray::number(i + 1) + "\"><list>";
+        for (int e = 0; e < entries; ++e)
+            body += "<item>/m/" + QByteArray::number(e) + ".mp4</item>";
+        body += "</list></input>\n";
+    }
+    return presetOf(body + "</inputs>\n");
+}
+
 // A file past the limits is refused; one within them must open, or its time means nothing.
 enum class Expect { Refusal, Opening };
 
@@ -159,6 +173,17 @@ void measureHostilePresets()
                 Expect::Opening);
     timeOpening(engine, "99,000 title fields (within the limits)", file("fields.vask", presetOf(manyFields)),
                 Expect::Opening);
+    timeOpening(engine, "a list of 200,000 entries", file("list200k.vask", listInputs(1, 200'000)), Expect::Refusal);
+    timeOpening(engine, "a list of 1,000,000 entries", file("list1m.vask", listInputs(1, 1'000'000)), Expect::Refusal);
+    // The most list entries a file within the element limit can hold, and the state document of them.
+    const QByteArray fullLists = listInputs(9, 10'000);
+    timeOpening(engine, "9 lists of 10,000 entries (within the limits)", file("lists.vask", fullLists), Expect::Opening);
+    QElapsedTimer timer;
+    timer.start();
+    const qsizetype stateBytes = kelm::ApiServer::buildStateXml(engine).size();
+    std::printf("state document of 9 lists of 10,000 entries: %.1f ms, %.1f MB (file %.1f MB)\n",
+                double(timer.nsecsElapsed()) / 1e6, double(stateBytes) / (1024.0 * 1024.0),
+                double(fullLists.size()) / (1024.0 * 1024.0));
 }
 
 } // namespace

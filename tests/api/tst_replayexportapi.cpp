@@ -102,6 +102,7 @@ private Q_SLOTS:
     {
         LiveReplayRig r;
         r.manager->setExportEncoders(std::make_shared<app::LibavExportEncoders>());
+        r.manager->setMusicDecoder(std::make_shared<app::LibavMusicDecoder>());
         QString error;
         const QString clipA = r.dir.filePath(QStringLiteral("a.mp4"));
         const QString clipB = r.dir.filePath(QStringLiteral("b.mp4"));
@@ -183,6 +184,15 @@ private Q_SLOTS:
         // To program.
         QVERIFY(ok(QStringLiteral("ReplayPlaySelectedEventToOutput"), {}, QStringLiteral("A")));
         QTRY_COMPARE_WITH_TIMEOUT(r.engine->state().output, r.replay().inputAKey, 20000);
+
+        // Background music, chosen through the API, is decoded for the list's playback.
+        const QString music = r.dir.filePath(QStringLiteral("bed.wav"));
+        QCOMPARE(runTool(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i", "sine=f=300:r=48000:d=3", music})
+                     .exitCode,
+                 0);
+        QVERIFY(ok(QStringLiteral("SetReplayProperty"), QStringLiteral("MusicFile,%1").arg(music)));
+        QVERIFY(ok(QStringLiteral("SetReplayProperty"), QStringLiteral("Music,True")));
+        QTRY_COMPARE_WITH_TIMEOUT(r.manager->player().musicFrames(), 3 * 48000, 20000);
 
         // The list at full speed plays its events in list order (by In point: recorded first).
         QVERIFY(ok(QStringLiteral("ReplaySetSpeed"), QStringLiteral("1"), QStringLiteral("A")));

@@ -77,6 +77,11 @@ private Q_SLOTS:
         QTest::addRow("secondary colour")
             << QList<Call>{{"SetGraphicColour", "1", "#102030", "2"}}
             << Checks{{"1", "secondary", "#102030"}, {"1", "primary", "#1f3a68"}};
+        QTest::addRow("colours of a palette name it")
+            << QList<Call>{{"SetGraphicColour", "1", "#a31a2c", "Primary"}, {"SetGraphicColour", "1", "#f2f2f2", "Secondary"}}
+            << Checks{{"1", "palette", "crimson"}, {"1", "primary", "#a31a2c"}};
+        QTest::addRow("other colours are custom")
+            << QList<Call>{{"SetGraphicColour", "1", "#a31a2c", "Primary"}} << Checks{{"1", "palette", "custom"}};
         QTest::addRow("accent colour without hash")
             << QList<Call>{{"SetGraphicColour", "1", "a0b0c0", "Accent"}} << Checks{{"1", "secondary", "#a0b0c0"}};
         QTest::addRow("primary colour") << QList<Call>{{"SetGraphicColour", "1", "#010203", ""}}

@@ -238,8 +238,15 @@ private Q_SLOTS:
             layer.input = rig.keys[2];
         }
         const QString json = R"([{"layer":2,"zoomX":0.5,"zoomY":0.5,"panX":-0.5,"crop":true,"cropX1":0.1},
-                                 {"layer":5,"zoomX":7,"panX":-3,"cropX2":1.5,"borderColour":"red"},
+                                 {"layer":5,"zoomX":4,"panX":-1,"cropX2":0.5,"borderColour":"red"},
                                  {"layer":5,"zoomX":0.25,"border":1}])";
+        // A value outside what a position keeps is refused, not clipped, and nothing changes.
+        QString outside = json;
+        outside.replace(QStringLiteral("\"zoomX\":4"), QStringLiteral("\"zoomX\":7"));
+        const FunctionResult refused = rig.call("SetLayerPositions", "", outside);
+        QVERIFY(!refused.ok);
+        QCOMPARE(refused.message, QStringLiteral("Layer 5: \"zoomX\" must be 0 to 5, not 7."));
+        QCOMPARE(slot(rig, 1, 5).position.zoomX, 0.1);
         QVERIFY(rig.call("SetLayerPositions", "", json).ok);
         for (int n = 1; n <= 10; ++n) {
             const VideoLayer &layer = slot(rig, 1, n);

@@ -7,6 +7,7 @@
 #include "common/memorysecretstore.h"
 #include "common/settingssandbox.h"
 #include "core/video/videofunctionsmodule.h"
+#include "layouts/layoutruntime.h"
 #include "layouts/layoutsmodule.h"
 #include "news/newsmodule.h"
 #include "preset/presetmodule.h"
@@ -113,6 +114,44 @@ inline bool near(const QColor &a, const QColor &b, int tolerance = 12)
 inline QString describe(const QColor &c)
 {
     return QStringLiteral("(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+
+inline const QColor kRed(220, 30, 40);
+inline const QColor kBlue(30, 60, 220);
+inline const QColor kGreen(20, 200, 70);
+
+// Two people in the program input's first two layer slots and a material on the side.
+struct Interview : LayoutRig
+{
+    QUuid red, blue, green;
+
+    Interview()
+    {
+        red = addColour(QStringLiteral("Anchor"), kRed, QStringLiteral("kim"), QStringLiteral("김민수"));
+        blue = addColour(QStringLiteral("Guest"), kBlue, QStringLiteral("lee"), QStringLiteral("이서연"));
+        green = addColour(QStringLiteral("Material"), kGreen);
+        kelm::InputItem &host = input(1);
+        host.video.layers[0].input = red;
+        host.video.layers[1].input = blue;
+        engine->markInputsChanged();
+        frameAt(now);
+    }
+    kelm::news::FrameState &frame() { return layouts->runtime->frames[key(1)]; }
+    QColor surface() const { return news->newsTheme().surface; }
+};
+
+// Whether the framing guides' amber eye line (y 403) crosses the left half of a picture.
+inline bool amberEyeLine(const QImage &picture)
+{
+    const int y = int(403.0 * picture.height() / 1080);
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int x = 0; x < picture.width() / 2 - 4; ++x) {
+            const QColor c = picture.pixelColor(x, y + dy);
+            if (c.red() > 200 && c.green() > 130 && c.green() < 200 && c.blue() < 90)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace layouttest

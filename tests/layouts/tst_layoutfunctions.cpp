@@ -4,6 +4,7 @@
 #include "layoutrig.h"
 
 #include "layouts/layoutruntime.h"
+#include "news/newspictures.h"
 #include "vision/aicameramodule.h"
 
 #include <QSignalSpy>
@@ -89,6 +90,20 @@ private Q_SLOTS:
         QTest::addRow("select box") << "LayoutMaterialSelect" << "1" << "9,1" << "" << "Value must be \"<box>,<index>\".";
         QTest::addRow("select without index") << "LayoutMaterialSelect" << "1" << "1" << "" << "Index must be 1-1.";
         QTest::addRow("framing") << "LayoutFraming" << "1" << "XL" << "" << "Value must be MCU, MS or CU.";
+        // Layer positions from a caller are refused when a value lies outside what a position
+        // keeps; the layout and its slots stay as they were.
+        QTest::addRow("positions zoom") << "SetLayerPositions" << "1" << "[{\"layer\":1,\"zoomX\":0.5},{\"layer\":3,\"zoomX\":7}]"
+                                        << "" << "Layer 3: \"zoomX\" must be 0 to 5, not 7.";
+        QTest::addRow("positions pan") << "SetLayerPositions" << "1" << "[{\"layer\":2,\"panY\":-2.5}]" << ""
+                                       << "Layer 2: \"panY\" must be -2 to 2, not -2.5.";
+        QTest::addRow("positions crop") << "SetLayerPositions" << "1" << "[{\"layer\":1,\"cropX2\":1.5}]" << ""
+                                        << "Layer 1: \"cropX2\" must be 0 to 1, not 1.5.";
+        QTest::addRow("positions pivot") << "SetLayerPositions" << "1" << "[{\"layer\":10,\"rotateOriginY\":3}]" << ""
+                                         << "Layer 10: \"rotateOriginY\" must be -2 to 2, not 3.";
+        QTest::addRow("positions border") << "SetLayerPositions" << "1" << "[{\"layer\":4,\"borderThickness\":-4}]"
+                                          << "" << "Layer 4: \"borderThickness\" must be 0 or more, not -4.";
+        QTest::addRow("positions layer") << "SetLayerPositions" << "1" << "[{\"layer\":11}]" << ""
+                                         << "Layer numbers must be 1-10.";
     }
     void refusals()
     {
@@ -105,6 +120,61 @@ private Q_SLOTS:
         QVERIFY(!result.ok);
         QCOMPARE(result.message, message);
         QVERIFY(rig.state().inputs == before.inputs);
+    }
+
+    // The news guides switch and the graphics in use that the guides overlay fills; the overlay
+    // joins the preview scene while the switch is on.
+    void newsGuidesSwitchAndPlaceholders()
+    {
+        LayoutRig rig;
+        const auto guidesOnPreview = [&rig] {
+            const Scene preview = rig.engine->previewScene();
+            return std::any_of(preview.items.cbegin(), preview.items.cend(), [](const SceneItem &item) {
+                return item.input == news::newsGuidesLayerId();
+            });
+        };
+        QSignalSpy news(rig.engine.get(), &Engine::newsChanged);
+        QVERIFY(rig.call(QStringLiteral("NewsGuides"), {}, QStringLiteral("On")).ok);
+        QVERIFY(rig.state().newsGraphics.guides);
+        QVERIFY(guidesOnPreview());
+        QVERIFY(!news.isEmpty());
+        FunctionResult result = rig.call(QStringLiteral("NewsGuidePlaceholders"), {}, QStringLiteral(" Ticker,topic,,ticker "));
+        QVERIFY2(result.ok, qPrintable(result.message));
+        QCOMPARE(rig.state().newsGraphics.guidePlaceholders, QStringList({QStringLiteral("ticker"), QStringLiteral("topic")}));
+        const QString all = QStringLiteral("headline1, headline2, caption1, caption2, livecaption, ticker, nametag, "
+                                           "comment, quote, topic, bug, breaking");
+        result = rig.call(QStringLiteral("NewsGuidePlaceholders"), {}, QStringLiteral("quote,Headline3"));
+        QVERIFY(!result.ok);
+        QCOMPARE(result.message, QStringLiteral("Unknown placeholder headline3 (%1).").arg(all));
+        result = rig.call(QStringLiteral("NewsGuidePlaceholders"), {}, QStringLiteral("headline1, ,ticker"));
+        QCOMPARE(result.message, QStringLiteral("Unknown placeholder  (%1).").arg(all));
+        QCOMPARE(rig.state().newsGraphics.guidePlaceholders.size(), 2); // a refusal changes nothing
+        QVERIFY(rig.call(QStringLiteral("NewsGuidePlaceholders"), {}, QString()).ok);
+        QVERIFY(rig.state().newsGraphics.guidePlaceholders.isEmpty());
+        result = rig.call(QStringLiteral("NewsGuides"), {}, QStringLiteral("maybe"));
+        QCOMPARE(result.message, QStringLiteral("Value must be On, Off or empty (toggle)."));
+        QVERIFY(rig.call(QStringLiteral("NewsGuides")).ok); // toggles off
+        QVERIFY(!rig.state().newsGraphics.guides);
+        QVERIFY(!guidesOnPreview());
+    }
+
+    // The ends of every range are kept, and a mistyped value still takes its default.
+    void layerPositionsAtTheirLimits()
+    {
+        FunctionsRig rig;
+        const FunctionResult set = rig.on1(
+            QStringLiteral("SetLayerPositions"),
+            QStringLiteral("[{\"layer\":1,\"zoomX\":5,\"zoomY\":0,\"panX\":-2,\"panY\":2,\"cropX1\":0,"
+                           "\"cropX2\":1,\"borderRadius\":5000,\"rotateZ\":720,\"borderThickness\":\"9\"}]"));
+        QVERIFY2(set.ok, qPrintable(set.message));
+        const InputPosition &p = rig.state().inputs.at(0).video.layers[0].position;
+        QCOMPARE(p.zoomX, 5.0);
+        QCOMPARE(p.zoomY, 0.0);
+        QCOMPARE(p.panX, -2.0);
+        QCOMPARE(p.panY, 2.0);
+        QCOMPARE(p.borderRadius, 5000.0);
+        QCOMPARE(p.rotateZ, 720.0);
+        QCOMPARE(p.borderThickness, 0.0);
     }
 
     // A first LayoutSet takes the slot inputs as box sources by class, keeping extra ones.

@@ -11,34 +11,6 @@
 using namespace kelm;
 using namespace layouttest;
 
-namespace {
-
-const QColor kRed(220, 30, 40);
-const QColor kBlue(30, 60, 220);
-const QColor kGreen(20, 200, 70);
-
-// Two people in the program input's first two layer slots and a material on the side.
-struct Interview : LayoutRig
-{
-    QUuid red, blue, green;
-
-    Interview()
-    {
-        red = addColour(QStringLiteral("Anchor"), kRed, QStringLiteral("kim"), QStringLiteral("김민수"));
-        blue = addColour(QStringLiteral("Guest"), kBlue, QStringLiteral("lee"), QStringLiteral("이서연"));
-        green = addColour(QStringLiteral("Material"), kGreen);
-        InputItem &host = input(1);
-        host.video.layers[0].input = red;
-        host.video.layers[1].input = blue;
-        engine->markInputsChanged();
-        frameAt(now);
-    }
-    news::FrameState &frame() { return layouts->runtime->frames[key(1)]; }
-    QColor surface() const { return news->newsTheme().surface; }
-};
-
-} // namespace
-
 class LayoutProgramTest : public QObject
 {
     Q_OBJECT
@@ -151,22 +123,11 @@ private Q_SLOTS:
         QVERIFY(p.call(QStringLiteral("PreviewInput"), QStringLiteral("1")).ok);
         QVERIFY(p.call(QStringLiteral("LayoutSizeGuides"), {}, QStringLiteral("On")).ok);
         p.advance(40);
-        const auto amberInRow = [](const QImage &picture) {
-            const int y = int(403.0 * picture.height() / 1080);
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int x = 0; x < picture.width() / 2 - 4; ++x) {
-                    const QColor c = picture.pixelColor(x, y + dy);
-                    if (c.red() > 200 && c.green() > 130 && c.green() < 200 && c.blue() < 90)
-                        return true;
-                }
-            }
-            return false;
-        };
-        QVERIFY(amberInRow(p.preview()));
-        QVERIFY(!amberInRow(p.program()));
+        QVERIFY(amberEyeLine(p.preview()));
+        QVERIFY(!amberEyeLine(p.program()));
         QVERIFY(p.call(QStringLiteral("LayoutSizeGuides"), {}, QString()).ok); // toggles off
         p.advance(40);
-        QVERIFY(!amberInRow(p.preview()));
+        QVERIFY(!amberEyeLine(p.preview()));
     }
 
     // Saved and opened again, the production brings the layout back whole, and the program

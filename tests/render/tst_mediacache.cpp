@@ -267,6 +267,32 @@ private Q_SLOTS:
         QVERIFY(p.cache->serial(p.key(1)) > serial); // a palette change redraws a graphic
         QVERIFY(changed.wait(5000));
     }
+
+    // The full picture of a graphic input is drawn in its colours: its top edge shows the primary.
+    void graphicPicturesFollowTheirColours_data()
+    {
+        QTest::addColumn<QColor>("primary");
+        QTest::addRow("red") << QColor(200, 20, 20);
+        QTest::addRow("green") << QColor(20, 160, 60);
+        QTest::addRow("blue") << QColor(30, 60, 200);
+    }
+    void graphicPicturesFollowTheirColours()
+    {
+        QFETCH(QColor, primary);
+        Production p({}, QSize(96, 54));
+        InputItem graphic = colourInput("Backdrop", QColor());
+        graphic.type = 28;
+        graphic.graphicStyle = QStringLiteral("studio.grid");
+        graphic.graphicPrimary = primary;
+        graphic.graphicSecondary = QColor(240, 240, 240);
+        p.engine->mutableState().inputs << graphic;
+        QSignalSpy changed(p.cache.get(), &MediaCache::changed);
+        p.cache->syncInputs();
+        QVERIFY(changed.wait(5000));
+        const QColor top = p.cache->image(p.key(1)).pixelColor(2, 1);
+        QVERIFY2(qAbs(top.hsvHue() - primary.hsvHue()) < 10 && qAbs(top.red() - primary.red()) < 40,
+                 qPrintable(top.name()));
+    }
 };
 
 VASK_TEST_CLASS(MediaCacheTest)

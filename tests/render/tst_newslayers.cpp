@@ -3,6 +3,7 @@
 #include "news/newsmodule.h"
 #include "news/newspictures.h"
 #include "news/newsruntime.h"
+#include "news/sourcecreditbadge.h"
 #include "render/mediacache.h"
 #include "render/newslayers.h"
 #include "renderfixture.h"
@@ -164,9 +165,11 @@ private Q_SLOTS:
         NewsProduction p;
         news::NewsGraphicsConfig &config = p.engine->mutableState().newsGraphics;
         p.runtime->programLayout.headline.rect = QRectF(96, 908, 1728, 104);
+        p.runtime->programLayout.headline.on = true;
         p.runtime->programLayout.channelBug.rect = QRectF(1664, 54, 160, 72);
+        p.runtime->programLayout.channelBug.on = true;
         config.guides = true;
-        config.guidePlaceholders = {QStringLiteral("headline")};
+        config.guidePlaceholders = {QStringLiteral("headline1")};
         p.runtime->touch();
         p.layers.onFrame();
 
@@ -175,7 +178,7 @@ private Q_SLOTS:
         const QImage &picture = p.cache->image(guides);
         QCOMPARE(picture.size(), QSize(960, 540));
         QVERIFY(qAlpha(picture.pixel(480, 480)) > 0);  // inside the headline region
-        QCOMPARE(qAlpha(picture.pixel(870, 45)), 0);   // the channel bug is not listed
+        QCOMPARE(qAlpha(picture.pixel(870, 45)), 0);   // the channel bug is outlined, not filled
         QCOMPARE(qAlpha(picture.pixel(480, 200)), 0);
         const quint64 drawn = p.cache->serial(guides);
 
@@ -183,7 +186,7 @@ private Q_SLOTS:
         p.layers.onFrame();
         QCOMPARE(p.cache->serial(guides), drawn);
 
-        config.guidePlaceholders << QStringLiteral("channelBug");
+        config.guidePlaceholders << QStringLiteral("bug");
         p.runtime->touch();
         p.layers.onFrame();
         QVERIFY(p.cache->serial(guides) > drawn);
@@ -241,7 +244,7 @@ private Q_SLOTS:
         QCOMPARE(longCredit.hScale, 0.92);
         QVERIFY(longCredit.overflow);
         QVERIFY(news::layoutSourceCredit(QString(), QString()).isEmpty());
-        QVERIFY(news::renderGuideOverlay(shortCredit, news::builtInThemes().first(), QSize()).isNull());
+        QVERIFY(news::renderSourceCreditBadge(shortCredit, news::builtInThemes().first(), QSize()).isNull());
     }
 };
 

@@ -264,10 +264,12 @@ private Q_SLOTS:
         showWindow(rig);
         const int before = int(rig.engineRig.state().inputs.size());
         whenModalOpens([](QWidget *popup) {
+            // The first graphic of the first category that has one.
             QAction *first = nullptr;
-            for (QAction *action : popup->findChild<QMenu *>(QStringLiteral("addInputGraphicMenu"))->actions()) {
-                if (!first && !action->isSeparator())
-                    first = action;
+            for (QAction *category : popup->findChild<QMenu *>(QStringLiteral("addInputGraphicMenu"))->actions()) {
+                const QList<QAction *> entries = category->menu() ? category->menu()->actions() : QList<QAction *>();
+                if (!first && !entries.isEmpty())
+                    first = entries.first();
             }
             popup->close();
             first->trigger();

@@ -309,7 +309,7 @@ private Q_SLOTS:
         QVERIFY(calls.at(1).value.toLongLong() > calls.at(0).value.toLongLong());
         QVERIFY(!bar.mouseRelease());
         QVERIFY(!bar.mouseMove(QPoint(300, 514), strip));
-        QCOMPARE(bar.toolTip(QPoint(10, 514), strip), QStringLiteral("재생 / 일시 정지"));
+        QCOMPARE(bar.toolTipAt(QPoint(10, 514), strip), QStringLiteral("재생 / 일시 정지"));
         QVERIFY(!bar.stateKey(strip).isEmpty());
     }
 };

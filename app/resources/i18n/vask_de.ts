@@ -5808,20 +5808,9 @@ Dritte Zeile</translation>
         <source>인용 화면의 단계를 하나 넘긴다</source>
         <translation>Nächsten Schritt des Zitatbilds zeigen</translation>
     </message>
-</context>
-<context>
-    <name>GraphicMenu</name>
     <message>
-        <source>그래픽</source>
-        <translation>Grafik</translation>
-    </message>
-    <message>
-        <source>그래픽 고르기...</source>
-        <translation>Grafik wählen...</translation>
-    </message>
-    <message>
-        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
-        <translation>Farbe &gt; Grafik im Fenster „Eingang hinzufügen“: mit Vorschau und Themenfarben auswählen.</translation>
+        <source>쉼표로 구분한 자리 표시 이름 (headline1,ticker …)</source>
+        <translation>Platzhalternamen, durch Kommas getrennt (headline1,ticker …)</translation>
     </message>
 </context>
 <context>
@@ -5845,6 +5834,70 @@ Dritte Zeile</translation>
     <message>
         <source>그래픽</source>
         <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>뉴스·토크 스튜디오: 위에서 내려오는 빛줄기와 바닥 반사</source>
+        <translation>Nachrichten- und Talkstudio: Lichtstrahlen von oben und ein spiegelnder Boden</translation>
+    </message>
+    <message>
+        <source>원근으로 물러나는 격자 바닥: 스튜디오 세트</source>
+        <translation>Ein Gitterboden, der in die Tiefe läuft: ein Studioset</translation>
+    </message>
+    <message>
+        <source>겹쳐 흐르는 물결 띠: 뉴스·정보 화면</source>
+        <translation>Überlagerte fließende Wellenbänder: Nachrichten- und Infobilder</translation>
+    </message>
+    <message>
+        <source>두 팀 색이 맞서는 사선 줄무늬</source>
+        <translation>Diagonale Streifen, in denen sich zwei Teamfarben gegenüberstehen</translation>
+    </message>
+    <message>
+        <source>뉴스</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>토크·예능</source>
+        <translation>Talk und Unterhaltung</translation>
+    </message>
+    <message>
+        <source>행사</source>
+        <translation>Veranstaltungen</translation>
+    </message>
+    <message>
+        <source>예배</source>
+        <translation>Gottesdienst</translation>
+    </message>
+    <message>
+        <source>스포츠</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>커머스</source>
+        <translation>Shopping</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>Grundlegend</translation>
+    </message>
+    <message>
+        <source>네이비</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>크림슨</source>
+        <translation>Karmesin</translation>
+    </message>
+    <message>
+        <source>에메랄드</source>
+        <translation>Smaragd</translation>
+    </message>
+    <message>
+        <source>슬레이트</source>
+        <translation>Schiefer</translation>
+    </message>
+    <message>
+        <source>직접 고른 색</source>
+        <translation>Selbst gewählte Farben</translation>
     </message>
 </context>
 <context>
@@ -5931,6 +5984,73 @@ Dritte Zeile</translation>
     <message>
         <source>레이어 위치 파일이 아닌 파일은 덮어쓰지 않습니다: %1 (%2)</source>
         <translation>Dateien, die keine Ebenenpositionsdateien sind, werden nicht überschrieben: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutUi</name>
+    <message>
+        <source>상자가 화면 끝까지 채웁니다.</source>
+        <translation>Die Boxen füllen das Bild bis an den Rand.</translation>
+    </message>
+    <message>
+        <source>상자가 화면 안쪽에 모서리가 둥근 카드로 놓입니다.</source>
+        <translation>Die Boxen liegen als Karten mit abgerundeten Ecken innerhalb des Bildes.</translation>
+    </message>
+    <message>
+        <source>상자가 위 띠와 헤드라인 사이(y 116–828)에만 있고 위아래로 배경이 보입니다. 큰 헤드라인과 붙은 티커에 맞춘 높이입니다. 단독·PiP는 없습니다.</source>
+        <translation>Die Boxen liegen nur zwischen oberem Streifen und Schlagzeile (y 116–828), oben und unten ist der Hintergrund zu sehen. Die Höhe passt zu einer großen Schlagzeile mit angeschlossenem Ticker. Nicht für Einzeln und PiP.</translation>
+    </message>
+    <message>
+        <source>상자가 위 띠와 헤드라인 사이(y 116–904)에만 있고 위아래로 배경이 보입니다. 기본 헤드라인에 맞춘 높이입니다. 단독·PiP는 없습니다.</source>
+        <translation>Die Boxen liegen nur zwischen oberem Streifen und Schlagzeile (y 116–904), oben und unten ist der Hintergrund zu sehen. Die Höhe passt zur Standard-Schlagzeile. Nicht für Einzeln und PiP.</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>흐림 (자료 화면)</source>
+        <translation>Unschärfe (Materialbild)</translation>
+    </message>
+    <message>
+        <source>단색 (틈 색)</source>
+        <translation>Einfarbig (Lückenfarbe)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성</source>
+        <translation>Nachrichten-Layout</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성 프리셋</source>
+        <translation>Nachrichten-Layout-Vorlage</translation>
+    </message>
+    <message>
+        <source>화면 구성 편집...</source>
+        <translation>Layout bearbeiten...</translation>
+    </message>
+    <message>
+        <source>배경</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>스튜디오 (고른 입력)</source>
+        <translation>Studio (gewählter Eingang)</translation>
+    </message>
+    <message>
+        <source>이름표</source>
+        <translation>Namenseinblendungen</translation>
+    </message>
+    <message>
+        <source>인물 크기 안내선 (미리보기)</source>
+        <translation>Personengrößen-Hilfslinien (Vorschau)</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성 해제 (레이어는 그대로)</source>
+        <translation>Nachrichten-Layout lösen (Ebenen bleiben)</translation>
     </message>
 </context>
 <context>
@@ -6279,10 +6399,133 @@ Dritte Zeile</translation>
     </message>
 </context>
 <context>
+    <name>MaterialUi</name>
+    <message>
+        <source>자료</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <translation>Remote</translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <extracomment>layout box role</extracomment>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>상자 %1 · %2</source>
+        <translation>Feld %1 · %2</translation>
+    </message>
+    <message>
+        <source>자료 상자</source>
+        <translation>Materialfelder</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ Zurück</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>Weiter ▶</translation>
+    </message>
+    <message>
+        <source>최근 이미지·영상</source>
+        <translation>Letzte Bilder und Videos</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>Materialliste...</translation>
+    </message>
+    <message>
+        <source>%1에 놓기</source>
+        <translation>Auf %1 ablegen</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓으면 물어봅니다</source>
+        <translation>PGM %1 — fragt vor dem Ablegen</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓을 수 없음 (PVW에 놓으세요)</source>
+        <translation>PGM %1 — Ablegen nicht möglich (auf PVW ablegen)</translation>
+    </message>
+    <message>
+        <source>송출 중인 화면</source>
+        <translation>Sendebild</translation>
+    </message>
+    <message>
+        <source>송출 중인 PGM 화면의 %1에 바로 넣을까요?</source>
+        <translation>Direkt in %1 des gesendeten PGM-Bilds einsetzen?</translation>
+    </message>
+</context>
+<context>
     <name>NewsBar</name>
     <message>
         <source>뉴스 바</source>
         <translation>Newsleiste</translation>
+    </message>
+</context>
+<context>
+    <name>NewsGuides</name>
+    <message>
+        <source>프로그램 버그</source>
+        <translation>Sendungslogo</translation>
+    </message>
+    <message>
+        <source>주제 태그</source>
+        <translation>Thema-Etikett</translation>
+    </message>
+    <message>
+        <source>채널 버그</source>
+        <translation>Senderlogo</translation>
+    </message>
+    <message>
+        <source>출처 표시</source>
+        <translation>Quellenangabe</translation>
+    </message>
+    <message>
+        <source>글 상자</source>
+        <translation>Textfeld</translation>
+    </message>
+    <message>
+        <source>인용</source>
+        <translation>Zitat</translation>
+    </message>
+    <message>
+        <source>댓글 카드</source>
+        <translation>Kommentarkarte</translation>
+    </message>
+    <message>
+        <source>이름표</source>
+        <translation>Bauchbinde</translation>
+    </message>
+    <message>
+        <source>발언 자막</source>
+        <translation>Zitat-Untertitel</translation>
+    </message>
+    <message>
+        <source>라이브 자막</source>
+        <translation>Live-Untertitel</translation>
+    </message>
+    <message>
+        <source>헤드라인</source>
+        <translation>Schlagzeile</translation>
+    </message>
+    <message>
+        <source>접힌 헤드라인</source>
+        <translation>Eingeklappte Schlagzeile</translation>
+    </message>
+    <message>
+        <source>티커</source>
+        <translation>Laufband</translation>
+    </message>
+    <message>
+        <source>바닥 채움</source>
+        <translation>Unterer Füllbereich</translation>
+    </message>
+    <message>
+        <source>수어</source>
+        <translation>Gebärdensprache</translation>
     </message>
 </context>
 <context>
@@ -6656,6 +6899,38 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
     <message>
         <source>MIDI 장치가 없습니다. 장치를 연결한 뒤 다시 여세요.</source>
         <translation>Keine MIDI-Geräte. Schließen Sie ein Gerät an und öffnen Sie dies erneut.</translation>
+    </message>
+    <message>
+        <source>타이틀</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>타이틀 목록</source>
+        <translation>Titelliste</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>프리셋 추가</source>
+        <translation>Preset hinzufügen</translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>입력이 닫혔습니다.</source>
+        <translation>Der Eingang wurde geschlossen.</translation>
     </message>
 </context>
 <context>
@@ -7928,29 +8203,6 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
     </message>
 </context>
 <context>
-    <name>kelm::news::FramingGuides</name>
-    <message>
-        <source>머리 %1 px</source>
-        <translation>Kopf %1 px</translation>
-    </message>
-    <message>
-        <source>눈높이 y %1</source>
-        <translation>Augenlinie y %1</translation>
-    </message>
-    <message>
-        <source>← 시선 여백 6%</source>
-        <translation>← Blickraum 6%</translation>
-    </message>
-    <message>
-        <source>시선 여백 6% →</source>
-        <translation>Blickraum 6% →</translation>
-    </message>
-    <message>
-        <source>정면</source>
-        <translation>Frontal</translation>
-    </message>
-</context>
-<context>
     <name>kelm::news::Layout</name>
     <message>
         <source>단독</source>
@@ -8003,6 +8255,45 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
     <message>
         <source>화면 구성</source>
         <translation>Bildaufteilung</translation>
+    </message>
+    <message>
+        <source>꽉 채움</source>
+        <translation>Randlos</translation>
+    </message>
+    <message>
+        <source>카드형</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>위아래 여백 · 표준</source>
+        <translation>Ränder oben und unten · Standard</translation>
+    </message>
+    <message>
+        <source>위아래 여백 · 높은형</source>
+        <translation>Ränder oben und unten · hoch</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::news::LayoutGuides</name>
+    <message>
+        <source>머리 %1 px</source>
+        <translation>Kopf %1 px</translation>
+    </message>
+    <message>
+        <source>눈높이 y %1</source>
+        <translation>Augenlinie y %1</translation>
+    </message>
+    <message>
+        <source>← 시선 여백 6%</source>
+        <translation>← Blickraum 6%</translation>
+    </message>
+    <message>
+        <source>시선 여백 6% →</source>
+        <translation>Blickraum 6% →</translation>
+    </message>
+    <message>
+        <source>정면</source>
+        <translation>Frontal</translation>
     </message>
 </context>
 <context>
@@ -11209,6 +11500,91 @@ Grafikadapter: %1</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::GraphicPicker</name>
+    <message>
+        <source>테마 색</source>
+        <translation>Themenfarben</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>Hauptfarbe...</translation>
+    </message>
+    <message>
+        <source>바탕의 색: 그래픽의 어두운 면과 중간 톤이 이 색에서 나옵니다.</source>
+        <translation>Grundfarbe: Die dunklen Flächen und Mitteltöne der Grafik entstehen aus dieser Farbe.</translation>
+    </message>
+    <message>
+        <source>보조 색...</source>
+        <translation>Zweitfarbe...</translation>
+    </message>
+    <message>
+        <source>강조색: 빛, 선, 두 번째 팀·출연자 쪽에 쓰입니다.</source>
+        <translation>Akzentfarbe: für Licht, Linien und die Seite des zweiten Teams oder Gasts.</translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>그래픽 %1개 모두</source>
+        <translation>Alle %1 Grafiken</translation>
+    </message>
+    <message>
+        <source>%1: 그래픽 %2개</source>
+        <translation>%1: %2 Grafiken</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>Zweitfarbe</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>Hauptfarbe</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicPickerDialog</name>
+    <message>
+        <source>그래픽 고르기</source>
+        <translation>Grafik wählen</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicTab</name>
+    <message>
+        <source>보조 색...</source>
+        <translation>Zweitfarbe...</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>Hauptfarbe...</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>Zweitfarbe</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>Hauptfarbe</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>테마 색</source>
+        <translation>Themenfarben</translation>
+    </message>
+    <message>
+        <source>그래픽 고르기...</source>
+        <translation>Grafik wählen...</translation>
+    </message>
+    <message>
+        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
+        <translation>Farbe &gt; Grafik im Fenster „Eingang hinzufügen“: mit Vorschau und Themenfarben auswählen.</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::ImageSequenceForm</name>
     <message>
         <source>이미지 (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.webp);;모든 파일 (*)</source>
@@ -11864,6 +12240,259 @@ Grafikadapter: %1</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::LayoutEditor</name>
+    <message>
+        <source>위에서 프리셋을 고르면 이 입력의 레이어가 뉴스 화면 구성이 됩니다.</source>
+        <translation>Wählen Sie oben eine Vorlage, dann werden die Ebenen dieses Eingangs zu einem Nachrichten-Layout.</translation>
+    </message>
+    <message>
+        <source>비어 있음</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>입력 (상자에 끌어 놓기)</source>
+        <translation>Eingänge (auf eine Box ziehen)</translation>
+    </message>
+    <message>
+        <source>상자를 누르면 오른쪽에서 고칩니다. 입력 목록이나 입력 타일을 상자에 끌어 놓으면 그 상자에 들어갑니다.</source>
+        <translation>Klicken Sie auf eine Box, um sie rechts zu bearbeiten. Ziehen Sie einen Eingang aus der Liste oder eine Eingangskachel auf eine Box, um ihn dort einzusetzen.</translation>
+    </message>
+    <message>
+        <source>상자</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>인물</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>이 상자의 이름표</source>
+        <translation>Namenseinblendung dieser Box</translation>
+    </message>
+    <message>
+        <source>얼굴</source>
+        <translation>Gesicht</translation>
+    </message>
+    <message>
+        <source>가운데</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>초점</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>화면 구성</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>상자를 고르세요</source>
+        <translation>Wählen Sie eine Box</translation>
+    </message>
+    <message>
+        <source>자료</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <translation>Zugeschaltet</translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <comment>layout box role</comment>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>상자 %1 · %2</source>
+        <translation>Box %1 · %2</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>입력의 출연자 (기본)</source>
+        <translation>Personen des Eingangs (Standard)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayoutLayersPanel</name>
+    <message>
+        <source>눌러서 뉴스 화면 구성 옵션을 접거나 펼칩니다</source>
+        <translation>Klicken, um die Nachrichten-Layout-Optionen ein- oder auszuklappen</translation>
+    </message>
+    <message>
+        <source>상자·인물 편집...</source>
+        <translation>Boxen und Personen bearbeiten...</translation>
+    </message>
+    <message>
+        <source>상자에 입력을 끌어 놓고, 상자마다 인물·이름표·초점을 고르는 화면 구성 편집 창</source>
+        <translation>Das Layout-Fenster: Eingänge auf Boxen ziehen und je Box Person, Namenseinblendung und Fokus wählen</translation>
+    </message>
+    <message>
+        <source>해제</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성을 끕니다. 레이어의 입력과 위치는 그대로 남습니다.</source>
+        <translation>Schaltet das Nachrichten-Layout aus. Die Ebenen behalten ihre Eingänge und Positionen.</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성 옵션 · %1</source>
+        <translation>Nachrichten-Layout-Optionen · %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayoutOptions</name>
+    <message>
+        <source>그래픽</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>흐림 (자료 화면)</source>
+        <translation>Unschärfe (Materialbild)</translation>
+    </message>
+    <message>
+        <source>스튜디오 (입력)</source>
+        <translation>Studio (Eingang)</translation>
+    </message>
+    <message>
+        <source>단색 (틈 색)</source>
+        <translation>Einfarbig (Lückenfarbe)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>자동 (여럿 계속, 한 명 8초)</source>
+        <translation>Automatisch (mehrere: dauerhaft, eine: 8 s)</translation>
+    </message>
+    <message>
+        <source>계속</source>
+        <translation>Dauerhaft</translation>
+    </message>
+    <message>
+        <source>8초만</source>
+        <translation>Nur 8 Sekunden</translation>
+    </message>
+    <message>
+        <source>MCU (기본)</source>
+        <translation>MCU (Standard)</translation>
+    </message>
+    <message>
+        <source>MS (넓게)</source>
+        <translation>MS (weiter)</translation>
+    </message>
+    <message>
+        <source>CU (가깝게)</source>
+        <translation>CU (näher)</translation>
+    </message>
+    <message>
+        <source>색 고르기...</source>
+        <translation>Farbe wählen...</translation>
+    </message>
+    <message>
+        <source>테마 색으로</source>
+        <translation>Themenfarbe verwenden</translation>
+    </message>
+    <message>
+        <source>상자 모양은 위 템플릿 목록의 묶음(꽉 채움 · 카드형 · 위아래 여백 · 표준 / 높은형)에서 고릅니다</source>
+        <translation>Die Boxform wählen Sie über die Gruppen der Vorlagenliste oben (randlos · Karten · Ränder oben und unten · Standard / hoch)</translation>
+    </message>
+    <message>
+        <source>상자 모양은 프리셋 목록의 묶음(꽉 채움 · 카드형 · 위아래 여백 · 표준 / 높은형)에서 고릅니다</source>
+        <translation>Die Boxform wählen Sie über die Gruppen der Vorlagenliste (randlos · Karten · Ränder oben und unten · Standard / hoch)</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>위아래 여백은 상자 두 개면 2 px, 셋·넷이면 4 px로 정해져 있습니다</source>
+        <translation>Bei Rändern oben und unten ist die Lücke fest: 2 px bei zwei Boxen, 4 px bei drei oder vier</translation>
+    </message>
+    <message>
+        <source>이름표 보이기</source>
+        <translation>Namenseinblendungen zeigen</translation>
+    </message>
+    <message>
+        <source>틈에 구분선</source>
+        <translation>Trennlinien in den Lücken</translation>
+    </message>
+    <message>
+        <source>미리보기에 인물 크기 안내선</source>
+        <translation>Personengrößen-Hilfslinien in der Vorschau</translation>
+    </message>
+    <message>
+        <source>배경</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>스튜디오 입력</source>
+        <translation>Studio-Eingang</translation>
+    </message>
+    <message>
+        <source>상자 모양</source>
+        <translation>Boxform</translation>
+    </message>
+    <message>
+        <source>틈</source>
+        <translation>Lücke</translation>
+    </message>
+    <message>
+        <source>이름표 규칙</source>
+        <translation>Regel der Namenseinblendung</translation>
+    </message>
+    <message>
+        <source>인물 크기</source>
+        <translation>Personenausschnitt</translation>
+    </message>
+    <message>
+        <source>전환 시간</source>
+        <translation>Übergangszeit</translation>
+    </message>
+    <message>
+        <source>화면 구성 배경 색</source>
+        <translation>Hintergrundfarbe des Layouts</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>테마 색</source>
+        <translation>Themenfarbe</translation>
+    </message>
+    <message>
+        <source>그래픽 · 단색 배경의 색: %1</source>
+        <translation>Farbe des Grafik- oder einfarbigen Hintergrunds: %1</translation>
+    </message>
+    <message>
+        <source>색은 그래픽 · 단색 배경에만 있습니다</source>
+        <translation>Nur Grafik- und einfarbige Hintergründe haben eine Farbe</translation>
+    </message>
+    <message>
+        <source>%1 px (고정)</source>
+        <translation>%1 px (fest)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayoutWindow</name>
+    <message>
+        <source>화면 구성 - %1</source>
+        <translation>Layout - %1</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::LevelMeterPair</name>
     <message>
         <source>프리</source>
@@ -12198,6 +12827,84 @@ Grafikadapter: %1</translation>
     <message>
         <source>스냅샷 파일을 쓰지 못했습니다: %1</source>
         <translation>Schnappschuss-Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MaterialBar</name>
+    <message>
+        <source>이전 자료 (LayoutMaterialPrev)</source>
+        <translation>Vorheriges Material (LayoutMaterialPrev)</translation>
+    </message>
+    <message>
+        <source>다음 자료 (LayoutMaterialNext)</source>
+        <translation>Nächstes Material (LayoutMaterialNext)</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>Materialliste...</translation>
+    </message>
+    <message>
+        <source>상자의 자료 목록 창: 순서 바꾸기, 파일·입력 추가, 빼기</source>
+        <translation>Fenster der Materialliste des Felds: umordnen, Dateien und Eingänge hinzufügen, entfernen</translation>
+    </message>
+    <message>
+        <source>자료 목록을 넘길 상자: %1</source>
+        <translation>Feld, dessen Materialliste weitergeschaltet wird: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MaterialListWindow</name>
+    <message>
+        <source>자료 목록 - %1</source>
+        <translation>Materialliste - %1</translation>
+    </message>
+    <message>
+        <source>상자</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ Zurück</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>Weiter ▶</translation>
+    </message>
+    <message>
+        <source>끌어서 순서를 바꿉니다. 탐색기의 이미지·영상이나 입력 타일을 놓으면 끝에 더해집니다. 두 번 누르면 상자에 보입니다.</source>
+        <translation>Zum Umordnen ziehen. Bilder und Videos aus der Dateiverwaltung oder Eingangskacheln werden beim Ablegen hinten angefügt. Doppelklick zeigt den Eintrag im Feld.</translation>
+    </message>
+    <message>
+        <source>파일 추가...</source>
+        <translation>Dateien hinzufügen...</translation>
+    </message>
+    <message>
+        <source>입력 추가</source>
+        <translation>Eingang hinzufügen</translation>
+    </message>
+    <message>
+        <source>빼기</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>바뀌는 시간</source>
+        <translation>Wechselzeit</translation>
+    </message>
+    <message>
+        <source>PGM 화면에 놓으면 물어보고 넣기 (끄면 PGM에는 놓을 수 없음, 기본)</source>
+        <translation>Beim Ablegen auf das PGM-Bild erst fragen (aus: auf PGM kann nichts abgelegt werden, Standard)</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>자료 파일 추가</source>
+        <translation>Materialdateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>이미지·영상 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</source>
+        <translation>Bilder und Videos (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</translation>
     </message>
 </context>
 <context>
@@ -14873,6 +15580,21 @@ Audio: Master  Samples %12, verworfene Samples %13</translation>
     <message>
         <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
         <translation>Der Name dieser Quelle enthält „|“ und kann daher nicht als Eingang hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::SourcePopup</name>
+    <message>
+        <source>새 입력 %1개 · 출처 (선택)</source>
+        <translation>%1 neue Eingänge · Quelle (optional)</translation>
+    </message>
+    <message>
+        <source>제공처 (비우면 넣지 않음)</source>
+        <translation>Anbieter (leer: nichts wird gesetzt)</translation>
+    </message>
+    <message>
+        <source>넣기</source>
+        <translation>Setzen</translation>
     </message>
 </context>
 <context>

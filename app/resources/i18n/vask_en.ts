@@ -5808,20 +5808,9 @@ Third line</translation>
         <source>인용 화면의 단계를 하나 넘긴다</source>
         <translation>Show the quote screen&apos;s next step</translation>
     </message>
-</context>
-<context>
-    <name>GraphicMenu</name>
     <message>
-        <source>그래픽</source>
-        <translation>Graphics</translation>
-    </message>
-    <message>
-        <source>그래픽 고르기...</source>
-        <translation>Choose graphic...</translation>
-    </message>
-    <message>
-        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
-        <translation>Colour &gt; Graphics in the Add Input window: choose while seeing the preview and the theme colours.</translation>
+        <source>쉼표로 구분한 자리 표시 이름 (headline1,ticker …)</source>
+        <translation>Placeholder names separated by commas (headline1,ticker …)</translation>
     </message>
 </context>
 <context>
@@ -5845,6 +5834,70 @@ Third line</translation>
     <message>
         <source>그래픽</source>
         <translation>Graphic</translation>
+    </message>
+    <message>
+        <source>뉴스·토크 스튜디오: 위에서 내려오는 빛줄기와 바닥 반사</source>
+        <translation>News and talk studio: beams of light from above and a reflecting floor</translation>
+    </message>
+    <message>
+        <source>원근으로 물러나는 격자 바닥: 스튜디오 세트</source>
+        <translation>A grid floor receding into the distance: a studio set</translation>
+    </message>
+    <message>
+        <source>겹쳐 흐르는 물결 띠: 뉴스·정보 화면</source>
+        <translation>Overlapping flowing wave bands: news and information screens</translation>
+    </message>
+    <message>
+        <source>두 팀 색이 맞서는 사선 줄무늬</source>
+        <translation>Diagonal stripes with the two team colours facing each other</translation>
+    </message>
+    <message>
+        <source>뉴스</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>토크·예능</source>
+        <translation>Talk and entertainment</translation>
+    </message>
+    <message>
+        <source>행사</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>예배</source>
+        <translation>Worship</translation>
+    </message>
+    <message>
+        <source>스포츠</source>
+        <translation>Sports</translation>
+    </message>
+    <message>
+        <source>커머스</source>
+        <translation>Commerce</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>네이비</source>
+        <translation>Navy</translation>
+    </message>
+    <message>
+        <source>크림슨</source>
+        <translation>Crimson</translation>
+    </message>
+    <message>
+        <source>에메랄드</source>
+        <translation>Emerald</translation>
+    </message>
+    <message>
+        <source>슬레이트</source>
+        <translation>Slate</translation>
+    </message>
+    <message>
+        <source>직접 고른 색</source>
+        <translation>Hand-picked colours</translation>
     </message>
 </context>
 <context>
@@ -5931,6 +5984,73 @@ Third line</translation>
     <message>
         <source>레이어 위치 파일이 아닌 파일은 덮어쓰지 않습니다: %1 (%2)</source>
         <translation>Files that are not layer position files are not overwritten: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutUi</name>
+    <message>
+        <source>상자가 화면 끝까지 채웁니다.</source>
+        <translation>The boxes fill the screen to its edges.</translation>
+    </message>
+    <message>
+        <source>상자가 화면 안쪽에 모서리가 둥근 카드로 놓입니다.</source>
+        <translation>The boxes sit inside the screen as cards with rounded corners.</translation>
+    </message>
+    <message>
+        <source>상자가 위 띠와 헤드라인 사이(y 116–828)에만 있고 위아래로 배경이 보입니다. 큰 헤드라인과 붙은 티커에 맞춘 높이입니다. 단독·PiP는 없습니다.</source>
+        <translation>The boxes sit only between the top strip and the headline (y 116–828), with the background showing above and below. The height suits a large headline with an attached ticker. Not for single and PiP.</translation>
+    </message>
+    <message>
+        <source>상자가 위 띠와 헤드라인 사이(y 116–904)에만 있고 위아래로 배경이 보입니다. 기본 헤드라인에 맞춘 높이입니다. 단독·PiP는 없습니다.</source>
+        <translation>The boxes sit only between the top strip and the headline (y 116–904), with the background showing above and below. The height suits the default headline. Not for single and PiP.</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <translation>Graphic</translation>
+    </message>
+    <message>
+        <source>흐림 (자료 화면)</source>
+        <translation>Blur (material picture)</translation>
+    </message>
+    <message>
+        <source>단색 (틈 색)</source>
+        <translation>Solid (gap colour)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성</source>
+        <translation>News layout</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성 프리셋</source>
+        <translation>News layout preset</translation>
+    </message>
+    <message>
+        <source>화면 구성 편집...</source>
+        <translation>Edit layout...</translation>
+    </message>
+    <message>
+        <source>배경</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>스튜디오 (고른 입력)</source>
+        <translation>Studio (chosen input)</translation>
+    </message>
+    <message>
+        <source>이름표</source>
+        <translation>Name tags</translation>
+    </message>
+    <message>
+        <source>인물 크기 안내선 (미리보기)</source>
+        <translation>Person size guides (preview)</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성 해제 (레이어는 그대로)</source>
+        <translation>Release news layout (layers stay)</translation>
     </message>
 </context>
 <context>
@@ -6279,10 +6399,133 @@ Third line</translation>
     </message>
 </context>
 <context>
+    <name>MaterialUi</name>
+    <message>
+        <source>자료</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <translation>Remote</translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <extracomment>layout box role</extracomment>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>상자 %1 · %2</source>
+        <translation>Box %1 · %2</translation>
+    </message>
+    <message>
+        <source>자료 상자</source>
+        <translation>Material boxes</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ Previous</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>Next ▶</translation>
+    </message>
+    <message>
+        <source>최근 이미지·영상</source>
+        <translation>Recent images and videos</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>Material list...</translation>
+    </message>
+    <message>
+        <source>%1에 놓기</source>
+        <translation>Drop on %1</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓으면 물어봅니다</source>
+        <translation>PGM %1 — asks before it goes on air</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓을 수 없음 (PVW에 놓으세요)</source>
+        <translation>PGM %1 — cannot drop here (drop on PVW)</translation>
+    </message>
+    <message>
+        <source>송출 중인 화면</source>
+        <translation>On-air picture</translation>
+    </message>
+    <message>
+        <source>송출 중인 PGM 화면의 %1에 바로 넣을까요?</source>
+        <translation>Put it straight into %1 of the PGM picture on air?</translation>
+    </message>
+</context>
+<context>
     <name>NewsBar</name>
     <message>
         <source>뉴스 바</source>
         <translation>News bar</translation>
+    </message>
+</context>
+<context>
+    <name>NewsGuides</name>
+    <message>
+        <source>프로그램 버그</source>
+        <translation>Program bug</translation>
+    </message>
+    <message>
+        <source>주제 태그</source>
+        <translation>Topic tag</translation>
+    </message>
+    <message>
+        <source>채널 버그</source>
+        <translation>Channel bug</translation>
+    </message>
+    <message>
+        <source>출처 표시</source>
+        <translation>Source credit</translation>
+    </message>
+    <message>
+        <source>글 상자</source>
+        <translation>Text box</translation>
+    </message>
+    <message>
+        <source>인용</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <source>댓글 카드</source>
+        <translation>Comment card</translation>
+    </message>
+    <message>
+        <source>이름표</source>
+        <translation>Name tag</translation>
+    </message>
+    <message>
+        <source>발언 자막</source>
+        <translation>Speech caption</translation>
+    </message>
+    <message>
+        <source>라이브 자막</source>
+        <translation>Live caption</translation>
+    </message>
+    <message>
+        <source>헤드라인</source>
+        <translation>Headline</translation>
+    </message>
+    <message>
+        <source>접힌 헤드라인</source>
+        <translation>Folded headline</translation>
+    </message>
+    <message>
+        <source>티커</source>
+        <translation>Ticker</translation>
+    </message>
+    <message>
+        <source>바닥 채움</source>
+        <translation>Bottom fill</translation>
+    </message>
+    <message>
+        <source>수어</source>
+        <translation>Sign language</translation>
     </message>
 </context>
 <context>
@@ -6656,6 +6899,38 @@ Click: network status window (graphs and latency per connection)</translation>
     <message>
         <source>MIDI 장치가 없습니다. 장치를 연결한 뒤 다시 여세요.</source>
         <translation>No MIDI devices. Connect a device and open this again.</translation>
+    </message>
+    <message>
+        <source>타이틀</source>
+        <translation>Titles</translation>
+    </message>
+    <message>
+        <source>타이틀 목록</source>
+        <translation>Title list</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>프리셋 추가</source>
+        <translation>Add preset</translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation>Revert</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>입력이 닫혔습니다.</source>
+        <translation>The input has been closed.</translation>
     </message>
 </context>
 <context>
@@ -7928,29 +8203,6 @@ Click: network status window (graphs and latency per connection)</translation>
     </message>
 </context>
 <context>
-    <name>kelm::news::FramingGuides</name>
-    <message>
-        <source>머리 %1 px</source>
-        <translation>Head %1 px</translation>
-    </message>
-    <message>
-        <source>눈높이 y %1</source>
-        <translation>Eye line y %1</translation>
-    </message>
-    <message>
-        <source>← 시선 여백 6%</source>
-        <translation>← Look room 6%</translation>
-    </message>
-    <message>
-        <source>시선 여백 6% →</source>
-        <translation>Look room 6% →</translation>
-    </message>
-    <message>
-        <source>정면</source>
-        <translation>Front</translation>
-    </message>
-</context>
-<context>
     <name>kelm::news::Layout</name>
     <message>
         <source>단독</source>
@@ -8003,6 +8255,45 @@ Click: network status window (graphs and latency per connection)</translation>
     <message>
         <source>화면 구성</source>
         <translation>Layout</translation>
+    </message>
+    <message>
+        <source>꽉 채움</source>
+        <translation>Full bleed</translation>
+    </message>
+    <message>
+        <source>카드형</source>
+        <translation>Cards</translation>
+    </message>
+    <message>
+        <source>위아래 여백 · 표준</source>
+        <translation>Top and bottom margins · standard</translation>
+    </message>
+    <message>
+        <source>위아래 여백 · 높은형</source>
+        <translation>Top and bottom margins · tall</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::news::LayoutGuides</name>
+    <message>
+        <source>머리 %1 px</source>
+        <translation>Head %1 px</translation>
+    </message>
+    <message>
+        <source>눈높이 y %1</source>
+        <translation>Eye line y %1</translation>
+    </message>
+    <message>
+        <source>← 시선 여백 6%</source>
+        <translation>← Look room 6%</translation>
+    </message>
+    <message>
+        <source>시선 여백 6% →</source>
+        <translation>Look room 6% →</translation>
+    </message>
+    <message>
+        <source>정면</source>
+        <translation>Front</translation>
     </message>
 </context>
 <context>
@@ -11209,6 +11500,91 @@ Graphics adapter: %1</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::GraphicPicker</name>
+    <message>
+        <source>테마 색</source>
+        <translation>Theme colours</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>Primary colour...</translation>
+    </message>
+    <message>
+        <source>바탕의 색: 그래픽의 어두운 면과 중간 톤이 이 색에서 나옵니다.</source>
+        <translation>Base colour: the graphic&apos;s dark areas and mid-tones come from this colour.</translation>
+    </message>
+    <message>
+        <source>보조 색...</source>
+        <translation>Secondary colour...</translation>
+    </message>
+    <message>
+        <source>강조색: 빛, 선, 두 번째 팀·출연자 쪽에 쓰입니다.</source>
+        <translation>Accent colour: used for lights, lines and the second team&apos;s or guest&apos;s side.</translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>그래픽 %1개 모두</source>
+        <translation>All %1 graphics</translation>
+    </message>
+    <message>
+        <source>%1: 그래픽 %2개</source>
+        <translation>%1: %2 graphics</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>Secondary colour</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>Primary colour</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicPickerDialog</name>
+    <message>
+        <source>그래픽 고르기</source>
+        <translation>Choose a graphic</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicTab</name>
+    <message>
+        <source>보조 색...</source>
+        <translation>Secondary colour...</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>Primary colour...</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>Secondary colour</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>Primary colour</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <translation>Graphics</translation>
+    </message>
+    <message>
+        <source>테마 색</source>
+        <translation>Theme colours</translation>
+    </message>
+    <message>
+        <source>그래픽 고르기...</source>
+        <translation>Choose graphic...</translation>
+    </message>
+    <message>
+        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
+        <translation>Colour &gt; Graphics in the Add Input window: choose while seeing the preview and the theme colours.</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::ImageSequenceForm</name>
     <message>
         <source>이미지 (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.webp);;모든 파일 (*)</source>
@@ -11864,6 +12240,259 @@ Graphics adapter: %1</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::LayoutEditor</name>
+    <message>
+        <source>위에서 프리셋을 고르면 이 입력의 레이어가 뉴스 화면 구성이 됩니다.</source>
+        <translation>Choose a preset above and this input&apos;s layers become a news layout.</translation>
+    </message>
+    <message>
+        <source>비어 있음</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>입력 (상자에 끌어 놓기)</source>
+        <translation>Inputs (drag onto a box)</translation>
+    </message>
+    <message>
+        <source>상자를 누르면 오른쪽에서 고칩니다. 입력 목록이나 입력 타일을 상자에 끌어 놓으면 그 상자에 들어갑니다.</source>
+        <translation>Click a box to edit it on the right. Drag an input from the list or an input tile onto a box to put it there.</translation>
+    </message>
+    <message>
+        <source>상자</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>인물</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>이 상자의 이름표</source>
+        <translation>Name tag of this box</translation>
+    </message>
+    <message>
+        <source>얼굴</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>가운데</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>초점</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>화면 구성</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>상자를 고르세요</source>
+        <translation>Choose a box</translation>
+    </message>
+    <message>
+        <source>자료</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <translation>Remote</translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <comment>layout box role</comment>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>상자 %1 · %2</source>
+        <translation>Box %1 · %2</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>입력의 출연자 (기본)</source>
+        <translation>The input&apos;s own cast (default)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayoutLayersPanel</name>
+    <message>
+        <source>눌러서 뉴스 화면 구성 옵션을 접거나 펼칩니다</source>
+        <translation>Click to fold or unfold the news layout options</translation>
+    </message>
+    <message>
+        <source>상자·인물 편집...</source>
+        <translation>Edit boxes and people...</translation>
+    </message>
+    <message>
+        <source>상자에 입력을 끌어 놓고, 상자마다 인물·이름표·초점을 고르는 화면 구성 편집 창</source>
+        <translation>The layout editor window: drag inputs onto boxes and choose each box&apos;s person, name tag and focus</translation>
+    </message>
+    <message>
+        <source>해제</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성을 끕니다. 레이어의 입력과 위치는 그대로 남습니다.</source>
+        <translation>Switches the news layout off. The layers keep their inputs and positions.</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성 옵션 · %1</source>
+        <translation>News layout options · %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayoutOptions</name>
+    <message>
+        <source>그래픽</source>
+        <translation>Graphic</translation>
+    </message>
+    <message>
+        <source>흐림 (자료 화면)</source>
+        <translation>Blur (material picture)</translation>
+    </message>
+    <message>
+        <source>스튜디오 (입력)</source>
+        <translation>Studio (input)</translation>
+    </message>
+    <message>
+        <source>단색 (틈 색)</source>
+        <translation>Solid (gap colour)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>자동 (여럿 계속, 한 명 8초)</source>
+        <translation>Automatic (several: always, one: 8 s)</translation>
+    </message>
+    <message>
+        <source>계속</source>
+        <translation>Always</translation>
+    </message>
+    <message>
+        <source>8초만</source>
+        <translation>8 seconds only</translation>
+    </message>
+    <message>
+        <source>MCU (기본)</source>
+        <translation>MCU (default)</translation>
+    </message>
+    <message>
+        <source>MS (넓게)</source>
+        <translation>MS (wider)</translation>
+    </message>
+    <message>
+        <source>CU (가깝게)</source>
+        <translation>CU (closer)</translation>
+    </message>
+    <message>
+        <source>색 고르기...</source>
+        <translation>Choose colour...</translation>
+    </message>
+    <message>
+        <source>테마 색으로</source>
+        <translation>Use theme colour</translation>
+    </message>
+    <message>
+        <source>상자 모양은 위 템플릿 목록의 묶음(꽉 채움 · 카드형 · 위아래 여백 · 표준 / 높은형)에서 고릅니다</source>
+        <translation>The box style is chosen by the groups of the template list above (full bleed · cards · top and bottom margins · standard / tall)</translation>
+    </message>
+    <message>
+        <source>상자 모양은 프리셋 목록의 묶음(꽉 채움 · 카드형 · 위아래 여백 · 표준 / 높은형)에서 고릅니다</source>
+        <translation>The box style is chosen by the groups of the preset list (full bleed · cards · top and bottom margins · standard / tall)</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>위아래 여백은 상자 두 개면 2 px, 셋·넷이면 4 px로 정해져 있습니다</source>
+        <translation>With top and bottom margins the gap is fixed: 2 px for two boxes, 4 px for three or four</translation>
+    </message>
+    <message>
+        <source>이름표 보이기</source>
+        <translation>Show name tags</translation>
+    </message>
+    <message>
+        <source>틈에 구분선</source>
+        <translation>Divider lines in the gaps</translation>
+    </message>
+    <message>
+        <source>미리보기에 인물 크기 안내선</source>
+        <translation>Person size guides on preview</translation>
+    </message>
+    <message>
+        <source>배경</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>스튜디오 입력</source>
+        <translation>Studio input</translation>
+    </message>
+    <message>
+        <source>상자 모양</source>
+        <translation>Box style</translation>
+    </message>
+    <message>
+        <source>틈</source>
+        <translation>Gap</translation>
+    </message>
+    <message>
+        <source>이름표 규칙</source>
+        <translation>Name tag rule</translation>
+    </message>
+    <message>
+        <source>인물 크기</source>
+        <translation>Person framing</translation>
+    </message>
+    <message>
+        <source>전환 시간</source>
+        <translation>Transition time</translation>
+    </message>
+    <message>
+        <source>화면 구성 배경 색</source>
+        <translation>Layout background colour</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>테마 색</source>
+        <translation>Theme colour</translation>
+    </message>
+    <message>
+        <source>그래픽 · 단색 배경의 색: %1</source>
+        <translation>Colour of the graphic or solid background: %1</translation>
+    </message>
+    <message>
+        <source>색은 그래픽 · 단색 배경에만 있습니다</source>
+        <translation>Only graphic and solid backgrounds have a colour</translation>
+    </message>
+    <message>
+        <source>%1 px (고정)</source>
+        <translation>%1 px (fixed)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayoutWindow</name>
+    <message>
+        <source>화면 구성 - %1</source>
+        <translation>Layout - %1</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::LevelMeterPair</name>
     <message>
         <source>프리</source>
@@ -12198,6 +12827,84 @@ Graphics adapter: %1</translation>
     <message>
         <source>스냅샷 파일을 쓰지 못했습니다: %1</source>
         <translation>Could not write the snapshot file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MaterialBar</name>
+    <message>
+        <source>이전 자료 (LayoutMaterialPrev)</source>
+        <translation>Previous material (LayoutMaterialPrev)</translation>
+    </message>
+    <message>
+        <source>다음 자료 (LayoutMaterialNext)</source>
+        <translation>Next material (LayoutMaterialNext)</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>Material list...</translation>
+    </message>
+    <message>
+        <source>상자의 자료 목록 창: 순서 바꾸기, 파일·입력 추가, 빼기</source>
+        <translation>The box&apos;s material list window: reorder, add files and inputs, remove</translation>
+    </message>
+    <message>
+        <source>자료 목록을 넘길 상자: %1</source>
+        <translation>Box whose material list to step: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MaterialListWindow</name>
+    <message>
+        <source>자료 목록 - %1</source>
+        <translation>Material list - %1</translation>
+    </message>
+    <message>
+        <source>상자</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ Previous</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>Next ▶</translation>
+    </message>
+    <message>
+        <source>끌어서 순서를 바꿉니다. 탐색기의 이미지·영상이나 입력 타일을 놓으면 끝에 더해집니다. 두 번 누르면 상자에 보입니다.</source>
+        <translation>Drag to reorder. Images and videos from the file manager or input tiles dropped here are added at the end. Double-click to show one in the box.</translation>
+    </message>
+    <message>
+        <source>파일 추가...</source>
+        <translation>Add files...</translation>
+    </message>
+    <message>
+        <source>입력 추가</source>
+        <translation>Add input</translation>
+    </message>
+    <message>
+        <source>빼기</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>바뀌는 시간</source>
+        <translation>Change time</translation>
+    </message>
+    <message>
+        <source>PGM 화면에 놓으면 물어보고 넣기 (끄면 PGM에는 놓을 수 없음, 기본)</source>
+        <translation>Ask before a drop on the PGM picture goes in (off: nothing can be dropped on PGM, the default)</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>자료 파일 추가</source>
+        <translation>Add material files</translation>
+    </message>
+    <message>
+        <source>이미지·영상 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</source>
+        <translation>Images and videos (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</translation>
     </message>
 </context>
 <context>
@@ -14873,6 +15580,21 @@ Audio: master  samples %12, discarded samples %13</translation>
     <message>
         <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
         <translation>This source&apos;s name contains &quot;|&quot;, so it cannot be added as an input.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::SourcePopup</name>
+    <message>
+        <source>새 입력 %1개 · 출처 (선택)</source>
+        <translation>New inputs: %1 · source (optional)</translation>
+    </message>
+    <message>
+        <source>제공처 (비우면 넣지 않음)</source>
+        <translation>Provider (left empty, nothing is set)</translation>
+    </message>
+    <message>
+        <source>넣기</source>
+        <translation>Set</translation>
     </message>
 </context>
 <context>

@@ -5808,20 +5808,9 @@ Tercera línea</translation>
         <source>인용 화면의 단계를 하나 넘긴다</source>
         <translation>Mostrar el paso siguiente de la pantalla de cita</translation>
     </message>
-</context>
-<context>
-    <name>GraphicMenu</name>
     <message>
-        <source>그래픽</source>
-        <translation>Gráficos</translation>
-    </message>
-    <message>
-        <source>그래픽 고르기...</source>
-        <translation>Elegir gráfico...</translation>
-    </message>
-    <message>
-        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
-        <translation>Color &gt; Gráficos en la ventana Añadir entrada: elija viendo la vista previa y los colores del tema.</translation>
+        <source>쉼표로 구분한 자리 표시 이름 (headline1,ticker …)</source>
+        <translation>Nombres de marcadores separados por comas (headline1,ticker …)</translation>
     </message>
 </context>
 <context>
@@ -5845,6 +5834,70 @@ Tercera línea</translation>
     <message>
         <source>그래픽</source>
         <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>뉴스·토크 스튜디오: 위에서 내려오는 빛줄기와 바닥 반사</source>
+        <translation>Estudio de noticias y tertulia: haces de luz desde arriba y suelo con reflejos</translation>
+    </message>
+    <message>
+        <source>원근으로 물러나는 격자 바닥: 스튜디오 세트</source>
+        <translation>Un suelo de cuadrícula que se aleja en perspectiva: un plató</translation>
+    </message>
+    <message>
+        <source>겹쳐 흐르는 물결 띠: 뉴스·정보 화면</source>
+        <translation>Bandas de ondas superpuestas: pantallas de noticias e información</translation>
+    </message>
+    <message>
+        <source>두 팀 색이 맞서는 사선 줄무늬</source>
+        <translation>Rayas diagonales con los colores de los dos equipos enfrentados</translation>
+    </message>
+    <message>
+        <source>뉴스</source>
+        <translation>Noticias</translation>
+    </message>
+    <message>
+        <source>토크·예능</source>
+        <translation>Tertulia y entretenimiento</translation>
+    </message>
+    <message>
+        <source>행사</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>예배</source>
+        <translation>Culto</translation>
+    </message>
+    <message>
+        <source>스포츠</source>
+        <translation>Deportes</translation>
+    </message>
+    <message>
+        <source>커머스</source>
+        <translation>Comercio</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>네이비</source>
+        <translation>Azul marino</translation>
+    </message>
+    <message>
+        <source>크림슨</source>
+        <translation>Carmesí</translation>
+    </message>
+    <message>
+        <source>에메랄드</source>
+        <translation>Esmeralda</translation>
+    </message>
+    <message>
+        <source>슬레이트</source>
+        <translation>Pizarra</translation>
+    </message>
+    <message>
+        <source>직접 고른 색</source>
+        <translation>Colores elegidos a mano</translation>
     </message>
 </context>
 <context>
@@ -5931,6 +5984,73 @@ Tercera línea</translation>
     <message>
         <source>레이어 위치 파일이 아닌 파일은 덮어쓰지 않습니다: %1 (%2)</source>
         <translation>No se sobrescriben archivos que no sean de posiciones de capas: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutUi</name>
+    <message>
+        <source>상자가 화면 끝까지 채웁니다.</source>
+        <translation>Las cajas llenan la pantalla hasta los bordes.</translation>
+    </message>
+    <message>
+        <source>상자가 화면 안쪽에 모서리가 둥근 카드로 놓입니다.</source>
+        <translation>Las cajas se colocan dentro de la pantalla como tarjetas de esquinas redondeadas.</translation>
+    </message>
+    <message>
+        <source>상자가 위 띠와 헤드라인 사이(y 116–828)에만 있고 위아래로 배경이 보입니다. 큰 헤드라인과 붙은 티커에 맞춘 높이입니다. 단독·PiP는 없습니다.</source>
+        <translation>Las cajas están solo entre la franja superior y el titular (y 116–828), con el fondo visible arriba y abajo. Altura pensada para un titular grande con rótulo pegado. No para individual ni PiP.</translation>
+    </message>
+    <message>
+        <source>상자가 위 띠와 헤드라인 사이(y 116–904)에만 있고 위아래로 배경이 보입니다. 기본 헤드라인에 맞춘 높이입니다. 단독·PiP는 없습니다.</source>
+        <translation>Las cajas están solo entre la franja superior y el titular (y 116–904), con el fondo visible arriba y abajo. Altura pensada para el titular predeterminado. No para individual ni PiP.</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>흐림 (자료 화면)</source>
+        <translation>Desenfoque (imagen del material)</translation>
+    </message>
+    <message>
+        <source>단색 (틈 색)</source>
+        <translation>Color sólido (color del hueco)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성</source>
+        <translation>Composición de noticias</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성 프리셋</source>
+        <translation>Preajuste de composición de noticias</translation>
+    </message>
+    <message>
+        <source>화면 구성 편집...</source>
+        <translation>Editar composición...</translation>
+    </message>
+    <message>
+        <source>배경</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>스튜디오 (고른 입력)</source>
+        <translation>Estudio (entrada elegida)</translation>
+    </message>
+    <message>
+        <source>이름표</source>
+        <translation>Rótulos de nombre</translation>
+    </message>
+    <message>
+        <source>인물 크기 안내선 (미리보기)</source>
+        <translation>Guías de tamaño de persona (vista previa)</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성 해제 (레이어는 그대로)</source>
+        <translation>Quitar la composición de noticias (las capas se quedan)</translation>
     </message>
 </context>
 <context>
@@ -6279,10 +6399,133 @@ Tercera línea</translation>
     </message>
 </context>
 <context>
+    <name>MaterialUi</name>
+    <message>
+        <source>자료</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <translation>Remoto</translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <extracomment>layout box role</extracomment>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>상자 %1 · %2</source>
+        <translation>Recuadro %1 · %2</translation>
+    </message>
+    <message>
+        <source>자료 상자</source>
+        <translation>Recuadros de material</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ Anterior</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>Siguiente ▶</translation>
+    </message>
+    <message>
+        <source>최근 이미지·영상</source>
+        <translation>Imágenes y vídeos recientes</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>Lista de material...</translation>
+    </message>
+    <message>
+        <source>%1에 놓기</source>
+        <translation>Soltar en %1</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓으면 물어봅니다</source>
+        <translation>PGM %1 — pregunta al soltar</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓을 수 없음 (PVW에 놓으세요)</source>
+        <translation>PGM %1 — no se puede soltar (suelte en PVW)</translation>
+    </message>
+    <message>
+        <source>송출 중인 화면</source>
+        <translation>Imagen en antena</translation>
+    </message>
+    <message>
+        <source>송출 중인 PGM 화면의 %1에 바로 넣을까요?</source>
+        <translation>¿Ponerlo directamente en %1 de la imagen PGM en antena?</translation>
+    </message>
+</context>
+<context>
     <name>NewsBar</name>
     <message>
         <source>뉴스 바</source>
         <translation>Barra de noticias</translation>
+    </message>
+</context>
+<context>
+    <name>NewsGuides</name>
+    <message>
+        <source>프로그램 버그</source>
+        <translation>Logo del programa</translation>
+    </message>
+    <message>
+        <source>주제 태그</source>
+        <translation>Etiqueta de tema</translation>
+    </message>
+    <message>
+        <source>채널 버그</source>
+        <translation>Logo del canal</translation>
+    </message>
+    <message>
+        <source>출처 표시</source>
+        <translation>Mención de fuente</translation>
+    </message>
+    <message>
+        <source>글 상자</source>
+        <translation>Cuadro de texto</translation>
+    </message>
+    <message>
+        <source>인용</source>
+        <translation>Cita</translation>
+    </message>
+    <message>
+        <source>댓글 카드</source>
+        <translation>Tarjeta de comentario</translation>
+    </message>
+    <message>
+        <source>이름표</source>
+        <translation>Rótulo de nombre</translation>
+    </message>
+    <message>
+        <source>발언 자막</source>
+        <translation>Subtítulo de declaración</translation>
+    </message>
+    <message>
+        <source>라이브 자막</source>
+        <translation>Subtítulos en directo</translation>
+    </message>
+    <message>
+        <source>헤드라인</source>
+        <translation>Titular</translation>
+    </message>
+    <message>
+        <source>접힌 헤드라인</source>
+        <translation>Titular plegado</translation>
+    </message>
+    <message>
+        <source>티커</source>
+        <translation>Rótulo deslizante</translation>
+    </message>
+    <message>
+        <source>바닥 채움</source>
+        <translation>Relleno inferior</translation>
+    </message>
+    <message>
+        <source>수어</source>
+        <translation>Lengua de signos</translation>
     </message>
 </context>
 <context>
@@ -6656,6 +6899,38 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
     <message>
         <source>MIDI 장치가 없습니다. 장치를 연결한 뒤 다시 여세요.</source>
         <translation>No hay dispositivos MIDI. Conecte un dispositivo y vuelva a abrir esto.</translation>
+    </message>
+    <message>
+        <source>타이틀</source>
+        <translation>Títulos</translation>
+    </message>
+    <message>
+        <source>타이틀 목록</source>
+        <translation>Lista de títulos</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>En directo</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>프리셋 추가</source>
+        <translation>Añadir preajuste</translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation>Revertir</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>입력이 닫혔습니다.</source>
+        <translation>La entrada se ha cerrado.</translation>
     </message>
 </context>
 <context>
@@ -7928,29 +8203,6 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
     </message>
 </context>
 <context>
-    <name>kelm::news::FramingGuides</name>
-    <message>
-        <source>머리 %1 px</source>
-        <translation>Cabeza %1 px</translation>
-    </message>
-    <message>
-        <source>눈높이 y %1</source>
-        <translation>Altura de los ojos y %1</translation>
-    </message>
-    <message>
-        <source>← 시선 여백 6%</source>
-        <translation>← aire de mirada 6%</translation>
-    </message>
-    <message>
-        <source>시선 여백 6% →</source>
-        <translation>aire de mirada 6% →</translation>
-    </message>
-    <message>
-        <source>정면</source>
-        <translation>De frente</translation>
-    </message>
-</context>
-<context>
     <name>kelm::news::Layout</name>
     <message>
         <source>단독</source>
@@ -8003,6 +8255,45 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
     <message>
         <source>화면 구성</source>
         <translation>Composición</translation>
+    </message>
+    <message>
+        <source>꽉 채움</source>
+        <translation>A sangre</translation>
+    </message>
+    <message>
+        <source>카드형</source>
+        <translation>Tarjetas</translation>
+    </message>
+    <message>
+        <source>위아래 여백 · 표준</source>
+        <translation>Márgenes arriba y abajo · estándar</translation>
+    </message>
+    <message>
+        <source>위아래 여백 · 높은형</source>
+        <translation>Márgenes arriba y abajo · alta</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::news::LayoutGuides</name>
+    <message>
+        <source>머리 %1 px</source>
+        <translation>Cabeza %1 px</translation>
+    </message>
+    <message>
+        <source>눈높이 y %1</source>
+        <translation>Altura de los ojos y %1</translation>
+    </message>
+    <message>
+        <source>← 시선 여백 6%</source>
+        <translation>← aire de mirada 6%</translation>
+    </message>
+    <message>
+        <source>시선 여백 6% →</source>
+        <translation>aire de mirada 6% →</translation>
+    </message>
+    <message>
+        <source>정면</source>
+        <translation>De frente</translation>
     </message>
 </context>
 <context>
@@ -11209,6 +11500,91 @@ Adaptador gráfico: %1</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::GraphicPicker</name>
+    <message>
+        <source>테마 색</source>
+        <translation>Colores del tema</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>Color principal...</translation>
+    </message>
+    <message>
+        <source>바탕의 색: 그래픽의 어두운 면과 중간 톤이 이 색에서 나옵니다.</source>
+        <translation>Color de base: las zonas oscuras y los tonos medios del gráfico salen de este color.</translation>
+    </message>
+    <message>
+        <source>보조 색...</source>
+        <translation>Color secundario...</translation>
+    </message>
+    <message>
+        <source>강조색: 빛, 선, 두 번째 팀·출연자 쪽에 쓰입니다.</source>
+        <translation>Color de acento: para las luces, las líneas y el lado del segundo equipo o invitado.</translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>그래픽 %1개 모두</source>
+        <translation>Los %1 gráficos</translation>
+    </message>
+    <message>
+        <source>%1: 그래픽 %2개</source>
+        <translation>%1: %2 gráficos</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>Color secundario</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>Color principal</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicPickerDialog</name>
+    <message>
+        <source>그래픽 고르기</source>
+        <translation>Elegir un gráfico</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicTab</name>
+    <message>
+        <source>보조 색...</source>
+        <translation>Color secundario...</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>Color principal...</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>Color secundario</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>Color principal</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>테마 색</source>
+        <translation>Colores del tema</translation>
+    </message>
+    <message>
+        <source>그래픽 고르기...</source>
+        <translation>Elegir gráfico...</translation>
+    </message>
+    <message>
+        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
+        <translation>Color &gt; Gráficos en la ventana Añadir entrada: elija viendo la vista previa y los colores del tema.</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::ImageSequenceForm</name>
     <message>
         <source>이미지 (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.webp);;모든 파일 (*)</source>
@@ -11864,6 +12240,259 @@ Adaptador gráfico: %1</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::LayoutEditor</name>
+    <message>
+        <source>위에서 프리셋을 고르면 이 입력의 레이어가 뉴스 화면 구성이 됩니다.</source>
+        <translation>Elija un preajuste arriba y las capas de esta entrada se convierten en una composición de noticias.</translation>
+    </message>
+    <message>
+        <source>비어 있음</source>
+        <translation>Vacía</translation>
+    </message>
+    <message>
+        <source>입력 (상자에 끌어 놓기)</source>
+        <translation>Entradas (arrastrar a una caja)</translation>
+    </message>
+    <message>
+        <source>상자를 누르면 오른쪽에서 고칩니다. 입력 목록이나 입력 타일을 상자에 끌어 놓으면 그 상자에 들어갑니다.</source>
+        <translation>Pulse una caja para editarla a la derecha. Arrastre una entrada de la lista o un mosaico de entrada a una caja para colocarla allí.</translation>
+    </message>
+    <message>
+        <source>상자</source>
+        <translation>Caja</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>인물</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>이 상자의 이름표</source>
+        <translation>Rótulo de nombre de esta caja</translation>
+    </message>
+    <message>
+        <source>얼굴</source>
+        <translation>Cara</translation>
+    </message>
+    <message>
+        <source>가운데</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>초점</source>
+        <translation>Foco</translation>
+    </message>
+    <message>
+        <source>화면 구성</source>
+        <translation>Composición</translation>
+    </message>
+    <message>
+        <source>상자를 고르세요</source>
+        <translation>Elija una caja</translation>
+    </message>
+    <message>
+        <source>자료</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <translation>Remoto</translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <comment>layout box role</comment>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>상자 %1 · %2</source>
+        <translation>Caja %1 · %2</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>입력의 출연자 (기본)</source>
+        <translation>Reparto de la entrada (predeterminado)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayoutLayersPanel</name>
+    <message>
+        <source>눌러서 뉴스 화면 구성 옵션을 접거나 펼칩니다</source>
+        <translation>Pulse para plegar o desplegar las opciones de composición de noticias</translation>
+    </message>
+    <message>
+        <source>상자·인물 편집...</source>
+        <translation>Editar cajas y personas...</translation>
+    </message>
+    <message>
+        <source>상자에 입력을 끌어 놓고, 상자마다 인물·이름표·초점을 고르는 화면 구성 편집 창</source>
+        <translation>La ventana de composición: arrastre entradas a las cajas y elija en cada caja la persona, el rótulo de nombre y el foco</translation>
+    </message>
+    <message>
+        <source>해제</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성을 끕니다. 레이어의 입력과 위치는 그대로 남습니다.</source>
+        <translation>Desactiva la composición de noticias. Las capas conservan sus entradas y posiciones.</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성 옵션 · %1</source>
+        <translation>Opciones de composición de noticias · %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayoutOptions</name>
+    <message>
+        <source>그래픽</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>흐림 (자료 화면)</source>
+        <translation>Desenfoque (imagen del material)</translation>
+    </message>
+    <message>
+        <source>스튜디오 (입력)</source>
+        <translation>Estudio (entrada)</translation>
+    </message>
+    <message>
+        <source>단색 (틈 색)</source>
+        <translation>Color sólido (color del hueco)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>자동 (여럿 계속, 한 명 8초)</source>
+        <translation>Automático (varias: siempre, una: 8 s)</translation>
+    </message>
+    <message>
+        <source>계속</source>
+        <translation>Siempre</translation>
+    </message>
+    <message>
+        <source>8초만</source>
+        <translation>Solo 8 segundos</translation>
+    </message>
+    <message>
+        <source>MCU (기본)</source>
+        <translation>MCU (predeterminado)</translation>
+    </message>
+    <message>
+        <source>MS (넓게)</source>
+        <translation>MS (más abierto)</translation>
+    </message>
+    <message>
+        <source>CU (가깝게)</source>
+        <translation>CU (más cerrado)</translation>
+    </message>
+    <message>
+        <source>색 고르기...</source>
+        <translation>Elegir color...</translation>
+    </message>
+    <message>
+        <source>테마 색으로</source>
+        <translation>Usar el color del tema</translation>
+    </message>
+    <message>
+        <source>상자 모양은 위 템플릿 목록의 묶음(꽉 채움 · 카드형 · 위아래 여백 · 표준 / 높은형)에서 고릅니다</source>
+        <translation>La forma de las cajas se elige en los grupos de la lista de plantillas de arriba (a sangre · tarjetas · márgenes arriba y abajo · estándar / alta)</translation>
+    </message>
+    <message>
+        <source>상자 모양은 프리셋 목록의 묶음(꽉 채움 · 카드형 · 위아래 여백 · 표준 / 높은형)에서 고릅니다</source>
+        <translation>La forma de las cajas se elige en los grupos de la lista de preajustes (a sangre · tarjetas · márgenes arriba y abajo · estándar / alta)</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>위아래 여백은 상자 두 개면 2 px, 셋·넷이면 4 px로 정해져 있습니다</source>
+        <translation>Con márgenes arriba y abajo el hueco es fijo: 2 px con dos cajas, 4 px con tres o cuatro</translation>
+    </message>
+    <message>
+        <source>이름표 보이기</source>
+        <translation>Mostrar rótulos de nombre</translation>
+    </message>
+    <message>
+        <source>틈에 구분선</source>
+        <translation>Líneas divisorias en los huecos</translation>
+    </message>
+    <message>
+        <source>미리보기에 인물 크기 안내선</source>
+        <translation>Guías de tamaño de persona en la vista previa</translation>
+    </message>
+    <message>
+        <source>배경</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>스튜디오 입력</source>
+        <translation>Entrada de estudio</translation>
+    </message>
+    <message>
+        <source>상자 모양</source>
+        <translation>Forma de las cajas</translation>
+    </message>
+    <message>
+        <source>틈</source>
+        <translation>Hueco</translation>
+    </message>
+    <message>
+        <source>이름표 규칙</source>
+        <translation>Regla de rótulos de nombre</translation>
+    </message>
+    <message>
+        <source>인물 크기</source>
+        <translation>Encuadre de personas</translation>
+    </message>
+    <message>
+        <source>전환 시간</source>
+        <translation>Tiempo de transición</translation>
+    </message>
+    <message>
+        <source>화면 구성 배경 색</source>
+        <translation>Color de fondo de la composición</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>테마 색</source>
+        <translation>Color del tema</translation>
+    </message>
+    <message>
+        <source>그래픽 · 단색 배경의 색: %1</source>
+        <translation>Color del fondo gráfico o sólido: %1</translation>
+    </message>
+    <message>
+        <source>색은 그래픽 · 단색 배경에만 있습니다</source>
+        <translation>Solo los fondos gráficos y sólidos tienen color</translation>
+    </message>
+    <message>
+        <source>%1 px (고정)</source>
+        <translation>%1 px (fijo)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayoutWindow</name>
+    <message>
+        <source>화면 구성 - %1</source>
+        <translation>Composición - %1</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::LevelMeterPair</name>
     <message>
         <source>프리</source>
@@ -12198,6 +12827,84 @@ Adaptador gráfico: %1</translation>
     <message>
         <source>스냅샷 파일을 쓰지 못했습니다: %1</source>
         <translation>No se pudo escribir el archivo de la instantánea: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MaterialBar</name>
+    <message>
+        <source>이전 자료 (LayoutMaterialPrev)</source>
+        <translation>Material anterior (LayoutMaterialPrev)</translation>
+    </message>
+    <message>
+        <source>다음 자료 (LayoutMaterialNext)</source>
+        <translation>Material siguiente (LayoutMaterialNext)</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>Lista de material...</translation>
+    </message>
+    <message>
+        <source>상자의 자료 목록 창: 순서 바꾸기, 파일·입력 추가, 빼기</source>
+        <translation>Ventana de la lista de material del recuadro: reordenar, añadir archivos y entradas, quitar</translation>
+    </message>
+    <message>
+        <source>자료 목록을 넘길 상자: %1</source>
+        <translation>Recuadro cuya lista de material se avanza: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MaterialListWindow</name>
+    <message>
+        <source>자료 목록 - %1</source>
+        <translation>Lista de material - %1</translation>
+    </message>
+    <message>
+        <source>상자</source>
+        <translation>Recuadro</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ Anterior</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>Siguiente ▶</translation>
+    </message>
+    <message>
+        <source>끌어서 순서를 바꿉니다. 탐색기의 이미지·영상이나 입력 타일을 놓으면 끝에 더해집니다. 두 번 누르면 상자에 보입니다.</source>
+        <translation>Arrastre para reordenar. Las imágenes y vídeos del gestor de archivos o los mosaicos de entrada que suelte aquí se añaden al final. Doble clic para mostrarlo en el recuadro.</translation>
+    </message>
+    <message>
+        <source>파일 추가...</source>
+        <translation>Añadir archivos...</translation>
+    </message>
+    <message>
+        <source>입력 추가</source>
+        <translation>Añadir entrada</translation>
+    </message>
+    <message>
+        <source>빼기</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>바뀌는 시간</source>
+        <translation>Tiempo de cambio</translation>
+    </message>
+    <message>
+        <source>PGM 화면에 놓으면 물어보고 넣기 (끄면 PGM에는 놓을 수 없음, 기본)</source>
+        <translation>Preguntar antes de colocar lo soltado en la imagen PGM (desactivado: no se puede soltar en PGM, predeterminado)</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>자료 파일 추가</source>
+        <translation>Añadir archivos de material</translation>
+    </message>
+    <message>
+        <source>이미지·영상 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</source>
+        <translation>Imágenes y vídeos (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</translation>
     </message>
 </context>
 <context>
@@ -14873,6 +15580,21 @@ Audio: máster  muestras %12, muestras descartadas %13</translation>
     <message>
         <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
         <translation>Este nombre de fuente contiene &quot;|&quot; y no se puede añadir como entrada.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::SourcePopup</name>
+    <message>
+        <source>새 입력 %1개 · 출처 (선택)</source>
+        <translation>%1 entradas nuevas · fuente (opcional)</translation>
+    </message>
+    <message>
+        <source>제공처 (비우면 넣지 않음)</source>
+        <translation>Proveedor (vacío: no se asigna nada)</translation>
+    </message>
+    <message>
+        <source>넣기</source>
+        <translation>Aplicar</translation>
     </message>
 </context>
 <context>

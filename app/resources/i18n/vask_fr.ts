@@ -5808,20 +5808,9 @@ Troisième ligne</translation>
         <source>인용 화면의 단계를 하나 넘긴다</source>
         <translation>Afficher l&apos;étape suivante de l&apos;écran de citation</translation>
     </message>
-</context>
-<context>
-    <name>GraphicMenu</name>
     <message>
-        <source>그래픽</source>
-        <translation>Graphismes</translation>
-    </message>
-    <message>
-        <source>그래픽 고르기...</source>
-        <translation>Choisir un graphisme...</translation>
-    </message>
-    <message>
-        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
-        <translation>Couleur &gt; Graphismes dans la fenêtre Ajouter une entrée : choisissez en voyant l&apos;aperçu et les couleurs du thème.</translation>
+        <source>쉼표로 구분한 자리 표시 이름 (headline1,ticker …)</source>
+        <translation>Noms d’emplacements séparés par des virgules (headline1,ticker …)</translation>
     </message>
 </context>
 <context>
@@ -5845,6 +5834,70 @@ Troisième ligne</translation>
     <message>
         <source>그래픽</source>
         <translation>Graphisme</translation>
+    </message>
+    <message>
+        <source>뉴스·토크 스튜디오: 위에서 내려오는 빛줄기와 바닥 반사</source>
+        <translation>Studio d&apos;info et de débat : faisceaux de lumière venant d&apos;en haut et sol réfléchissant</translation>
+    </message>
+    <message>
+        <source>원근으로 물러나는 격자 바닥: 스튜디오 세트</source>
+        <translation>Un sol quadrillé qui fuit vers l&apos;horizon : un décor de studio</translation>
+    </message>
+    <message>
+        <source>겹쳐 흐르는 물결 띠: 뉴스·정보 화면</source>
+        <translation>Bandes de vagues superposées : écrans d&apos;info et d&apos;information</translation>
+    </message>
+    <message>
+        <source>두 팀 색이 맞서는 사선 줄무늬</source>
+        <translation>Rayures diagonales où s&apos;opposent les couleurs des deux équipes</translation>
+    </message>
+    <message>
+        <source>뉴스</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>토크·예능</source>
+        <translation>Débat et divertissement</translation>
+    </message>
+    <message>
+        <source>행사</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>예배</source>
+        <translation>Culte</translation>
+    </message>
+    <message>
+        <source>스포츠</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>커머스</source>
+        <translation>Commerce</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>De base</translation>
+    </message>
+    <message>
+        <source>네이비</source>
+        <translation>Marine</translation>
+    </message>
+    <message>
+        <source>크림슨</source>
+        <translation>Cramoisi</translation>
+    </message>
+    <message>
+        <source>에메랄드</source>
+        <translation>Émeraude</translation>
+    </message>
+    <message>
+        <source>슬레이트</source>
+        <translation>Ardoise</translation>
+    </message>
+    <message>
+        <source>직접 고른 색</source>
+        <translation>Couleurs choisies</translation>
     </message>
 </context>
 <context>
@@ -5931,6 +5984,73 @@ Troisième ligne</translation>
     <message>
         <source>레이어 위치 파일이 아닌 파일은 덮어쓰지 않습니다: %1 (%2)</source>
         <translation>Un fichier qui n&apos;est pas un fichier de positions de calques n&apos;est pas écrasé : %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutUi</name>
+    <message>
+        <source>상자가 화면 끝까지 채웁니다.</source>
+        <translation>Les cases remplissent l’écran jusqu’aux bords.</translation>
+    </message>
+    <message>
+        <source>상자가 화면 안쪽에 모서리가 둥근 카드로 놓입니다.</source>
+        <translation>Les cases sont posées à l’intérieur de l’écran comme des cartes à coins arrondis.</translation>
+    </message>
+    <message>
+        <source>상자가 위 띠와 헤드라인 사이(y 116–828)에만 있고 위아래로 배경이 보입니다. 큰 헤드라인과 붙은 티커에 맞춘 높이입니다. 단독·PiP는 없습니다.</source>
+        <translation>Les cases se trouvent seulement entre le bandeau du haut et le titre (y 116–828), le fond reste visible en haut et en bas. Hauteur adaptée à un grand titre avec un bandeau défilant attaché. Pas pour seul et PiP.</translation>
+    </message>
+    <message>
+        <source>상자가 위 띠와 헤드라인 사이(y 116–904)에만 있고 위아래로 배경이 보입니다. 기본 헤드라인에 맞춘 높이입니다. 단독·PiP는 없습니다.</source>
+        <translation>Les cases se trouvent seulement entre le bandeau du haut et le titre (y 116–904), le fond reste visible en haut et en bas. Hauteur adaptée au titre par défaut. Pas pour seul et PiP.</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>흐림 (자료 화면)</source>
+        <translation>Flou (image du document)</translation>
+    </message>
+    <message>
+        <source>단색 (틈 색)</source>
+        <translation>Uni (couleur des interstices)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성</source>
+        <translation>Mise en page d’info</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성 프리셋</source>
+        <translation>Préréglage de mise en page d’info</translation>
+    </message>
+    <message>
+        <source>화면 구성 편집...</source>
+        <translation>Modifier la mise en page...</translation>
+    </message>
+    <message>
+        <source>배경</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>스튜디오 (고른 입력)</source>
+        <translation>Studio (entrée choisie)</translation>
+    </message>
+    <message>
+        <source>이름표</source>
+        <translation>Bandeaux de nom</translation>
+    </message>
+    <message>
+        <source>인물 크기 안내선 (미리보기)</source>
+        <translation>Repères de taille des personnes (aperçu)</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성 해제 (레이어는 그대로)</source>
+        <translation>Libérer la mise en page d’info (les calques restent)</translation>
     </message>
 </context>
 <context>
@@ -6279,10 +6399,133 @@ Troisième ligne</translation>
     </message>
 </context>
 <context>
+    <name>MaterialUi</name>
+    <message>
+        <source>자료</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <translation>Distant</translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <extracomment>layout box role</extracomment>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>상자 %1 · %2</source>
+        <translation>Cadre %1 · %2</translation>
+    </message>
+    <message>
+        <source>자료 상자</source>
+        <translation>Cadres de média</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ Précédent</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>Suivant ▶</translation>
+    </message>
+    <message>
+        <source>최근 이미지·영상</source>
+        <translation>Images et vidéos récentes</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>Liste des médias...</translation>
+    </message>
+    <message>
+        <source>%1에 놓기</source>
+        <translation>Déposer sur %1</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓으면 물어봅니다</source>
+        <translation>PGM %1 — demande avant de déposer</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓을 수 없음 (PVW에 놓으세요)</source>
+        <translation>PGM %1 — dépôt impossible (déposez sur PVW)</translation>
+    </message>
+    <message>
+        <source>송출 중인 화면</source>
+        <translation>Image à l’antenne</translation>
+    </message>
+    <message>
+        <source>송출 중인 PGM 화면의 %1에 바로 넣을까요?</source>
+        <translation>Le placer directement dans %1 de l’image PGM à l’antenne ?</translation>
+    </message>
+</context>
+<context>
     <name>NewsBar</name>
     <message>
         <source>뉴스 바</source>
         <translation>Bandeau d&apos;actualités</translation>
+    </message>
+</context>
+<context>
+    <name>NewsGuides</name>
+    <message>
+        <source>프로그램 버그</source>
+        <translation>Logo d’émission</translation>
+    </message>
+    <message>
+        <source>주제 태그</source>
+        <translation>Étiquette de sujet</translation>
+    </message>
+    <message>
+        <source>채널 버그</source>
+        <translation>Logo de chaîne</translation>
+    </message>
+    <message>
+        <source>출처 표시</source>
+        <translation>Mention de source</translation>
+    </message>
+    <message>
+        <source>글 상자</source>
+        <translation>Zone de texte</translation>
+    </message>
+    <message>
+        <source>인용</source>
+        <translation>Citation</translation>
+    </message>
+    <message>
+        <source>댓글 카드</source>
+        <translation>Carte de commentaire</translation>
+    </message>
+    <message>
+        <source>이름표</source>
+        <translation>Synthé nom</translation>
+    </message>
+    <message>
+        <source>발언 자막</source>
+        <translation>Sous-titre de propos</translation>
+    </message>
+    <message>
+        <source>라이브 자막</source>
+        <translation>Sous-titrage en direct</translation>
+    </message>
+    <message>
+        <source>헤드라인</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>접힌 헤드라인</source>
+        <translation>Titre replié</translation>
+    </message>
+    <message>
+        <source>티커</source>
+        <translation>Bandeau défilant</translation>
+    </message>
+    <message>
+        <source>바닥 채움</source>
+        <translation>Remplissage du bas</translation>
+    </message>
+    <message>
+        <source>수어</source>
+        <translation>Langue des signes</translation>
     </message>
 </context>
 <context>
@@ -6656,6 +6899,38 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     <message>
         <source>MIDI 장치가 없습니다. 장치를 연결한 뒤 다시 여세요.</source>
         <translation>Aucun appareil MIDI. Connectez un appareil puis rouvrez cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>타이틀</source>
+        <translation>Titres</translation>
+    </message>
+    <message>
+        <source>타이틀 목록</source>
+        <translation>Liste des titres</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>En direct</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>프리셋 추가</source>
+        <translation>Ajouter un préréglage</translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>입력이 닫혔습니다.</source>
+        <translation>L’entrée a été fermée.</translation>
     </message>
 </context>
 <context>
@@ -7928,29 +8203,6 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
 </context>
 <context>
-    <name>kelm::news::FramingGuides</name>
-    <message>
-        <source>머리 %1 px</source>
-        <translation>Tête %1 px</translation>
-    </message>
-    <message>
-        <source>눈높이 y %1</source>
-        <translation>Niveau des yeux y %1</translation>
-    </message>
-    <message>
-        <source>← 시선 여백 6%</source>
-        <translation>← espace de regard 6%</translation>
-    </message>
-    <message>
-        <source>시선 여백 6% →</source>
-        <translation>espace de regard 6% →</translation>
-    </message>
-    <message>
-        <source>정면</source>
-        <translation>Face</translation>
-    </message>
-</context>
-<context>
     <name>kelm::news::Layout</name>
     <message>
         <source>단독</source>
@@ -8003,6 +8255,45 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     <message>
         <source>화면 구성</source>
         <translation>Composition</translation>
+    </message>
+    <message>
+        <source>꽉 채움</source>
+        <translation>Plein cadre</translation>
+    </message>
+    <message>
+        <source>카드형</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>위아래 여백 · 표준</source>
+        <translation>Marges haut et bas · standard</translation>
+    </message>
+    <message>
+        <source>위아래 여백 · 높은형</source>
+        <translation>Marges haut et bas · haute</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::news::LayoutGuides</name>
+    <message>
+        <source>머리 %1 px</source>
+        <translation>Tête %1 px</translation>
+    </message>
+    <message>
+        <source>눈높이 y %1</source>
+        <translation>Niveau des yeux y %1</translation>
+    </message>
+    <message>
+        <source>← 시선 여백 6%</source>
+        <translation>← espace de regard 6%</translation>
+    </message>
+    <message>
+        <source>시선 여백 6% →</source>
+        <translation>espace de regard 6% →</translation>
+    </message>
+    <message>
+        <source>정면</source>
+        <translation>Face</translation>
     </message>
 </context>
 <context>
@@ -11209,6 +11500,91 @@ Carte graphique : %1</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::GraphicPicker</name>
+    <message>
+        <source>테마 색</source>
+        <translation>Couleurs du thème</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>Couleur principale...</translation>
+    </message>
+    <message>
+        <source>바탕의 색: 그래픽의 어두운 면과 중간 톤이 이 색에서 나옵니다.</source>
+        <translation>Couleur de fond : les zones sombres et les tons moyens du graphisme viennent de cette couleur.</translation>
+    </message>
+    <message>
+        <source>보조 색...</source>
+        <translation>Couleur secondaire...</translation>
+    </message>
+    <message>
+        <source>강조색: 빛, 선, 두 번째 팀·출연자 쪽에 쓰입니다.</source>
+        <translation>Couleur d&apos;accent : pour les lumières, les lignes et le côté de la deuxième équipe ou de l&apos;invité.</translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>그래픽 %1개 모두</source>
+        <translation>Les %1 graphismes</translation>
+    </message>
+    <message>
+        <source>%1: 그래픽 %2개</source>
+        <translation>%1 : %2 graphismes</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>Couleur secondaire</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>Couleur principale</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicPickerDialog</name>
+    <message>
+        <source>그래픽 고르기</source>
+        <translation>Choisir un graphisme</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicTab</name>
+    <message>
+        <source>보조 색...</source>
+        <translation>Couleur secondaire...</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>Couleur principale...</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>Couleur secondaire</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>Couleur principale</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <translation>Graphismes</translation>
+    </message>
+    <message>
+        <source>테마 색</source>
+        <translation>Couleurs du thème</translation>
+    </message>
+    <message>
+        <source>그래픽 고르기...</source>
+        <translation>Choisir un graphisme...</translation>
+    </message>
+    <message>
+        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
+        <translation>Couleur &gt; Graphismes dans la fenêtre Ajouter une entrée : choisissez en voyant l&apos;aperçu et les couleurs du thème.</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::ImageSequenceForm</name>
     <message>
         <source>이미지 (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.webp);;모든 파일 (*)</source>
@@ -11864,6 +12240,259 @@ Carte graphique : %1</translation>
     </message>
 </context>
 <context>
+    <name>kelm::ui::LayoutEditor</name>
+    <message>
+        <source>위에서 프리셋을 고르면 이 입력의 레이어가 뉴스 화면 구성이 됩니다.</source>
+        <translation>Choisissez un préréglage ci-dessus et les calques de cette entrée deviennent une mise en page d’info.</translation>
+    </message>
+    <message>
+        <source>비어 있음</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <source>입력 (상자에 끌어 놓기)</source>
+        <translation>Entrées (à glisser sur une case)</translation>
+    </message>
+    <message>
+        <source>상자를 누르면 오른쪽에서 고칩니다. 입력 목록이나 입력 타일을 상자에 끌어 놓으면 그 상자에 들어갑니다.</source>
+        <translation>Cliquez sur une case pour la modifier à droite. Glissez une entrée de la liste ou une tuile d’entrée sur une case pour l’y placer.</translation>
+    </message>
+    <message>
+        <source>상자</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>인물</source>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>이 상자의 이름표</source>
+        <translation>Bandeau de nom de cette case</translation>
+    </message>
+    <message>
+        <source>얼굴</source>
+        <translation>Visage</translation>
+    </message>
+    <message>
+        <source>가운데</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>초점</source>
+        <translation>Point focal</translation>
+    </message>
+    <message>
+        <source>화면 구성</source>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>상자를 고르세요</source>
+        <translation>Choisissez une case</translation>
+    </message>
+    <message>
+        <source>자료</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <translation>À distance</translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <comment>layout box role</comment>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>상자 %1 · %2</source>
+        <translation>Case %1 · %2</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>입력의 출연자 (기본)</source>
+        <translation>Intervenants de l’entrée (par défaut)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayoutLayersPanel</name>
+    <message>
+        <source>눌러서 뉴스 화면 구성 옵션을 접거나 펼칩니다</source>
+        <translation>Cliquez pour replier ou déplier les options de mise en page d’info</translation>
+    </message>
+    <message>
+        <source>상자·인물 편집...</source>
+        <translation>Modifier cases et personnes...</translation>
+    </message>
+    <message>
+        <source>상자에 입력을 끌어 놓고, 상자마다 인물·이름표·초점을 고르는 화면 구성 편집 창</source>
+        <translation>La fenêtre de mise en page : glissez des entrées sur les cases et choisissez pour chaque case la personne, le bandeau de nom et le point focal</translation>
+    </message>
+    <message>
+        <source>해제</source>
+        <translation>Libérer</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성을 끕니다. 레이어의 입력과 위치는 그대로 남습니다.</source>
+        <translation>Désactive la mise en page d’info. Les calques gardent leurs entrées et leurs positions.</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성 옵션 · %1</source>
+        <translation>Options de mise en page d’info · %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayoutOptions</name>
+    <message>
+        <source>그래픽</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>흐림 (자료 화면)</source>
+        <translation>Flou (image du document)</translation>
+    </message>
+    <message>
+        <source>스튜디오 (입력)</source>
+        <translation>Studio (entrée)</translation>
+    </message>
+    <message>
+        <source>단색 (틈 색)</source>
+        <translation>Uni (couleur des interstices)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>자동 (여럿 계속, 한 명 8초)</source>
+        <translation>Automatique (plusieurs : toujours, une : 8 s)</translation>
+    </message>
+    <message>
+        <source>계속</source>
+        <translation>Toujours</translation>
+    </message>
+    <message>
+        <source>8초만</source>
+        <translation>8 secondes seulement</translation>
+    </message>
+    <message>
+        <source>MCU (기본)</source>
+        <translation>MCU (par défaut)</translation>
+    </message>
+    <message>
+        <source>MS (넓게)</source>
+        <translation>MS (plus large)</translation>
+    </message>
+    <message>
+        <source>CU (가깝게)</source>
+        <translation>CU (plus serré)</translation>
+    </message>
+    <message>
+        <source>색 고르기...</source>
+        <translation>Choisir la couleur...</translation>
+    </message>
+    <message>
+        <source>테마 색으로</source>
+        <translation>Utiliser la couleur du thème</translation>
+    </message>
+    <message>
+        <source>상자 모양은 위 템플릿 목록의 묶음(꽉 채움 · 카드형 · 위아래 여백 · 표준 / 높은형)에서 고릅니다</source>
+        <translation>La forme des cases se choisit dans les groupes de la liste de modèles ci-dessus (plein cadre · cartes · marges haut et bas · standard / haute)</translation>
+    </message>
+    <message>
+        <source>상자 모양은 프리셋 목록의 묶음(꽉 채움 · 카드형 · 위아래 여백 · 표준 / 높은형)에서 고릅니다</source>
+        <translation>La forme des cases se choisit dans les groupes de la liste de préréglages (plein cadre · cartes · marges haut et bas · standard / haute)</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>위아래 여백은 상자 두 개면 2 px, 셋·넷이면 4 px로 정해져 있습니다</source>
+        <translation>Avec les marges haut et bas, l’interstice est fixe : 2 px pour deux cases, 4 px pour trois ou quatre</translation>
+    </message>
+    <message>
+        <source>이름표 보이기</source>
+        <translation>Afficher les bandeaux de nom</translation>
+    </message>
+    <message>
+        <source>틈에 구분선</source>
+        <translation>Lignes de séparation dans les interstices</translation>
+    </message>
+    <message>
+        <source>미리보기에 인물 크기 안내선</source>
+        <translation>Repères de taille des personnes sur l’aperçu</translation>
+    </message>
+    <message>
+        <source>배경</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>스튜디오 입력</source>
+        <translation>Entrée studio</translation>
+    </message>
+    <message>
+        <source>상자 모양</source>
+        <translation>Forme des cases</translation>
+    </message>
+    <message>
+        <source>틈</source>
+        <translation>Interstice</translation>
+    </message>
+    <message>
+        <source>이름표 규칙</source>
+        <translation>Règle des bandeaux de nom</translation>
+    </message>
+    <message>
+        <source>인물 크기</source>
+        <translation>Cadrage des personnes</translation>
+    </message>
+    <message>
+        <source>전환 시간</source>
+        <translation>Durée de transition</translation>
+    </message>
+    <message>
+        <source>화면 구성 배경 색</source>
+        <translation>Couleur de fond de la mise en page</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>테마 색</source>
+        <translation>Couleur du thème</translation>
+    </message>
+    <message>
+        <source>그래픽 · 단색 배경의 색: %1</source>
+        <translation>Couleur du fond graphique ou uni : %1</translation>
+    </message>
+    <message>
+        <source>색은 그래픽 · 단색 배경에만 있습니다</source>
+        <translation>Seuls les fonds graphiques et unis ont une couleur</translation>
+    </message>
+    <message>
+        <source>%1 px (고정)</source>
+        <translation>%1 px (fixe)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayoutWindow</name>
+    <message>
+        <source>화면 구성 - %1</source>
+        <translation>Mise en page - %1</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::LevelMeterPair</name>
     <message>
         <source>프리</source>
@@ -12198,6 +12827,84 @@ Carte graphique : %1</translation>
     <message>
         <source>스냅샷 파일을 쓰지 못했습니다: %1</source>
         <translation>Impossible d&apos;écrire le fichier de l&apos;instantané : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MaterialBar</name>
+    <message>
+        <source>이전 자료 (LayoutMaterialPrev)</source>
+        <translation>Média précédent (LayoutMaterialPrev)</translation>
+    </message>
+    <message>
+        <source>다음 자료 (LayoutMaterialNext)</source>
+        <translation>Média suivant (LayoutMaterialNext)</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>Liste des médias...</translation>
+    </message>
+    <message>
+        <source>상자의 자료 목록 창: 순서 바꾸기, 파일·입력 추가, 빼기</source>
+        <translation>Fenêtre de la liste des médias du cadre : réordonner, ajouter des fichiers et des entrées, retirer</translation>
+    </message>
+    <message>
+        <source>자료 목록을 넘길 상자: %1</source>
+        <translation>Cadre dont la liste de médias défile : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MaterialListWindow</name>
+    <message>
+        <source>자료 목록 - %1</source>
+        <translation>Liste des médias - %1</translation>
+    </message>
+    <message>
+        <source>상자</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ Précédent</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>Suivant ▶</translation>
+    </message>
+    <message>
+        <source>끌어서 순서를 바꿉니다. 탐색기의 이미지·영상이나 입력 타일을 놓으면 끝에 더해집니다. 두 번 누르면 상자에 보입니다.</source>
+        <translation>Faites glisser pour réordonner. Les images et vidéos du gestionnaire de fichiers ou les vignettes d’entrée déposées ici s’ajoutent à la fin. Double-cliquez pour l’afficher dans le cadre.</translation>
+    </message>
+    <message>
+        <source>파일 추가...</source>
+        <translation>Ajouter des fichiers...</translation>
+    </message>
+    <message>
+        <source>입력 추가</source>
+        <translation>Ajouter une entrée</translation>
+    </message>
+    <message>
+        <source>빼기</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>바뀌는 시간</source>
+        <translation>Durée du changement</translation>
+    </message>
+    <message>
+        <source>PGM 화면에 놓으면 물어보고 넣기 (끄면 PGM에는 놓을 수 없음, 기본)</source>
+        <translation>Demander avant de placer un dépôt sur l’image PGM (désactivé : rien ne peut être déposé sur PGM, par défaut)</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>자료 파일 추가</source>
+        <translation>Ajouter des fichiers de média</translation>
+    </message>
+    <message>
+        <source>이미지·영상 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</source>
+        <translation>Images et vidéos (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</translation>
     </message>
 </context>
 <context>
@@ -14873,6 +15580,21 @@ Audio : master  échantillons %12, échantillons abandonnés %13</translation>
     <message>
         <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
         <translation>Ce nom de source contient &quot;|&quot; : impossible de l&apos;ajouter comme entrée.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::SourcePopup</name>
+    <message>
+        <source>새 입력 %1개 · 출처 (선택)</source>
+        <translation>%1 nouvelles entrées · source (facultatif)</translation>
+    </message>
+    <message>
+        <source>제공처 (비우면 넣지 않음)</source>
+        <translation>Fournisseur (vide : rien n’est défini)</translation>
+    </message>
+    <message>
+        <source>넣기</source>
+        <translation>Appliquer</translation>
     </message>
 </context>
 <context>

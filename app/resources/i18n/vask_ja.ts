@@ -5808,20 +5808,9 @@
         <source>인용 화면의 단계를 하나 넘긴다</source>
         <translation>引用画面の次の段階を表示</translation>
     </message>
-</context>
-<context>
-    <name>GraphicMenu</name>
     <message>
-        <source>그래픽</source>
-        <translation>グラフィック</translation>
-    </message>
-    <message>
-        <source>그래픽 고르기...</source>
-        <translation>グラフィックを選択...</translation>
-    </message>
-    <message>
-        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
-        <translation>入力の追加ウィンドウの 色 &gt; グラフィック: プレビューとテーマ色を見ながら選びます。</translation>
+        <source>쉼표로 구분한 자리 표시 이름 (headline1,ticker …)</source>
+        <translation>カンマ区切りのプレースホルダー名 (headline1,ticker …)</translation>
     </message>
 </context>
 <context>
@@ -5845,6 +5834,70 @@
     <message>
         <source>그래픽</source>
         <translation>グラフィック</translation>
+    </message>
+    <message>
+        <source>뉴스·토크 스튜디오: 위에서 내려오는 빛줄기와 바닥 반사</source>
+        <translation>ニュース・トークのスタジオ: 上から差す光の筋と床の反射</translation>
+    </message>
+    <message>
+        <source>원근으로 물러나는 격자 바닥: 스튜디오 세트</source>
+        <translation>奥へ遠ざかるグリッドの床: スタジオセット</translation>
+    </message>
+    <message>
+        <source>겹쳐 흐르는 물결 띠: 뉴스·정보 화면</source>
+        <translation>重なって流れる波の帯: ニュース・情報画面</translation>
+    </message>
+    <message>
+        <source>두 팀 색이 맞서는 사선 줄무늬</source>
+        <translation>2チームの色が向き合う斜めのストライプ</translation>
+    </message>
+    <message>
+        <source>뉴스</source>
+        <translation>ニュース</translation>
+    </message>
+    <message>
+        <source>토크·예능</source>
+        <translation>トーク・バラエティ</translation>
+    </message>
+    <message>
+        <source>행사</source>
+        <translation>イベント</translation>
+    </message>
+    <message>
+        <source>예배</source>
+        <translation>礼拝</translation>
+    </message>
+    <message>
+        <source>스포츠</source>
+        <translation>スポーツ</translation>
+    </message>
+    <message>
+        <source>커머스</source>
+        <translation>コマース</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>네이비</source>
+        <translation>ネイビー</translation>
+    </message>
+    <message>
+        <source>크림슨</source>
+        <translation>クリムゾン</translation>
+    </message>
+    <message>
+        <source>에메랄드</source>
+        <translation>エメラルド</translation>
+    </message>
+    <message>
+        <source>슬레이트</source>
+        <translation>スレート</translation>
+    </message>
+    <message>
+        <source>직접 고른 색</source>
+        <translation>手動で選んだ色</translation>
     </message>
 </context>
 <context>
@@ -5931,6 +5984,73 @@
     <message>
         <source>레이어 위치 파일이 아닌 파일은 덮어쓰지 않습니다: %1 (%2)</source>
         <translation>レイヤー位置ファイルではないファイルは上書きしません: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutUi</name>
+    <message>
+        <source>상자가 화면 끝까지 채웁니다.</source>
+        <translation>ボックスが画面の端まで埋めます。</translation>
+    </message>
+    <message>
+        <source>상자가 화면 안쪽에 모서리가 둥근 카드로 놓입니다.</source>
+        <translation>ボックスは画面の内側に角の丸いカードとして置かれます。</translation>
+    </message>
+    <message>
+        <source>상자가 위 띠와 헤드라인 사이(y 116–828)에만 있고 위아래로 배경이 보입니다. 큰 헤드라인과 붙은 티커에 맞춘 높이입니다. 단독·PiP는 없습니다.</source>
+        <translation>ボックスは上の帯とヘッドラインの間 (y 116–828) だけにあり、上下に背景が見えます。大きなヘッドラインと連結したティッカーに合わせた高さです。単独・PiP にはありません。</translation>
+    </message>
+    <message>
+        <source>상자가 위 띠와 헤드라인 사이(y 116–904)에만 있고 위아래로 배경이 보입니다. 기본 헤드라인에 맞춘 높이입니다. 단독·PiP는 없습니다.</source>
+        <translation>ボックスは上の帯とヘッドラインの間 (y 116–904) だけにあり、上下に背景が見えます。標準のヘッドラインに合わせた高さです。単独・PiP にはありません。</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <translation>グラフィック</translation>
+    </message>
+    <message>
+        <source>흐림 (자료 화면)</source>
+        <translation>ぼかし (資料画面)</translation>
+    </message>
+    <message>
+        <source>단색 (틈 색)</source>
+        <translation>単色 (隙間の色)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성</source>
+        <translation>ニュース画面構成</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성 프리셋</source>
+        <translation>ニュース画面構成プリセット</translation>
+    </message>
+    <message>
+        <source>화면 구성 편집...</source>
+        <translation>画面構成を編集...</translation>
+    </message>
+    <message>
+        <source>배경</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>스튜디오 (고른 입력)</source>
+        <translation>スタジオ (選んだ入力)</translation>
+    </message>
+    <message>
+        <source>이름표</source>
+        <translation>ネームテロップ</translation>
+    </message>
+    <message>
+        <source>인물 크기 안내선 (미리보기)</source>
+        <translation>人物サイズのガイド (プレビュー)</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성 해제 (레이어는 그대로)</source>
+        <translation>ニュース画面構成を解除 (レイヤーはそのまま)</translation>
     </message>
 </context>
 <context>
@@ -6279,10 +6399,133 @@
     </message>
 </context>
 <context>
+    <name>MaterialUi</name>
+    <message>
+        <source>자료</source>
+        <translation>素材</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <translation>リモート</translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <extracomment>layout box role</extracomment>
+        <translation>人物</translation>
+    </message>
+    <message>
+        <source>상자 %1 · %2</source>
+        <translation>ボックス %1 · %2</translation>
+    </message>
+    <message>
+        <source>자료 상자</source>
+        <translation>素材ボックス</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ 前へ</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>次へ ▶</translation>
+    </message>
+    <message>
+        <source>최근 이미지·영상</source>
+        <translation>最近の画像・動画</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>素材リスト...</translation>
+    </message>
+    <message>
+        <source>%1에 놓기</source>
+        <translation>%1 にドロップ</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓으면 물어봅니다</source>
+        <translation>PGM %1 — ドロップすると確認します</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓을 수 없음 (PVW에 놓으세요)</source>
+        <translation>PGM %1 — ドロップできません (PVW にドロップしてください)</translation>
+    </message>
+    <message>
+        <source>송출 중인 화면</source>
+        <translation>放送中の画面</translation>
+    </message>
+    <message>
+        <source>송출 중인 PGM 화면의 %1에 바로 넣을까요?</source>
+        <translation>放送中の PGM 画面の %1 にすぐ入れますか?</translation>
+    </message>
+</context>
+<context>
     <name>NewsBar</name>
     <message>
         <source>뉴스 바</source>
         <translation>ニュースバー</translation>
+    </message>
+</context>
+<context>
+    <name>NewsGuides</name>
+    <message>
+        <source>프로그램 버그</source>
+        <translation>番組ロゴ</translation>
+    </message>
+    <message>
+        <source>주제 태그</source>
+        <translation>トピックタグ</translation>
+    </message>
+    <message>
+        <source>채널 버그</source>
+        <translation>チャンネルロゴ</translation>
+    </message>
+    <message>
+        <source>출처 표시</source>
+        <translation>出典表示</translation>
+    </message>
+    <message>
+        <source>글 상자</source>
+        <translation>テキストボックス</translation>
+    </message>
+    <message>
+        <source>인용</source>
+        <translation>引用</translation>
+    </message>
+    <message>
+        <source>댓글 카드</source>
+        <translation>コメントカード</translation>
+    </message>
+    <message>
+        <source>이름표</source>
+        <translation>名前テロップ</translation>
+    </message>
+    <message>
+        <source>발언 자막</source>
+        <translation>発言字幕</translation>
+    </message>
+    <message>
+        <source>라이브 자막</source>
+        <translation>ライブ字幕</translation>
+    </message>
+    <message>
+        <source>헤드라인</source>
+        <translation>見出し</translation>
+    </message>
+    <message>
+        <source>접힌 헤드라인</source>
+        <translation>折りたたみ見出し</translation>
+    </message>
+    <message>
+        <source>티커</source>
+        <translation>ティッカー</translation>
+    </message>
+    <message>
+        <source>바닥 채움</source>
+        <translation>下部の塗り</translation>
+    </message>
+    <message>
+        <source>수어</source>
+        <translation>手話</translation>
     </message>
 </context>
 <context>
@@ -6656,6 +6899,38 @@
     <message>
         <source>MIDI 장치가 없습니다. 장치를 연결한 뒤 다시 여세요.</source>
         <translation>MIDI デバイスがありません。デバイスを接続してから開き直してください。</translation>
+    </message>
+    <message>
+        <source>타이틀</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>타이틀 목록</source>
+        <translation>タイトル一覧</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>ライブ</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>프리셋 추가</source>
+        <translation>プリセットを追加</translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>입력이 닫혔습니다.</source>
+        <translation>入力は閉じられました。</translation>
     </message>
 </context>
 <context>
@@ -7928,29 +8203,6 @@
     </message>
 </context>
 <context>
-    <name>kelm::news::FramingGuides</name>
-    <message>
-        <source>머리 %1 px</source>
-        <translation>頭 %1 px</translation>
-    </message>
-    <message>
-        <source>눈높이 y %1</source>
-        <translation>目線の高さ y %1</translation>
-    </message>
-    <message>
-        <source>← 시선 여백 6%</source>
-        <translation>← 視線方向の余白 6%</translation>
-    </message>
-    <message>
-        <source>시선 여백 6% →</source>
-        <translation>視線方向の余白 6% →</translation>
-    </message>
-    <message>
-        <source>정면</source>
-        <translation>正面</translation>
-    </message>
-</context>
-<context>
     <name>kelm::news::Layout</name>
     <message>
         <source>단독</source>
@@ -8003,6 +8255,45 @@
     <message>
         <source>화면 구성</source>
         <translation>画面構成</translation>
+    </message>
+    <message>
+        <source>꽉 채움</source>
+        <translation>全面</translation>
+    </message>
+    <message>
+        <source>카드형</source>
+        <translation>カード型</translation>
+    </message>
+    <message>
+        <source>위아래 여백 · 표준</source>
+        <translation>上下余白 · 標準</translation>
+    </message>
+    <message>
+        <source>위아래 여백 · 높은형</source>
+        <translation>上下余白 · 高め</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::news::LayoutGuides</name>
+    <message>
+        <source>머리 %1 px</source>
+        <translation>頭 %1 px</translation>
+    </message>
+    <message>
+        <source>눈높이 y %1</source>
+        <translation>目線の高さ y %1</translation>
+    </message>
+    <message>
+        <source>← 시선 여백 6%</source>
+        <translation>← 視線方向の余白 6%</translation>
+    </message>
+    <message>
+        <source>시선 여백 6% →</source>
+        <translation>視線方向の余白 6% →</translation>
+    </message>
+    <message>
+        <source>정면</source>
+        <translation>正面</translation>
     </message>
 </context>
 <context>
@@ -11209,6 +11500,91 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::GraphicPicker</name>
+    <message>
+        <source>테마 색</source>
+        <translation>テーマ色</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>メインの色...</translation>
+    </message>
+    <message>
+        <source>바탕의 색: 그래픽의 어두운 면과 중간 톤이 이 색에서 나옵니다.</source>
+        <translation>ベースの色: グラフィックの暗い部分と中間調はこの色から作られます。</translation>
+    </message>
+    <message>
+        <source>보조 색...</source>
+        <translation>サブの色...</translation>
+    </message>
+    <message>
+        <source>강조색: 빛, 선, 두 번째 팀·출연자 쪽에 쓰입니다.</source>
+        <translation>アクセント色: 光、線、2番目のチーム・出演者の側に使われます。</translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>그래픽 %1개 모두</source>
+        <translation>グラフィック %1 件すべて</translation>
+    </message>
+    <message>
+        <source>%1: 그래픽 %2개</source>
+        <translation>%1: グラフィック %2 件</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>サブの色</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>メインの色</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicPickerDialog</name>
+    <message>
+        <source>그래픽 고르기</source>
+        <translation>グラフィックを選択</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicTab</name>
+    <message>
+        <source>보조 색...</source>
+        <translation>サブの色...</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>メインの色...</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>サブの色</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>メインの色</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <translation>グラフィック</translation>
+    </message>
+    <message>
+        <source>테마 색</source>
+        <translation>テーマ色</translation>
+    </message>
+    <message>
+        <source>그래픽 고르기...</source>
+        <translation>グラフィックを選択...</translation>
+    </message>
+    <message>
+        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
+        <translation>入力の追加ウィンドウの 色 &gt; グラフィック: プレビューとテーマ色を見ながら選びます。</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::ImageSequenceForm</name>
     <message>
         <source>이미지 (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.webp);;모든 파일 (*)</source>
@@ -11864,6 +12240,259 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::LayoutEditor</name>
+    <message>
+        <source>위에서 프리셋을 고르면 이 입력의 레이어가 뉴스 화면 구성이 됩니다.</source>
+        <translation>上でプリセットを選ぶと、この入力のレイヤーがニュース画面構成になります。</translation>
+    </message>
+    <message>
+        <source>비어 있음</source>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <source>입력 (상자에 끌어 놓기)</source>
+        <translation>入力 (ボックスにドラッグ)</translation>
+    </message>
+    <message>
+        <source>상자를 누르면 오른쪽에서 고칩니다. 입력 목록이나 입력 타일을 상자에 끌어 놓으면 그 상자에 들어갑니다.</source>
+        <translation>ボックスをクリックすると右側で編集できます。入力リストや入力タイルをボックスにドラッグすると、そのボックスに入ります。</translation>
+    </message>
+    <message>
+        <source>상자</source>
+        <translation>ボックス</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>인물</source>
+        <translation>人物</translation>
+    </message>
+    <message>
+        <source>이 상자의 이름표</source>
+        <translation>このボックスのネームテロップ</translation>
+    </message>
+    <message>
+        <source>얼굴</source>
+        <translation>顔</translation>
+    </message>
+    <message>
+        <source>가운데</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>초점</source>
+        <translation>フォーカス</translation>
+    </message>
+    <message>
+        <source>화면 구성</source>
+        <translation>画面構成</translation>
+    </message>
+    <message>
+        <source>상자를 고르세요</source>
+        <translation>ボックスを選んでください</translation>
+    </message>
+    <message>
+        <source>자료</source>
+        <translation>資料</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <translation>リモート</translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <comment>layout box role</comment>
+        <translation>人物</translation>
+    </message>
+    <message>
+        <source>상자 %1 · %2</source>
+        <translation>ボックス %1 · %2</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>입력의 출연자 (기본)</source>
+        <translation>入力の出演者 (既定)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayoutLayersPanel</name>
+    <message>
+        <source>눌러서 뉴스 화면 구성 옵션을 접거나 펼칩니다</source>
+        <translation>クリックしてニュース画面構成のオプションを折りたたむ／展開します</translation>
+    </message>
+    <message>
+        <source>상자·인물 편집...</source>
+        <translation>ボックス・人物を編集...</translation>
+    </message>
+    <message>
+        <source>상자에 입력을 끌어 놓고, 상자마다 인물·이름표·초점을 고르는 화면 구성 편집 창</source>
+        <translation>ボックスに入力をドラッグし、ボックスごとに人物・ネームテロップ・フォーカスを選ぶ画面構成の編集ウィンドウ</translation>
+    </message>
+    <message>
+        <source>해제</source>
+        <translation>解除</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성을 끕니다. 레이어의 입력과 위치는 그대로 남습니다.</source>
+        <translation>ニュース画面構成をオフにします。レイヤーの入力と位置はそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성 옵션 · %1</source>
+        <translation>ニュース画面構成オプション · %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayoutOptions</name>
+    <message>
+        <source>그래픽</source>
+        <translation>グラフィック</translation>
+    </message>
+    <message>
+        <source>흐림 (자료 화면)</source>
+        <translation>ぼかし (資料画面)</translation>
+    </message>
+    <message>
+        <source>스튜디오 (입력)</source>
+        <translation>スタジオ (入力)</translation>
+    </message>
+    <message>
+        <source>단색 (틈 색)</source>
+        <translation>単色 (隙間の色)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>자동 (여럿 계속, 한 명 8초)</source>
+        <translation>自動 (複数は常時、1 人は 8 秒)</translation>
+    </message>
+    <message>
+        <source>계속</source>
+        <translation>常時</translation>
+    </message>
+    <message>
+        <source>8초만</source>
+        <translation>8 秒だけ</translation>
+    </message>
+    <message>
+        <source>MCU (기본)</source>
+        <translation>MCU (既定)</translation>
+    </message>
+    <message>
+        <source>MS (넓게)</source>
+        <translation>MS (広め)</translation>
+    </message>
+    <message>
+        <source>CU (가깝게)</source>
+        <translation>CU (寄り)</translation>
+    </message>
+    <message>
+        <source>색 고르기...</source>
+        <translation>色を選ぶ...</translation>
+    </message>
+    <message>
+        <source>테마 색으로</source>
+        <translation>テーマの色にする</translation>
+    </message>
+    <message>
+        <source>상자 모양은 위 템플릿 목록의 묶음(꽉 채움 · 카드형 · 위아래 여백 · 표준 / 높은형)에서 고릅니다</source>
+        <translation>ボックスの形は上のテンプレート一覧のグループ (全面 · カード型 · 上下余白 · 標準 / 高め) で選びます</translation>
+    </message>
+    <message>
+        <source>상자 모양은 프리셋 목록의 묶음(꽉 채움 · 카드형 · 위아래 여백 · 표준 / 높은형)에서 고릅니다</source>
+        <translation>ボックスの形はプリセット一覧のグループ (全面 · カード型 · 上下余白 · 標準 / 高め) で選びます</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>위아래 여백은 상자 두 개면 2 px, 셋·넷이면 4 px로 정해져 있습니다</source>
+        <translation>上下余白ではボックス 2 つなら 2 px、3・4 つなら 4 px に決まっています</translation>
+    </message>
+    <message>
+        <source>이름표 보이기</source>
+        <translation>ネームテロップを表示</translation>
+    </message>
+    <message>
+        <source>틈에 구분선</source>
+        <translation>隙間に区切り線</translation>
+    </message>
+    <message>
+        <source>미리보기에 인물 크기 안내선</source>
+        <translation>プレビューに人物サイズのガイド</translation>
+    </message>
+    <message>
+        <source>배경</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>스튜디오 입력</source>
+        <translation>スタジオ入力</translation>
+    </message>
+    <message>
+        <source>상자 모양</source>
+        <translation>ボックスの形</translation>
+    </message>
+    <message>
+        <source>틈</source>
+        <translation>隙間</translation>
+    </message>
+    <message>
+        <source>이름표 규칙</source>
+        <translation>ネームテロップの規則</translation>
+    </message>
+    <message>
+        <source>인물 크기</source>
+        <translation>人物の大きさ</translation>
+    </message>
+    <message>
+        <source>전환 시간</source>
+        <translation>切り替え時間</translation>
+    </message>
+    <message>
+        <source>화면 구성 배경 색</source>
+        <translation>画面構成の背景色</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>테마 색</source>
+        <translation>テーマの色</translation>
+    </message>
+    <message>
+        <source>그래픽 · 단색 배경의 색: %1</source>
+        <translation>グラフィック・単色背景の色: %1</translation>
+    </message>
+    <message>
+        <source>색은 그래픽 · 단색 배경에만 있습니다</source>
+        <translation>色はグラフィック・単色背景にだけあります</translation>
+    </message>
+    <message>
+        <source>%1 px (고정)</source>
+        <translation>%1 px (固定)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayoutWindow</name>
+    <message>
+        <source>화면 구성 - %1</source>
+        <translation>画面構成 - %1</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::LevelMeterPair</name>
     <message>
         <source>프리</source>
@@ -12198,6 +12827,84 @@
     <message>
         <source>스냅샷 파일을 쓰지 못했습니다: %1</source>
         <translation>スナップショットのファイルを書き込めませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MaterialBar</name>
+    <message>
+        <source>이전 자료 (LayoutMaterialPrev)</source>
+        <translation>前の素材 (LayoutMaterialPrev)</translation>
+    </message>
+    <message>
+        <source>다음 자료 (LayoutMaterialNext)</source>
+        <translation>次の素材 (LayoutMaterialNext)</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>素材リスト...</translation>
+    </message>
+    <message>
+        <source>상자의 자료 목록 창: 순서 바꾸기, 파일·입력 추가, 빼기</source>
+        <translation>ボックスの素材リスト画面: 並べ替え、ファイル・入力の追加、削除</translation>
+    </message>
+    <message>
+        <source>자료 목록을 넘길 상자: %1</source>
+        <translation>素材リストを送るボックス: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MaterialListWindow</name>
+    <message>
+        <source>자료 목록 - %1</source>
+        <translation>素材リスト - %1</translation>
+    </message>
+    <message>
+        <source>상자</source>
+        <translation>ボックス</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ 前へ</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>次へ ▶</translation>
+    </message>
+    <message>
+        <source>끌어서 순서를 바꿉니다. 탐색기의 이미지·영상이나 입력 타일을 놓으면 끝에 더해집니다. 두 번 누르면 상자에 보입니다.</source>
+        <translation>ドラッグで並べ替えます。ファイルマネージャーの画像・動画や入力タイルをドロップすると末尾に追加されます。ダブルクリックでボックスに表示します。</translation>
+    </message>
+    <message>
+        <source>파일 추가...</source>
+        <translation>ファイルを追加...</translation>
+    </message>
+    <message>
+        <source>입력 추가</source>
+        <translation>入力を追加</translation>
+    </message>
+    <message>
+        <source>빼기</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>바뀌는 시간</source>
+        <translation>切り替え時間</translation>
+    </message>
+    <message>
+        <source>PGM 화면에 놓으면 물어보고 넣기 (끄면 PGM에는 놓을 수 없음, 기본)</source>
+        <translation>PGM 画面にドロップしたら確認して入れる (オフ: PGM にはドロップ不可、既定)</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>자료 파일 추가</source>
+        <translation>素材ファイルを追加</translation>
+    </message>
+    <message>
+        <source>이미지·영상 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</source>
+        <translation>画像・動画 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</translation>
     </message>
 </context>
 <context>
@@ -14873,6 +15580,21 @@
     <message>
         <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
         <translation>このソース名には「|」が含まれているため、入力として追加できません。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::SourcePopup</name>
+    <message>
+        <source>새 입력 %1개 · 출처 (선택)</source>
+        <translation>新しい入力 %1 件 · 出典 (任意)</translation>
+    </message>
+    <message>
+        <source>제공처 (비우면 넣지 않음)</source>
+        <translation>提供元 (空なら設定しません)</translation>
+    </message>
+    <message>
+        <source>넣기</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>

@@ -5808,20 +5808,9 @@
         <source>인용 화면의 단계를 하나 넘긴다</source>
         <translation>显示引用画面的下一步</translation>
     </message>
-</context>
-<context>
-    <name>GraphicMenu</name>
     <message>
-        <source>그래픽</source>
-        <translation>图形</translation>
-    </message>
-    <message>
-        <source>그래픽 고르기...</source>
-        <translation>选择图形...</translation>
-    </message>
-    <message>
-        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
-        <translation>添加输入窗口中的 颜色 &gt; 图形：查看预览和主题颜色后选择。</translation>
+        <source>쉼표로 구분한 자리 표시 이름 (headline1,ticker …)</source>
+        <translation>以逗号分隔的占位符名称 (headline1,ticker …)</translation>
     </message>
 </context>
 <context>
@@ -5845,6 +5834,70 @@
     <message>
         <source>그래픽</source>
         <translation>图形</translation>
+    </message>
+    <message>
+        <source>뉴스·토크 스튜디오: 위에서 내려오는 빛줄기와 바닥 반사</source>
+        <translation>新闻·访谈演播室：自上而下的光束与地面反光</translation>
+    </message>
+    <message>
+        <source>원근으로 물러나는 격자 바닥: 스튜디오 세트</source>
+        <translation>向远处延伸的网格地面：演播室布景</translation>
+    </message>
+    <message>
+        <source>겹쳐 흐르는 물결 띠: 뉴스·정보 화면</source>
+        <translation>层叠流动的波浪带：新闻·资讯画面</translation>
+    </message>
+    <message>
+        <source>두 팀 색이 맞서는 사선 줄무늬</source>
+        <translation>两队颜色对峙的斜条纹</translation>
+    </message>
+    <message>
+        <source>뉴스</source>
+        <translation>新闻</translation>
+    </message>
+    <message>
+        <source>토크·예능</source>
+        <translation>访谈·综艺</translation>
+    </message>
+    <message>
+        <source>행사</source>
+        <translation>活动</translation>
+    </message>
+    <message>
+        <source>예배</source>
+        <translation>礼拜</translation>
+    </message>
+    <message>
+        <source>스포츠</source>
+        <translation>体育</translation>
+    </message>
+    <message>
+        <source>커머스</source>
+        <translation>电商</translation>
+    </message>
+    <message>
+        <source>기본</source>
+        <translation>基本</translation>
+    </message>
+    <message>
+        <source>네이비</source>
+        <translation>海军蓝</translation>
+    </message>
+    <message>
+        <source>크림슨</source>
+        <translation>深红</translation>
+    </message>
+    <message>
+        <source>에메랄드</source>
+        <translation>翡翠绿</translation>
+    </message>
+    <message>
+        <source>슬레이트</source>
+        <translation>石板灰</translation>
+    </message>
+    <message>
+        <source>직접 고른 색</source>
+        <translation>自选颜色</translation>
     </message>
 </context>
 <context>
@@ -5931,6 +5984,73 @@
     <message>
         <source>레이어 위치 파일이 아닌 파일은 덮어쓰지 않습니다: %1 (%2)</source>
         <translation>不会覆盖非图层位置文件：%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutUi</name>
+    <message>
+        <source>상자가 화면 끝까지 채웁니다.</source>
+        <translation>方框填满整个画面直到边缘。</translation>
+    </message>
+    <message>
+        <source>상자가 화면 안쪽에 모서리가 둥근 카드로 놓입니다.</source>
+        <translation>方框以圆角卡片的形式放在画面内侧。</translation>
+    </message>
+    <message>
+        <source>상자가 위 띠와 헤드라인 사이(y 116–828)에만 있고 위아래로 배경이 보입니다. 큰 헤드라인과 붙은 티커에 맞춘 높이입니다. 단독·PiP는 없습니다.</source>
+        <translation>方框只位于顶部条与标题之间 (y 116–828)，上下露出背景。高度适合大标题加相连的滚动字幕。单独和画中画没有此样式。</translation>
+    </message>
+    <message>
+        <source>상자가 위 띠와 헤드라인 사이(y 116–904)에만 있고 위아래로 배경이 보입니다. 기본 헤드라인에 맞춘 높이입니다. 단독·PiP는 없습니다.</source>
+        <translation>方框只位于顶部条与标题之间 (y 116–904)，上下露出背景。高度适合默认标题。单独和画中画没有此样式。</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <translation>图形</translation>
+    </message>
+    <message>
+        <source>흐림 (자료 화면)</source>
+        <translation>模糊 (素材画面)</translation>
+    </message>
+    <message>
+        <source>단색 (틈 색)</source>
+        <translation>纯色 (间隙颜色)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성</source>
+        <translation>新闻画面布局</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성 프리셋</source>
+        <translation>新闻画面布局预设</translation>
+    </message>
+    <message>
+        <source>화면 구성 편집...</source>
+        <translation>编辑画面布局...</translation>
+    </message>
+    <message>
+        <source>배경</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>스튜디오 (고른 입력)</source>
+        <translation>演播室 (所选输入)</translation>
+    </message>
+    <message>
+        <source>이름표</source>
+        <translation>姓名牌</translation>
+    </message>
+    <message>
+        <source>인물 크기 안내선 (미리보기)</source>
+        <translation>人物大小参考线 (预览)</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성 해제 (레이어는 그대로)</source>
+        <translation>解除新闻画面布局 (图层保持不变)</translation>
     </message>
 </context>
 <context>
@@ -6279,10 +6399,133 @@
     </message>
 </context>
 <context>
+    <name>MaterialUi</name>
+    <message>
+        <source>자료</source>
+        <translation>素材</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <translation>远程</translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <extracomment>layout box role</extracomment>
+        <translation>人物</translation>
+    </message>
+    <message>
+        <source>상자 %1 · %2</source>
+        <translation>框 %1 · %2</translation>
+    </message>
+    <message>
+        <source>자료 상자</source>
+        <translation>素材框</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ 上一个</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>下一个 ▶</translation>
+    </message>
+    <message>
+        <source>최근 이미지·영상</source>
+        <translation>最近的图片和视频</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>素材列表...</translation>
+    </message>
+    <message>
+        <source>%1에 놓기</source>
+        <translation>放到 %1</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓으면 물어봅니다</source>
+        <translation>PGM %1 — 放下时会先询问</translation>
+    </message>
+    <message>
+        <source>PGM %1 — 놓을 수 없음 (PVW에 놓으세요)</source>
+        <translation>PGM %1 — 无法放下 (请放到 PVW)</translation>
+    </message>
+    <message>
+        <source>송출 중인 화면</source>
+        <translation>正在播出的画面</translation>
+    </message>
+    <message>
+        <source>송출 중인 PGM 화면의 %1에 바로 넣을까요?</source>
+        <translation>要直接放入正在播出的 PGM 画面的 %1 吗?</translation>
+    </message>
+</context>
+<context>
     <name>NewsBar</name>
     <message>
         <source>뉴스 바</source>
         <translation>新闻条</translation>
+    </message>
+</context>
+<context>
+    <name>NewsGuides</name>
+    <message>
+        <source>프로그램 버그</source>
+        <translation>节目角标</translation>
+    </message>
+    <message>
+        <source>주제 태그</source>
+        <translation>话题标签</translation>
+    </message>
+    <message>
+        <source>채널 버그</source>
+        <translation>频道角标</translation>
+    </message>
+    <message>
+        <source>출처 표시</source>
+        <translation>来源标注</translation>
+    </message>
+    <message>
+        <source>글 상자</source>
+        <translation>文本框</translation>
+    </message>
+    <message>
+        <source>인용</source>
+        <translation>引语</translation>
+    </message>
+    <message>
+        <source>댓글 카드</source>
+        <translation>评论卡片</translation>
+    </message>
+    <message>
+        <source>이름표</source>
+        <translation>姓名条</translation>
+    </message>
+    <message>
+        <source>발언 자막</source>
+        <translation>发言字幕</translation>
+    </message>
+    <message>
+        <source>라이브 자막</source>
+        <translation>实时字幕</translation>
+    </message>
+    <message>
+        <source>헤드라인</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>접힌 헤드라인</source>
+        <translation>折叠标题</translation>
+    </message>
+    <message>
+        <source>티커</source>
+        <translation>滚动字幕</translation>
+    </message>
+    <message>
+        <source>바닥 채움</source>
+        <translation>底部填充</translation>
+    </message>
+    <message>
+        <source>수어</source>
+        <translation>手语</translation>
     </message>
 </context>
 <context>
@@ -6656,6 +6899,38 @@
     <message>
         <source>MIDI 장치가 없습니다. 장치를 연결한 뒤 다시 여세요.</source>
         <translation>没有 MIDI 设备。请连接设备后重新打开。</translation>
+    </message>
+    <message>
+        <source>타이틀</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>타이틀 목록</source>
+        <translation>标题列表</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>보내기</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>프리셋 추가</source>
+        <translation>添加预设</translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>입력이 닫혔습니다.</source>
+        <translation>输入已关闭。</translation>
     </message>
 </context>
 <context>
@@ -7928,29 +8203,6 @@
     </message>
 </context>
 <context>
-    <name>kelm::news::FramingGuides</name>
-    <message>
-        <source>머리 %1 px</source>
-        <translation>头部 %1 px</translation>
-    </message>
-    <message>
-        <source>눈높이 y %1</source>
-        <translation>眼睛高度 y %1</translation>
-    </message>
-    <message>
-        <source>← 시선 여백 6%</source>
-        <translation>← 视线留白 6%</translation>
-    </message>
-    <message>
-        <source>시선 여백 6% →</source>
-        <translation>视线留白 6% →</translation>
-    </message>
-    <message>
-        <source>정면</source>
-        <translation>正面</translation>
-    </message>
-</context>
-<context>
     <name>kelm::news::Layout</name>
     <message>
         <source>단독</source>
@@ -8003,6 +8255,45 @@
     <message>
         <source>화면 구성</source>
         <translation>画面布局</translation>
+    </message>
+    <message>
+        <source>꽉 채움</source>
+        <translation>满屏</translation>
+    </message>
+    <message>
+        <source>카드형</source>
+        <translation>卡片式</translation>
+    </message>
+    <message>
+        <source>위아래 여백 · 표준</source>
+        <translation>上下留白 · 标准</translation>
+    </message>
+    <message>
+        <source>위아래 여백 · 높은형</source>
+        <translation>上下留白 · 加高</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::news::LayoutGuides</name>
+    <message>
+        <source>머리 %1 px</source>
+        <translation>头部 %1 px</translation>
+    </message>
+    <message>
+        <source>눈높이 y %1</source>
+        <translation>眼睛高度 y %1</translation>
+    </message>
+    <message>
+        <source>← 시선 여백 6%</source>
+        <translation>← 视线留白 6%</translation>
+    </message>
+    <message>
+        <source>시선 여백 6% →</source>
+        <translation>视线留白 6% →</translation>
+    </message>
+    <message>
+        <source>정면</source>
+        <translation>正面</translation>
     </message>
 </context>
 <context>
@@ -11209,6 +11500,91 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::GraphicPicker</name>
+    <message>
+        <source>테마 색</source>
+        <translation>主题颜色</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>主颜色...</translation>
+    </message>
+    <message>
+        <source>바탕의 색: 그래픽의 어두운 면과 중간 톤이 이 색에서 나옵니다.</source>
+        <translation>底色：图形的暗部和中间调都来自这种颜色。</translation>
+    </message>
+    <message>
+        <source>보조 색...</source>
+        <translation>辅助颜色...</translation>
+    </message>
+    <message>
+        <source>강조색: 빛, 선, 두 번째 팀·출연자 쪽에 쓰입니다.</source>
+        <translation>强调色：用于光、线条以及第二支队伍或嘉宾一侧。</translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>그래픽 %1개 모두</source>
+        <translation>全部 %1 个图形</translation>
+    </message>
+    <message>
+        <source>%1: 그래픽 %2개</source>
+        <translation>%1：%2 个图形</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>辅助颜色</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>主颜色</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicPickerDialog</name>
+    <message>
+        <source>그래픽 고르기</source>
+        <translation>选择图形</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::GraphicTab</name>
+    <message>
+        <source>보조 색...</source>
+        <translation>辅助颜色...</translation>
+    </message>
+    <message>
+        <source>주 색...</source>
+        <translation>主颜色...</translation>
+    </message>
+    <message>
+        <source>보조 색</source>
+        <translation>辅助颜色</translation>
+    </message>
+    <message>
+        <source>주 색</source>
+        <translation>主颜色</translation>
+    </message>
+    <message>
+        <source>그래픽</source>
+        <translation>图形</translation>
+    </message>
+    <message>
+        <source>테마 색</source>
+        <translation>主题颜色</translation>
+    </message>
+    <message>
+        <source>그래픽 고르기...</source>
+        <translation>选择图形...</translation>
+    </message>
+    <message>
+        <source>입력 추가 창의 색 &gt; 그래픽: 미리보기와 테마 색을 보고 고릅니다.</source>
+        <translation>添加输入窗口中的 颜色 &gt; 图形：查看预览和主题颜色后选择。</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::ImageSequenceForm</name>
     <message>
         <source>이미지 (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.webp);;모든 파일 (*)</source>
@@ -11864,6 +12240,259 @@
     </message>
 </context>
 <context>
+    <name>kelm::ui::LayoutEditor</name>
+    <message>
+        <source>위에서 프리셋을 고르면 이 입력의 레이어가 뉴스 화면 구성이 됩니다.</source>
+        <translation>在上方选择预设后，此输入的图层将成为新闻画面布局。</translation>
+    </message>
+    <message>
+        <source>비어 있음</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>입력 (상자에 끌어 놓기)</source>
+        <translation>输入 (拖到方框上)</translation>
+    </message>
+    <message>
+        <source>상자를 누르면 오른쪽에서 고칩니다. 입력 목록이나 입력 타일을 상자에 끌어 놓으면 그 상자에 들어갑니다.</source>
+        <translation>点击方框即可在右侧编辑。把输入列表中的项或输入磁贴拖到方框上即可放入该方框。</translation>
+    </message>
+    <message>
+        <source>상자</source>
+        <translation>方框</translation>
+    </message>
+    <message>
+        <source>입력</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>인물</source>
+        <translation>人物</translation>
+    </message>
+    <message>
+        <source>이 상자의 이름표</source>
+        <translation>此方框的姓名牌</translation>
+    </message>
+    <message>
+        <source>얼굴</source>
+        <translation>脸部</translation>
+    </message>
+    <message>
+        <source>가운데</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>초점</source>
+        <translation>焦点</translation>
+    </message>
+    <message>
+        <source>화면 구성</source>
+        <translation>画面布局</translation>
+    </message>
+    <message>
+        <source>상자를 고르세요</source>
+        <translation>请选择一个方框</translation>
+    </message>
+    <message>
+        <source>자료</source>
+        <translation>素材</translation>
+    </message>
+    <message>
+        <source>원격</source>
+        <translation>远程</translation>
+    </message>
+    <message>
+        <source>사람</source>
+        <comment>layout box role</comment>
+        <translation>人物</translation>
+    </message>
+    <message>
+        <source>상자 %1 · %2</source>
+        <translation>方框 %1 · %2</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>입력의 출연자 (기본)</source>
+        <translation>输入自身的出镜人 (默认)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayoutLayersPanel</name>
+    <message>
+        <source>눌러서 뉴스 화면 구성 옵션을 접거나 펼칩니다</source>
+        <translation>点击折叠或展开新闻画面布局选项</translation>
+    </message>
+    <message>
+        <source>상자·인물 편집...</source>
+        <translation>编辑方框与人物...</translation>
+    </message>
+    <message>
+        <source>상자에 입력을 끌어 놓고, 상자마다 인물·이름표·초점을 고르는 화면 구성 편집 창</source>
+        <translation>画面布局编辑窗口：把输入拖到方框上，并为每个方框选择人物、姓名牌和焦点</translation>
+    </message>
+    <message>
+        <source>해제</source>
+        <translation>解除</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성을 끕니다. 레이어의 입력과 위치는 그대로 남습니다.</source>
+        <translation>关闭新闻画面布局。图层的输入和位置保持不变。</translation>
+    </message>
+    <message>
+        <source>뉴스 화면 구성 옵션 · %1</source>
+        <translation>新闻画面布局选项 · %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayoutOptions</name>
+    <message>
+        <source>그래픽</source>
+        <translation>图形</translation>
+    </message>
+    <message>
+        <source>흐림 (자료 화면)</source>
+        <translation>模糊 (素材画面)</translation>
+    </message>
+    <message>
+        <source>스튜디오 (입력)</source>
+        <translation>演播室 (输入)</translation>
+    </message>
+    <message>
+        <source>단색 (틈 색)</source>
+        <translation>纯色 (间隙颜色)</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>자동 (여럿 계속, 한 명 8초)</source>
+        <translation>自动 (多人一直显示，一人 8 秒)</translation>
+    </message>
+    <message>
+        <source>계속</source>
+        <translation>一直</translation>
+    </message>
+    <message>
+        <source>8초만</source>
+        <translation>仅 8 秒</translation>
+    </message>
+    <message>
+        <source>MCU (기본)</source>
+        <translation>MCU (默认)</translation>
+    </message>
+    <message>
+        <source>MS (넓게)</source>
+        <translation>MS (更宽)</translation>
+    </message>
+    <message>
+        <source>CU (가깝게)</source>
+        <translation>CU (更近)</translation>
+    </message>
+    <message>
+        <source>색 고르기...</source>
+        <translation>选择颜色...</translation>
+    </message>
+    <message>
+        <source>테마 색으로</source>
+        <translation>使用主题颜色</translation>
+    </message>
+    <message>
+        <source>상자 모양은 위 템플릿 목록의 묶음(꽉 채움 · 카드형 · 위아래 여백 · 표준 / 높은형)에서 고릅니다</source>
+        <translation>方框样式在上方模板列表的分组中选择 (满屏 · 卡片式 · 上下留白 · 标准 / 加高)</translation>
+    </message>
+    <message>
+        <source>상자 모양은 프리셋 목록의 묶음(꽉 채움 · 카드형 · 위아래 여백 · 표준 / 높은형)에서 고릅니다</source>
+        <translation>方框样式在预设列表的分组中选择 (满屏 · 卡片式 · 上下留白 · 标准 / 加高)</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>위아래 여백은 상자 두 개면 2 px, 셋·넷이면 4 px로 정해져 있습니다</source>
+        <translation>上下留白样式的间隙固定：两个方框为 2 px，三或四个为 4 px</translation>
+    </message>
+    <message>
+        <source>이름표 보이기</source>
+        <translation>显示姓名牌</translation>
+    </message>
+    <message>
+        <source>틈에 구분선</source>
+        <translation>间隙中的分隔线</translation>
+    </message>
+    <message>
+        <source>미리보기에 인물 크기 안내선</source>
+        <translation>在预览上显示人物大小参考线</translation>
+    </message>
+    <message>
+        <source>배경</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>스튜디오 입력</source>
+        <translation>演播室输入</translation>
+    </message>
+    <message>
+        <source>상자 모양</source>
+        <translation>方框样式</translation>
+    </message>
+    <message>
+        <source>틈</source>
+        <translation>间隙</translation>
+    </message>
+    <message>
+        <source>이름표 규칙</source>
+        <translation>姓名牌规则</translation>
+    </message>
+    <message>
+        <source>인물 크기</source>
+        <translation>人物景别</translation>
+    </message>
+    <message>
+        <source>전환 시간</source>
+        <translation>过渡时间</translation>
+    </message>
+    <message>
+        <source>화면 구성 배경 색</source>
+        <translation>画面布局背景颜色</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>테마 색</source>
+        <translation>主题颜色</translation>
+    </message>
+    <message>
+        <source>그래픽 · 단색 배경의 색: %1</source>
+        <translation>图形或纯色背景的颜色：%1</translation>
+    </message>
+    <message>
+        <source>색은 그래픽 · 단색 배경에만 있습니다</source>
+        <translation>只有图形和纯色背景才有颜色</translation>
+    </message>
+    <message>
+        <source>%1 px (고정)</source>
+        <translation>%1 px (固定)</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::LayoutWindow</name>
+    <message>
+        <source>화면 구성 - %1</source>
+        <translation>画面布局 - %1</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>kelm::ui::LevelMeterPair</name>
     <message>
         <source>프리</source>
@@ -12198,6 +12827,84 @@
     <message>
         <source>스냅샷 파일을 쓰지 못했습니다: %1</source>
         <translation>无法写入快照文件：%1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MaterialBar</name>
+    <message>
+        <source>이전 자료 (LayoutMaterialPrev)</source>
+        <translation>上一个素材 (LayoutMaterialPrev)</translation>
+    </message>
+    <message>
+        <source>다음 자료 (LayoutMaterialNext)</source>
+        <translation>下一个素材 (LayoutMaterialNext)</translation>
+    </message>
+    <message>
+        <source>자료 목록...</source>
+        <translation>素材列表...</translation>
+    </message>
+    <message>
+        <source>상자의 자료 목록 창: 순서 바꾸기, 파일·입력 추가, 빼기</source>
+        <translation>框的素材列表窗口: 调整顺序、添加文件和输入、移除</translation>
+    </message>
+    <message>
+        <source>자료 목록을 넘길 상자: %1</source>
+        <translation>要切换素材列表的框: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::MaterialListWindow</name>
+    <message>
+        <source>자료 목록 - %1</source>
+        <translation>素材列表 - %1</translation>
+    </message>
+    <message>
+        <source>상자</source>
+        <translation>框</translation>
+    </message>
+    <message>
+        <source>◀ 이전</source>
+        <translation>◀ 上一个</translation>
+    </message>
+    <message>
+        <source>다음 ▶</source>
+        <translation>下一个 ▶</translation>
+    </message>
+    <message>
+        <source>끌어서 순서를 바꿉니다. 탐색기의 이미지·영상이나 입력 타일을 놓으면 끝에 더해집니다. 두 번 누르면 상자에 보입니다.</source>
+        <translation>拖动以调整顺序。从文件管理器拖入的图片、视频或输入图块会添加到末尾。双击可在框中显示。</translation>
+    </message>
+    <message>
+        <source>파일 추가...</source>
+        <translation>添加文件...</translation>
+    </message>
+    <message>
+        <source>입력 추가</source>
+        <translation>添加输入</translation>
+    </message>
+    <message>
+        <source>빼기</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>바뀌는 시간</source>
+        <translation>切换时间</translation>
+    </message>
+    <message>
+        <source>PGM 화면에 놓으면 물어보고 넣기 (끄면 PGM에는 놓을 수 없음, 기본)</source>
+        <translation>放到 PGM 画面时先询问再放入 (关闭: 不能放到 PGM,默认)</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>자료 파일 추가</source>
+        <translation>添加素材文件</translation>
+    </message>
+    <message>
+        <source>이미지·영상 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</source>
+        <translation>图片和视频 (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.mp4 *.mov *.m4v *.mkv *.avi *.wmv *.mpg *.mpeg *.mxf *.ts)</translation>
     </message>
 </context>
 <context>
@@ -14873,6 +15580,21 @@
     <message>
         <source>이 소스 이름에는 &quot;|&quot;가 들어 있어 입력으로 추가할 수 없습니다.</source>
         <translation>此源名称包含“|”，无法添加为输入。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::ui::SourcePopup</name>
+    <message>
+        <source>새 입력 %1개 · 출처 (선택)</source>
+        <translation>%1 个新输入 · 来源 (可选)</translation>
+    </message>
+    <message>
+        <source>제공처 (비우면 넣지 않음)</source>
+        <translation>提供方 (留空则不设置)</translation>
+    </message>
+    <message>
+        <source>넣기</source>
+        <translation>设置</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "api/statexml.h"
 
 #include "api/replayxml.h"
+#include "api/titlespages.h"
 #include "core/engine.h"
 
 #include <QHostInfo>
@@ -400,8 +401,13 @@ QHttpServerResponse ApiServer::answerApiRequest(const QHttpServerRequest &reques
     if (auto refusal = checkAccess(request, QStringLiteral("API")))
         return std::move(*refusal);
     const QString path = request.url().path(QUrl::FullyDecoded);
-    if (path == QLatin1String("/titles") || path.startsWith(QLatin1String("/titles/")))
-        return apiTextResponse(QStringLiteral("Not Found"), QHttpServerResponse::StatusCode::NotFound);
+    if (isTitlesPath(path)) {
+        if (titlesRequestRunsFunctions(request)) {
+            if (auto refusal = checkFunctionRequest(request))
+                return std::move(*refusal);
+        }
+        return titlesPage(m_engine, request, m_pageLook);
+    }
     bool named = false;
     const FunctionCall call = parseCallQuery(request.url().query(QUrl::FullyEncoded), &named);
     if (!named) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "api/apilimits.h"
+#include "api/titlespages.h"
 #include "core/functioncall.h"
 
 #include <QHash>
@@ -61,6 +62,8 @@ public:
     void setLocalNetworkTest(LocalNetworkTest test) { m_isLocal = std::move(test); }
     // Applies to connections accepted from now on and to the next wait of those already open.
     void setLimits(const ApiLimits &limits);
+    // The language and fonts of the pages the server builds itself (the titles pages).
+    void setPageLook(WebPageLook look) { m_pageLook = std::move(look); }
 
     void addPage(const QString &path, const QString &section, PageHandler handler);
     // A page whose request runs a function: refused as well when a browser sends it for another
@@ -107,6 +110,7 @@ private:
     QHash<QString, WebSocketHandler> m_webSockets;
     QHash<QString, QString> m_webSocketSections;
     LocalNetworkTest m_isLocal = isLocalNetworkAddress;
+    WebPageLook m_pageLook;
 };
 
 } // namespace kelm

@@ -58,7 +58,10 @@
 #include "ui/theme/fonts.h"
 #include "ui/theme/theme.h"
 #include "ui/fileopen/openqueue.h"
+#include "ui/graphicpicker/graphicmenus.h"
 #include "ui/inputsettings/ndiinputdialog.h"
+#include "ui/layouteditor/materialinstall.h"
+#include "ui/layouteditor/thumbnailprovider.h"
 #include "ui/livepen/inputmenu.h"
 #include "ui/livepen/pentools.h"
 #include "ui/mainwindow.h"
@@ -249,6 +252,10 @@ int main(int argc, char **argv)
                                                             *engine->module<kelm::news::LayoutsModule>(), *mediaCache);
     QObject::connect(renderEngine.get(), &kelm::RenderEngine::frameTick, layoutLayers.get(),
                      &kelm::LayoutLayers::onFrame);
+    kelm::ui::setInputThumbnailProvider([render = renderEngine.get()](const QUuid &key, const QSize &size) {
+        return render->thumbnail(key, size);
+    });
+    kelm::ui::installMaterialOperations();
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::RecordingOutputs);
     // 9. FFmpeg preload; output frames; output manager; recording router; replay manager;
@@ -284,6 +291,7 @@ int main(int argc, char **argv)
     //     control hub; web controller; vision service; PTZ adapter; AI camera manager; vision API
     //     route; live-pen pages. The APIs do not listen yet: see after the blank production.
     auto apiServer = std::make_unique<kelm::ApiServer>(*engine);
+    apiServer->setPageLook({kelm::i18n::currentWebLanguage, kelm::ui::webFontStack});
     auto tcpApiServer = std::make_unique<kelm::TcpApiServer>(*engine);
     // MIDI controllers, game controllers, PTZ cameras and tally lamps, as the engine's control devices.
     engine->setActivators(kelm::parseActivators(settings.activatorsList));
@@ -317,6 +325,7 @@ int main(int argc, char **argv)
     kelm::installAddInputLists();
     kelm::installTitles();
     kelm::ui::installNdiInputMenu();
+    kelm::ui::installGraphicInputMenu();
     kelm::ui::livepenui::installLivePenInputMenu();
     auto mainWindow =
         std::make_unique<kelm::ui::MainWindow>(*engine, mediaCache.get(), renderEngine.get(), settings, recorder.get());
@@ -464,6 +473,7 @@ int main(int argc, char **argv)
     layoutLayers.reset();
     newsLayers.reset();
     inputSources.reset();
+    kelm::ui::setInputThumbnailProvider({});
     engine->inputDeviceCheck = {};
     mediaManager.reset();
     audioEngine.reset();

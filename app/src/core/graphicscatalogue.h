@@ -22,7 +22,7 @@ struct Selection
 struct Palette
 {
     QString name;
-    QString label;
+    QString label; // Korean source text, context "Graphics"; shown through paletteDisplayName
     QColor primary;
     QColor secondary;
 };
@@ -33,6 +33,35 @@ Selection defaultSettings();
 const QList<Palette> &palettes();
 // The palette named by the trimmed text, ignoring case; null when there is none.
 const Palette *findPalette(const QString &text);
+// A pair equal in RGB (alpha ignored) to a built-in palette's names that palette, else "custom".
+QString paletteForColours(const QColor &primary, const QColor &secondary);
+// The palette's translated label; the translated label of hand-picked colours for any other name.
+QString paletteDisplayName(const QString &name);
+
+// One generated graphic of the catalogue: name and description are source texts of the
+// context "Graphics"; category 0-6 (see categoryKey).
+struct CatalogueEntry
+{
+    QString id;
+    QString name;
+    QString description;
+    int category = 6;
+};
+
+const QList<CatalogueEntry> &catalogue();
+// The entry whose id equals the trimmed id ignoring case; null when there is none.
+const CatalogueEntry *find(const QString &id);
+// Translated; empty for an unknown id.
+QString displayName(const QString &id);
+QString description(const QString &id);
+// The category indexes in order, 0 to 6.
+QList<int> categories();
+// "news", "talk", "events", "worship", "sports", "commerce"; "basic" for 6 and any other value.
+QString categoryKey(int category);
+// Translated label of the category; that of "basic" for any other value.
+QString categoryLabel(int category);
+QList<CatalogueEntry> entriesInCategory(int category);
+
 // The ids of the catalogue's graphics in table order.
 QStringList graphicIds();
 // The graphic's translated name, or the translated generic label for an unknown or empty id.

@@ -1,5 +1,6 @@
 #include "layouts/layoutpictures.h"
 #include "news/newspictures.h"
+#include "news/newstext.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -32,7 +33,9 @@ QImage layoutSmallFill(const QColor &colour)
 
 double layoutUnit(double v) { return std::clamp(v, 0.0, 1.0); }
 
-void paintLayoutTag(QPainter &painter, const LayoutTag &t, const NewsTheme &theme)
+} // namespace
+
+void paintNameTag(QPainter &painter, const LayoutTag &t, const NewsTheme &theme)
 {
     if ((t.name.isEmpty() && t.line.isEmpty()) || t.opacity <= 0.0)
         return;
@@ -40,36 +43,33 @@ void paintLayoutTag(QPainter &painter, const LayoutTag &t, const NewsTheme &them
     painter.setOpacity(t.opacity);
     painter.setPen(Qt::NoPen);
     const QRectF &r = t.rect;
-    painter.fillRect(QRectF(r.left(), r.top(), std::max(r.width() * layoutUnit(t.inSlow), 0.0), r.height()),
-                     layoutAlphaTimes(theme.surface, 0.95));
+    const QRectF bar(r.left(), r.top(), std::max(r.width() * layoutUnit(t.inSlow), 0.0), r.height());
+    painter.fillRect(bar, layoutAlphaTimes(theme.surface, 0.95));
     const double fast = r.height() * layoutUnit(t.inFast);
     painter.fillRect(QRectF(r.left(), r.bottom() - fast, 6, fast), theme.accent);
     if (t.inLate > 0.0) {
-        painter.setClipRect(r.adjusted(6, 0, 0, 0));
+        // The texts uncover with the bar as it grows.
+        painter.setClipRect(bar.adjusted(6, 0, 0, 0), Qt::ReplaceClip);
         painter.setOpacity(layoutUnit(t.inLate) * t.opacity);
         const double rise = (1.0 - layoutUnit(t.inLate)) * 8.0;
         const double x = r.left() + 24;
-        const auto drawScaled = [&painter, &t](const QString &text, QPointF at, int size, int weight, const QColor &c) {
-            painter.save();
-            painter.translate(at);
-            painter.scale(t.hScale, 1.0);
-            painter.setFont(newsFont(size, weight));
-            painter.setPen(c);
-            painter.drawText(QPointF(0, 0), text);
-            painter.restore();
+        const auto draw = [&painter, &t](const QString &text, QPointF at, int size, int weight, const QColor &c) {
+            drawTextAt(painter, text, at, size, weight, c, 0.0, t.hScale, newsTextStart);
         };
         if (t.twoLines) {
-            drawScaled(t.name, QPointF(x, r.top() + (t.nameSize < 34 ? 39 : 42) + rise), t.nameSize, 700, theme.ink);
-            drawScaled(t.line, QPointF(x, r.top() + 73 + rise), t.lineSize, 500, theme.ink2);
+            draw(t.name, QPointF(x, r.top() + (t.nameSize < 34 ? 39 : 42) + rise), t.nameSize, 700, theme.ink);
+            draw(t.line, QPointF(x, r.top() + 73 + rise), t.lineSize, 500, theme.ink2);
         } else {
-            drawScaled(t.name, QPointF(x, r.top() + 42 + rise), t.nameSize, 700, theme.ink);
+            draw(t.name, QPointF(x, r.top() + 42 + rise), t.nameSize, 700, theme.ink);
             if (!t.line.isEmpty())
-                drawScaled(t.line, QPointF(x + (t.nameWidth + 14) * t.hScale, r.top() + 42 + rise), t.lineSize,
-                           500, theme.ink2);
+                draw(t.line, QPointF(x + (t.nameWidth + 14) * t.hScale, r.top() + 42 + rise), t.lineSize, 500,
+                     theme.ink2);
         }
     }
     painter.restore();
 }
+
+namespace {
 
 void paintFramingGuide(QPainter &painter, const FramingGuide &g, int guideCount)
 {
@@ -79,7 +79,7 @@ void paintFramingGuide(QPainter &painter, const FramingGuide &g, int guideCount)
     const QColor guideWhite(255, 255, 255, 170);
     const QColor amber(255, 176, 32);
     painter.save();
-    painter.setClipRect(R);
+    painter.setClipRect(R, Qt::ReplaceClip);
     if (!g.compact) {
         painter.fillRect(QRectF(R.left(), R.top(), R.width(), std::max(128 - R.top(), 0.0)), QColor(0, 0, 0, 90));
         painter.fillRect(QRectF(R.left(), 892, R.width(), std::max(R.bottom() - 892, 0.0)), QColor(0, 0, 0, 90));
@@ -109,10 +109,10 @@ void paintFramingGuide(QPainter &painter, const FramingGuide &g, int guideCount)
     bracket.lineTo(cx + h / 2, top + h);
     painter.drawPath(bracket);
 
-    drawOutlinedText(painter, QCoreApplication::translate("kelm::news::FramingGuides", "머리 %1 px").arg(std::lround(h)),
+    drawOutlinedText(painter, QCoreApplication::translate("kelm::news::LayoutGuides", "머리 %1 px").arg(std::lround(h)),
                      QPointF(cx + h / 2 + 34, top + h - 6), guideWhite, 1);
     drawOutlinedText(painter,
-                     QCoreApplication::translate("kelm::news::FramingGuides", "눈높이 y %1").arg(std::lround(g.eyeLine)),
+                     QCoreApplication::translate("kelm::news::LayoutGuides", "눈높이 y %1").arg(std::lround(g.eyeLine)),
                      QPointF(R.left() + 16, g.eyeLine - 12), amber, 1);
 
     const double y = std::min(top + h + 64, R.bottom() - 40);
@@ -124,10 +124,10 @@ void paintFramingGuide(QPainter &painter, const FramingGuide &g, int guideCount)
         painter.drawLine(QLineF(cx, y, gx, y));
         painter.drawLine(QLineF(gx, y, gx + e, y - 7));
         painter.drawLine(QLineF(gx, y, gx + e, y + 7));
-        label = g.lookSide < 1 ? QCoreApplication::translate("kelm::news::FramingGuides", "← 시선 여백 6%")
-                               : QCoreApplication::translate("kelm::news::FramingGuides", "시선 여백 6% →");
+        label = g.lookSide < 1 ? QCoreApplication::translate("kelm::news::LayoutGuides", "← 시선 여백 6%")
+                               : QCoreApplication::translate("kelm::news::LayoutGuides", "시선 여백 6% →");
     } else if (guideCount > 1) {
-        label = QCoreApplication::translate("kelm::news::FramingGuides", "정면");
+        label = QCoreApplication::translate("kelm::news::LayoutGuides", "정면");
     }
     if (!label.isEmpty())
         drawOutlinedText(painter, label, QPointF(cx, y + 34), guideWhite, 4);
@@ -135,6 +135,12 @@ void paintFramingGuide(QPainter &painter, const FramingGuide &g, int guideCount)
 }
 
 } // namespace
+
+void paintFramingGuides(QPainter &painter, const LayoutFrameState &state)
+{
+    for (const FramingGuide &guide : state.framingGuides)
+        paintFramingGuide(painter, guide, int(state.framingGuides.size()));
+}
 
 void drawOutlinedText(QPainter &painter, const QString &text, QPointF baseline, const QColor &fill, int flags)
 {
@@ -189,7 +195,7 @@ QImage renderLayoutBackground(int kind, const NewsTheme &theme, QSize outputSize
     QImage picture(outputSize, QImage::Format_ARGB32_Premultiplied);
     picture.fill(kind == 4 ? theme.surface2 : theme.backdropA);
     QPainter painter(&picture);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter.scale(outputSize.width() / layoutCanvasWidth, outputSize.height() / layoutCanvasHeight);
     if (kind == 1) {
         painter.setPen(Qt::NoPen);
@@ -210,12 +216,12 @@ QImage renderLayoutBackground(int kind, const NewsTheme &theme, QSize outputSize
     return picture;
 }
 
-QImage renderLayoutTint(const NewsTheme &theme)
+QImage renderBlurTint(const NewsTheme &theme)
 {
     return layoutSmallFill(layoutAlphaTimes(theme.backdropA, 0.55));
 }
 
-QImage renderLayoutTags(const LayoutFrameState &state, const NewsTheme &theme, QSize outputSize, QRect *pixelRect)
+QImage renderNameTags(const LayoutFrameState &state, const NewsTheme &theme, QSize outputSize, QRect *pixelRect)
 {
     if (state.tags.isEmpty() || !state.tagArea.isValid() || outputSize.isEmpty())
         return QImage();
@@ -232,11 +238,11 @@ QImage renderLayoutTags(const LayoutFrameState &state, const NewsTheme &theme, Q
     QImage picture(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter.translate(-left, -top);
     painter.scale(sx, sy);
     for (const LayoutTag &tag : state.tags)
-        paintLayoutTag(painter, tag, theme);
+        paintNameTag(painter, tag, theme);
     return picture;
 }
 
@@ -247,10 +253,9 @@ QImage renderFramingGuides(const LayoutFrameState &state, const NewsTheme &, QSi
     QImage picture(outputSize, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter.scale(outputSize.width() / layoutCanvasWidth, outputSize.height() / layoutCanvasHeight);
-    for (const FramingGuide &guide : state.framingGuides)
-        paintFramingGuide(painter, guide, int(state.framingGuides.size()));
+    paintFramingGuides(painter, state);
     return picture;
 }
 

@@ -19,13 +19,18 @@ namespace kelm::news {
 QImage renderLayoutBackground(int kind, const NewsTheme &theme, QSize outputSize, const QList<QRectF> &boxRects,
                               bool dividers);
 // 16x9, backdropA at 0.55 of its alpha: laid over a blurred background.
-QImage renderLayoutTint(const NewsTheme &theme);
+QImage renderBlurTint(const NewsTheme &theme);
 // Covers only the tag area; null without tags or with an invalid tag area. *pixelRect, when
 // given, receives the covered output pixels.
-QImage renderLayoutTags(const LayoutFrameState &state, const NewsTheme &theme, QSize outputSize,
-                        QRect *pixelRect = nullptr);
+QImage renderNameTags(const LayoutFrameState &state, const NewsTheme &theme, QSize outputSize,
+                      QRect *pixelRect = nullptr);
 // A transparent picture of the output size with the framing guides of every person box.
 QImage renderFramingGuides(const LayoutFrameState &state, const NewsTheme &theme, QSize outputSize);
+
+// One name tag on a painter in canvas units: bar, stripe and texts by their reveal progresses.
+void paintNameTag(QPainter &painter, const LayoutTag &tag, const NewsTheme &theme);
+// The framing guides of every person box on a painter in canvas units.
+void paintFramingGuides(QPainter &painter, const LayoutFrameState &state);
 
 // One guide label at a baseline point in the news font (22, bold), outlined in black: flags 4
 // centre it on x, 2 end it on x, anything else starts it there.

@@ -42,10 +42,7 @@ double FontMeasurer::measure(const QString &text, int pixelSize, int weight, dou
     const auto found = m_widths.constFind(key);
     if (found != m_widths.cend())
         return *found;
-    QFont font = newsFont(pixelSize, weight);
-    if (tracking != 0)
-        font.setLetterSpacing(QFont::PercentageSpacing, 100 + tracking);
-    const double width = QFontMetricsF(font).horizontalAdvance(text);
+    const double width = QFontMetricsF(newsFont(pixelSize, weight, tracking)).horizontalAdvance(text);
     // The names of one production are few; a runaway list of texts starts the store afresh.
     if (m_widths.size() > 4096)
         m_widths.clear();

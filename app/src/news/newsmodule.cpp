@@ -2,6 +2,7 @@
 #include "core/engine.h"
 #include "core/inputkinds.h"
 #include "core/sceneinput.h"
+#include "news/guidefunctions.h"
 #include "news/newsgraphicsfile.h"
 #include "news/newsgraphicssection.h"
 #include "news/newsinputkinds.h"
@@ -85,6 +86,7 @@ void NewsModule::registerFunctions(FunctionRegistry &registry)
     };
     registerSourceFunctions(engine(), registry, touch);
     registerPeopleFunctions(engine(), registry, touch);
+    registerGuideFunctions(engine(), registry, touch);
 }
 
 void NewsModule::animateSceneInput(const QUuid &key, SceneInput &sceneInput, qint64) const

@@ -63,6 +63,21 @@ int sourceKindFromKey(const QString &key)
     return -1;
 }
 
+bool parseSourceKind(const QString &text, int *kind)
+{
+    const QString wanted = text.trimmed();
+    for (const SourceKind &row : sourceKinds()) {
+        // The label of none is "없음".
+        const bool empty = row.kind == sourceKindNone && wanted.isEmpty();
+        if (empty || wanted.compare(QLatin1String(row.key), Qt::CaseInsensitive) == 0
+            || wanted == QString::fromUtf8(row.label)) {
+            *kind = row.kind;
+            return true;
+        }
+    }
+    return false;
+}
+
 QString dateStyleKey(int style)
 {
     return QLatin1String(kDateStyleKeys[style >= 0 && size_t(style) < kDateStyleKeys.size() ? size_t(style) : 0]);

@@ -36,6 +36,9 @@ QString sourceKindLabel(int kind);
 QString sourceKindOnAirLabel(int kind);
 // The kind of a key (trimmed, any case); -1 for an unknown key.
 int sourceKindFromKey(const QString &key);
+// The kind of a trimmed text: a key in any case or a Korean label; also "없음" or an empty text
+// for none. False, leaving *kind alone, for any other text.
+bool parseSourceKind(const QString &text, int *kind);
 
 // "absolute" for 0 and any unknown style, "relative", "hidden", "custom".
 QString dateStyleKey(int style);

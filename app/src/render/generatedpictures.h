@@ -1,15 +1,18 @@
-// Pictures the media cache draws itself for inputs without a source. Safe on any thread.
+// Pictures the media cache draws itself for inputs without a source, and the previews of the
+// graphic picker. Safe on any thread.
 #pragma once
+
+#include "core/graphicscatalogue.h"
 
 #include <QImage>
 #include <QSize>
-#include <QString>
 
 namespace kelm {
 
 namespace graphics {
-// The generated graphic of that id, premultiplied ARGB32; null for an empty size.
-QImage renderGenerated(const QString &id, QSize size);
+// A still of the selected graphic in the selection's colours, opaque premultiplied ARGB32;
+// null for an empty size. An unknown id draws "studio.beams", invalid colours the default pair.
+QImage renderGenerated(const Selection &selection, QSize size);
 } // namespace graphics
 
 } // namespace kelm

@@ -107,7 +107,7 @@ void LayoutLayers::onFrame()
             return news::renderLayoutBackground(4, working, size, state.boxRects, state.dividers);
         });
         follow(input.key, layoutTintLayer, layer.tintKey, shows(2) ? styleKey : QString(),
-               [&] { return news::renderLayoutTint(theme); });
+               [&] { return news::renderBlurTint(theme); });
 
         const QUuid tagsId = news::layoutLayerId(input.key, layoutTagsLayer);
         if (state.tags.isEmpty()) {
@@ -115,7 +115,7 @@ void LayoutLayers::onFrame()
                 m_cache.dropGraphic(tagsId);
             layer.tagsShown = false;
         } else if (!layer.tagsShown || !(state == layer.drawnState)) {
-            m_cache.setGraphic(tagsId, news::renderLayoutTags(state, theme, size));
+            m_cache.setGraphic(tagsId, news::renderNameTags(state, theme, size));
             layer.tagsShown = true;
             layer.drawnState = state;
         }

@@ -49,12 +49,17 @@ CachePictureResult cacheDecodeStill(const QString &path, QSize outputSize)
     return result;
 }
 
-QImage cacheGraphicPreview(const QString &id, QSize outputSize)
+QImage cacheGraphicPreview(const graphics::Selection &selection, QSize outputSize)
 {
     const QSize small(std::max(16, qRound(outputSize.width() / 6.0)), std::max(9, qRound(outputSize.height() / 6.0)));
-    return graphics::renderGenerated(id, small)
+    return graphics::renderGenerated(selection, small)
         .scaled(outputSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+graphics::Selection graphicSelection(const MediaCache::Entry &entry)
+{
+    return graphics::Selection{entry.graphicId, entry.palette, entry.primary, entry.secondary};
 }
 
 } // namespace
@@ -273,7 +278,7 @@ void MediaCache::renderEntry(Entry &entry)
         entry.image = titles::colourBars(m_outputSize);
         break;
     case InputKind::Graphic:
-        entry.image = cacheGraphicPreview(entry.graphicId, m_outputSize);
+        entry.image = cacheGraphicPreview(graphicSelection(entry), m_outputSize);
         break;
     default: // Colour and Blank; still images until their job ends; sources until their first picture
         entry.image = video::solidStandIn(entry.kind == InputKind::Colour ? entry.colour : QColor(Qt::transparent));
@@ -292,15 +297,16 @@ void MediaCache::startPictureWork(const QUuid &key, Entry &entry)
     const std::shared_ptr<GraphicWork> work = m_work;
     const quint64 ticket = entry.ticket;
     const int kind = entry.kind;
-    const QString source = kind == InputKind::Image ? entry.path : entry.graphicId;
+    const QString source = entry.path;
+    const graphics::Selection graphic = graphicSelection(entry);
     const QSize size = m_outputSize;
     QThreadPool::globalInstance()->start(
-        [this, work, key, ticket, kind, source, size] {
+        [this, work, key, ticket, kind, source, graphic, size] {
             CachePictureResult result;
             if (kind == InputKind::Image)
                 result = cacheDecodeStill(source, size);
             else
-                result.image = graphics::renderGenerated(source, size);
+                result.image = graphics::renderGenerated(graphic, size);
             // The destructor waits for pending to reach 0, so `this` is alive until then;
             // a result posted to a cache destroyed meanwhile is dropped with its context.
             QMetaObject::invokeMethod(

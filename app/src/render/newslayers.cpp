@@ -1,7 +1,9 @@
 #include "render/newslayers.h"
 #include "core/engine.h"
 #include "news/newsmodule.h"
+#include "news/newsguides.h"
 #include "news/newspictures.h"
+#include "news/sourcecreditbadge.h"
 #include "render/mediacache.h"
 
 #include <QSet>
@@ -65,7 +67,7 @@ void NewsLayers::rebuild()
         const auto known = m_creditKeys.constFind(id);
         if (known != m_creditKeys.cend() && *known == key)
             continue;
-        m_cache.setGraphic(id, news::renderGuideOverlay(credit, theme, size));
+        m_cache.setGraphic(id, news::renderSourceCreditBadge(credit, theme, size));
         m_creditKeys.insert(id, key);
     }
     for (auto it = m_creditKeys.begin(); it != m_creditKeys.end();) {

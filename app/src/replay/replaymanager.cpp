@@ -1,10 +1,12 @@
 #include "replay/replaymanager.h"
 #include "core/engine.h"
 #include "render/mediacache.h"
+#include "render/outputframes.h"
 #include "render/renderengine.h"
 #include "replay/replaydiskwatch.h"
 #include "replay/replayexporter.h"
 #include "replay/replaymodule.h"
+#include "replay/replaymultiview.h"
 #include "replay/replaymusic.h"
 #include "replay/replayplayer.h"
 #include "replay/replayreader.h"
@@ -17,6 +19,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 namespace kelm::replay {
 
@@ -24,6 +27,8 @@ namespace {
 
 // Assumed per recorded camera until the recorder has measured its rate.
 constexpr int defaultMbitPerCamera = 43;
+// Without the replay clock the newest recorded picture of each camera is the newest replay time.
+constexpr qint64 replayNowUnknown = std::numeric_limits<qint64>::max();
 
 qint64 secondsForRate(const FreeSpaceProbe &probe, const QString &folder, int cameras, int mbitPerCamera)
 {
@@ -84,7 +89,7 @@ qint64 recordSecondsForRate(const QString &folder, int cameras, int mbitPerCamer
 
 ReplayManager::ReplayManager(Engine &engine, RenderEngine &renderEngine, MediaCache &mediaCache,
                              OutputFrames &outputs, media::AudioEngine &audioEngine, QObject *parent)
-    : QObject(parent), m_engine(engine), m_module(engine.module<ReplayModule>()),
+    : QObject(parent), m_engine(engine), m_outputs(outputs), m_module(engine.module<ReplayModule>()),
       m_reader(std::make_unique<ReplayReader>()),
       m_recorder(std::make_unique<ReplayRecorder>(engine, renderEngine, mediaCache, outputs, audioEngine)),
       m_player(std::make_unique<ReplayPlayer>(engine, renderEngine, mediaCache, audioEngine, *m_reader)),
@@ -108,11 +113,15 @@ ReplayManager::ReplayManager(Engine &engine, RenderEngine &renderEngine, MediaCa
     connect(m_music.get(), &ReplayMusic::failed, this, [this](const QString &path, const QString &error) {
         emit message(tr("배경 음악을 읽을 수 없습니다: %1 (%2)").arg(QDir::toNativeSeparators(path), error));
     });
+    outputs.setReplaySource([this, &mediaCache](QImage &image) {
+        paintMultiview(m_engine, *m_player, mediaCache, m_module ? m_module->replayNowMs() : replayNowUnknown, image);
+    });
     syncSession();
 }
 
 ReplayManager::~ReplayManager()
 {
+    m_outputs.setReplaySource({});
     // The recorder's files are complete before the player and the index go; a running export
     // is cancelled and its thread joined first.
     m_recorder->stop();

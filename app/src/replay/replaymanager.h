@@ -99,6 +99,7 @@ private:
     void onExportFinished(bool ok, const QString &text, const QStringList &files);
 
     Engine &m_engine;
+    OutputFrames &m_outputs; // shows the replay multiview
     ReplayModule *m_module = nullptr;
     std::unique_ptr<ReplayReader> m_reader;
     std::unique_ptr<ReplayRecorder> m_recorder;

@@ -10,6 +10,7 @@
 #include "ui/inputbar/categorybar.h"
 #include "ui/inputbar/inputbar.h"
 #include "ui/inputbar/inputtile.h"
+#include "ui/layouteditor/monitordrop.h"
 #include "ui/livepen/monitortool.h"
 #include "ui/main/footerbar.h"
 #include "ui/main/topbar.h"
@@ -119,6 +120,8 @@ void MainWindow::buildWidgets()
         positiontool::attach(m_previewMonitor, &m_engine);
         m_programMonitor = new MonitorView(MonitorView::Program, m_engine, *m_renderEngine, central);
         m_programMonitor->setObjectName(QStringLiteral("programMonitor"));
+        installMonitorDrop(m_previewMonitor, &m_engine);
+        installMonitorDrop(m_programMonitor, &m_engine);
         if (m_mediaCache)
             livepenui::installMonitorTools(this, m_engine, *m_mediaCache, m_renderEngine, m_previewMonitor,
                                            m_programMonitor);

@@ -7,6 +7,7 @@
 #include "ui/addinput/inputselectdialog.h"
 #include "ui/addinput/networksourcepages.h"
 #include "ui/callenginefunction.h"
+#include "ui/graphicpicker/graphicmenus.h"
 #include "ui/main/dropinputs.h"
 #include "ui/main/footerbar.h"
 #include "ui/main/panelbutton.h"
@@ -69,7 +70,7 @@ void MainWindow::showAddInputMenu()
     addType(20);
     menu.addSeparator();
     add(tr("단색..."), [this] { addColourInput(); });
-    addGraphicMenu(&menu, m_engine, this, [this] { showAddInputDialog(23, 3); });
+    buildAddInputGraphicMenu(menu, m_engine, this, [this] { showAddInputDialog(23, 3); });
     addFunction(tr("컬러 바"), QStringLiteral("ColourBars"));
     addFunction(tr("빈 입력"), QStringLiteral("Blank"));
     menu.addSeparator();

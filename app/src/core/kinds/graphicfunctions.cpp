@@ -114,6 +114,8 @@ void registerGraphicFunctions(Engine &engine, FunctionRegistry &registry)
             QString error;
             if (!graphics::parseGraphicOptions(option, &selection, nullptr, &error, selection))
                 return functionFailed(error.isEmpty() ? notColour : error);
+            // A pair that is a built-in palette's keeps that palette's name.
+            selection.paletteName = graphics::paletteForColours(selection.primary, selection.secondary);
             return functionSucceeded();
         });
     });

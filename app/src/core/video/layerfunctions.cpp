@@ -249,7 +249,7 @@ FunctionResult setLayerPositions(Engine &engine, const FunctionCall &call)
 {
     QList<LayerPosition> entries;
     QString error;
-    if (!parseLayerPositions(call.value, &entries, &error))
+    if (!parseLayerPositions(call.value, &entries, &error, LayerPositionRanges::Refuse))
         return functionFailed(error);
     return applyToInput(engine, call, [&](InputItem &input) {
         for (VideoLayer &slot : input.video.layers) {

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -51,6 +52,28 @@ int layerNumber(const QJsonObject &object)
     return v == std::floor(v) && v >= -1e9 && v <= 1e9 ? int(v) : 0;
 }
 
+QString rangeNumber(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
+
+// The refusal of the first number outside its range; empty when every number is inside.
+QString outOfRange(const QJsonObject &object, int layer)
+{
+    for (const NumberKey &row : kNumberKeys) {
+        const QJsonValue value = object.value(QLatin1String(row.key));
+        if (!value.isDouble())
+            continue;
+        const double v = value.toDouble();
+        if (v >= row.lo && v <= row.hi)
+            continue;
+        if (row.hi == kNoLimit)
+            return QStringLiteral("Layer %1: \"%2\" must be %3 or more, not %4.")
+                .arg(QString::number(layer), QLatin1String(row.key), rangeNumber(row.lo), rangeNumber(v));
+        return QStringLiteral("Layer %1: \"%2\" must be %3 to %4, not %5.")
+            .arg(QString::number(layer), QLatin1String(row.key), rangeNumber(row.lo), rangeNumber(row.hi),
+                 rangeNumber(v));
+    }
+    return QString();
+}
+
 InputPosition readPosition(const QJsonObject &object)
 {
     InputPosition p;
@@ -74,7 +97,8 @@ InputPosition readPosition(const QJsonObject &object)
 
 } // namespace
 
-bool parseLayerPositions(const QString &text, QList<LayerPosition> *entries, QString *error)
+bool parseLayerPositions(const QString &text, QList<LayerPosition> *entries, QString *error,
+                         LayerPositionRanges ranges)
 {
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &parse);
@@ -92,6 +116,14 @@ bool parseLayerPositions(const QString &text, QList<LayerPosition> *entries, QSt
             if (error)
                 *error = QStringLiteral("Layer numbers must be 1-%1.").arg(kLayerSlotCount);
             return false;
+        }
+        if (ranges == LayerPositionRanges::Refuse) {
+            const QString refusal = outOfRange(object, layer);
+            if (!refusal.isEmpty()) {
+                if (error)
+                    *error = refusal;
+                return false;
+            }
         }
         read.append(LayerPosition{layer, readPosition(object)});
     }

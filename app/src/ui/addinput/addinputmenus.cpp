@@ -1,7 +1,6 @@
 #include "ui/addinput/addinputmenus.h"
 
 #include "core/engine.h"
-#include "core/graphicscatalogue.h"
 #include "ui/addinput/titlecatalogue.h"
 #include "ui/callenginefunction.h"
 #include "ui/titleeditor/titleeditor.h"
@@ -10,33 +9,6 @@
 #include <QMenu>
 
 namespace kelm::ui {
-
-QMenu *addGraphicMenu(QMenu *menu, Engine &engine, QObject *receiver, std::function<void()> more)
-{
-    QMenu *graphics = menu->addMenu(QCoreApplication::translate("GraphicMenu", "그래픽"));
-    graphics->setObjectName(QStringLiteral("addInputGraphicMenu"));
-    graphics->setToolTipsVisible(true);
-    const QString palette = graphics::defaultSettings().paletteName;
-    Engine *target = &engine;
-    for (const QString &id : graphics::graphicIds()) {
-        QAction *entry = graphics->addAction(graphics::nameOrDefault(id));
-        entry->setData(id);
-        QObject::connect(entry, &QAction::triggered, receiver, [target, id, palette] {
-            callEngineFunction(*target, QStringLiteral("AddInput"), QString(),
-                               QStringLiteral("Graphic|%1|%2").arg(id, palette));
-        });
-    }
-    graphics->addSeparator();
-    QAction *pick = graphics->addAction(QCoreApplication::translate("GraphicMenu", "그래픽 고르기..."));
-    pick->setObjectName(QStringLiteral("addInputGraphicMore"));
-    pick->setToolTip(
-        QCoreApplication::translate("GraphicMenu", "입력 추가 창의 색 > 그래픽: 미리보기와 테마 색을 보고 고릅니다."));
-    QObject::connect(pick, &QAction::triggered, receiver, [more = std::move(more)] {
-        if (more)
-            more();
-    });
-    return graphics;
-}
 
 namespace titleui {
 

@@ -1,6 +1,6 @@
-// The submenus of the main window's add-input menu that list what can be added directly: the
-// generated graphics and the title templates. Each entry adds its input at once; the last entry
-// of each opens the add-input dialog through the callable handed in. GUI thread.
+// The submenu of the main window's add-input menu that lists the title templates. Each entry
+// adds its input at once; the last entry opens the add-input dialog through the callable handed
+// in. GUI thread.
 #pragma once
 
 #include <functional>
@@ -14,10 +14,6 @@ class Engine;
 }
 
 namespace kelm::ui {
-
-// Adds the submenu "그래픽": one entry per generated graphic, added with the first built-in
-// palette, then "그래픽 고르기..." running more. Returns the submenu.
-QMenu *addGraphicMenu(QMenu *menu, Engine &engine, QObject *receiver, std::function<void()> more);
 
 namespace titleui {
 

@@ -2,7 +2,7 @@
 
 #include "ui/addinput/addinputforms.h"
 #include "ui/addinput/devicedialogs.h"
-#include "ui/addinput/graphicpicker.h"
+#include "ui/graphicpicker/graphicpicker.h"
 #include "ui/notavailable.h"
 #include "ui/replay/replaysessionform.h"
 #include "ui/theme/lightpane.h"

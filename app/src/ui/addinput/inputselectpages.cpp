@@ -1,6 +1,6 @@
 // The pages the add-input dialog builds itself: the file pages of video, image and audio files,
 // and the colour page (solid colour, colour bars, transparent or a generated graphic).
-#include "ui/addinput/graphicpicker.h"
+#include "ui/graphicpicker/graphicpicker.h"
 #include "ui/addinput/inputselectdialog.h"
 #include "ui/notavailable.h"
 
@@ -149,7 +149,7 @@ QWidget *InputSelectDialog::buildColourPage()
     connect(m_colourModes, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (id == 3 && !checked)
             m_picker->clearSelection();
-        else if (id == 3 && !m_picker->hasSelectedItem())
+        else if (id == 3 && !m_picker->hasSelection())
             m_picker->setSelection(m_picker->selection());
         updateOkButton();
     });

@@ -40,13 +40,6 @@ constexpr StripButton kStripButtons[] = {
 
 } // namespace
 
-QUuid droppedInputKey(const QMimeData *mime)
-{
-    if (!mime || !mime->hasFormat(QLatin1String(kInputKeyMime)))
-        return QUuid();
-    return QUuid::fromString(QString::fromLatin1(mime->data(QLatin1String(kInputKeyMime))).trimmed());
-}
-
 InputTile::InputTile(Engine &engine, MediaCache *mediaCache, RenderEngine *renderEngine, const QUuid &key,
                      QWidget *parent, int width)
     : QWidget(parent)

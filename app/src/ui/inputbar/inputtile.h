@@ -5,6 +5,7 @@
 // are engine functions. GUI thread.
 #pragma once
 
+#include "ui/inputkeymime.h"
 #include "ui/theme/elidedtext.h"
 
 #include <QColor>
@@ -26,11 +27,6 @@ struct InputItem;
 namespace kelm::ui {
 
 enum class TileArea { None, Picture, Close, Overlay, Bus, Go, Cut, Loop, Play, Audio, PreviewWindow, Settings };
-
-// The MIME type of a dragged tile: the input key without braces, Latin-1.
-inline constexpr char kInputKeyMime[] = "application/x-kelm-input-key";
-// The key carried by a tile drag; null without the format or with unreadable data.
-QUuid droppedInputKey(const class QMimeData *mime);
 
 class InputTile : public QWidget
 {

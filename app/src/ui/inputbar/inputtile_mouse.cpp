@@ -197,8 +197,7 @@ QPixmap InputTile::dragPixmap()
 
 void InputTile::startDrag()
 {
-    auto *mime = new QMimeData;
-    mime->setData(QLatin1String(kInputKeyMime), keyText().toLatin1());
+    QMimeData *mime = inputKeyMimeData(m_key);
     const QPixmap pixmap = dragPixmap();
     auto *drag = new QDrag(this);
     drag->setMimeData(mime);

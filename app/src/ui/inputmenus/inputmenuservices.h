@@ -1,5 +1,5 @@
 // What the input menus reach of subsystems that live elsewhere (title editor, list editors,
-// call, YouTube, AI audio and layout menus, the whole menus of some kinds). The program installs
+// call, YouTube and AI audio menus, the whole menus of some kinds). The program installs
 // them at start-up; an empty member leaves its entry disabled or its menu out. GUI thread.
 #pragma once
 
@@ -34,10 +34,9 @@ struct InputMenuServices
     // Asked after the per-kind menu, in this order, when it did not handle the input.
     MenuBuilder callMenu;
     MenuBuilder youTubeMenu;
-    // Add their submenu to the menu (after a separator), or create the menu when there is none;
-    // each decides itself whether the input has what its submenu is about.
+    // Adds its submenu to the menu (after a separator), or creates the menu when there is none;
+    // it decides itself whether the input has what its submenu is about.
     MenuBuilder aiAudioMenu;
-    MenuBuilder layoutMenu;
 };
 
 void setInputMenuServices(InputMenuServices services);

@@ -6,6 +6,7 @@
 #include "ui/inputmenus/inputmenuservices.h"
 #include "ui/inputmenus/inputtypemenu.h"
 #include "ui/inputmenus/mixcontrolsdialog.h"
+#include "ui/layouteditor/layoutwindow.h"
 
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -98,8 +99,7 @@ QMenu *buildPictureMenu(QWidget *tile, Engine &engine, const InputItem &input, b
     }
     if (input.hasAudio && services.aiAudioMenu)
         services.aiAudioMenu(tile, engine, input, menu);
-    if (services.layoutMenu)
-        services.layoutMenu(tile, engine, input, menu);
+    addLayoutMenu(menu, tile, engine, input.key);
     return menu;
 }
 

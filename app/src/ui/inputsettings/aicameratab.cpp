@@ -155,7 +155,7 @@ void selectOrAdd(QComboBox *box, const QVariant &value, const QString &text)
     box->setCurrentIndex(row);
 }
 
-QLabel *rightLabel(const QString &text, QWidget *parent)
+QLabel *aiCameraRowLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -264,7 +264,7 @@ QWidget *AiCameraTab::buildRightColumn()
     auto *rules = new QGridLayout;
     rules->setVerticalSpacing(4);
     const NameSetting &onAir = kNameSettings[kOnAirSetting];
-    auto *onAirLabel = rightLabel(tabText(onAir.label), column);
+    auto *onAirLabel = aiCameraRowLabel(tabText(onAir.label), column);
     onAirLabel->setToolTip(tabText(onAir.toolTip));
     rules->addWidget(onAirLabel, 0, 0);
     rules->addWidget(m_nameBoxes.at(kOnAirSetting), 0, 1);
@@ -276,7 +276,7 @@ QWidget *AiCameraTab::buildRightColumn()
     connect(m_resume, &QComboBox::currentIndexChanged, this, [this] {
         sendSetting(QStringLiteral("AutoResume"), QString::number(m_resume->currentData().toInt()));
     });
-    auto *resumeLabel = rightLabel(tr("수동 조작 뒤"), column);
+    auto *resumeLabel = aiCameraRowLabel(tr("수동 조작 뒤"), column);
     resumeLabel->setToolTip(tr("PTZ를 직접 움직이거나 위치·자르기를 바꾸거나 PTZ 위치를 불러오면 AI가 그 입력에서 멈춥니다."));
     rules->addWidget(resumeLabel, 1, 0);
     rules->addWidget(m_resume, 1, 1);
@@ -291,7 +291,7 @@ QWidget *AiCameraTab::buildRightColumn()
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < 2; ++c) {
             const PercentSetting &setting = kPercentSettings[size_t(placed[r][c])];
-            auto *label = rightLabel(tabText(setting.label), group);
+            auto *label = aiCameraRowLabel(tabText(setting.label), group);
             QSpinBox *box = m_percentBoxes.at(placed[r][c]);
             if (setting.toolTip) {
                 label->setToolTip(tabText(setting.toolTip));
@@ -359,7 +359,7 @@ QWidget *AiCameraTab::buildRightColumn()
 
 void AiCameraTab::addRow(QGridLayout *grid, int row, const QString &label, QWidget *control, const QString &toolTip)
 {
-    auto *title = rightLabel(label, this);
+    auto *title = aiCameraRowLabel(label, this);
     grid->addWidget(title, row, 0);
     grid->addWidget(control, row, 1, Qt::AlignLeft);
     if (!toolTip.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "ui/inputsettings/inputsettingstabs.h"
 
+#include "ui/graphicpicker/graphictab.h"
 #include "ui/inputsettings/aicameratab.h"
 #include "ui/inputsettings/colouradjusttab.h"
 #include "ui/inputsettings/colourcorrectiontab.h"
@@ -51,6 +52,11 @@ void installInputSettingsTabs(Engine &engine, MediaCache *cache, QWidget *parent
     // The source credit and masks page, its mask designer over the window's live preview.
     hooks.pages[12] = [](const InputSettingsPageContext &context) -> QWidget * {
         return new NewsSourceTab(context.engine, context.key, context.preview);
+    };
+    hooks.graphicPage = [](const InputSettingsPageContext &context) -> QWidget * {
+        auto *page = new GraphicTab(context.engine, context.key);
+        page->setFixedHeight(310);
+        return page;
     };
     // A row of the triggers manager leads to that input's triggers page.
     TriggersManagerDialog::setOpenInputHandler([&engine, cache, parent](const QUuid &key) {

@@ -5,6 +5,8 @@
 #include "ui/addinput/addinputtypes.h"
 #include "ui/inputbar/inputtile.h"
 #include "ui/inputsettings/layerdesigner.h"
+#include "ui/layouteditor/layoutlayerspanel.h"
+#include "ui/layouteditor/materialbar.h"
 #include "ui/main/dropinputs.h"
 #include "ui/theme/theme.h"
 
@@ -113,6 +115,8 @@ LayersTab::LayersTab(Engine *engine, const QUuid &inputKey, QWidget *preview, QW
     m_gallery = new QListWidget(this);
     setUpGallery();
     m_rightColumn->addWidget(m_gallery, 1);
+    m_layoutPanel = new LayoutLayersPanel(*engine, inputKey, this);
+    m_rightColumn->addWidget(m_layoutPanel);
     m_rightColumn->addWidget(buildButtonRow());
     m_rightColumn->addWidget(buildSelectedRow());
     layout->addLayout(m_rightColumn, 1);
@@ -194,6 +198,8 @@ QWidget *LayersTab::buildButtonRow()
     };
     addButton(tr("가져오기"), tr("레이어 10개의 위치·테두리·자르기를 파일에서 불러옵니다"), &LayersTab::importPositions);
     addButton(tr("내보내기"), tr("레이어 10개의 위치·테두리·자르기를 파일로 저장합니다"), &LayersTab::exportPositions);
+    row->addStretch(1);
+    row->addWidget(new MaterialBar(*engine, inputKey, m_buttonRow));
     row->addStretch(1);
     addButton(tr("추가"), tr("지금 배치를 템플릿 목록에 추가합니다"), &LayersTab::addTemplate);
     addButton(tr("제거"), tr("고른 사용자 템플릿을 지웁니다 (기본 템플릿은 지울 수 없음)"), &LayersTab::removeTemplate);
@@ -381,7 +387,8 @@ int LayersTab::preferredHeight() const
     const QMargins margins = layout()->contentsMargins();
     const int galleryHeight = 2 * (m_gallery->gridSize().height() + m_gallery->frameWidth());
     const int spacing = 3 * std::max(m_rightColumn->spacing(), 0);
-    const int content = margins.top() + margins.bottom() + galleryHeight + spacing
+    const int panelHeight = m_layoutPanel->isHidden() ? 0 : m_layoutPanel->preferredHeight();
+    const int content = margins.top() + margins.bottom() + galleryHeight + panelHeight + spacing
                         + m_buttonRow->sizeHint().height() + m_selectedRow->sizeHint().height() + 4;
     return std::max({310, minimumSizeHint().height(), content});
 }

@@ -29,6 +29,7 @@ struct LayerTemplate;
 namespace kelm::ui {
 
 class LayerDesigner;
+class LayoutLayersPanel;
 
 class LayersTab : public VideoTab
 {
@@ -109,6 +110,7 @@ private:
     QWidget *m_selectedRow = nullptr;
     int m_selectedLayer = 0;
     QPointer<LayerDesigner> m_designer;
+    LayoutLayersPanel *m_layoutPanel = nullptr;
 };
 
 // The gallery tile of a template: a black picture with each layer's outline filled in its

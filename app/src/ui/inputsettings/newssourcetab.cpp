@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "news/newsmodule.h"
 #include "news/newspictures.h"
+#include "news/sourcecreditbadge.h"
 #include "news/sourceinfo.h"
 #include "ui/inputsettings/maskdesigner.h"
 
@@ -280,7 +281,7 @@ void NewsSourceTab::reloadCreditPreview()
         return;
     }
     news::ensureNewsFonts();
-    QImage picture = news::renderGuideOverlay(credit, theme, QSize(1920, 1080));
+    QImage picture = news::renderSourceCreditBadge(credit, theme, QSize(1920, 1080));
     if (picture.width() > kCreditPreviewWidth)
         picture = picture.scaledToWidth(kCreditPreviewWidth, Qt::SmoothTransformation);
     m_preview->setText(QString());

@@ -1,24 +1,21 @@
 #include "ui/layouteditor/thumbnailprovider.h"
 
 namespace kelm::ui {
-namespace {
 
-InputThumbnailProvider &inputThumbnailProviderSlot()
+InputThumbnailProvider &inputThumbnailProvider()
 {
     static InputThumbnailProvider provider;
     return provider;
 }
 
-} // namespace
-
 void setInputThumbnailProvider(InputThumbnailProvider provider)
 {
-    inputThumbnailProviderSlot() = std::move(provider);
+    inputThumbnailProvider() = std::move(provider);
 }
 
 QImage inputThumbnail(const QUuid &input, const QSize &size)
 {
-    const InputThumbnailProvider &provider = inputThumbnailProviderSlot();
+    const InputThumbnailProvider &provider = inputThumbnailProvider();
     if (!provider || input.isNull())
         return {};
     return provider(input, size);

@@ -1,4 +1,5 @@
-// The process-wide source of input thumbnails for the layout editor. GUI thread.
+// The process-wide source of input pictures for the layout and material widgets; the program
+// installs one that asks the render engine. GUI thread.
 #pragma once
 
 #include <QImage>
@@ -12,6 +13,8 @@ using InputThumbnailProvider = std::function<QImage(const QUuid &input, const QS
 
 // Replaces the provider; an empty one makes every thumbnail null.
 void setInputThumbnailProvider(InputThumbnailProvider provider);
+// The slot itself; empty until the program installs a provider.
+InputThumbnailProvider &inputThumbnailProvider();
 // Null without a provider or for a null key.
 QImage inputThumbnail(const QUuid &input, const QSize &size);
 

@@ -359,7 +359,7 @@ bool MonitorView::event(QEvent *event)
         QRect area;
         if (text.isEmpty()) {
             area = bottomStripArea();
-            text = m_playbackBar.toolTip(help->pos(), area);
+            text = m_playbackBar.toolTipAt(help->pos(), area);
         }
         if (text.isEmpty())
             QToolTip::hideText();

@@ -62,6 +62,9 @@ public:
     // A box in picture-relative units (0-1); an empty box removes it. An invalid colour draws
     // in the preview tally colour.
     void setHighlight(const QRectF &box, const QColor &colour, const QString &label);
+    QRectF highlightRect() const { return m_highlightRect; }
+    QColor highlightColour() const { return m_highlightColour; }
+    QString highlightLabel() const { return m_highlightLabel; }
     // key changes whenever the painter's drawing changes; an empty painter removes it.
     void setOverlayPainter(OverlayPainter painter, const QString &key);
     // Window path: rebuilds the overlay image when something drawn over the picture changed.

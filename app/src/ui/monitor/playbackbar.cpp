@@ -7,21 +7,16 @@
 #include "ui/theme/glyphs.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
-#include <cmath>
 
 namespace kelm::ui {
 namespace {
 
 constexpr int kButtonWidth = 26;
-constexpr int kPlayLeft = 4;
-constexpr int kRestartLeft = 32;
-constexpr int kSeekLeft = 66;
-constexpr int kRemainingWidth = 76;
-constexpr int kWideTimesWidth = 120;
 constexpr int kWideStrip = 360;
-constexpr int kSeekIntervalMs = 100;
-constexpr qint64 kNearEndMs = 10000;
+constexpr qint64 kSendIntervalMs = 100;
+constexpr qint64 kEndingSoonMs = 10000;
 
 bool isPlayable(int type)
 {
@@ -29,112 +24,130 @@ bool isPlayable(int type)
            || type == InputKind::ImageSequence || type == InputKind::PowerPoint || type == InputKind::YouTube;
 }
 
-QString clockText(qint64 ms)
-{
-    const qint64 s = std::max<qint64>(ms, 0) / 1000;
-    return QStringLiteral("%1:%2:%3")
-        .arg(s / 3600, 2, 10, QLatin1Char('0'))
-        .arg((s / 60) % 60, 2, 10, QLatin1Char('0'))
-        .arg(s % 60, 2, 10, QLatin1Char('0'));
-}
-
 QString stripText(const char *text)
 {
     return QCoreApplication::translate("kelm::ui::PlaybackBar", text);
 }
 
-} // namespace
-
-PlaybackBar::PlaybackBar(bool program, Engine &engine)
-    : m_program(program)
-    , m_engine(engine)
+qint64 lengthOf(const InputItem &input)
 {
-    m_elapsed.start();
+    return std::max<qint64>(input.duration, 0);
 }
 
-const InputItem *PlaybackBar::sideInput() const
+} // namespace
+
+QString formatHms(qint64 ms)
+{
+    const qint64 t = std::max<qint64>(ms, 0);
+    return QStringLiteral("%1:%2:%3")
+        .arg(t / 3600000, 2, 10, QLatin1Char('0'))
+        .arg(t / 1000 / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(t / 1000 % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString formatRemaining(qint64 ms)
+{
+    return QLatin1Char('-') + formatHms(ms);
+}
+
+PlaybackBar::PlaybackBar(bool program, Engine &engine) : m_program(program), m_engine(engine)
+{
+    m_sendTimer.start();
+}
+
+const InputItem *PlaybackBar::monitorInput() const
 {
     const SwitcherState &state = m_engine.state();
-    const InputItem *input = m_engine.findInput(m_program ? state.output : state.preview);
+    return m_engine.findInput(m_program ? state.output : state.preview);
+}
+
+const InputItem *PlaybackBar::playableInput() const
+{
+    if (m_program)
+        return nullptr;
+    const InputItem *input = monitorInput();
     return input && isPlayable(input->type) ? input : nullptr;
 }
 
-const InputItem *PlaybackBar::stripInput() const
+qint64 PlaybackBar::shownPosition() const
 {
-    return m_program ? nullptr : sideInput();
+    if (m_dragging)
+        return m_dragPosition;
+    const InputItem *input = monitorInput();
+    return input ? std::clamp<qint64>(input->position, 0, lengthOf(*input)) : 0;
 }
 
-QRect PlaybackBar::playRect(const QRect &strip) const
+PlaybackBar::Geometry PlaybackBar::geometry(const QRect &strip) const
 {
-    return QRect(strip.left() + kPlayLeft, strip.top() + 2, kButtonWidth, strip.height() - 4);
+    Geometry g;
+    g.play = QRect(strip.left() + 4, strip.top() + 3, kButtonWidth, strip.height() - 6);
+    g.restart = QRect(strip.left() + 32, strip.top() + 3, kButtonWidth, strip.height() - 6);
+    const QFontMetrics bold(uiFont(12, true));
+    const QFontMetrics regular(uiFont(12, false));
+    const int a = bold.horizontalAdvance(QStringLiteral("-00:00:00"));
+    const int b = 2 * regular.horizontalAdvance(QStringLiteral("00:00:00")) + regular.horizontalAdvance(QStringLiteral(" / "));
+    const int w = (strip.width() < kWideStrip ? a : b + a + 10) + 4;
+    g.times = QRect(strip.right() - w - 6, strip.top(), w, strip.height());
+    g.remainingWidth = a + 4;
+    const int left = g.restart.right() + 10;
+    g.track = QRect(left, strip.center().y() - 2, std::max(g.times.left() - g.restart.right() - 22, 20), 4);
+    g.trackZone = g.track.adjusted(-8, -10, 8, 10);
+    return g;
 }
 
-QRect PlaybackBar::restartRect(const QRect &strip) const
+int PlaybackBar::knobOffset(const QRect &track, qint64 position, qint64 duration) const
 {
-    return QRect(strip.left() + kRestartLeft, strip.top() + 2, kButtonWidth, strip.height() - 4);
+    return duration > 0 ? int(double(track.width()) * double(position) / double(duration)) : 0;
 }
 
-QRect PlaybackBar::timeRect(const QRect &strip) const
+qint64 PlaybackBar::positionAt(int x, const QRect &strip, qint64 duration) const
 {
-    const int w = strip.width() >= kWideStrip ? kRemainingWidth + kWideTimesWidth : kRemainingWidth;
-    return QRect(strip.right() + 1 - w - 6, strip.top(), w, strip.height());
+    const QRect track = geometry(strip).track;
+    const double fraction = std::clamp(double(x - track.left()) / double(std::max(track.width(), 1)), 0.0, 1.0);
+    return qint64(double(duration) * fraction);
 }
 
-QRect PlaybackBar::seekRect(const QRect &strip) const
+// Intermediate positions of a drag go out at most every 100 ms; forced ones always.
+void PlaybackBar::sendPosition(qint64 ms, bool force)
 {
-    const int left = strip.left() + kSeekLeft;
-    const int right = timeRect(strip).left() - 10;
-    return QRect(left, strip.center().y() - 2, std::max(right - left, 0), 4);
-}
-
-int PlaybackBar::handleOffset(const InputItem &input, const QRect &strip) const
-{
-    if (input.duration <= 0)
-        return 0;
-    const double f = std::clamp(double(input.position) / double(input.duration), 0.0, 1.0);
-    return int(std::lround(f * seekRect(strip).width()));
-}
-
-void PlaybackBar::seekTo(const QPoint &point, const QRect &strip, bool force)
-{
-    const InputItem *input = m_engine.findInput(m_dragInput);
-    if (!input || input->duration <= 0)
+    if (!force && m_sendTimer.elapsed() < kSendIntervalMs)
         return;
-    const QRect seek = seekRect(strip);
-    const double f = seek.width() > 0 ? std::clamp(double(point.x() - seek.left()) / seek.width(), 0.0, 1.0) : 0.0;
-    m_dragPosition = qint64(std::llround(f * input->duration));
-    const qint64 now = m_elapsed.elapsed();
-    if (!force && m_lastSeekMs >= 0 && now - m_lastSeekMs < kSeekIntervalMs)
+    m_sendTimer.restart();
+    const InputItem *input = monitorInput();
+    if (!input)
         return;
-    m_lastSeekMs = now;
-    callEngineFunction(m_engine, QStringLiteral("SetPosition"), m_dragInput.toString(QUuid::WithoutBraces),
-                       QString::number(m_dragPosition));
+    callEngineFunction(m_engine, QStringLiteral("SetPosition"), input->key.toString(QUuid::WithoutBraces),
+                       QString::number(ms));
 }
 
 bool PlaybackBar::mousePress(const QPoint &point, const QRect &strip)
 {
-    const InputItem *input = stripInput();
+    const InputItem *input = playableInput();
     if (!input || !strip.contains(point))
         return false;
+    const Geometry g = geometry(strip);
     const QString key = input->key.toString(QUuid::WithoutBraces);
-    if (playRect(strip).contains(point)) {
-        callEngineFunction(m_engine, QStringLiteral("PlayPause"), key);
-    } else if (restartRect(strip).contains(point)) {
+    if (g.restart.contains(point)) {
         callEngineFunction(m_engine, QStringLiteral("Restart"), key);
-    } else if (seekRect(strip).adjusted(-8, -10, 8, 10).contains(point) && input->duration > 0) {
+    } else if (g.play.contains(point)) {
+        callEngineFunction(m_engine, QStringLiteral("PlayPause"), key);
+    } else if (g.trackZone.contains(point) && input->duration > 0) {
         m_dragging = true;
-        m_dragInput = input->key;
-        m_lastSeekMs = -1;
-        seekTo(point, strip, true);
+        m_dragPosition = positionAt(point.x(), strip, input->duration);
+        sendPosition(m_dragPosition, true);
     }
-    return true;
+    return true; // a press anywhere in the strip is the strip's
 }
 
 bool PlaybackBar::mouseMove(const QPoint &point, const QRect &strip)
 {
     if (!m_dragging)
         return false;
-    seekTo(point, strip, false);
+    const InputItem *input = monitorInput();
+    if (!input)
+        return false;
+    m_dragPosition = positionAt(point.x(), strip, input->duration);
+    sendPosition(m_dragPosition, false);
     return true;
 }
 
@@ -143,89 +156,97 @@ bool PlaybackBar::mouseRelease()
     if (!m_dragging)
         return false;
     m_dragging = false;
-    if (m_engine.findInput(m_dragInput)) {
-        callEngineFunction(m_engine, QStringLiteral("SetPosition"), m_dragInput.toString(QUuid::WithoutBraces),
-                           QString::number(m_dragPosition));
-    }
+    sendPosition(m_dragPosition, true);
     return true;
 }
 
-QString PlaybackBar::remainingText(bool *nearEnd) const
+QString PlaybackBar::remainingText(bool *endingSoon) const
 {
-    if (nearEnd)
-        *nearEnd = false;
-    const InputItem *input = sideInput();
-    if (!input || input->duration <= 0)
+    if (endingSoon)
+        *endingSoon = false;
+    const InputItem *input = monitorInput();
+    if (!input || !isPlayable(input->type) || input->duration <= 0)
         return QString();
-    const qint64 remaining = input->duration - input->position;
-    if (nearEnd)
-        *nearEnd = remaining <= kNearEndMs;
-    return QLatin1Char('-') + clockText(remaining);
+    const qint64 remaining = input->duration - std::clamp<qint64>(input->position, 0, input->duration);
+    if (endingSoon)
+        *endingSoon = remaining <= kEndingSoonMs;
+    return formatRemaining(remaining);
 }
 
 QString PlaybackBar::stateKey(const QRect &strip) const
 {
-    const InputItem *input = stripInput();
+    const InputItem *input = playableInput();
     if (!input)
         return QString();
+    const qint64 p = shownPosition();
+    const qint64 d = lengthOf(*input);
     return QStringLiteral("%1|%2|%3|%4|%5|%6")
         .arg(input->playing ? 1 : 0)
-        .arg(handleOffset(*input, strip))
-        .arg(input->position / 1000)
-        .arg(input->duration / 1000)
+        .arg(knobOffset(geometry(strip).track, p, d))
+        .arg(p / 1000)
+        .arg(d / 1000)
         .arg(strip.width())
         .arg(strip.height());
 }
 
-QString PlaybackBar::toolTip(const QPoint &point, const QRect &strip) const
+QString PlaybackBar::toolTipAt(const QPoint &point, const QRect &strip) const
 {
-    if (!stripInput() || !strip.contains(point))
+    if (!playableInput() || !strip.contains(point))
         return QString();
-    if (playRect(strip).contains(point))
+    const Geometry g = geometry(strip);
+    if (g.play.contains(point))
         return stripText(QT_TRANSLATE_NOOP("kelm::ui::PlaybackBar", "재생 / 일시 정지"));
-    if (restartRect(strip).contains(point))
+    if (g.restart.contains(point))
         return stripText(QT_TRANSLATE_NOOP("kelm::ui::PlaybackBar", "다시 시작"));
-    if (seekRect(strip).adjusted(-8, -10, 8, 10).contains(point))
+    if (g.trackZone.contains(point))
         return stripText(QT_TRANSLATE_NOOP("kelm::ui::PlaybackBar", "재생 위치: 끌어서 이동"));
-    if (timeRect(strip).contains(point))
+    if (g.times.contains(point))
         return stripText(QT_TRANSLATE_NOOP("kelm::ui::PlaybackBar", "위치 / 길이, 남은 시간"));
     return QString();
 }
 
 void PlaybackBar::paint(QPainter &painter, const QRect &strip) const
 {
-    const InputItem *input = stripInput();
+    const InputItem *input = playableInput();
     if (!input || strip.isEmpty())
         return;
+    const Geometry g = geometry(strip);
     painter.save();
-    painter.fillRect(strip, QColor(0, 0, 0, 160));
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF play = QRectF(playRect(strip)).adjusted(5, 2, -5, -2);
-    paintGlyph(painter, input->playing ? GlyphKind::Pause : GlyphKind::Play, play, Qt::white);
-    paintGlyph(painter, GlyphKind::SkipBack, QRectF(restartRect(strip)).adjusted(5, 2, -5, -2), Qt::white);
+    painter.fillRect(strip, QColor(0, 0, 0, 160));
+    painter.fillRect(QRect(strip.left(), strip.top(), strip.width(), 1), QColor(255, 255, 255, 28));
 
-    const QRect seek = seekRect(strip);
-    if (seek.width() > 0) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 255, 255, 60));
-        painter.drawRoundedRect(seek, 2, 2);
-        const int offset = handleOffset(*input, strip);
-        painter.setBrush(QColor(255, 255, 255, 220));
-        painter.drawRoundedRect(QRect(seek.left(), seek.top(), offset, seek.height()), 2, 2);
-        painter.drawEllipse(QPointF(seek.left() + offset, seek.center().y() + 0.5), 5, 5);
-    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 30));
+    painter.drawRoundedRect(g.play, 3, 3);
+    painter.drawRoundedRect(g.restart, 3, 3);
+    paintGlyph(painter, input->playing ? GlyphKind::Pause : GlyphKind::Play, QRectF(g.play).adjusted(5, 2, -5, -2),
+               Qt::white);
+    paintGlyph(painter, GlyphKind::SkipBack, QRectF(g.restart).adjusted(5, 2, -5, -2), Qt::white);
 
-    const qint64 remaining = input->duration - input->position;
-    const bool nearEnd = input->duration > 0 && remaining <= kNearEndMs;
-    painter.setFont(uiFont(11, true));
-    const QRect times = timeRect(strip);
-    painter.setPen(nearEnd ? monitorcolours::orange : QColor(Qt::white));
-    painter.drawText(times, Qt::AlignRight | Qt::AlignVCenter, QLatin1Char('-') + clockText(remaining));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 60));
+    painter.drawRoundedRect(g.track, 2, 2);
+    const qint64 p = shownPosition();
+    const qint64 d = lengthOf(*input);
+    const int knob = g.track.left() + knobOffset(g.track, p, d);
+    painter.setBrush(QColor(255, 255, 255, 215));
+    painter.drawRoundedRect(QRect(g.track.left(), g.track.top(), std::max(knob - g.track.left(), 0), g.track.height()),
+                            2, 2);
+    painter.setPen(QPen(QColor(0, 0, 0, 160), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRect(knob - 4, g.track.center().y() - 7, 8, 15), 2, 2);
+
+    const qint64 remaining = std::max<qint64>(d - p, 0);
+    const QRect remainingBox(g.times.right() + 1 - g.remainingWidth, g.times.top(), g.remainingWidth, g.times.height());
+    painter.setFont(uiFont(12, true));
+    painter.setPen(d == 0 || remaining > kEndingSoonMs ? QColor(Qt::white) : monitorcolours::orange);
+    painter.drawText(remainingBox, Qt::AlignRight | Qt::AlignVCenter, formatRemaining(remaining));
     if (strip.width() >= kWideStrip) {
-        painter.setPen(QColor(255, 255, 255, 170));
-        painter.setFont(uiFont(11, false));
-        painter.drawText(times.adjusted(0, 0, -kRemainingWidth, 0), Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("%1 / %2").arg(clockText(input->position), clockText(input->duration)));
+        painter.setFont(uiFont(12, false));
+        painter.setPen(QColor(255, 255, 255, 200));
+        painter.drawText(g.times.adjusted(0, 0, -(g.remainingWidth + 10), 0), Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("%1 / %2").arg(formatHms(p), formatHms(d)));
     }
     painter.restore();
 }

@@ -1088,6 +1088,7 @@ QStringList functionCatalogueTexts()
         QT_TRANSLATE_NOOP("FunctionCatalogue", "화면 출처 글을 지운다"),
         QT_TRANSLATE_NOOP("FunctionCatalogue", "뉴스 그래픽의 안내선을 켜거나 끈다"),
         QT_TRANSLATE_NOOP("FunctionCatalogue", "뉴스 그래픽의 자리 표시를 켜거나 끈다"),
+        QT_TRANSLATE_NOOP("FunctionCatalogue", "쉼표로 구분한 자리 표시 이름 (headline1,ticker …)"),
         QT_TRANSLATE_NOOP("FunctionCatalogue", "뉴스 그래픽의 날짜 글을 정한다"),
         QT_TRANSLATE_NOOP("FunctionCatalogue", "날짜 글"),
         QT_TRANSLATE_NOOP("FunctionCatalogue", "뉴스 그래픽 설정 창을 연다"),
