@@ -3,64 +3,29 @@
 // replay clock moves only when the test records frame slots. Test thread only.
 #pragma once
 
-#include "common/enginerig.h"
-#include "audio/audioengine.h"
-#include "core/settings.h"
-#include "render/cpucompositor.h"
-#include "render/mediacache.h"
-#include "render/outputframes.h"
-#include "render/renderengine.h"
-#include "replay/replaymanager.h"
-#include "replay/replaymodule.h"
-#include "replay/replayrecorder.h"
+#include "replayuirig.h"
 #include "ui/replay/replaypanel.h"
 
-#include <QImage>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
 
 namespace replaypaneltest {
 
 using namespace kelm;
 
-inline constexpr qint64 kSlotMs = 20; // 50p
-
-inline Settings recordingInto(const QString &folder)
+struct ReplayPanelRig : replayui::ReplayUiRig
 {
-    Settings settings;
-    settings.recordingFolder = folder;
-    return settings;
-}
-
-struct ReplayPanelRig
-{
-    QTemporaryDir dir;
-    testing::EngineRig rig{recordingInto(dir.path())};
-    replay::ReplayModule &module = rig.addModule<replay::ReplayModule>();
-    QUuid cameraA = rig.addInput(QStringLiteral("Cam A"), InputKind::Capture);
-    QUuid cameraB = rig.addInput(QStringLiteral("Cam B"), InputKind::Capture);
-    MediaCache cache{*rig.engine, QSize(320, 180)};
-    CpuCompositor compositor{&cache, QSize(320, 180)};
-    RenderEngine renderEngine{*rig.engine, cache, &compositor, 50};
-    OutputFrames outputs{*rig.engine, cache, renderEngine};
-    media::AudioEngine audioEngine;
-    replay::ReplayManager manager{*rig.engine, renderEngine, cache, outputs, audioEngine};
     std::unique_ptr<replay::ReplayPanel> panel;
     QStringList messages; // what the panel raised
     QStringList calls;    // "<function>|<value>" of every call the engine ran
-    int frame = 0;
 
     // extra: further "<Property>=<value>" fields of the replay input's description.
     explicit ReplayPanelRig(const QString &extra = QString())
     {
-        rig.defaultOrigin = OriginUser;
-        rig.engine->replayControl = &manager;
         rig.clock->setNowMs(1000);
         const QString description =
             QStringLiteral("Replay|%1|Resolution=720x480|FrameRate=50p|Camera1=%2|Camera2=%3%4")
-                .arg(dir.filePath(QStringLiteral("Match")), cameraA.toString(QUuid::WithoutBraces),
-                     cameraB.toString(QUuid::WithoutBraces), extra);
+                .arg(dir.filePath(QStringLiteral("Match")), camera1.toString(QUuid::WithoutBraces),
+                     camera2.toString(QUuid::WithoutBraces), extra);
         const FunctionResult added = rig.call(QStringLiteral("AddInput"), {}, description);
         if (!added.ok)
             qFatal("replay input: %s", qPrintable(added.message));
@@ -79,26 +44,16 @@ struct ReplayPanelRig
         panel.reset();
         if (rig.state().replay.recording)
             manager.stopRecording();
-        rig.engine->replayControl = nullptr;
     }
 
     ReplayState &replay() { return rig.engine->mutableState().replay; }
     ReplayChannel &channel(int n = 0) { return replay().channels[size_t(n)]; }
     ReplayEventList &list(int n = 0) { return replay().lists[size_t(n)]; }
 
-    // One recorder tick per frame slot, each with a new picture on both cameras.
+    // Recorded frame slots, then the engine's and the manager's frame steps once.
     void recordSlots(int count)
     {
-        for (int i = 0; i < count; ++i) {
-            QImage picture(160, 90, QImage::Format_ARGB32_Premultiplied);
-            picture.fill(QColor::fromHsv((frame * 37) % 360, 255, 255));
-            ++frame;
-            cache.setImage(cameraA, picture);
-            cache.setImage(cameraB, picture.mirrored());
-            cache.update();
-            rig.clock->advanceMs(kSlotMs);
-            manager.recorder().onFrameTick();
-        }
+        ReplayUiRig::recordSlots(count);
         rig.engine->tick();
         manager.onFrameTick();
     }

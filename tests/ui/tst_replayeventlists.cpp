@@ -168,6 +168,14 @@ private Q_SLOTS:
         QCOMPARE(r.panel->selectedEventIds(), (QList<int>{4, 5}));
         QCOMPARE(r.calls, QStringList{QStringLiteral("ReplaySelectEventsByID|4,5")});
 
+        // Pressing another row keeps the rows (the press must be able to start a drag of them).
+        const QTableWidgetItem *pressed = table->item(2, 0);
+        QTest::mousePress(table->viewport(), Qt::LeftButton, {}, cellPoint(table, 2, 0));
+        QCoreApplication::processEvents();
+        QCOMPARE(r.list().selectedIds, QList<int>{9});
+        QCOMPARE(table->item(2, 0), pressed);
+        QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, cellPoint(table, 2, 0));
+
         r.calls.clear();
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cellPoint(table, 1, 0));
         QCOMPARE(r.calls, (QStringList{QStringLiteral("ReplaySelectEventsByID|2"),
@@ -288,11 +296,14 @@ private Q_SLOTS:
         QMimeData rows;
         rows.setData(QLatin1String(kRowsFormat), QByteArray("rows"));
         const QPoint centre = tab5->rect().center();
-        QDragEnterEvent enter(centre, Qt::MoveAction, &rows, Qt::LeftButton, {});
+        QDragEnterEvent enter(centre, Qt::CopyAction | Qt::MoveAction, &rows, Qt::LeftButton, {});
         QCoreApplication::sendEvent(tab5, &enter);
         QVERIFY(enter.isAccepted());
-        QDropEvent drop(centre, Qt::MoveAction, &rows, Qt::LeftButton, {});
+        QDropEvent drop(centre, Qt::CopyAction | Qt::MoveAction, &rows, Qt::LeftButton, {});
         QCoreApplication::sendEvent(tab5, &drop);
+        // Ended as a copy, or the table would take the dragged rows out of its rebuilt rows.
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
         QCOMPARE(r.valuesOf(QStringLiteral("ReplayMoveSelectedEvent")), QStringList{QStringLiteral("4")});
         QCOMPARE(idsOf(r.list(4)), (QList<int>{1, 3}));
         QCOMPARE(shownIds(table), QList<int>{2});

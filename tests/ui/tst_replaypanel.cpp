@@ -1,13 +1,18 @@
 // The replay panel on a real Instant Replay input recording two cameras: marking, speeds,
 // channels and angles, the scrub bar and what the panel shows of the replay state.
+#include "common/modalanswer.h"
 #include "common/testmain.h"
 #include "replaypanelrig.h"
 #include "replay/replayformat.h"
+#include "ui/replay/replayconfigdialog.h"
+#include "ui/replay/replayexportdialog.h"
 #include "ui/replay/replayscrubbar.h"
+#include "ui/theme/glyphs.h"
 #include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSlider>
 #include <QTableWidget>
 #include <QWheelEvent>
@@ -120,7 +125,7 @@ private Q_SLOTS:
 
         r.named("replayPlayPause")->click();
         QVERIFY(r.channel().playing);
-        QCOMPARE(r.named("replayPlayPause")->text(), QStringLiteral("\u23F8"));
+        QCOMPARE(r.named("replayPlayPause")->property("glyph").toInt(), int(ui::GlyphKind::Pause));
         r.tickAfter(0);
         const qint64 start = r.channel().positionMs;
         r.tickAfter(1000);
@@ -141,8 +146,12 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("0.05"), QStringLiteral("-0.1")}));
         QCOMPARE(r.valuesOf(QStringLiteral("ReplaySetSpeed")),
                  (QStringList{QStringLiteral("0.5"), QStringLiteral("0.37")}));
+        r.click(QStringLiteral("\u25C0"));
+        QVERIFY(r.channel().backward && r.channel().playing);
+        r.panel->refreshTick();
+        QCOMPARE(r.panel->speedLabel()->text(), QStringLiteral("-32%"));
         r.named("replayPlayPause")->click();
-        QCOMPARE(r.named("replayPlayPause")->text(), QStringLiteral("\u25B6"));
+        QCOMPARE(r.named("replayPlayPause")->property("glyph").toInt(), int(ui::GlyphKind::Play));
     }
 
     // The camera count follows the highest configured camera; quad adds groups C and D; a camera
@@ -250,10 +259,27 @@ private Q_SLOTS:
         r.panel->refreshTick();
         QVERIFY2(r.panel->statusLabel()->text().contains(QStringLiteral(" 남음")),
                  qPrintable(r.panel->statusLabel()->text()));
-        // The configure and export dialogs are not connected: their buttons say so instead.
-        QVERIFY(!r.named("replayConfigure")->isEnabled());
-        QVERIFY(!r.named("replayExport")->isEnabled());
         QVERIFY(r.messages.isEmpty());
+    }
+
+    // The configure button runs its dialog modally; the export dialog stays open beside the
+    // panel and goes away when closed.
+    void dialogButtonsOpenTheirDialogs()
+    {
+        ReplayPanelRig r;
+        bool configureShown = false;
+        testing::answerNextModal<replay::ReplayConfigureDialog>([&](replay::ReplayConfigureDialog *dialog) {
+            configureShown = true;
+            dialog->reject();
+        });
+        r.named("replayConfigure")->click();
+        QVERIFY(configureShown);
+
+        r.named("replayExport")->click();
+        QPointer<replay::ReplayExportDialog> exportDialog = r.panel->findChild<replay::ReplayExportDialog *>();
+        QVERIFY(exportDialog && exportDialog->isVisible() && !exportDialog->isModal());
+        exportDialog->close();
+        QTRY_VERIFY(!exportDialog);
     }
 
     // Without a replay input every control still sends, and the engine's refusal is shown.

@@ -8539,16 +8539,291 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
 <context>
     <name>kelm::replay::ReplayPanel</name>
     <message>
-        <source>인스턴트 리플레이</source>
-        <translation>Instant Replay</translation>
+        <source>이벤트 텍스트·태그로 목록 거르기</source>
+        <translation>Liste nach Ereignistext und Tags filtern</translation>
     </message>
     <message>
-        <source>녹화 중</source>
-        <translation>Aufnahme läuft</translation>
+        <source>검색</source>
+        <translation>Suchen</translation>
     </message>
     <message>
-        <source>녹화 대기</source>
-        <translation>Aufnahme wartet</translation>
+        <source>검색 지우기</source>
+        <translation>Suche löschen</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>라이브(빨강): 새 이벤트가 지금 시각 기준 / 꺼짐: 컨트롤러에 보이는 시각 기준</source>
+        <translation>Live (rot): Neue Ereignisse nehmen die aktuelle Zeit / aus: die auf dem Controller angezeigte Zeit</translation>
+    </message>
+    <message>
+        <source>마크</source>
+        <translation>Markieren</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>현재 모드의 시각을 In으로 새 이벤트 시작</source>
+        <translation>Neues Ereignis mit der Zeit des aktuellen Modus als In beginnen</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>In으로 시작한 이벤트를 끝냄</source>
+        <translation>Das mit In begonnene Ereignis beenden</translation>
+    </message>
+    <message>
+        <source>지난 %1초를 바로 이벤트로</source>
+        <translation>Die letzten %1 Sekunden sofort zum Ereignis machen</translation>
+    </message>
+    <message>
+        <source>A와 B 맞바꾸기</source>
+        <translation>A und B tauschen</translation>
+    </message>
+    <message>
+        <source>쿼드 뷰</source>
+        <translation>Quad-Ansicht</translation>
+    </message>
+    <message>
+        <source>채널 C·D를 더해 4채널을 리플레이 멀티뷰에 2x2로</source>
+        <translation>Kanäle C und D hinzufügen: vier Kanäle 2x2 in der Replay-Multiview</translation>
+    </message>
+    <message>
+        <source>클립 내보내기</source>
+        <translation>Clips exportieren</translation>
+    </message>
+    <message>
+        <source>이벤트를 영상 파일로 내보내기</source>
+        <translation>Ereignisse als Videodateien exportieren</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이 구성</source>
+        <translation>Instant-Replay-Konfiguration</translation>
+    </message>
+    <message>
+        <source>리플레이 녹화 시작 / 정지</source>
+        <translation>Replay-Aufnahme starten / stoppen</translation>
+    </message>
+    <message>
+        <source>현재 위치부터 재생 / 일시 정지</source>
+        <translation>Ab der aktuellen Position abspielen / pausieren</translation>
+    </message>
+    <message>
+        <source>거꾸로 재생</source>
+        <translation>Rückwärts abspielen</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 출력으로 재생 (끝나면 이전 입력으로 돌아감)</source>
+        <translation>Letztes Ereignis auf die Ausgabe spielen (danach zurück zum vorigen Eingang)</translation>
+    </message>
+    <message>
+        <source>이벤트 재생</source>
+        <translation>Ereignisse abspielen</translation>
+    </message>
+    <message>
+        <source>선택한 이벤트를 차례로 재생</source>
+        <translation>Die ausgewählten Ereignisse nacheinander abspielen</translation>
+    </message>
+    <message>
+        <source>이전 이벤트·앵글</source>
+        <translation>Vorheriges Ereignis oder vorheriger Winkel</translation>
+    </message>
+    <message>
+        <source>다음 이벤트·앵글</source>
+        <translation>Nächstes Ereignis oder nächster Winkel</translation>
+    </message>
+    <message>
+        <source>반복</source>
+        <translation>Schleife</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 반복</source>
+        <translation>Ereigniswiedergabe wiederholen</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 중 배경 음악</source>
+        <translation>Hintergrundmusik während der Ereigniswiedergabe</translation>
+    </message>
+    <message>
+        <source>재생 속도 0~100% (마우스 휠로도 바꿈)</source>
+        <translation>Wiedergabegeschwindigkeit 0-100 % (auch mit dem Mausrad)</translation>
+    </message>
+    <message>
+        <source>선택한 이벤트 재생</source>
+        <translation>Ausgewählte Ereignisse abspielen</translation>
+    </message>
+    <message>
+        <source>선택한 이벤트를 출력으로 재생</source>
+        <translation>Ausgewählte Ereignisse auf die Ausgabe spielen</translation>
+    </message>
+    <message>
+        <source>모든 이벤트 재생</source>
+        <translation>Alle Ereignisse abspielen</translation>
+    </message>
+    <message>
+        <source>모든 이벤트를 출력으로 재생</source>
+        <translation>Alle Ereignisse auf die Ausgabe spielen</translation>
+    </message>
+    <message>
+        <source>ID로 재생...</source>
+        <translation>Nach ID abspielen...</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 멈춤</source>
+        <translation>Ereigniswiedergabe stoppen</translation>
+    </message>
+    <message>
+        <source>위치 막대 확대 (최근 2분)</source>
+        <translation>Positionsleiste vergrößern (letzte 2 Minuten)</translation>
+    </message>
+    <message>
+        <source>라이브로 (가장 최근 프레임)</source>
+        <translation>Zu Live (neuestes Bild)</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이: %1</source>
+        <translation>Instant Replay: %1</translation>
+    </message>
+    <message>
+        <source>채널 %1 앵글 %2</source>
+        <translation>Kanal %1 Winkel %2</translation>
+    </message>
+    <message>
+        <source>이벤트 목록 %1</source>
+        <translation>Ereignisliste %1</translation>
+    </message>
+    <message>
+        <source>%1 남음</source>
+        <translation>%1 übrig</translation>
+    </message>
+    <message>
+        <source>출력 %1</source>
+        <translation>Ausgang %1</translation>
+    </message>
+    <message>
+        <source>길이</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>속도</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>태그</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>텍스트</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>잘라내기</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>복사</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>붙여넣기</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>복제</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>위로</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>아래로</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>In을 현재 위치로</source>
+        <translation>In auf die aktuelle Position</translation>
+    </message>
+    <message>
+        <source>Out을 현재 위치로</source>
+        <translation>Out auf die aktuelle Position</translation>
+    </message>
+    <message>
+        <source>In으로 이동</source>
+        <translation>Zu In springen</translation>
+    </message>
+    <message>
+        <source>Out으로 이동</source>
+        <translation>Zu Out springen</translation>
+    </message>
+    <message>
+        <source>앵글 %1 텍스트...</source>
+        <translation>Text für Winkel %1...</translation>
+    </message>
+    <message>
+        <source>앵글 텍스트</source>
+        <translation>Winkeltext</translation>
+    </message>
+    <message>
+        <source>텍스트:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>텍스트...</source>
+        <translation>Text...</translation>
+    </message>
+    <message>
+        <source>이벤트 텍스트</source>
+        <translation>Ereignistext</translation>
+    </message>
+    <message>
+        <source>현재 속도</source>
+        <translation>Aktuelle Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>목록으로 이동</source>
+        <translation>In Liste verschieben</translation>
+    </message>
+    <message>
+        <source>목록으로 복사</source>
+        <translation>In Liste kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::replay::ReplayPlayByIdDialog</name>
+    <message>
+        <source>ID로 재생</source>
+        <translation>Nach ID abspielen</translation>
+    </message>
+    <message>
+        <source>재생할 이벤트 ID (쉼표나 공백으로 구분)</source>
+        <translation>Abzuspielende Ereignis-IDs (durch Kommas oder Leerzeichen getrennt)</translation>
+    </message>
+    <message>
+        <source>예: 0001, 0004, 0007</source>
+        <translation>z. B. 0001, 0004, 0007</translation>
+    </message>
+    <message>
+        <source>재생</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>출력으로 재생</source>
+        <translation>Auf die Ausgabe spielen</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -8560,6 +8835,13 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
     <message>
         <source>디스크 공간이 부족해 리플레이 녹화를 멈췄습니다.</source>
         <translation>Die Replay-Aufnahme wurde angehalten, weil der Speicherplatz knapp wird.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::replay::ReplayScrubBar</name>
+    <message>
+        <source>클릭하거나 끌어서 위치 이동</source>
+        <translation>Klicken oder ziehen, um die Position zu ändern</translation>
     </message>
 </context>
 <context>

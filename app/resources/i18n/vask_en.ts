@@ -8539,16 +8539,291 @@ Click: network status window (graphs and latency per connection)</translation>
 <context>
     <name>kelm::replay::ReplayPanel</name>
     <message>
-        <source>인스턴트 리플레이</source>
-        <translation>Instant replay</translation>
+        <source>이벤트 텍스트·태그로 목록 거르기</source>
+        <translation>Filter the list by event text and tags</translation>
     </message>
     <message>
-        <source>녹화 중</source>
-        <translation>Recording</translation>
+        <source>검색</source>
+        <translation>Search</translation>
     </message>
     <message>
-        <source>녹화 대기</source>
-        <translation>Recording paused</translation>
+        <source>검색 지우기</source>
+        <translation>Clear search</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>라이브(빨강): 새 이벤트가 지금 시각 기준 / 꺼짐: 컨트롤러에 보이는 시각 기준</source>
+        <translation>Live (red): new events take the time of now / off: the time shown on the controller</translation>
+    </message>
+    <message>
+        <source>마크</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>현재 모드의 시각을 In으로 새 이벤트 시작</source>
+        <translation>Start a new event with the current mode's time as In</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>In으로 시작한 이벤트를 끝냄</source>
+        <translation>End the event started with In</translation>
+    </message>
+    <message>
+        <source>지난 %1초를 바로 이벤트로</source>
+        <translation>Make the last %1 seconds an event at once</translation>
+    </message>
+    <message>
+        <source>A와 B 맞바꾸기</source>
+        <translation>Swap A and B</translation>
+    </message>
+    <message>
+        <source>쿼드 뷰</source>
+        <translation>Quad view</translation>
+    </message>
+    <message>
+        <source>채널 C·D를 더해 4채널을 리플레이 멀티뷰에 2x2로</source>
+        <translation>Add channels C and D: four channels 2x2 on the replay multiview</translation>
+    </message>
+    <message>
+        <source>클립 내보내기</source>
+        <translation>Export clips</translation>
+    </message>
+    <message>
+        <source>이벤트를 영상 파일로 내보내기</source>
+        <translation>Export events to video files</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이 구성</source>
+        <translation>Instant replay configuration</translation>
+    </message>
+    <message>
+        <source>리플레이 녹화 시작 / 정지</source>
+        <translation>Start / stop replay recording</translation>
+    </message>
+    <message>
+        <source>현재 위치부터 재생 / 일시 정지</source>
+        <translation>Play from the current position / pause</translation>
+    </message>
+    <message>
+        <source>거꾸로 재생</source>
+        <translation>Play backwards</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 출력으로 재생 (끝나면 이전 입력으로 돌아감)</source>
+        <translation>Play the last event to the output (returns to the previous input when done)</translation>
+    </message>
+    <message>
+        <source>이벤트 재생</source>
+        <translation>Play events</translation>
+    </message>
+    <message>
+        <source>선택한 이벤트를 차례로 재생</source>
+        <translation>Play the selected events in turn</translation>
+    </message>
+    <message>
+        <source>이전 이벤트·앵글</source>
+        <translation>Previous event or angle</translation>
+    </message>
+    <message>
+        <source>다음 이벤트·앵글</source>
+        <translation>Next event or angle</translation>
+    </message>
+    <message>
+        <source>반복</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 반복</source>
+        <translation>Loop event playback</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 중 배경 음악</source>
+        <translation>Background music during event playback</translation>
+    </message>
+    <message>
+        <source>재생 속도 0~100% (마우스 휠로도 바꿈)</source>
+        <translation>Playback speed 0-100% (also with the mouse wheel)</translation>
+    </message>
+    <message>
+        <source>선택한 이벤트 재생</source>
+        <translation>Play selected events</translation>
+    </message>
+    <message>
+        <source>선택한 이벤트를 출력으로 재생</source>
+        <translation>Play selected events to the output</translation>
+    </message>
+    <message>
+        <source>모든 이벤트 재생</source>
+        <translation>Play all events</translation>
+    </message>
+    <message>
+        <source>모든 이벤트를 출력으로 재생</source>
+        <translation>Play all events to the output</translation>
+    </message>
+    <message>
+        <source>ID로 재생...</source>
+        <translation>Play by ID...</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 멈춤</source>
+        <translation>Stop event playback</translation>
+    </message>
+    <message>
+        <source>위치 막대 확대 (최근 2분)</source>
+        <translation>Zoom the position bar (last 2 minutes)</translation>
+    </message>
+    <message>
+        <source>라이브로 (가장 최근 프레임)</source>
+        <translation>To live (newest frame)</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이: %1</source>
+        <translation>Instant replay: %1</translation>
+    </message>
+    <message>
+        <source>채널 %1 앵글 %2</source>
+        <translation>Channel %1 angle %2</translation>
+    </message>
+    <message>
+        <source>이벤트 목록 %1</source>
+        <translation>Event list %1</translation>
+    </message>
+    <message>
+        <source>%1 남음</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <source>출력 %1</source>
+        <translation>Output %1</translation>
+    </message>
+    <message>
+        <source>길이</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>속도</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>태그</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>텍스트</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>잘라내기</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>복사</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>붙여넣기</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>복제</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>위로</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>아래로</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>In을 현재 위치로</source>
+        <translation>In to the current position</translation>
+    </message>
+    <message>
+        <source>Out을 현재 위치로</source>
+        <translation>Out to the current position</translation>
+    </message>
+    <message>
+        <source>In으로 이동</source>
+        <translation>Go to In</translation>
+    </message>
+    <message>
+        <source>Out으로 이동</source>
+        <translation>Go to Out</translation>
+    </message>
+    <message>
+        <source>앵글 %1 텍스트...</source>
+        <translation>Angle %1 text...</translation>
+    </message>
+    <message>
+        <source>앵글 텍스트</source>
+        <translation>Angle text</translation>
+    </message>
+    <message>
+        <source>텍스트:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>텍스트...</source>
+        <translation>Text...</translation>
+    </message>
+    <message>
+        <source>이벤트 텍스트</source>
+        <translation>Event text</translation>
+    </message>
+    <message>
+        <source>현재 속도</source>
+        <translation>Current speed</translation>
+    </message>
+    <message>
+        <source>목록으로 이동</source>
+        <translation>Move to list</translation>
+    </message>
+    <message>
+        <source>목록으로 복사</source>
+        <translation>Copy to list</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::replay::ReplayPlayByIdDialog</name>
+    <message>
+        <source>ID로 재생</source>
+        <translation>Play by ID</translation>
+    </message>
+    <message>
+        <source>재생할 이벤트 ID (쉼표나 공백으로 구분)</source>
+        <translation>Event IDs to play (separated by commas or spaces)</translation>
+    </message>
+    <message>
+        <source>예: 0001, 0004, 0007</source>
+        <translation>e.g. 0001, 0004, 0007</translation>
+    </message>
+    <message>
+        <source>재생</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>출력으로 재생</source>
+        <translation>Play to the output</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -8560,6 +8835,13 @@ Click: network status window (graphs and latency per connection)</translation>
     <message>
         <source>디스크 공간이 부족해 리플레이 녹화를 멈췄습니다.</source>
         <translation>Replay recording stopped because the disk is running out of space.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::replay::ReplayScrubBar</name>
+    <message>
+        <source>클릭하거나 끌어서 위치 이동</source>
+        <translation>Click or drag to move the position</translation>
     </message>
 </context>
 <context>

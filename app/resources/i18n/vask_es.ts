@@ -8539,16 +8539,291 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
 <context>
     <name>kelm::replay::ReplayPanel</name>
     <message>
-        <source>인스턴트 리플레이</source>
-        <translation>Repetición instantánea</translation>
+        <source>이벤트 텍스트·태그로 목록 거르기</source>
+        <translation>Filtrar la lista por texto y etiquetas del evento</translation>
     </message>
     <message>
-        <source>녹화 중</source>
-        <translation>Grabando</translation>
+        <source>검색</source>
+        <translation>Buscar</translation>
     </message>
     <message>
-        <source>녹화 대기</source>
-        <translation>Grabación en espera</translation>
+        <source>검색 지우기</source>
+        <translation>Borrar búsqueda</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>En vivo</translation>
+    </message>
+    <message>
+        <source>라이브(빨강): 새 이벤트가 지금 시각 기준 / 꺼짐: 컨트롤러에 보이는 시각 기준</source>
+        <translation>En vivo (rojo): los eventos nuevos toman la hora actual / apagado: la hora que muestra el controlador</translation>
+    </message>
+    <message>
+        <source>마크</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>현재 모드의 시각을 In으로 새 이벤트 시작</source>
+        <translation>Iniciar un evento nuevo con la hora del modo actual como entrada</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>In으로 시작한 이벤트를 끝냄</source>
+        <translation>Terminar el evento iniciado con Entrada</translation>
+    </message>
+    <message>
+        <source>지난 %1초를 바로 이벤트로</source>
+        <translation>Convertir ya los últimos %1 segundos en un evento</translation>
+    </message>
+    <message>
+        <source>A와 B 맞바꾸기</source>
+        <translation>Intercambiar A y B</translation>
+    </message>
+    <message>
+        <source>쿼드 뷰</source>
+        <translation>Vista cuádruple</translation>
+    </message>
+    <message>
+        <source>채널 C·D를 더해 4채널을 리플레이 멀티뷰에 2x2로</source>
+        <translation>Añadir los canales C y D: cuatro canales en 2x2 en la multivista de repetición</translation>
+    </message>
+    <message>
+        <source>클립 내보내기</source>
+        <translation>Exportar clips</translation>
+    </message>
+    <message>
+        <source>이벤트를 영상 파일로 내보내기</source>
+        <translation>Exportar eventos a archivos de vídeo</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이 구성</source>
+        <translation>Configuración de la repetición instantánea</translation>
+    </message>
+    <message>
+        <source>리플레이 녹화 시작 / 정지</source>
+        <translation>Iniciar / detener la grabación de repetición</translation>
+    </message>
+    <message>
+        <source>현재 위치부터 재생 / 일시 정지</source>
+        <translation>Reproducir desde la posición actual / pausa</translation>
+    </message>
+    <message>
+        <source>거꾸로 재생</source>
+        <translation>Reproducir hacia atrás</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 출력으로 재생 (끝나면 이전 입력으로 돌아감)</source>
+        <translation>Reproducir el último evento en la salida (al terminar vuelve a la entrada anterior)</translation>
+    </message>
+    <message>
+        <source>이벤트 재생</source>
+        <translation>Reproducir eventos</translation>
+    </message>
+    <message>
+        <source>선택한 이벤트를 차례로 재생</source>
+        <translation>Reproducir los eventos seleccionados uno tras otro</translation>
+    </message>
+    <message>
+        <source>이전 이벤트·앵글</source>
+        <translation>Evento o ángulo anterior</translation>
+    </message>
+    <message>
+        <source>다음 이벤트·앵글</source>
+        <translation>Evento o ángulo siguiente</translation>
+    </message>
+    <message>
+        <source>반복</source>
+        <translation>Bucle</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 반복</source>
+        <translation>Repetir la reproducción de eventos</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 중 배경 음악</source>
+        <translation>Música de fondo durante la reproducción de eventos</translation>
+    </message>
+    <message>
+        <source>재생 속도 0~100% (마우스 휠로도 바꿈)</source>
+        <translation>Velocidad de reproducción 0-100 % (también con la rueda del ratón)</translation>
+    </message>
+    <message>
+        <source>선택한 이벤트 재생</source>
+        <translation>Reproducir los eventos seleccionados</translation>
+    </message>
+    <message>
+        <source>선택한 이벤트를 출력으로 재생</source>
+        <translation>Reproducir los eventos seleccionados en la salida</translation>
+    </message>
+    <message>
+        <source>모든 이벤트 재생</source>
+        <translation>Reproducir todos los eventos</translation>
+    </message>
+    <message>
+        <source>모든 이벤트를 출력으로 재생</source>
+        <translation>Reproducir todos los eventos en la salida</translation>
+    </message>
+    <message>
+        <source>ID로 재생...</source>
+        <translation>Reproducir por ID...</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 멈춤</source>
+        <translation>Detener la reproducción de eventos</translation>
+    </message>
+    <message>
+        <source>위치 막대 확대 (최근 2분)</source>
+        <translation>Ampliar la barra de posición (últimos 2 minutos)</translation>
+    </message>
+    <message>
+        <source>라이브로 (가장 최근 프레임)</source>
+        <translation>Ir a en vivo (fotograma más reciente)</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이: %1</source>
+        <translation>Repetición instantánea: %1</translation>
+    </message>
+    <message>
+        <source>채널 %1 앵글 %2</source>
+        <translation>Canal %1 ángulo %2</translation>
+    </message>
+    <message>
+        <source>이벤트 목록 %1</source>
+        <translation>Lista de eventos %1</translation>
+    </message>
+    <message>
+        <source>%1 남음</source>
+        <translation>Quedan %1</translation>
+    </message>
+    <message>
+        <source>출력 %1</source>
+        <translation>Salida %1</translation>
+    </message>
+    <message>
+        <source>길이</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>속도</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>태그</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>텍스트</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>잘라내기</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>복사</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>붙여넣기</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>복제</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>위로</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>아래로</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>In을 현재 위치로</source>
+        <translation>Entrada en la posición actual</translation>
+    </message>
+    <message>
+        <source>Out을 현재 위치로</source>
+        <translation>Salida en la posición actual</translation>
+    </message>
+    <message>
+        <source>In으로 이동</source>
+        <translation>Ir a la entrada</translation>
+    </message>
+    <message>
+        <source>Out으로 이동</source>
+        <translation>Ir a la salida</translation>
+    </message>
+    <message>
+        <source>앵글 %1 텍스트...</source>
+        <translation>Texto del ángulo %1...</translation>
+    </message>
+    <message>
+        <source>앵글 텍스트</source>
+        <translation>Texto del ángulo</translation>
+    </message>
+    <message>
+        <source>텍스트:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>텍스트...</source>
+        <translation>Texto...</translation>
+    </message>
+    <message>
+        <source>이벤트 텍스트</source>
+        <translation>Texto del evento</translation>
+    </message>
+    <message>
+        <source>현재 속도</source>
+        <translation>Velocidad actual</translation>
+    </message>
+    <message>
+        <source>목록으로 이동</source>
+        <translation>Mover a la lista</translation>
+    </message>
+    <message>
+        <source>목록으로 복사</source>
+        <translation>Copiar a la lista</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::replay::ReplayPlayByIdDialog</name>
+    <message>
+        <source>ID로 재생</source>
+        <translation>Reproducir por ID</translation>
+    </message>
+    <message>
+        <source>재생할 이벤트 ID (쉼표나 공백으로 구분)</source>
+        <translation>ID de los eventos que reproducir (separados por comas o espacios)</translation>
+    </message>
+    <message>
+        <source>예: 0001, 0004, 0007</source>
+        <translation>p. ej.: 0001, 0004, 0007</translation>
+    </message>
+    <message>
+        <source>재생</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>출력으로 재생</source>
+        <translation>Reproducir en la salida</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -8560,6 +8835,13 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
     <message>
         <source>디스크 공간이 부족해 리플레이 녹화를 멈췄습니다.</source>
         <translation>La grabación de repetición se detuvo porque queda poco espacio en disco.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::replay::ReplayScrubBar</name>
+    <message>
+        <source>클릭하거나 끌어서 위치 이동</source>
+        <translation>Haz clic o arrastra para mover la posición</translation>
     </message>
 </context>
 <context>

@@ -8539,16 +8539,291 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
 <context>
     <name>kelm::replay::ReplayPanel</name>
     <message>
-        <source>인스턴트 리플레이</source>
-        <translation>Replay instantané</translation>
+        <source>이벤트 텍스트·태그로 목록 거르기</source>
+        <translation>Filtrer la liste par texte et tags d'événement</translation>
     </message>
     <message>
-        <source>녹화 중</source>
-        <translation>Enregistrement en cours</translation>
+        <source>검색</source>
+        <translation>Rechercher</translation>
     </message>
     <message>
-        <source>녹화 대기</source>
-        <translation>Enregistrement en attente</translation>
+        <source>검색 지우기</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <source>라이브(빨강): 새 이벤트가 지금 시각 기준 / 꺼짐: 컨트롤러에 보이는 시각 기준</source>
+        <translation>Direct (rouge) : les nouveaux événements prennent l'heure actuelle / désactivé : l'heure affichée sur le contrôleur</translation>
+    </message>
+    <message>
+        <source>마크</source>
+        <translation>Marquer</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>현재 모드의 시각을 In으로 새 이벤트 시작</source>
+        <translation>Commencer un nouvel événement avec l'heure du mode actuel comme entrée</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>In으로 시작한 이벤트를 끝냄</source>
+        <translation>Terminer l'événement commencé par Entrée</translation>
+    </message>
+    <message>
+        <source>지난 %1초를 바로 이벤트로</source>
+        <translation>Faire des %1 dernières secondes un événement</translation>
+    </message>
+    <message>
+        <source>A와 B 맞바꾸기</source>
+        <translation>Échanger A et B</translation>
+    </message>
+    <message>
+        <source>쿼드 뷰</source>
+        <translation>Vue quadruple</translation>
+    </message>
+    <message>
+        <source>채널 C·D를 더해 4채널을 리플레이 멀티뷰에 2x2로</source>
+        <translation>Ajouter les canaux C et D : quatre canaux en 2x2 sur la multivue du ralenti</translation>
+    </message>
+    <message>
+        <source>클립 내보내기</source>
+        <translation>Exporter les clips</translation>
+    </message>
+    <message>
+        <source>이벤트를 영상 파일로 내보내기</source>
+        <translation>Exporter les événements en fichiers vidéo</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이 구성</source>
+        <translation>Configuration du ralenti instantané</translation>
+    </message>
+    <message>
+        <source>리플레이 녹화 시작 / 정지</source>
+        <translation>Démarrer / arrêter l'enregistrement du ralenti</translation>
+    </message>
+    <message>
+        <source>현재 위치부터 재생 / 일시 정지</source>
+        <translation>Lire depuis la position actuelle / pause</translation>
+    </message>
+    <message>
+        <source>거꾸로 재생</source>
+        <translation>Lire à l'envers</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 출력으로 재생 (끝나면 이전 입력으로 돌아감)</source>
+        <translation>Lire le dernier événement vers la sortie (retour à l'entrée précédente à la fin)</translation>
+    </message>
+    <message>
+        <source>이벤트 재생</source>
+        <translation>Lire les événements</translation>
+    </message>
+    <message>
+        <source>선택한 이벤트를 차례로 재생</source>
+        <translation>Lire les événements sélectionnés à la suite</translation>
+    </message>
+    <message>
+        <source>이전 이벤트·앵글</source>
+        <translation>Événement ou angle précédent</translation>
+    </message>
+    <message>
+        <source>다음 이벤트·앵글</source>
+        <translation>Événement ou angle suivant</translation>
+    </message>
+    <message>
+        <source>반복</source>
+        <translation>Boucle</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 반복</source>
+        <translation>Lire les événements en boucle</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 중 배경 음악</source>
+        <translation>Musique de fond pendant la lecture des événements</translation>
+    </message>
+    <message>
+        <source>재생 속도 0~100% (마우스 휠로도 바꿈)</source>
+        <translation>Vitesse de lecture 0-100 % (aussi avec la molette)</translation>
+    </message>
+    <message>
+        <source>선택한 이벤트 재생</source>
+        <translation>Lire les événements sélectionnés</translation>
+    </message>
+    <message>
+        <source>선택한 이벤트를 출력으로 재생</source>
+        <translation>Lire les événements sélectionnés vers la sortie</translation>
+    </message>
+    <message>
+        <source>모든 이벤트 재생</source>
+        <translation>Lire tous les événements</translation>
+    </message>
+    <message>
+        <source>모든 이벤트를 출력으로 재생</source>
+        <translation>Lire tous les événements vers la sortie</translation>
+    </message>
+    <message>
+        <source>ID로 재생...</source>
+        <translation>Lire par ID...</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 멈춤</source>
+        <translation>Arrêter la lecture des événements</translation>
+    </message>
+    <message>
+        <source>위치 막대 확대 (최근 2분)</source>
+        <translation>Agrandir la barre de position (2 dernières minutes)</translation>
+    </message>
+    <message>
+        <source>라이브로 (가장 최근 프레임)</source>
+        <translation>Vers le direct (image la plus récente)</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이: %1</source>
+        <translation>Ralenti instantané : %1</translation>
+    </message>
+    <message>
+        <source>채널 %1 앵글 %2</source>
+        <translation>Canal %1 angle %2</translation>
+    </message>
+    <message>
+        <source>이벤트 목록 %1</source>
+        <translation>Liste d'événements %1</translation>
+    </message>
+    <message>
+        <source>%1 남음</source>
+        <translation>%1 restant</translation>
+    </message>
+    <message>
+        <source>출력 %1</source>
+        <translation>Sortie %1</translation>
+    </message>
+    <message>
+        <source>길이</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>속도</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>태그</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>텍스트</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>잘라내기</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>복사</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>붙여넣기</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>복제</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>위로</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>아래로</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>In을 현재 위치로</source>
+        <translation>Entrée à la position actuelle</translation>
+    </message>
+    <message>
+        <source>Out을 현재 위치로</source>
+        <translation>Sortie à la position actuelle</translation>
+    </message>
+    <message>
+        <source>In으로 이동</source>
+        <translation>Aller à l'entrée</translation>
+    </message>
+    <message>
+        <source>Out으로 이동</source>
+        <translation>Aller à la sortie</translation>
+    </message>
+    <message>
+        <source>앵글 %1 텍스트...</source>
+        <translation>Texte de l'angle %1...</translation>
+    </message>
+    <message>
+        <source>앵글 텍스트</source>
+        <translation>Texte de l'angle</translation>
+    </message>
+    <message>
+        <source>텍스트:</source>
+        <translation>Texte :</translation>
+    </message>
+    <message>
+        <source>텍스트...</source>
+        <translation>Texte...</translation>
+    </message>
+    <message>
+        <source>이벤트 텍스트</source>
+        <translation>Texte de l'événement</translation>
+    </message>
+    <message>
+        <source>현재 속도</source>
+        <translation>Vitesse actuelle</translation>
+    </message>
+    <message>
+        <source>목록으로 이동</source>
+        <translation>Déplacer vers la liste</translation>
+    </message>
+    <message>
+        <source>목록으로 복사</source>
+        <translation>Copier vers la liste</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::replay::ReplayPlayByIdDialog</name>
+    <message>
+        <source>ID로 재생</source>
+        <translation>Lire par ID</translation>
+    </message>
+    <message>
+        <source>재생할 이벤트 ID (쉼표나 공백으로 구분)</source>
+        <translation>ID des événements à lire (séparés par des virgules ou des espaces)</translation>
+    </message>
+    <message>
+        <source>예: 0001, 0004, 0007</source>
+        <translation>ex. : 0001, 0004, 0007</translation>
+    </message>
+    <message>
+        <source>재생</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>출력으로 재생</source>
+        <translation>Lire vers la sortie</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -8560,6 +8835,13 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     <message>
         <source>디스크 공간이 부족해 리플레이 녹화를 멈췄습니다.</source>
         <translation>L&apos;enregistrement du replay s&apos;est arrêté car l&apos;espace disque est insuffisant.</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::replay::ReplayScrubBar</name>
+    <message>
+        <source>클릭하거나 끌어서 위치 이동</source>
+        <translation>Cliquer ou faire glisser pour déplacer la position</translation>
     </message>
 </context>
 <context>

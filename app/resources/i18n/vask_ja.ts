@@ -8539,16 +8539,291 @@
 <context>
     <name>kelm::replay::ReplayPanel</name>
     <message>
-        <source>인스턴트 리플레이</source>
-        <translation>インスタントリプレイ</translation>
+        <source>이벤트 텍스트·태그로 목록 거르기</source>
+        <translation>イベントのテキスト・タグで一覧を絞り込む</translation>
     </message>
     <message>
-        <source>녹화 중</source>
-        <translation>録画中</translation>
+        <source>검색</source>
+        <translation>検索</translation>
     </message>
     <message>
-        <source>녹화 대기</source>
-        <translation>録画待機</translation>
+        <source>검색 지우기</source>
+        <translation>検索をクリア</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>ライブ</translation>
+    </message>
+    <message>
+        <source>라이브(빨강): 새 이벤트가 지금 시각 기준 / 꺼짐: 컨트롤러에 보이는 시각 기준</source>
+        <translation>ライブ(赤): 新しいイベントは現在時刻が基準 / オフ: コントローラーに表示中の時刻が基準</translation>
+    </message>
+    <message>
+        <source>마크</source>
+        <translation>マーク</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>현재 모드의 시각을 In으로 새 이벤트 시작</source>
+        <translation>現在のモードの時刻を In として新しいイベントを開始</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>In으로 시작한 이벤트를 끝냄</source>
+        <translation>In で開始したイベントを終了</translation>
+    </message>
+    <message>
+        <source>지난 %1초를 바로 이벤트로</source>
+        <translation>直前の %1 秒をすぐにイベントにする</translation>
+    </message>
+    <message>
+        <source>A와 B 맞바꾸기</source>
+        <translation>A と B を入れ替え</translation>
+    </message>
+    <message>
+        <source>쿼드 뷰</source>
+        <translation>クアッド表示</translation>
+    </message>
+    <message>
+        <source>채널 C·D를 더해 4채널을 리플레이 멀티뷰에 2x2로</source>
+        <translation>チャンネル C・D を加え、4 チャンネルをリプレイマルチビューに 2x2 で表示</translation>
+    </message>
+    <message>
+        <source>클립 내보내기</source>
+        <translation>クリップを書き出し</translation>
+    </message>
+    <message>
+        <source>이벤트를 영상 파일로 내보내기</source>
+        <translation>イベントを動画ファイルに書き出し</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이 구성</source>
+        <translation>インスタントリプレイの構成</translation>
+    </message>
+    <message>
+        <source>리플레이 녹화 시작 / 정지</source>
+        <translation>リプレイ録画の開始 / 停止</translation>
+    </message>
+    <message>
+        <source>현재 위치부터 재생 / 일시 정지</source>
+        <translation>現在位置から再生 / 一時停止</translation>
+    </message>
+    <message>
+        <source>거꾸로 재생</source>
+        <translation>逆再生</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 출력으로 재생 (끝나면 이전 입력으로 돌아감)</source>
+        <translation>最後のイベントを出力に再生 (終わると前の入力に戻る)</translation>
+    </message>
+    <message>
+        <source>이벤트 재생</source>
+        <translation>イベント再生</translation>
+    </message>
+    <message>
+        <source>선택한 이벤트를 차례로 재생</source>
+        <translation>選択したイベントを順に再生</translation>
+    </message>
+    <message>
+        <source>이전 이벤트·앵글</source>
+        <translation>前のイベント・アングル</translation>
+    </message>
+    <message>
+        <source>다음 이벤트·앵글</source>
+        <translation>次のイベント・アングル</translation>
+    </message>
+    <message>
+        <source>반복</source>
+        <translation>リピート</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 반복</source>
+        <translation>イベント再生をリピート</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 중 배경 음악</source>
+        <translation>イベント再生中の BGM</translation>
+    </message>
+    <message>
+        <source>재생 속도 0~100% (마우스 휠로도 바꿈)</source>
+        <translation>再生速度 0~100% (マウスホイールでも変更)</translation>
+    </message>
+    <message>
+        <source>선택한 이벤트 재생</source>
+        <translation>選択したイベントを再生</translation>
+    </message>
+    <message>
+        <source>선택한 이벤트를 출력으로 재생</source>
+        <translation>選択したイベントを出力に再生</translation>
+    </message>
+    <message>
+        <source>모든 이벤트 재생</source>
+        <translation>すべてのイベントを再生</translation>
+    </message>
+    <message>
+        <source>모든 이벤트를 출력으로 재생</source>
+        <translation>すべてのイベントを出力に再生</translation>
+    </message>
+    <message>
+        <source>ID로 재생...</source>
+        <translation>ID で再生...</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 멈춤</source>
+        <translation>イベント再生を停止</translation>
+    </message>
+    <message>
+        <source>위치 막대 확대 (최근 2분)</source>
+        <translation>位置バーを拡大 (直近 2 分)</translation>
+    </message>
+    <message>
+        <source>라이브로 (가장 최근 프레임)</source>
+        <translation>ライブへ (最新フレーム)</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이: %1</source>
+        <translation>インスタントリプレイ: %1</translation>
+    </message>
+    <message>
+        <source>채널 %1 앵글 %2</source>
+        <translation>チャンネル %1 アングル %2</translation>
+    </message>
+    <message>
+        <source>이벤트 목록 %1</source>
+        <translation>イベント一覧 %1</translation>
+    </message>
+    <message>
+        <source>%1 남음</source>
+        <translation>残り %1</translation>
+    </message>
+    <message>
+        <source>출력 %1</source>
+        <translation>出力 %1</translation>
+    </message>
+    <message>
+        <source>길이</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>속도</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>태그</source>
+        <translation>タグ</translation>
+    </message>
+    <message>
+        <source>텍스트</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>잘라내기</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>복사</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>붙여넣기</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>복제</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>위로</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>아래로</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>In을 현재 위치로</source>
+        <translation>In を現在位置に</translation>
+    </message>
+    <message>
+        <source>Out을 현재 위치로</source>
+        <translation>Out を現在位置に</translation>
+    </message>
+    <message>
+        <source>In으로 이동</source>
+        <translation>In へ移動</translation>
+    </message>
+    <message>
+        <source>Out으로 이동</source>
+        <translation>Out へ移動</translation>
+    </message>
+    <message>
+        <source>앵글 %1 텍스트...</source>
+        <translation>アングル %1 のテキスト...</translation>
+    </message>
+    <message>
+        <source>앵글 텍스트</source>
+        <translation>アングルのテキスト</translation>
+    </message>
+    <message>
+        <source>텍스트:</source>
+        <translation>テキスト:</translation>
+    </message>
+    <message>
+        <source>텍스트...</source>
+        <translation>テキスト...</translation>
+    </message>
+    <message>
+        <source>이벤트 텍스트</source>
+        <translation>イベントのテキスト</translation>
+    </message>
+    <message>
+        <source>현재 속도</source>
+        <translation>現在の速度</translation>
+    </message>
+    <message>
+        <source>목록으로 이동</source>
+        <translation>一覧へ移動</translation>
+    </message>
+    <message>
+        <source>목록으로 복사</source>
+        <translation>一覧へコピー</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::replay::ReplayPlayByIdDialog</name>
+    <message>
+        <source>ID로 재생</source>
+        <translation>ID で再生</translation>
+    </message>
+    <message>
+        <source>재생할 이벤트 ID (쉼표나 공백으로 구분)</source>
+        <translation>再生するイベント ID (カンマまたは空白で区切る)</translation>
+    </message>
+    <message>
+        <source>예: 0001, 0004, 0007</source>
+        <translation>例: 0001, 0004, 0007</translation>
+    </message>
+    <message>
+        <source>재생</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>출력으로 재생</source>
+        <translation>出力に再生</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -8560,6 +8835,13 @@
     <message>
         <source>디스크 공간이 부족해 리플레이 녹화를 멈췄습니다.</source>
         <translation>ディスクの空き容量が不足しているため、リプレイ録画を停止しました。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::replay::ReplayScrubBar</name>
+    <message>
+        <source>클릭하거나 끌어서 위치 이동</source>
+        <translation>クリックまたはドラッグで位置を移動</translation>
     </message>
 </context>
 <context>

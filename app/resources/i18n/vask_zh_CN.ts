@@ -8539,16 +8539,291 @@
 <context>
     <name>kelm::replay::ReplayPanel</name>
     <message>
-        <source>인스턴트 리플레이</source>
-        <translation>即时回放</translation>
+        <source>이벤트 텍스트·태그로 목록 거르기</source>
+        <translation>按事件文本和标签筛选列表</translation>
     </message>
     <message>
-        <source>녹화 중</source>
-        <translation>录制中</translation>
+        <source>검색</source>
+        <translation>搜索</translation>
     </message>
     <message>
-        <source>녹화 대기</source>
-        <translation>录制待机</translation>
+        <source>검색 지우기</source>
+        <translation>清除搜索</translation>
+    </message>
+    <message>
+        <source>라이브</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>라이브(빨강): 새 이벤트가 지금 시각 기준 / 꺼짐: 컨트롤러에 보이는 시각 기준</source>
+        <translation>直播(红色)：新事件以当前时间为准 / 关闭：以控制器上显示的时间为准</translation>
+    </message>
+    <message>
+        <source>마크</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>入点</translation>
+    </message>
+    <message>
+        <source>현재 모드의 시각을 In으로 새 이벤트 시작</source>
+        <translation>以当前模式的时间为入点开始新事件</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>出点</translation>
+    </message>
+    <message>
+        <source>In으로 시작한 이벤트를 끝냄</source>
+        <translation>结束以入点开始的事件</translation>
+    </message>
+    <message>
+        <source>지난 %1초를 바로 이벤트로</source>
+        <translation>立即将最近 %1 秒作为事件</translation>
+    </message>
+    <message>
+        <source>A와 B 맞바꾸기</source>
+        <translation>交换 A 和 B</translation>
+    </message>
+    <message>
+        <source>쿼드 뷰</source>
+        <translation>四分屏</translation>
+    </message>
+    <message>
+        <source>채널 C·D를 더해 4채널을 리플레이 멀티뷰에 2x2로</source>
+        <translation>加入通道 C、D：在回放多画面中以 2x2 显示四个通道</translation>
+    </message>
+    <message>
+        <source>클립 내보내기</source>
+        <translation>导出片段</translation>
+    </message>
+    <message>
+        <source>이벤트를 영상 파일로 내보내기</source>
+        <translation>将事件导出为视频文件</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이 구성</source>
+        <translation>即时回放配置</translation>
+    </message>
+    <message>
+        <source>리플레이 녹화 시작 / 정지</source>
+        <translation>开始 / 停止回放录制</translation>
+    </message>
+    <message>
+        <source>현재 위치부터 재생 / 일시 정지</source>
+        <translation>从当前位置播放 / 暂停</translation>
+    </message>
+    <message>
+        <source>거꾸로 재생</source>
+        <translation>倒放</translation>
+    </message>
+    <message>
+        <source>마지막 이벤트를 출력으로 재생 (끝나면 이전 입력으로 돌아감)</source>
+        <translation>将最后一个事件播放到输出 (结束后返回上一个输入)</translation>
+    </message>
+    <message>
+        <source>이벤트 재생</source>
+        <translation>播放事件</translation>
+    </message>
+    <message>
+        <source>선택한 이벤트를 차례로 재생</source>
+        <translation>依次播放所选事件</translation>
+    </message>
+    <message>
+        <source>이전 이벤트·앵글</source>
+        <translation>上一个事件或角度</translation>
+    </message>
+    <message>
+        <source>다음 이벤트·앵글</source>
+        <translation>下一个事件或角度</translation>
+    </message>
+    <message>
+        <source>반복</source>
+        <translation>循环</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 반복</source>
+        <translation>循环播放事件</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 중 배경 음악</source>
+        <translation>事件播放时的背景音乐</translation>
+    </message>
+    <message>
+        <source>재생 속도 0~100% (마우스 휠로도 바꿈)</source>
+        <translation>播放速度 0~100% (也可用鼠标滚轮调整)</translation>
+    </message>
+    <message>
+        <source>선택한 이벤트 재생</source>
+        <translation>播放所选事件</translation>
+    </message>
+    <message>
+        <source>선택한 이벤트를 출력으로 재생</source>
+        <translation>将所选事件播放到输出</translation>
+    </message>
+    <message>
+        <source>모든 이벤트 재생</source>
+        <translation>播放所有事件</translation>
+    </message>
+    <message>
+        <source>모든 이벤트를 출력으로 재생</source>
+        <translation>将所有事件播放到输出</translation>
+    </message>
+    <message>
+        <source>ID로 재생...</source>
+        <translation>按 ID 播放...</translation>
+    </message>
+    <message>
+        <source>이벤트 재생 멈춤</source>
+        <translation>停止播放事件</translation>
+    </message>
+    <message>
+        <source>위치 막대 확대 (최근 2분)</source>
+        <translation>放大位置条 (最近 2 分钟)</translation>
+    </message>
+    <message>
+        <source>라이브로 (가장 최근 프레임)</source>
+        <translation>回到直播 (最新帧)</translation>
+    </message>
+    <message>
+        <source>인스턴트 리플레이: %1</source>
+        <translation>即时回放：%1</translation>
+    </message>
+    <message>
+        <source>채널 %1 앵글 %2</source>
+        <translation>通道 %1 角度 %2</translation>
+    </message>
+    <message>
+        <source>이벤트 목록 %1</source>
+        <translation>事件列表 %1</translation>
+    </message>
+    <message>
+        <source>%1 남음</source>
+        <translation>剩余 %1</translation>
+    </message>
+    <message>
+        <source>출력 %1</source>
+        <translation>输出 %1</translation>
+    </message>
+    <message>
+        <source>길이</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>속도</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>태그</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>텍스트</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>잘라내기</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>복사</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>붙여넣기</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>복제</source>
+        <translation>复制一份</translation>
+    </message>
+    <message>
+        <source>삭제</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>위로</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>아래로</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>In을 현재 위치로</source>
+        <translation>入点设为当前位置</translation>
+    </message>
+    <message>
+        <source>Out을 현재 위치로</source>
+        <translation>出点设为当前位置</translation>
+    </message>
+    <message>
+        <source>In으로 이동</source>
+        <translation>跳到入点</translation>
+    </message>
+    <message>
+        <source>Out으로 이동</source>
+        <translation>跳到出点</translation>
+    </message>
+    <message>
+        <source>앵글 %1 텍스트...</source>
+        <translation>角度 %1 文本...</translation>
+    </message>
+    <message>
+        <source>앵글 텍스트</source>
+        <translation>角度文本</translation>
+    </message>
+    <message>
+        <source>텍스트:</source>
+        <translation>文本：</translation>
+    </message>
+    <message>
+        <source>텍스트...</source>
+        <translation>文本...</translation>
+    </message>
+    <message>
+        <source>이벤트 텍스트</source>
+        <translation>事件文本</translation>
+    </message>
+    <message>
+        <source>현재 속도</source>
+        <translation>当前速度</translation>
+    </message>
+    <message>
+        <source>목록으로 이동</source>
+        <translation>移到列表</translation>
+    </message>
+    <message>
+        <source>목록으로 복사</source>
+        <translation>复制到列表</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::replay::ReplayPlayByIdDialog</name>
+    <message>
+        <source>ID로 재생</source>
+        <translation>按 ID 播放</translation>
+    </message>
+    <message>
+        <source>재생할 이벤트 ID (쉼표나 공백으로 구분)</source>
+        <translation>要播放的事件 ID (用逗号或空格分隔)</translation>
+    </message>
+    <message>
+        <source>예: 0001, 0004, 0007</source>
+        <translation>例如：0001, 0004, 0007</translation>
+    </message>
+    <message>
+        <source>재생</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>출력으로 재생</source>
+        <translation>播放到输出</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -8560,6 +8835,13 @@
     <message>
         <source>디스크 공간이 부족해 리플레이 녹화를 멈췄습니다.</source>
         <translation>磁盘空间不足，回放录制已停止。</translation>
+    </message>
+</context>
+<context>
+    <name>kelm::replay::ReplayScrubBar</name>
+    <message>
+        <source>클릭하거나 끌어서 위치 이동</source>
+        <translation>单击或拖动以移动位置</translation>
     </message>
 </context>
 <context>

@@ -6,10 +6,12 @@
 #include "replay/replaymanager.h"
 #include "replay/replaymodule.h"
 #include "replay/replaystate.h"
-#include "ui/notavailable.h"
+#include "ui/replay/replayconfigdialog.h"
+#include "ui/replay/replayexportdialog.h"
 #include "ui/replay/replayplaybyiddialog.h"
 #include "ui/replay/replayscrubbar.h"
 #include "ui/theme/fonts.h"
+#include "ui/theme/glyphs.h"
 #include "ui/theme/theme.h"
 
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
@@ -34,6 +37,7 @@ const char kFaceProperty[] = "face";
 const char kSpeedProperty[] = "speed";
 const char kChannelProperty[] = "channel";
 const char kCameraProperty[] = "camera";
+const char kGlyphProperty[] = "glyph";
 
 QColor activeGreen()
 {
@@ -67,6 +71,27 @@ double effectiveSpeed(const ReplayChannel &channel)
     if (channel.clipIndex >= 0 && channel.clipIndex < channel.clips.size())
         return channel.clips[channel.clipIndex].speed;
     return channel.speed;
+}
+
+// The magnifier and the pause sign are missing from the interface fonts: those buttons show
+// the interface's own vector glyphs instead of a text.
+void showGlyph(QPushButton *button, ui::GlyphKind kind)
+{
+    if (button->property(kGlyphProperty).toInt() == int(kind))
+        return;
+    constexpr int kSide = 14;
+    const qreal ratio = button->devicePixelRatioF();
+    QPixmap picture(QSize(kSide, kSide) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    ui::paintGlyph(painter, kind, QRectF(0, 0, kSide, kSide), Qt::white);
+    painter.end();
+    button->setText(QString());
+    button->setIcon(QIcon(picture));
+    button->setIconSize(QSize(kSide, kSide));
+    button->setProperty(kGlyphProperty, int(kind));
 }
 
 } // namespace
@@ -128,7 +153,8 @@ QWidget *ReplayPanel::buildContent()
     m_filterBox->setToolTip(tr("이벤트 텍스트·태그로 목록 거르기"));
     connect(m_filterBox, &QComboBox::currentTextChanged, this, &ReplayPanel::refreshEventTable);
     row1->addWidget(m_filterBox);
-    QPushButton *search = makeButton(QStringLiteral("\U0001F50D"), tr("검색"), 28);
+    QPushButton *search = makeButton(QString(), tr("검색"), 28);
+    showGlyph(search, ui::GlyphKind::Search);
     connect(search, &QPushButton::clicked, this, &ReplayPanel::refreshEventTable);
     row1->addWidget(search);
     QPushButton *clear = makeButton(QStringLiteral("\u2716"), tr("검색 지우기"), 28);
@@ -211,19 +237,17 @@ void ReplayPanel::buildRowMarks(QHBoxLayout *row)
     row->addWidget(m_quadButton);
     m_exportButton = makeButton(tr("클립 내보내기"), tr("이벤트를 영상 파일로 내보내기"), 96);
     m_exportButton->setObjectName(QStringLiteral("replayExport"));
-    connect(m_exportButton, &QPushButton::clicked, this, [this] { openDialog(m_openExport); });
+    connect(m_exportButton, &QPushButton::clicked, this, &ReplayPanel::openExportDialog);
     row->addWidget(m_exportButton);
     row->addStretch();
-    setExportOpener(nullptr);
 }
 
 void ReplayPanel::buildRowPlay(QHBoxLayout *row)
 {
     m_configureButton = makeButton(QStringLiteral("\u2699"), tr("인스턴트 리플레이 구성"), 30);
     m_configureButton->setObjectName(QStringLiteral("replayConfigure"));
-    connect(m_configureButton, &QPushButton::clicked, this, [this] { openDialog(m_openConfigure); });
+    connect(m_configureButton, &QPushButton::clicked, this, &ReplayPanel::openConfigureDialog);
     row->addWidget(m_configureButton);
-    setConfigureOpener(nullptr);
     m_recordButton = makeFunctionButton(QStringLiteral("\u25CF"), QStringLiteral("ReplayStartStopRecording"),
                                         QString(), tr("리플레이 녹화 시작 / 정지"), 30);
     row->addWidget(m_recordButton);
@@ -231,8 +255,9 @@ void ReplayPanel::buildRowPlay(QHBoxLayout *row)
     m_statusLabel->setObjectName(QStringLiteral("replayStatus"));
     m_statusLabel->setMinimumWidth(10);
     row->addWidget(m_statusLabel);
-    m_playPauseButton = makeFunctionButton(QStringLiteral("\u25B6"), QStringLiteral("ReplayPlayPause"), QString(),
+    m_playPauseButton = makeFunctionButton(QString(), QStringLiteral("ReplayPlayPause"), QString(),
                                            tr("현재 위치부터 재생 / 일시 정지"), 30);
+    showGlyph(m_playPauseButton, ui::GlyphKind::Play);
     m_playPauseButton->setObjectName(QStringLiteral("replayPlayPause"));
     row->addWidget(m_playPauseButton);
     row->addWidget(makeFunctionButton(QStringLiteral("\u25C0"), QStringLiteral("ReplayPlayBackward"), QString(),
@@ -310,7 +335,8 @@ void ReplayPanel::buildPlayMenu()
 
 void ReplayPanel::buildRowPosition(QHBoxLayout *row)
 {
-    m_zoomButton = makeButton(QStringLiteral("\U0001F50D"), tr("위치 막대 확대 (최근 2분)"), 28);
+    m_zoomButton = makeButton(QString(), tr("위치 막대 확대 (최근 2분)"), 28);
+    showGlyph(m_zoomButton, ui::GlyphKind::Search);
     m_zoomButton->setObjectName(QStringLiteral("replayZoom"));
     connect(m_zoomButton, &QPushButton::clicked, this, [this] {
         m_scrubBar->setZoomed(!m_scrubBar->isZoomed());
@@ -360,30 +386,22 @@ void ReplayPanel::setButtonActive(QPushButton *button, bool active, const QColor
         return;
     button->setProperty(kFaceProperty, face);
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: 1px solid %2; "
-                                         "padding: 0 4px; }QPushButton:hover { border-color: %3; }"
-                                         "QPushButton:disabled { color: %4; }")
-                              .arg(face, colours[ui::theme::Border].name(), colours[ui::theme::Text].name(),
-                                   colours[ui::theme::DimmedText].name()));
+                                         "padding: 0 4px; }QPushButton:hover { border-color: %3; }")
+                              .arg(face, colours[ui::theme::Border].name(), colours[ui::theme::Text].name()));
 }
 
-void ReplayPanel::setConfigureOpener(DialogOpener opener)
+void ReplayPanel::openConfigureDialog()
 {
-    setOpener(m_configureButton, m_openConfigure, std::move(opener), tr("인스턴트 리플레이 구성"));
+    ReplayConfigureDialog dialog(m_engine, m_manager, this);
+    dialog.exec();
 }
 
-void ReplayPanel::setExportOpener(DialogOpener opener)
+void ReplayPanel::openExportDialog()
 {
-    setOpener(m_exportButton, m_openExport, std::move(opener), tr("이벤트를 영상 파일로 내보내기"));
-}
-
-void ReplayPanel::setOpener(QPushButton *button, DialogOpener &target, DialogOpener opener, const QString &toolTip)
-{
-    target = std::move(opener);
-    button->setEnabled(bool(target));
-    if (target)
-        button->setToolTip(toolTip);
-    else
-        ui::markNotAvailable(button, toolTip);
+    // Left open beside the panel while an export runs.
+    auto *dialog = new ReplayExportDialog(m_engine, m_manager, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }
 
 void ReplayPanel::addFunctionActions(QMenu &menu, std::initializer_list<FunctionEntry> entries)
@@ -392,12 +410,6 @@ void ReplayPanel::addFunctionActions(QMenu &menu, std::initializer_list<Function
         const QString function = QLatin1String(entry.function);
         menu.addAction(tr(entry.text), this, [this, function] { sendReplayFunction(function); });
     }
-}
-
-void ReplayPanel::openDialog(const DialogOpener &opener)
-{
-    if (opener)
-        opener(this);
 }
 
 void ReplayPanel::sendReplayFunction(const QString &name, const QString &value)
@@ -457,7 +469,7 @@ void ReplayPanel::refreshControls()
     const ReplayChannel &shown = replay.channels[size_t(shownChannel())];
     // A change of channel mode or list moves the table to another list without a replay change.
     if (m_tableChannel != shownChannel() || m_tableList != shown.listIndex)
-        refreshEventTable();
+        requestTableRefresh();
     m_updating = true;
     setButtonActive(m_liveButton, replay.live, activeRed());
     for (int i = 0; i < m_listTabs.size(); ++i) {
@@ -476,7 +488,7 @@ void ReplayPanel::refreshControls()
     }
     setButtonActive(m_quadButton, replay.quadMode, activeGreen());
     setButtonActive(m_recordButton, replay.recording, activeRed());
-    m_playPauseButton->setText(shown.playing ? QStringLiteral("\u23F8") : QStringLiteral("\u25B6"));
+    showGlyph(m_playPauseButton, shown.playing ? ui::GlyphKind::Pause : ui::GlyphKind::Play);
     setButtonActive(m_loopButton, replay.loop, activeGreen());
     setButtonActive(m_musicButton, replay.music, activeGreen());
     const int percent = int(std::lround(shown.speed * 100.0));

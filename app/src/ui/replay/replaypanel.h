@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -44,18 +43,12 @@ class ReplayPanel : public QWidget
     Q_OBJECT
 
 public:
-    // Opens one of the replay dialogs over the panel.
-    using DialogOpener = std::function<void(QWidget *panel)>;
-
     ReplayPanel(Engine &engine, QWidget *parent = nullptr);
     ~ReplayPanel() override;
 
     // Stored once by the main window, never owned; may stay null.
     void setManager(ReplayManager *manager) { m_manager = manager; }
     ReplayManager *manager() const { return m_manager; }
-    // The configure and export buttons stay disabled, saying so, until their opener is set.
-    void setConfigureOpener(DialogOpener opener);
-    void setExportOpener(DialogOpener opener);
 
     // Runs a replay function with the operator's origin; a refusal raises message.
     void sendReplayFunction(const QString &name, const QString &value = QString());
@@ -110,6 +103,7 @@ private:
     void buildEventTable();
     void buildPlayMenu();
     void onReplayChanged();
+    void requestTableRefresh();
     void refreshFilterItems();
     void refreshScrubMarks(const ReplayState &replay);
     void mirrorSelection();
@@ -119,8 +113,8 @@ private:
     void addListEntries(QMenu &menu);
     void storeClipboard(bool moves);
     void paste();
-    void setOpener(QPushButton *button, DialogOpener &target, DialogOpener opener, const QString &toolTip);
-    void openDialog(const DialogOpener &opener);
+    void openConfigureDialog();
+    void openExportDialog();
     void addFunctionActions(QMenu &menu, std::initializer_list<FunctionEntry> entries);
     QString cameraHeader(int camera) const;
     const ReplayEvent *eventById(int id) const;
@@ -151,8 +145,6 @@ private:
     ReplayScrubBar *m_scrubBar = nullptr;
     QMenu *m_playMenu = nullptr;
     QTimer m_refreshTimer;
-    DialogOpener m_openConfigure;
-    DialogOpener m_openExport;
     QList<int> m_clipboardIds;
     bool m_pasteMoves = false;
     QStringList m_shownTable; // what the table shows, compared before every rebuild

@@ -44,7 +44,10 @@ protected:
     }
     void dropEvent(QDropEvent *event) override
     {
-        event->acceptProposedAction();
+        // Taken as a copy: after a move the table would remove the dragged rows itself, from the
+        // rows the move has already rebuilt.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
         if (onDrop)
             onDrop();
     }
@@ -194,20 +197,29 @@ void ReplayPanel::refreshEventTable()
             texts << event.angleTexts[size_t(camera - 1)];
         texts << event.tags.join(QStringLiteral(", ")) << event.text;
         const bool selected = list.selectedIds.contains(event.id);
-        content << formatEventId(event.id, digits) << QString::number(event.cameras)
-                << QString::number(int(selected)) << texts;
+        content << formatEventId(event.id, digits) << QString::number(event.cameras) << texts;
         rows.append({&event, texts, selected});
     }
-    // A refresh that would show the same leaves the table alone: rows being pressed or dragged
-    // stay where they are, and the view keeps its scroll position.
-    QList<int> selectedIds;
-    for (const Row &row : std::as_const(rows)) {
-        if (row.selected)
-            selectedIds << row.event->id;
-    }
-    std::sort(selectedIds.begin(), selectedIds.end());
-    if (content == m_shownTable && selectedEventIds() == selectedIds)
+    // Rows that would show the same stay: rows being pressed or dragged keep their place, and
+    // the view its scroll position; only the selection is brought back to the engine's.
+    if (content == m_shownTable) {
+        QItemSelection selection;
+        QList<int> selectedIds;
+        for (int row = 0; row < rows.size(); ++row) {
+            if (!rows[row].selected)
+                continue;
+            selectedIds << rows[row].event->id;
+            selection.select(m_eventTable->model()->index(row, 0),
+                             m_eventTable->model()->index(row, m_eventTable->columnCount() - 1));
+        }
+        std::sort(selectedIds.begin(), selectedIds.end());
+        if (selectedEventIds() != selectedIds) {
+            m_updating = true;
+            m_eventTable->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+            m_updating = false;
+        }
         return;
+    }
     m_shownTable = content;
 
     m_updating = true;
@@ -249,12 +261,17 @@ void ReplayPanel::refreshEventTable()
 void ReplayPanel::onReplayChanged()
 {
     rebuildCameraButtons();
+    requestTableRefresh();
+    refreshControls();
+}
+
+void ReplayPanel::requestTableRefresh()
+{
     // Inside one of the table's own signals the rows it works on must outlive the handler.
     if (m_tableHandlers > 0)
         QMetaObject::invokeMethod(this, &ReplayPanel::refreshEventTable, Qt::QueuedConnection);
     else
         refreshEventTable();
-    refreshControls();
 }
 
 QList<int> ReplayPanel::selectedEventIds() const
