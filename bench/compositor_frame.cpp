@@ -169,11 +169,12 @@ int main(int argc, char **argv)
         const kelm::Scene preview = engine.previewScene();
         QElapsedTimer timer;
         timer.start();
-        const double cpuStart = benchstats::threadCpuMs();
+        // The whole process: the compositor paints in bands on the thread pool.
+        const double cpuStart = benchload::cpuSeconds() * 1e3;
         compositor.render(program, preview, quint64(i), 0);
         if (i >= 20) { // warm-up frames left out
             times << timer.nsecsElapsed() / 1e6;
-            processor << benchstats::threadCpuMs() - cpuStart;
+            processor << benchload::cpuSeconds() * 1e3 - cpuStart;
         }
     }
     benchcheck::require(delivered == quint64(frames + 20),
@@ -181,7 +182,7 @@ int main(int argc, char **argv)
     std::printf("CPU compositor 1920x1080, fade + alpha overlay + picture in picture + preview, %s\n",
                 pinned ? "pinned to one core" : "not pinned");
     benchstats::print("compositor frame", times, 10);
-    benchstats::print("compositor frame, processor time", processor, 10);
+    benchstats::print("compositor frame, processor time of all threads", processor, 10);
     // The last frame, at 0.345 of the fade: the mix left of the picture in picture (no overlay
     // there), the inset picture at half size in its middle.
     const QImage &program = *compositor.cpuImage(false);

@@ -2,6 +2,7 @@
 
 #include "render/video/cpupictures.h"
 #include "render/video/drawlist.h"
+#include "render/video/rowbands.h"
 #include "render/video/solidpicture.h"
 
 #include <QPainter>
@@ -86,6 +87,28 @@ void blendRows(QPainter &painter, const QRect &to, QRgb premultiplied)
         painter.drawImage(QPoint(to.left(), y), row);
 }
 
+// Target (premultiplied, the picture's size) becomes the picture at the opacity, row by row,
+// in bands of at least bandRows when that is above 0.
+void scaleRows(QImage &target, const QImage &picture, double opacity, int bandRows)
+{
+    const auto scale = [&](QImage &rows, int first) {
+        rows.fill(Qt::transparent);
+        QPainter painter(&rows);
+        painter.setOpacity(opacity);
+        painter.drawImage(QPoint(0, -first), picture);
+    };
+    if (bandRows <= 0) {
+        scale(target, 0);
+        return;
+    }
+    uchar *bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    video::forEachBand(target.height(), bandRows, [&](int begin, int end) {
+        QImage rows(bits + qsizetype(begin) * stride, target.width(), end - begin, stride, target.format());
+        scale(rows, begin);
+    });
+}
+
 } // namespace
 
 const QImage &CpuMixFrames::image(const QUuid &input) const
@@ -154,12 +177,17 @@ void CpuCompositor::render(const Scene &program, const Scene &preview, quint64 f
     }
     takeFreeProgramPicture();
     paintScene(program, m_program);
-    // An empty preview is black: painted once, not every frame.
-    const bool emptyPreview = preview.input.isNull() && preview.target.isNull() && preview.items.isEmpty()
-                              && preview.subMixes.isEmpty();
-    if (!emptyPreview || !m_previewBlack)
-        paintScene(preview, m_preview);
-    m_previewBlack = emptyPreview;
+    // A preview whose scene and pictures are those of its last paint is left as it is.
+    QList<qint64> look;
+    const QList<PaintStep> steps = planScene(preview, m_preview, &look);
+    if (m_previewLook.valid && m_previewLook.pictures == look && m_previewLook.scene == preview) {
+        ++m_previewRepeats;
+    } else {
+        paintPlan(steps, m_preview);
+        m_previewLook.scene = preview;
+        m_previewLook.pictures = std::move(look);
+        m_previewLook.valid = true;
+    }
     m_pictures->endFrame();
     if (m_frameCallback) {
         // The sinks share the program picture itself; it is never painted over while one holds it.
@@ -193,6 +221,12 @@ void CpuCompositor::takeFreeProgramPicture()
 
 void CpuCompositor::paintScene(const Scene &scene, QImage &target)
 {
+    paintPlan(planScene(scene, target, nullptr), target);
+}
+
+QList<CpuCompositor::PaintStep> CpuCompositor::planScene(const Scene &scene, const QImage &target,
+                                                         QList<qint64> *look)
+{
     // Looks at pictures no paint asked about in a while are forgotten.
     ++m_paints;
     for (auto it = m_opaqueLooks.begin(); it != m_opaqueLooks.end();) {
@@ -201,98 +235,125 @@ void CpuCompositor::paintScene(const Scene &scene, QImage &target)
         else
             ++it;
     }
-    QPainter painter(&target);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    // Black goes under everything, laid only once something is drawn that does not cover the
-    // whole frame opaquely by itself.
-    bool background = false;
-    const auto layBackground = [&] {
-        if (background)
-            return;
-        background = true;
-        painter.resetTransform();
-        painter.setClipping(false);
-        painter.setOpacity(1.0);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(target.rect(), Qt::black);
-    };
-
     const QSizeF size = target.size();
     const double aspect = target.width() / double(std::max(target.height(), 1));
     const QList<video::DrawItem> items = video::buildDrawList(scene, aspect);
+    QList<PaintStep> steps;
+    steps.reserve(items.size());
+    qsizetype scratches = 0;
     for (const video::DrawItem &item : items) {
-        QPolygonF polygon;
+        PaintStep step;
         for (int i = 0; i < 4; ++i)
-            polygon << video::projectDrawPoint(item.points.data() + i * 3, size);
-        const QRectF clip = item.clip.isNull() ? QRectF()
-                                               : QRectF(item.clip.x() * size.width(), item.clip.y() * size.height(),
-                                                        item.clip.width() * size.width(), item.clip.height() * size.height());
-        double opacity = item.opacity;
-        const auto prepare = [&] {
-            painter.resetTransform();
-            painter.setClipping(false);
-            if (!clip.isNull())
-                painter.setClipRect(clip);
-            painter.setOpacity(opacity);
-            painter.setCompositionMode(item.mode == 1 ? QPainter::CompositionMode_Plus
-                                                      : QPainter::CompositionMode_SourceOver);
-        };
-
+            step.polygon << video::projectDrawPoint(item.points.data() + i * 3, size);
+        if (!item.clip.isNull())
+            step.clip = QRectF(item.clip.x() * size.width(), item.clip.y() * size.height(),
+                               item.clip.width() * size.width(), item.clip.height() * size.height());
+        step.opacity = item.opacity;
+        step.mode = item.mode;
         if (item.input.isNull()) {
-            layBackground();
-            prepare();
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(item.colour.isValid() ? item.colour : QColor(Qt::black));
-            painter.drawPolygon(polygon, Qt::OddEvenFill);
+            step.colour = item.colour.isValid() ? item.colour : QColor(Qt::black);
+            steps.append(std::move(step));
             continue;
         }
-        QSize solid;
         const QImage *picture =
-            m_pictures->scenePicture(item.input, scene.inputs, scene.mirroredInputs, target.size(), &solid);
+            m_pictures->scenePicture(item.input, scene.inputs, scene.mirroredInputs, target.size(), &step.solid);
         if (!picture) {
             picture = &m_mixFrames->image(item.input);
-            solid = m_mixFrames->solidSize(item.input);
+            step.solid = m_mixFrames->solidSize(item.input);
         }
         if (picture->isNull())
             continue;
+        if (look)
+            *look << picture->cacheKey() << qint64(m_mixFrames->serial(item.input))
+                  << ((qint64(step.solid.width()) << 32) | step.solid.height());
+        step.picture = *picture;
         if (item.mode == 1 && item.opacity < 1.0f) {
             // Plus ignores the painter's opacity on some paths: scale the picture first.
-            if (m_additiveScratch.size() != picture->size())
-                m_additiveScratch = QImage(picture->size(), QImage::Format_ARGB32_Premultiplied);
-            m_additiveScratch.fill(Qt::transparent);
-            QPainter scale(&m_additiveScratch);
-            scale.setOpacity(item.opacity);
-            scale.drawImage(0, 0, *picture);
-            scale.end();
-            opacity = 1.0;
-            picture = &m_additiveScratch;
+            if (scratches == m_additiveScratch.size())
+                m_additiveScratch.append(QImage());
+            QImage &scratch = m_additiveScratch[scratches++];
+            if (scratch.size() != picture->size())
+                scratch = QImage(picture->size(), QImage::Format_ARGB32_Premultiplied);
+            scaleRows(scratch, *picture, item.opacity, m_bandRows);
+            step.opacity = 1.0;
+            step.picture = scratch;
         }
-        const QSizeF size = solid.isEmpty() ? QSizeF(picture->size()) : QSizeF(solid);
-        const QRectF src(item.source.x() * size.width(), item.source.y() * size.height(),
-                         item.source.width() * size.width(), item.source.height() * size.height());
+        const QSizeF from = step.solid.isEmpty() ? QSizeF(step.picture.size()) : QSizeF(step.solid);
+        step.source = QRectF(item.source.x() * from.width(), item.source.y() * from.height(),
+                             item.source.width() * from.width(), item.source.height() * from.height());
         QPolygonF sourceQuad;
-        sourceQuad << src.topLeft() << src.topRight() << src.bottomRight() << src.bottomLeft();
-        QTransform transform;
-        if (!QTransform::quadToQuad(sourceQuad, polygon, transform))
+        sourceQuad << step.source.topLeft() << step.source.topRight() << step.source.bottomRight()
+                   << step.source.bottomLeft();
+        if (!QTransform::quadToQuad(sourceQuad, step.polygon, step.transform))
             continue;
-        Placement placement = placeUnscaled(target, item, clip, *picture, solid, transform, src);
-        if (!placement.covers)
-            layBackground();
-        background = true;
-        prepare();
-        if (drawUnscaled(painter, target, placement, *picture, solid))
-            continue;
-        painter.setTransform(transform);
-        if (!solid.isEmpty() && transform.type() == QTransform::TxScale && item.mode == 0 && opacity >= 1.0
-            && qAlpha(picture->pixel(0, 0)) == 255) {
-            // Qt rasterises a filled rectangle with the edges of a drawn picture; an opaque
-            // uniform picture needs no sampling. (Translucent ones blend with other rounding.)
-            painter.fillRect(src, QColor::fromRgba(picture->pixel(0, 0)));
+        step.placement =
+            placeUnscaled(target, item, step.clip, step.picture, step.solid, step.transform, step.source);
+        // Qt rasterises a filled rectangle with the edges of a drawn picture; an opaque uniform
+        // picture needs no sampling. (Translucent ones blend with other rounding.)
+        step.flat = !step.solid.isEmpty() && step.transform.type() == QTransform::TxScale && item.mode == 0
+                    && step.opacity >= 1.0 && qAlpha(step.picture.pixel(0, 0)) == 255;
+        steps.append(std::move(step));
+    }
+    return steps;
+}
+
+void CpuCompositor::paintPlan(const QList<PaintStep> &steps, QImage &target) const
+{
+    if (target.isNull())
+        return;
+    // Black goes under everything unless the first draw covers the whole frame opaquely.
+    const bool background = steps.isEmpty() || !steps.constFirst().placement.covers;
+    // Qt rounds a picture's edges under a perspective differently once the band moves it up, by
+    // a whole pixel now and then: such scenes (3D transitions) are painted in one pass.
+    const bool perspective = std::any_of(steps.cbegin(), steps.cend(), [](const PaintStep &step) {
+        return !step.picture.isNull() && step.transform.type() == QTransform::TxProject;
+    });
+    if (m_bandRows <= 0 || perspective) {
+        paintBand(steps, background, target, 0);
+        return;
+    }
+    uchar *bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    const int width = target.width();
+    const QImage::Format format = target.format();
+    video::forEachBand(target.height(), m_bandRows, [&](int begin, int end) {
+        QImage band(bits + qsizetype(begin) * stride, width, end - begin, stride, format);
+        paintBand(steps, background, band, begin);
+    });
+}
+
+void CpuCompositor::paintBand(const QList<PaintStep> &steps, bool background, QImage &band, int first)
+{
+    QPainter painter(&band);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    if (background) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(band.rect(), Qt::black);
+    }
+    // Every draw is in the target's coordinates, moved up to the band's first row.
+    const QTransform up = QTransform::fromTranslate(0, -first);
+    for (const PaintStep &step : steps) {
+        painter.setTransform(up);
+        painter.setClipping(false);
+        if (!step.clip.isNull())
+            painter.setClipRect(step.clip);
+        painter.setOpacity(step.opacity);
+        painter.setCompositionMode(step.mode == 1 ? QPainter::CompositionMode_Plus
+                                                  : QPainter::CompositionMode_SourceOver);
+        if (step.picture.isNull()) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(step.colour);
+            painter.drawPolygon(step.polygon, Qt::OddEvenFill);
             continue;
         }
-        video::drawPicturePart(painter, *picture, solid, src);
+        if (drawUnscaled(painter, band, first, step.placement, step.picture, step.solid))
+            continue;
+        painter.setTransform(step.transform * up);
+        if (step.flat)
+            painter.fillRect(step.source, QColor::fromRgba(step.picture.pixel(0, 0)));
+        else
+            video::drawPicturePart(painter, step.picture, step.solid, step.source);
     }
-    layBackground();
     painter.end();
 }
 
@@ -337,34 +398,39 @@ bool CpuCompositor::opaquePicture(const QImage &picture)
     return look.opaque;
 }
 
-bool CpuCompositor::drawUnscaled(QPainter &painter, QImage &target, const Placement &placement, const QImage &picture,
-                                 QSize solid)
+bool CpuCompositor::drawUnscaled(QPainter &painter, QImage &band, int first, const Placement &placement,
+                                 const QImage &picture, QSize solid)
 {
     if (!placement.unscaled)
         return false;
-    const QRect &to = placement.to;
+    if (placement.to.isEmpty())
+        return true;
+    if (!solid.isEmpty() && !placement.direct && !placement.blend)
+        return false;
+    // The part of the placement in this band: `to` where the painter draws, `rows` in the band.
+    const QRect to = placement.to & QRect(0, first, band.width(), band.height());
     if (to.isEmpty())
         return true;
+    const QPoint from = placement.from.topLeft() + (to.topLeft() - placement.to.topLeft());
+    const QRect rows = to.translated(0, -first);
     if (!solid.isEmpty()) {
-        if (placement.direct)
-            fillRows(target, to, picture.pixel(0, 0));
-        else if (placement.blend) {
+        if (placement.direct) {
+            fillRows(band, rows, picture.pixel(0, 0));
+        } else {
             painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
             blendRows(painter, to, picture.pixel(0, 0));
             painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        } else {
-            return false;
         }
         return true;
     }
     if (placement.direct) {
-        copyRows(target, to, picture, placement.from.topLeft());
+        copyRows(band, rows, picture, from);
         return true;
     }
     // Qt blends an unscaled picture with its fast routines only without smooth sampling, which
     // changes nothing at whole-pixel offsets.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(to.topLeft(), picture, placement.from);
+    painter.drawImage(to.topLeft(), picture, QRect(from, to.size()));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     return true;
 }

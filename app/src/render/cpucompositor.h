@@ -1,16 +1,19 @@
 // The compositor that draws with QPainter into pictures in memory; renders only when the render
-// engine asks. GUI thread only.
+// engine asks. Called on the GUI thread only; a scene is painted in row bands on the thread pool.
 #pragma once
 
 #include "render/compositor.h"
 #include "render/framesource.h"
 
+#include <QColor>
 #include <QHash>
+#include <QImage>
+#include <QPolygonF>
 #include <QRect>
 #include <QRectF>
+#include <QTransform>
 
 class QPainter;
-class QTransform;
 #include <memory>
 
 namespace kelm {
@@ -65,8 +68,31 @@ public:
     // Clears target to black and paints the scene into it.
     void paintScene(const Scene &scene, QImage &target);
     const CpuMixFrames &mixFrames() const { return *m_mixFrames; }
+    // Rows per band at least when a scene is painted in bands on the thread pool; 0 paints it in
+    // one pass on the calling thread.
+    void setBandRows(int rows) { m_bandRows = rows; }
+    int bandRows() const { return m_bandRows; }
+    static constexpr int kBandRows = 64;
+    // Preview paints skipped since the compositor began because nothing in them changed.
+    quint64 previewRepeats() const { return m_previewRepeats; }
 
 private:
+    struct PaintStep;
+    // What the last preview paint drew: its scene and the pictures it drew, by cache key.
+    struct PaintedLook
+    {
+        Scene scene;
+        QList<qint64> pictures;
+        bool valid = false;
+    };
+    // Works out, on the calling thread, how each item of the scene is drawn and the picture it
+    // draws; *look (when given) receives the pictures' cache keys and serials.
+    QList<PaintStep> planScene(const Scene &scene, const QImage &target, QList<qint64> *look);
+    // Black under the steps (unless the first covers the target) and the steps, in bands.
+    void paintPlan(const QList<PaintStep> &steps, QImage &target) const;
+    // Paints the steps into band, which holds the target's rows from `first` on.
+    static void paintBand(const QList<PaintStep> &steps, bool background, QImage &band, int first);
+
     // Where an item whose picture keeps its size lands: unscaled when the picture is neither
     // scaled, rotated nor cut off between pixels; direct when it is copied or filled opaque into
     // the target's own format; blend when a uniform picture can be blended there by hand;
@@ -80,6 +106,22 @@ private:
         bool blend = false;
         bool covers = false;
     };
+    // One item as the bands draw it: a polygon in its colour when picture is null, else the
+    // picture through transform from source, or placed by placement when that is unscaled.
+    struct PaintStep
+    {
+        QPolygonF polygon;
+        QColor colour;
+        QImage picture;
+        QSize solid;
+        QRectF clip;
+        QRectF source;
+        QTransform transform;
+        Placement placement;
+        double opacity = 1.0;
+        int mode = 0;
+        bool flat = false; // an opaque uniform picture drawn as a filled rectangle
+    };
     Placement placeUnscaled(const QImage &target, const video::DrawItem &item, const QRectF &clip,
                             const QImage &picture, QSize solid, const QTransform &transform, const QRectF &source);
     // True when every pixel of a 32-bit picture is opaque: pictures without an alpha channel at
@@ -87,8 +129,9 @@ private:
     bool opaquePicture(const QImage &picture);
     // Draws an unscaled item with straight copies, fills and Qt's unscaled blends; false when
     // the item is not unscaled.
-    static bool drawUnscaled(QPainter &painter, QImage &target, const Placement &placement, const QImage &picture,
-                             QSize solid);
+    // The band holds the target's rows from `first` on; the painter is moved up by as many.
+    static bool drawUnscaled(QPainter &painter, QImage &band, int first, const Placement &placement,
+                             const QImage &picture, QSize solid);
 
     // Before painting: a program picture that no sink holds any more.
     void takeFreeProgramPicture();
@@ -97,7 +140,9 @@ private:
     QImage m_program;
     QImage m_preview;
     QList<QImage> m_heldPrograms; // earlier program pictures, some still held by sinks
-    bool m_previewBlack = false;   // m_preview holds the black of an empty scene
+    PaintedLook m_previewLook;
+    quint64 m_previewRepeats = 0;
+    int m_bandRows = kBandRows;
     struct OpaqueLook
     {
         bool opaque = false;
@@ -108,7 +153,7 @@ private:
     FrameCallback m_frameCallback;
     std::unique_ptr<CpuMixFrames> m_mixFrames;
     std::unique_ptr<video::CpuPictures> m_pictures;
-    QImage m_additiveScratch; // reused for additive quads below full opacity
+    QList<QImage> m_additiveScratch; // reused for additive quads below full opacity, one per quad
 };
 
 } // namespace kelm
