@@ -304,26 +304,10 @@ void MediaCache::wantPicture(const QUuid &key) const
 void MediaCache::startConversion(const QUuid &key, Entry &entry)
 {
     entry.converting = true;
-    {
-        QMutexLocker locker(&m_work->mutex);
-        ++m_work->pending;
-    }
-    const std::shared_ptr<GraphicWork> work = m_work;
-    const RawFrame frame = entry.raw;
-    const quint64 rawSerial = entry.rawSerial;
-    const QSize size = m_outputSize;
-    QThreadPool::globalInstance()->start(
-        [this, work, key, frame, rawSerial, size] {
-            const QImage picture = cacheConvertFrame(frame, nullptr, size);
-            // As for the picture jobs: the destructor waits for pending to reach 0.
-            QMetaObject::invokeMethod(
-                this, [this, key, rawSerial, picture] { finishConversion(key, rawSerial, picture); },
-                Qt::QueuedConnection);
-            QMutexLocker locker(&work->mutex);
-            --work->pending;
-            work->condition.wakeAll();
-        },
-        0);
+    runOnPool([this, key, frame = entry.raw, rawSerial = entry.rawSerial, size = m_outputSize] {
+        const QImage picture = cacheConvertFrame(frame, nullptr, size);
+        return std::function<void()>([this, key, rawSerial, picture] { finishConversion(key, rawSerial, picture); });
+    });
 }
 
 void MediaCache::finishConversion(const QUuid &key, quint64 rawSerial, const QImage &picture)
@@ -445,36 +429,36 @@ void MediaCache::renderEntry(Entry &entry)
     }
 }
 
-void MediaCache::startPictureWork(const QUuid &key, Entry &entry)
+void MediaCache::runOnPool(std::function<std::function<void()>()> job)
 {
-    entry.ticket = ++m_tickets;
     {
         QMutexLocker locker(&m_work->mutex);
         ++m_work->pending;
     }
-    const std::shared_ptr<GraphicWork> work = m_work;
-    const quint64 ticket = entry.ticket;
-    const int kind = entry.kind;
-    const QString source = entry.path;
-    const graphics::Selection graphic = graphicSelection(entry);
-    const QSize size = m_outputSize;
     QThreadPool::globalInstance()->start(
-        [this, work, key, ticket, kind, source, graphic, size] {
-            CachePictureResult result;
-            if (kind == InputKind::Image)
-                result = cacheDecodeStill(source, size);
-            else
-                result.image = graphics::renderGenerated(graphic, size);
-            // The destructor waits for pending to reach 0, so `this` is alive until then;
-            // a result posted to a cache destroyed meanwhile is dropped with its context.
-            QMetaObject::invokeMethod(
-                this, [this, key, ticket, result] { finishPictureWork(key, ticket, result.image, result.content, result.missing); },
-                Qt::QueuedConnection);
+        [this, work = m_work, job = std::move(job)] {
+            QMetaObject::invokeMethod(this, job(), Qt::QueuedConnection);
             QMutexLocker locker(&work->mutex);
             --work->pending;
             work->condition.wakeAll();
         },
         0);
+}
+
+void MediaCache::startPictureWork(const QUuid &key, Entry &entry)
+{
+    entry.ticket = ++m_tickets;
+    runOnPool([this, key, ticket = entry.ticket, kind = entry.kind, source = entry.path,
+               graphic = graphicSelection(entry), size = m_outputSize] {
+        CachePictureResult result;
+        if (kind == InputKind::Image)
+            result = cacheDecodeStill(source, size);
+        else
+            result.image = graphics::renderGenerated(graphic, size);
+        return std::function<void()>([this, key, ticket, result] {
+            finishPictureWork(key, ticket, result.image, result.content, result.missing);
+        });
+    });
 }
 
 void MediaCache::finishPictureWork(const QUuid &key, quint64 ticket, const QImage &picture, const QRectF &content,

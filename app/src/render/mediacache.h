@@ -6,6 +6,8 @@
 // and inputs before their first picture, hold only a 2x2 stand-in (FrameSource::solidSize).
 #pragma once
 
+#include <functional>
+
 #include "core/rawframe.h"
 #include "render/framesource.h"
 
@@ -120,6 +122,10 @@ private:
     bool entryMatches(const Entry &entry, const InputItem &input) const;
     void takeInput(Entry &entry, const InputItem &input);
     void renderEntry(Entry &entry);
+    // Runs job on the thread pool and the function it returns on this object's thread. The
+    // destructor waits for every job, so `this` outlives them; a function posted to a cache
+    // destroyed meanwhile is dropped with its context.
+    void runOnPool(std::function<std::function<void()>()> job);
     void startPictureWork(const QUuid &key, Entry &entry);
     void finishPictureWork(const QUuid &key, quint64 ticket, const QImage &picture, const QRectF &content,
                            bool missing);
