@@ -1,5 +1,6 @@
 #include "render/cpucompositor.h"
 
+#include "render/video/blendrows.h"
 #include "render/video/cpupictures.h"
 #include "render/video/drawlist.h"
 #include "render/video/rowbands.h"
@@ -66,6 +67,16 @@ void copyRows(QImage &target, const QRect &to, const QImage &picture, QPoint fro
     for (int row = 0; row < to.height(); ++row)
         std::memcpy(target.scanLine(to.top() + row) + to.left() * 4,
                     picture.constScanLine(from.y() + row) + from.x() * 4, size_t(bytes));
+}
+
+// Rows of a 32-bit picture added to the target's at a 0..255 constant alpha.
+void addRows(QImage &target, const QRect &to, const QImage &picture, QPoint from, int constAlpha)
+{
+    const bool opaque = picture.format() == QImage::Format_RGB32;
+    for (int row = 0; row < to.height(); ++row)
+        video::addScaledRow(reinterpret_cast<quint32 *>(target.scanLine(to.top() + row)) + to.left(),
+                            reinterpret_cast<const quint32 *>(picture.constScanLine(from.y() + row)) + from.x(),
+                            to.width(), constAlpha, opaque);
 }
 
 void fillRows(QImage &target, const QRect &to, QRgb premultiplied)
@@ -267,7 +278,22 @@ QList<CpuCompositor::PaintStep> CpuCompositor::planScene(const Scene &scene, con
             *look << picture->cacheKey() << qint64(m_mixFrames->serial(item.input))
                   << ((qint64(step.solid.width()) << 32) | step.solid.height());
         step.picture = *picture;
-        if (item.mode == 1 && item.opacity < 1.0f) {
+        const auto place = [&] {
+            const QSizeF from = step.solid.isEmpty() ? QSizeF(step.picture.size()) : QSizeF(step.solid);
+            step.source = QRectF(item.source.x() * from.width(), item.source.y() * from.height(),
+                                 item.source.width() * from.width(), item.source.height() * from.height());
+            QPolygonF sourceQuad;
+            sourceQuad << step.source.topLeft() << step.source.topRight() << step.source.bottomRight()
+                       << step.source.bottomLeft();
+            if (!QTransform::quadToQuad(sourceQuad, step.polygon, step.transform))
+                return false;
+            step.placement =
+                placeUnscaled(target, item, step.clip, step.picture, step.solid, step.transform, step.source);
+            return true;
+        };
+        if (!place())
+            continue;
+        if (item.mode == 1 && item.opacity < 1.0f && !step.placement.additive) {
             // Plus ignores the painter's opacity on some paths: scale the picture first.
             if (scratches == m_additiveScratch.size())
                 m_additiveScratch.append(QImage());
@@ -277,17 +303,9 @@ QList<CpuCompositor::PaintStep> CpuCompositor::planScene(const Scene &scene, con
             scaleRows(scratch, *picture, item.opacity, m_bandRows);
             step.opacity = 1.0;
             step.picture = scratch;
+            if (!place())
+                continue;
         }
-        const QSizeF from = step.solid.isEmpty() ? QSizeF(step.picture.size()) : QSizeF(step.solid);
-        step.source = QRectF(item.source.x() * from.width(), item.source.y() * from.height(),
-                             item.source.width() * from.width(), item.source.height() * from.height());
-        QPolygonF sourceQuad;
-        sourceQuad << step.source.topLeft() << step.source.topRight() << step.source.bottomRight()
-                   << step.source.bottomLeft();
-        if (!QTransform::quadToQuad(sourceQuad, step.polygon, step.transform))
-            continue;
-        step.placement =
-            placeUnscaled(target, item, step.clip, step.picture, step.solid, step.transform, step.source);
         // Qt rasterises a filled rectangle with the edges of a drawn picture; an opaque uniform
         // picture needs no sampling. (Translucent ones blend with other rounding.)
         step.flat = !step.solid.isEmpty() && step.transform.type() == QTransform::TxScale && item.mode == 0
@@ -301,8 +319,10 @@ void CpuCompositor::paintPlan(const QList<PaintStep> &steps, QImage &target) con
 {
     if (target.isNull())
         return;
-    // Black goes under everything unless the first draw covers the whole frame opaquely.
-    const bool background = steps.isEmpty() || !steps.constFirst().placement.covers;
+    // Black goes under everything unless the first draw covers the whole frame opaquely, or
+    // lays an opaque picture over the black itself.
+    const bool background =
+        steps.isEmpty() || !(steps.constFirst().placement.covers || steps.constFirst().placement.overBlack);
     // Qt rounds a picture's edges under a perspective differently once the band moves it up, by
     // a whole pixel now and then: such scenes (3D transitions) are painted in one pass.
     const bool perspective = std::any_of(steps.cbegin(), steps.cend(), [](const PaintStep &step) {
@@ -316,9 +336,15 @@ void CpuCompositor::paintPlan(const QList<PaintStep> &steps, QImage &target) con
     const qsizetype stride = target.bytesPerLine();
     const int width = target.width();
     const QImage::Format format = target.format();
+    // Each band is painted a strip at a time, so that the strip stays in the core's cache
+    // while every step is blended onto it.
+    const int strip = std::max(1, std::min(m_bandRows, kStripRows));
     video::forEachBand(target.height(), m_bandRows, [&](int begin, int end) {
-        QImage band(bits + qsizetype(begin) * stride, width, end - begin, stride, format);
-        paintBand(steps, background, band, begin);
+        for (int top = begin; top < end; top += strip) {
+            const int bottom = std::min(end, top + strip);
+            QImage band(bits + qsizetype(top) * stride, width, bottom - top, stride, format);
+            paintBand(steps, background, band, top);
+        }
     });
 }
 
@@ -346,7 +372,14 @@ void CpuCompositor::paintBand(const QList<PaintStep> &steps, bool background, QI
             painter.drawPolygon(step.polygon, Qt::OddEvenFill);
             continue;
         }
-        if (drawUnscaled(painter, band, first, step.placement, step.picture, step.solid))
+        if (!background && &step == &steps.constFirst() && step.placement.overBlack) {
+            for (int row = 0; row < band.height(); ++row)
+                video::scaleOverBlackRow(reinterpret_cast<quint32 *>(band.scanLine(row)),
+                                         reinterpret_cast<const quint32 *>(step.picture.constScanLine(first + row)),
+                                         band.width(), video::rasterConstAlpha(step.opacity));
+            continue;
+        }
+        if (drawUnscaled(painter, band, first, step))
             continue;
         painter.setTransform(step.transform * up);
         if (step.flat)
@@ -372,6 +405,13 @@ CpuCompositor::Placement CpuCompositor::placeUnscaled(const QImage &target, cons
                        && (solid.isEmpty() ? opaquePicture(picture) : qAlpha(picture.pixel(0, 0)) == 255);
     placement.blend = target.format() == QImage::Format_ARGB32_Premultiplied && item.mode == 0;
     placement.covers = placement.direct && placement.to == target.rect();
+    placement.overBlack = !placement.direct && target.format() == QImage::Format_ARGB32_Premultiplied && item.mode == 0
+                          && solid.isEmpty() && placement.to == target.rect() && placement.from == placement.to
+                          && opaquePicture(picture);
+    // Additive blends of whole 32-bit pictures at their own size are done by hand, opacity and all.
+    placement.additive = target.format() == QImage::Format_ARGB32_Premultiplied && item.mode == 1 && solid.isEmpty()
+                         && (picture.format() == QImage::Format_ARGB32_Premultiplied
+                             || picture.format() == QImage::Format_RGB32);
     return placement;
 }
 
@@ -398,9 +438,11 @@ bool CpuCompositor::opaquePicture(const QImage &picture)
     return look.opaque;
 }
 
-bool CpuCompositor::drawUnscaled(QPainter &painter, QImage &band, int first, const Placement &placement,
-                                 const QImage &picture, QSize solid)
+bool CpuCompositor::drawUnscaled(QPainter &painter, QImage &band, int first, const PaintStep &step)
 {
+    const Placement &placement = step.placement;
+    const QImage &picture = step.picture;
+    const QSize solid = step.solid;
     if (!placement.unscaled)
         return false;
     if (placement.to.isEmpty())
@@ -425,6 +467,10 @@ bool CpuCompositor::drawUnscaled(QPainter &painter, QImage &band, int first, con
     }
     if (placement.direct) {
         copyRows(band, rows, picture, from);
+        return true;
+    }
+    if (placement.additive) {
+        addRows(band, rows, picture, from, video::rasterConstAlpha(step.opacity));
         return true;
     }
     // Qt blends an unscaled picture with its fast routines only without smooth sampling, which

@@ -73,6 +73,8 @@ public:
     void setBandRows(int rows) { m_bandRows = rows; }
     int bandRows() const { return m_bandRows; }
     static constexpr int kBandRows = 64;
+    // Rows painted at once inside a band: a 1080p strip of 16 rows is 120 KiB.
+    static constexpr int kStripRows = 16;
     // Preview paints skipped since the compositor began because nothing in them changed.
     quint64 previewRepeats() const { return m_previewRepeats; }
 
@@ -96,7 +98,9 @@ private:
     // Where an item whose picture keeps its size lands: unscaled when the picture is neither
     // scaled, rotated nor cut off between pixels; direct when it is copied or filled opaque into
     // the target's own format; blend when a uniform picture can be blended there by hand;
-    // covers when a direct draw takes the whole target.
+    // covers when a direct draw takes the whole target; additive when an additive picture is
+    // blended there by hand at the step's opacity; overBlack when an opaque picture below full
+    // opacity takes the whole target, so the first step can lay it over the black at once.
     struct Placement
     {
         QRect from;
@@ -105,6 +109,8 @@ private:
         bool direct = false;
         bool blend = false;
         bool covers = false;
+        bool additive = false;
+        bool overBlack = false;
     };
     // One item as the bands draw it: a polygon in its colour when picture is null, else the
     // picture through transform from source, or placed by placement when that is unscaled.
@@ -130,8 +136,7 @@ private:
     // Draws an unscaled item with straight copies, fills and Qt's unscaled blends; false when
     // the item is not unscaled.
     // The band holds the target's rows from `first` on; the painter is moved up by as many.
-    static bool drawUnscaled(QPainter &painter, QImage &band, int first, const Placement &placement,
-                             const QImage &picture, QSize solid);
+    static bool drawUnscaled(QPainter &painter, QImage &band, int first, const PaintStep &step);
 
     // Before painting: a program picture that no sink holds any more.
     void takeFreeProgramPicture();
