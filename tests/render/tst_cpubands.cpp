@@ -81,10 +81,10 @@ struct PreviewPictures : FrameSource
     QHash<QUuid, QImage> pictures;
     QHash<QUuid, quint64> serials;
 
-    QUuid add(const QColor &colour)
+    QUuid add(const QColor &colour, QSize size = QSize(80, 45))
     {
         const QUuid key = QUuid::createUuid();
-        pictures[key] = QImage(80, 45, QImage::Format_ARGB32_Premultiplied);
+        pictures[key] = QImage(size, QImage::Format_ARGB32_Premultiplied);
         pictures[key].fill(colour);
         serials[key] = 1;
         return key;
@@ -219,6 +219,57 @@ private Q_SLOTS:
         fresh.render(program, preview, 1, 0);
         const QString difference = pictureDifference(*fresh.cpuImage(true), image);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // A picture drawn scaled onto whole pixels frame after frame is blitted from a copy at its
+    // drawn size: the same pixels as drawing it scaled, and never a stale copy once it changes.
+    void scaledPictureCopiesKeepThePixels()
+    {
+        PreviewPictures source;
+        const QUuid under = source.add(QColor(30, 30, 30), QSize(160, 90));
+        const QUuid inset = source.add(Qt::transparent, QSize(203, 117));
+        uchar *const insetBits = source.pictures[inset].bits();
+        const auto paintInset = [&](int hue) {
+            const QImage &picture = source.pictures[inset];
+            for (int y = 0; y < picture.height(); ++y) {
+                auto *line = reinterpret_cast<QRgb *>(insetBits + y * picture.bytesPerLine());
+                for (int x = 0; x < picture.width(); ++x)
+                    line[x] = qPremultiply(QColor::fromHsv((hue + x * 7 + y * 3) % 360, 200, (x * y) % 256,
+                                                           x % 5 == 0 ? 120 : 255)
+                                               .rgba());
+            }
+            ++source.serials[inset];
+        };
+        paintInset(0);
+        Scene program = sceneWith(under, overlayItem(inset, QRectF(0.5, 0, 0.5, 0.5))); // 80x45 of 160x90
+        // Off whole pixels the copy would move the samples: such a draw stays scaled.
+        Scene between = sceneWith(under, overlayItem(inset, QRectF(0.25, 0.25, 0.5, 0.5)));
+        CpuCompositor compositor(&source, QSize(160, 90));
+        const auto expectFreshPicture = [&](const Scene &scene, const char *when) {
+            CpuCompositor fresh(&source, QSize(160, 90));
+            fresh.render(scene, Scene(), 1, 0);
+            const QString difference = pictureDifference(*fresh.cpuImage(false), *compositor.cpuImage(false));
+            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(when), difference)));
+        };
+        compositor.render(program, Scene(), 1, 0);
+        QCOMPARE(compositor.scaledBlits(), quint64(0)); // first seen: drawn scaled
+        for (quint64 frame = 2; frame <= 3; ++frame) {
+            compositor.render(program, Scene(), frame, 0);
+            expectFreshPicture(program, "from the copy");
+        }
+        QCOMPARE(compositor.scaledBlits(), quint64(2));
+
+        paintInset(90); // written in place, as a decoder does: only the serial tells
+        compositor.render(program, Scene(), 4, 0);
+        expectFreshPicture(program, "after the picture changed");
+        compositor.render(program, Scene(), 5, 0);
+        expectFreshPicture(program, "from the new copy");
+        QCOMPARE(compositor.scaledBlits(), quint64(3));
+
+        for (quint64 frame = 6; frame <= 7; ++frame)
+            compositor.render(between, Scene(), frame, 0);
+        expectFreshPicture(between, "between pixels");
+        QCOMPARE(compositor.scaledBlits(), quint64(3));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "render/video/cpupictures.h"
 #include "render/video/drawlist.h"
 #include "render/video/rowbands.h"
+#include "render/video/scaledpictures.h"
 #include "render/video/solidpicture.h"
 
 #include <QPainter>
@@ -148,7 +149,8 @@ CpuCompositor::CpuCompositor(FrameSource *source, QSize outputSize)
     : m_program(outputSize, QImage::Format_ARGB32_Premultiplied),
       m_preview(outputSize, QImage::Format_ARGB32_Premultiplied),
       m_mixFrames(std::make_unique<CpuMixFrames>(source)),
-      m_pictures(std::make_unique<video::CpuPictures>(*m_mixFrames))
+      m_pictures(std::make_unique<video::CpuPictures>(*m_mixFrames)),
+      m_scaled(std::make_unique<video::ScaledPictures>())
 {
     m_program.fill(Qt::black);
     m_preview.fill(Qt::black);
@@ -200,6 +202,7 @@ void CpuCompositor::render(const Scene &program, const Scene &preview, quint64 f
         m_previewLook.valid = true;
     }
     m_pictures->endFrame();
+    m_scaled->endPaint();
     if (m_frameCallback) {
         // The sinks share the program picture itself; it is never painted over while one holds it.
         CpuFrame out;
@@ -305,6 +308,20 @@ QList<CpuCompositor::PaintStep> CpuCompositor::planScene(const Scene &scene, con
             step.picture = scratch;
             if (!place())
                 continue;
+        }
+        if (!step.placement.unscaled && step.solid.isEmpty()) {
+            // A picture drawn scaled frame after frame is blitted from a copy at its drawn size.
+            QRect placed;
+            const QImage copy = m_scaled->scaled(step.picture, m_mixFrames->serial(item.input), step.source,
+                                                 step.transform, m_bandRows, &placed);
+            if (!copy.isNull()) {
+                ++m_scaledBlits;
+                step.picture = copy;
+                step.source = QRectF(QPointF(0, 0), QSizeF(copy.size()));
+                step.transform = QTransform::fromTranslate(placed.x(), placed.y());
+                step.placement =
+                    placeUnscaled(target, item, step.clip, step.picture, step.solid, step.transform, step.source);
+            }
         }
         // Qt rasterises a filled rectangle with the edges of a drawn picture; an opaque uniform
         // picture needs no sampling. (Translucent ones blend with other rounding.)

@@ -20,6 +20,7 @@ namespace kelm {
 
 namespace video {
 class CpuPictures;
+class ScaledPictures;
 struct DrawItem;
 }
 
@@ -77,6 +78,8 @@ public:
     static constexpr int kStripRows = 16;
     // Preview paints skipped since the compositor began because nothing in them changed.
     quint64 previewRepeats() const { return m_previewRepeats; }
+    // Scaled draws since the compositor began that blitted a copy kept at the drawn size.
+    quint64 scaledBlits() const { return m_scaledBlits; }
 
 private:
     struct PaintStep;
@@ -147,6 +150,7 @@ private:
     QList<QImage> m_heldPrograms; // earlier program pictures, some still held by sinks
     PaintedLook m_previewLook;
     quint64 m_previewRepeats = 0;
+    quint64 m_scaledBlits = 0;
     int m_bandRows = kBandRows;
     struct OpaqueLook
     {
@@ -158,6 +162,7 @@ private:
     FrameCallback m_frameCallback;
     std::unique_ptr<CpuMixFrames> m_mixFrames;
     std::unique_ptr<video::CpuPictures> m_pictures;
+    std::unique_ptr<video::ScaledPictures> m_scaled;
     QList<QImage> m_additiveScratch; // reused for additive quads below full opacity, one per quad
 };
 
