@@ -6,22 +6,18 @@
 #include "media/pictureconverter.h"
 #include "media/soundencoders.h"
 #include "media/soundhandoff.h"
+#include "media/threadpriority.h"
 #include "media/videoencoder.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <deque>
 #include <mutex>
 #include <pthread.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
 #include <thread>
-#include <unistd.h>
 #include <utility>
 
 namespace kelm::media {
@@ -34,19 +30,6 @@ bool isLocalFileTarget(const QString &target)
 }
 
 constexpr qint64 kRateWindowMs = 2000;
-constexpr int kWriterNiceStep = 5;
-
-// A writer has ten queued pictures to spare, the frame clock and the painters it waits for none:
-// the writer thread and the encoder threads it starts (they inherit its nice value) give way to
-// them when the processor is short. On Linux a thread id as "process" names that one thread.
-void lowerWriterThreadPriority()
-{
-    const auto tid = static_cast<id_t>(::syscall(SYS_gettid));
-    errno = 0;
-    const int nice = ::getpriority(PRIO_PROCESS, tid);
-    if (errno == 0)
-        ::setpriority(PRIO_PROCESS, tid, std::min(nice + kWriterNiceStep, 19));
-}
 
 } // namespace
 
@@ -375,7 +358,9 @@ void LibavOutput::State::releaseAll()
 void LibavOutput::State::run(const OpenedCallback &opened)
 {
     pthread_setname_np(pthread_self(), "LibavOutput");
-    lowerWriterThreadPriority(); // before the encoders open and start their threads
+    // A writer has ten queued pictures to spare; its encoder's threads, started at the open,
+    // inherit the lower priority.
+    lowerBackgroundThreadPriority();
     setLibavLogCapture(&capture);
     QString error;
     const bool ok = open(&error);
@@ -396,6 +381,8 @@ void LibavOutput::State::run(const OpenedCallback &opened)
     while (ok && queue.pop(&item)) {
         if (item.kind != FrameQueue::Item::End) {
             process(item);
+            // Not held while waiting: the compositor paints again into a picture all let go of.
+            item = FrameQueue::Item();
             drainLiveSound();
             continue;
         }
