@@ -404,7 +404,7 @@ private Q_SLOTS:
     void bandsCoverEveryRowOnce()
     {
         const auto runOnce = [](int rows) {
-            std::vector<std::atomic<int>> painted(size_t(rows));
+            std::vector<std::atomic<int>> painted(static_cast<size_t>(rows));
             forEachBand(rows, 7, [&painted](int begin, int end) {
                 for (int row = begin; row < end; ++row)
                     painted[size_t(row)].fetch_add(1);
