@@ -148,6 +148,38 @@ private Q_SLOTS:
         QCOMPARE(renders(*source), 1 + 4); // pages turn at 5, 10, 15 and 20 s
     }
 
+    // A new engine revision draws the bar again only when something it shows changed: the steps
+    // of a transition leave it alone, an edit of its headlines or of the people list does not.
+    void newsBarRedrawsOnlyForChangesItShows()
+    {
+        NewsRig rig;
+        const QUuid key = addBar(rig, QString(), false);
+        rig.item(key).newsBar.clockTime = QStringLiteral("9:05");
+        auto source = rig.make(&createNewsGfxSource, key);
+        QCOMPARE(renders(*source), 1);
+        for (int frame = 1; frame <= 30; ++frame) {
+            rig.engine->markChanged(false);
+            rig.frameAt(*source, frame * 16);
+        }
+        QCOMPARE(renders(*source), 1);
+
+        rig.item(key).newsBar.headlines = {QStringLiteral("새 헤드라인")};
+        rig.engine->markChanged();
+        rig.frameAt(*source, 600);
+        QCOMPARE(renders(*source), 2);
+
+        news::PersonEntry person;
+        person.id = QStringLiteral("kim");
+        person.name = QStringLiteral("김하늘");
+        rig.engine->mutableState().newsGraphics.people.append(person);
+        rig.engine->markChanged();
+        rig.frameAt(*source, 700);
+        QCOMPARE(renders(*source), 3);
+        rig.engine->markChanged(false);
+        rig.frameAt(*source, 716);
+        QCOMPARE(renders(*source), 3);
+    }
+
     // Pictures are drawn into a ring of reused frames, not allocated one per drawing.
     void drawingReusesFramePictures()
     {

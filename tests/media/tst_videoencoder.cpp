@@ -103,7 +103,7 @@ private Q_SLOTS:
         QTest::addRow("qsv") << "h264_qsv" << "" << true << true << "" << "" << "preset=veryfast";
         QTest::addRow("vaapi") << "hevc_vaapi" << "" << true << true << "" << "" << "rc_mode=CBR";
         QTest::addRow("x264 live constant rate") << "libx264" << "" << true << true << "" << ""
-                                                 << "preset=veryfast,tune=zerolatency,nal-hrd=cbr";
+                                                 << "preset=veryfast,tune=zerolatency,x264-params=sliced-threads=0,nal-hrd=cbr";
         QTest::addRow("x264 archive") << "libx264" << "" << false << false << "" << "" << "preset=veryfast";
         QTest::addRow("x265 live") << "libx265" << "" << true << false << "" << ""
                                    << "preset=veryfast,tune=zerolatency,x265-params=log-level=error";

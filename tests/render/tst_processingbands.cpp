@@ -7,11 +7,15 @@
 #include "render/video/lut3d.h"
 #include "render/video/processparams.h"
 #include "render/video/processpicture.h"
+#include "render/video/rowbands.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 #include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+#include <atomic>
 #include <cmath>
+#include <vector>
 
 Q_DECLARE_METATYPE(kelm::SceneInput)
 
@@ -393,6 +397,31 @@ private Q_SLOTS:
         const QImage plain = plainProcess(picture, settings, lut);
         QCOMPARE(fast.size(), plain.size());
         QVERIFY2(fast == plain, qPrintable(firstDifference(fast, plain)));
+    }
+
+    // Every row is painted exactly once, also when several callers on pool threads split their
+    // rows at once and no helper is free (each caller then paints its own bands).
+    void bandsCoverEveryRowOnce()
+    {
+        const auto runOnce = [](int rows) {
+            std::vector<std::atomic<int>> painted(static_cast<size_t>(rows));
+            forEachBand(rows, 7, [&painted](int begin, int end) {
+                for (int row = begin; row < end; ++row)
+                    painted[size_t(row)].fetch_add(1);
+            });
+            for (const std::atomic<int> &count : painted) {
+                if (count.load() != 1)
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(runOnce(1));
+        QVERIFY(runOnce(1081));
+        QList<QFuture<bool>> callers;
+        for (int i = 0; i < 3 * QThreadPool::globalInstance()->maxThreadCount(); ++i)
+            callers << QtConcurrent::run([runOnce, i] { return runOnce(500 + i); });
+        for (QFuture<bool> &caller : callers)
+            QVERIFY(caller.result());
     }
 
     // Every float in 0..1 and a spread beyond it rounds to the byte lround gives.

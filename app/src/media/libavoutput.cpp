@@ -6,6 +6,7 @@
 #include "media/pictureconverter.h"
 #include "media/soundencoders.h"
 #include "media/soundhandoff.h"
+#include "media/threadpriority.h"
 #include "media/videoencoder.h"
 
 #include <QElapsedTimer>
@@ -357,6 +358,9 @@ void LibavOutput::State::releaseAll()
 void LibavOutput::State::run(const OpenedCallback &opened)
 {
     pthread_setname_np(pthread_self(), "LibavOutput");
+    // A writer has ten queued pictures to spare; its encoder's threads, started at the open,
+    // inherit the lower priority.
+    lowerBackgroundThreadPriority();
     setLibavLogCapture(&capture);
     QString error;
     const bool ok = open(&error);
@@ -377,6 +381,8 @@ void LibavOutput::State::run(const OpenedCallback &opened)
     while (ok && queue.pop(&item)) {
         if (item.kind != FrameQueue::Item::End) {
             process(item);
+            // Not held while waiting: the compositor paints again into a picture all let go of.
+            item = FrameQueue::Item();
             drainLiveSound();
             continue;
         }

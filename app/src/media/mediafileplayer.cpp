@@ -4,6 +4,7 @@
 #include "media/ffmpegloader.h"
 #include "media/medialog.h"
 #include "media/mediafiledecoder.h"
+#include "media/threadpriority.h"
 
 #include <algorithm>
 #include <atomic>
@@ -116,6 +117,8 @@ private:
 
     void run()
     {
+        // Pictures are decoded ahead; the decoder's threads, started at the open, inherit this.
+        lowerBackgroundThreadPriority();
         QString path;
         {
             std::lock_guard lock(m_shared->mutex);

@@ -73,7 +73,7 @@ public:
         const qint64 now = engine.nowMs();
         const news::NewsBarSettings &settings = item.newsBar;
 
-        layOut(*news);
+        layOut(*news, settings);
         followClock(*news, settings);
         const int ticker = news::tickerRotationIndex(settings, now);
         const int headline = news::headlineRotationIndex(settings, now);
@@ -94,19 +94,33 @@ public:
     }
 
 private:
-    void layOut(const news::NewsModule &news)
+    // Every engine revision is looked at, but most (each step of a transition) leave the bar as
+    // it was: it is drawn again only when its layouts, place, theme, people or settings changed.
+    void layOut(const news::NewsModule &news, const news::NewsBarSettings &settings)
     {
         const Engine &engine = *context().engine;
         if (engine.revision() == m_lastRevision && !m_layoutWanted)
             return;
+        const bool first = m_layoutWanted;
         m_layoutWanted = false;
         m_lastRevision = engine.revision();
         const news::FrameBox placement = news.inputPlacement(key());
-        m_onProgram = placement.found && placement.scene == 1;
+        const bool onProgram = placement.found && placement.scene == 1;
         // Not placed: newsBarLayoutFor lays the bar out alone with the safe profile.
-        m_programLayout = news.newsBarLayoutFor(key());
-        m_previewLayout = placement.found ? news.previewNewsBarLayoutFor(key()) : m_programLayout;
-        m_theme = news.newsTheme();
+        news::NewsBarLayout program = news.newsBarLayoutFor(key());
+        news::NewsBarLayout preview = placement.found ? news.previewNewsBarLayoutFor(key()) : program;
+        news::NewsTheme theme = news.newsTheme();
+        // A list still sharing the copy kept here is unchanged.
+        const QList<news::PersonEntry> &people = engine.state().newsGraphics.people;
+        if (!first && onProgram == m_onProgram && program == m_programLayout && preview == m_previewLayout
+            && theme == m_theme && people.constData() == m_people.constData() && settings == m_settings)
+            return;
+        m_onProgram = onProgram;
+        m_programLayout = std::move(program);
+        m_previewLayout = std::move(preview);
+        m_theme = std::move(theme);
+        m_people = people;
+        m_settings = settings;
         m_dirty = true;
     }
 
@@ -150,9 +164,14 @@ private:
         if (revision == m_stagedRevision && !m_stagedAnimating && !m_dirty)
             return;
         m_stagedRevision = revision;
-        const news::NewsBarLayout layout = news.stagedNewsBarLayout(key());
+        news::NewsBarLayout layout = news.stagedNewsBarLayout(key());
+        if (stagedPublished() && !m_stagedAnimating && !m_dirty && layout == m_stagedLayout
+            && *staged == m_stagedSettings)
+            return;
         const news::NewsBarFrameInput input = frameInput(*staged, layout, layout, false, now);
         publishStaged(m_stagedRenderer.render(input, context().outputSize, &m_stagedAnimating));
+        m_stagedLayout = std::move(layout);
+        m_stagedSettings = *staged;
     }
 
     news::NewsBarFrameInput frameInput(const news::NewsBarSettings &settings, const news::NewsBarLayout &program,
@@ -176,9 +195,13 @@ private:
     news::NewsBarRenderer m_stagedRenderer;
     qint64 m_stagedRevision = 0;
     bool m_stagedAnimating = false;
+    news::NewsBarLayout m_stagedLayout;
+    news::NewsBarSettings m_stagedSettings;
     news::NewsBarLayout m_programLayout;
     news::NewsBarLayout m_previewLayout;
     news::NewsTheme m_theme;
+    QList<news::PersonEntry> m_people;
+    news::NewsBarSettings m_settings;
     QString m_clockText;
     QTime m_clockTime;
     QDate m_newsDate;

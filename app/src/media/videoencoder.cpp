@@ -273,8 +273,12 @@ QList<QPair<QByteArray, QByteArray>> videoEncoderOptions(const char *name, const
         add("rc_mode", onOff(config.constantBitrate, "CBR", "VBR"));
     } else if (nameStartsWith(name, "libx264")) {
         add("preset", "veryfast");
-        if (config.lowLatency)
+        if (config.lowLatency) {
             add("tune", "zerolatency");
+            // The tune's slice threads wait for each picture's slowest slice: at 1080p60 they
+            // keep about half the rate of frame threads, at a few frames less delay.
+            add("x264-params", "sliced-threads=0");
+        }
         if (config.constantBitrate)
             add("nal-hrd", "cbr");
     } else if (nameStartsWith(name, "libx265")) {

@@ -36,6 +36,8 @@ struct NewsTheme
     QColor live = QColor(229, 50, 45);
     double radius = 6.0; // corner radius, 1920x1080 design units
     std::array<int, 5> sizes = {160, 280, 420, 600, 80};
+
+    friend bool operator==(const NewsTheme &, const NewsTheme &) = default;
 };
 
 // The built-in themes in the order navy, white, dark.

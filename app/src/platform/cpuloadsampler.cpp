@@ -92,16 +92,17 @@ double threadCpuMs()
 
 double privateMemoryMb()
 {
-    const QByteArray rollup = readProcFile("/proc/self/smaps_rollup");
-    qint64 kib = 0;
-    bool found = false;
-    for (const QByteArray &line : rollup.split('\n')) {
-        if (line.startsWith("Private_Clean:") || line.startsWith("Private_Dirty:")) {
-            kib += line.mid(line.indexOf(':') + 1).simplified().split(' ').value(0).toLongLong();
-            found = true;
-        }
+    // The kernel's resident anonymous count: smaps_rollup would walk every mapping under the
+    // address-space lock, tens of ms on a busy process, stalling its other threads' mappings.
+    const QByteArray status = readProcFile("/proc/self/status");
+    for (const QByteArray &line : status.split('\n')) {
+        if (!line.startsWith("RssAnon:"))
+            continue;
+        bool ok = false;
+        const qint64 kib = line.mid(line.indexOf(':') + 1).simplified().split(' ').value(0).toLongLong(&ok);
+        return ok ? double(kib) / 1024.0 : -1.0;
     }
-    return found ? double(kib) / 1024.0 : -1.0;
+    return -1.0;
 }
 
 } // namespace kelm::platform

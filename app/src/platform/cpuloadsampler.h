@@ -32,7 +32,7 @@ std::pair<qint64, qint64> machineStatTicks(const QByteArray &stat);
 
 // CPU time (user and kernel) of the calling thread in ms; -1 when unknown.
 double threadCpuMs();
-// Memory only this process holds (private clean and dirty pages) in MiB; -1 when unknown.
+// Memory only this process holds (its resident anonymous pages) in MiB; -1 when unknown.
 double privateMemoryMb();
 
 } // namespace kelm::platform

@@ -6,8 +6,9 @@
 
 namespace kelm::video {
 
-// Calls work(begin, end) for bands covering 0..count, each at least minBand long; blocks until
-// all are done. One band (on the calling thread) when count is small or the pool has one thread.
+// Calls work(begin, end) for bands covering 0..count, each at least minBand long, on the calling
+// thread and the pool threads that are free; blocks until all are done. One band (on the calling
+// thread) when count is small or the pool has one thread.
 void forEachBand(int count, int minBand, const std::function<void(int begin, int end)> &work);
 
 } // namespace kelm::video
