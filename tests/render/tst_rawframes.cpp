@@ -7,6 +7,7 @@
 #include "render/video/rawpicture.h"
 
 #include <QTest>
+#include <algorithm>
 #include <QThread>
 #include <cstring>
 
@@ -101,6 +102,65 @@ private Q_SLOTS:
             for (int x = 0; x < size.width(); ++x) {
                 const QColor &want = colours[index(x / 2, packed422 ? y : y / 2)];
                 QVERIFY2(pixelNear(picture, x, y, want, 2), qPrintable(describePixel(picture, x, y)));
+            }
+        }
+    }
+
+    // Wide rows go through wider lanes (row pairs sharing their chroma, and a large picture
+    // written past the caches) than narrow ones: every pixel of a busy frame matches the same
+    // pixels converted sixteen columns at a time.
+    void wideRowsMatchNarrowSlices_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("matrix");
+        QTest::addColumn<bool>("fullRange");
+        QTest::addColumn<QSize>("size");
+        const QSize small(96, 7), large(640, 433); // odd heights: the last row has no partner
+        QTest::addRow("NV12 709 studio") << int(RawPixelFormat::Nv12) << int(YuvMatrix::Bt709) << false << small;
+        QTest::addRow("I420 709 studio") << int(RawPixelFormat::I420) << int(YuvMatrix::Bt709) << false << small;
+        QTest::addRow("NV12 601 full") << int(RawPixelFormat::Nv12) << int(YuvMatrix::Bt601) << true << small;
+        QTest::addRow("I420 601 full") << int(RawPixelFormat::I420) << int(YuvMatrix::Bt601) << true << small;
+        QTest::addRow("NV12 709 studio, large") << int(RawPixelFormat::Nv12) << int(YuvMatrix::Bt709) << false << large;
+        QTest::addRow("I420 601 full, large") << int(RawPixelFormat::I420) << int(YuvMatrix::Bt601) << true << large;
+    }
+    void wideRowsMatchNarrowSlices()
+    {
+        QFETCH(int, format);
+        QFETCH(int, matrix);
+        QFETCH(bool, fullRange);
+        QFETCH(QSize, size);
+        RawFrame frame = RawFrame::allocate(RawPixelFormat(format), size);
+        quint32 seed = 12345;
+        for (int p = 0; p < frame.planeCount(); ++p) {
+            uchar *bytes = frame.mutablePlane(p);
+            for (qsizetype i = 0; i < qsizetype(frame.planes[p].stride) * frame.planeRows(p); ++i) {
+                seed = seed * 1664525u + 1013904223u;
+                bytes[i] = uchar(seed >> 24);
+            }
+        }
+        frame.matrix = YuvMatrix(matrix);
+        frame.fullRange = fullRange;
+        const QImage whole = video::pictureFromRawFrame(frame);
+        QCOMPARE(whole.size(), size);
+        const bool nv12 = RawPixelFormat(format) == RawPixelFormat::Nv12;
+        for (int left = 0; left < size.width(); left += 16) {
+            RawFrame slice = frame;
+            slice.size = QSize(16, size.height());
+            slice.planes[0].data += left;
+            slice.planes[1].data += nv12 ? left : left / 2;
+            if (!nv12)
+                slice.planes[2].data += left / 2;
+            const QImage part = video::pictureFromRawFrame(slice);
+            QCOMPARE(part.size(), slice.size);
+            for (int y = 0; y < size.height(); ++y) {
+                const auto *narrow = reinterpret_cast<const quint32 *>(part.constScanLine(y));
+                const auto *wide = reinterpret_cast<const quint32 *>(whole.constScanLine(y)) + left;
+                const int x = int(std::mismatch(narrow, narrow + 16, wide).first - narrow);
+                QVERIFY2(x == 16, qPrintable(QStringLiteral("%1, %2: %3 against %4")
+                                                 .arg(left + x)
+                                                 .arg(y)
+                                                 .arg(x < 16 ? wide[x] : 0, 8, 16)
+                                                 .arg(x < 16 ? narrow[x] : 0, 8, 16)));
             }
         }
     }

@@ -9,10 +9,16 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#endif
 
 namespace kelm::video {
 
 namespace {
+
+constexpr qint64 kOneThreadPixels = 1920 * 1088;
+constexpr qsizetype kStreamBytes = 1 << 20;
 
 // Fixed-point terms of the YUV to RGB matrix, 16 fraction bits, one entry per 8-bit code.
 struct YuvTables
@@ -70,32 +76,41 @@ void convertRow(const uchar *y, const uchar *u, const uchar *v, quint32 *out, in
     }
 }
 
-#if defined(__SSE2__)
 // The same matrix in 16-bit lanes: luma and chroma are taken as (code - offset) << 6 and
 // multiplied by coefficients in 2^-14 through the high half of a product, which leaves the terms
 // in 2^-4. The red and blue factors of the chroma are above 1 and 2: those whole parts are added
 // by shifts and only the rest is multiplied, so every factor fits 16 bits.
-struct YuvLanes
+struct YuvFactors
 {
-    __m128i yOffset, y, r, gu, gv, b;
+    short yOffset, y, r, gu, gv, b;
 };
 
-YuvLanes makeLanes(YuvMatrix matrix, bool fullRange)
+YuvFactors makeFactors(YuvMatrix matrix, bool fullRange)
 {
     const double kr = matrix == YuvMatrix::Bt601 ? 0.299 : 0.2126;
     const double kb = matrix == YuvMatrix::Bt601 ? 0.114 : 0.0722;
     const double kg = 1.0 - kr - kb;
     const double yScale = fullRange ? 1.0 : 255.0 / 219.0;
     const double cScale = fullRange ? 1.0 : 255.0 / 224.0;
-    const auto q14 = [](double factor) { return _mm_set1_epi16(short(std::lround(factor * 16384.0))); };
-    YuvLanes lanes;
-    lanes.yOffset = _mm_set1_epi16(fullRange ? 0 : 16);
-    lanes.y = q14(yScale);
-    lanes.r = q14(2.0 * (1.0 - kr) * cScale - 1.0);
-    lanes.gu = q14(-2.0 * kb * (1.0 - kb) / kg * cScale);
-    lanes.gv = q14(-2.0 * kr * (1.0 - kr) / kg * cScale);
-    lanes.b = q14(2.0 * (1.0 - kb) * cScale - 2.0);
-    return lanes;
+    const auto q14 = [](double factor) { return short(std::lround(factor * 16384.0)); };
+    return YuvFactors{short(fullRange ? 0 : 16),
+                      q14(yScale),
+                      q14(2.0 * (1.0 - kr) * cScale - 1.0),
+                      q14(-2.0 * kb * (1.0 - kb) / kg * cScale),
+                      q14(-2.0 * kr * (1.0 - kr) / kg * cScale),
+                      q14(2.0 * (1.0 - kb) * cScale - 2.0)};
+}
+
+#if defined(__SSE2__)
+struct YuvLanes
+{
+    __m128i yOffset, y, r, gu, gv, b;
+};
+
+YuvLanes makeLanes(const YuvFactors &f)
+{
+    return YuvLanes{_mm_set1_epi16(f.yOffset), _mm_set1_epi16(f.y),  _mm_set1_epi16(f.r),
+                    _mm_set1_epi16(f.gu),      _mm_set1_epi16(f.gv), _mm_set1_epi16(f.b)};
 }
 
 // Sixteen pixels of a 4:2:0 row: luma bytes y[0..15], chroma u and v as eight 16-bit codes.
@@ -160,6 +175,155 @@ int convertRow420(const uchar *y, const uchar *uv, const uchar *u, const uchar *
 }
 #endif
 
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define VASK_YUV_AVX2 1
+// The SSE2 arithmetic above in 256-bit lanes, bit for bit, for a pair of rows that share their
+// chroma row: the chroma terms are worked out once for both. VEX-encoded, so it pays no penalty on
+// a thread whose AVX upper state a library left dirty. Stream: the pixels go to memory past the
+// caches (16-byte aligned rows only), which neither reads the target in first nor pushes the
+// decoder's pictures out; the picture is read by another thread a frame later anyway.
+struct YuvLanes256
+{
+    __m256i yOffset, y, r, gu, gv, b;
+};
+
+__attribute__((target("avx2"))) inline YuvLanes256 makeLanes256(const YuvFactors &f)
+{
+    return YuvLanes256{_mm256_set1_epi16(f.yOffset), _mm256_set1_epi16(f.y),  _mm256_set1_epi16(f.r),
+                       _mm256_set1_epi16(f.gu),      _mm256_set1_epi16(f.gv), _mm256_set1_epi16(f.b)};
+}
+
+// Thirty-two pixels of one row. Each 128-bit half works on its own sixteen: luma bytes 0-15 and
+// 16-31, chroma terms 0-7 and 8-15 (16-bit).
+template <bool Stream>
+__attribute__((target("avx2"))) inline void convertThirtyTwo(const uchar *y, __m256i rc, __m256i gc, __m256i bc,
+                                                              quint32 *out, const YuvLanes256 &k)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i rounding = _mm256_set1_epi16(8);
+    const __m256i luma = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(y));
+    __m256i channel[3][2];
+    for (int part = 0; part < 2; ++part) {
+        const __m256i codes = part == 0 ? _mm256_unpacklo_epi8(luma, zero) : _mm256_unpackhi_epi8(luma, zero);
+        const __m256i yt =
+            _mm256_add_epi16(_mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(codes, k.yOffset), 6), k.y), rounding);
+        const __m256i r = part == 0 ? _mm256_unpacklo_epi16(rc, rc) : _mm256_unpackhi_epi16(rc, rc);
+        const __m256i g = part == 0 ? _mm256_unpacklo_epi16(gc, gc) : _mm256_unpackhi_epi16(gc, gc);
+        const __m256i b = part == 0 ? _mm256_unpacklo_epi16(bc, bc) : _mm256_unpackhi_epi16(bc, bc);
+        channel[0][part] = _mm256_srai_epi16(_mm256_add_epi16(yt, r), 4);
+        channel[1][part] = _mm256_srai_epi16(_mm256_add_epi16(yt, g), 4);
+        channel[2][part] = _mm256_srai_epi16(_mm256_add_epi16(yt, b), 4);
+    }
+    const __m256i red = _mm256_packus_epi16(channel[0][0], channel[0][1]);
+    const __m256i green = _mm256_packus_epi16(channel[1][0], channel[1][1]);
+    const __m256i blue = _mm256_packus_epi16(channel[2][0], channel[2][1]);
+    const __m256i opaque = _mm256_set1_epi8(char(0xff));
+    const __m256i bgLow = _mm256_unpacklo_epi8(blue, green), bgHigh = _mm256_unpackhi_epi8(blue, green);
+    const __m256i raLow = _mm256_unpacklo_epi8(red, opaque), raHigh = _mm256_unpackhi_epi8(red, opaque);
+    // Pixels 0-3 | 16-19, 4-7 | 20-23, 8-11 | 24-27, 12-15 | 28-31: the halves go back in order.
+    const __m256i p0 = _mm256_unpacklo_epi16(bgLow, raLow), p1 = _mm256_unpackhi_epi16(bgLow, raLow);
+    const __m256i p2 = _mm256_unpacklo_epi16(bgHigh, raHigh), p3 = _mm256_unpackhi_epi16(bgHigh, raHigh);
+    if constexpr (Stream) {
+        auto *target = reinterpret_cast<__m128i *>(out);
+        const __m256i quarters[4] = {p0, p1, p2, p3};
+        for (int i = 0; i < 4; ++i) {
+            _mm_stream_si128(target + i, _mm256_castsi256_si128(quarters[i]));
+            _mm_stream_si128(target + 4 + i, _mm256_extracti128_si256(quarters[i], 1));
+        }
+    } else {
+        auto *target = reinterpret_cast<__m256i *>(out);
+        _mm256_storeu_si256(target, _mm256_permute2x128_si256(p0, p1, 0x20));
+        _mm256_storeu_si256(target + 1, _mm256_permute2x128_si256(p2, p3, 0x20));
+        _mm256_storeu_si256(target + 2, _mm256_permute2x128_si256(p0, p1, 0x31));
+        _mm256_storeu_si256(target + 3, _mm256_permute2x128_si256(p2, p3, 0x31));
+    }
+}
+
+// The whole thirty-twos of one or two 4:2:0 rows (y1 and out1 null for one); returns the pixels
+// done in each. uv: NV12's interleaved chroma, or null with separate u and v.
+template <bool Stream>
+__attribute__((target("avx2"))) int convertRows420Avx2(const uchar *y0, const uchar *y1, const uchar *uv,
+                                                        const uchar *u, const uchar *v, quint32 *out0, quint32 *out1,
+                                                        int width, const YuvFactors &factors)
+{
+    const YuvLanes256 k = makeLanes256(factors);
+    const __m256i lowBytes = _mm256_set1_epi16(0x00ff);
+    const __m256i half = _mm256_set1_epi16(128);
+    int x = 0;
+    for (; x + 32 <= width; x += 32) {
+        __m256i us, vs;
+        if (uv) {
+            const __m256i pairs = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(uv + x));
+            us = _mm256_and_si256(pairs, lowBytes);
+            vs = _mm256_srli_epi16(pairs, 8);
+        } else {
+            us = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(u + x / 2)));
+            vs = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(v + x / 2)));
+        }
+        const __m256i u6 = _mm256_slli_epi16(_mm256_sub_epi16(us, half), 6);
+        const __m256i v6 = _mm256_slli_epi16(_mm256_sub_epi16(vs, half), 6);
+        const __m256i rc = _mm256_add_epi16(_mm256_srai_epi16(v6, 2), _mm256_mulhi_epi16(v6, k.r));
+        const __m256i gc = _mm256_add_epi16(_mm256_mulhi_epi16(u6, k.gu), _mm256_mulhi_epi16(v6, k.gv));
+        const __m256i bc = _mm256_add_epi16(_mm256_srai_epi16(u6, 1), _mm256_mulhi_epi16(u6, k.b));
+        convertThirtyTwo<Stream>(y0 + x, rc, gc, bc, out0 + x, k);
+        if (y1)
+            convertThirtyTwo<Stream>(y1 + x, rc, gc, bc, out1 + x, k);
+    }
+    return x;
+}
+
+bool hasAvx2()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+
+// Streamed pixels are ordered with other stores only after a fence.
+inline void fenceStreams()
+{
+    _mm_sfence();
+}
+#endif
+
+// Rows row and, when pair, row + 1 (both of the same chroma row) of an NV12 or I420 frame: the
+// widest lanes the processor has, then sixteen at a time, then one by one.
+void convertRows420(const RawFrame &frame, int row, bool pair, quint32 *out0, quint32 *out1, const YuvTables &t,
+                    const YuvFactors &factors, bool stream)
+{
+    const auto at = [&frame](int plane, int line) {
+        return frame.planes[plane].data + qsizetype(line) * frame.planes[plane].stride;
+    };
+    const bool nv12 = frame.format == RawPixelFormat::Nv12;
+    const uchar *c1 = at(1, row / 2);
+    const uchar *c2 = nv12 ? nullptr : at(2, row / 2);
+    const int width = frame.size.width();
+    int wide = 0;
+#if defined(VASK_YUV_AVX2)
+    if (hasAvx2()) {
+        const auto rows = stream ? convertRows420Avx2<true> : convertRows420Avx2<false>;
+        wide = rows(at(0, row), pair ? at(0, row + 1) : nullptr, nv12 ? c1 : nullptr, c1, c2, out0, pair ? out1 : nullptr,
+                    width, factors);
+    }
+#else
+    Q_UNUSED(stream);
+#endif
+    for (int i = 0; i < (pair ? 2 : 1); ++i) {
+        const uchar *y = at(0, row + i) + wide;
+        quint32 *out = (i == 0 ? out0 : out1) + wide;
+        int done = 0; // beyond wide; always even
+#if defined(__SSE2__)
+        const YuvLanes lanes = makeLanes(factors);
+        done = nv12 ? convertRow420(y, c1 + wide, nullptr, nullptr, out, width - wide, lanes)
+                    : convertRow420(y, nullptr, c1 + wide / 2, c2 + wide / 2, out, width - wide, lanes);
+#endif
+        const int from = wide + done;
+        if (nv12)
+            convertRow<1, 2>(y + done, c1 + from, c1 + from + 1, out + done, width - from, t);
+        else
+            convertRow<1, 1>(y + done, c1 + from / 2, c2 + from / 2, out + done, width - from, t);
+    }
+}
+
 QImage convertYuv(const RawFrame &frame, QImage *reuse)
 {
     QImage picture;
@@ -170,43 +334,40 @@ QImage convertYuv(const RawFrame &frame, QImage *reuse)
     if (picture.isNull())
         return picture;
     const YuvTables t = makeTables(frame.matrix, frame.fullRange);
-#if defined(__SSE2__)
-    const YuvLanes lanes = makeLanes(frame.matrix, frame.fullRange);
-#endif
-    const int width = frame.size.width();
+    const YuvFactors factors = makeFactors(frame.matrix, frame.fullRange);
+    const bool planar420 = frame.format == RawPixelFormat::Nv12 || frame.format == RawPixelFormat::I420;
     uchar *bits = picture.bits(); // taken once: bands write rows in parallel
     const qsizetype bytesPerLine = picture.bytesPerLine();
-    const auto at = [&frame](int plane, int row) {
-        return frame.planes[plane].data + qsizetype(row) * frame.planes[plane].stride;
-    };
-    forEachBand(frame.size.height(), 64, [&](int begin, int end) {
-        for (int row = begin; row < end; ++row) {
-            auto *out = reinterpret_cast<quint32 *>(bits + row * bytesPerLine);
-            int done = 0; // pixels converted sixteen at a time; always even
-            switch (frame.format) {
-            case RawPixelFormat::Nv12:
-#if defined(__SSE2__)
-                done = convertRow420(at(0, row), at(1, row / 2), nullptr, nullptr, out, width, lanes);
-#endif
-                convertRow<1, 2>(at(0, row) + done, at(1, row / 2) + done, at(1, row / 2) + done + 1, out + done,
-                                 width - done, t);
-                break;
-            case RawPixelFormat::I420:
-#if defined(__SSE2__)
-                done = convertRow420(at(0, row), nullptr, at(1, row / 2), at(2, row / 2), out, width, lanes);
-#endif
-                convertRow<1, 1>(at(0, row) + done, at(1, row / 2) + done / 2, at(2, row / 2) + done / 2, out + done,
-                                 width - done, t);
-                break;
-            case RawPixelFormat::Yuyv:
-                convertRow<2, 4>(at(0, row), at(0, row) + 1, at(0, row) + 3, out, width, t);
-                break;
-            default: // Uyvy
-                convertRow<2, 4>(at(0, row) + 1, at(0, row), at(0, row) + 2, out, width, t);
-                break;
+    // A picture larger than a core's cache would only push out what the thread works on.
+    const bool stream = picture.sizeInBytes() > kStreamBytes && quintptr(bits) % 16 == 0 && bytesPerLine % 16 == 0;
+    const auto line = [&](int row) { return reinterpret_cast<quint32 *>(bits + row * bytesPerLine); };
+    const auto packed = [&frame](int row) { return frame.planes[0].data + qsizetype(row) * frame.planes[0].stride; };
+    const auto convertBand = [&](int begin, int end) {
+        for (int row = begin; row < end;) {
+            if (planar420) {
+                // Rows that share a chroma row go together; a band may start or end between them.
+                const bool pair = row % 2 == 0 && row + 1 < end;
+                convertRows420(frame, row, pair, line(row), pair ? line(row + 1) : nullptr, t, factors, stream);
+                row += pair ? 2 : 1;
+                continue;
             }
+            if (frame.format == RawPixelFormat::Yuyv)
+                convertRow<2, 4>(packed(row), packed(row) + 1, packed(row) + 3, line(row), frame.size.width(), t);
+            else // Uyvy
+                convertRow<2, 4>(packed(row) + 1, packed(row), packed(row) + 2, line(row), frame.size.width(), t);
+            ++row;
         }
-    });
+#if defined(VASK_YUV_AVX2)
+        if (stream)
+            fenceStreams();
+#endif
+    };
+    // A frame up to about 1080p takes a millisecond or so on the thread that hands it in; only
+    // larger ones are worth the wake-ups of the pool's threads.
+    if (qint64(frame.size.width()) * frame.size.height() <= kOneThreadPixels)
+        convertBand(0, frame.size.height());
+    else
+        forEachBand(frame.size.height(), 64, convertBand);
     return picture;
 }
 
