@@ -271,6 +271,53 @@ private Q_SLOTS:
         expectFreshPicture(between, "between pixels");
         QCOMPARE(compositor.scaledBlits(), quint64(3));
     }
+
+    // A scene that is one opaque picture at the output's size hands that picture out instead of
+    // copying it; the next scene that needs painting never paints into the input's picture.
+    void wholePictureIsSharedAndNeverPaintedInto_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addRow("premultiplied") << int(QImage::Format_ARGB32_Premultiplied);
+        QTest::addRow("32-bit RGB") << int(QImage::Format_RGB32);
+    }
+    void wholePictureIsSharedAndNeverPaintedInto()
+    {
+        QFETCH(int, format);
+        PreviewPictures source;
+        const QSize size(160, 90);
+        const QUuid whole = source.add(QColor(10, 120, 200), size);
+        source.pictures[whole] = source.pictures[whole].convertToFormat(QImage::Format(format));
+        const QUuid inset = source.add(QColor(250, 40, 0), QSize(80, 45));
+        const QImage original = source.pictures[whole].copy();
+        const uchar *const bits = source.pictures[whole].constBits();
+        CpuCompositor compositor(&source, size);
+        QList<CpuFrame> held; // as a writer queue holds the pictures it was handed
+        compositor.setFrameCallback([&](const CpuFrame &frame) { held << frame; });
+        Scene alone;
+        alone.input = whole;
+        const Scene covered = sceneWith(whole, overlayItem(inset, QRectF(0.5, 0, 0.5, 0.5)));
+        compositor.render(alone, alone, 1, 0);
+        for (const bool preview : {false, true}) {
+            const QImage &shown = *compositor.cpuImage(preview);
+            QCOMPARE(shown.constBits(), bits);
+            QCOMPARE(shown.format(), QImage::Format_ARGB32_Premultiplied);
+            QVERIFY(pixelNear(shown, 20, 20, QColor(10, 120, 200), 0));
+        }
+        for (quint64 frame = 2; frame <= 4; ++frame) {
+            compositor.render(frame % 2 ? alone : covered, frame % 2 ? alone : covered, frame, 0);
+            CpuCompositor fresh(&source, size);
+            fresh.render(frame % 2 ? alone : covered, frame % 2 ? alone : covered, 1, 0);
+            for (const bool preview : {false, true}) {
+                const QString difference = pictureDifference(fresh.cpuImage(preview)->convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                                                             compositor.cpuImage(preview)->convertToFormat(QImage::Format_ARGB32_Premultiplied));
+                QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("frame %1: %2").arg(frame).arg(difference)));
+            }
+            QVERIFY2(source.pictures[whole] == original, "the input's picture was painted over");
+        }
+        QCOMPARE(held.size(), 4);
+        QCOMPARE(held.at(0).image.constBits(), bits);
+        QVERIFY(held.at(1).image.constBits() != bits);
+    }
 };
 
 VASK_TEST_CLASS(CpuBandsTest)

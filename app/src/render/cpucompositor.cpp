@@ -146,7 +146,8 @@ QSize CpuMixFrames::solidSize(const QUuid &input) const
 }
 
 CpuCompositor::CpuCompositor(FrameSource *source, QSize outputSize)
-    : m_program(outputSize, QImage::Format_ARGB32_Premultiplied),
+    : m_outputSize(outputSize),
+      m_program(outputSize, QImage::Format_ARGB32_Premultiplied),
       m_preview(outputSize, QImage::Format_ARGB32_Premultiplied),
       m_mixFrames(std::make_unique<CpuMixFrames>(source)),
       m_pictures(std::make_unique<video::CpuPictures>(*m_mixFrames)),
@@ -174,7 +175,7 @@ void CpuCompositor::render(const Scene &program, const Scene &preview, quint64 f
         s.items = program.mixItems.value(mix.mix);
         s.mirroredInputs = program.mirroredInputs;
         s.inputs = program.inputs;
-        QImage picture(m_program.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage picture(m_outputSize, QImage::Format_ARGB32_Premultiplied);
         paintScene(s, picture);
         m_mixFrames->mixImages.insert(mix.mix, picture);
         m_mixFrames->mixSerials.insert(mix.mix, ++m_mixFrames->nextSerial);
@@ -189,14 +190,34 @@ void CpuCompositor::render(const Scene &program, const Scene &preview, quint64 f
         }
     }
     takeFreeProgramPicture();
-    paintScene(program, m_program);
+    const QList<PaintStep> programSteps = planScene(program, m_program, nullptr);
+    if (QImage whole = wholePicture(programSteps, m_outputSize); !whole.isNull()) {
+        m_heldPrograms.append(std::move(m_program));
+        m_program = std::move(whole);
+        m_programBorrowed = true;
+    } else {
+        paintPlan(programSteps, m_program);
+    }
     // A preview whose scene and pictures are those of its last paint is left as it is.
     QList<qint64> look;
     const QList<PaintStep> steps = planScene(preview, m_preview, &look);
     if (m_previewLook.valid && m_previewLook.pictures == look && m_previewLook.scene == preview) {
         ++m_previewRepeats;
     } else {
-        paintPlan(steps, m_preview);
+        if (QImage whole = wholePicture(steps, m_outputSize); !whole.isNull()) {
+            if (!m_previewBorrowed)
+                m_ownPreview = std::move(m_preview);
+            m_preview = std::move(whole);
+            m_previewBorrowed = true;
+        } else {
+            if (m_previewBorrowed) {
+                m_preview = m_ownPreview.isNull() ? QImage(m_outputSize, QImage::Format_ARGB32_Premultiplied)
+                                                  : std::move(m_ownPreview);
+                m_ownPreview = QImage();
+                m_previewBorrowed = false;
+            }
+            paintPlan(steps, m_preview);
+        }
         m_previewLook.scene = preview;
         m_previewLook.pictures = std::move(look);
         m_previewLook.valid = true;
@@ -215,22 +236,48 @@ void CpuCompositor::render(const Scene &program, const Scene &preview, quint64 f
 
 void CpuCompositor::takeFreeProgramPicture()
 {
-    if (m_program.isDetached())
+    if (m_programBorrowed) {
+        // An input's own picture is never painted into: the input may still show it.
+        m_program = QImage();
+        m_programBorrowed = false;
+    } else if (m_program.isDetached()) {
         return;
-    // Sinks (writer queues, displays) still hold the last picture: paint into one they let go of.
-    m_heldPrograms.append(std::move(m_program));
-    m_program = QImage();
+    } else {
+        // Sinks (writer queues, displays) still hold the last picture: paint into one they let go of.
+        m_heldPrograms.append(std::move(m_program));
+        m_program = QImage();
+    }
     for (qsizetype i = 0; i < m_heldPrograms.size(); ++i) {
-        if (m_heldPrograms.at(i).isDetached() && m_heldPrograms.at(i).size() == m_preview.size()) {
+        if (m_heldPrograms.at(i).isDetached() && m_heldPrograms.at(i).size() == m_outputSize) {
             m_program = m_heldPrograms.takeAt(i);
             break;
         }
     }
     if (m_program.isNull())
-        m_program = QImage(m_preview.size(), QImage::Format_ARGB32_Premultiplied);
+        m_program = QImage(m_outputSize, QImage::Format_ARGB32_Premultiplied);
     // Pictures held longer than a few frames are left to their holders.
     while (m_heldPrograms.size() > kHeldProgramPictures)
         m_heldPrograms.removeFirst();
+}
+
+QImage CpuCompositor::wholePicture(const QList<PaintStep> &steps, QSize size)
+{
+    if (steps.size() != 1 || !steps.constFirst().placement.covers || !steps.constFirst().solid.isEmpty())
+        return QImage();
+    const PaintStep &step = steps.constFirst();
+    const QImage &picture = step.picture;
+    if (picture.size() != size || step.placement.from != QRect(QPoint(0, 0), size))
+        return QImage();
+    if (picture.format() == QImage::Format_ARGB32_Premultiplied)
+        return picture;
+    if (picture.format() != QImage::Format_RGB32)
+        return QImage();
+    // The same bytes seen as premultiplied (the alpha byte of RGB32 is 255), kept alive by a
+    // share of the picture: the source does not reuse a picture while anyone holds it.
+    auto *held = new QImage(picture);
+    return QImage(
+        held->constBits(), held->width(), held->height(), held->bytesPerLine(), QImage::Format_ARGB32_Premultiplied,
+        [](void *info) { delete static_cast<QImage *>(info); }, held);
 }
 
 void CpuCompositor::paintScene(const Scene &scene, QImage &target)

@@ -143,10 +143,17 @@ private:
 
     // Before painting: a program picture that no sink holds any more.
     void takeFreeProgramPicture();
+    // A plan that only copies one opaque picture of the target's size whole: that picture,
+    // shared instead of copied (a 32-bit RGB one seen as premultiplied). Null otherwise.
+    static QImage wholePicture(const QList<PaintStep> &steps, QSize size);
     static constexpr qsizetype kHeldProgramPictures = 4;
 
+    QSize m_outputSize;
     QImage m_program;
     QImage m_preview;
+    bool m_programBorrowed = false; // m_program is an input's own picture
+    bool m_previewBorrowed = false; // m_preview too; m_ownPreview keeps the compositor's
+    QImage m_ownPreview;
     QList<QImage> m_heldPrograms; // earlier program pictures, some still held by sinks
     PaintedLook m_previewLook;
     quint64 m_previewRepeats = 0;
