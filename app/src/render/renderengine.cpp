@@ -101,7 +101,8 @@ void RenderEngine::tick()
     const qint64 s3 = clockNs();
     m_phase[MediaPhase] += (s3 - s2) / 1e6;
 
-    const qint64 t = clockNs();
+    // The frame's time is its place on the frame grid, also when the tick runs late to catch up.
+    const qint64 t = qint64(std::llround(m_nextDeadlineMs * 1e6));
     QElapsedTimer stopwatch;
     stopwatch.start();
     qint64 m = s3;
@@ -175,11 +176,13 @@ void RenderEngine::tick()
         m_windowStartMs = elapsedMs;
     }
 
-    // Absolute deadlines keep the frame grid; only a tick late by more than one interval drops.
+    // Absolute deadlines keep the frame grid: late ticks follow each other at once until they are
+    // back on it (a thread kept off the processor for a moment costs no frame); only a tick late
+    // by more than kCatchUpFrames intervals drops the frames in between.
     m_nextDeadlineMs += m_intervalMs;
     const double now = clockNs() / 1e6;
     const double lag = now - m_nextDeadlineMs;
-    if (lag > m_intervalMs) {
+    if (lag > m_intervalMs * kCatchUpFrames) {
         m_droppedFrames += quint64(std::floor(lag / m_intervalMs));
         m_nextDeadlineMs = now;
     }

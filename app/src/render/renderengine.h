@@ -80,6 +80,7 @@ private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     double m_nextDeadlineMs = 0.0;
+    static constexpr double kCatchUpFrames = 3.0;
     quint64 m_lastRevision = 0;
     quint64 m_lastMediaSerial = 0;
     Scene m_lastProgram;
