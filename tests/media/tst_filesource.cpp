@@ -340,8 +340,6 @@ private Q_SLOTS:
         QVERIFY(play.source->playerOpen());
         QTRY_VERIFY_WITH_TIMEOUT(!play.source->playerOpen(), 10000);
         QCOMPARE(play.shownCounter(), 0);
-        // It lets go of its file on its own thread and is deleted once that is done.
-        QTRY_COMPARE_WITH_TIMEOUT(play.source->closingPlayers(), qsizetype(0), 10000);
 
         play.source->seek(1000);
         QVERIFY(play.source->playerOpen());

@@ -58,8 +58,6 @@ FileSource::FileSource(const InputItem &item, const MediaContext &context, QObje
     m_closeTimer.setSingleShot(true);
     m_closeTimer.setInterval(kCloseAfterMs);
     connect(&m_closeTimer, &QTimer::timeout, this, &FileSource::closeIfUnseen);
-    m_reapTimer.setInterval(kReapEveryMs);
-    connect(&m_reapTimer, &QTimer::timeout, this, [this] { reapClosedPlayers(false); });
     m_reportClock.start();
     openPlayer();
     applyItem(item);
@@ -86,7 +84,6 @@ void FileSource::openPlayer()
 MediaFilePlayer &FileSource::openedPlayer()
 {
     if (!m_player) {
-        reapClosedPlayers(true); // one player thread calls the sinks at a time
         openPlayer();
         m_pendingSeekMs = m_closedAtMs;
     }
@@ -102,33 +99,14 @@ void FileSource::closeIfUnseen()
         return; // the next state change looks again
     m_closedAtMs = m_player->position();
     m_durationMs = m_player->duration();
-    // Letting go of a decoder and its pictures takes tens of milliseconds: that happens on the
-    // player's thread, and the player is deleted once it is done, not on this thread's time.
-    m_player->disconnect(this);
-    m_player->stop();
-    m_closedPlayers.append(m_player);
+    delete m_player;
     m_player = nullptr;
     m_loaded = false;
-    if (!m_reapTimer.isActive())
-        m_reapTimer.start();
-}
-
-void FileSource::reapClosedPlayers(bool all)
-{
-    for (qsizetype i = 0; i < m_closedPlayers.size();) {
-        if (all || m_closedPlayers.at(i)->stopped())
-            delete m_closedPlayers.takeAt(i);
-        else
-            ++i;
-    }
-    if (m_closedPlayers.isEmpty())
-        m_reapTimer.stop();
 }
 
 FileSource::~FileSource()
 {
-    // The player threads call the sinks, which use this object: they stop first.
-    reapClosedPlayers(true);
+    // The player thread calls the sinks, which use this object: it stops first.
     delete m_player;
     m_player = nullptr;
 }

@@ -35,18 +35,13 @@ public:
     const MediaFilePlayer &player() { return openedPlayer(); }
     // False while the paused, unseen file has its player closed.
     bool playerOpen() const { return m_player != nullptr; }
-    // Closed players whose threads are still letting go of their files.
-    qsizetype closingPlayers() const { return m_closedPlayers.size(); }
     static constexpr int kCloseAfterMs = 1000;
-    static constexpr int kReapEveryMs = 50; // how often closed players are looked at
 
 private:
     void openPlayer();
     // The player, opened again at the position it was closed at when it was closed.
     MediaFilePlayer &openedPlayer();
     void closeIfUnseen();
-    // Deletes the closed players whose threads are done, or all of them (waiting) when `all`.
-    void reapClosedPlayers(bool all);
     void onStatus(MediaFilePlayer::Status status);
     void onError(const QString &text);
     void onPosition(qint64 positionMs);
@@ -55,10 +50,6 @@ private:
     void takeSound(const void *data, qint64 bytes, const QAudioFormat &format); // player thread
 
     MediaFilePlayer *m_player = nullptr; // child; deleted first in the destructor; null while closed
-    // Closed players still letting go of their files on their own threads; at most one of them or
-    // m_player has a thread that calls the sinks.
-    QList<MediaFilePlayer *> m_closedPlayers;
-    QTimer m_reapTimer;
     QString m_file;
     bool m_hardwareDecoder = false;
     QTimer m_closeTimer;     // runs while paused

@@ -12,7 +12,6 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 namespace kelm::media {
@@ -57,7 +56,6 @@ struct MediaFilePlayer::Shared
     QString path;
     Commands commands;
     std::atomic<bool> stopping{false}; // set before stop: blocked file reads give up
-    std::atomic<bool> finished{false}; // the player thread let go of its file and is done
     // Readings, any thread.
     std::atomic<qint64> positionMs{0};
     std::atomic<qint64> durationMs{-1};
@@ -94,7 +92,6 @@ public:
             m_thread.join();
     }
     void start() { m_thread = std::thread([this] { run(); }); }
-    bool started() const { return m_thread.joinable(); }
 
 private:
     using Commands = Shared::Commands;
@@ -118,18 +115,7 @@ private:
         return true;
     }
 
-    // The file, its decoder and the pictures decoded ahead are let go of on this thread, so that
-    // the owner's join is short.
     void run()
-    {
-        runPlayer();
-        m_pictures.clear();
-        m_sound.clear();
-        m_decoderStore.reset();
-        m_shared->finished = true;
-    }
-
-    void runPlayer()
     {
         // Pictures are decoded ahead; the decoder's threads, started at the open, inherit this.
         lowerBackgroundThreadPriority();
@@ -476,8 +462,7 @@ private:
     Options m_options;
     QAudioFormat m_soundFormat;
     std::thread m_thread;
-    std::optional<MediaFileDecoder> m_decoderStore{std::in_place};
-    MediaFileDecoder &m_decoder = *m_decoderStore; // used only while the player thread runs
+    MediaFileDecoder m_decoder;
     std::deque<DecodedFrame> m_pictures;
     std::deque<DecodedSound> m_sound;
     bool m_playing = false;
@@ -510,17 +495,6 @@ MediaFilePlayer::MediaFilePlayer(Sinks sinks, Options options, QObject *parent)
 MediaFilePlayer::~MediaFilePlayer()
 {
     m_worker.reset();
-}
-
-void MediaFilePlayer::stop()
-{
-    m_shared->stopping = true;
-    command([](Shared &s) { s.commands.stop = true; });
-}
-
-bool MediaFilePlayer::stopped() const
-{
-    return !m_worker->started() || m_shared->finished;
 }
 
 template <typename Change>

@@ -57,10 +57,6 @@ public:
     qint64 duration() const;
     // Whether pictures come from the hardware decoder; known once loaded.
     bool hardwareDecoding() const;
-    // Asks the player thread to stop and let go of its file there; stopped() tells when it did,
-    // after which deleting the player does not wait.
-    void stop();
-    bool stopped() const;
     // Pictures handed out and pictures skipped because they were late, since the start.
     qint64 picturesShown() const;
     qint64 picturesDropped() const;
