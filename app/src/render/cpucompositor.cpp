@@ -6,6 +6,7 @@
 #include "render/video/rowbands.h"
 #include "render/video/scaledpictures.h"
 #include "render/video/solidpicture.h"
+#include "render/video/wholepixels.h"
 
 #include <QPainter>
 #include <QSet>
@@ -14,29 +15,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace kelm {
 
 namespace {
-
-bool wholePixel(double value, int *out)
-{
-    const double rounded = std::round(value);
-    if (std::abs(value - rounded) > 1e-3)
-        return false;
-    *out = int(rounded);
-    return true;
-}
-
-bool wholePixels(const QRectF &rect, QRect *out)
-{
-    int x = 0, y = 0, right = 0, bottom = 0;
-    if (!wholePixel(rect.left(), &x) || !wholePixel(rect.top(), &y) || !wholePixel(rect.right(), &right)
-        || !wholePixel(rect.bottom(), &bottom))
-        return false;
-    *out = QRect(QPoint(x, y), QPoint(right - 1, bottom - 1));
-    return true;
-}
 
 // An item drawn at its own size: the transform moves the source rectangle by whole pixels and
 // the source starts and ends on whole pixels. Then `from` is the source part and `to` where it
@@ -46,13 +29,13 @@ bool unscaledPlacement(const QTransform &transform, const QRectF &source, const 
 {
     QPoint offset;
     QRect whole;
-    if (transform.type() > QTransform::TxTranslate || !wholePixel(transform.dx(), &offset.rx())
-        || !wholePixel(transform.dy(), &offset.ry()) || !wholePixels(source, &whole))
+    if (transform.type() > QTransform::TxTranslate || !video::wholePixel(transform.dx(), &offset.rx())
+        || !video::wholePixel(transform.dy(), &offset.ry()) || !video::wholePixels(source, &whole))
         return false;
     QRect placed = whole.translated(offset) & QRect(QPoint(0, 0), target);
     if (!clip.isNull()) {
         QRect clipPixels;
-        if (!wholePixels(clip, &clipPixels))
+        if (!video::wholePixels(clip, &clipPixels))
             return false;
         placed &= clipPixels;
     }
@@ -78,6 +61,16 @@ void addRows(QImage &target, const QRect &to, const QImage &picture, QPoint from
         video::addScaledRow(reinterpret_cast<quint32 *>(target.scanLine(to.top() + row)) + to.left(),
                             reinterpret_cast<const quint32 *>(picture.constScanLine(from.y() + row)) + from.x(),
                             to.width(), constAlpha, opaque);
+}
+
+// The band's rows (the picture's from `first` on) become the picture at a 0..255 constant alpha
+// laid over black.
+void overBlackRows(QImage &band, const QImage &picture, int first, int constAlpha)
+{
+    for (int row = 0; row < band.height(); ++row)
+        video::scaleOverBlackRow(reinterpret_cast<quint32 *>(band.scanLine(row)),
+                                 reinterpret_cast<const quint32 *>(picture.constScanLine(first + row)), band.width(),
+                                 constAlpha);
 }
 
 void fillRows(QImage &target, const QRect &to, QRgb premultiplied)
@@ -205,17 +198,12 @@ void CpuCompositor::render(const Scene &program, const Scene &preview, quint64 f
         ++m_previewRepeats;
     } else {
         if (QImage whole = wholePicture(steps, m_outputSize); !whole.isNull()) {
-            if (!m_previewBorrowed)
-                m_ownPreview = std::move(m_preview);
+            if (m_ownPreview.isNull())
+                m_ownPreview = std::exchange(m_preview, QImage());
             m_preview = std::move(whole);
-            m_previewBorrowed = true;
         } else {
-            if (m_previewBorrowed) {
-                m_preview = m_ownPreview.isNull() ? QImage(m_outputSize, QImage::Format_ARGB32_Premultiplied)
-                                                  : std::move(m_ownPreview);
-                m_ownPreview = QImage();
-                m_previewBorrowed = false;
-            }
+            if (!m_ownPreview.isNull())
+                m_preview = std::exchange(m_ownPreview, QImage());
             paintPlan(steps, m_preview);
         }
         m_previewLook.scene = preview;
@@ -437,10 +425,7 @@ void CpuCompositor::paintBand(const QList<PaintStep> &steps, bool background, QI
             continue;
         }
         if (!background && &step == &steps.constFirst() && step.placement.overBlack) {
-            for (int row = 0; row < band.height(); ++row)
-                video::scaleOverBlackRow(reinterpret_cast<quint32 *>(band.scanLine(row)),
-                                         reinterpret_cast<const quint32 *>(step.picture.constScanLine(first + row)),
-                                         band.width(), video::rasterConstAlpha(step.opacity));
+            overBlackRows(band, step.picture, first, video::rasterConstAlpha(step.opacity));
             continue;
         }
         if (drawUnscaled(painter, band, first, step))

@@ -152,8 +152,7 @@ private:
     QImage m_program;
     QImage m_preview;
     bool m_programBorrowed = false; // m_program is an input's own picture
-    bool m_previewBorrowed = false; // m_preview too; m_ownPreview keeps the compositor's
-    QImage m_ownPreview;
+    QImage m_ownPreview; // the compositor's preview picture while m_preview is an input's own
     QList<QImage> m_heldPrograms; // earlier program pictures, some still held by sinks
     PaintedLook m_previewLook;
     quint64 m_previewRepeats = 0;

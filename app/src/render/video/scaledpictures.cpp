@@ -1,38 +1,17 @@
 #include "render/video/scaledpictures.h"
 
 #include "render/video/rowbands.h"
+#include "render/video/wholepixels.h"
 
 #include <QPainter>
 
-#include <cmath>
-
 namespace kelm::video {
-
-namespace {
-
-// The rectangle rect lands on, when all four of its edges are on whole pixels.
-bool wholeRect(const QRectF &rect, QRect *out)
-{
-    const auto whole = [](double value, int *to) {
-        const double rounded = std::round(value);
-        *to = int(rounded);
-        return std::abs(value - rounded) <= 1e-3;
-    };
-    int left = 0, top = 0, right = 0, bottom = 0;
-    if (!whole(rect.left(), &left) || !whole(rect.top(), &top) || !whole(rect.right(), &right)
-        || !whole(rect.bottom(), &bottom) || right <= left || bottom <= top)
-        return false;
-    *out = QRect(left, top, right - left, bottom - top);
-    return true;
-}
-
-} // namespace
 
 QImage ScaledPictures::scaled(const QImage &picture, quint64 serial, const QRectF &source, const QTransform &transform, int bandRows,
                               QRect *placed)
 {
     if (picture.isNull() || transform.type() != QTransform::TxScale || transform.m11() <= 0 || transform.m22() <= 0
-        || !wholeRect(transform.mapRect(source), placed))
+        || !wholePixels(transform.mapRect(source), placed) || placed->isEmpty())
         return QImage();
     Copy &copy = m_copies[Key{picture.cacheKey(), serial, source, *placed}];
     const bool seenBefore = copy.paint != 0 && copy.paint + 1 >= m_paint;
