@@ -59,6 +59,25 @@ QList<std::pair<const char *, SolidScene>> sampledPictureScenes()
              s.position = 0.53;
              return s;
          }},
+        {"cube zoom turning a picture away from another",
+         [](const SolidInputs &in) {
+             Scene s;
+             s.input = in.key(5);
+             s.target = in.key(4);
+             s.effect = QStringLiteral("CubeZoom");
+             s.position = 0.37;
+             s.items << overlayItem(in.key(2), QRectF(0.05, 0.6, 0.3, 0.3));
+             return s;
+         }},
+        {"cube turning a colour away from a picture",
+         [](const SolidInputs &in) {
+             Scene s;
+             s.input = in.key(2);
+             s.target = in.key(5);
+             s.effect = QStringLiteral("Cube");
+             s.position = 0.62;
+             return s;
+         }},
         {"secondary mix of a picture fading to a colour under an overlay",
          [](const SolidInputs &in) {
              Scene s;

@@ -375,12 +375,7 @@ void CpuCompositor::paintPlan(const QList<PaintStep> &steps, QImage &target) con
     // lays an opaque picture over the black itself.
     const bool background =
         steps.isEmpty() || !(steps.constFirst().placement.covers || steps.constFirst().placement.overBlack);
-    // Qt rounds a picture's edges under a perspective differently once the band moves it up, by
-    // a whole pixel now and then: such scenes (3D transitions) are painted in one pass.
-    const bool perspective = std::any_of(steps.cbegin(), steps.cend(), [](const PaintStep &step) {
-        return !step.picture.isNull() && step.transform.type() == QTransform::TxProject;
-    });
-    if (m_bandRows <= 0 || perspective) {
+    if (m_bandRows <= 0) {
         paintBand(steps, background, target, 0);
         return;
     }
@@ -388,6 +383,20 @@ void CpuCompositor::paintPlan(const QList<PaintStep> &steps, QImage &target) con
     const qsizetype stride = target.bytesPerLine();
     const int width = target.width();
     const QImage::Format format = target.format();
+    // Qt rounds a picture's edges under a perspective differently once the band moves it up, by
+    // a whole pixel now and then: in such scenes (3D transitions) every band draws into the
+    // whole target, clipped to its own rows.
+    const bool perspective = std::any_of(steps.cbegin(), steps.cend(), [](const PaintStep &step) {
+        return !step.picture.isNull() && step.transform.type() == QTransform::TxProject;
+    });
+    if (perspective) {
+        video::forEachBand(target.height(), m_bandRows, [&](int begin, int end) {
+            QImage whole(bits, width, target.height(), stride, format);
+            QImage band(bits + qsizetype(begin) * stride, width, end - begin, stride, format);
+            paintBand(steps, background, band, begin, &whole);
+        });
+        return;
+    }
     // Each band is painted a strip at a time, so that the strip stays in the core's cache
     // while every step is blended onto it.
     const int strip = std::max(1, std::min(m_bandRows, kStripRows));
@@ -400,21 +409,25 @@ void CpuCompositor::paintPlan(const QList<PaintStep> &steps, QImage &target) con
     });
 }
 
-void CpuCompositor::paintBand(const QList<PaintStep> &steps, bool background, QImage &band, int first)
+void CpuCompositor::paintBand(const QList<PaintStep> &steps, bool background, QImage &band, int first,
+                              QImage *whole)
 {
-    QPainter painter(&band);
+    QPainter painter(whole ? whole : &band);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const QRect rows(0, first, band.width(), band.height());
     if (background) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(band.rect(), Qt::black);
+        painter.fillRect(whole ? rows : band.rect(), Qt::black);
     }
     // Every draw is in the target's coordinates, moved up to the band's first row.
-    const QTransform up = QTransform::fromTranslate(0, -first);
+    const QTransform up = whole ? QTransform() : QTransform::fromTranslate(0, -first);
     for (const PaintStep &step : steps) {
         painter.setTransform(up);
         painter.setClipping(false);
         if (!step.clip.isNull())
             painter.setClipRect(step.clip);
+        if (whole)
+            painter.setClipRect(rows, step.clip.isNull() ? Qt::ReplaceClip : Qt::IntersectClip);
         painter.setOpacity(step.opacity);
         painter.setCompositionMode(step.mode == 1 ? QPainter::CompositionMode_Plus
                                                   : QPainter::CompositionMode_SourceOver);

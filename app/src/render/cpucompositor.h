@@ -95,8 +95,10 @@ private:
     QList<PaintStep> planScene(const Scene &scene, const QImage &target, QList<qint64> *look);
     // Black under the steps (unless the first covers the target) and the steps, in bands.
     void paintPlan(const QList<PaintStep> &steps, QImage &target) const;
-    // Paints the steps into band, which holds the target's rows from `first` on.
-    static void paintBand(const QList<PaintStep> &steps, bool background, QImage &band, int first);
+    // Paints the steps into band, which holds the target's rows from `first` on. Qt draws into
+    // the band moved up, or, when whole is given, into the whole target clipped to the band's rows.
+    static void paintBand(const QList<PaintStep> &steps, bool background, QImage &band, int first,
+                          QImage *whole = nullptr);
 
     // Where an item whose picture keeps its size lands: unscaled when the picture is neither
     // scaled, rotated nor cut off between pixels; direct when it is copied or filled opaque into
