@@ -33,9 +33,11 @@ inline void print(const char *what, QList<double> ms, double goalMs)
     for (double v : ms)
         sum += v;
     const auto at = [&](double q) { return ms.at(std::min<qsizetype>(ms.size() - 1, qsizetype(q * ms.size()))); };
-    std::printf("%s: %lld frames, mean %.2f ms, p50 %.2f ms, p95 %.2f ms, max %.2f ms (goal p95 < %.0f ms: %s)\n",
-                what, static_cast<long long>(ms.size()), sum / ms.size(), at(0.5), at(0.95), ms.last(), goalMs,
-                at(0.95) < goalMs ? "met" : "missed");
+    std::printf("%s: %lld frames, mean %.2f ms, p50 %.2f ms, p95 %.2f ms, max %.2f ms", what,
+                static_cast<long long>(ms.size()), sum / ms.size(), at(0.5), at(0.95), ms.last());
+    if (goalMs > 0) // no goal at 0
+        std::printf(" (goal p95 < %.0f ms: %s)", goalMs, at(0.95) < goalMs ? "met" : "missed");
+    std::printf("\n");
 }
 
 } // namespace benchstats

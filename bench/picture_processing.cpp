@@ -1,7 +1,8 @@
-// Times the CPU per-input picture pipeline on one core: an unchanged input per frame (goal under
-// 20 us), full processing of a 1080p input with every colour, key, effect and mask step (goal
-// under 60 ms), and a 1080p blur at the largest radius (goal under 50 ms); then the processing
-// and the blur again with the row bands spread over all cores. Prints, never fails.
+// Times the CPU per-input picture pipeline at 1080p: an unchanged input per frame (goal under
+// 20 us); full processing with every colour, key, effect and mask step (goals p95 under 50 ms
+// on one core and under 16 ms on 4 threads); a chroma-keyed and colour-corrected input (goal
+// under 8 ms on 4 threads); a blur of box radius 20 (goal under 6 ms on 4 threads) and one at
+// the largest radius. Each on one core, on 4 threads and on all cores. Prints, never fails.
 // "quick" as the first argument runs each measurement once (for profilers); "once" runs only one
 // full processing on the calling thread, with the LUT already loaded, for an instruction count
 // (valgrind --tool=callgrind --toggle-collect='kelm::video::processPicture*').
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
+
+#include <functional>
 
 namespace {
 
@@ -94,6 +97,23 @@ kelm::SceneInput fullSettings(const QString &lutPath)
     return s;
 }
 
+// A green-screen presenter: chroma key with its filter and anti-aliasing, and a corrected camera.
+kelm::SceneInput keyedAndCorrected()
+{
+    kelm::SceneInput s;
+    s.key.enabled = true;
+    s.key.colour = QColor(0, 255, 0);
+    s.key.chroma = 40;
+    s.key.chromaFilter = true;
+    s.key.chromaFilterAmount = 50;
+    s.key.antiAliasing = true;
+    s.cc.gammaR = 0.2;
+    s.cc.liftB = 0.05;
+    s.cc.hue = 0.1;
+    s.cc.saturation = 0.2;
+    return s;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -137,35 +157,52 @@ int main(int argc, char **argv)
                 unchanged.at(unchangedFrames * 95 / 100) * 1000 < 20 ? "met" : "missed");
 
     const kelm::SceneInput settings = fullSettings(lutPath);
+    const kelm::SceneInput keyed = keyedAndCorrected();
     const kelm::video::FloatImage floatPicture = kelm::video::toFloatImage(source.picture);
-    const double sigma = kelm::video::blurSigma(1.0, hd.height());
-    const auto measure = [&](const char *label, int repeats) {
-        QList<double> full;
-        for (int i = 0; i < repeats; ++i) {
-            timer.start();
-            const QImage out = kelm::video::processPicture(source.picture, settings, QImage());
-            full.append(timer.nsecsElapsed() / 1e6);
-        }
-        benchstats::print(qPrintable(QStringLiteral("full processing 1080p, %1").arg(QLatin1String(label))), full, 60);
-        QList<double> blur;
-        for (int i = 0; i < repeats; ++i) {
-            timer.start();
-            const kelm::video::FloatImage blurred = kelm::video::gaussianBlur(floatPicture, sigma);
-            blur.append(timer.nsecsElapsed() / 1e6);
-        }
-        benchstats::print(qPrintable(QStringLiteral("1080p blur at the largest radius, %1").arg(QLatin1String(label))),
-                          blur, 50);
+    const double largestSigma = kelm::video::blurSigma(1.0, hd.height());
+    // Box radius lround((sqrt(4 sigma^2 + 1) - 1) / 2) = 20.
+    const double radius20Sigma = 20.5;
+    // Goals in ms for one core and for 4 threads; 0 where the issue sets none.
+    struct Goals
+    {
+        double oneCore, fourThreads;
     };
+    const auto measure = [&](const QString &label, int threads, int repeats) {
+        const auto goal = [&](Goals g) { return threads == 1 ? g.oneCore : threads == 4 ? g.fourThreads : 0.0; };
+        const auto timeIt = [&](const char *what, Goals g, const std::function<void()> &work) {
+            QList<double> ms;
+            for (int i = 0; i < repeats; ++i) {
+                timer.start();
+                work();
+                ms.append(timer.nsecsElapsed() / 1e6);
+            }
+            benchstats::print(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(what), label)), ms, goal(g));
+        };
+        timeIt("full processing 1080p", {50, 16}, [&] { kelm::video::processPicture(source.picture, settings, QImage()); });
+        timeIt("chroma key and colour correction 1080p", {0, 8},
+               [&] { kelm::video::processPicture(source.picture, keyed, QImage()); });
+        timeIt("1080p blur of radius 20", {0, 6}, [&] { kelm::video::gaussianBlur(floatPicture, radius20Sigma); });
+        timeIt("1080p blur at the largest radius", {0, 0},
+               [&] { kelm::video::gaussianBlur(floatPicture, largestSigma); });
+    };
+    // The bands run on the calling thread and pool threads: with one thread allowed, all of
+    // them on the calling (pinned) thread.
     QThreadPool *pool = QThreadPool::globalInstance();
-    pool->setMaxThreadCount(1); // the bands then run on the calling (pinned) thread
-    measure("one core", quick ? 1 : 8);
+    cpu_set_t pinned;
+    sched_getaffinity(0, sizeof(pinned), &pinned);
     cpu_set_t all;
     CPU_ZERO(&all);
     for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
         CPU_SET(cpu, &all);
     sched_setaffinity(0, sizeof(all), &all);
-    const int threads = QThread::idealThreadCount();
-    pool->setMaxThreadCount(threads);
-    measure(qPrintable(QStringLiteral("%1 threads").arg(threads)), quick ? 1 : 8);
+    const int cores = QThread::idealThreadCount();
+    for (const int threads : {1, 4, cores}) {
+        if (threads == cores && cores <= 4)
+            continue;
+        sched_setaffinity(0, sizeof(cpu_set_t), threads == 1 ? &pinned : &all);
+        pool->setMaxThreadCount(threads);
+        measure(threads == 1 ? QStringLiteral("one core") : QStringLiteral("%1 threads").arg(threads), threads,
+                quick ? 1 : 20);
+    }
     return 0;
 }
