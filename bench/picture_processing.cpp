@@ -18,7 +18,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QThreadPool>
 
 #include <functional>
@@ -121,6 +120,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const bool quick = argc > 1 && qstrcmp(argv[1], "quick") == 0;
+    cpu_set_t allowed; // the cores the bench may use (taskset's), for the threaded runs
+    sched_getaffinity(0, sizeof(allowed), &allowed);
     benchstats::pinToOneCore();
     const QSize hd(1920, 1080);
 
@@ -190,16 +191,11 @@ int main(int argc, char **argv)
     QThreadPool *pool = QThreadPool::globalInstance();
     cpu_set_t pinned;
     sched_getaffinity(0, sizeof(pinned), &pinned);
-    cpu_set_t all;
-    CPU_ZERO(&all);
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-        CPU_SET(cpu, &all);
-    sched_setaffinity(0, sizeof(all), &all);
-    const int cores = QThread::idealThreadCount();
+    const int cores = CPU_COUNT(&allowed);
     for (const int threads : {1, 4, cores}) {
         if (threads == cores && cores <= 4)
             continue;
-        sched_setaffinity(0, sizeof(cpu_set_t), threads == 1 ? &pinned : &all);
+        sched_setaffinity(0, sizeof(cpu_set_t), threads == 1 ? &pinned : &allowed);
         pool->setMaxThreadCount(threads);
         measure(threads == 1 ? QStringLiteral("one core") : QStringLiteral("%1 threads").arg(threads), threads,
                 quick ? 1 : 20);
