@@ -1,6 +1,7 @@
 #include "render/video/floatlanes.h"
 #include "render/video/processparams.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -26,29 +27,66 @@ void colourStepOnePixel(const ProcessParams &params, float *p, float matteLuma)
 namespace colourstepdetail {
 using namespace lanes;
 
-// pow stays the library's, lane by lane. Neighbouring pixels often repeat a value, so the last
-// argument and result of each call site are kept (compared bit for bit).
-struct ColourStepPow
+// pow stays the library's, lane by lane, remembered in a table per thread and exponent: the
+// gamma curve is fixed for a picture, and its inputs repeat (often a few hundred values).
+class ColourStepPow
 {
-    float exponent = 1.0f;
-    float lastIn = 0.0f;
-    float lastOut = 0.0f;
-
-    explicit ColourStepPow(float e) : exponent(e), lastIn(0.0f), lastOut(std::pow(0.0f, e)) {}
+public:
+    explicit ColourStepPow(float e) : m_memo(memoFor(e)) {}
 
     V operator()(V v)
     {
         alignas(16) float x[4];
         _mm_store_ps(x, v);
         for (float &f : x) {
-            if (std::bit_cast<std::uint32_t>(f) != std::bit_cast<std::uint32_t>(lastIn)) {
-                lastIn = f;
-                lastOut = std::pow(f, exponent);
+            const std::uint32_t bits = std::bit_cast<std::uint32_t>(f);
+            Slot &slot = m_memo.table[((bits ^ (bits >> 13)) * 0x9E3779B1u) >> (32 - kMemoBits)];
+            if (slot.input != bits) {
+                slot.input = bits;
+                slot.output = std::pow(f, m_memo.exponent);
             }
-            f = lastOut;
+            f = slot.output;
         }
         return _mm_load_ps(x);
     }
+
+private:
+    static constexpr int kMemoBits = 11;
+    struct Slot
+    {
+        std::uint32_t input = 0; // the bits of the argument whose pow is in output
+        float output = 0.0f;
+    };
+    struct Memo
+    {
+        float exponent = 1.0f;
+        Slot table[1 << kMemoBits];
+    };
+
+    // The three channels' exponents of the pictures this thread processes come and go together;
+    // a fourth different exponent takes the slot of the least recently used one.
+    static Memo &memoFor(float exponent)
+    {
+        thread_local Memo memos[3];
+        thread_local int lastUse[3] = {0, 0, 0};
+        thread_local int uses = 0;
+        int chosen = -1;
+        for (int i = 0; i < 3; ++i)
+            if (std::bit_cast<std::uint32_t>(memos[i].exponent) == std::bit_cast<std::uint32_t>(exponent))
+                chosen = i;
+        if (chosen < 0) {
+            chosen = int(std::min_element(lastUse, lastUse + 3) - lastUse);
+            Memo &memo = memos[chosen];
+            memo.exponent = exponent;
+            const float zeroPow = std::pow(0.0f, exponent);
+            for (Slot &slot : memo.table)
+                slot = {0, zeroPow};
+        }
+        lastUse[chosen] = ++uses;
+        return memos[chosen];
+    }
+
+    Memo &m_memo;
 };
 
 V colourStepLuma709(const V c[3])
@@ -191,9 +229,15 @@ void ProcessParams::applyToPremultiplied(float *pixels, std::size_t count, const
         V c[3] = {_mm_loadu_ps(q), _mm_loadu_ps(q + 4), _mm_loadu_ps(q + 8)};
         V a = _mm_loadu_ps(q + 12);
         _MM_TRANSPOSE4_PS(c[0], c[1], c[2], a);
-        const V visible = _mm_cmpgt_ps(a, zero);
-        for (V &channel : c)
-            channel = _mm_and_ps(visible, minOf(_mm_div_ps(channel, a), one));
+        if (_mm_movemask_ps(_mm_cmpeq_ps(a, one)) == 0xf) {
+            // c / 1 is c: opaque pixels need no division.
+            for (V &channel : c)
+                channel = minOf(channel, one);
+        } else {
+            const V visible = _mm_cmpgt_ps(a, zero);
+            for (V &channel : c)
+                channel = _mm_and_ps(visible, minOf(_mm_div_ps(channel, a), one));
+        }
         colourStepFour(*this, k, pow, c, a, useMatte && matteLumas ? _mm_loadu_ps(matteLumas + i) : one);
         V out[4] = {_mm_mul_ps(c[0], a), _mm_mul_ps(c[1], a), _mm_mul_ps(c[2], a), a};
         _MM_TRANSPOSE4_PS(out[0], out[1], out[2], out[3]);
