@@ -1,8 +1,10 @@
+#include "render/video/colourlanes.h"
 #include "render/video/floatlanes.h"
 #include "render/video/processparams.h"
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace kelm::video {
@@ -22,227 +24,167 @@ void colourStepOnePixel(const ProcessParams &params, float *p, float matteLuma)
     p[3] = a;
 }
 
-#ifdef __SSE2__
-// A named namespace keeps the using-directive out of the other files of the unity build.
-namespace colourstepdetail {
-using namespace lanes;
+} // namespace
 
-// pow stays the library's, lane by lane, remembered in a table per thread and exponent: the
-// gamma curve is fixed for a picture, and its inputs repeat (often a few hundred values).
-class ColourStepPow
+namespace colourdetail {
+
+namespace {
+constexpr int kMemoBits = 11;
+}
+
+struct PowMemo
 {
-public:
-    explicit ColourStepPow(float e) : m_memo(memoFor(e)) {}
-
-    V operator()(V v)
-    {
-        alignas(16) float x[4];
-        _mm_store_ps(x, v);
-        for (float &f : x) {
-            const std::uint32_t bits = std::bit_cast<std::uint32_t>(f);
-            Slot &slot = m_memo.table[((bits ^ (bits >> 13)) * 0x9E3779B1u) >> (32 - kMemoBits)];
-            if (slot.input != bits) {
-                slot.input = bits;
-                slot.output = std::pow(f, m_memo.exponent);
-            }
-            f = slot.output;
-        }
-        return _mm_load_ps(x);
-    }
-
-private:
-    static constexpr int kMemoBits = 11;
     struct Slot
     {
         std::uint32_t input = 0; // the bits of the argument whose pow is in output
         float output = 0.0f;
     };
-    struct Memo
-    {
-        float exponent = 1.0f;
-        Slot table[1 << kMemoBits];
-    };
-
-    // The three channels' exponents of the pictures this thread processes come and go together;
-    // a fourth different exponent takes the slot of the least recently used one.
-    static Memo &memoFor(float exponent)
-    {
-        thread_local Memo memos[3];
-        thread_local int lastUse[3] = {0, 0, 0};
-        thread_local int uses = 0;
-        int chosen = -1;
-        for (int i = 0; i < 3; ++i)
-            if (std::bit_cast<std::uint32_t>(memos[i].exponent) == std::bit_cast<std::uint32_t>(exponent))
-                chosen = i;
-        if (chosen < 0) {
-            chosen = int(std::min_element(lastUse, lastUse + 3) - lastUse);
-            Memo &memo = memos[chosen];
-            memo.exponent = exponent;
-            const float zeroPow = std::pow(0.0f, exponent);
-            for (Slot &slot : memo.table)
-                slot = {0, zeroPow};
-        }
-        lastUse[chosen] = ++uses;
-        return memos[chosen];
-    }
-
-    Memo &m_memo;
+    float exponent = 1.0f;
+    Slot table[1 << kMemoBits];
 };
 
-V colourStepLuma709(const V c[3])
+// The three channels' exponents of the pictures a thread processes come and go together; a
+// fourth different exponent takes the place of the least recently used one.
+PowMemo &powMemo(float exponent)
 {
-    return _mm_add_ps(_mm_add_ps(_mm_mul_ps(splat(0.2126f), c[0]), _mm_mul_ps(splat(0.7152f), c[1])),
-                      _mm_mul_ps(splat(0.0722f), c[2]));
-}
-
-V colourStepLuma601(const V c[3])
-{
-    return _mm_add_ps(_mm_add_ps(_mm_mul_ps(splat(0.299f), c[0]), _mm_mul_ps(splat(0.587f), c[1])),
-                      _mm_mul_ps(splat(0.114f), c[2]));
-}
-
-void colourStepMatrix(const V m[9], V c[3])
-{
-    const V r = c[0], g = c[1], b = c[2];
+    thread_local PowMemo memos[3];
+    thread_local std::uint64_t lastUse[3] = {0, 0, 0};
+    thread_local std::uint64_t uses = 0;
+    int chosen = -1;
     for (int i = 0; i < 3; ++i)
-        c[i] = _mm_add_ps(_mm_add_ps(_mm_mul_ps(m[i * 3], r), _mm_mul_ps(m[i * 3 + 1], g)), _mm_mul_ps(m[i * 3 + 2], b));
+        if (std::bit_cast<std::uint32_t>(memos[i].exponent) == std::bit_cast<std::uint32_t>(exponent))
+            chosen = i;
+    if (chosen < 0) {
+        chosen = int(std::min_element(lastUse, lastUse + 3) - lastUse);
+        PowMemo &memo = memos[chosen];
+        memo.exponent = exponent;
+        const float zeroPow = std::pow(0.0f, exponent);
+        for (PowMemo::Slot &slot : memo.table)
+            slot = {0, zeroPow};
+    }
+    lastUse[chosen] = ++uses;
+    return memos[chosen];
 }
 
-// The per-picture numbers in four lanes, and which steps do anything.
-struct ColourStepLanes
+// pow stays the library's; the gamma curve is fixed for a picture and its arguments repeat
+// (often a few hundred values), so results are kept by the argument's bits.
+void powInPlace(PowMemo &memo, float *values, int count)
 {
-    V keyColour[3], tolerance[3], softness, chromaDistance, chromaSoftness, keyCb, keyCr, spillAmount;
-    V lumaKeyHalf;
-    V colourMatrix[9], hueMatrix[9];
-    V blackLevel, stretch, offset[3], saturation;
-    V lift[3], gain[3], ccSaturation;
-    V alpha;
-    bool levels = false;
-
-    explicit ColourStepLanes(const ProcessParams &p)
-    {
-        for (int i = 0; i < 3; ++i) {
-            keyColour[i] = splat(p.keyColour[i]);
-            tolerance[i] = splat(p.tolerance[i]);
-            offset[i] = splat(p.offset[i]);
-            lift[i] = splat(p.lift[i]);
-            gain[i] = splat(p.gain[i]);
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t bits = std::bit_cast<std::uint32_t>(values[i]);
+        PowMemo::Slot &slot = memo.table[((bits ^ (bits >> 13)) * 0x9E3779B1u) >> (32 - kMemoBits)];
+        if (slot.input != bits) {
+            slot.input = bits;
+            slot.output = std::pow(values[i], memo.exponent);
         }
-        for (int i = 0; i < 9; ++i) {
-            colourMatrix[i] = splat(p.colourMatrix[i]);
-            hueMatrix[i] = splat(p.hueMatrix[i]);
-        }
-        softness = splat(p.softness);
-        chromaDistance = splat(p.chromaDistance);
-        chromaSoftness = splat(std::max(p.softness, 0.04f));
-        keyCb = splat(p.keyCb);
-        keyCr = splat(p.keyCr);
-        spillAmount = splat(p.spillAmount);
-        lumaKeyHalf = splat(p.lumaKey / 2.0f);
-        blackLevel = splat(p.blackLevel);
-        stretch = splat(p.stretch);
-        saturation = splat(p.saturation);
-        ccSaturation = splat(p.ccSaturation);
-        alpha = splat(p.alpha);
-        // (c - 0) x 1 + 0 is c; only the sign of a zero could differ, and no later step tells.
-        levels = p.blackLevel != 0.0f || p.stretch != 1.0f || p.offset[0] != 0.0f || p.offset[1] != 0.0f
-                 || p.offset[2] != 0.0f;
+        values[i] = slot.output;
     }
+}
+
+#ifdef __SSE2__
+namespace {
+
+// Four lanes of SSE2, for colourlanes.h.
+struct F4
+{
+    __m128 v;
+    static F4 splat(float f) { return {_mm_set1_ps(f)}; }
+    static F4 load(const float *p) { return {_mm_loadu_ps(p)}; }
 };
-
-// applyToPixel for four unpremultiplied pixels, one colour channel per vector.
-void colourStepFour(const ProcessParams &p, const ColourStepLanes &k, ColourStepPow pow[3], V c[3], V &a, V matte)
+void store(float *p, F4 a)
 {
-    const V zero = _mm_setzero_ps(), one = splat(1.0f);
-    if (p.premultiplied) {
-        const V visible = _mm_cmpgt_ps(a, zero);
-        for (int i = 0; i < 3; ++i)
-            c[i] = select(visible, minOf(_mm_div_ps(c[i], a), one), c[i]);
-    }
-    V ka = one;
-    if (p.keyEnabled) {
-        V d = splat(-1.0f);
-        for (int i = 0; i < 3; ++i)
-            d = maxOf(d, _mm_sub_ps(absOf(_mm_sub_ps(c[i], k.keyColour[i])), k.tolerance[i]));
-        ka = p.softness > 0.0f ? clampOf(_mm_div_ps(d, k.softness), zero, one)
-                               : _mm_and_ps(_mm_cmpgt_ps(d, splat(0.0001f)), one);
-        if (p.chromaDistance > 0.0f) {
-            const V y = colourStepLuma709(c);
-            const V cb = _mm_sub_ps(_mm_div_ps(_mm_sub_ps(c[2], y), splat(1.8556f)), k.keyCb);
-            const V cr = _mm_sub_ps(_mm_div_ps(_mm_sub_ps(c[0], y), splat(1.5748f)), k.keyCr);
-            const V dist = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(cb, cb), _mm_mul_ps(cr, cr)));
-            ka = minOf(ka, clampOf(_mm_div_ps(_mm_sub_ps(dist, k.chromaDistance), k.chromaSoftness), zero, one));
-        }
-        if (p.spillAmount > 0.0f) {
-            const int dc = p.dominantChannel;
-            const V v = c[dc];
-            const V spill = maxOf(zero, _mm_sub_ps(v, maxOf(c[(dc + 1) % 3], c[(dc + 2) % 3])));
-            c[dc] = _mm_sub_ps(v, _mm_mul_ps(spill, k.spillAmount));
-            ka = _mm_mul_ps(ka, _mm_sub_ps(one, _mm_mul_ps(k.spillAmount, clampOf(_mm_mul_ps(splat(4.0f), spill), zero, one))));
-        }
-    }
-    if (p.lumaKey > 0.0f)
-        ka = _mm_mul_ps(ka, clampOf(_mm_div_ps(_mm_sub_ps(colourStepLuma601(c), k.lumaKeyHalf), k.lumaKeyHalf), zero, one));
-    if (p.useMatte)
-        ka = _mm_mul_ps(ka, matte);
-    if (p.rec601to709)
-        colourStepMatrix(k.colourMatrix, c);
-    if (k.levels)
-        for (int i = 0; i < 3; ++i)
-            c[i] = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(c[i], k.blackLevel), k.stretch), k.offset[i]);
-    if (p.saturation != 1.0f) {
-        const V y = colourStepLuma709(c);
-        for (int i = 0; i < 3; ++i)
-            c[i] = _mm_add_ps(y, _mm_mul_ps(_mm_sub_ps(c[i], y), k.saturation));
-    }
-    if (p.ccEnabled) {
-        for (int i = 0; i < 3; ++i) {
-            const V v = maxOf(zero, _mm_mul_ps(_mm_add_ps(c[i], _mm_mul_ps(k.lift[i], _mm_sub_ps(one, c[i]))), k.gain[i]));
-            c[i] = clampOf(p.gammaExponent[i] == 1.0f ? v : pow[i](v), zero, one);
-        }
-        colourStepMatrix(k.hueMatrix, c);
-        const V y = colourStepLuma709(c);
-        for (int i = 0; i < 3; ++i)
-            c[i] = _mm_add_ps(y, _mm_mul_ps(_mm_sub_ps(c[i], y), k.ccSaturation));
-    }
-    for (int i = 0; i < 3; ++i)
-        c[i] = clampOf(c[i], zero, one);
-    a = clampOf(_mm_mul_ps(_mm_mul_ps(ka, a), k.alpha), zero, one);
+    _mm_storeu_ps(p, a.v);
+}
+F4 operator+(F4 a, F4 b)
+{
+    return {_mm_add_ps(a.v, b.v)};
+}
+F4 operator-(F4 a, F4 b)
+{
+    return {_mm_sub_ps(a.v, b.v)};
+}
+F4 operator*(F4 a, F4 b)
+{
+    return {_mm_mul_ps(a.v, b.v)};
+}
+F4 operator/(F4 a, F4 b)
+{
+    return {_mm_div_ps(a.v, b.v)};
+}
+F4 minOf(F4 a, F4 b)
+{
+    return {lanes::minOf(a.v, b.v)};
+}
+F4 maxOf(F4 a, F4 b)
+{
+    return {lanes::maxOf(a.v, b.v)};
+}
+F4 absOf(F4 a)
+{
+    return {lanes::absOf(a.v)};
+}
+F4 sqrtOf(F4 a)
+{
+    return {_mm_sqrt_ps(a.v)};
+}
+F4 greaterMask(F4 a, F4 b)
+{
+    return {_mm_cmpgt_ps(a.v, b.v)};
+}
+F4 equalMask(F4 a, F4 b)
+{
+    return {_mm_cmpeq_ps(a.v, b.v)};
+}
+bool allLanes(F4 mask)
+{
+    return _mm_movemask_ps(mask.v) == 0xf;
+}
+F4 select(F4 mask, F4 a, F4 b)
+{
+    return {lanes::select(mask.v, a.v, b.v)};
+}
+F4 keepMask(F4 mask, F4 a)
+{
+    return {_mm_and_ps(mask.v, a.v)};
 }
 
-} // namespace colourstepdetail
+bool haveAvx2()
+{
+#if defined(__x86_64__)
+    static const bool have = __builtin_cpu_supports("avx2");
+    return have;
+#else
+    return false;
 #endif
+}
 
 } // namespace
+#endif
+
+} // namespace colourdetail
 
 void ProcessParams::applyToPremultiplied(float *pixels, std::size_t count, const float *matteLumas) const
 {
     std::size_t i = 0;
 #ifdef __SSE2__
-    using namespace colourstepdetail;
-    const ColourStepLanes k(*this);
-    ColourStepPow pow[3] = {ColourStepPow(gammaExponent[0]), ColourStepPow(gammaExponent[1]),
-                            ColourStepPow(gammaExponent[2])};
-    const V zero = _mm_setzero_ps(), one = splat(1.0f);
+    using namespace colourdetail;
+    const float *lumas = useMatte ? matteLumas : nullptr;
+    if (haveAvx2() && count >= 8)
+        i = colourStepAvx2(*this, pixels, count, lumas);
+    const ColourConstants<F4> k(*this);
     for (; i + 4 <= count; i += 4) {
         float *q = pixels + i * 4;
-        V c[3] = {_mm_loadu_ps(q), _mm_loadu_ps(q + 4), _mm_loadu_ps(q + 8)};
-        V a = _mm_loadu_ps(q + 12);
-        _MM_TRANSPOSE4_PS(c[0], c[1], c[2], a);
-        if (_mm_movemask_ps(_mm_cmpeq_ps(a, one)) == 0xf) {
-            // c / 1 is c: opaque pixels need no division.
-            for (V &channel : c)
-                channel = minOf(channel, one);
-        } else {
-            const V visible = _mm_cmpgt_ps(a, zero);
-            for (V &channel : c)
-                channel = _mm_and_ps(visible, minOf(_mm_div_ps(channel, a), one));
-        }
-        colourStepFour(*this, k, pow, c, a, useMatte && matteLumas ? _mm_loadu_ps(matteLumas + i) : one);
-        V out[4] = {_mm_mul_ps(c[0], a), _mm_mul_ps(c[1], a), _mm_mul_ps(c[2], a), a};
-        _MM_TRANSPOSE4_PS(out[0], out[1], out[2], out[3]);
-        for (int n = 0; n < 4; ++n)
-            _mm_storeu_ps(q + n * 4, out[n]);
+        __m128 c0 = _mm_loadu_ps(q), c1 = _mm_loadu_ps(q + 4), c2 = _mm_loadu_ps(q + 8), c3 = _mm_loadu_ps(q + 12);
+        _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
+        F4 c[3] = {{c0}, {c1}, {c2}};
+        F4 a{c3};
+        colourStepPremultipliedLanes(*this, k, c, a, lumas ? F4::load(lumas + i) : F4::splat(1.0f));
+        __m128 o0 = c[0].v, o1 = c[1].v, o2 = c[2].v, o3 = a.v;
+        _MM_TRANSPOSE4_PS(o0, o1, o2, o3);
+        _mm_storeu_ps(q, o0);
+        _mm_storeu_ps(q + 4, o1);
+        _mm_storeu_ps(q + 8, o2);
+        _mm_storeu_ps(q + 12, o3);
     }
 #endif
     for (; i < count; ++i)
