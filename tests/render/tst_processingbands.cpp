@@ -5,11 +5,14 @@
 #include "common/testmain.h"
 #include "render/video/floatimage.h"
 #include "render/video/lut3d.h"
+#include "render/video/picturefilters.h"
 #include "render/video/processparams.h"
 #include "render/video/processpicture.h"
 #include "render/video/rowbands.h"
 
+#include <QImageReader>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -167,11 +170,24 @@ void plainColourStep(const ProcessParams &p, float c[3], float &a)
     a = std::clamp(ka * a * p.alpha, 0.0f, 1.0f);
 }
 
-void plainLut(FloatImage &image, const Lut3D &lut, float t)
+struct PlainRegion
+{
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // x2 and y2 exclusive
+};
+
+PlainRegion plainEffectRegion(const VideoEffect &effect, int width, int height)
+{
+    return {int(std::lround(width * std::clamp(effect.cropX1, 0.0, 1.0))),
+            int(std::lround(height * std::clamp(effect.cropY1, 0.0, 1.0))),
+            int(std::lround(width * std::clamp(effect.cropX2, 0.0, 1.0))),
+            int(std::lround(height * std::clamp(effect.cropY2, 0.0, 1.0)))};
+}
+
+void plainLut(FloatImage &image, const Lut3D &lut, float t, const PlainRegion &region)
 {
     const int n = lut.size;
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
+    for (int y = region.y1; y < region.y2; ++y)
+        for (int x = region.x1; x < region.x2; ++x) {
             float *p = image.pixel(x, y);
             const float a = p[3];
             if (a <= 0.0f)
@@ -199,8 +215,26 @@ void plainLut(FloatImage &image, const Lut3D &lut, float t)
         }
 }
 
-// The whole processing for the settings these tests use: filter, colour step, whole-picture
-// effects (blur, LUT), no masks.
+// The mask file read again at every call, as the formulas read.
+void plainAlphaMask(FloatImage &image, const QString &file, const PlainRegion &region)
+{
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    const QImage read = reader.read();
+    if (read.isNull())
+        return;
+    const QImage mask = read.scaled(image.width, image.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_ARGB32);
+    for (int y = region.y1; y < region.y2; ++y)
+        for (int x = region.x1; x < region.x2; ++x) {
+            const float m = qAlpha(mask.pixel(x, y)) / 255.0f;
+            for (int c = 0; c < 4; ++c)
+                image.pixel(x, y)[c] *= m;
+        }
+}
+
+// The whole processing: filter, colour step, effects (blur, LUT, alpha mask) in their regions,
+// then the masks, one step after the other over the whole picture.
 QImage plainProcess(const QImage &picture, const SceneInput &settings, const Lut3D &lut)
 {
     FloatImage image;
@@ -231,14 +265,24 @@ QImage plainProcess(const QImage &picture, const SceneInput &settings, const Lut
         p[3] = a;
     }
     for (const VideoEffect &effect : settings.effects) {
+        const PlainRegion r = plainEffectRegion(effect, image.width, image.height);
+        if (!effect.enabled || r.x2 <= r.x1 || r.y2 <= r.y1)
+            continue;
         if (effect.type == 0) {
             const double sigma = blurSigma(effect.strength, image.height);
-            if (sigma >= 0.3)
-                image = plainBlur(image, sigma);
+            if (sigma < 0.3)
+                continue;
+            const FloatImage blurred = plainBlur(image, sigma);
+            for (int y = r.y1; y < r.y2; ++y)
+                std::copy(blurred.pixel(r.x1, y), blurred.pixel(r.x2, y), image.pixel(r.x1, y));
         } else if (effect.type == 1) {
-            plainLut(image, lut, float(std::clamp(effect.strength, 0.0, 1.0)));
+            plainLut(image, lut, float(std::clamp(effect.strength, 0.0, 1.0)), r);
+        } else if (effect.type == 2) {
+            plainAlphaMask(image, effect.file, r);
         }
     }
+    for (const SceneMask &mask : settings.masks)
+        applyMask(image, mask);
     return plainToQImage(image);
 }
 
@@ -253,6 +297,23 @@ QImage noisePicture(QSize size, quint32 seed)
             image.setPixel(x, y, qRgba(random.bounded(a + 1), random.bounded(a + 1), random.bounded(a + 1), a));
         }
     return image;
+}
+
+// A mask picture of noisy alpha at another size than the pictures, so that it is scaled; it
+// lives as long as the test program.
+QString alphaMaskFile()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath(QStringLiteral("mask.png"));
+        QImage mask(23, 17, QImage::Format_ARGB32);
+        QRandomGenerator random(11);
+        for (int y = 0; y < mask.height(); ++y)
+            for (int x = 0; x < mask.width(); ++x)
+                mask.setPixel(x, y, qRgba(random.bounded(256), 0, 0, random.bounded(256)));
+        return mask.save(file) ? file : QString();
+    }();
+    return path;
 }
 
 // Restores the pool's thread count when a test ends.
@@ -371,7 +432,47 @@ private Q_SLOTS:
         SceneInput lutOnly;
         lut.strength = 1.0;
         lutOnly.effects << lut;
+        // Per-pixel effects in regions with no spatial step: one pass from bytes to bytes.
+        SceneInput regions = colour;
+        VideoEffect lutRegion = lut;
+        lutRegion.strength = 0.6;
+        lutRegion.cropX1 = 0.1;
+        lutRegion.cropX2 = 0.7;
+        lutRegion.cropY1 = 0.2;
+        lutRegion.cropY2 = 0.9;
+        VideoEffect alphaMask;
+        alphaMask.type = 2;
+        alphaMask.file = alphaMaskFile();
+        alphaMask.cropX1 = 0.3;
+        alphaMask.cropY2 = 0.5;
+        VideoEffect unreadableMask = alphaMask;
+        unreadableMask.file = QStringLiteral(VASK_TEST_DATA "/broken.png");
+        VideoEffect disabledLut = lut;
+        disabledLut.enabled = false;
+        regions.effects << lutRegion << alphaMask << unreadableMask << disabledLut;
+        // Per-pixel steps on both sides of each spatial one: the passes hand over in floats.
+        SceneInput mixed = key;
+        mixed.sharpen = true;
+        VideoEffect blurRegion = blur;
+        blurRegion.cropY1 = 0.25;
+        blurRegion.cropX2 = 0.8;
+        mixed.effects << alphaMask << blurRegion << lutRegion << lut;
+        SceneMask mosaic;
+        mosaic.rect = QRectF(0.2, 0.1, 0.5, 0.6);
+        mosaic.style = 1;
+        mosaic.amount = 40;
+        SceneMask solid;
+        solid.rect = QRectF(0.5, 0.5, 0.4, 0.4);
+        solid.ellipse = true;
+        solid.style = 2;
+        solid.colour = QColor(10, 200, 90, 128);
+        mixed.masks << mosaic << solid;
+        SceneInput maskThenBlur = colour;
+        maskThenBlur.effects << alphaMask << blur;
         for (int threads : {1, 6}) {
+            QTest::addRow("LUT and alpha mask in regions, %d threads", threads) << QSize(75, 41) << regions << threads;
+            QTest::addRow("steps around blur and masks, %d threads", threads) << QSize(70, 57) << mixed << threads;
+            QTest::addRow("alpha mask before a blur, %d threads", threads) << QSize(33, 29) << maskThenBlur << threads;
             QTest::addRow("hard key, luma key, alpha, %d threads", threads) << QSize(89, 31) << hardKey << threads;
             QTest::addRow("levels only, %d threads", threads) << QSize(64, 20) << levelsOnly << threads;
             QTest::addRow("LUT at full strength, %d threads", threads) << QSize(3, 2) << lutOnly << threads;
@@ -393,6 +494,7 @@ private Q_SLOTS:
         const QImage picture = noisePicture(size, quint32(size.width() * 31 + size.height()));
         const Lut3D lut = cachedLutWaiting(QStringLiteral(VASK_TEST_DATA "/invert.cube"));
         QVERIFY(lut.isValid());
+        QVERIFY(!alphaMaskFile().isEmpty());
         const QImage fast = processPicture(picture, settings, QImage());
         const QImage plain = plainProcess(picture, settings, lut);
         QCOMPARE(fast.size(), plain.size());
