@@ -501,6 +501,26 @@ private Q_SLOTS:
         QVERIFY2(fast == plain, qPrintable(firstDifference(fast, plain)));
     }
 
+    // Float pictures live on storage kept from earlier processings: nothing of an earlier
+    // picture of the same size shows through, on the filter path or the blur path.
+    void earlierPicturesNeverShowThrough()
+    {
+        const PoolThreads pool(3);
+        SceneInput filtered;
+        filtered.deinterlaceBlend = true;
+        SceneInput blurred;
+        VideoEffect blur;
+        blur.strength = 0.05;
+        blurred.effects << blur;
+        for (const SceneInput &settings : {filtered, blurred}) {
+            processPicture(noisePicture(QSize(41, 30), 1), settings, QImage());
+            const QImage second = noisePicture(QSize(41, 30), 2);
+            const QImage fast = processPicture(second, settings, QImage());
+            const QImage plain = plainProcess(second, settings, Lut3D());
+            QVERIFY2(fast == plain, qPrintable(firstDifference(fast, plain)));
+        }
+    }
+
     // Every row is painted exactly once, also when several callers on pool threads split their
     // rows at once and no helper is free (each caller then paints its own bands).
     void bandsCoverEveryRowOnce()

@@ -1,6 +1,7 @@
 #include "render/video/processpicture.h"
 
 #include "render/video/alphamasks.h"
+#include "render/video/floatbuffers.h"
 #include "render/video/floatimage.h"
 #include "render/video/lut3d.h"
 #include "render/video/picturefilters.h"
@@ -71,6 +72,7 @@ public:
                        : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied))
     {
     }
+    ~ProcessingRun() { recycleFloatBuffer(std::move(m_floats.pixels)); }
 
     int width() const { return m_source.width(); }
     int height() const { return m_source.height(); }
@@ -78,11 +80,11 @@ public:
     // The float picture for a spatial step, with every step so far applied.
     FloatImage &floats()
     {
-        runPending(false);
-        if (!m_haveFloats) {
-            m_floats = toFloatImage(m_source);
-            m_haveFloats = true;
-        }
+        if (!m_haveFloats && m_pending.empty())
+            runPixelSteps({}, width(), height(), floatsFromBytes());
+        else
+            runPending(false);
+        m_haveFloats = true;
         return m_floats;
     }
     QImage finish()
@@ -99,12 +101,23 @@ private:
         if (m_pending.empty())
             return;
         PixelEnds ends;
-        ends.bytesIn = m_haveFloats ? nullptr : &m_source;
-        ends.floats = m_haveFloats || !last ? &m_floats : nullptr;
+        if (!m_haveFloats)
+            ends = last ? PixelEnds{&m_source, nullptr, nullptr} : floatsFromBytes();
+        else
+            ends.floats = &m_floats;
         ends.bytesOut = last ? &m_result : nullptr;
         runPixelSteps(m_pending, width(), height(), ends);
         m_pending.clear();
         m_haveFloats = m_haveFloats || !last;
+    }
+
+    // The first float picture, on recycled storage that the pass from bytes fills entirely.
+    PixelEnds floatsFromBytes()
+    {
+        m_floats.width = width();
+        m_floats.height = height();
+        m_floats.pixels = takeFloatBuffer(std::size_t(width()) * height() * 4);
+        return {&m_source, &m_floats, nullptr};
     }
 
     QImage m_source;
