@@ -148,16 +148,6 @@ F4 keepMask(F4 mask, F4 a)
     return {_mm_and_ps(mask.v, a.v)};
 }
 
-bool haveAvx2()
-{
-#if defined(__x86_64__)
-    static const bool have = __builtin_cpu_supports("avx2");
-    return have;
-#else
-    return false;
-#endif
-}
-
 } // namespace
 #endif
 
@@ -169,7 +159,7 @@ void ProcessParams::applyToPremultiplied(float *pixels, std::size_t count, const
 #ifdef __SSE2__
     using namespace colourdetail;
     const float *lumas = useMatte ? matteLumas : nullptr;
-    if (haveAvx2() && count >= 8)
+    if (lanes::haveAvx2() && count >= 8)
         i = colourStepAvx2(*this, pixels, count, lumas);
     const ColourConstants<F4> k(*this);
     for (; i + 4 <= count; i += 4) {
