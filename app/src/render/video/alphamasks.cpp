@@ -1,9 +1,14 @@
 #include "render/video/alphamasks.h"
 
+#include "render/video/lut3d.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMutex>
+#include <QThreadPool>
+#include <QWaitCondition>
+#include <algorithm>
 #include <list>
 
 namespace kelm::video {
@@ -14,18 +19,23 @@ struct AlphaMaskEntry
 {
     QString path;
     QSize size;
-    QDateTime time; // invalid for a missing file
+    QDateTime time; // of the version read (or being read); invalid for a missing file
     qint64 bytes = -1;
     QImage picture;
+    bool loading = false;
+
+    bool isFor(const QString &p, QSize s) const { return path == p && size == s; }
+    bool isVersion(const QDateTime &t, qint64 b) const { return time == t && bytes == b; }
 };
 
 struct AlphaMaskStore
 {
     QMutex mutex;
+    QWaitCondition loaded;
     std::list<AlphaMaskEntry> entries; // most recently used first
 };
 
-// Never destroyed: processing on pool threads may still look up at exit.
+// Never destroyed: loads still running on the pool at exit must find it.
 AlphaMaskStore &alphaMaskStore()
 {
     static AlphaMaskStore *store = new AlphaMaskStore;
@@ -42,9 +52,37 @@ QImage readAlphaMask(const QString &path, QSize size)
     return read.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
 }
 
+// Called with the mutex held; loads in progress are never dropped.
+void dropLeastRecentMasks(AlphaMaskStore &store)
+{
+    auto it = store.entries.end();
+    while (store.entries.size() > std::size_t(kAlphaMaskCacheCapacity) && it != store.entries.begin()) {
+        --it;
+        if (!it->loading)
+            it = store.entries.erase(it);
+    }
+}
+
+void startAlphaMaskLoad(const QString &path, QSize size, const QDateTime &time, qint64 bytes)
+{
+    QThreadPool::globalInstance()->start([path, size, time, bytes] {
+        QImage picture = readAlphaMask(path, size);
+        AlphaMaskStore &store = alphaMaskStore();
+        QMutexLocker lock(&store.mutex);
+        for (AlphaMaskEntry &entry : store.entries)
+            if (entry.isFor(path, size) && entry.loading && entry.isVersion(time, bytes)) {
+                entry.picture = std::move(picture);
+                entry.loading = false;
+            }
+        dropLeastRecentMasks(store);
+        noteEffectFileLoaded();
+        store.loaded.wakeAll();
+    });
+}
+
 } // namespace
 
-QImage alphaMaskPicture(const QString &path, QSize size)
+AlphaMaskLookup findAlphaMask(const QString &path, QSize size, bool wait)
 {
     if (path.isEmpty() || size.isEmpty())
         return {};
@@ -52,27 +90,28 @@ QImage alphaMaskPicture(const QString &path, QSize size)
     const QDateTime time = info.exists() ? info.lastModified() : QDateTime();
     const qint64 bytes = info.exists() ? info.size() : -1;
     AlphaMaskStore &store = alphaMaskStore();
-    {
-        QMutexLocker lock(&store.mutex);
-        for (auto it = store.entries.begin(); it != store.entries.end(); ++it)
-            if (it->path == path && it->size == size) {
-                if (it->time == time && it->bytes == bytes) {
-                    store.entries.splice(store.entries.begin(), store.entries, it);
-                    return it->picture;
-                }
-                store.entries.erase(it);
-                break;
-            }
-    }
-    // Read without the lock: another input's lookup never waits for this file.
-    AlphaMaskEntry entry{path, size, time, bytes, readAlphaMask(path, size)};
-    const QImage picture = entry.picture;
     QMutexLocker lock(&store.mutex);
-    store.entries.remove_if([&](const AlphaMaskEntry &e) { return e.path == path && e.size == size; });
-    store.entries.push_front(std::move(entry));
-    while (store.entries.size() > std::size_t(kAlphaMaskCacheCapacity))
-        store.entries.pop_back();
-    return picture;
+    const auto find = [&] {
+        return std::find_if(store.entries.begin(), store.entries.end(),
+                            [&](const AlphaMaskEntry &e) { return e.isFor(path, size); });
+    };
+    auto it = find();
+    if (it == store.entries.end() || !it->isVersion(time, bytes)) {
+        if (it != store.entries.end())
+            store.entries.erase(it);
+        store.entries.push_front({path, size, time, bytes, QImage(), true});
+        it = store.entries.begin();
+        startAlphaMaskLoad(path, size, time, bytes);
+    } else {
+        store.entries.splice(store.entries.begin(), store.entries, it);
+    }
+    while (wait && it != store.entries.end() && it->loading && it->isVersion(time, bytes)) {
+        store.loaded.wait(&store.mutex);
+        it = find();
+    }
+    if (it == store.entries.end() || !it->isVersion(time, bytes))
+        return {QImage(), true};
+    return {it->picture, it->loading};
 }
 
 } // namespace kelm::video

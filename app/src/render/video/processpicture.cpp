@@ -41,11 +41,14 @@ bool lutStep(const VideoEffect &effect, const ProcessOptions &options, PixelStep
     return true;
 }
 
-// The alpha-mask effect as a per-pixel step; false when its file cannot be read.
-bool alphaMaskStep(const VideoEffect &effect, QSize size, PixelStep &step)
+// The alpha-mask effect as a per-pixel step; false when its file cannot be read (yet).
+bool alphaMaskStep(const VideoEffect &effect, QSize size, const ProcessOptions &options, PixelStep &step)
 {
+    const AlphaMaskLookup found = findAlphaMask(effect.file, size, options.waitForLuts);
+    if (found.pending && options.lutPending)
+        *options.lutPending = true;
     step.kind = PixelStep::Kind::AlphaMask;
-    step.mask = alphaMaskPicture(effect.file, size);
+    step.mask = found.picture;
     return !step.mask.isNull();
 }
 
@@ -148,7 +151,7 @@ void addEffects(ProcessingRun &run, const QList<VideoEffect> &effects, const Pro
                 run.addPixelStep(std::move(step));
             break;
         case 2:
-            if (alphaMaskStep(effect, size, step))
+            if (alphaMaskStep(effect, size, options, step))
                 run.addPixelStep(std::move(step));
             break;
         default:
