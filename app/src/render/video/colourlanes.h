@@ -1,20 +1,41 @@
 // The per-pixel colour step written once for any width of float vectors: the SSE2 form in
 // colourstep.cpp and the AVX2 form in colourstep_avx2.cpp instantiate it with their own lane
 // type. A lane type V has V::splat, V::load, + - * / and, found beside it, store, minOf, maxOf,
-// absOf, sqrtOf, greaterMask, equalMask, allLanes, select and keepMask. Every lane gets exactly the value the scalar step gives.
+// absOf, sqrtOf, greaterMask, equalMask, allLanes, select, keepMask and powLanes. Every lane
+// gets exactly the value the scalar step gives.
 #pragma once
 
 #include "render/video/processparams.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace kelm::video::colourdetail {
 
-// The gamma curve of one exponent, remembered per thread (colourstep.cpp).
-struct PowMemo;
+// The gamma curve of one exponent, remembered per thread: pow stays the library's, and as the
+// curve is fixed for a picture and its arguments repeat (often a few hundred values), results
+// are kept by the argument's bits in a table that hashes them.
+struct PowMemo
+{
+    static constexpr int kBits = 11;
+    struct Slot
+    {
+        std::uint32_t input = 0; // the bits of the argument whose pow is in output
+        float output = 0.0f;
+    };
+    float exponent = 1.0f;
+    Slot table[1 << kBits];
+};
+static_assert(sizeof(PowMemo::Slot) == 8, "the AVX2 form gathers slots 8 bytes apart");
+// The slot for an argument's bits.
+constexpr std::uint32_t powSlot(std::uint32_t bits)
+{
+    return ((bits ^ (bits >> 13)) * 0x9E3779B1u) >> (32 - PowMemo::kBits);
+}
+// The memo of this thread for the exponent (colourstep.cpp).
 PowMemo &powMemo(float exponent);
-// values[i] = pow(values[i], exponent) for count values, exactly as std::pow gives it.
-void powInPlace(PowMemo &memo, float *values, int count);
+// pow(value, exponent) as std::pow gives it, computed and kept in its slot (colourstep.cpp).
+float powMiss(PowMemo &memo, float value);
 
 // The per-picture numbers in lanes.
 template<class V>
@@ -86,15 +107,6 @@ void multiplyLanes(const V m[9], V c[3])
     const V r = c[0], g = c[1], b = c[2];
     for (int i = 0; i < 3; ++i)
         c[i] = m[i * 3] * r + m[i * 3 + 1] * g + m[i * 3 + 2] * b;
-}
-
-template<class V>
-V powLanes(PowMemo &memo, V v)
-{
-    alignas(32) float x[sizeof(V) / sizeof(float)];
-    store(x, v);
-    powInPlace(memo, x, int(sizeof(V) / sizeof(float)));
-    return V::load(x);
 }
 
 // applyToPixel for a vector of unpremultiplied pixels, one colour channel per vector.

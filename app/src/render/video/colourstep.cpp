@@ -28,21 +28,6 @@ void colourStepOnePixel(const ProcessParams &params, float *p, float matteLuma)
 
 namespace colourdetail {
 
-namespace {
-constexpr int kMemoBits = 11;
-}
-
-struct PowMemo
-{
-    struct Slot
-    {
-        std::uint32_t input = 0; // the bits of the argument whose pow is in output
-        float output = 0.0f;
-    };
-    float exponent = 1.0f;
-    Slot table[1 << kMemoBits];
-};
-
 // The three channels' exponents of the pictures a thread processes come and go together; a
 // fourth different exponent takes the place of the least recently used one.
 PowMemo &powMemo(float exponent)
@@ -66,19 +51,12 @@ PowMemo &powMemo(float exponent)
     return memos[chosen];
 }
 
-// pow stays the library's; the gamma curve is fixed for a picture and its arguments repeat
-// (often a few hundred values), so results are kept by the argument's bits.
-void powInPlace(PowMemo &memo, float *values, int count)
+float powMiss(PowMemo &memo, float value)
 {
-    for (int i = 0; i < count; ++i) {
-        const std::uint32_t bits = std::bit_cast<std::uint32_t>(values[i]);
-        PowMemo::Slot &slot = memo.table[((bits ^ (bits >> 13)) * 0x9E3779B1u) >> (32 - kMemoBits)];
-        if (slot.input != bits) {
-            slot.input = bits;
-            slot.output = std::pow(values[i], memo.exponent);
-        }
-        values[i] = slot.output;
-    }
+    PowMemo::Slot &slot = memo.table[powSlot(std::bit_cast<std::uint32_t>(value))];
+    slot.input = std::bit_cast<std::uint32_t>(value);
+    slot.output = std::pow(value, memo.exponent);
+    return slot.output;
 }
 
 #ifdef __SSE2__
@@ -146,6 +124,16 @@ F4 select(F4 mask, F4 a, F4 b)
 F4 keepMask(F4 mask, F4 a)
 {
     return {_mm_and_ps(mask.v, a.v)};
+}
+F4 powLanes(PowMemo &memo, F4 v)
+{
+    alignas(16) float x[4];
+    _mm_store_ps(x, v.v);
+    for (float &f : x) {
+        const PowMemo::Slot &slot = memo.table[powSlot(std::bit_cast<std::uint32_t>(f))];
+        f = slot.input == std::bit_cast<std::uint32_t>(f) ? slot.output : powMiss(memo, f);
+    }
+    return {_mm_load_ps(x)};
 }
 
 } // namespace

@@ -72,6 +72,27 @@ F8 keepMask(F8 mask, F8 a)
 {
     return {_mm256_and_ps(mask.v, a.v)};
 }
+// The eight places are gathered at once; only arguments not found go through the library.
+F8 powLanes(PowMemo &memo, F8 v)
+{
+    const __m256i bits = _mm256_castps_si256(v.v);
+    const __m256i places = _mm256_srli_epi32(
+        _mm256_mullo_epi32(_mm256_xor_si256(bits, _mm256_srli_epi32(bits, 13)), _mm256_set1_epi32(int(0x9E3779B1u))),
+        32 - PowMemo::kBits);
+    const int *table = reinterpret_cast<const int *>(memo.table);
+    const __m256i inputs = _mm256_i32gather_epi32(table, places, 8);
+    const __m256 outputs = _mm256_i32gather_ps(reinterpret_cast<const float *>(table + 1), places, 8);
+    const int missed = ~_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(inputs, bits))) & 0xff;
+    if (missed == 0)
+        return {outputs};
+    alignas(32) float x[8], y[8];
+    _mm256_store_ps(x, v.v);
+    _mm256_store_ps(y, outputs);
+    for (int lane = 0; lane < 8; ++lane)
+        if (missed & (1 << lane))
+            y[lane] = powMiss(memo, x[lane]);
+    return {_mm256_load_ps(y)};
+}
 
 // Four registers of two RGBA pixels each become four channels, and back. Within each 128-bit
 // half this is the 4 x 4 transpose, so the lanes hold pixels 0 2 4 6 1 3 5 7.
