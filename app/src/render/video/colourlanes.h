@@ -1,6 +1,6 @@
 // The per-pixel colour step written once for any width of float vectors: the SSE2 form in
 // colourstep.cpp and the AVX2 form in colourstep_avx2.cpp instantiate it with their own lane
-// type. A lane type V has V::splat, V::load, + - * / and, found beside it, store, minOf, maxOf,
+// type. A lane type V has V::splat, V::load, + - * / and, found beside it, minOf, maxOf,
 // absOf, sqrtOf, greaterMask, equalMask, allLanes, select, keepMask and powLanes. Every lane
 // gets exactly the value the scalar step gives.
 #pragma once

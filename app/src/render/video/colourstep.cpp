@@ -69,10 +69,6 @@ struct F4
     static F4 splat(float f) { return {_mm_set1_ps(f)}; }
     static F4 load(const float *p) { return {_mm_loadu_ps(p)}; }
 };
-void store(float *p, F4 a)
-{
-    _mm_storeu_ps(p, a.v);
-}
 F4 operator+(F4 a, F4 b)
 {
     return {_mm_add_ps(a.v, b.v)};

@@ -15,10 +15,6 @@ struct F8
     static F8 splat(float f) { return {_mm256_set1_ps(f)}; }
     static F8 load(const float *p) { return {_mm256_loadu_ps(p)}; }
 };
-void store(float *p, F8 a)
-{
-    _mm256_storeu_ps(p, a.v);
-}
 F8 operator+(F8 a, F8 b)
 {
     return {_mm256_add_ps(a.v, b.v)};
