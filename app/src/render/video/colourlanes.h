@@ -192,5 +192,9 @@ void colourStepPremultipliedLanes(const ProcessParams &p, const ColourConstants<
 // The AVX2 form over the first pixels of a run, in groups of eight; returns how many it did.
 // Only on processors that have AVX2 (colourstep_avx2.cpp).
 std::size_t colourStepAvx2(const ProcessParams &p, float *pixels, std::size_t count, const float *matteLumas);
+// The same from ARGB32 premultiplied bytes to bytes, as bytesToFloatRow, the step and
+// floatRowToBytes give them, without the floats in between.
+std::size_t colourStepBytesAvx2(const ProcessParams &p, const std::uint32_t *in, std::uint32_t *out, std::size_t count,
+                                const float *matteLumas);
 
 } // namespace kelm::video::colourdetail

@@ -1,5 +1,6 @@
 #include "render/video/colourlanes.h"
 #include "render/video/floatlanes.h"
+#include "render/video/pixelrows.h"
 #include "render/video/processparams.h"
 
 #include <algorithm>
@@ -163,6 +164,25 @@ void ProcessParams::applyToPremultiplied(float *pixels, std::size_t count, const
 #endif
     for (; i < count; ++i)
         colourStepOnePixel(*this, pixels + i * 4, matteLumas ? matteLumas[i] : 1.0f);
+}
+
+void ProcessParams::applyToBytes(const std::uint32_t *in, std::uint32_t *out, std::size_t count,
+                                 const float *matteLumas) const
+{
+    std::size_t i = 0;
+#ifdef __SSE2__
+    if (lanes::haveAvx2())
+        i = colourdetail::colourStepBytesAvx2(*this, in, out, count, useMatte ? matteLumas : nullptr);
+#endif
+    // The rest through floats, a short stretch at a time.
+    constexpr std::size_t stretch = 64;
+    float floats[stretch * 4];
+    for (; i < count; i += stretch) {
+        const int n = int(std::min(stretch, count - i));
+        bytesToFloatRow(in + i, floats, n);
+        applyToPremultiplied(floats, std::size_t(n), matteLumas ? matteLumas + i : nullptr);
+        floatRowToBytes(floats, out + i, n);
+    }
 }
 
 } // namespace kelm::video

@@ -102,7 +102,46 @@ void transposeHalves(__m256 &m0, __m256 &m1, __m256 &m2, __m256 &m3)
     m3 = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(3, 2, 3, 2));
 }
 
+// One channel of eight ARGB32 pixels (shift 16 red, 8 green, 0 blue, 24 alpha) as byte / 255.
+F8 channelOf(__m256i pixels, int shift)
+{
+    const __m256i bytes = _mm256_and_si256(_mm256_srli_epi32(pixels, shift), _mm256_set1_epi32(0xff));
+    return {_mm256_mul_ps(_mm256_cvtepi32_ps(bytes), _mm256_set1_ps(1.0f / 255.0f))};
+}
+
+// lround(v x 255) of a value already in 0..1, as floatRowToBytes rounds it.
+__m256i byteOf(__m256 v)
+{
+    const __m256 scaled = _mm256_mul_ps(v, _mm256_set1_ps(255.0f));
+    const __m256i whole = _mm256_cvttps_epi32(scaled);
+    const __m256 fraction = _mm256_sub_ps(scaled, _mm256_cvtepi32_ps(whole));
+    return _mm256_sub_epi32(whole, _mm256_castps_si256(_mm256_cmp_ps(fraction, _mm256_set1_ps(0.5f), _CMP_GE_OQ)));
+}
+
 } // namespace
+
+std::size_t colourStepBytesAvx2(const ProcessParams &p, const std::uint32_t *in, std::uint32_t *out, std::size_t count,
+                                const float *matteLumas)
+{
+    const ColourConstants<F8> k(p);
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + i));
+        F8 c[3] = {channelOf(pixels, 16), channelOf(pixels, 8), channelOf(pixels, 0)};
+        F8 a = channelOf(pixels, 24);
+        colourStepPremultipliedLanes(p, k, c, a, matteLumas ? F8::load(matteLumas + i) : F8::splat(1.0f));
+        // MAXPS gives its second operand for NaN: NaN becomes 0, and colour never exceeds alpha.
+        const __m256 alpha = _mm256_min_ps(_mm256_max_ps(a.v, zero), one);
+        __m256i packed = _mm256_slli_epi32(byteOf(alpha), 24);
+        for (int ch = 0; ch < 3; ++ch) {
+            const __m256 t = _mm256_min_ps(_mm256_max_ps(c[ch].v, zero), one);
+            packed = _mm256_or_si256(packed, _mm256_slli_epi32(byteOf(_mm256_min_ps(t, alpha)), 16 - 8 * ch));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i), packed);
+    }
+    return i;
+}
 
 std::size_t colourStepAvx2(const ProcessParams &p, float *pixels, std::size_t count, const float *matteLumas)
 {

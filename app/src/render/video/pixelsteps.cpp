@@ -70,6 +70,21 @@ void runPixelSteps(const std::vector<PixelStep> &steps, int width, int height, c
     const qsizetype inStride = ends.bytesIn ? ends.bytesIn->bytesPerLine() : 0;
     uchar *outBits = ends.bytesOut ? ends.bytesOut->bits() : nullptr;
     const qsizetype outStride = ends.bytesOut ? ends.bytesOut->bytesPerLine() : 0;
+    // The colour step alone from bytes to bytes needs no float row.
+    const bool colourOnly = inBits && outBits && steps.size() == 1 && steps.front().kind == PixelStep::Kind::Colour
+                            && steps.front().region.x1 == 0 && steps.front().region.x2 == width
+                            && steps.front().region.y1 == 0 && steps.front().region.y2 == height;
+    if (colourOnly) {
+        const PixelStep &colour = steps.front();
+        forEachBand(height, processMinBand, [&](int begin, int end) {
+            for (int y = begin; y < end; ++y)
+                colour.params->applyToBytes(reinterpret_cast<const std::uint32_t *>(inBits + y * inStride),
+                                            reinterpret_cast<std::uint32_t *>(outBits + y * outStride),
+                                            std::size_t(width),
+                                            colour.matteLumas ? colour.matteLumas + std::size_t(y) * width : nullptr);
+        });
+        return;
+    }
     forEachBand(height, processMinBand, [&](int begin, int end) {
         // A row read from bytes and written to bytes lives only here.
         std::vector<float> buffer(ends.floats ? 0 : std::size_t(width) * 4);
