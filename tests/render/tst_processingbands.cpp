@@ -114,7 +114,7 @@ void plainSharpenDeinterlace(FloatImage &image, float sharpen, bool blend)
 }
 
 // The per-pixel colour step as the formulas read, the gamma always through pow.
-void plainColourStep(const ProcessParams &p, float c[3], float &a)
+void plainColourStep(const ProcessParams &p, float c[3], float &a, float matteLuma)
 {
     using processdetail::lumaRec601;
     using processdetail::lumaRec709;
@@ -147,6 +147,8 @@ void plainColourStep(const ProcessParams &p, float c[3], float &a)
         const float h = p.lumaKey / 2.0f;
         ka *= std::clamp((lumaRec601(c) - h) / h, 0.0f, 1.0f);
     }
+    if (p.useMatte)
+        ka *= matteLuma;
     if (p.rec601to709)
         multiplyMatrix(p.colourMatrix, c);
     for (int i = 0; i < 3; ++i)
@@ -235,7 +237,7 @@ void plainAlphaMask(FloatImage &image, const QString &file, const PlainRegion &r
 
 // The whole processing: filter, colour step, effects (blur, LUT, alpha mask) in their regions,
 // then the masks, one step after the other over the whole picture.
-QImage plainProcess(const QImage &picture, const SceneInput &settings, const Lut3D &lut)
+QImage plainProcess(const QImage &picture, const SceneInput &settings, const Lut3D &lut, const QImage &matte = {})
 {
     FloatImage image;
     image.width = picture.width();
@@ -250,7 +252,8 @@ QImage plainProcess(const QImage &picture, const SceneInput &settings, const Lut
             out[2] = qBlue(p) * (1.0f / 255.0f);
             out[3] = qAlpha(p) * (1.0f / 255.0f);
         }
-    const ProcessParams params = makeProcessParams(settings, picture.size(), false);
+    const ProcessParams params = makeProcessParams(settings, picture.size(), !matte.isNull());
+    const std::vector<float> lumas = params.useMatte ? matteLumas(matte, picture.size()) : std::vector<float>();
     if (params.deinterlaceBlend || params.sharpenAmount > 0.0f)
         plainSharpenDeinterlace(image, params.sharpenAmount, params.deinterlaceBlend);
     for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
@@ -259,7 +262,7 @@ QImage plainProcess(const QImage &picture, const SceneInput &settings, const Lut
         float c[3];
         for (int k = 0; k < 3; ++k)
             c[k] = a > 0.0f ? std::min(p[k] / a, 1.0f) : 0.0f;
-        plainColourStep(params, c, a);
+        plainColourStep(params, c, a, lumas.empty() ? 1.0f : lumas[i / 4]);
         for (int k = 0; k < 3; ++k)
             p[k] = c[k] * a;
         p[3] = a;
@@ -379,6 +382,7 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<SceneInput>("settings");
         QTest::addColumn<int>("threads");
+        QTest::addColumn<bool>("withMatte");
         SceneInput colour;
         colour.adjust.rec601to709 = true;
         colour.adjust.saturation = 35;
@@ -469,19 +473,26 @@ private Q_SLOTS:
         mixed.masks << mosaic << solid;
         SceneInput maskThenBlur = colour;
         maskThenBlur.effects << alphaMask << blur;
+        SceneInput keyedByMatte = key;
+        keyedByMatte.key.keyFillInput = QUuid::createUuid();
+        SceneInput matteFiltered = keyedByMatte;
+        matteFiltered.sharpen = true;
+        matteFiltered.effects << lut;
         for (int threads : {1, 6}) {
-            QTest::addRow("LUT and alpha mask in regions, %d threads", threads) << QSize(75, 41) << regions << threads;
-            QTest::addRow("steps around blur and masks, %d threads", threads) << QSize(70, 57) << mixed << threads;
-            QTest::addRow("alpha mask before a blur, %d threads", threads) << QSize(33, 29) << maskThenBlur << threads;
-            QTest::addRow("hard key, luma key, alpha, %d threads", threads) << QSize(89, 31) << hardKey << threads;
-            QTest::addRow("levels only, %d threads", threads) << QSize(64, 20) << levelsOnly << threads;
-            QTest::addRow("LUT at full strength, %d threads", threads) << QSize(3, 2) << lutOnly << threads;
-            QTest::addRow("neutral settings, %d threads", threads) << QSize(5, 7) << SceneInput() << threads;
-            QTest::addRow("colour and correction, %d threads", threads) << QSize(97, 53) << colour << threads;
-            QTest::addRow("sharpen and deinterlace, %d threads", threads) << QSize(61, 45) << filtered << threads;
-            QTest::addRow("sharpen, one row, %d threads", threads) << QSize(40, 1) << sharpenOnly << threads;
-            QTest::addRow("key, %d threads", threads) << QSize(83, 67) << key << threads;
-            QTest::addRow("blur and LUT, %d threads", threads) << QSize(143, 109) << blurred << threads;
+            QTest::addRow("key by a matte, %d threads", threads) << QSize(83, 29) << keyedByMatte << threads << true;
+            QTest::addRow("matte, sharpen and LUT, %d threads", threads) << QSize(45, 22) << matteFiltered << threads << true;
+            QTest::addRow("LUT and alpha mask in regions, %d threads", threads) << QSize(75, 41) << regions << threads << false;
+            QTest::addRow("steps around blur and masks, %d threads", threads) << QSize(70, 57) << mixed << threads << false;
+            QTest::addRow("alpha mask before a blur, %d threads", threads) << QSize(33, 29) << maskThenBlur << threads << false;
+            QTest::addRow("hard key, luma key, alpha, %d threads", threads) << QSize(89, 31) << hardKey << threads << false;
+            QTest::addRow("levels only, %d threads", threads) << QSize(64, 20) << levelsOnly << threads << false;
+            QTest::addRow("LUT at full strength, %d threads", threads) << QSize(3, 2) << lutOnly << threads << false;
+            QTest::addRow("neutral settings, %d threads", threads) << QSize(5, 7) << SceneInput() << threads << false;
+            QTest::addRow("colour and correction, %d threads", threads) << QSize(97, 53) << colour << threads << false;
+            QTest::addRow("sharpen and deinterlace, %d threads", threads) << QSize(61, 45) << filtered << threads << false;
+            QTest::addRow("sharpen, one row, %d threads", threads) << QSize(40, 1) << sharpenOnly << threads << false;
+            QTest::addRow("key, %d threads", threads) << QSize(83, 67) << key << threads << false;
+            QTest::addRow("blur and LUT, %d threads", threads) << QSize(143, 109) << blurred << threads << false;
         }
     }
 
@@ -490,13 +501,16 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(SceneInput, settings);
         QFETCH(int, threads);
+        QFETCH(bool, withMatte);
         const PoolThreads pool(threads);
         const QImage picture = noisePicture(size, quint32(size.width() * 31 + size.height()));
+        // A matte of another size, so that it is scaled to the picture.
+        const QImage matte = withMatte ? noisePicture(size + QSize(7, 3), 5) : QImage();
         const Lut3D lut = cachedLutWaiting(QStringLiteral(VASK_TEST_DATA "/invert.cube"));
         QVERIFY(lut.isValid());
         QVERIFY(!alphaMaskFile().isEmpty());
-        const QImage fast = processPicture(picture, settings, QImage());
-        const QImage plain = plainProcess(picture, settings, lut);
+        const QImage fast = processPicture(picture, settings, matte);
+        const QImage plain = plainProcess(picture, settings, lut, matte);
         QCOMPARE(fast.size(), plain.size());
         QVERIFY2(fast == plain, qPrintable(firstDifference(fast, plain)));
     }
