@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #ifdef __SSE2__
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
+#include <cstdint>
 
 namespace kelm::video {
 
@@ -20,6 +21,11 @@ constexpr int blurRowGroup = 4;
 // Widest column strip (pixels) of the column passes, and the most its two row rings may take.
 constexpr int blurStripPixels = 64;
 constexpr std::size_t blurRingBytes = 256 * 1024;
+// Floats after each row of a strip's rings: rows a power of two apart would make the loads of
+// one row wait on the stores to another (they look alike to the store buffer).
+constexpr std::size_t blurRowPadding = 16;
+// Rows the row passes make before the column passes take them up.
+constexpr int blurChunkRows = 128;
 
 // Four floats (one pixel, or four floats of a column strip) handled as one value. With SSE2
 // every lane gets exactly the float operation the scalar code would do, in the same order.
@@ -58,13 +64,21 @@ struct BlurQuad
 // is the plain one (start sum, out = sum x scale, sum += (entering - leaving)), in the same
 // order; the edge clamps are taken out of the middle stretch so that stretch is a simple loop.
 template<int N>
-void boxBlurRowPass(const float *const *src, float *const *dst, int n, int radius)
+void boxBlurRowPass(const float *const *rowsIn, float *const *rowsOut, int n, int radius)
 {
+    // Local copies: the compiler cannot tell that the stores below leave the pointer arrays alone.
+    const float *src[N];
+    float *dst[N];
+    for (int j = 0; j < N; ++j) {
+        src[j] = rowsIn[j];
+        dst[j] = rowsOut[j];
+    }
     const BlurQuad scale = BlurQuad::splat(1.0f / float(2 * radius + 1));
     BlurQuad sum[N];
     for (int j = 0; j < N; ++j)
         sum[j] = BlurQuad::zero();
     for (int k = -radius; k <= radius; ++k)
+#pragma GCC unroll 8
         for (int j = 0; j < N; ++j)
             sum[j] = sum[j] + BlurQuad::load(src[j] + std::size_t(std::clamp(k, 0, n - 1)) * 4);
     const std::size_t last = std::size_t(n - 1) * 4;
@@ -73,6 +87,7 @@ void boxBlurRowPass(const float *const *src, float *const *dst, int n, int radiu
     for (; x < n && x - radius <= 0; ++x) {
         const std::size_t at = std::size_t(x) * 4;
         const std::size_t enter = x + radius + 1 < n ? std::size_t(x + radius + 1) * 4 : last;
+#pragma GCC unroll 8
         for (int j = 0; j < N; ++j) {
             (sum[j] * scale).store(dst[j] + at);
             sum[j] = sum[j] + (BlurQuad::load(src[j] + enter) - BlurQuad::load(src[j]));
@@ -82,6 +97,7 @@ void boxBlurRowPass(const float *const *src, float *const *dst, int n, int radiu
     for (; x + radius + 1 < n; ++x) {
         const std::size_t at = std::size_t(x) * 4;
         const std::size_t enter = std::size_t(x + radius + 1) * 4, leave = std::size_t(x - radius) * 4;
+#pragma GCC unroll 8
         for (int j = 0; j < N; ++j) {
             (sum[j] * scale).store(dst[j] + at);
             sum[j] = sum[j] + (BlurQuad::load(src[j] + enter) - BlurQuad::load(src[j] + leave));
@@ -90,6 +106,7 @@ void boxBlurRowPass(const float *const *src, float *const *dst, int n, int radiu
     // Right edge: the entering pixel is the last one.
     for (; x < n; ++x) {
         const std::size_t at = std::size_t(x) * 4, leave = std::size_t(x - radius) * 4;
+#pragma GCC unroll 8
         for (int j = 0; j < N; ++j) {
             (sum[j] * scale).store(dst[j] + at);
             sum[j] = sum[j] + (BlurQuad::load(src[j] + last) - BlurQuad::load(src[j] + leave));
@@ -97,17 +114,19 @@ void boxBlurRowPass(const float *const *src, float *const *dst, int n, int radiu
     }
 }
 
-// Where the row passes leave their result: column strips of stripPixels, each strip's rows one
-// after the other, so that the column passes read each strip as one stream.
+// Where the row passes leave their result: column strips of stripPixels, each strip a ring of
+// its last `ring` rows one after the other, so that the column passes read a strip as a stream.
 struct StripLayout
 {
     int stripPixels = 0;
     int strips = 0;
-    int height = 0;
+    int ring = 0;
 
     std::size_t stripFloats() const { return std::size_t(stripPixels) * 4; }
-    std::size_t floats() const { return stripFloats() * height * strips; }
-    float *row(float *base, int strip, int y) const { return base + (std::size_t(strip) * height + y) * stripFloats(); }
+    std::size_t stride() const { return stripFloats() + blurRowPadding; }
+    std::size_t floats() const { return stride() * ring * strips; }
+    float *strip(float *base, int s) const { return base + std::size_t(s) * ring * stride(); }
+    float *row(float *base, int s, int y) const { return strip(base, s) + std::size_t(y % ring) * stride(); }
 };
 
 // The three row passes of N rows, through two scratch rows per row; the last pass's rows are
@@ -157,56 +176,114 @@ struct ColumnPass
 
     void makeRow(int floats, int h, int radius, BlurQuad scale)
     {
+        // Locals, so the stores below are not taken to change the pointers.
+        float *const sum = sums;
         const int y = next++;
+        float *const o = out.row(y);
         if (y == 0) {
             for (int i = 0; i < floats; i += 4)
-                BlurQuad::zero().store(sums + i);
+                BlurQuad::zero().store(sum + i);
             for (int k = -radius; k <= radius; ++k) {
                 const float *row = in.row(std::clamp(k, 0, h - 1));
                 for (int i = 0; i < floats; i += 4)
-                    (BlurQuad::load(sums + i) + BlurQuad::load(row + i)).store(sums + i);
+                    (BlurQuad::load(sum + i) + BlurQuad::load(row + i)).store(sum + i);
             }
-        } else {
-            const float *enter = in.row(std::min(y + radius, h - 1));
-            const float *leave = in.row(std::max(y - 1 - radius, 0));
             for (int i = 0; i < floats; i += 4)
-                (BlurQuad::load(sums + i) + (BlurQuad::load(enter + i) - BlurQuad::load(leave + i))).store(sums + i);
+                put(o + i, BlurQuad::load(sum + i) * scale);
+            return;
         }
-        float *o = out.row(y);
-        if (stream) {
-            for (int i = 0; i < floats; i += 4)
-                (BlurQuad::load(sums + i) * scale).stream(o + i);
-        } else {
-            for (int i = 0; i < floats; i += 4)
-                (BlurQuad::load(sums + i) * scale).store(o + i);
+        const float *enter = in.row(std::min(y + radius, h - 1));
+        const float *leave = in.row(std::max(y - 1 - radius, 0));
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
+        static const bool avx = __builtin_cpu_supports("avx");
+        if (avx) {
+            slideAvx(sum, enter, leave, o, floats, scale, stream);
+            return;
         }
+#endif
+        if (stream)
+            slide<true>(sum, enter, leave, o, 0, floats, scale);
+        else
+            slide<false>(sum, enter, leave, o, 0, floats, scale);
+    }
+
+    template<bool Stream>
+    static void slide(float *sum, const float *enter, const float *leave, float *o, int from, int floats,
+                      BlurQuad scale)
+    {
+        for (int i = from; i < floats; i += 4) {
+            const BlurQuad moved = BlurQuad::load(sum + i) + (BlurQuad::load(enter + i) - BlurQuad::load(leave + i));
+            moved.store(sum + i);
+            if constexpr (Stream)
+                (moved * scale).stream(o + i);
+            else
+                (moved * scale).store(o + i);
+        }
+    }
+
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
+    // Eight lanes at a time, each with the float operations of the four-lane form; no FMA, so
+    // the product and the sums round as there.
+    __attribute__((target("avx"))) static void slideAvx(float *sum, const float *enter, const float *leave, float *o,
+                                                        int floats, BlurQuad scale, bool stream)
+    {
+        const __m256 k = _mm256_set1_ps(_mm_cvtss_f32(scale.v));
+        // Streaming stores of eight lanes need 32-byte aligned rows (odd picture widths have not).
+        const bool wide = !stream || (reinterpret_cast<std::uintptr_t>(o) & 31) == 0;
+        int i = 0;
+        if (wide) {
+            for (; i + 8 <= floats; i += 8) {
+                const __m256 moved = _mm256_add_ps(_mm256_loadu_ps(sum + i),
+                                                   _mm256_sub_ps(_mm256_loadu_ps(enter + i), _mm256_loadu_ps(leave + i)));
+                _mm256_storeu_ps(sum + i, moved);
+                if (stream)
+                    _mm256_stream_ps(o + i, _mm256_mul_ps(moved, k));
+                else
+                    _mm256_storeu_ps(o + i, _mm256_mul_ps(moved, k));
+            }
+        }
+        if (stream)
+            slide<true>(sum, enter, leave, o, i, floats, scale);
+        else
+            slide<false>(sum, enter, leave, o, i, floats, scale);
+    }
+#endif
+
+    void put(float *p, BlurQuad v) const
+    {
+        if (stream)
+            v.stream(p);
+        else
+            v.store(p);
     }
 };
 
-// The three column passes over one strip; the two passes between keep only the rows the next
-// pass still reads (2 x radius + 2 of them), so a strip's work stays in the cache.
-void blurStrip(float *stripRows, FloatImage &result, int x0, int floats, int stripFloats, int radius, float *scratch)
+// The three column passes of one strip, kept from one chunk of rows to the next. The two passes
+// between keep only the rows the next pass still reads (2 x radius + 2 of them), so a strip's
+// work stays in the cache.
+struct StripPasses
 {
-    const int h = result.height;
-    const std::size_t rowFloats = std::size_t(result.width) * 4;
-    const int ringRows = 2 * radius + 2;
-    const BlurQuad scale = BlurQuad::splat(1.0f / float(2 * radius + 1));
-    float *ring1 = scratch, *ring2 = ring1 + std::size_t(ringRows) * stripFloats;
-    float *sums = ring2 + std::size_t(ringRows) * stripFloats;
-    ColumnPass first{{stripRows, std::size_t(stripFloats), 0}, {ring1, std::size_t(stripFloats), ringRows}, sums};
-    ColumnPass second{first.out, {ring2, std::size_t(stripFloats), ringRows}, sums + stripFloats};
-    ColumnPass third{second.out, {result.pixel(x0, 0), rowFloats, 0}, sums + 2 * stripFloats, true};
-    for (int y = 0; y < h; ++y) {
-        const int secondNeeds = std::min(y + radius, h - 1);
-        while (second.next <= secondNeeds) {
-            const int firstNeeds = std::min(second.next + radius, h - 1);
-            while (first.next <= firstNeeds)
-                first.makeRow(floats, h, radius, scale);
-            second.makeRow(floats, h, radius, scale);
+    ColumnPass first, second, third;
+
+    // Makes every row it can while pass 1 has only the rows below `available`; each pass makes a
+    // row only when the next one asks for it, which is what keeps the rings' rows alive.
+    void advance(int available, int floats, int h, int radius, BlurQuad scale)
+    {
+        while (third.next < h) {
+            const int secondNeeds = std::min(third.next + radius, h - 1);
+            while (second.next <= secondNeeds) {
+                const int firstNeeds = std::min(second.next + radius, h - 1);
+                while (first.next <= firstNeeds) {
+                    if (std::min(first.next + radius, h - 1) >= available)
+                        return;
+                    first.makeRow(floats, h, radius, scale);
+                }
+                second.makeRow(floats, h, radius, scale);
+            }
+            third.makeRow(floats, h, radius, scale);
         }
-        third.makeRow(floats, h, radius, scale);
     }
-}
+};
 
 // Exactly lround(clamp(v, 0, 1) x 255): v x 255 is at most 255, so its double plus one half is
 // exact and truncation rounds halves away from zero. NaN gives 0, as lround's result does here.
@@ -281,30 +358,47 @@ FloatImage gaussianBlur(const FloatImage &image, double sigma)
     int stripPixels = blurStripPixels;
     while (stripPixels > 4 && 2 * std::size_t(2 * radius + 2) * stripPixels * 16 > blurRingBytes)
         stripPixels /= 2;
-    const StripLayout layout{stripPixels, (w + stripPixels - 1) / stripPixels, h};
-    std::vector<float, PictureAllocator<float>> rows(layout.floats());
-    forEachBand(h, blurMinBand, [&](int begin, int end) {
-        std::vector<float, PictureAllocator<float>> scratch(rowFloats * 2 * blurRowGroup);
-        int y = begin;
-        for (; y + blurRowGroup <= end; y += blurRowGroup)
-            blurRows<blurRowGroup>(image, rows.data(), layout, y, scratch.data(), radius);
-        for (; y < end; ++y)
-            blurRows<1>(image, rows.data(), layout, y, scratch.data(), radius);
-    });
+    // The rows run in chunks, each through the row passes and then as far down the column passes
+    // as it lets them, so the row passes' result is read back while it is still in the cache.
+    // Pass 1 still reads 2 x radius + 1 rows back, and the next chunk is written meanwhile.
+    const int chunk = blurChunkRows;
+    const StripLayout layout{stripPixels, (w + stripPixels - 1) / stripPixels, std::min(h, chunk + 2 * radius + 2)};
+    const std::size_t stride = layout.stride();
+    const int ringRows = 2 * radius + 2;
+    const std::size_t stateFloats = (2 * std::size_t(ringRows) + 3) * stride;
+    std::vector<float, PictureAllocator<float>> rows(layout.floats()), state(stateFloats * layout.strips);
     FloatImage result;
     result.width = w;
     result.height = h;
     result.pixels.resize(image.pixels.size());
-    const int stripFloats = int(layout.stripFloats());
-    forEachBand(layout.strips, 1, [&](int begin, int end) {
-        std::vector<float, PictureAllocator<float>> scratch(std::size_t(2 * (2 * radius + 2) + 3) * stripFloats);
-        for (int s = begin; s < end; ++s) {
-            const int x0 = s * stripPixels;
-            const int floats = (std::min(x0 + stripPixels, w) - x0) * 4;
-            blurStrip(layout.row(rows.data(), s, 0), result, x0, floats, stripFloats, radius, scratch.data());
-        }
-        BlurQuad::endStreams(); // before the band counts as done
-    });
+    std::vector<StripPasses> passes(std::size_t(layout.strips));
+    for (int s = 0; s < layout.strips; ++s) {
+        float *ring1 = state.data() + stateFloats * s, *ring2 = ring1 + ringRows * stride;
+        float *sums = ring2 + ringRows * stride;
+        StripPasses &p = passes[std::size_t(s)];
+        p.first = {{layout.strip(rows.data(), s), stride, layout.ring}, {ring1, stride, ringRows}, sums};
+        p.second = {p.first.out, {ring2, stride, ringRows}, sums + stride};
+        p.third = {p.second.out, {result.pixel(s * stripPixels, 0), rowFloats, 0}, sums + 2 * stride, true};
+    }
+    const BlurQuad scale = BlurQuad::splat(1.0f / float(2 * radius + 1));
+    for (int top = 0; top < h; top += chunk) {
+        const int bottom = std::min(h, top + chunk);
+        forEachBand(bottom - top, blurMinBand, [&](int begin, int end) {
+            std::vector<float> scratch(rowFloats * 2 * blurRowGroup);
+            int y = top + begin;
+            for (; y + blurRowGroup <= top + end; y += blurRowGroup)
+                blurRows<blurRowGroup>(image, rows.data(), layout, y, scratch.data(), radius);
+            for (; y < top + end; ++y)
+                blurRows<1>(image, rows.data(), layout, y, scratch.data(), radius);
+        });
+        forEachBand(layout.strips, 1, [&](int begin, int end) {
+            for (int s = begin; s < end; ++s) {
+                const int floats = (std::min((s + 1) * stripPixels, w) - s * stripPixels) * 4;
+                passes[std::size_t(s)].advance(bottom, floats, h, radius, scale);
+            }
+            BlurQuad::endStreams(); // before the band counts as done
+        });
+    }
     return result;
 }
 
