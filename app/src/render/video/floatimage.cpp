@@ -19,13 +19,12 @@ constexpr int blurMinBand = 16;
 // and independent chains keep the adder busy.
 constexpr int blurRowGroup = 4;
 // Widest column strip (pixels) of the column passes, and the most its two row rings may take.
+// A power of two.
 constexpr int blurStripPixels = 64;
 constexpr std::size_t blurRingBytes = 256 * 1024;
 // Floats after each row of a strip's rings: rows a power of two apart would make the loads of
 // one row wait on the stores to another (they look alike to the store buffer).
 constexpr std::size_t blurRowPadding = 16;
-// Rows the row passes make before the column passes take them up.
-constexpr int blurChunkRows = 128;
 
 // Four floats (one pixel, or four floats of a column strip) handled as one value. With SSE2
 // every lane gets exactly the float operation the scalar code would do, in the same order.
@@ -63,16 +62,36 @@ struct BlurQuad
 // One sliding-sum box pass over N rows of n four-float pixels at once. The arithmetic per pixel
 // is the plain one (start sum, out = sum x scale, sum += (entering - leaving)), in the same
 // order; the edge clamps are taken out of the middle stretch so that stretch is a simple loop.
+// Where a row pass puts pixel x of its row j: in rows of their own, or dealt out to the column
+// strips of the layout below (strips of 2^shift pixels, `span` floats apart).
 template<int N>
-void boxBlurRowPass(const float *const *rowsIn, float *const *rowsOut, int n, int radius)
+struct RowsOut
+{
+    float *row[N];
+    void put(int j, std::size_t x, BlurQuad v) const { v.store(row[j] + x * 4); }
+};
+// Streamed past the caches: the column passes read the strips only once the whole picture is
+// through the row passes, long after they would have left the caches anyway.
+template<int N>
+struct StripsOut
+{
+    float *row[N]; // in the first strip, 16-byte aligned
+    int shift;
+    std::size_t span;
+    void put(int j, std::size_t x, BlurQuad v) const
+    {
+        v.stream(row[j] + (x >> shift) * span + (x & ((std::size_t(1) << shift) - 1)) * 4);
+    }
+};
+
+template<int N, class Out>
+void boxBlurRowPass(const float *const *rowsIn, const Out &rowsOut, int n, int radius)
 {
     // Local copies: the compiler cannot tell that the stores below leave the pointer arrays alone.
     const float *src[N];
-    float *dst[N];
-    for (int j = 0; j < N; ++j) {
+    for (int j = 0; j < N; ++j)
         src[j] = rowsIn[j];
-        dst[j] = rowsOut[j];
-    }
+    const Out dst = rowsOut;
     const BlurQuad scale = BlurQuad::splat(1.0f / float(2 * radius + 1));
     BlurQuad sum[N];
     for (int j = 0; j < N; ++j)
@@ -85,72 +104,72 @@ void boxBlurRowPass(const float *const *rowsIn, float *const *rowsOut, int n, in
     int x = 0;
     // Left edge: the leaving pixel is the first one.
     for (; x < n && x - radius <= 0; ++x) {
-        const std::size_t at = std::size_t(x) * 4;
+        const std::size_t at = std::size_t(x);
         const std::size_t enter = x + radius + 1 < n ? std::size_t(x + radius + 1) * 4 : last;
 #pragma GCC unroll 8
         for (int j = 0; j < N; ++j) {
-            (sum[j] * scale).store(dst[j] + at);
+            dst.put(j, at, sum[j] * scale);
             sum[j] = sum[j] + (BlurQuad::load(src[j] + enter) - BlurQuad::load(src[j]));
         }
     }
     // Middle: both neighbours inside the row.
     for (; x + radius + 1 < n; ++x) {
-        const std::size_t at = std::size_t(x) * 4;
+        const std::size_t at = std::size_t(x);
         const std::size_t enter = std::size_t(x + radius + 1) * 4, leave = std::size_t(x - radius) * 4;
 #pragma GCC unroll 8
         for (int j = 0; j < N; ++j) {
-            (sum[j] * scale).store(dst[j] + at);
+            dst.put(j, at, sum[j] * scale);
             sum[j] = sum[j] + (BlurQuad::load(src[j] + enter) - BlurQuad::load(src[j] + leave));
         }
     }
     // Right edge: the entering pixel is the last one.
     for (; x < n; ++x) {
-        const std::size_t at = std::size_t(x) * 4, leave = std::size_t(x - radius) * 4;
+        const std::size_t at = std::size_t(x), leave = std::size_t(x - radius) * 4;
 #pragma GCC unroll 8
         for (int j = 0; j < N; ++j) {
-            (sum[j] * scale).store(dst[j] + at);
+            dst.put(j, at, sum[j] * scale);
             sum[j] = sum[j] + (BlurQuad::load(src[j] + last) - BlurQuad::load(src[j] + leave));
         }
     }
 }
 
-// Where the row passes leave their result: column strips of stripPixels, each strip a ring of
-// its last `ring` rows one after the other, so that the column passes read a strip as a stream.
+// Where the row passes leave their result: column strips of stripPixels, each strip's rows one
+// after the other, so that the column passes read a strip as one stream.
 struct StripLayout
 {
     int stripPixels = 0;
     int strips = 0;
-    int ring = 0;
+    int height = 0;
 
-    std::size_t stripFloats() const { return std::size_t(stripPixels) * 4; }
-    std::size_t stride() const { return stripFloats() + blurRowPadding; }
-    std::size_t floats() const { return stride() * ring * strips; }
-    float *strip(float *base, int s) const { return base + std::size_t(s) * ring * stride(); }
-    float *row(float *base, int s, int y) const { return strip(base, s) + std::size_t(y % ring) * stride(); }
+    std::size_t stride() const { return std::size_t(stripPixels) * 4 + blurRowPadding; }
+    std::size_t floats() const { return stride() * height * strips; }
+    float *strip(float *base, int s) const { return base + std::size_t(s) * height * stride(); }
+    float *row(float *base, int s, int y) const { return strip(base, s) + std::size_t(y) * stride(); }
 };
 
-// The three row passes of N rows, through two scratch rows per row; the last pass's rows are
-// then dealt out to the strips.
+// The three row passes of N rows, through two scratch rows per row; the last pass deals its rows
+// out to the strips.
 template<int N>
 void blurRows(const FloatImage &image, float *rows, const StripLayout &layout, int y, float *scratch, int radius)
 {
     const int w = image.width;
     const std::size_t rowFloats = std::size_t(w) * 4;
     const float *src[N];
-    float *a[N], *b[N];
+    RowsOut<N> a, b;
+    StripsOut<N> strips;
+    strips.shift = 0;
+    while ((1 << strips.shift) < layout.stripPixels)
+        ++strips.shift;
+    strips.span = layout.stride() * layout.height;
     for (int j = 0; j < N; ++j) {
         src[j] = image.pixel(0, y + j);
-        a[j] = scratch + std::size_t(2 * j) * rowFloats;
-        b[j] = a[j] + rowFloats;
+        a.row[j] = scratch + std::size_t(2 * j) * rowFloats;
+        b.row[j] = a.row[j] + rowFloats;
+        strips.row[j] = layout.row(rows, 0, y + j);
     }
     boxBlurRowPass<N>(src, a, w, radius);
-    boxBlurRowPass<N>(a, b, w, radius);
-    boxBlurRowPass<N>(b, a, w, radius);
-    for (int j = 0; j < N; ++j)
-        for (int s = 0; s < layout.strips; ++s) {
-            const std::size_t x0 = std::size_t(s) * layout.stripFloats();
-            std::copy(a[j] + x0, a[j] + std::min(x0 + layout.stripFloats(), rowFloats), layout.row(rows, s, y + j));
-        }
+    boxBlurRowPass<N>(a.row, b, w, radius);
+    boxBlurRowPass<N>(b.row, strips, w, radius);
 }
 
 // Rows of one float strip: a whole column's rows, or a ring that keeps only the last `ring`.
@@ -258,26 +277,21 @@ struct ColumnPass
     }
 };
 
-// The three column passes of one strip, kept from one chunk of rows to the next. The two passes
-// between keep only the rows the next pass still reads (2 x radius + 2 of them), so a strip's
-// work stays in the cache.
+// The three column passes of one strip. The two passes between keep only the rows the next pass
+// still reads (2 x radius + 2 of them), so a strip's work stays in the cache.
 struct StripPasses
 {
     ColumnPass first, second, third;
 
-    // Makes every row it can while pass 1 has only the rows below `available`; each pass makes a
-    // row only when the next one asks for it, which is what keeps the rings' rows alive.
-    void advance(int available, int floats, int h, int radius, BlurQuad scale)
+    // Each pass makes a row only when the next one asks for it: that keeps the rings' rows alive.
+    void run(int floats, int h, int radius, BlurQuad scale)
     {
         while (third.next < h) {
             const int secondNeeds = std::min(third.next + radius, h - 1);
             while (second.next <= secondNeeds) {
                 const int firstNeeds = std::min(second.next + radius, h - 1);
-                while (first.next <= firstNeeds) {
-                    if (std::min(first.next + radius, h - 1) >= available)
-                        return;
+                while (first.next <= firstNeeds)
                     first.makeRow(floats, h, radius, scale);
-                }
                 second.makeRow(floats, h, radius, scale);
             }
             third.makeRow(floats, h, radius, scale);
@@ -358,47 +372,38 @@ FloatImage gaussianBlur(const FloatImage &image, double sigma)
     int stripPixels = blurStripPixels;
     while (stripPixels > 4 && 2 * std::size_t(2 * radius + 2) * stripPixels * 16 > blurRingBytes)
         stripPixels /= 2;
-    // The rows run in chunks, each through the row passes and then as far down the column passes
-    // as it lets them, so the row passes' result is read back while it is still in the cache.
-    // Pass 1 still reads 2 x radius + 1 rows back, and the next chunk is written meanwhile.
-    const int chunk = blurChunkRows;
-    const StripLayout layout{stripPixels, (w + stripPixels - 1) / stripPixels, std::min(h, chunk + 2 * radius + 2)};
-    const std::size_t stride = layout.stride();
-    const int ringRows = 2 * radius + 2;
-    const std::size_t stateFloats = (2 * std::size_t(ringRows) + 3) * stride;
-    std::vector<float, PictureAllocator<float>> rows(layout.floats()), state(stateFloats * layout.strips);
+    const StripLayout layout{stripPixels, (w + stripPixels - 1) / stripPixels, h};
+    std::vector<float, PictureAllocator<float>> rows(layout.floats());
+    forEachBand(h, blurMinBand, [&](int begin, int end) {
+        std::vector<float> scratch(rowFloats * 2 * blurRowGroup);
+        int y = begin;
+        for (; y + blurRowGroup <= end; y += blurRowGroup)
+            blurRows<blurRowGroup>(image, rows.data(), layout, y, scratch.data(), radius);
+        for (; y < end; ++y)
+            blurRows<1>(image, rows.data(), layout, y, scratch.data(), radius);
+        BlurQuad::endStreams(); // before the band counts as done
+    });
     FloatImage result;
     result.width = w;
     result.height = h;
     result.pixels.resize(image.pixels.size());
-    std::vector<StripPasses> passes(std::size_t(layout.strips));
-    for (int s = 0; s < layout.strips; ++s) {
-        float *ring1 = state.data() + stateFloats * s, *ring2 = ring1 + ringRows * stride;
-        float *sums = ring2 + ringRows * stride;
-        StripPasses &p = passes[std::size_t(s)];
-        p.first = {{layout.strip(rows.data(), s), stride, layout.ring}, {ring1, stride, ringRows}, sums};
-        p.second = {p.first.out, {ring2, stride, ringRows}, sums + stride};
-        p.third = {p.second.out, {result.pixel(s * stripPixels, 0), rowFloats, 0}, sums + 2 * stride, true};
-    }
     const BlurQuad scale = BlurQuad::splat(1.0f / float(2 * radius + 1));
-    for (int top = 0; top < h; top += chunk) {
-        const int bottom = std::min(h, top + chunk);
-        forEachBand(bottom - top, blurMinBand, [&](int begin, int end) {
-            std::vector<float> scratch(rowFloats * 2 * blurRowGroup);
-            int y = top + begin;
-            for (; y + blurRowGroup <= top + end; y += blurRowGroup)
-                blurRows<blurRowGroup>(image, rows.data(), layout, y, scratch.data(), radius);
-            for (; y < top + end; ++y)
-                blurRows<1>(image, rows.data(), layout, y, scratch.data(), radius);
-        });
-        forEachBand(layout.strips, 1, [&](int begin, int end) {
-            for (int s = begin; s < end; ++s) {
-                const int floats = (std::min((s + 1) * stripPixels, w) - s * stripPixels) * 4;
-                passes[std::size_t(s)].advance(bottom, floats, h, radius, scale);
-            }
-            BlurQuad::endStreams(); // before the band counts as done
-        });
-    }
+    forEachBand(layout.strips, 1, [&](int begin, int end) {
+        // The rings and sums, used by one strip after the other while they are in the cache.
+        const std::size_t stride = layout.stride();
+        const int ringRows = 2 * radius + 2;
+        std::vector<float> state((2 * std::size_t(ringRows) + 3) * stride);
+        float *ring1 = state.data(), *ring2 = ring1 + ringRows * stride, *sums = ring2 + ringRows * stride;
+        for (int s = begin; s < end; ++s) {
+            const int x0 = s * stripPixels, floats = (std::min(x0 + stripPixels, w) - x0) * 4;
+            StripPasses p;
+            p.first = {{layout.strip(rows.data(), s), stride, 0}, {ring1, stride, ringRows}, sums};
+            p.second = {p.first.out, {ring2, stride, ringRows}, sums + stride};
+            p.third = {p.second.out, {result.pixel(x0, 0), rowFloats, 0}, sums + 2 * stride, true};
+            p.run(floats, h, radius, scale);
+        }
+        BlurQuad::endStreams();
+    });
     return result;
 }
 
