@@ -2,6 +2,15 @@
 
 #include <algorithm>
 #include <mutex>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+// A kept block is off limits until it is handed out again, so a use after free still shows.
+#define VASK_KEEP_BLOCK(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define VASK_REUSE_BLOCK(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define VASK_KEEP_BLOCK(p, n) ((void)(p), (void)(n))
+#define VASK_REUSE_BLOCK(p, n) ((void)(p), (void)(n))
+#endif
 
 namespace kelm::video {
 
@@ -53,6 +62,7 @@ void *takePictureBlock(std::size_t bytes)
             if (s.blocks[i].bytes == bytes) {
                 void *block = s.blocks[i].block;
                 s.removeAt(i);
+                VASK_REUSE_BLOCK(block, bytes);
                 return block;
             }
         }
@@ -73,13 +83,16 @@ void givePictureBlock(void *block, std::size_t bytes) noexcept
             dropped[droppedCount++] = s.blocks[0];
             s.removeAt(0);
         }
+        VASK_KEEP_BLOCK(block, bytes);
         s.blocks[s.count++] = {block, bytes};
         s.bytes += bytes;
         block = nullptr;
     }
     // Returned to the system outside the lock: unmapping a large block takes a while.
-    for (int i = 0; i < droppedCount; ++i)
+    for (int i = 0; i < droppedCount; ++i) {
+        VASK_REUSE_BLOCK(dropped[i].block, dropped[i].bytes);
         ::operator delete(dropped[i].block, blockAlignment);
+    }
     if (block)
         ::operator delete(block, blockAlignment);
 }
