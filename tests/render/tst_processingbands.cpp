@@ -418,6 +418,8 @@ private Q_SLOTS:
         hardKey.key.chromaFilter = true;
         hardKey.key.chromaFilterAmount = 30;
         hardKey.key.lumaKey = 60;
+        SceneInput deinterlaceOnly;
+        deinterlaceOnly.deinterlaceBlend = true;
         SceneInput levelsOnly;
         levelsOnly.adjust.whiteStretch = 200;
         levelsOnly.adjust.green = 15;
@@ -462,6 +464,8 @@ private Q_SLOTS:
             QTest::addRow("colour and correction, %d threads", threads) << QSize(97, 53) << colour << threads;
             QTest::addRow("sharpen and deinterlace, %d threads", threads) << QSize(61, 45) << filtered << threads;
             QTest::addRow("sharpen, one row, %d threads", threads) << QSize(40, 1) << sharpenOnly << threads;
+            QTest::addRow("sharpen, one column, %d threads", threads) << QSize(1, 23) << sharpenOnly << threads;
+            QTest::addRow("deinterlace only, %d threads", threads) << QSize(33, 17) << deinterlaceOnly << threads;
             QTest::addRow("key, %d threads", threads) << QSize(83, 67) << key << threads;
             QTest::addRow("blur and LUT, %d threads", threads) << QSize(143, 109) << blurred << threads;
             QTest::addRow("blurred region, %d threads", threads) << QSize(77, 91) << blurredRegion << threads;

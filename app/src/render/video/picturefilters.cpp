@@ -1,5 +1,6 @@
 #include "render/video/picturefilters.h"
 
+#include "render/video/floatlanes.h"
 #include "render/video/rowbands.h"
 
 #include <algorithm>
@@ -124,6 +125,8 @@ FloatImage deinterlacedRows(const FloatImage &image, bool blend)
 
 void filterSharpenDeinterlace(FloatImage &image, float sharpen, bool blend)
 {
+    if (image.width <= 0 || image.height <= 0)
+        return;
     const FloatImage src = deinterlacedRows(image, blend);
     const int w = image.width, h = image.height;
     forEachBand(h, processMinBand, [&](int begin, int end) {
@@ -132,18 +135,43 @@ void filterSharpenDeinterlace(FloatImage &image, float sharpen, bool blend)
             const float *up = src.pixel(0, std::max(y - 1, 0));
             const float *down = src.pixel(0, std::min(y + 1, h - 1));
             float *out = image.pixel(0, y);
-            for (int x = 0; x < w; ++x, out += 4) {
+            const auto onePixel = [&](int x) {
                 const int left = std::max(x - 1, 0) * 4, right = std::min(x + 1, w - 1) * 4, at = x * 4;
+                float *o = out + at;
                 for (int c = 0; c < 4; ++c) {
                     float v = row[at + c];
                     if (sharpen > 0.0f)
                         v += (v - (up[at + c] + down[at + c] + row[right + c] + row[left + c]) / 4.0f) * sharpen;
-                    out[c] = v;
+                    o[c] = v;
                 }
-                out[3] = std::clamp(out[3], 0.0f, 1.0f);
+                o[3] = std::clamp(o[3], 0.0f, 1.0f);
                 for (int c = 0; c < 3; ++c)
-                    out[c] = std::clamp(out[c], 0.0f, out[3]);
+                    o[c] = std::clamp(o[c], 0.0f, o[3]);
+            };
+            int x = 0;
+            onePixel(x++);
+#ifdef __SSE2__
+            // The pixels between the edges, all four channels in one go with the same operations.
+            using namespace lanes;
+            const V zero = splat(0.0f), one = splat(1.0f), four = splat(4.0f), amount = splat(sharpen);
+            const V alphaLane = _mm_castsi128_ps(_mm_set_epi32(-1, 0, 0, 0));
+            for (; x + 1 < w; ++x) {
+                const int at = x * 4;
+                V v = _mm_loadu_ps(row + at);
+                if (sharpen > 0.0f) {
+                    const V around = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_loadu_ps(up + at), _mm_loadu_ps(down + at)),
+                                                           _mm_loadu_ps(row + at + 4)),
+                                                _mm_loadu_ps(row + at - 4));
+                    v = _mm_add_ps(v, _mm_mul_ps(_mm_sub_ps(v, _mm_div_ps(around, four)), amount));
+                }
+                // Alpha clamped to 0..1 first, then red, green and blue to 0..alpha.
+                const V unit = clampOf(v, zero, one);
+                const V alpha = _mm_shuffle_ps(unit, unit, _MM_SHUFFLE(3, 3, 3, 3));
+                _mm_storeu_ps(out + at, clampOf(v, zero, select(alphaLane, one, alpha)));
             }
+#endif
+            for (; x < w; ++x)
+                onePixel(x);
         }
     });
 }
