@@ -199,8 +199,53 @@ void plainLut(FloatImage &image, const Lut3D &lut, float t)
         }
 }
 
-// The whole processing for the settings these tests use: filter, colour step, whole-picture
-// effects (blur, LUT), no masks.
+// A privacy mask one pixel at a time: every pixel of its region tested against its shape.
+void plainMask(FloatImage &image, const SceneMask &mask)
+{
+    const int w = image.width, h = image.height;
+    const QRectF r = mask.rect.intersected(QRectF(0, 0, 1, 1));
+    const int x1 = std::max(0, int(std::floor(r.left() * w))), x2 = std::min(w, int(std::ceil(r.right() * w)));
+    const int y1 = std::max(0, int(std::floor(r.top() * h))), y2 = std::min(h, int(std::ceil(r.bottom() * h)));
+    if (r.isEmpty() || x2 <= x1 || y2 <= y1)
+        return;
+    const double cx = r.center().x(), cy = r.center().y();
+    const double hx = std::max(r.width() / 2, 0.000001), hy = std::max(r.height() / 2, 0.000001);
+    const auto inside = [&](int x, int y) {
+        if (x < x1 || x >= x2 || y < y1 || y >= y2)
+            return false;
+        const double dy = ((y + 0.5) / h - cy) / hy, dx = ((x + 0.5) / w - cx) / hx;
+        return !mask.ellipse || dy * dy + dx * dx <= 1.0;
+    };
+    const FloatImage before = image;
+    const int b = std::max(int(std::lround(h / 1080.0 * mask.amount)), 2);
+    const FloatImage blurred = mask.style == 0 && h / 1080.0 * mask.amount >= 0.3 ? plainBlur(before, h / 1080.0 * mask.amount)
+                                                                                  : before;
+    const float a = float(mask.colour.alphaF());
+    const float solid[4] = {float(mask.colour.redF()) * a, float(mask.colour.greenF()) * a, float(mask.colour.blueF()) * a, a};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!inside(x, y))
+                continue;
+            float *out = image.pixel(x, y);
+            if (mask.style == 0) {
+                std::copy(blurred.pixel(x, y), blurred.pixel(x, y) + 4, out);
+            } else if (mask.style == 1) {
+                const int bx = x / b * b, by = y / b * b, ex = std::min(bx + b, w), ey = std::min(by + b, h);
+                float mean[4] = {0, 0, 0, 0};
+                for (int yy = by; yy < ey; ++yy)
+                    for (int xx = bx; xx < ex; ++xx)
+                        for (int c = 0; c < 4; ++c)
+                            mean[c] += before.pixel(xx, yy)[c];
+                for (int c = 0; c < 4; ++c)
+                    out[c] = mean[c] / float((ex - bx) * (ey - by));
+            } else {
+                std::copy(solid, solid + 4, out);
+            }
+        }
+}
+
+// The whole processing for the settings these tests use: filter, colour step, effects (blur
+// with its region, LUT) and masks.
 QImage plainProcess(const QImage &picture, const SceneInput &settings, const Lut3D &lut)
 {
     FloatImage image;
@@ -233,12 +278,20 @@ QImage plainProcess(const QImage &picture, const SceneInput &settings, const Lut
     for (const VideoEffect &effect : settings.effects) {
         if (effect.type == 0) {
             const double sigma = blurSigma(effect.strength, image.height);
-            if (sigma >= 0.3)
-                image = plainBlur(image, sigma);
+            if (sigma < 0.3)
+                continue;
+            const FloatImage blurred = plainBlur(image, sigma);
+            const int x1 = int(std::lround(image.width * effect.cropX1)), x2 = int(std::lround(image.width * effect.cropX2));
+            const int y1 = int(std::lround(image.height * effect.cropY1)), y2 = int(std::lround(image.height * effect.cropY2));
+            for (int y = y1; y < y2; ++y)
+                for (int x = x1; x < x2; ++x)
+                    std::copy(blurred.pixel(x, y), blurred.pixel(x, y) + 4, image.pixel(x, y));
         } else if (effect.type == 1) {
             plainLut(image, lut, float(std::clamp(effect.strength, 0.0, 1.0)));
         }
     }
+    for (const SceneMask &mask : settings.masks)
+        plainMask(image, mask);
     return plainToQImage(image);
 }
 
@@ -365,12 +418,44 @@ private Q_SLOTS:
         hardKey.key.chromaFilter = true;
         hardKey.key.chromaFilterAmount = 30;
         hardKey.key.lumaKey = 60;
+        SceneInput deinterlaceOnly;
+        deinterlaceOnly.deinterlaceBlend = true;
         SceneInput levelsOnly;
         levelsOnly.adjust.whiteStretch = 200;
         levelsOnly.adjust.green = 15;
         SceneInput lutOnly;
         lut.strength = 1.0;
         lutOnly.effects << lut;
+        SceneInput blurredRegion;
+        blur.cropX1 = 0.3;
+        blur.cropX2 = 0.85;
+        blur.cropY1 = 0.1;
+        blur.cropY2 = 0.6;
+        blurredRegion.effects << blur;
+        // Masks over each other: a mosaic whose blocks straddle the picture's edge and the mask's,
+        // an ellipse, a blur and a solid colour; amounts are in 1080ths of the height.
+        SceneInput masks;
+        SceneMask mask;
+        mask.rect = QRectF(0.37, -0.2, 0.8, 0.71);
+        mask.style = 1;
+        mask.amount = 95;
+        masks.masks << mask;
+        mask.rect = QRectF(0.05, 0.3, 0.5, 0.6);
+        mask.ellipse = true;
+        mask.amount = 140;
+        masks.masks << mask;
+        mask.rect = QRectF(0.6, 0.55, 0.33, 0.4);
+        mask.style = 0;
+        mask.amount = 40;
+        masks.masks << mask;
+        mask.ellipse = false;
+        mask.rect = QRectF(0.1, 0.1, 0.3, 0.2);
+        mask.style = 2;
+        mask.colour = QColor(30, 200, 90, 140);
+        masks.masks << mask;
+        mask.rect = QRectF(0.8, 0.02, 0.17, 0.3);
+        mask.ellipse = true;
+        masks.masks << mask;
         for (int threads : {1, 6}) {
             QTest::addRow("hard key, luma key, alpha, %d threads", threads) << QSize(89, 31) << hardKey << threads;
             QTest::addRow("levels only, %d threads", threads) << QSize(64, 20) << levelsOnly << threads;
@@ -379,8 +464,12 @@ private Q_SLOTS:
             QTest::addRow("colour and correction, %d threads", threads) << QSize(97, 53) << colour << threads;
             QTest::addRow("sharpen and deinterlace, %d threads", threads) << QSize(61, 45) << filtered << threads;
             QTest::addRow("sharpen, one row, %d threads", threads) << QSize(40, 1) << sharpenOnly << threads;
+            QTest::addRow("sharpen, one column, %d threads", threads) << QSize(1, 23) << sharpenOnly << threads;
+            QTest::addRow("deinterlace only, %d threads", threads) << QSize(33, 17) << deinterlaceOnly << threads;
             QTest::addRow("key, %d threads", threads) << QSize(83, 67) << key << threads;
             QTest::addRow("blur and LUT, %d threads", threads) << QSize(143, 109) << blurred << threads;
+            QTest::addRow("blurred region, %d threads", threads) << QSize(77, 91) << blurredRegion << threads;
+            QTest::addRow("masks, %d threads", threads) << QSize(157, 203) << masks << threads;
         }
     }
 
