@@ -18,6 +18,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QSemaphore>
 #include <QThreadPool>
 
 #include <functional>
@@ -191,12 +192,30 @@ int main(int argc, char **argv)
     QThreadPool *pool = QThreadPool::globalInstance();
     cpu_set_t pinned;
     sched_getaffinity(0, sizeof(pinned), &pinned);
+    // Pool threads started during the one-core runs keep its core: each pool thread takes the
+    // allowed cores again (all of them at once, so every task lands on a thread of its own).
+    const auto widenPool = [&](int threads) {
+        QSemaphore arrived, go;
+        for (int i = 0; i < threads; ++i) {
+            pool->start([&] {
+                sched_setaffinity(0, sizeof(cpu_set_t), &allowed);
+                arrived.release();
+                go.acquire();
+            });
+        }
+        arrived.acquire(threads);
+        go.release(threads);
+        pool->waitForDone();
+    };
     const int cores = CPU_COUNT(&allowed);
-    for (const int threads : {1, 4, cores}) {
-        if (threads == cores && cores <= 4)
-            continue;
+    QList<int> runs{1, 4};
+    if (cores > 4)
+        runs << cores;
+    for (const int threads : runs) {
         sched_setaffinity(0, sizeof(cpu_set_t), threads == 1 ? &pinned : &allowed);
         pool->setMaxThreadCount(threads);
+        if (threads > 1)
+            widenPool(threads);
         measure(threads == 1 ? QStringLiteral("one core") : QStringLiteral("%1 threads").arg(threads), threads,
                 quick ? 1 : 20);
     }

@@ -217,6 +217,51 @@ void plainLut(FloatImage &image, const Lut3D &lut, float t, const PlainRegion &r
         }
 }
 
+// A privacy mask one pixel at a time: every pixel of its region tested against its shape.
+void plainMask(FloatImage &image, const SceneMask &mask)
+{
+    const int w = image.width, h = image.height;
+    const QRectF r = mask.rect.intersected(QRectF(0, 0, 1, 1));
+    const int x1 = std::max(0, int(std::floor(r.left() * w))), x2 = std::min(w, int(std::ceil(r.right() * w)));
+    const int y1 = std::max(0, int(std::floor(r.top() * h))), y2 = std::min(h, int(std::ceil(r.bottom() * h)));
+    if (r.isEmpty() || x2 <= x1 || y2 <= y1)
+        return;
+    const double cx = r.center().x(), cy = r.center().y();
+    const double hx = std::max(r.width() / 2, 0.000001), hy = std::max(r.height() / 2, 0.000001);
+    const auto inside = [&](int x, int y) {
+        if (x < x1 || x >= x2 || y < y1 || y >= y2)
+            return false;
+        const double dy = ((y + 0.5) / h - cy) / hy, dx = ((x + 0.5) / w - cx) / hx;
+        return !mask.ellipse || dy * dy + dx * dx <= 1.0;
+    };
+    const FloatImage before = image;
+    const int b = std::max(int(std::lround(h / 1080.0 * mask.amount)), 2);
+    const FloatImage blurred = mask.style == 0 && h / 1080.0 * mask.amount >= 0.3 ? plainBlur(before, h / 1080.0 * mask.amount)
+                                                                                  : before;
+    const float a = float(mask.colour.alphaF());
+    const float solid[4] = {float(mask.colour.redF()) * a, float(mask.colour.greenF()) * a, float(mask.colour.blueF()) * a, a};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!inside(x, y))
+                continue;
+            float *out = image.pixel(x, y);
+            if (mask.style == 0) {
+                std::copy(blurred.pixel(x, y), blurred.pixel(x, y) + 4, out);
+            } else if (mask.style == 1) {
+                const int bx = x / b * b, by = y / b * b, ex = std::min(bx + b, w), ey = std::min(by + b, h);
+                float mean[4] = {0, 0, 0, 0};
+                for (int yy = by; yy < ey; ++yy)
+                    for (int xx = bx; xx < ex; ++xx)
+                        for (int c = 0; c < 4; ++c)
+                            mean[c] += before.pixel(xx, yy)[c];
+                for (int c = 0; c < 4; ++c)
+                    out[c] = mean[c] / float((ex - bx) * (ey - by));
+            } else {
+                std::copy(solid, solid + 4, out);
+            }
+        }
+}
+
 // The mask file read again at every call, as the formulas read.
 void plainAlphaMask(FloatImage &image, const QString &file, const PlainRegion &region)
 {
@@ -285,7 +330,7 @@ QImage plainProcess(const QImage &picture, const SceneInput &settings, const Lut
         }
     }
     for (const SceneMask &mask : settings.masks)
-        applyMask(image, mask);
+        plainMask(image, mask);
     return plainToQImage(image);
 }
 
@@ -430,6 +475,8 @@ private Q_SLOTS:
         hardKey.key.chromaFilter = true;
         hardKey.key.chromaFilterAmount = 30;
         hardKey.key.lumaKey = 60;
+        SceneInput deinterlaceOnly;
+        deinterlaceOnly.deinterlaceBlend = true;
         SceneInput levelsOnly;
         levelsOnly.adjust.whiteStretch = 200;
         levelsOnly.adjust.green = 15;
@@ -478,6 +525,36 @@ private Q_SLOTS:
         SceneInput matteFiltered = keyedByMatte;
         matteFiltered.sharpen = true;
         matteFiltered.effects << lut;
+        SceneInput blurredRegion;
+        blur.cropX1 = 0.3;
+        blur.cropX2 = 0.85;
+        blur.cropY1 = 0.1;
+        blur.cropY2 = 0.6;
+        blurredRegion.effects << blur;
+        // Masks over each other: a mosaic whose blocks straddle the picture's edge and the mask's,
+        // an ellipse, a blur and a solid colour; amounts are in 1080ths of the height.
+        SceneInput masks;
+        SceneMask mask;
+        mask.rect = QRectF(0.37, -0.2, 0.8, 0.71);
+        mask.style = 1;
+        mask.amount = 95;
+        masks.masks << mask;
+        mask.rect = QRectF(0.05, 0.3, 0.5, 0.6);
+        mask.ellipse = true;
+        mask.amount = 140;
+        masks.masks << mask;
+        mask.rect = QRectF(0.6, 0.55, 0.33, 0.4);
+        mask.style = 0;
+        mask.amount = 40;
+        masks.masks << mask;
+        mask.ellipse = false;
+        mask.rect = QRectF(0.1, 0.1, 0.3, 0.2);
+        mask.style = 2;
+        mask.colour = QColor(30, 200, 90, 140);
+        masks.masks << mask;
+        mask.rect = QRectF(0.8, 0.02, 0.17, 0.3);
+        mask.ellipse = true;
+        masks.masks << mask;
         for (int threads : {1, 6}) {
             QTest::addRow("key by a matte, %d threads", threads) << QSize(83, 29) << keyedByMatte << threads << true;
             QTest::addRow("matte, sharpen and LUT, %d threads", threads) << QSize(45, 22) << matteFiltered << threads << true;
@@ -493,6 +570,10 @@ private Q_SLOTS:
             QTest::addRow("sharpen, one row, %d threads", threads) << QSize(40, 1) << sharpenOnly << threads << false;
             QTest::addRow("key, %d threads", threads) << QSize(83, 67) << key << threads << false;
             QTest::addRow("blur and LUT, %d threads", threads) << QSize(143, 109) << blurred << threads << false;
+            QTest::addRow("sharpen, one column, %d threads", threads) << QSize(1, 23) << sharpenOnly << threads << false;
+            QTest::addRow("deinterlace only, %d threads", threads) << QSize(33, 17) << deinterlaceOnly << threads << false;
+            QTest::addRow("blurred region, %d threads", threads) << QSize(77, 91) << blurredRegion << threads << false;
+            QTest::addRow("masks, %d threads", threads) << QSize(157, 203) << masks << threads << false;
         }
     }
 

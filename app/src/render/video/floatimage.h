@@ -2,6 +2,8 @@
 // row by row, and the separable Gaussian blur that effects and masks use.
 #pragma once
 
+#include "render/video/picturememory.h"
+
 #include <QImage>
 #include <vector>
 
@@ -11,7 +13,8 @@ struct FloatImage
 {
     int width = 0;
     int height = 0;
-    std::vector<float> pixels; // width x height x 4: red, green, blue, alpha
+    // width x height x 4: red, green, blue, alpha. resize(n) leaves new floats unset.
+    std::vector<float, PictureAllocator<float>> pixels;
 
     float *pixel(int x, int y) { return pixels.data() + (std::size_t(y) * width + x) * 4; }
     const float *pixel(int x, int y) const { return pixels.data() + (std::size_t(y) * width + x) * 4; }

@@ -61,7 +61,7 @@ void runPixelSteps(const std::vector<PixelStep> &steps, int width, int height, c
     if (ends.floats && ends.bytesIn) {
         ends.floats->width = width;
         ends.floats->height = height;
-        ends.floats->pixels.resize(std::size_t(width) * height * 4); // a kept buffer is already this size
+        ends.floats->pixels.resize(std::size_t(width) * height * 4); // left unset: every row is written
     }
     if (ends.bytesOut)
         *ends.bytesOut = QImage(width, height, QImage::Format_ARGB32_Premultiplied);

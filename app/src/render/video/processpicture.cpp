@@ -1,7 +1,6 @@
 #include "render/video/processpicture.h"
 
 #include "render/video/alphamasks.h"
-#include "render/video/floatbuffers.h"
 #include "render/video/floatimage.h"
 #include "render/video/lut3d.h"
 #include "render/video/picturefilters.h"
@@ -75,7 +74,6 @@ public:
                        : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied))
     {
     }
-    ~ProcessingRun() { recycleFloatBuffer(std::move(m_floats.pixels)); }
 
     int width() const { return m_source.width(); }
     int height() const { return m_source.height(); }
@@ -114,14 +112,8 @@ private:
         m_haveFloats = m_haveFloats || !last;
     }
 
-    // The first float picture, on recycled storage that the pass from bytes fills entirely.
-    PixelEnds floatsFromBytes()
-    {
-        m_floats.width = width();
-        m_floats.height = height();
-        m_floats.pixels = takeFloatBuffer(std::size_t(width()) * height() * 4);
-        return {&m_source, &m_floats, nullptr};
-    }
+    // The first float picture, made by the pass from bytes.
+    PixelEnds floatsFromBytes() { return {&m_source, &m_floats, nullptr}; }
 
     QImage m_source;
     FloatImage m_floats;
