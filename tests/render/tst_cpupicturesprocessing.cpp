@@ -117,6 +117,29 @@ private Q_SLOTS:
         QCOMPARE(pictures.scenePicture(key, inputs, {}, QSize(8, 8))->pixel(1, 1), qRgba(200, 100, 50, 255));
     }
 
+    // The mask picture is read on the pool: the frame that asks first leaves the effect out,
+    // and a later frame redoes the picture once the read has finished, without a new source
+    // picture or new settings.
+    void alphaMaskJoinsOnceRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("mask.png"));
+        QImage mask(3, 3, QImage::Format_ARGB32);
+        mask.fill(qRgba(0, 0, 0, 0));
+        QVERIFY(mask.save(path));
+        FakePictureSource source;
+        const QUuid key = QUuid::createUuid();
+        source.set(key, solid(QSize(8, 8), qRgba(200, 100, 50, 255)));
+        CpuPictures pictures(source);
+        SceneInput entry;
+        VideoEffect effect;
+        effect.type = 2;
+        effect.file = path;
+        entry.effects << effect;
+        QHash<QUuid, SceneInput> inputs{{key, entry}};
+        QTRY_COMPARE(pictures.scenePicture(key, inputs, {}, QSize(8, 8))->pixel(1, 1), qRgba(0, 0, 0, 0));
+    }
+
     void unusedEntriesAreEvicted()
     {
         FakePictureSource source;

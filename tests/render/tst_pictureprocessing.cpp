@@ -3,8 +3,10 @@
 #include "render/video/processparams.h"
 #include "render/video/processpicture.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(kelm::SceneInput)
@@ -233,6 +235,38 @@ private Q_SLOTS:
         QCOMPARE(processPicture(solidPicture(QSize(2, 1), qRgba(200, 100, 50, 255)), s, QImage()).pixel(0, 0),
                  qRgba(200, 100, 50, 255));
         QFile::remove(path);
+    }
+
+    // The mask picture is kept between processings: a rewritten file (new modification time)
+    // is read again, a removed one stops masking, and each picture size gets its own scaling.
+    void alphaMaskFollowsItsFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("mask.png"));
+        const auto writeMask = [&](int alpha, int secondsAhead) {
+            QImage mask(1, 1, QImage::Format_ARGB32);
+            mask.fill(qRgba(0, 0, 0, alpha));
+            QFile file(path);
+            return mask.save(path) && file.open(QIODevice::ReadWrite)
+                   && file.setFileTime(QDateTime::currentDateTime().addSecs(secondsAhead),
+                                       QFileDevice::FileModificationTime);
+        };
+        SceneInput s;
+        VideoEffect effect;
+        effect.type = 2;
+        effect.file = path;
+        s.effects << effect;
+        const QImage picture = solidPicture(QSize(4, 3), qRgba(200, 100, 50, 255));
+        QVERIFY(writeMask(0, 0));
+        QCOMPARE(processPicture(picture, s, QImage()).pixel(1, 1), qRgba(0, 0, 0, 0));
+        QVERIFY(writeMask(255, 30));
+        QCOMPARE(processPicture(picture, s, QImage()).pixel(1, 1), qRgba(200, 100, 50, 255));
+        QCOMPARE(processPicture(solidPicture(QSize(7, 2), qRgba(200, 100, 50, 255)), s, QImage()).pixel(6, 1),
+                 qRgba(200, 100, 50, 255));
+        QVERIFY(writeMask(0, 60));
+        QCOMPARE(processPicture(picture, s, QImage()).pixel(1, 1), qRgba(0, 0, 0, 0));
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(processPicture(picture, s, QImage()).pixel(1, 1), qRgba(200, 100, 50, 255));
     }
 
     void masks()

@@ -5,11 +5,14 @@
 #include "common/testmain.h"
 #include "render/video/floatimage.h"
 #include "render/video/lut3d.h"
+#include "render/video/picturefilters.h"
 #include "render/video/processparams.h"
 #include "render/video/processpicture.h"
 #include "render/video/rowbands.h"
 
+#include <QImageReader>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -111,7 +114,7 @@ void plainSharpenDeinterlace(FloatImage &image, float sharpen, bool blend)
 }
 
 // The per-pixel colour step as the formulas read, the gamma always through pow.
-void plainColourStep(const ProcessParams &p, float c[3], float &a)
+void plainColourStep(const ProcessParams &p, float c[3], float &a, float matteLuma)
 {
     using processdetail::lumaRec601;
     using processdetail::lumaRec709;
@@ -144,6 +147,8 @@ void plainColourStep(const ProcessParams &p, float c[3], float &a)
         const float h = p.lumaKey / 2.0f;
         ka *= std::clamp((lumaRec601(c) - h) / h, 0.0f, 1.0f);
     }
+    if (p.useMatte)
+        ka *= matteLuma;
     if (p.rec601to709)
         multiplyMatrix(p.colourMatrix, c);
     for (int i = 0; i < 3; ++i)
@@ -167,11 +172,24 @@ void plainColourStep(const ProcessParams &p, float c[3], float &a)
     a = std::clamp(ka * a * p.alpha, 0.0f, 1.0f);
 }
 
-void plainLut(FloatImage &image, const Lut3D &lut, float t)
+struct PlainRegion
+{
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // x2 and y2 exclusive
+};
+
+PlainRegion plainEffectRegion(const VideoEffect &effect, int width, int height)
+{
+    return {int(std::lround(width * std::clamp(effect.cropX1, 0.0, 1.0))),
+            int(std::lround(height * std::clamp(effect.cropY1, 0.0, 1.0))),
+            int(std::lround(width * std::clamp(effect.cropX2, 0.0, 1.0))),
+            int(std::lround(height * std::clamp(effect.cropY2, 0.0, 1.0)))};
+}
+
+void plainLut(FloatImage &image, const Lut3D &lut, float t, const PlainRegion &region)
 {
     const int n = lut.size;
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
+    for (int y = region.y1; y < region.y2; ++y)
+        for (int x = region.x1; x < region.x2; ++x) {
             float *p = image.pixel(x, y);
             const float a = p[3];
             if (a <= 0.0f)
@@ -244,9 +262,27 @@ void plainMask(FloatImage &image, const SceneMask &mask)
         }
 }
 
-// The whole processing for the settings these tests use: filter, colour step, effects (blur
-// with its region, LUT) and masks.
-QImage plainProcess(const QImage &picture, const SceneInput &settings, const Lut3D &lut)
+// The mask file read again at every call, as the formulas read.
+void plainAlphaMask(FloatImage &image, const QString &file, const PlainRegion &region)
+{
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    const QImage read = reader.read();
+    if (read.isNull())
+        return;
+    const QImage mask = read.scaled(image.width, image.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_ARGB32);
+    for (int y = region.y1; y < region.y2; ++y)
+        for (int x = region.x1; x < region.x2; ++x) {
+            const float m = qAlpha(mask.pixel(x, y)) / 255.0f;
+            for (int c = 0; c < 4; ++c)
+                image.pixel(x, y)[c] *= m;
+        }
+}
+
+// The whole processing: filter, colour step, effects (blur, LUT, alpha mask) in their regions,
+// then the masks, one step after the other over the whole picture.
+QImage plainProcess(const QImage &picture, const SceneInput &settings, const Lut3D &lut, const QImage &matte = {})
 {
     FloatImage image;
     image.width = picture.width();
@@ -261,7 +297,8 @@ QImage plainProcess(const QImage &picture, const SceneInput &settings, const Lut
             out[2] = qBlue(p) * (1.0f / 255.0f);
             out[3] = qAlpha(p) * (1.0f / 255.0f);
         }
-    const ProcessParams params = makeProcessParams(settings, picture.size(), false);
+    const ProcessParams params = makeProcessParams(settings, picture.size(), !matte.isNull());
+    const std::vector<float> lumas = params.useMatte ? matteLumas(matte, picture.size()) : std::vector<float>();
     if (params.deinterlaceBlend || params.sharpenAmount > 0.0f)
         plainSharpenDeinterlace(image, params.sharpenAmount, params.deinterlaceBlend);
     for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
@@ -270,24 +307,26 @@ QImage plainProcess(const QImage &picture, const SceneInput &settings, const Lut
         float c[3];
         for (int k = 0; k < 3; ++k)
             c[k] = a > 0.0f ? std::min(p[k] / a, 1.0f) : 0.0f;
-        plainColourStep(params, c, a);
+        plainColourStep(params, c, a, lumas.empty() ? 1.0f : lumas[i / 4]);
         for (int k = 0; k < 3; ++k)
             p[k] = c[k] * a;
         p[3] = a;
     }
     for (const VideoEffect &effect : settings.effects) {
+        const PlainRegion r = plainEffectRegion(effect, image.width, image.height);
+        if (!effect.enabled || r.x2 <= r.x1 || r.y2 <= r.y1)
+            continue;
         if (effect.type == 0) {
             const double sigma = blurSigma(effect.strength, image.height);
             if (sigma < 0.3)
                 continue;
             const FloatImage blurred = plainBlur(image, sigma);
-            const int x1 = int(std::lround(image.width * effect.cropX1)), x2 = int(std::lround(image.width * effect.cropX2));
-            const int y1 = int(std::lround(image.height * effect.cropY1)), y2 = int(std::lround(image.height * effect.cropY2));
-            for (int y = y1; y < y2; ++y)
-                for (int x = x1; x < x2; ++x)
-                    std::copy(blurred.pixel(x, y), blurred.pixel(x, y) + 4, image.pixel(x, y));
+            for (int y = r.y1; y < r.y2; ++y)
+                std::copy(blurred.pixel(r.x1, y), blurred.pixel(r.x2, y), image.pixel(r.x1, y));
         } else if (effect.type == 1) {
-            plainLut(image, lut, float(std::clamp(effect.strength, 0.0, 1.0)));
+            plainLut(image, lut, float(std::clamp(effect.strength, 0.0, 1.0)), r);
+        } else if (effect.type == 2) {
+            plainAlphaMask(image, effect.file, r);
         }
     }
     for (const SceneMask &mask : settings.masks)
@@ -306,6 +345,23 @@ QImage noisePicture(QSize size, quint32 seed)
             image.setPixel(x, y, qRgba(random.bounded(a + 1), random.bounded(a + 1), random.bounded(a + 1), a));
         }
     return image;
+}
+
+// A mask picture of noisy alpha at another size than the pictures, so that it is scaled; it
+// lives as long as the test program.
+QString alphaMaskFile()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath(QStringLiteral("mask.png"));
+        QImage mask(23, 17, QImage::Format_ARGB32);
+        QRandomGenerator random(11);
+        for (int y = 0; y < mask.height(); ++y)
+            for (int x = 0; x < mask.width(); ++x)
+                mask.setPixel(x, y, qRgba(random.bounded(256), 0, 0, random.bounded(256)));
+        return mask.save(file) ? file : QString();
+    }();
+    return path;
 }
 
 // Restores the pool's thread count when a test ends.
@@ -371,6 +427,7 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<SceneInput>("settings");
         QTest::addColumn<int>("threads");
+        QTest::addColumn<bool>("withMatte");
         SceneInput colour;
         colour.adjust.rec601to709 = true;
         colour.adjust.saturation = 35;
@@ -426,6 +483,48 @@ private Q_SLOTS:
         SceneInput lutOnly;
         lut.strength = 1.0;
         lutOnly.effects << lut;
+        // Per-pixel effects in regions with no spatial step: one pass from bytes to bytes.
+        SceneInput regions = colour;
+        VideoEffect lutRegion = lut;
+        lutRegion.strength = 0.6;
+        lutRegion.cropX1 = 0.1;
+        lutRegion.cropX2 = 0.7;
+        lutRegion.cropY1 = 0.2;
+        lutRegion.cropY2 = 0.9;
+        VideoEffect alphaMask;
+        alphaMask.type = 2;
+        alphaMask.file = alphaMaskFile();
+        alphaMask.cropX1 = 0.3;
+        alphaMask.cropY2 = 0.5;
+        VideoEffect unreadableMask = alphaMask;
+        unreadableMask.file = QStringLiteral(VASK_TEST_DATA "/broken.png");
+        VideoEffect disabledLut = lut;
+        disabledLut.enabled = false;
+        regions.effects << lutRegion << alphaMask << unreadableMask << disabledLut;
+        // Per-pixel steps on both sides of each spatial one: the passes hand over in floats.
+        SceneInput mixed = key;
+        mixed.sharpen = true;
+        VideoEffect blurRegion = blur;
+        blurRegion.cropY1 = 0.25;
+        blurRegion.cropX2 = 0.8;
+        mixed.effects << alphaMask << blurRegion << lutRegion << lut;
+        SceneMask mosaic;
+        mosaic.rect = QRectF(0.2, 0.1, 0.5, 0.6);
+        mosaic.style = 1;
+        mosaic.amount = 40;
+        SceneMask solid;
+        solid.rect = QRectF(0.5, 0.5, 0.4, 0.4);
+        solid.ellipse = true;
+        solid.style = 2;
+        solid.colour = QColor(10, 200, 90, 128);
+        mixed.masks << mosaic << solid;
+        SceneInput maskThenBlur = colour;
+        maskThenBlur.effects << alphaMask << blur;
+        SceneInput keyedByMatte = key;
+        keyedByMatte.key.keyFillInput = QUuid::createUuid();
+        SceneInput matteFiltered = keyedByMatte;
+        matteFiltered.sharpen = true;
+        matteFiltered.effects << lut;
         SceneInput blurredRegion;
         blur.cropX1 = 0.3;
         blur.cropX2 = 0.85;
@@ -457,19 +556,24 @@ private Q_SLOTS:
         mask.ellipse = true;
         masks.masks << mask;
         for (int threads : {1, 6}) {
-            QTest::addRow("hard key, luma key, alpha, %d threads", threads) << QSize(89, 31) << hardKey << threads;
-            QTest::addRow("levels only, %d threads", threads) << QSize(64, 20) << levelsOnly << threads;
-            QTest::addRow("LUT at full strength, %d threads", threads) << QSize(3, 2) << lutOnly << threads;
-            QTest::addRow("neutral settings, %d threads", threads) << QSize(5, 7) << SceneInput() << threads;
-            QTest::addRow("colour and correction, %d threads", threads) << QSize(97, 53) << colour << threads;
-            QTest::addRow("sharpen and deinterlace, %d threads", threads) << QSize(61, 45) << filtered << threads;
-            QTest::addRow("sharpen, one row, %d threads", threads) << QSize(40, 1) << sharpenOnly << threads;
-            QTest::addRow("sharpen, one column, %d threads", threads) << QSize(1, 23) << sharpenOnly << threads;
-            QTest::addRow("deinterlace only, %d threads", threads) << QSize(33, 17) << deinterlaceOnly << threads;
-            QTest::addRow("key, %d threads", threads) << QSize(83, 67) << key << threads;
-            QTest::addRow("blur and LUT, %d threads", threads) << QSize(143, 109) << blurred << threads;
-            QTest::addRow("blurred region, %d threads", threads) << QSize(77, 91) << blurredRegion << threads;
-            QTest::addRow("masks, %d threads", threads) << QSize(157, 203) << masks << threads;
+            QTest::addRow("key by a matte, %d threads", threads) << QSize(83, 29) << keyedByMatte << threads << true;
+            QTest::addRow("matte, sharpen and LUT, %d threads", threads) << QSize(45, 22) << matteFiltered << threads << true;
+            QTest::addRow("LUT and alpha mask in regions, %d threads", threads) << QSize(75, 41) << regions << threads << false;
+            QTest::addRow("steps around blur and masks, %d threads", threads) << QSize(70, 57) << mixed << threads << false;
+            QTest::addRow("alpha mask before a blur, %d threads", threads) << QSize(33, 29) << maskThenBlur << threads << false;
+            QTest::addRow("hard key, luma key, alpha, %d threads", threads) << QSize(89, 31) << hardKey << threads << false;
+            QTest::addRow("levels only, %d threads", threads) << QSize(64, 20) << levelsOnly << threads << false;
+            QTest::addRow("LUT at full strength, %d threads", threads) << QSize(3, 2) << lutOnly << threads << false;
+            QTest::addRow("neutral settings, %d threads", threads) << QSize(5, 7) << SceneInput() << threads << false;
+            QTest::addRow("colour and correction, %d threads", threads) << QSize(97, 53) << colour << threads << false;
+            QTest::addRow("sharpen and deinterlace, %d threads", threads) << QSize(61, 45) << filtered << threads << false;
+            QTest::addRow("sharpen, one row, %d threads", threads) << QSize(40, 1) << sharpenOnly << threads << false;
+            QTest::addRow("key, %d threads", threads) << QSize(83, 67) << key << threads << false;
+            QTest::addRow("blur and LUT, %d threads", threads) << QSize(143, 109) << blurred << threads << false;
+            QTest::addRow("sharpen, one column, %d threads", threads) << QSize(1, 23) << sharpenOnly << threads << false;
+            QTest::addRow("deinterlace only, %d threads", threads) << QSize(33, 17) << deinterlaceOnly << threads << false;
+            QTest::addRow("blurred region, %d threads", threads) << QSize(77, 91) << blurredRegion << threads << false;
+            QTest::addRow("masks, %d threads", threads) << QSize(157, 203) << masks << threads << false;
         }
     }
 
@@ -478,14 +582,38 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(SceneInput, settings);
         QFETCH(int, threads);
+        QFETCH(bool, withMatte);
         const PoolThreads pool(threads);
         const QImage picture = noisePicture(size, quint32(size.width() * 31 + size.height()));
+        // A matte of another size, so that it is scaled to the picture.
+        const QImage matte = withMatte ? noisePicture(size + QSize(7, 3), 5) : QImage();
         const Lut3D lut = cachedLutWaiting(QStringLiteral(VASK_TEST_DATA "/invert.cube"));
         QVERIFY(lut.isValid());
-        const QImage fast = processPicture(picture, settings, QImage());
-        const QImage plain = plainProcess(picture, settings, lut);
+        QVERIFY(!alphaMaskFile().isEmpty());
+        const QImage fast = processPicture(picture, settings, matte);
+        const QImage plain = plainProcess(picture, settings, lut, matte);
         QCOMPARE(fast.size(), plain.size());
         QVERIFY2(fast == plain, qPrintable(firstDifference(fast, plain)));
+    }
+
+    // Float pictures live on storage kept from earlier processings: nothing of an earlier
+    // picture of the same size shows through, on the filter path or the blur path.
+    void earlierPicturesNeverShowThrough()
+    {
+        const PoolThreads pool(3);
+        SceneInput filtered;
+        filtered.deinterlaceBlend = true;
+        SceneInput blurred;
+        VideoEffect blur;
+        blur.strength = 0.05;
+        blurred.effects << blur;
+        for (const SceneInput &settings : {filtered, blurred}) {
+            processPicture(noisePicture(QSize(41, 30), 1), settings, QImage());
+            const QImage second = noisePicture(QSize(41, 30), 2);
+            const QImage fast = processPicture(second, settings, QImage());
+            const QImage plain = plainProcess(second, settings, Lut3D());
+            QVERIFY2(fast == plain, qPrintable(firstDifference(fast, plain)));
+        }
     }
 
     // Every row is painted exactly once, also when several callers on pool threads split their

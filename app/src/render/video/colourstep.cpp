@@ -1,7 +1,11 @@
+#include "render/video/colourlanes.h"
 #include "render/video/floatlanes.h"
+#include "render/video/pixelrows.h"
 #include "render/video/processparams.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace kelm::video {
@@ -21,188 +25,164 @@ void colourStepOnePixel(const ProcessParams &params, float *p, float matteLuma)
     p[3] = a;
 }
 
+} // namespace
+
+namespace colourdetail {
+
+// The three channels' exponents of the pictures a thread processes come and go together; a
+// fourth different exponent takes the place of the least recently used one.
+PowMemo &powMemo(float exponent)
+{
+    thread_local PowMemo memos[3];
+    thread_local std::uint64_t lastUse[3] = {0, 0, 0};
+    thread_local std::uint64_t uses = 0;
+    int chosen = -1;
+    for (int i = 0; i < 3; ++i)
+        if (std::bit_cast<std::uint32_t>(memos[i].exponent) == std::bit_cast<std::uint32_t>(exponent))
+            chosen = i;
+    if (chosen < 0) {
+        chosen = int(std::min_element(lastUse, lastUse + 3) - lastUse);
+        PowMemo &memo = memos[chosen];
+        memo.exponent = exponent;
+        const float zeroPow = std::pow(0.0f, exponent);
+        for (PowMemo::Slot &slot : memo.table)
+            slot = {0, zeroPow};
+    }
+    lastUse[chosen] = ++uses;
+    return memos[chosen];
+}
+
+float powMiss(PowMemo &memo, float value)
+{
+    PowMemo::Slot &slot = memo.table[powSlot(std::bit_cast<std::uint32_t>(value))];
+    slot.input = std::bit_cast<std::uint32_t>(value);
+    slot.output = std::pow(value, memo.exponent);
+    return slot.output;
+}
+
 #ifdef __SSE2__
-// A named namespace keeps the using-directive out of the other files of the unity build.
-namespace colourstepdetail {
-using namespace lanes;
+namespace {
 
-// pow stays the library's, lane by lane. Neighbouring pixels often repeat a value, so the last
-// argument and result of each call site are kept (compared bit for bit).
-struct ColourStepPow
+// Four lanes of SSE2, for colourlanes.h.
+struct F4
 {
-    float exponent = 1.0f;
-    float lastIn = 0.0f;
-    float lastOut = 0.0f;
-
-    explicit ColourStepPow(float e) : exponent(e), lastIn(0.0f), lastOut(std::pow(0.0f, e)) {}
-
-    V operator()(V v)
-    {
-        alignas(16) float x[4];
-        _mm_store_ps(x, v);
-        for (float &f : x) {
-            if (std::bit_cast<std::uint32_t>(f) != std::bit_cast<std::uint32_t>(lastIn)) {
-                lastIn = f;
-                lastOut = std::pow(f, exponent);
-            }
-            f = lastOut;
-        }
-        return _mm_load_ps(x);
-    }
+    __m128 v;
+    static F4 splat(float f) { return {_mm_set1_ps(f)}; }
+    static F4 load(const float *p) { return {_mm_loadu_ps(p)}; }
 };
-
-V colourStepLuma709(const V c[3])
+F4 operator+(F4 a, F4 b)
 {
-    return _mm_add_ps(_mm_add_ps(_mm_mul_ps(splat(0.2126f), c[0]), _mm_mul_ps(splat(0.7152f), c[1])),
-                      _mm_mul_ps(splat(0.0722f), c[2]));
+    return {_mm_add_ps(a.v, b.v)};
 }
-
-V colourStepLuma601(const V c[3])
+F4 operator-(F4 a, F4 b)
 {
-    return _mm_add_ps(_mm_add_ps(_mm_mul_ps(splat(0.299f), c[0]), _mm_mul_ps(splat(0.587f), c[1])),
-                      _mm_mul_ps(splat(0.114f), c[2]));
+    return {_mm_sub_ps(a.v, b.v)};
 }
-
-void colourStepMatrix(const V m[9], V c[3])
+F4 operator*(F4 a, F4 b)
 {
-    const V r = c[0], g = c[1], b = c[2];
-    for (int i = 0; i < 3; ++i)
-        c[i] = _mm_add_ps(_mm_add_ps(_mm_mul_ps(m[i * 3], r), _mm_mul_ps(m[i * 3 + 1], g)), _mm_mul_ps(m[i * 3 + 2], b));
+    return {_mm_mul_ps(a.v, b.v)};
 }
-
-// The per-picture numbers in four lanes, and which steps do anything.
-struct ColourStepLanes
+F4 operator/(F4 a, F4 b)
 {
-    V keyColour[3], tolerance[3], softness, chromaDistance, chromaSoftness, keyCb, keyCr, spillAmount;
-    V lumaKeyHalf;
-    V colourMatrix[9], hueMatrix[9];
-    V blackLevel, stretch, offset[3], saturation;
-    V lift[3], gain[3], ccSaturation;
-    V alpha;
-    bool levels = false;
-
-    explicit ColourStepLanes(const ProcessParams &p)
-    {
-        for (int i = 0; i < 3; ++i) {
-            keyColour[i] = splat(p.keyColour[i]);
-            tolerance[i] = splat(p.tolerance[i]);
-            offset[i] = splat(p.offset[i]);
-            lift[i] = splat(p.lift[i]);
-            gain[i] = splat(p.gain[i]);
-        }
-        for (int i = 0; i < 9; ++i) {
-            colourMatrix[i] = splat(p.colourMatrix[i]);
-            hueMatrix[i] = splat(p.hueMatrix[i]);
-        }
-        softness = splat(p.softness);
-        chromaDistance = splat(p.chromaDistance);
-        chromaSoftness = splat(std::max(p.softness, 0.04f));
-        keyCb = splat(p.keyCb);
-        keyCr = splat(p.keyCr);
-        spillAmount = splat(p.spillAmount);
-        lumaKeyHalf = splat(p.lumaKey / 2.0f);
-        blackLevel = splat(p.blackLevel);
-        stretch = splat(p.stretch);
-        saturation = splat(p.saturation);
-        ccSaturation = splat(p.ccSaturation);
-        alpha = splat(p.alpha);
-        // (c - 0) x 1 + 0 is c; only the sign of a zero could differ, and no later step tells.
-        levels = p.blackLevel != 0.0f || p.stretch != 1.0f || p.offset[0] != 0.0f || p.offset[1] != 0.0f
-                 || p.offset[2] != 0.0f;
-    }
-};
-
-// applyToPixel for four unpremultiplied pixels, one colour channel per vector.
-void colourStepFour(const ProcessParams &p, const ColourStepLanes &k, ColourStepPow pow[3], V c[3], V &a, V matte)
-{
-    const V zero = _mm_setzero_ps(), one = splat(1.0f);
-    if (p.premultiplied) {
-        const V visible = _mm_cmpgt_ps(a, zero);
-        for (int i = 0; i < 3; ++i)
-            c[i] = select(visible, minOf(_mm_div_ps(c[i], a), one), c[i]);
-    }
-    V ka = one;
-    if (p.keyEnabled) {
-        V d = splat(-1.0f);
-        for (int i = 0; i < 3; ++i)
-            d = maxOf(d, _mm_sub_ps(absOf(_mm_sub_ps(c[i], k.keyColour[i])), k.tolerance[i]));
-        ka = p.softness > 0.0f ? clampOf(_mm_div_ps(d, k.softness), zero, one)
-                               : _mm_and_ps(_mm_cmpgt_ps(d, splat(0.0001f)), one);
-        if (p.chromaDistance > 0.0f) {
-            const V y = colourStepLuma709(c);
-            const V cb = _mm_sub_ps(_mm_div_ps(_mm_sub_ps(c[2], y), splat(1.8556f)), k.keyCb);
-            const V cr = _mm_sub_ps(_mm_div_ps(_mm_sub_ps(c[0], y), splat(1.5748f)), k.keyCr);
-            const V dist = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(cb, cb), _mm_mul_ps(cr, cr)));
-            ka = minOf(ka, clampOf(_mm_div_ps(_mm_sub_ps(dist, k.chromaDistance), k.chromaSoftness), zero, one));
-        }
-        if (p.spillAmount > 0.0f) {
-            const int dc = p.dominantChannel;
-            const V v = c[dc];
-            const V spill = maxOf(zero, _mm_sub_ps(v, maxOf(c[(dc + 1) % 3], c[(dc + 2) % 3])));
-            c[dc] = _mm_sub_ps(v, _mm_mul_ps(spill, k.spillAmount));
-            ka = _mm_mul_ps(ka, _mm_sub_ps(one, _mm_mul_ps(k.spillAmount, clampOf(_mm_mul_ps(splat(4.0f), spill), zero, one))));
-        }
-    }
-    if (p.lumaKey > 0.0f)
-        ka = _mm_mul_ps(ka, clampOf(_mm_div_ps(_mm_sub_ps(colourStepLuma601(c), k.lumaKeyHalf), k.lumaKeyHalf), zero, one));
-    if (p.useMatte)
-        ka = _mm_mul_ps(ka, matte);
-    if (p.rec601to709)
-        colourStepMatrix(k.colourMatrix, c);
-    if (k.levels)
-        for (int i = 0; i < 3; ++i)
-            c[i] = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(c[i], k.blackLevel), k.stretch), k.offset[i]);
-    if (p.saturation != 1.0f) {
-        const V y = colourStepLuma709(c);
-        for (int i = 0; i < 3; ++i)
-            c[i] = _mm_add_ps(y, _mm_mul_ps(_mm_sub_ps(c[i], y), k.saturation));
-    }
-    if (p.ccEnabled) {
-        for (int i = 0; i < 3; ++i) {
-            const V v = maxOf(zero, _mm_mul_ps(_mm_add_ps(c[i], _mm_mul_ps(k.lift[i], _mm_sub_ps(one, c[i]))), k.gain[i]));
-            c[i] = clampOf(p.gammaExponent[i] == 1.0f ? v : pow[i](v), zero, one);
-        }
-        colourStepMatrix(k.hueMatrix, c);
-        const V y = colourStepLuma709(c);
-        for (int i = 0; i < 3; ++i)
-            c[i] = _mm_add_ps(y, _mm_mul_ps(_mm_sub_ps(c[i], y), k.ccSaturation));
-    }
-    for (int i = 0; i < 3; ++i)
-        c[i] = clampOf(c[i], zero, one);
-    a = clampOf(_mm_mul_ps(_mm_mul_ps(ka, a), k.alpha), zero, one);
+    return {_mm_div_ps(a.v, b.v)};
 }
-
-} // namespace colourstepdetail
-#endif
+F4 minOf(F4 a, F4 b)
+{
+    return {lanes::minOf(a.v, b.v)};
+}
+F4 maxOf(F4 a, F4 b)
+{
+    return {lanes::maxOf(a.v, b.v)};
+}
+F4 absOf(F4 a)
+{
+    return {lanes::absOf(a.v)};
+}
+F4 sqrtOf(F4 a)
+{
+    return {_mm_sqrt_ps(a.v)};
+}
+F4 greaterMask(F4 a, F4 b)
+{
+    return {_mm_cmpgt_ps(a.v, b.v)};
+}
+F4 equalMask(F4 a, F4 b)
+{
+    return {_mm_cmpeq_ps(a.v, b.v)};
+}
+bool allLanes(F4 mask)
+{
+    return _mm_movemask_ps(mask.v) == 0xf;
+}
+F4 select(F4 mask, F4 a, F4 b)
+{
+    return {lanes::select(mask.v, a.v, b.v)};
+}
+F4 keepMask(F4 mask, F4 a)
+{
+    return {_mm_and_ps(mask.v, a.v)};
+}
+F4 powLanes(PowMemo &memo, F4 v)
+{
+    alignas(16) float x[4];
+    _mm_store_ps(x, v.v);
+    for (float &f : x) {
+        const PowMemo::Slot &slot = memo.table[powSlot(std::bit_cast<std::uint32_t>(f))];
+        f = slot.input == std::bit_cast<std::uint32_t>(f) ? slot.output : powMiss(memo, f);
+    }
+    return {_mm_load_ps(x)};
+}
 
 } // namespace
+#endif
+
+} // namespace colourdetail
 
 void ProcessParams::applyToPremultiplied(float *pixels, std::size_t count, const float *matteLumas) const
 {
     std::size_t i = 0;
 #ifdef __SSE2__
-    using namespace colourstepdetail;
-    const ColourStepLanes k(*this);
-    ColourStepPow pow[3] = {ColourStepPow(gammaExponent[0]), ColourStepPow(gammaExponent[1]),
-                            ColourStepPow(gammaExponent[2])};
-    const V zero = _mm_setzero_ps(), one = splat(1.0f);
+    using namespace colourdetail;
+    const float *lumas = useMatte ? matteLumas : nullptr;
+    if (lanes::haveAvx2() && count >= 8)
+        i = colourStepAvx2(*this, pixels, count, lumas);
+    const ColourConstants<F4> k(*this);
     for (; i + 4 <= count; i += 4) {
         float *q = pixels + i * 4;
-        V c[3] = {_mm_loadu_ps(q), _mm_loadu_ps(q + 4), _mm_loadu_ps(q + 8)};
-        V a = _mm_loadu_ps(q + 12);
-        _MM_TRANSPOSE4_PS(c[0], c[1], c[2], a);
-        const V visible = _mm_cmpgt_ps(a, zero);
-        for (V &channel : c)
-            channel = _mm_and_ps(visible, minOf(_mm_div_ps(channel, a), one));
-        colourStepFour(*this, k, pow, c, a, useMatte && matteLumas ? _mm_loadu_ps(matteLumas + i) : one);
-        V out[4] = {_mm_mul_ps(c[0], a), _mm_mul_ps(c[1], a), _mm_mul_ps(c[2], a), a};
-        _MM_TRANSPOSE4_PS(out[0], out[1], out[2], out[3]);
-        for (int n = 0; n < 4; ++n)
-            _mm_storeu_ps(q + n * 4, out[n]);
+        __m128 c0 = _mm_loadu_ps(q), c1 = _mm_loadu_ps(q + 4), c2 = _mm_loadu_ps(q + 8), c3 = _mm_loadu_ps(q + 12);
+        _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
+        F4 c[3] = {{c0}, {c1}, {c2}};
+        F4 a{c3};
+        colourStepPremultipliedLanes(*this, k, c, a, lumas ? F4::load(lumas + i) : F4::splat(1.0f));
+        __m128 o0 = c[0].v, o1 = c[1].v, o2 = c[2].v, o3 = a.v;
+        _MM_TRANSPOSE4_PS(o0, o1, o2, o3);
+        _mm_storeu_ps(q, o0);
+        _mm_storeu_ps(q + 4, o1);
+        _mm_storeu_ps(q + 8, o2);
+        _mm_storeu_ps(q + 12, o3);
     }
 #endif
     for (; i < count; ++i)
         colourStepOnePixel(*this, pixels + i * 4, matteLumas ? matteLumas[i] : 1.0f);
+}
+
+void ProcessParams::applyToBytes(const std::uint32_t *in, std::uint32_t *out, std::size_t count,
+                                 const float *matteLumas) const
+{
+    std::size_t i = 0;
+#ifdef __SSE2__
+    if (lanes::haveAvx2())
+        i = colourdetail::colourStepBytesAvx2(*this, in, out, count, useMatte ? matteLumas : nullptr);
+#endif
+    // The rest through floats, a short stretch at a time.
+    constexpr std::size_t stretch = 64;
+    float floats[stretch * 4];
+    for (; i < count; i += stretch) {
+        const int n = int(std::min(stretch, count - i));
+        bytesToFloatRow(in + i, floats, n);
+        applyToPremultiplied(floats, std::size_t(n), matteLumas ? matteLumas + i : nullptr);
+        floatRowToBytes(floats, out + i, n);
+    }
 }
 
 } // namespace kelm::video

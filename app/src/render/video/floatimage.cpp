@@ -1,5 +1,6 @@
 #include "render/video/floatimage.h"
 
+#include "render/video/pixelrows.h"
 #include "render/video/rowbands.h"
 
 #include <algorithm>
@@ -299,14 +300,6 @@ struct StripPasses
     }
 };
 
-// Exactly lround(clamp(v, 0, 1) x 255): v x 255 is at most 255, so its double plus one half is
-// exact and truncation rounds halves away from zero. NaN gives 0, as lround's result does here.
-inline int unitToByte(float v)
-{
-    const float t = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
-    return int(double(t * 255.0f) + 0.5);
-}
-
 } // namespace
 
 FloatImage toFloatImage(const QImage &image)
@@ -321,18 +314,8 @@ FloatImage toFloatImage(const QImage &image)
     result.height = source.height();
     result.pixels.resize(std::size_t(result.width) * result.height * 4);
     forEachBand(result.height, 32, [&](int begin, int end) {
-        constexpr float inv = 1.0f / 255.0f;
-        for (int y = begin; y < end; ++y) {
-            const QRgb *line = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-            float *out = result.pixel(0, y);
-            for (int x = 0; x < result.width; ++x, out += 4) {
-                const QRgb p = line[x];
-                out[0] = float(int((p >> 16) & 0xff)) * inv;
-                out[1] = float(int((p >> 8) & 0xff)) * inv;
-                out[2] = float(int(p & 0xff)) * inv;
-                out[3] = float(int(p >> 24)) * inv;
-            }
-        }
+        for (int y = begin; y < end; ++y)
+            bytesToFloatRow(reinterpret_cast<const QRgb *>(source.constScanLine(y)), result.pixel(0, y), result.width);
     });
     return result;
 }
@@ -346,17 +329,8 @@ QImage toQImage(const FloatImage &image)
     uchar *bits = result.bits();
     const qsizetype bytesPerLine = result.bytesPerLine();
     forEachBand(image.height, 32, [&](int begin, int end) {
-        for (int y = begin; y < end; ++y) {
-            QRgb *line = reinterpret_cast<QRgb *>(bits + y * bytesPerLine);
-            const float *in = image.pixel(0, y);
-            for (int x = 0; x < image.width; ++x, in += 4) {
-                const int a = unitToByte(in[3]);
-                const int r = std::min(unitToByte(in[0]), a);
-                const int g = std::min(unitToByte(in[1]), a);
-                const int b = std::min(unitToByte(in[2]), a);
-                line[x] = (uint(a) << 24) | (uint(r) << 16) | (uint(g) << 8) | uint(b);
-            }
-        }
+        for (int y = begin; y < end; ++y)
+            floatRowToBytes(image.pixel(0, y), reinterpret_cast<QRgb *>(bits + y * bytesPerLine), image.width);
     });
     return result;
 }

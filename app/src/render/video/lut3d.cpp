@@ -158,7 +158,8 @@ void Lut3D::blendPremultiplied(float *pixels, std::size_t count, float t) const
             continue;
         const V pixel = _mm_loadu_ps(p);
         const V alpha = splat(a);
-        const V c = _mm_div_ps(pixel, alpha); // the fourth lane is a / a, unused
+        // The fourth lane is a / a, unused; c / 1 is c, so opaque pixels need no division.
+        const V c = a == 1.0f ? pixel : _mm_div_ps(pixel, alpha);
         const V x = _mm_mul_ps(scale, clampOf(c, zero, one));
         // x is within 0..n-1, so truncation is the floor and the lower corner is inside the table.
         const __m128i lower = _mm_cvttps_epi32(x);

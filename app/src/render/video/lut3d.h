@@ -41,8 +41,11 @@ LutLookup findLut(const QString &path, bool wait);
 Lut3D cachedLut(const QString &path);
 // Like cachedLut, but waits for the load (snapshots, tests, benchmarks).
 Lut3D cachedLutWaiting(const QString &path);
-// Grows whenever a load finishes, so pictures made while a table was missing can be redone.
+// Grows whenever a load of a table or of an alpha-mask picture finishes, so pictures made while
+// one was missing can be redone.
 quint64 lutLoadGeneration();
+// Advances lutLoadGeneration(); the alpha-mask loads call it.
+void noteEffectFileLoaded();
 // Most tables kept at once; the least recently used one is dropped past it.
 inline constexpr int kLutCacheCapacity = 4;
 

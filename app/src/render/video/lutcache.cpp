@@ -62,7 +62,7 @@ void startLutLoad(const QString &path, const QDateTime &time)
             it->loading = false;
         }
         dropLeastRecentLuts(store);
-        ++store.generation;
+        noteEffectFileLoaded();
         store.loaded.wakeAll();
     });
 }
@@ -108,6 +108,11 @@ Lut3D cachedLutWaiting(const QString &path)
 quint64 lutLoadGeneration()
 {
     return lutCacheStore().generation.load();
+}
+
+void noteEffectFileLoaded()
+{
+    ++lutCacheStore().generation;
 }
 
 } // namespace kelm::video

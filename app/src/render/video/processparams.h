@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace kelm::video {
 
@@ -51,6 +52,9 @@ struct ProcessParams
     // over alpha, at most 1; 0 where alpha is 0) before and premultiplied after. matteLumas holds
     // count values, or is null without a matte. Four pixels at a time, with the same results.
     void applyToPremultiplied(float *pixels, std::size_t count, const float *matteLumas) const;
+    // applyToPremultiplied from count ARGB32 premultiplied pixels to as many, with the results
+    // that converting to floats (byte / 255) and back (rounded, colour never above alpha) give.
+    void applyToBytes(const std::uint32_t *in, std::uint32_t *out, std::size_t count, const float *matteLumas) const;
 };
 
 ProcessParams makeProcessParams(const SceneInput &settings, QSize pictureSize, bool mattePresent);

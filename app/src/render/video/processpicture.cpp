@@ -1,12 +1,12 @@
 #include "render/video/processpicture.h"
 
+#include "render/video/alphamasks.h"
 #include "render/video/floatimage.h"
 #include "render/video/lut3d.h"
 #include "render/video/picturefilters.h"
+#include "render/video/pixelsteps.h"
 #include "render/video/processparams.h"
-#include "render/video/rowbands.h"
 
-#include <QImageReader>
 #include <algorithm>
 #include <cmath>
 
@@ -24,69 +24,127 @@ PixelRegion effectRegion(const VideoEffect &effect, int width, int height)
     return r;
 }
 
-void applyLutEffect(FloatImage &image, const VideoEffect &effect, const PixelRegion &r, const ProcessOptions &options)
+// The LUT effect as a per-pixel step; false when it does nothing.
+bool lutStep(const VideoEffect &effect, const ProcessOptions &options, PixelStep &step)
 {
     if (effect.file.isEmpty())
-        return;
+        return false;
     const LutLookup found = findLut(effect.file, options.waitForLuts);
     if (found.pending && options.lutPending)
         *options.lutPending = true;
     if (!found.lut.isValid())
-        return;
-    const float t = float(std::clamp(effect.strength, 0.0, 1.0));
-    const Lut3D &lut = found.lut;
-    forEachBand(r.y2 - r.y1, processMinBand, [&](int begin, int end) {
-        for (int y = r.y1 + begin; y < r.y1 + end; ++y)
-            lut.blendPremultiplied(image.pixel(r.x1, y), std::size_t(r.x2 - r.x1), t);
-    });
+        return false;
+    step.kind = PixelStep::Kind::Lut;
+    step.lut = found.lut;
+    step.strength = float(std::clamp(effect.strength, 0.0, 1.0));
+    return true;
 }
 
-void applyAlphaMaskEffect(FloatImage &image, const VideoEffect &effect, const PixelRegion &r)
+// The alpha-mask effect as a per-pixel step; false when its file cannot be read (yet).
+bool alphaMaskStep(const VideoEffect &effect, QSize size, const ProcessOptions &options, PixelStep &step)
 {
-    if (effect.file.isEmpty())
+    const AlphaMaskLookup found = findAlphaMask(effect.file, size, options.waitForLuts);
+    if (found.pending && options.lutPending)
+        *options.lutPending = true;
+    step.kind = PixelStep::Kind::AlphaMask;
+    step.mask = found.picture;
+    return !step.mask.isNull();
+}
+
+void blurEffect(FloatImage &image, const VideoEffect &effect, const PixelRegion &r)
+{
+    const double sigma = blurSigma(effect.strength, image.height);
+    if (sigma < 0.3)
         return;
-    QImageReader reader(effect.file);
-    reader.setDecideFormatFromContent(true);
-    const QImage read = reader.read();
-    if (read.isNull())
-        return;
-    const QImage mask = read.scaled(image.width, image.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                            .convertToFormat(QImage::Format_ARGB32);
-    for (int y = r.y1; y < r.y2; ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
-        for (int x = r.x1; x < r.x2; ++x) {
-            const float m = qAlpha(line[x]) / 255.0f;
-            float *p = image.pixel(x, y);
-            for (int c = 0; c < 4; ++c)
-                p[c] *= m;
-        }
+    if (r.x1 == 0 && r.y1 == 0 && r.x2 == image.width && r.y2 == image.height)
+        image = gaussianBlur(image, sigma);
+    else
+        copyRegion(image, gaussianBlur(image, sigma), r);
+}
+
+// Runs the steps in order: the per-pixel ones in fused passes between the spatial ones, the first
+// pass reading the picture's bytes and the last writing the result's, so a float picture is
+// made only where a spatial step needs one.
+class ProcessingRun
+{
+public:
+    explicit ProcessingRun(const QImage &picture)
+        : m_source(picture.format() == QImage::Format_ARGB32_Premultiplied
+                       ? picture
+                       : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+    {
     }
-}
 
-void applyEffects(FloatImage &image, const QList<VideoEffect> &effects, const ProcessOptions &options)
+    int width() const { return m_source.width(); }
+    int height() const { return m_source.height(); }
+    void addPixelStep(PixelStep step) { m_pending.push_back(std::move(step)); }
+    // The float picture for a spatial step, with every step so far applied.
+    FloatImage &floats()
+    {
+        if (!m_haveFloats && m_pending.empty())
+            runPixelSteps({}, width(), height(), floatsFromBytes());
+        else
+            runPending(false);
+        m_haveFloats = true;
+        return m_floats;
+    }
+    QImage finish()
+    {
+        if (m_pending.empty())
+            return toQImage(floats());
+        runPending(true);
+        return m_result;
+    }
+
+private:
+    void runPending(bool last)
+    {
+        if (m_pending.empty())
+            return;
+        PixelEnds ends;
+        if (!m_haveFloats)
+            ends = last ? PixelEnds{&m_source, nullptr, nullptr} : floatsFromBytes();
+        else
+            ends.floats = &m_floats;
+        ends.bytesOut = last ? &m_result : nullptr;
+        runPixelSteps(m_pending, width(), height(), ends);
+        m_pending.clear();
+        m_haveFloats = m_haveFloats || !last;
+    }
+
+    // The first float picture, made by the pass from bytes.
+    PixelEnds floatsFromBytes() { return {&m_source, &m_floats, nullptr}; }
+
+    QImage m_source;
+    FloatImage m_floats;
+    bool m_haveFloats = false;
+    std::vector<PixelStep> m_pending;
+    QImage m_result;
+};
+
+void addEffects(ProcessingRun &run, const QList<VideoEffect> &effects, const ProcessOptions &options)
 {
+    const QSize size(run.width(), run.height());
     for (const VideoEffect &effect : effects) {
         if (!effect.enabled)
             continue;
-        const PixelRegion r = effectRegion(effect, image.width, image.height);
+        const PixelRegion r = effectRegion(effect, size.width(), size.height());
         if (r.isEmpty())
             continue;
+        PixelStep step;
+        step.region = r;
         switch (effect.type) {
-        case 0: {
-            const double sigma = blurSigma(effect.strength, image.height);
-            if (sigma < 0.3)
-                break;
-            if (r.x1 == 0 && r.y1 == 0 && r.x2 == image.width && r.y2 == image.height)
-                image = gaussianBlur(image, sigma);
-            else
-                copyRegion(image, gaussianBlur(image, sigma), r);
+        case 0:
+            if (blurSigma(effect.strength, size.height()) >= 0.3)
+                blurEffect(run.floats(), effect, r);
             break;
-        }
         case 1:
-            applyLutEffect(image, effect, r, options);
+            if (lutStep(effect, options, step))
+                run.addPixelStep(std::move(step));
             break;
         case 2:
-            applyAlphaMaskEffect(image, effect, r);
+            if (alphaMaskStep(effect, size, options, step))
+                run.addPixelStep(std::move(step));
             break;
         default:
             break;
@@ -101,22 +159,23 @@ QImage processPicture(const QImage &picture, const SceneInput &settings, const Q
 {
     if (picture.isNull())
         return {};
-    FloatImage image = toFloatImage(picture);
-    const QSize size(image.width, image.height);
+    ProcessingRun run(picture);
+    const QSize size(run.width(), run.height());
     const ProcessParams params = makeProcessParams(settings, size, !matte.isNull());
     std::vector<float> lumas;
     if (params.useMatte)
         lumas = matteLumas(matte, size);
     if (params.deinterlaceBlend || params.sharpenAmount > 0.0f)
-        filterSharpenDeinterlace(image, params.sharpenAmount, params.deinterlaceBlend);
-    forEachBand(image.height, processMinBand, [&](int begin, int end) {
-        const std::size_t first = std::size_t(begin) * image.width, count = std::size_t(end - begin) * image.width;
-        params.applyToPremultiplied(image.pixels.data() + first * 4, count, lumas.empty() ? nullptr : lumas.data() + first);
-    });
-    applyEffects(image, settings.effects, options);
+        filterSharpenDeinterlace(run.floats(), params.sharpenAmount, params.deinterlaceBlend);
+    PixelStep colour;
+    colour.region = {0, 0, size.width(), size.height()};
+    colour.params = &params;
+    colour.matteLumas = lumas.empty() ? nullptr : lumas.data();
+    run.addPixelStep(std::move(colour));
+    addEffects(run, settings.effects, options);
     for (const SceneMask &mask : settings.masks)
-        applyMask(image, mask);
-    return toQImage(image);
+        applyMask(run.floats(), mask);
+    return run.finish();
 }
 
 } // namespace kelm::video

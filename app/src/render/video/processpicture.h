@@ -10,9 +10,9 @@ namespace kelm::video {
 
 struct ProcessOptions
 {
-    // Wait for LUT files still loading instead of leaving their effect out for now.
+    // Wait for LUT and alpha-mask files still loading instead of leaving their effect out for now.
     bool waitForLuts = true;
-    // Set when a LUT effect was left out because its file was still loading.
+    // Set when a LUT or alpha-mask effect was left out because its file was still loading.
     bool *lutPending = nullptr;
 };
 

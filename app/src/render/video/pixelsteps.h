@@ -1,0 +1,39 @@
+// The per-pixel steps of the CPU picture processing (colour step, LUT, alpha mask) fused into one
+// banded pass: each row goes through every step while it is in the cache, read from bytes or
+// floats and written to bytes or floats, so no step between two spatial ones makes a picture.
+#pragma once
+
+#include "render/video/floatimage.h"
+#include "render/video/lut3d.h"
+#include "render/video/picturefilters.h"
+#include "render/video/processparams.h"
+
+#include <QImage>
+#include <vector>
+
+namespace kelm::video {
+
+struct PixelStep
+{
+    enum class Kind { Colour, Lut, AlphaMask };
+    Kind kind = Kind::Colour;
+    PixelRegion region;                    // the pixels the step changes
+    const ProcessParams *params = nullptr; // Colour
+    const float *matteLumas = nullptr;     // Colour: one per pixel, or null without a matte
+    Lut3D lut;                             // Lut
+    float strength = 1.0f;                 // Lut
+    QImage mask;                           // AlphaMask: ARGB32 at the picture's size
+};
+
+// Where a pass reads its rows and where it leaves them.
+struct PixelEnds
+{
+    const QImage *bytesIn = nullptr; // ARGB32 premultiplied; without it the rows come from floats
+    FloatImage *floats = nullptr;    // made from bytesIn, or read and changed in place
+    QImage *bytesOut = nullptr;      // made as ARGB32 premultiplied; without it rows stay in floats
+};
+
+// Runs the steps in order over every row of the picture (width x height) on the pool.
+void runPixelSteps(const std::vector<PixelStep> &steps, int width, int height, const PixelEnds &ends);
+
+} // namespace kelm::video
