@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cstdint>
+#include <vector>
 
 using namespace kelm::video;
 
@@ -38,6 +39,26 @@ private Q_SLOTS:
         FloatImage zeros;
         zeros.pixels.resize(floats, 0.0f);
         QCOMPARE(zeros.pixels[floats - 1], 0.0f);
+    }
+
+    // More large blocks than the store keeps: the oldest go back to the system, and every
+    // block, kept or new, is whole to its last byte.
+    void largeBlocksOverflowTheStore()
+    {
+        const std::size_t bytes = (std::size_t(5) << 20) + 3;
+        for (int round = 0; round < 2; ++round) {
+            std::vector<unsigned char *> blocks;
+            for (int i = 0; i < 20; ++i) {
+                auto *block = static_cast<unsigned char *>(takePictureBlock(bytes));
+                QCOMPARE(reinterpret_cast<std::uintptr_t>(block) % 64, std::uintptr_t(0));
+                block[0] = block[bytes - 1] = static_cast<unsigned char>(i);
+                blocks.push_back(block);
+            }
+            for (int i = 0; i < 20; ++i) {
+                QCOMPARE(int(blocks[i][bytes - 1]), i);
+                givePictureBlock(blocks[i], bytes);
+            }
+        }
     }
 
     void blocksAreNeverShared()

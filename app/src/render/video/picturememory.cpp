@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <mutex>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 // A kept block is off limits until it is handed out again, so a use after free still shows.
@@ -22,6 +25,30 @@ constexpr std::size_t smallestKeptBlock = std::size_t(1) << 20;
 constexpr std::size_t keptBytesLimit = std::size_t(384) << 20;
 constexpr int keptBlocksLimit = 16;
 constexpr std::align_val_t blockAlignment{64};
+// Blocks of a few megabytes and more sit on whole huge pages: a blur writes its strips and rows
+// megabytes apart, and with small pages nearly every store needs a fresh page-table walk.
+constexpr std::size_t hugePage = std::size_t(2) << 20;
+constexpr std::size_t smallestHugeBlock = 2 * hugePage;
+
+void *newBlock(std::size_t bytes)
+{
+    if (bytes < smallestHugeBlock)
+        return ::operator new(std::max<std::size_t>(bytes, 1), blockAlignment);
+    const std::size_t whole = (bytes + hugePage - 1) / hugePage * hugePage;
+    void *block = ::operator new(whole, std::align_val_t{hugePage});
+#if defined(MADV_HUGEPAGE)
+    madvise(block, whole, MADV_HUGEPAGE); // only a hint: small pages still work
+#endif
+    return block;
+}
+
+void deleteBlock(void *block, std::size_t bytes) noexcept
+{
+    if (bytes < smallestHugeBlock)
+        ::operator delete(block, blockAlignment);
+    else
+        ::operator delete(block, std::align_val_t{hugePage});
+}
 
 struct KeptBlock
 {
@@ -67,7 +94,7 @@ void *takePictureBlock(std::size_t bytes)
             }
         }
     }
-    return ::operator new(std::max<std::size_t>(bytes, 1), blockAlignment);
+    return newBlock(bytes);
 }
 
 void givePictureBlock(void *block, std::size_t bytes) noexcept
@@ -91,10 +118,10 @@ void givePictureBlock(void *block, std::size_t bytes) noexcept
     // Returned to the system outside the lock: unmapping a large block takes a while.
     for (int i = 0; i < droppedCount; ++i) {
         VASK_REUSE_BLOCK(dropped[i].block, dropped[i].bytes);
-        ::operator delete(dropped[i].block, blockAlignment);
+        deleteBlock(dropped[i].block, dropped[i].bytes);
     }
     if (block)
-        ::operator delete(block, blockAlignment);
+        deleteBlock(block, bytes);
 }
 
 } // namespace kelm::video
