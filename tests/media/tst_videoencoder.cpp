@@ -103,10 +103,19 @@ private Q_SLOTS:
         QTest::addRow("qsv") << "h264_qsv" << "" << true << true << "" << "" << "preset=veryfast";
         QTest::addRow("vaapi") << "hevc_vaapi" << "" << true << true << "" << "" << "rc_mode=CBR";
         QTest::addRow("x264 live constant rate") << "libx264" << "" << true << true << "" << ""
-                                                 << "preset=veryfast,tune=zerolatency,x264-params=sliced-threads=0,nal-hrd=cbr";
+                                                 << "preset=superfast,tune=zerolatency,x264-params=sliced-threads=0,nal-hrd=cbr";
+        QTest::addRow("x264 live standing in for a hardware preset")
+            << "libx264" << "Low Latency HQ" << true << false << "" << ""
+            << "preset=superfast,tune=zerolatency,x264-params=sliced-threads=0";
+        QTest::addRow("x264 live with the operator's preset") << "libx264" << "fast" << true << false << "" << ""
+                                                              << "preset=fast,tune=zerolatency,x264-params=sliced-threads=0";
         QTest::addRow("x264 archive") << "libx264" << "" << false << false << "" << "" << "preset=veryfast";
+        QTest::addRow("x264 archive with the operator's preset") << "libx264" << "ultrafast" << false << false << ""
+                                                                 << "" << "preset=ultrafast";
         QTest::addRow("x265 live") << "libx265" << "" << true << false << "" << ""
                                    << "preset=veryfast,tune=zerolatency,x265-params=log-level=error";
+        QTest::addRow("x265 with the operator's preset") << "libx265" << "medium" << false << false << "" << ""
+                                                         << "preset=medium,x265-params=log-level=error";
         QTest::addRow("aom live") << "libaom-av1" << "" << true << false << "" << ""
                                   << "usage=realtime,cpu-used=8,row-mt=1,lag-in-frames=0";
         QTest::addRow("prores sq") << "prores_ks" << "" << false << false << "SQ" << "" << "profile=standard,vendor=apl0";

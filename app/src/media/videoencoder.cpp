@@ -1,5 +1,6 @@
 #include "media/videoencoder.h"
 
+#include "core/streamservices.h"
 #include "core/valueparsing.h"
 #include "media/ffmpegloader.h"
 
@@ -86,6 +87,14 @@ bool nameEndsWith(const char *name, const char *suffix)
 QByteArray onOff(bool on, const char *yes, const char *no)
 {
     return QByteArray(on ? yes : no);
+}
+
+// The operator's software encoder preset ("ultrafast" .. "medium") when the settings name one;
+// otherwise (a hardware preset, the software encoder standing in) the fallback. A live 1080p60
+// stream keeps its rate on a busy processor with superfast where veryfast drops pictures.
+QByteArray softwarePreset(const EncodeConfig &config, const char *fallback)
+{
+    return x264PresetChoices().contains(config.preset) ? config.preset.toLatin1() : QByteArray(fallback);
 }
 
 // The NVENC preset from "P1".."P7" (upper-case P and a digit at the start), else p4.
@@ -272,7 +281,7 @@ QList<QPair<QByteArray, QByteArray>> videoEncoderOptions(const char *name, const
     } else if (nameEndsWith(name, "_vaapi")) {
         add("rc_mode", onOff(config.constantBitrate, "CBR", "VBR"));
     } else if (nameStartsWith(name, "libx264")) {
-        add("preset", "veryfast");
+        add("preset", softwarePreset(config, config.lowLatency ? "superfast" : "veryfast"));
         if (config.lowLatency) {
             add("tune", "zerolatency");
             // The tune's slice threads wait for each picture's slowest slice: at 1080p60 they
@@ -282,7 +291,7 @@ QList<QPair<QByteArray, QByteArray>> videoEncoderOptions(const char *name, const
         if (config.constantBitrate)
             add("nal-hrd", "cbr");
     } else if (nameStartsWith(name, "libx265")) {
-        add("preset", "veryfast");
+        add("preset", softwarePreset(config, "veryfast"));
         if (config.lowLatency)
             add("tune", "zerolatency");
         // x265 prints to the terminal itself: errors only.
