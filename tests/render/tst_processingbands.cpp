@@ -1,7 +1,9 @@
-// The picture processing splits its work into row bands and column strips on the thread pool and
+// The picture processing splits its work into row bands and column strips on the thread pool,
 // takes shortcuts (no per-pixel clamps in the middle of a row, pow skipped at exponent 1, exact
-// byte rounding without lround). These tests hold it to a plain per-pixel version of the same
-// formulas, byte for byte, at odd sizes and with one thread and with many.
+// byte rounding without lround) and keeps the picture in bytes between its spatial steps. These
+// tests hold it to a plain per-pixel version of the same formulas in floats, at odd sizes and
+// with one thread and with many: within one step of 255 per channel where only per-pixel steps
+// run, and within two where a blur or a mask rounds the picture to bytes between steps.
 #include "common/testmain.h"
 #include "render/video/floatimage.h"
 #include "render/video/lut3d.h"
@@ -378,13 +380,30 @@ private:
     int m_saved;
 };
 
-QString firstDifference(const QImage &a, const QImage &b)
+// The largest difference of one channel between two pictures of one size, and where it is.
+int maxChannelDifference(const QImage &a, const QImage &b, QString *where)
 {
+    int most = 0;
     for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return QStringLiteral("(%1, %2): %3 against %4").arg(x).arg(y).arg(a.pixel(x, y), 8, 16).arg(b.pixel(x, y), 8, 16);
-    return {};
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            if (d > most) {
+                most = d;
+                *where = QStringLiteral("(%1, %2): %3 against %4").arg(x).arg(y).arg(p, 8, 16).arg(q, 8, 16);
+            }
+        }
+    return most;
+}
+
+// One per channel for per-pixel steps alone; two where a blur or a mask sits in the processing.
+int allowedDifference(const SceneInput &settings)
+{
+    const bool spatial = !settings.masks.isEmpty()
+                         || std::any_of(settings.effects.begin(), settings.effects.end(),
+                                        [](const VideoEffect &e) { return e.enabled && e.type == 0; });
+    return spatial ? 2 : 1;
 }
 
 } // namespace
@@ -593,7 +612,10 @@ private Q_SLOTS:
         const QImage fast = processPicture(picture, settings, matte);
         const QImage plain = plainProcess(picture, settings, lut, matte);
         QCOMPARE(fast.size(), plain.size());
-        QVERIFY2(fast == plain, qPrintable(firstDifference(fast, plain)));
+        QString where;
+        const int difference = maxChannelDifference(fast, plain, &where);
+        QVERIFY2(difference <= allowedDifference(settings),
+                 qPrintable(QStringLiteral("difference %1 at %2").arg(difference).arg(where)));
     }
 
     // Float pictures live on storage kept from earlier processings: nothing of an earlier
@@ -612,7 +634,10 @@ private Q_SLOTS:
             const QImage second = noisePicture(QSize(41, 30), 2);
             const QImage fast = processPicture(second, settings, QImage());
             const QImage plain = plainProcess(second, settings, Lut3D());
-            QVERIFY2(fast == plain, qPrintable(firstDifference(fast, plain)));
+            QString where;
+            const int difference = maxChannelDifference(fast, plain, &where);
+            QVERIFY2(difference <= allowedDifference(settings),
+                     qPrintable(QStringLiteral("difference %1 at %2").arg(difference).arg(where)));
         }
     }
 
