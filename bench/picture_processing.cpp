@@ -1,7 +1,7 @@
 // Times the CPU per-input picture pipeline at 1080p: an unchanged input per frame (goal under
 // 20 us); full processing with every colour, key, effect and mask step (goals p95 under 50 ms
 // on one core and under 16 ms on 4 threads); a chroma-keyed and colour-corrected input (goal
-// under 8 ms on 4 threads); a blur of box radius 20 (goal under 6 ms on 4 threads) and one at
+// under 8 ms on 4 threads); a 3D LUT alone; a blur of box radius 20 (goal under 6 ms on 4 threads) and one at
 // the largest radius. Each on one core, on 4 threads and on all cores. Prints, never fails.
 // "quick" as the first argument runs each measurement once (for profilers); "once" runs only one
 // full processing on the calling thread, with the LUT already loaded, for an instruction count
@@ -160,6 +160,8 @@ int main(int argc, char **argv)
 
     const kelm::SceneInput settings = fullSettings(lutPath);
     const kelm::SceneInput keyed = keyedAndCorrected();
+    kelm::SceneInput lutOnly;
+    lutOnly.effects << settings.effects.at(1);
     const kelm::video::FloatImage floatPicture = kelm::video::toFloatImage(source.picture);
     const double largestSigma = kelm::video::blurSigma(1.0, hd.height());
     // Box radius lround((sqrt(4 sigma^2 + 1) - 1) / 2) = 20.
@@ -183,6 +185,7 @@ int main(int argc, char **argv)
         timeIt("full processing 1080p", {50, 16}, [&] { kelm::video::processPicture(source.picture, settings, QImage()); });
         timeIt("chroma key and colour correction 1080p", {0, 8},
                [&] { kelm::video::processPicture(source.picture, keyed, QImage()); });
+        timeIt("3D LUT of size 33 at 1080p", {0, 0}, [&] { kelm::video::processPicture(source.picture, lutOnly, QImage()); });
         timeIt("1080p blur of radius 20", {0, 6}, [&] { kelm::video::gaussianBlur(floatPicture, radius20Sigma); });
         timeIt("1080p blur at the largest radius", {0, 0},
                [&] { kelm::video::gaussianBlur(floatPicture, largestSigma); });
@@ -217,7 +220,7 @@ int main(int argc, char **argv)
         if (threads > 1)
             widenPool(threads);
         measure(threads == 1 ? QStringLiteral("one core") : QStringLiteral("%1 threads").arg(threads), threads,
-                quick ? 1 : 20);
+                quick ? 1 : 60);
     }
     return 0;
 }
