@@ -4,7 +4,7 @@
 #include "render/video/processparams.h"
 
 #include <algorithm>
-#include <bit>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 
@@ -29,35 +29,18 @@ void colourStepOnePixel(const ProcessParams &params, float *p, float matteLuma)
 
 namespace colourdetail {
 
-// The three channels' exponents of the pictures a thread processes come and go together; a
-// fourth different exponent takes the place of the least recently used one.
-PowMemo &powMemo(float exponent)
+namespace {
+std::atomic<bool> wideLanes{true};
+} // namespace
+
+bool wideLanesAllowed()
 {
-    thread_local PowMemo memos[3];
-    thread_local std::uint64_t lastUse[3] = {0, 0, 0};
-    thread_local std::uint64_t uses = 0;
-    int chosen = -1;
-    for (int i = 0; i < 3; ++i)
-        if (std::bit_cast<std::uint32_t>(memos[i].exponent) == std::bit_cast<std::uint32_t>(exponent))
-            chosen = i;
-    if (chosen < 0) {
-        chosen = int(std::min_element(lastUse, lastUse + 3) - lastUse);
-        PowMemo &memo = memos[chosen];
-        memo.exponent = exponent;
-        const float zeroPow = std::pow(0.0f, exponent);
-        for (PowMemo::Slot &slot : memo.table)
-            slot = {0, zeroPow};
-    }
-    lastUse[chosen] = ++uses;
-    return memos[chosen];
+    return wideLanes.load(std::memory_order_relaxed);
 }
 
-float powMiss(PowMemo &memo, float value)
+void setWideLanesAllowed(bool allowed)
 {
-    PowMemo::Slot &slot = memo.table[powSlot(std::bit_cast<std::uint32_t>(value))];
-    slot.input = std::bit_cast<std::uint32_t>(value);
-    slot.output = std::pow(value, memo.exponent);
-    return slot.output;
+    wideLanes.store(allowed, std::memory_order_relaxed);
 }
 
 #ifdef __SSE2__
@@ -122,15 +105,23 @@ F4 keepMask(F4 mask, F4 a)
 {
     return {_mm_and_ps(mask.v, a.v)};
 }
-F4 powLanes(PowMemo &memo, F4 v)
+// For a positive normal v = m x 2^e with m in [0.5, 1): m, and e as a float.
+F4 mantissaOf(F4 v)
 {
-    alignas(16) float x[4];
-    _mm_store_ps(x, v.v);
-    for (float &f : x) {
-        const PowMemo::Slot &slot = memo.table[powSlot(std::bit_cast<std::uint32_t>(f))];
-        f = slot.input == std::bit_cast<std::uint32_t>(f) ? slot.output : powMiss(memo, f);
-    }
-    return {_mm_load_ps(x)};
+    return {_mm_or_ps(_mm_and_ps(v.v, _mm_castsi128_ps(_mm_set1_epi32(0x007fffff))), _mm_set1_ps(0.5f))};
+}
+F4 exponentOf(F4 v)
+{
+    return {_mm_cvtepi32_ps(_mm_sub_epi32(_mm_srli_epi32(_mm_castps_si128(v.v), 23), _mm_set1_epi32(126)))};
+}
+// The nearest whole number, and 2^n for a whole n in -126..127.
+F4 roundOf(F4 v)
+{
+    return {_mm_cvtepi32_ps(_mm_cvtps_epi32(v.v))};
+}
+F4 pow2Of(F4 n)
+{
+    return {_mm_castsi128_ps(_mm_slli_epi32(_mm_add_epi32(_mm_cvtps_epi32(n.v), _mm_set1_epi32(127)), 23))};
 }
 
 } // namespace
@@ -144,7 +135,7 @@ void ProcessParams::applyToPremultiplied(float *pixels, std::size_t count, const
 #ifdef __SSE2__
     using namespace colourdetail;
     const float *lumas = useMatte ? matteLumas : nullptr;
-    if (lanes::haveAvx2() && count >= 8)
+    if (count >= 8 && lanes::haveAvx2Fma() && wideLanesAllowed())
         i = colourStepAvx2(*this, pixels, count, lumas);
     const ColourConstants<F4> k(*this);
     for (; i + 4 <= count; i += 4) {
@@ -153,7 +144,7 @@ void ProcessParams::applyToPremultiplied(float *pixels, std::size_t count, const
         _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
         F4 c[3] = {{c0}, {c1}, {c2}};
         F4 a{c3};
-        colourStepPremultipliedLanes(*this, k, c, a, lumas ? F4::load(lumas + i) : F4::splat(1.0f));
+        colourStepLanes(*this, k, c, a, lumas ? F4::load(lumas + i) : F4::splat(1.0f));
         __m128 o0 = c[0].v, o1 = c[1].v, o2 = c[2].v, o3 = a.v;
         _MM_TRANSPOSE4_PS(o0, o1, o2, o3);
         _mm_storeu_ps(q, o0);
@@ -171,7 +162,7 @@ void ProcessParams::applyToBytes(const std::uint32_t *in, std::uint32_t *out, st
 {
     std::size_t i = 0;
 #ifdef __SSE2__
-    if (lanes::haveAvx2())
+    if (lanes::haveAvx2Fma() && colourdetail::wideLanesAllowed())
         i = colourdetail::colourStepBytesAvx2(*this, in, out, count, useMatte ? matteLumas : nullptr);
 #endif
     // The rest through floats, a short stretch at a time.

@@ -1,5 +1,6 @@
-// The colour step eight pixels at a time, for processors with AVX2; built with -mavx2 (and no
-// fused multiply-adds) on its own, and called only after a run-time check.
+// The colour step eight pixels at a time, for processors with AVX2 and FMA; built with -mavx2
+// -mfma (multiplies and adds fused where they meet) on its own, and called only after a
+// run-time check.
 #include "render/video/colourlanes.h"
 
 #ifdef __AVX2__
@@ -68,26 +69,24 @@ F8 keepMask(F8 mask, F8 a)
 {
     return {_mm256_and_ps(mask.v, a.v)};
 }
-// The eight places are gathered at once; only arguments not found go through the library.
-F8 powLanes(PowMemo &memo, F8 v)
+// For a positive normal v = m x 2^e with m in [0.5, 1): m, and e as a float.
+F8 mantissaOf(F8 v)
 {
-    const __m256i bits = _mm256_castps_si256(v.v);
-    const __m256i places = _mm256_srli_epi32(
-        _mm256_mullo_epi32(_mm256_xor_si256(bits, _mm256_srli_epi32(bits, 13)), _mm256_set1_epi32(int(0x9E3779B1u))),
-        32 - PowMemo::kBits);
-    const int *table = reinterpret_cast<const int *>(memo.table);
-    const __m256i inputs = _mm256_i32gather_epi32(table, places, 8);
-    const __m256 outputs = _mm256_i32gather_ps(reinterpret_cast<const float *>(table + 1), places, 8);
-    const int missed = ~_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(inputs, bits))) & 0xff;
-    if (missed == 0)
-        return {outputs};
-    alignas(32) float x[8], y[8];
-    _mm256_store_ps(x, v.v);
-    _mm256_store_ps(y, outputs);
-    for (int lane = 0; lane < 8; ++lane)
-        if (missed & (1 << lane))
-            y[lane] = powMiss(memo, x[lane]);
-    return {_mm256_load_ps(y)};
+    return {_mm256_or_ps(_mm256_and_ps(v.v, _mm256_castsi256_ps(_mm256_set1_epi32(0x007fffff))), _mm256_set1_ps(0.5f))};
+}
+F8 exponentOf(F8 v)
+{
+    return {_mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_srli_epi32(_mm256_castps_si256(v.v), 23), _mm256_set1_epi32(126)))};
+}
+// The nearest whole number, and 2^n for a whole n in -126..127.
+F8 roundOf(F8 v)
+{
+    return {_mm256_round_ps(v.v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC)};
+}
+F8 pow2Of(F8 n)
+{
+    return {_mm256_castsi256_ps(
+        _mm256_slli_epi32(_mm256_add_epi32(_mm256_cvtps_epi32(n.v), _mm256_set1_epi32(127)), 23))};
 }
 
 // Four registers of two RGBA pixels each become four channels, and back. Within each 128-bit
@@ -109,13 +108,78 @@ F8 channelOf(__m256i pixels, int shift)
     return {_mm256_mul_ps(_mm256_cvtepi32_ps(bytes), _mm256_set1_ps(1.0f / 255.0f))};
 }
 
-// lround(v x 255) of a value already in 0..1, as floatRowToBytes rounds it.
+// lround(v x 255) of a value already in 0..1 as floatRowToBytes rounds it, but for values
+// within a rounding of a half, which the one rounding of the fused v x 255 + 0.5 may carry up.
 __m256i byteOf(__m256 v)
 {
-    const __m256 scaled = _mm256_mul_ps(v, _mm256_set1_ps(255.0f));
-    const __m256i whole = _mm256_cvttps_epi32(scaled);
-    const __m256 fraction = _mm256_sub_ps(scaled, _mm256_cvtepi32_ps(whole));
-    return _mm256_sub_epi32(whole, _mm256_castps_si256(_mm256_cmp_ps(fraction, _mm256_set1_ps(0.5f), _CMP_GE_OQ)));
+    return _mm256_cvttps_epi32(_mm256_fmadd_ps(v, _mm256_set1_ps(255.0f), _mm256_set1_ps(0.5f)));
+}
+
+// Eight ARGB32 premultiplied pixels as channels of byte / 255, and back, rounded. The step
+// leaves alpha in 0..1 and colour in 0..alpha (finite bytes in give no NaN), so no clamps here.
+void loadBytes(const std::uint32_t *in, F8 c[3], F8 &a)
+{
+    const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in));
+    for (int ch = 0; ch < 3; ++ch)
+        c[ch] = channelOf(pixels, 16 - 8 * ch);
+    a = channelOf(pixels, 24);
+}
+void storeBytes(std::uint32_t *out, const F8 c[3], F8 a)
+{
+    __m256i packed = _mm256_slli_epi32(byteOf(a.v), 24);
+    for (int ch = 0; ch < 3; ++ch)
+        packed = _mm256_or_si256(packed, _mm256_slli_epi32(byteOf(c[ch].v), 16 - 8 * ch));
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(out), packed);
+}
+
+// Eight RGBA float pixels in channels, lanes in the order transposeHalves leaves them, and back.
+void loadFloats(float *q, F8 c[3], F8 &a)
+{
+    __m256 m0 = _mm256_loadu_ps(q), m1 = _mm256_loadu_ps(q + 8), m2 = _mm256_loadu_ps(q + 16),
+           m3 = _mm256_loadu_ps(q + 24);
+    transposeHalves(m0, m1, m2, m3);
+    c[0] = {m0};
+    c[1] = {m1};
+    c[2] = {m2};
+    a = {m3};
+}
+void storeFloats(float *q, const F8 c[3], F8 a)
+{
+    const __m256 u0 = _mm256_unpacklo_ps(c[0].v, c[1].v), u1 = _mm256_unpackhi_ps(c[0].v, c[1].v);
+    const __m256 u2 = _mm256_unpacklo_ps(c[2].v, a.v), u3 = _mm256_unpackhi_ps(c[2].v, a.v);
+    _mm256_storeu_ps(q, _mm256_shuffle_ps(u0, u2, _MM_SHUFFLE(1, 0, 1, 0)));
+    _mm256_storeu_ps(q + 8, _mm256_shuffle_ps(u0, u2, _MM_SHUFFLE(3, 2, 3, 2)));
+    _mm256_storeu_ps(q + 16, _mm256_shuffle_ps(u1, u3, _MM_SHUFFLE(1, 0, 1, 0)));
+    _mm256_storeu_ps(q + 24, _mm256_shuffle_ps(u1, u3, _MM_SHUFFLE(3, 2, 3, 2)));
+}
+// The matte values of eight pixels, bytes in pixel order and floats in transposeHalves' order.
+F8 matteOfBytes(const float *lumas)
+{
+    return lumas ? F8::load(lumas) : F8::splat(1.0f);
+}
+F8 matteOfFloats(const float *lumas)
+{
+    return lumas ? F8{_mm256_permutevar8x32_ps(_mm256_loadu_ps(lumas), _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7))}
+                 : F8::splat(1.0f);
+}
+
+// Sixteen pixels as a pair of eight, through the functions above.
+using F16 = LanePair<F8>;
+template<auto load, class Pixel>
+void loadPair(Pixel *at, std::size_t stride, F16 c[3], F16 &a)
+{
+    F8 lo[3], hi[3];
+    load(at, lo, a.lo);
+    load(at + stride, hi, a.hi);
+    for (int ch = 0; ch < 3; ++ch)
+        c[ch] = {lo[ch], hi[ch]};
+}
+template<auto store, class Pixel>
+void storePair(Pixel *at, std::size_t stride, const F16 c[3], F16 a)
+{
+    const F8 lo[3] = {c[0].lo, c[1].lo, c[2].lo}, hi[3] = {c[0].hi, c[1].hi, c[2].hi};
+    store(at, lo, a.lo);
+    store(at + stride, hi, a.hi);
 }
 
 } // namespace
@@ -123,48 +187,46 @@ __m256i byteOf(__m256 v)
 std::size_t colourStepBytesAvx2(const ProcessParams &p, const std::uint32_t *in, std::uint32_t *out, std::size_t count,
                                 const float *matteLumas)
 {
-    const ColourConstants<F8> k(p);
-    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const ColourConstants<F16> pairs(p);
     std::size_t i = 0;
-    for (; i + 8 <= count; i += 8) {
-        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + i));
-        F8 c[3] = {channelOf(pixels, 16), channelOf(pixels, 8), channelOf(pixels, 0)};
-        F8 a = channelOf(pixels, 24);
-        colourStepPremultipliedLanes(p, k, c, a, matteLumas ? F8::load(matteLumas + i) : F8::splat(1.0f));
-        // MAXPS gives its second operand for NaN: NaN becomes 0, and colour never exceeds alpha.
-        const __m256 alpha = _mm256_min_ps(_mm256_max_ps(a.v, zero), one);
-        __m256i packed = _mm256_slli_epi32(byteOf(alpha), 24);
-        for (int ch = 0; ch < 3; ++ch) {
-            const __m256 t = _mm256_min_ps(_mm256_max_ps(c[ch].v, zero), one);
-            packed = _mm256_or_si256(packed, _mm256_slli_epi32(byteOf(_mm256_min_ps(t, alpha)), 16 - 8 * ch));
-        }
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i), packed);
+    for (; i + 16 <= count; i += 16) {
+        F16 c[3], a;
+        loadPair<loadBytes>(in + i, 8, c, a);
+        const F16 matte{matteOfBytes(matteLumas ? matteLumas + i : nullptr),
+                        matteOfBytes(matteLumas ? matteLumas + i + 8 : nullptr)};
+        colourStepLanes(p, pairs, c, a, matte);
+        storePair<storeBytes>(out + i, 8, c, a);
+    }
+    if (i + 8 <= count) {
+        const ColourConstants<F8> k(p);
+        F8 c[3], a;
+        loadBytes(in + i, c, a);
+        colourStepLanes(p, k, c, a, matteOfBytes(matteLumas ? matteLumas + i : nullptr));
+        storeBytes(out + i, c, a);
+        i += 8;
     }
     return i;
 }
 
 std::size_t colourStepAvx2(const ProcessParams &p, float *pixels, std::size_t count, const float *matteLumas)
 {
-    const ColourConstants<F8> k(p);
-    const __m256i lumaOrder = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+    const ColourConstants<F16> pairs(p);
     std::size_t i = 0;
-    for (; i + 8 <= count; i += 8) {
-        float *q = pixels + i * 4;
-        __m256 m0 = _mm256_loadu_ps(q), m1 = _mm256_loadu_ps(q + 8), m2 = _mm256_loadu_ps(q + 16),
-               m3 = _mm256_loadu_ps(q + 24);
-        transposeHalves(m0, m1, m2, m3);
-        F8 c[3] = {{m0}, {m1}, {m2}};
-        F8 a{m3};
-        const F8 matte = matteLumas ? F8{_mm256_permutevar8x32_ps(_mm256_loadu_ps(matteLumas + i), lumaOrder)}
-                                    : F8::splat(1.0f);
-        colourStepPremultipliedLanes(p, k, c, a, matte);
-        __m256 o0 = c[0].v, o1 = c[1].v, o2 = c[2].v, o3 = a.v;
-        const __m256 u0 = _mm256_unpacklo_ps(o0, o1), u1 = _mm256_unpackhi_ps(o0, o1);
-        const __m256 u2 = _mm256_unpacklo_ps(o2, o3), u3 = _mm256_unpackhi_ps(o2, o3);
-        _mm256_storeu_ps(q, _mm256_shuffle_ps(u0, u2, _MM_SHUFFLE(1, 0, 1, 0)));
-        _mm256_storeu_ps(q + 8, _mm256_shuffle_ps(u0, u2, _MM_SHUFFLE(3, 2, 3, 2)));
-        _mm256_storeu_ps(q + 16, _mm256_shuffle_ps(u1, u3, _MM_SHUFFLE(1, 0, 1, 0)));
-        _mm256_storeu_ps(q + 24, _mm256_shuffle_ps(u1, u3, _MM_SHUFFLE(3, 2, 3, 2)));
+    for (; i + 16 <= count; i += 16) {
+        F16 c[3], a;
+        loadPair<loadFloats>(pixels + i * 4, 32, c, a);
+        const F16 matte{matteOfFloats(matteLumas ? matteLumas + i : nullptr),
+                        matteOfFloats(matteLumas ? matteLumas + i + 8 : nullptr)};
+        colourStepLanes(p, pairs, c, a, matte);
+        storePair<storeFloats>(pixels + i * 4, 32, c, a);
+    }
+    if (i + 8 <= count) {
+        const ColourConstants<F8> k(p);
+        F8 c[3], a;
+        loadFloats(pixels + i * 4, c, a);
+        colourStepLanes(p, k, c, a, matteOfFloats(matteLumas ? matteLumas + i : nullptr));
+        storeFloats(pixels + i * 4, c, a);
+        i += 8;
     }
     return i;
 }
