@@ -20,61 +20,6 @@ namespace kelm::video::colourdetail {
 bool wideLanesAllowed();
 void setWideLanesAllowed(bool allowed);
 
-// Two vectors of lanes side by side. The step is mostly one long chain of dependent operations
-// per pixel (the gamma curve above all); two chains interleaved keep the processor busy.
-template<class V>
-struct LanePair
-{
-    V lo, hi;
-    static LanePair splat(float f) { return {V::splat(f), V::splat(f)}; }
-};
-#define KELM_LANE_PAIR_OPERATOR(op)                                                                                    \
-    template<class V>                                                                                                  \
-    LanePair<V> operator op(LanePair<V> a, LanePair<V> b)                                                              \
-    {                                                                                                                  \
-        return {a.lo op b.lo, a.hi op b.hi};                                                                           \
-    }
-KELM_LANE_PAIR_OPERATOR(+)
-KELM_LANE_PAIR_OPERATOR(-)
-KELM_LANE_PAIR_OPERATOR(*)
-KELM_LANE_PAIR_OPERATOR(/)
-#undef KELM_LANE_PAIR_OPERATOR
-#define KELM_LANE_PAIR_UNARY(name)                                                                                     \
-    template<class V>                                                                                                  \
-    LanePair<V> name(LanePair<V> a)                                                                                    \
-    {                                                                                                                  \
-        return {name(a.lo), name(a.hi)};                                                                               \
-    }
-#define KELM_LANE_PAIR_BINARY(name)                                                                                    \
-    template<class V>                                                                                                  \
-    LanePair<V> name(LanePair<V> a, LanePair<V> b)                                                                     \
-    {                                                                                                                  \
-        return {name(a.lo, b.lo), name(a.hi, b.hi)};                                                                   \
-    }
-KELM_LANE_PAIR_UNARY(absOf)
-KELM_LANE_PAIR_UNARY(sqrtOf)
-KELM_LANE_PAIR_UNARY(mantissaOf)
-KELM_LANE_PAIR_UNARY(exponentOf)
-KELM_LANE_PAIR_UNARY(roundOf)
-KELM_LANE_PAIR_UNARY(pow2Of)
-KELM_LANE_PAIR_BINARY(minOf)
-KELM_LANE_PAIR_BINARY(maxOf)
-KELM_LANE_PAIR_BINARY(greaterMask)
-KELM_LANE_PAIR_BINARY(equalMask)
-KELM_LANE_PAIR_BINARY(keepMask)
-#undef KELM_LANE_PAIR_UNARY
-#undef KELM_LANE_PAIR_BINARY
-template<class V>
-LanePair<V> select(LanePair<V> mask, LanePair<V> a, LanePair<V> b)
-{
-    return {select(mask.lo, a.lo, b.lo), select(mask.hi, a.hi, b.hi)};
-}
-template<class V>
-bool allLanes(LanePair<V> mask)
-{
-    return allLanes(mask.lo) && allLanes(mask.hi);
-}
-
 // The per-picture numbers in lanes, folded so that the loop multiplies where the formulas divide.
 template<class V>
 struct ColourConstants
@@ -169,7 +114,8 @@ void saturateLanes(V c[3], V s, V oneMinusS)
 }
 
 // pow(v, e) for v in 0..1 and e > 0, as exp(e ln v) with the single-precision polynomials of
-// the Cephes library: within about 1e-6 relative, 0 for 0 and exactly 1 for 1.
+// the Cephes library: within about 1e-6 relative, 0 for 0 and exactly 1 for 1. The polynomials
+// are evaluated in Estrin's order, which halves the chain of dependent operations.
 template<class V>
 [[gnu::always_inline]] inline V powLanes(V v, V e)
 {
@@ -177,116 +123,158 @@ template<class V>
     const V positive = greaterMask(v, V::splat(0.0f));
     // Below the smallest normal float the result is far under one step of 255 anyway.
     const V x0 = minOf(maxOf(v, V::splat(1.17549435e-38f)), one);
-    V m = mantissaOf(x0); // x0 = m x 2^exponent, m in [0.5, 1)
-    V k = exponentOf(x0);
+    const V m = mantissaOf(x0); // x0 = m x 2^exponent, m in [0.5, 1)
     // m in [sqrt(1/2), sqrt(2)) keeps the polynomial's argument small.
     const V low = greaterMask(V::splat(0.707106781f), m);
     const V x = m + keepMask(low, m) - one;
-    k = k - keepMask(low, one);
-    const V z = x * x;
-    V y = V::splat(7.0376836292e-2f);
-    for (const float c : {-1.1514610310e-1f, 1.1676998740e-1f, -1.2420140846e-1f, 1.4249322787e-1f, -1.6668057665e-1f,
-                          2.0000714765e-1f, -2.4999993993e-1f, 3.3333331174e-1f})
-        y = y * x + V::splat(c);
-    y = y * x * z + k * V::splat(-2.12194440e-4f) - V::splat(0.5f) * z;
-    const V ln = x + y + k * V::splat(0.693359375f);
+    const V k = exponentOf(x0) - keepMask(low, one);
+    const V x2 = x * x, x3 = x * x2, x4 = x2 * x2, x8 = x4 * x4;
+    const auto c = [](float f) { return V::splat(f); };
+    const V p01 = c(3.3333331174e-1f) + c(-2.4999993993e-1f) * x, p23 = c(2.0000714765e-1f) + c(-1.6668057665e-1f) * x;
+    const V p45 = c(1.4249322787e-1f) + c(-1.2420140846e-1f) * x, p67 = c(1.1676998740e-1f) + c(-1.1514610310e-1f) * x;
+    const V poly = (p01 + p23 * x2) + (p45 + p67 * x2) * x4 + c(7.0376836292e-2f) * x8;
+    const V ln = (x + k * c(0.693359375f)) + (poly * x3 + (k * c(-2.12194440e-4f) - c(0.5f) * x2));
     // exp(t) for t in [-87, 0]: 2^n x exp(r) with r = t - n ln 2 in [-ln 2 / 2, ln 2 / 2].
-    const V t = maxOf(e * ln, V::splat(-87.0f));
-    const V n = roundOf(t * V::splat(1.44269504088896341f));
-    const V r = t - n * V::splat(0.693359375f) + n * V::splat(2.12194440e-4f);
-    V q = V::splat(1.9875691500e-4f);
-    for (const float c : {1.3981999507e-3f, 8.3334519073e-3f, 4.1665795894e-2f, 1.6666665459e-1f, 5.0000001201e-1f})
-        q = q * r + V::splat(c);
-    const V expR = q * (r * r) + r + one;
-    return keepMask(positive, expR * pow2Of(n));
+    const V t = maxOf(e * ln, c(-87.0f));
+    const V n = roundOf(t * c(1.44269504088896341f));
+    const V r = t - n * c(0.693359375f) + n * c(2.12194440e-4f);
+    const V r2 = r * r;
+    const V q = (c(5.0000001201e-1f) + c(1.6666665459e-1f) * r) + (c(4.1665795894e-2f) + c(8.3334519073e-3f) * r) * r2
+                + (c(1.3981999507e-3f) + c(1.9875691500e-4f) * r) * (r2 * r2);
+    return keepMask(positive, (q * r2 + (r + one)) * pow2Of(n));
 }
 
 // The chroma filter: the dominant channel's excess over the others is taken out of it, and
 // that much of the key's alpha with it.
 template<int dc, class V>
-[[gnu::always_inline]] inline void removeSpill(const ColourConstants<V> &k, V c[3], V &ka)
+void removeSpill(const ColourConstants<V> &k, V *const c[3], V *ka, int n)
 {
     const V zero = V::splat(0.0f), one = V::splat(1.0f);
-    const V v = c[dc];
-    const V spill = maxOf(zero, v - maxOf(c[(dc + 1) % 3], c[(dc + 2) % 3]));
-    c[dc] = v - spill * k.spillAmount;
-    ka = ka * (one - k.spillAmount * clampOf(V::splat(4.0f) * spill, zero, one));
+    for (int j = 0; j < n; ++j) {
+        const V v = c[dc][j];
+        const V spill = maxOf(zero, v - maxOf(c[(dc + 1) % 3][j], c[(dc + 2) % 3][j]));
+        c[dc][j] = v - spill * k.spillAmount;
+        ka[j] = ka[j] * (one - k.spillAmount * clampOf(V::splat(4.0f) * spill, zero, one));
+    }
 }
 
-// The step for one vector of premultiplied pixels already split into channels: unpremultiplies
-// (colour over alpha, at most 1; 0 where alpha is 0), applies applyToPixel's formulas and
-// premultiplies again.
+// The most vectors of pixels one block holds.
+constexpr int kBlockVectors = 8;
+
+// The step for n (at most kBlockVectors) vectors of premultiplied pixels already split into
+// channels: unpremultiplies (colour over alpha, at most 1; 0 where alpha is 0), applies
+// applyToPixel's formulas and premultiplies again. Each formula runs over the whole block
+// before the next: short loops whose vectors are independent keep the processor's pipelines
+// full, where one long chain of dependent operations per vector would leave them waiting.
+// matte is null without a matte.
 template<class V>
-[[gnu::always_inline]] inline void colourStepLanes(const ProcessParams &p, const ColourConstants<V> &k, V c[3], V &a,
-                                                   V matte)
+void colourStepBlock(const ProcessParams &p, const ColourConstants<V> &k, V c0[], V c1[], V c2[], V a[], const V *matte,
+                     int n)
 {
     const V zero = V::splat(0.0f), one = V::splat(1.0f);
-    if (allLanes(equalMask(a, one))) {
-        // c / 1 is c: opaque pixels need no division.
-        for (int i = 0; i < 3; ++i)
-            c[i] = minOf(c[i], one);
-    } else if (allLanes(equalMask(a, zero))) {
-        // Nothing of a transparent pixel survives: its colour is 0 and so is ka x 0 x alpha.
-        for (int i = 0; i < 3; ++i)
-            c[i] = zero;
-        return;
-    } else {
-        const V visible = greaterMask(a, zero);
-        const V inverse = one / a;
-        for (int i = 0; i < 3; ++i)
-            c[i] = keepMask(visible, minOf(c[i] * inverse, one));
-        // Colour that was premultiplied before it came in is divided once more.
-        if (p.premultiplied)
+    V *const c[3] = {c0, c1, c2};
+    bool anyVisible = false;
+    for (int j = 0; j < n; ++j) {
+        if (allLanes(equalMask(a[j], one))) {
+            // c / 1 is c: opaque pixels need no division.
             for (int i = 0; i < 3; ++i)
-                c[i] = select(visible, minOf(c[i] * inverse, one), c[i]);
-    }
-    V ka = one;
-    if (p.keyEnabled) {
-        V d = V::splat(-1.0f);
-        for (int i = 0; i < 3; ++i)
-            d = maxOf(d, absOf(c[i] - k.keyColour[i]) - k.tolerance[i]);
-        ka = p.softness > 0.0f ? clampOf(d * k.invSoftness, zero, one)
-                               : keepMask(greaterMask(d, V::splat(0.0001f)), one);
-        if (p.chromaDistance > 0.0f) {
-            const V cb = k.cbWeights[0] * c[0] + k.cbWeights[1] * c[1] + k.cbWeights[2] * c[2] - k.keyCb;
-            const V cr = k.crWeights[0] * c[0] + k.crWeights[1] * c[1] + k.crWeights[2] * c[2] - k.keyCr;
-            const V dist = sqrtOf(cb * cb + cr * cr);
-            ka = minOf(ka, clampOf(dist * k.invChromaSoftness - k.chromaStart, zero, one));
+                c[i][j] = minOf(c[i][j], one);
+            anyVisible = true;
+        } else if (!allLanes(equalMask(a[j], zero))) {
+            const V visible = greaterMask(a[j], zero);
+            const V inverse = one / a[j];
+            for (int i = 0; i < 3; ++i)
+                c[i][j] = keepMask(visible, minOf(c[i][j] * inverse, one));
+            // Colour that was premultiplied before it came in is divided once more.
+            if (p.premultiplied)
+                for (int i = 0; i < 3; ++i)
+                    c[i][j] = select(visible, minOf(c[i][j] * inverse, one), c[i][j]);
+            anyVisible = true;
+        } else {
+            for (int i = 0; i < 3; ++i)
+                c[i][j] = zero;
         }
+    }
+    // Nothing of a transparent pixel survives: its colour is 0 and so is ka x 0 x alpha.
+    if (!anyVisible)
+        return;
+    V ka[kBlockVectors];
+    if (p.keyEnabled) {
+        for (int j = 0; j < n; ++j) {
+            V d = V::splat(-1.0f);
+            for (int i = 0; i < 3; ++i)
+                d = maxOf(d, absOf(c[i][j] - k.keyColour[i]) - k.tolerance[i]);
+            ka[j] = p.softness > 0.0f ? clampOf(d * k.invSoftness, zero, one)
+                                      : keepMask(greaterMask(d, V::splat(0.0001f)), one);
+        }
+        if (p.chromaDistance > 0.0f)
+            for (int j = 0; j < n; ++j) {
+                const V cb = k.cbWeights[0] * c0[j] + k.cbWeights[1] * c1[j] + k.cbWeights[2] * c2[j] - k.keyCb;
+                const V cr = k.crWeights[0] * c0[j] + k.crWeights[1] * c1[j] + k.crWeights[2] * c2[j] - k.keyCr;
+                const V dist = sqrtOf(cb * cb + cr * cr);
+                ka[j] = minOf(ka[j], clampOf(dist * k.invChromaSoftness - k.chromaStart, zero, one));
+            }
         if (p.spillAmount > 0.0f) {
-            // A fixed channel index keeps the channels in registers.
             switch (p.dominantChannel) {
-            case 0: removeSpill<0>(k, c, ka); break;
-            case 2: removeSpill<2>(k, c, ka); break;
-            default: removeSpill<1>(k, c, ka); break;
+            case 0: removeSpill<0>(k, c, ka, n); break;
+            case 2: removeSpill<2>(k, c, ka, n); break;
+            default: removeSpill<1>(k, c, ka, n); break;
             }
         }
+    } else {
+        for (int j = 0; j < n; ++j)
+            ka[j] = one;
     }
     if (p.lumaKey > 0.0f)
-        ka = ka * clampOf(luma601(c) * k.invLumaKeyHalf - one, zero, one);
-    if (p.useMatte)
-        ka = ka * matte;
+        for (int j = 0; j < n; ++j) {
+            const V rgb[3] = {c0[j], c1[j], c2[j]};
+            ka[j] = ka[j] * clampOf(luma601(rgb) * k.invLumaKeyHalf - one, zero, one);
+        }
+    if (matte)
+        for (int j = 0; j < n; ++j)
+            ka[j] = ka[j] * matte[j];
+    const auto eachPixel = [&](const auto &step) {
+        for (int j = 0; j < n; ++j) {
+            V rgb[3] = {c0[j], c1[j], c2[j]};
+            step(rgb);
+            c0[j] = rgb[0];
+            c1[j] = rgb[1];
+            c2[j] = rgb[2];
+        }
+    };
     if (p.rec601to709)
-        multiplyLanes(k.colourMatrix, c);
+        eachPixel([&](V rgb[3]) { multiplyLanes(k.colourMatrix, rgb); });
     if (k.levels)
-        for (int i = 0; i < 3; ++i)
-            c[i] = c[i] * k.stretch + k.levelOffset[i];
+        eachPixel([&](V rgb[3]) {
+            for (int i = 0; i < 3; ++i)
+                rgb[i] = rgb[i] * k.stretch + k.levelOffset[i];
+        });
     if (p.saturation != 1.0f)
-        saturateLanes(c, k.saturation, k.oneMinusSaturation);
+        eachPixel([&](V rgb[3]) { saturateLanes(rgb, k.saturation, k.oneMinusSaturation); });
     if (p.ccEnabled) {
         for (int i = 0; i < 3; ++i) {
-            const V v = maxOf(zero, c[i] * k.ccScale[i] + k.ccOffset[i]);
-            // pow(v, e) above 1 is above 1 for e > 0: the clamp makes it 1 either way.
-            c[i] = k.gamma[i] ? minOf(powLanes(v, k.exponent[i]), one) : minOf(v, one);
+            V *channel = c[i];
+            const V scale = k.ccScale[i], offset = k.ccOffset[i];
+            if (k.gamma[i]) {
+                // pow(v, e) above 1 is above 1 for e > 0: the clamp makes it 1 either way.
+                const V exponent = k.exponent[i];
+                for (int j = 0; j < n; ++j)
+                    channel[j] = minOf(powLanes(maxOf(zero, channel[j] * scale + offset), exponent), one);
+            } else {
+                for (int j = 0; j < n; ++j)
+                    channel[j] = clampOf(channel[j] * scale + offset, zero, one);
+            }
         }
         if (k.hue)
-            multiplyLanes(k.hueMatrix, c);
+            eachPixel([&](V rgb[3]) { multiplyLanes(k.hueMatrix, rgb); });
         if (k.ccSaturate)
-            saturateLanes(c, k.ccSaturation, k.oneMinusCcSaturation);
+            eachPixel([&](V rgb[3]) { saturateLanes(rgb, k.ccSaturation, k.oneMinusCcSaturation); });
     }
-    a = clampOf(ka * a * k.alpha, zero, one);
-    for (int i = 0; i < 3; ++i)
-        c[i] = clampOf(c[i], zero, one) * a;
+    for (int j = 0; j < n; ++j) {
+        a[j] = clampOf(ka[j] * a[j] * k.alpha, zero, one);
+        for (int i = 0; i < 3; ++i)
+            c[i][j] = clampOf(c[i][j], zero, one) * a[j];
+    }
 }
 
 // The AVX2 form over the first pixels of a run, in groups of eight; returns how many it did.

@@ -138,19 +138,31 @@ void ProcessParams::applyToPremultiplied(float *pixels, std::size_t count, const
     if (count >= 8 && lanes::haveAvx2Fma() && wideLanesAllowed())
         i = colourStepAvx2(*this, pixels, count, lumas);
     const ColourConstants<F4> k(*this);
-    for (; i + 4 <= count; i += 4) {
-        float *q = pixels + i * 4;
-        __m128 c0 = _mm_loadu_ps(q), c1 = _mm_loadu_ps(q + 4), c2 = _mm_loadu_ps(q + 8), c3 = _mm_loadu_ps(q + 12);
-        _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
-        F4 c[3] = {{c0}, {c1}, {c2}};
-        F4 a{c3};
-        colourStepLanes(*this, k, c, a, lumas ? F4::load(lumas + i) : F4::splat(1.0f));
-        __m128 o0 = c[0].v, o1 = c[1].v, o2 = c[2].v, o3 = a.v;
-        _MM_TRANSPOSE4_PS(o0, o1, o2, o3);
-        _mm_storeu_ps(q, o0);
-        _mm_storeu_ps(q + 4, o1);
-        _mm_storeu_ps(q + 8, o2);
-        _mm_storeu_ps(q + 12, o3);
+    while (i + 4 <= count) {
+        const int n = int(std::min<std::size_t>(kBlockVectors, (count - i) / 4));
+        F4 c[3][kBlockVectors], a[kBlockVectors], matte[kBlockVectors];
+        for (int j = 0; j < n; ++j) {
+            const float *q = pixels + (i + std::size_t(j) * 4) * 4;
+            __m128 c0 = _mm_loadu_ps(q), c1 = _mm_loadu_ps(q + 4), c2 = _mm_loadu_ps(q + 8), c3 = _mm_loadu_ps(q + 12);
+            _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
+            c[0][j] = {c0};
+            c[1][j] = {c1};
+            c[2][j] = {c2};
+            a[j] = {c3};
+            if (lumas)
+                matte[j] = F4::load(lumas + i + std::size_t(j) * 4);
+        }
+        colourStepBlock(*this, k, c[0], c[1], c[2], a, lumas ? matte : nullptr, n);
+        for (int j = 0; j < n; ++j) {
+            float *q = pixels + (i + std::size_t(j) * 4) * 4;
+            __m128 o0 = c[0][j].v, o1 = c[1][j].v, o2 = c[2][j].v, o3 = a[j].v;
+            _MM_TRANSPOSE4_PS(o0, o1, o2, o3);
+            _mm_storeu_ps(q, o0);
+            _mm_storeu_ps(q + 4, o1);
+            _mm_storeu_ps(q + 8, o2);
+            _mm_storeu_ps(q + 12, o3);
+        }
+        i += std::size_t(n) * 4;
     }
 #endif
     for (; i < count; ++i)

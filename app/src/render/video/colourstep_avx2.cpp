@@ -4,6 +4,7 @@
 #include "render/video/colourlanes.h"
 
 #ifdef __AVX2__
+#include <algorithm>
 #include <immintrin.h>
 
 namespace kelm::video::colourdetail {
@@ -155,31 +156,11 @@ void storeFloats(float *q, const F8 c[3], F8 a)
 // The matte values of eight pixels, bytes in pixel order and floats in transposeHalves' order.
 F8 matteOfBytes(const float *lumas)
 {
-    return lumas ? F8::load(lumas) : F8::splat(1.0f);
+    return F8::load(lumas);
 }
 F8 matteOfFloats(const float *lumas)
 {
-    return lumas ? F8{_mm256_permutevar8x32_ps(_mm256_loadu_ps(lumas), _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7))}
-                 : F8::splat(1.0f);
-}
-
-// Sixteen pixels as a pair of eight, through the functions above.
-using F16 = LanePair<F8>;
-template<auto load, class Pixel>
-void loadPair(Pixel *at, std::size_t stride, F16 c[3], F16 &a)
-{
-    F8 lo[3], hi[3];
-    load(at, lo, a.lo);
-    load(at + stride, hi, a.hi);
-    for (int ch = 0; ch < 3; ++ch)
-        c[ch] = {lo[ch], hi[ch]};
-}
-template<auto store, class Pixel>
-void storePair(Pixel *at, std::size_t stride, const F16 c[3], F16 a)
-{
-    const F8 lo[3] = {c[0].lo, c[1].lo, c[2].lo}, hi[3] = {c[0].hi, c[1].hi, c[2].hi};
-    store(at, lo, a.lo);
-    store(at + stride, hi, a.hi);
+    return {_mm256_permutevar8x32_ps(_mm256_loadu_ps(lumas), _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7))};
 }
 
 } // namespace
@@ -187,46 +168,52 @@ void storePair(Pixel *at, std::size_t stride, const F16 c[3], F16 a)
 std::size_t colourStepBytesAvx2(const ProcessParams &p, const std::uint32_t *in, std::uint32_t *out, std::size_t count,
                                 const float *matteLumas)
 {
-    const ColourConstants<F16> pairs(p);
+    const ColourConstants<F8> k(p);
     std::size_t i = 0;
-    for (; i + 16 <= count; i += 16) {
-        F16 c[3], a;
-        loadPair<loadBytes>(in + i, 8, c, a);
-        const F16 matte{matteOfBytes(matteLumas ? matteLumas + i : nullptr),
-                        matteOfBytes(matteLumas ? matteLumas + i + 8 : nullptr)};
-        colourStepLanes(p, pairs, c, a, matte);
-        storePair<storeBytes>(out + i, 8, c, a);
-    }
-    if (i + 8 <= count) {
-        const ColourConstants<F8> k(p);
-        F8 c[3], a;
-        loadBytes(in + i, c, a);
-        colourStepLanes(p, k, c, a, matteOfBytes(matteLumas ? matteLumas + i : nullptr));
-        storeBytes(out + i, c, a);
-        i += 8;
+    while (i + 8 <= count) {
+        const int n = int(std::min<std::size_t>(kBlockVectors, (count - i) / 8));
+        F8 c[3][kBlockVectors], a[kBlockVectors], matte[kBlockVectors];
+        for (int j = 0; j < n; ++j) {
+            const std::size_t at = i + std::size_t(j) * 8;
+            F8 rgb[3];
+            loadBytes(in + at, rgb, a[j]);
+            for (int ch = 0; ch < 3; ++ch)
+                c[ch][j] = rgb[ch];
+            if (matteLumas)
+                matte[j] = matteOfBytes(matteLumas + at);
+        }
+        colourStepBlock(p, k, c[0], c[1], c[2], a, matteLumas ? matte : nullptr, n);
+        for (int j = 0; j < n; ++j) {
+            const F8 rgb[3] = {c[0][j], c[1][j], c[2][j]};
+            storeBytes(out + i + std::size_t(j) * 8, rgb, a[j]);
+        }
+        i += std::size_t(n) * 8;
     }
     return i;
 }
 
 std::size_t colourStepAvx2(const ProcessParams &p, float *pixels, std::size_t count, const float *matteLumas)
 {
-    const ColourConstants<F16> pairs(p);
+    const ColourConstants<F8> k(p);
     std::size_t i = 0;
-    for (; i + 16 <= count; i += 16) {
-        F16 c[3], a;
-        loadPair<loadFloats>(pixels + i * 4, 32, c, a);
-        const F16 matte{matteOfFloats(matteLumas ? matteLumas + i : nullptr),
-                        matteOfFloats(matteLumas ? matteLumas + i + 8 : nullptr)};
-        colourStepLanes(p, pairs, c, a, matte);
-        storePair<storeFloats>(pixels + i * 4, 32, c, a);
-    }
-    if (i + 8 <= count) {
-        const ColourConstants<F8> k(p);
-        F8 c[3], a;
-        loadFloats(pixels + i * 4, c, a);
-        colourStepLanes(p, k, c, a, matteOfFloats(matteLumas ? matteLumas + i : nullptr));
-        storeFloats(pixels + i * 4, c, a);
-        i += 8;
+    while (i + 8 <= count) {
+        const int n = int(std::min<std::size_t>(kBlockVectors, (count - i) / 8));
+        F8 c[3][kBlockVectors], a[kBlockVectors], matte[kBlockVectors];
+        for (int j = 0; j < n; ++j) {
+            const std::size_t at = i + std::size_t(j) * 8;
+            F8 rgb[3];
+            loadFloats(pixels + at * 4, rgb, a[j]);
+            for (int ch = 0; ch < 3; ++ch)
+                c[ch][j] = rgb[ch];
+            if (matteLumas)
+                matte[j] = matteOfFloats(matteLumas + at);
+        }
+        colourStepBlock(p, k, c[0], c[1], c[2], a, matteLumas ? matte : nullptr, n);
+        for (int j = 0; j < n; ++j) {
+            const F8 rgb[3] = {c[0][j], c[1][j], c[2][j]};
+            storeFloats(pixels + (i + std::size_t(j) * 8) * 4, rgb, a[j]);
+        }
+        i += std::size_t(n) * 8;
     }
     return i;
 }
