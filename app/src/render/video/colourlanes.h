@@ -1,10 +1,11 @@
 // The per-pixel colour step written once for any width of float vectors: the SSE2 form in
 // colourstep.cpp and the AVX2 form in colourstep_avx2.cpp instantiate it with their own lane
 // type. A lane type V has V::splat, V::load, + - * / and, found beside it, minOf, maxOf,
-// absOf, sqrtOf, greaterMask, equalMask, allLanes, select, keepMask, and for the gamma curve
-// mantissaOf, exponentOf, roundOf and pow2Of. The arithmetic is rearranged for speed
-// (reciprocals of the per-picture numbers, a polynomial pow), so lanes agree with the scalar
-// step to a few units in the last place, far within one step of 255.
+// absOf, sqrtOf, greaterMask, equalMask, allLanes, select, keepMask and powOf (the gamma curve:
+// powLanes below, from mantissaOf, exponentOf, roundOf and pow2Of, or a form of its own). The
+// arithmetic is rearranged for speed (reciprocals of the per-picture numbers, a polynomial
+// pow), so lanes agree with the scalar step to a few units in the last place, far within one
+// step of 255.
 #pragma once
 
 #include "render/video/processparams.h"
@@ -259,7 +260,7 @@ void colourStepBlock(const ProcessParams &p, const ColourConstants<V> &k, V c0[]
                 // pow(v, e) above 1 is above 1 for e > 0: the clamp makes it 1 either way.
                 const V exponent = k.exponent[i];
                 for (int j = 0; j < n; ++j)
-                    channel[j] = minOf(powLanes(maxOf(zero, channel[j] * scale + offset), exponent), one);
+                    channel[j] = minOf(powOf(channel[j] * scale + offset, exponent), one);
             } else {
                 for (int j = 0; j < n; ++j)
                     channel[j] = clampOf(channel[j] * scale + offset, zero, one);

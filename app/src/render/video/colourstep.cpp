@@ -124,6 +124,11 @@ F4 pow2Of(F4 n)
     return {_mm_castsi128_ps(_mm_slli_epi32(_mm_add_epi32(_mm_cvtps_epi32(n.v), _mm_set1_epi32(127)), 23))};
 }
 
+F4 powOf(F4 v, F4 e)
+{
+    return powLanes(v, e);
+}
+
 } // namespace
 #endif
 

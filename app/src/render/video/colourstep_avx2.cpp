@@ -70,24 +70,52 @@ F8 keepMask(F8 mask, F8 a)
 {
     return {_mm256_and_ps(mask.v, a.v)};
 }
-// For a positive normal v = m x 2^e with m in [0.5, 1): m, and e as a float.
-F8 mantissaOf(F8 v)
+// pow(v, e) for v in 0..1 and e > 0 with two eight-entry tables held in registers, which
+// shortens the polynomials of powLanes: ln v = k ln 2 + ln c + ln(v' / c) for v = v' 2^k,
+// v' in [0.625, 1.25) and c the nearest of eight centres 1/12 apart (1 among them, so that
+// values near 1 lose nothing); exp t = 2^(n / 8) x 2^(r / 8) with t x 8 / ln 2 = n + r.
+// Within about 2e-7 relative, 0 for 0 and exactly 1 for 1.
+F8 powOf(F8 v, F8 e)
 {
-    return {_mm256_or_ps(_mm256_and_ps(v.v, _mm256_castsi256_ps(_mm256_set1_epi32(0x007fffff))), _mm256_set1_ps(0.5f))};
-}
-F8 exponentOf(F8 v)
-{
-    return {_mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_srli_epi32(_mm256_castps_si256(v.v), 23), _mm256_set1_epi32(126)))};
-}
-// The nearest whole number, and 2^n for a whole n in -126..127.
-F8 roundOf(F8 v)
-{
-    return {_mm256_round_ps(v.v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC)};
-}
-F8 pow2Of(F8 n)
-{
-    return {_mm256_castsi256_ps(
-        _mm256_slli_epi32(_mm256_add_epi32(_mm256_cvtps_epi32(n.v), _mm256_set1_epi32(127)), 23))};
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 positive = _mm256_cmp_ps(v.v, _mm256_setzero_ps(), _CMP_GT_OQ);
+    const __m256 x = _mm256_min_ps(_mm256_max_ps(v.v, _mm256_set1_ps(1.17549435e-38f)), one);
+    const __m256i bits = _mm256_castps_si256(x);
+    // m in [1, 2), halved from 1.25 on.
+    __m256 m = _mm256_or_ps(_mm256_and_ps(x, _mm256_castsi256_ps(_mm256_set1_epi32(0x007fffff))), one);
+    __m256 k = _mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_srli_epi32(bits, 23), _mm256_set1_epi32(127)));
+    const __m256 high = _mm256_cmp_ps(m, _mm256_set1_ps(1.25f), _CMP_GE_OQ);
+    m = _mm256_mul_ps(m, _mm256_blendv_ps(one, _mm256_set1_ps(0.5f), high));
+    k = _mm256_add_ps(k, _mm256_and_ps(high, one));
+    // The centre c_i = 1 + (i - 4) / 12 nearest to m, its reciprocal and ln c_i.
+    const __m256i index = _mm256_cvtps_epi32(_mm256_fmadd_ps(m, _mm256_set1_ps(12.0f), _mm256_set1_ps(-8.0f)));
+    const __m256 inverses = _mm256_setr_ps(1.5f, 1.33333337f, 1.20000005f, 1.09090912f, 1.0f, 0.923076928f,
+                                           0.857142866f, 0.800000012f);
+    const __m256 logs = _mm256_setr_ps(-0.405465108f, -0.287682102f, -0.182321597f, -0.0870114068f, 0.0f,
+                                       0.0800427027f, 0.15415067f, 0.223143536f);
+    const __m256 u = _mm256_fmsub_ps(m, _mm256_permutevar8x32_ps(inverses, index), one); // |u| <= 1/16
+    // ln(1 + u) = u - u^2/2 + u^3/3 - u^4/4 + u^5/5, the rest below 1e-8.
+    const __m256 u2 = _mm256_mul_ps(u, u);
+    const __m256 tail = _mm256_fmadd_ps(_mm256_fmadd_ps(_mm256_set1_ps(0.2f), u, _mm256_set1_ps(-0.25f)), u2,
+                                        _mm256_fmadd_ps(_mm256_set1_ps(1.0f / 3.0f), u, _mm256_set1_ps(-0.5f)));
+    const __m256 ln = _mm256_add_ps(_mm256_fmadd_ps(k, _mm256_set1_ps(0.693147182f), _mm256_permutevar8x32_ps(logs, index)),
+                                    _mm256_fmadd_ps(tail, u2, u));
+    // t x 8 / ln 2, at least -1000 so that 2^(n / 8) stays a normal float.
+    const __m256 t8 = _mm256_max_ps(_mm256_mul_ps(ln, _mm256_mul_ps(e.v, _mm256_set1_ps(11.5415602f))),
+                                    _mm256_set1_ps(-1000.0f));
+    const __m256i n = _mm256_cvtps_epi32(t8);
+    const __m256 r = _mm256_sub_ps(t8, _mm256_cvtepi32_ps(n)); // in [-0.5, 0.5]
+    // 2^(r / 8) = exp(r ln 2 / 8) to the fourth power of r.
+    const __m256 r2 = _mm256_mul_ps(r, r);
+    const __m256 high2 = _mm256_fmadd_ps(_mm256_fmadd_ps(_mm256_set1_ps(2.34817605e-06f), r, _mm256_set1_ps(0.000108406462f)),
+                                         r, _mm256_set1_ps(0.00375353917f));
+    const __m256 fraction = _mm256_fmadd_ps(high2, r2, _mm256_fmadd_ps(_mm256_set1_ps(0.0866433976f), r, one));
+    const __m256 eighths = _mm256_setr_ps(1.0f, 1.09050773f, 1.18920712f, 1.29683955f, 1.41421356f, 1.54221083f,
+                                          1.68179283f, 1.83400809f);
+    const __m256 whole = _mm256_castsi256_ps(
+        _mm256_slli_epi32(_mm256_add_epi32(_mm256_srai_epi32(n, 3), _mm256_set1_epi32(127)), 23));
+    const __m256 result = _mm256_mul_ps(_mm256_mul_ps(fraction, _mm256_permutevar8x32_ps(eighths, n)), whole);
+    return {_mm256_and_ps(positive, result)};
 }
 
 // Four registers of two RGBA pixels each become four channels, and back. Within each 128-bit
