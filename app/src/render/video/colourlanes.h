@@ -10,6 +10,7 @@
 
 #include "render/video/processparams.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -21,6 +22,83 @@ namespace kelm::video::colourdetail {
 bool wideLanesAllowed();
 void setWideLanesAllowed(bool allowed);
 
+// The colour formulas from the 601-to-709 matrix to the correction's lift and gain are affine
+// in the colour, and so are the hue rotation and the correction's saturation after the gamma
+// curve: each chain is one matrix (and offset), composed in double once per picture.
+struct ColourMaps
+{
+    double pre[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, preOffset[3] = {0, 0, 0};
+    double post[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+
+    explicit ColourMaps(const ProcessParams &p)
+    {
+        if (p.rec601to709) {
+            double m[9];
+            std::copy(p.colourMatrix.begin(), p.colourMatrix.end(), m);
+            apply(m, pre, preOffset);
+        }
+        // (c - black) x stretch + offset.
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j)
+                pre[i * 3 + j] *= p.stretch;
+            preOffset[i] = (preOffset[i] - p.blackLevel) * p.stretch + p.offset[i];
+        }
+        if (p.saturation != 1.0f)
+            applySaturation(p.saturation, pre, preOffset);
+        if (!p.ccEnabled)
+            return;
+        // (c + lift (1 - c)) x gain.
+        for (int i = 0; i < 3; ++i) {
+            const double scale = (1.0 - p.lift[i]) * p.gain[i];
+            for (int j = 0; j < 3; ++j)
+                pre[i * 3 + j] *= scale;
+            preOffset[i] = preOffset[i] * scale + double(p.lift[i]) * p.gain[i];
+        }
+        std::copy(p.hueMatrix.begin(), p.hueMatrix.end(), post);
+        double unused[3] = {0, 0, 0};
+        if (p.ccSaturation != 1.0f)
+            applySaturation(p.ccSaturation, post, unused);
+    }
+    static bool isIdentity(const double m[9])
+    {
+        for (int i = 0; i < 9; ++i)
+            if (m[i] != (i % 4 == 0 ? 1.0 : 0.0))
+                return false;
+        return true;
+    }
+    static bool isDiagonal(const double m[9])
+    {
+        for (int i = 0; i < 9; ++i)
+            if (i % 4 != 0 && m[i] != 0.0)
+                return false;
+        return true;
+    }
+
+private:
+    // m x (matrix, offset) into matrix and offset.
+    static void apply(const double m[9], double matrix[9], double offset[3])
+    {
+        double product[9], moved[3];
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j)
+                product[i * 3 + j] = m[i * 3] * matrix[j] + m[i * 3 + 1] * matrix[3 + j] + m[i * 3 + 2] * matrix[6 + j];
+            moved[i] = m[i * 3] * offset[0] + m[i * 3 + 1] * offset[1] + m[i * 3 + 2] * offset[2];
+        }
+        std::copy(product, product + 9, matrix);
+        std::copy(moved, moved + 3, offset);
+    }
+    // y + (c - y) x s, y the BT.709 luma: s c + (1 - s) y.
+    static void applySaturation(float s, double matrix[9], double offset[3])
+    {
+        const double luma[3] = {0.2126f, 0.7152f, 0.0722f};
+        double m[9];
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                m[i * 3 + j] = (1.0 - s) * luma[j] + (i == j ? s : 0.0);
+        apply(m, matrix, offset);
+    }
+};
+
 // The per-picture numbers in lanes, folded so that the loop multiplies where the formulas divide.
 template<class V>
 struct ColourConstants
@@ -28,30 +106,28 @@ struct ColourConstants
     V keyColour[3], tolerance[3], invSoftness;
     V cbWeights[3], crWeights[3], keyCb, keyCr, invChromaSoftness, chromaStart;
     V spillAmount, invLumaKeyHalf;
-    V colourMatrix[9], hueMatrix[9];
-    V stretch, levelOffset[3], saturation, oneMinusSaturation;
-    V ccScale[3], ccOffset[3], exponent[3], ccSaturation, oneMinusCcSaturation;
+    V pre[9], preOffset[3], post[9], exponent[3];
     V alpha;
-    bool levels = false, hue = false, ccSaturate = false;
+    bool preMap = false, preFull = false, postMap = false;
     bool gamma[3] = {false, false, false}; // false where the exponent is 1
 
     explicit ColourConstants(const ProcessParams &p)
     {
+        const ColourMaps maps(p);
+        preFull = !ColourMaps::isDiagonal(maps.pre);
+        preMap = preFull || !ColourMaps::isIdentity(maps.pre) || maps.preOffset[0] != 0.0 || maps.preOffset[1] != 0.0
+                 || maps.preOffset[2] != 0.0;
+        postMap = !ColourMaps::isIdentity(maps.post);
+        for (int i = 0; i < 9; ++i) {
+            pre[i] = V::splat(float(maps.pre[i]));
+            post[i] = V::splat(float(maps.post[i]));
+        }
         for (int i = 0; i < 3; ++i) {
             keyColour[i] = V::splat(p.keyColour[i]);
             tolerance[i] = V::splat(p.tolerance[i]);
-            // (c - black) x stretch + offset as c x stretch + (offset - black x stretch).
-            levelOffset[i] = V::splat(p.offset[i] - p.blackLevel * p.stretch);
-            // (c + lift (1 - c)) x gain as c x (1 - lift) gain + lift x gain.
-            ccScale[i] = V::splat((1.0f - p.lift[i]) * p.gain[i]);
-            ccOffset[i] = V::splat(p.lift[i] * p.gain[i]);
+            preOffset[i] = V::splat(float(maps.preOffset[i]));
             exponent[i] = V::splat(p.gammaExponent[i]);
             gamma[i] = p.ccEnabled && p.gammaExponent[i] != 1.0f;
-        }
-        for (int i = 0; i < 9; ++i) {
-            colourMatrix[i] = V::splat(p.colourMatrix[i]);
-            hueMatrix[i] = V::splat(p.hueMatrix[i]);
-            hue = hue || p.hueMatrix[i] != (i % 4 == 0 ? 1.0f : 0.0f);
         }
         invSoftness = V::splat(p.softness > 0.0f ? 1.0f / p.softness : 0.0f);
         // Cb and Cr straight from red, green and blue: (b - y) / 1.8556 and (r - y) / 1.5748.
@@ -67,15 +143,7 @@ struct ColourConstants
         chromaStart = V::splat(p.chromaDistance / chromaSoftness);
         spillAmount = V::splat(p.spillAmount);
         invLumaKeyHalf = V::splat(p.lumaKey > 0.0f ? 2.0f / p.lumaKey : 0.0f);
-        stretch = V::splat(p.stretch);
-        saturation = V::splat(p.saturation);
-        oneMinusSaturation = V::splat(1.0f - p.saturation);
-        ccSaturation = V::splat(p.ccSaturation);
-        oneMinusCcSaturation = V::splat(1.0f - p.ccSaturation);
-        ccSaturate = p.ccSaturation != 1.0f;
         alpha = V::splat(p.alpha);
-        levels = p.blackLevel != 0.0f || p.stretch != 1.0f || p.offset[0] != 0.0f || p.offset[1] != 0.0f
-                 || p.offset[2] != 0.0f;
     }
 };
 
@@ -86,32 +154,9 @@ V clampOf(V v, V lo, V hi)
 }
 
 template<class V>
-V luma709(const V c[3])
-{
-    return V::splat(0.2126f) * c[0] + V::splat(0.7152f) * c[1] + V::splat(0.0722f) * c[2];
-}
-
-template<class V>
 V luma601(const V c[3])
 {
     return V::splat(0.299f) * c[0] + V::splat(0.587f) * c[1] + V::splat(0.114f) * c[2];
-}
-
-template<class V>
-void multiplyLanes(const V m[9], V c[3])
-{
-    const V r = c[0], g = c[1], b = c[2];
-    for (int i = 0; i < 3; ++i)
-        c[i] = m[i * 3] * r + m[i * 3 + 1] * g + m[i * 3 + 2] * b;
-}
-
-// y + (c - y) x s for each channel, as c x s + y (1 - s).
-template<class V>
-void saturateLanes(V c[3], V s, V oneMinusS)
-{
-    const V ys = luma709(c) * oneMinusS;
-    for (int i = 0; i < 3; ++i)
-        c[i] = c[i] * s + ys;
 }
 
 // pow(v, e) for v in 0..1 and e > 0, as exp(e ln v) with the single-precision polynomials of
@@ -234,47 +279,44 @@ void colourStepBlock(const ProcessParams &p, const ColourConstants<V> &k, V c0[]
     if (matte)
         for (int j = 0; j < n; ++j)
             ka[j] = ka[j] * matte[j];
-    const auto eachPixel = [&](const auto &step) {
+    // The affine formulas before the gamma curve in one pass, the curve itself on its own (the
+    // longest chain), then the matrix after it with the premultiplication in one more.
+    if (k.preMap || p.ccEnabled)
         for (int j = 0; j < n; ++j) {
             V rgb[3] = {c0[j], c1[j], c2[j]};
-            step(rgb);
+            if (k.preFull) {
+                for (int i = 0; i < 3; ++i)
+                    rgb[i] = k.pre[i * 3] * c0[j] + k.pre[i * 3 + 1] * c1[j] + k.pre[i * 3 + 2] * c2[j] + k.preOffset[i];
+            } else if (k.preMap) {
+                for (int i = 0; i < 3; ++i)
+                    rgb[i] = k.pre[i * 4] * rgb[i] + k.preOffset[i];
+            }
+            // The curve's own pass clamps its channels: pow(v, e) above 1 is above 1 for e > 0.
+            if (p.ccEnabled)
+                for (int i = 0; i < 3; ++i)
+                    if (!k.gamma[i])
+                        rgb[i] = clampOf(rgb[i], zero, one);
             c0[j] = rgb[0];
             c1[j] = rgb[1];
             c2[j] = rgb[2];
         }
-    };
-    if (p.rec601to709)
-        eachPixel([&](V rgb[3]) { multiplyLanes(k.colourMatrix, rgb); });
-    if (k.levels)
-        eachPixel([&](V rgb[3]) {
-            for (int i = 0; i < 3; ++i)
-                rgb[i] = rgb[i] * k.stretch + k.levelOffset[i];
-        });
-    if (p.saturation != 1.0f)
-        eachPixel([&](V rgb[3]) { saturateLanes(rgb, k.saturation, k.oneMinusSaturation); });
-    if (p.ccEnabled) {
-        for (int i = 0; i < 3; ++i) {
-            V *channel = c[i];
-            const V scale = k.ccScale[i], offset = k.ccOffset[i];
-            if (k.gamma[i]) {
-                // pow(v, e) above 1 is above 1 for e > 0: the clamp makes it 1 either way.
-                const V exponent = k.exponent[i];
-                for (int j = 0; j < n; ++j)
-                    channel[j] = minOf(powOf(channel[j] * scale + offset, exponent), one);
-            } else {
-                for (int j = 0; j < n; ++j)
-                    channel[j] = clampOf(channel[j] * scale + offset, zero, one);
-            }
-        }
-        if (k.hue)
-            eachPixel([&](V rgb[3]) { multiplyLanes(k.hueMatrix, rgb); });
-        if (k.ccSaturate)
-            eachPixel([&](V rgb[3]) { saturateLanes(rgb, k.ccSaturation, k.oneMinusCcSaturation); });
+    for (int i = 0; i < 3; ++i) {
+        if (!k.gamma[i])
+            continue;
+        V *channel = c[i];
+        const V exponent = k.exponent[i];
+        for (int j = 0; j < n; ++j)
+            channel[j] = minOf(powOf(channel[j], exponent), one);
     }
     for (int j = 0; j < n; ++j) {
+        V rgb[3] = {c0[j], c1[j], c2[j]};
+        if (k.postMap)
+            for (int i = 0; i < 3; ++i)
+                rgb[i] = k.post[i * 3] * c0[j] + k.post[i * 3 + 1] * c1[j] + k.post[i * 3 + 2] * c2[j];
         a[j] = clampOf(ka[j] * a[j] * k.alpha, zero, one);
-        for (int i = 0; i < 3; ++i)
-            c[i][j] = clampOf(c[i][j], zero, one) * a[j];
+        c0[j] = clampOf(rgb[0], zero, one) * a[j];
+        c1[j] = clampOf(rgb[1], zero, one) * a[j];
+        c2[j] = clampOf(rgb[2], zero, one) * a[j];
     }
 }
 
