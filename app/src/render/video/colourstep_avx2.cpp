@@ -191,10 +191,11 @@ F8 matteOfFloats(const float *lumas)
     return {_mm256_permutevar8x32_ps(_mm256_loadu_ps(lumas), _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7))};
 }
 
-} // namespace
-
-std::size_t colourStepBytesAvx2(const ProcessParams &p, const std::uint32_t *in, std::uint32_t *out, std::size_t count,
-                                const float *matteLumas)
+// The step over the whole groups of eight pixels at the start of a run, in blocks; load, store
+// (pixel index, channels, alpha) and matteOf (matte values from their first) move the pixels.
+template<class Load, class Store>
+std::size_t stepInBlocks(const ProcessParams &p, std::size_t count, const float *matteLumas, Load load,
+                         F8 (*matteOf)(const float *), Store store)
 {
     const ColourConstants<F8> k(p);
     std::size_t i = 0;
@@ -204,46 +205,37 @@ std::size_t colourStepBytesAvx2(const ProcessParams &p, const std::uint32_t *in,
         for (int j = 0; j < n; ++j) {
             const std::size_t at = i + std::size_t(j) * 8;
             F8 rgb[3];
-            loadBytes(in + at, rgb, a[j]);
+            load(at, rgb, a[j]);
             for (int ch = 0; ch < 3; ++ch)
                 c[ch][j] = rgb[ch];
             if (matteLumas)
-                matte[j] = matteOfBytes(matteLumas + at);
+                matte[j] = matteOf(matteLumas + at);
         }
         colourStepBlock(p, k, c[0], c[1], c[2], a, matteLumas ? matte : nullptr, n);
         for (int j = 0; j < n; ++j) {
             const F8 rgb[3] = {c[0][j], c[1][j], c[2][j]};
-            storeBytes(out + i + std::size_t(j) * 8, rgb, a[j]);
+            store(i + std::size_t(j) * 8, rgb, a[j]);
         }
         i += std::size_t(n) * 8;
     }
     return i;
 }
 
+} // namespace
+
+std::size_t colourStepBytesAvx2(const ProcessParams &p, const std::uint32_t *in, std::uint32_t *out, std::size_t count,
+                                const float *matteLumas)
+{
+    return stepInBlocks(
+        p, count, matteLumas, [in](std::size_t at, F8 rgb[3], F8 &a) { loadBytes(in + at, rgb, a); }, matteOfBytes,
+        [out](std::size_t at, const F8 rgb[3], F8 a) { storeBytes(out + at, rgb, a); });
+}
+
 std::size_t colourStepAvx2(const ProcessParams &p, float *pixels, std::size_t count, const float *matteLumas)
 {
-    const ColourConstants<F8> k(p);
-    std::size_t i = 0;
-    while (i + 8 <= count) {
-        const int n = int(std::min<std::size_t>(kBlockVectors, (count - i) / 8));
-        F8 c[3][kBlockVectors], a[kBlockVectors], matte[kBlockVectors];
-        for (int j = 0; j < n; ++j) {
-            const std::size_t at = i + std::size_t(j) * 8;
-            F8 rgb[3];
-            loadFloats(pixels + at * 4, rgb, a[j]);
-            for (int ch = 0; ch < 3; ++ch)
-                c[ch][j] = rgb[ch];
-            if (matteLumas)
-                matte[j] = matteOfFloats(matteLumas + at);
-        }
-        colourStepBlock(p, k, c[0], c[1], c[2], a, matteLumas ? matte : nullptr, n);
-        for (int j = 0; j < n; ++j) {
-            const F8 rgb[3] = {c[0][j], c[1][j], c[2][j]};
-            storeFloats(pixels + (i + std::size_t(j) * 8) * 4, rgb, a[j]);
-        }
-        i += std::size_t(n) * 8;
-    }
-    return i;
+    return stepInBlocks(
+        p, count, matteLumas, [pixels](std::size_t at, F8 rgb[3], F8 &a) { loadFloats(pixels + at * 4, rgb, a); },
+        matteOfFloats, [pixels](std::size_t at, const F8 rgb[3], F8 a) { storeFloats(pixels + at * 4, rgb, a); });
 }
 
 } // namespace kelm::video::colourdetail
