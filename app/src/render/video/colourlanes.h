@@ -10,10 +10,8 @@
 
 #include "render/video/processparams.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 
 namespace kelm::video::colourdetail {
 
@@ -27,77 +25,12 @@ void setWideLanesAllowed(bool allowed);
 // curve: each chain is one matrix (and offset), composed in double once per picture.
 struct ColourMaps
 {
-    double pre[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, preOffset[3] = {0, 0, 0};
-    double post[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-
-    explicit ColourMaps(const ProcessParams &p)
-    {
-        if (p.rec601to709) {
-            double m[9];
-            std::copy(p.colourMatrix.begin(), p.colourMatrix.end(), m);
-            apply(m, pre, preOffset);
-        }
-        // (c - black) x stretch + offset.
-        for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j)
-                pre[i * 3 + j] *= p.stretch;
-            preOffset[i] = (preOffset[i] - p.blackLevel) * p.stretch + p.offset[i];
-        }
-        if (p.saturation != 1.0f)
-            applySaturation(p.saturation, pre, preOffset);
-        if (!p.ccEnabled)
-            return;
-        // (c + lift (1 - c)) x gain.
-        for (int i = 0; i < 3; ++i) {
-            const double scale = (1.0 - p.lift[i]) * p.gain[i];
-            for (int j = 0; j < 3; ++j)
-                pre[i * 3 + j] *= scale;
-            preOffset[i] = preOffset[i] * scale + double(p.lift[i]) * p.gain[i];
-        }
-        std::copy(p.hueMatrix.begin(), p.hueMatrix.end(), post);
-        double unused[3] = {0, 0, 0};
-        if (p.ccSaturation != 1.0f)
-            applySaturation(p.ccSaturation, post, unused);
-    }
-    static bool isIdentity(const double m[9])
-    {
-        for (int i = 0; i < 9; ++i)
-            if (m[i] != (i % 4 == 0 ? 1.0 : 0.0))
-                return false;
-        return true;
-    }
-    static bool isDiagonal(const double m[9])
-    {
-        for (int i = 0; i < 9; ++i)
-            if (i % 4 != 0 && m[i] != 0.0)
-                return false;
-        return true;
-    }
-
-private:
-    // m x (matrix, offset) into matrix and offset.
-    static void apply(const double m[9], double matrix[9], double offset[3])
-    {
-        double product[9], moved[3];
-        for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j)
-                product[i * 3 + j] = m[i * 3] * matrix[j] + m[i * 3 + 1] * matrix[3 + j] + m[i * 3 + 2] * matrix[6 + j];
-            moved[i] = m[i * 3] * offset[0] + m[i * 3 + 1] * offset[1] + m[i * 3 + 2] * offset[2];
-        }
-        std::copy(product, product + 9, matrix);
-        std::copy(moved, moved + 3, offset);
-    }
-    // y + (c - y) x s, y the BT.709 luma: s c + (1 - s) y.
-    static void applySaturation(float s, double matrix[9], double offset[3])
-    {
-        const double luma[3] = {0.2126f, 0.7152f, 0.0722f};
-        double m[9];
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                m[i * 3 + j] = (1.0 - s) * luma[j] + (i == j ? s : 0.0);
-        apply(m, matrix, offset);
-    }
+    double pre[9], preOffset[3], post[9];
+    bool preMap, preFull, postMap; // not the identity; not diagonal; not the identity
 };
+// In colourstep.cpp, built for every processor: an inline function here would be compiled into
+// the AVX2 file too, and the linker could keep that copy for processors without AVX2.
+ColourMaps colourMaps(const ProcessParams &p);
 
 // The per-picture numbers in lanes, folded so that the loop multiplies where the formulas divide.
 template<class V>
@@ -113,11 +46,10 @@ struct ColourConstants
 
     explicit ColourConstants(const ProcessParams &p)
     {
-        const ColourMaps maps(p);
-        preFull = !ColourMaps::isDiagonal(maps.pre);
-        preMap = preFull || !ColourMaps::isIdentity(maps.pre) || maps.preOffset[0] != 0.0 || maps.preOffset[1] != 0.0
-                 || maps.preOffset[2] != 0.0;
-        postMap = !ColourMaps::isIdentity(maps.post);
+        const ColourMaps maps = colourMaps(p);
+        preMap = maps.preMap;
+        preFull = maps.preFull;
+        postMap = maps.postMap;
         for (int i = 0; i < 9; ++i) {
             pre[i] = V::splat(float(maps.pre[i]));
             post[i] = V::splat(float(maps.post[i]));

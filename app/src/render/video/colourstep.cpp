@@ -43,6 +43,86 @@ void setWideLanesAllowed(bool allowed)
     wideLanes.store(allowed, std::memory_order_relaxed);
 }
 
+namespace {
+
+// m x (matrix, offset) into matrix and offset.
+void applyMap(const double m[9], double matrix[9], double offset[3])
+{
+    double product[9], moved[3];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j)
+            product[i * 3 + j] = m[i * 3] * matrix[j] + m[i * 3 + 1] * matrix[3 + j] + m[i * 3 + 2] * matrix[6 + j];
+        moved[i] = m[i * 3] * offset[0] + m[i * 3 + 1] * offset[1] + m[i * 3 + 2] * offset[2];
+    }
+    std::copy(product, product + 9, matrix);
+    std::copy(moved, moved + 3, offset);
+}
+
+// y + (c - y) x s, y the BT.709 luma: s c + (1 - s) y.
+void applySaturation(float s, double matrix[9], double offset[3])
+{
+    const double luma[3] = {0.2126f, 0.7152f, 0.0722f};
+    double m[9];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            m[i * 3 + j] = (1.0 - s) * luma[j] + (i == j ? s : 0.0);
+    applyMap(m, matrix, offset);
+}
+
+bool isIdentity(const double m[9])
+{
+    for (int i = 0; i < 9; ++i)
+        if (m[i] != (i % 4 == 0 ? 1.0 : 0.0))
+            return false;
+    return true;
+}
+
+bool isDiagonal(const double m[9])
+{
+    for (int i = 0; i < 9; ++i)
+        if (i % 4 != 0 && m[i] != 0.0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+ColourMaps colourMaps(const ProcessParams &p)
+{
+    ColourMaps maps{{1, 0, 0, 0, 1, 0, 0, 0, 1}, {0, 0, 0}, {1, 0, 0, 0, 1, 0, 0, 0, 1}, false, false, false};
+    if (p.rec601to709) {
+        double m[9];
+        std::copy(p.colourMatrix.begin(), p.colourMatrix.end(), m);
+        applyMap(m, maps.pre, maps.preOffset);
+    }
+    // (c - black) x stretch + offset.
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j)
+            maps.pre[i * 3 + j] *= p.stretch;
+        maps.preOffset[i] = (maps.preOffset[i] - p.blackLevel) * p.stretch + p.offset[i];
+    }
+    if (p.saturation != 1.0f)
+        applySaturation(p.saturation, maps.pre, maps.preOffset);
+    if (p.ccEnabled) {
+        // (c + lift (1 - c)) x gain.
+        for (int i = 0; i < 3; ++i) {
+            const double scale = (1.0 - p.lift[i]) * p.gain[i];
+            for (int j = 0; j < 3; ++j)
+                maps.pre[i * 3 + j] *= scale;
+            maps.preOffset[i] = maps.preOffset[i] * scale + double(p.lift[i]) * p.gain[i];
+        }
+        std::copy(p.hueMatrix.begin(), p.hueMatrix.end(), maps.post);
+        double unused[3] = {0, 0, 0};
+        if (p.ccSaturation != 1.0f)
+            applySaturation(p.ccSaturation, maps.post, unused);
+    }
+    maps.preFull = !isDiagonal(maps.pre);
+    maps.preMap = !isIdentity(maps.pre) || maps.preOffset[0] != 0.0 || maps.preOffset[1] != 0.0
+                  || maps.preOffset[2] != 0.0;
+    maps.postMap = !isIdentity(maps.post);
+    return maps;
+}
+
 #ifdef __SSE2__
 namespace {
 

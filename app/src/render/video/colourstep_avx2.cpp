@@ -1,10 +1,10 @@
 // The colour step eight pixels at a time, for processors with AVX2 and FMA; built with -mavx2
 // -mfma (multiplies and adds fused where they meet) on its own, and called only after a
-// run-time check.
+// run-time check. Nothing here may be an inline function or template of external linkage:
+// the linker could keep this file's copy for processors without AVX2.
 #include "render/video/colourlanes.h"
 
 #ifdef __AVX2__
-#include <algorithm>
 #include <immintrin.h>
 
 namespace kelm::video::colourdetail {
@@ -200,7 +200,8 @@ std::size_t stepInBlocks(const ProcessParams &p, std::size_t count, const float 
     const ColourConstants<F8> k(p);
     std::size_t i = 0;
     while (i + 8 <= count) {
-        const int n = int(std::min<std::size_t>(kBlockVectors, (count - i) / 8));
+        const std::size_t groups = (count - i) / 8;
+        const int n = groups < std::size_t(kBlockVectors) ? int(groups) : kBlockVectors;
         F8 c[3][kBlockVectors], a[kBlockVectors], matte[kBlockVectors];
         for (int j = 0; j < n; ++j) {
             const std::size_t at = i + std::size_t(j) * 8;
