@@ -32,13 +32,22 @@ inline V absOf(V v)
 {
     return _mm_andnot_ps(_mm_set1_ps(-0.0f), v);
 }
-// Whether the AVX2 forms of the picture loops may run: they use fused multiply-adds too. Files
-// built with -mavx2 must not include this header: their copies of these inline functions could
-// stand in for the plain ones.
+// Whether the AVX2 forms of the picture loops may run. Files built with -mavx2 must not include
+// this header: their copies of these inline functions could stand in for the plain ones.
+inline bool haveAvx2()
+{
+#if defined(__x86_64__)
+    static const bool have = __builtin_cpu_supports("avx2");
+    return have;
+#else
+    return false;
+#endif
+}
+// The same for forms that also use fused multiply-adds.
 inline bool haveAvx2Fma()
 {
 #if defined(__x86_64__)
-    static const bool have = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    static const bool have = haveAvx2() && __builtin_cpu_supports("fma");
     return have;
 #else
     return false;
