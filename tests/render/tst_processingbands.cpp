@@ -7,6 +7,7 @@
 #include "common/testmain.h"
 #include "render/video/floatimage.h"
 #include "render/video/lut3d.h"
+#include "render/video/pictureblur.h"
 #include "render/video/picturefilters.h"
 #include "render/video/processparams.h"
 #include "render/video/processpicture.h"
@@ -433,12 +434,30 @@ private Q_SLOTS:
         QFETCH(double, sigma);
         QFETCH(int, threads);
         const PoolThreads pool(threads);
-        const FloatImage image = toFloatImage(noisePicture(size, quint32(size.width() * 7 + size.height())));
-        const FloatImage fast = gaussianBlur(image, sigma);
-        const FloatImage plain = plainBlur(image, sigma);
-        QCOMPARE(fast.width, plain.width);
-        QCOMPARE(fast.height, plain.height);
-        QVERIFY(fast.pixels == plain.pixels); // bit for bit
+        const QImage picture = noisePicture(size, quint32(size.width() * 7 + size.height()));
+        const QImage fast = blurPicture(picture, sigma);
+        const QImage plain = plainToQImage(plainBlur(toFloatImage(picture), sigma));
+        QCOMPARE(fast.size(), plain.size());
+        QString where;
+        const int difference = maxChannelDifference(fast, plain, &where);
+        QVERIFY2(difference <= 1, qPrintable(QStringLiteral("difference %1 at %2").arg(difference).arg(where)));
+    }
+
+    // A region of a blur written into the picture itself: inside it the blur of the whole
+    // picture, outside it the picture unchanged.
+    void blurOfARegionInPlace()
+    {
+        const PoolThreads pool(4);
+        const QImage picture = noisePicture(QSize(150, 97), 3);
+        const QImage whole = blurPicture(picture, 5.0);
+        QImage target = picture.copy();
+        const PixelRegion region{70, 10, 131, 60};
+        blurPictureInto(target, 5.0, target, region);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const bool inside = x >= region.x1 && x < region.x2 && y >= region.y1 && y < region.y2;
+                QVERIFY2(target.pixel(x, y) == (inside ? whole : picture).pixel(x, y), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            }
     }
 
     void processingMatchesPlainVersion_data()

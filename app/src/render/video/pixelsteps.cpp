@@ -56,24 +56,21 @@ void applyStepToRow(const PixelStep &step, float *row, int y, int width)
 
 void runPixelSteps(const std::vector<PixelStep> &steps, int width, int height, const PixelEnds &ends)
 {
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0 || !ends.bytesOut)
         return;
-    if (ends.floats && ends.bytesIn) {
-        ends.floats->width = width;
-        ends.floats->height = height;
-        ends.floats->pixels.resize(std::size_t(width) * height * 4); // left unset: every row is written
-    }
-    if (ends.bytesOut)
-        *ends.bytesOut = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    // bits() detaches on every call: take the pointers once, here.
+    // bits() detaches on every call: take the pointers once, here. Where the pass works in place
+    // the picture is not shared, so neither call copies it.
     const uchar *inBits = ends.bytesIn ? ends.bytesIn->constBits() : nullptr;
     const qsizetype inStride = ends.bytesIn ? ends.bytesIn->bytesPerLine() : 0;
-    uchar *outBits = ends.bytesOut ? ends.bytesOut->bits() : nullptr;
-    const qsizetype outStride = ends.bytesOut ? ends.bytesOut->bytesPerLine() : 0;
-    // The colour step alone from bytes to bytes needs no float row.
-    const bool colourOnly = inBits && outBits && steps.size() == 1 && steps.front().kind == PixelStep::Kind::Colour
-                            && steps.front().region.x1 == 0 && steps.front().region.x2 == width
-                            && steps.front().region.y1 == 0 && steps.front().region.y2 == height;
+    uchar *outBits = ends.bytesOut->bits();
+    const qsizetype outStride = ends.bytesOut->bytesPerLine();
+    if (ends.bytesIn == ends.bytesOut)
+        inBits = outBits;
+    // The colour step alone from bytes to other bytes needs no float row.
+    const bool colourOnly = inBits && inBits != outBits && steps.size() == 1
+                            && steps.front().kind == PixelStep::Kind::Colour && steps.front().region.x1 == 0
+                            && steps.front().region.x2 == width && steps.front().region.y1 == 0
+                            && steps.front().region.y2 == height;
     if (colourOnly) {
         const PixelStep &colour = steps.front();
         forEachBand(height, processMinBand, [&](int begin, int end) {
@@ -86,16 +83,15 @@ void runPixelSteps(const std::vector<PixelStep> &steps, int width, int height, c
         return;
     }
     forEachBand(height, processMinBand, [&](int begin, int end) {
-        // A row read from bytes and written to bytes lives only here.
-        std::vector<float> buffer(ends.floats ? 0 : std::size_t(width) * 4);
+        // A row read from bytes lives only here.
+        std::vector<float> buffer(inBits ? std::size_t(width) * 4 : 0);
         for (int y = begin; y < end; ++y) {
-            float *row = ends.floats ? ends.floats->pixel(0, y) : buffer.data();
+            float *row = inBits ? buffer.data() : ends.floatsIn->pixel(0, y);
             if (inBits)
                 bytesToFloatRow(reinterpret_cast<const QRgb *>(inBits + y * inStride), row, width);
             for (const PixelStep &step : steps)
                 applyStepToRow(step, row, y, width);
-            if (outBits)
-                floatRowToBytes(row, reinterpret_cast<QRgb *>(outBits + y * outStride), width);
+            floatRowToBytes(row, reinterpret_cast<QRgb *>(outBits + y * outStride), width);
         }
     });
 }

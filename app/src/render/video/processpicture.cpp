@@ -3,7 +3,9 @@
 #include "render/video/alphamasks.h"
 #include "render/video/floatimage.h"
 #include "render/video/lut3d.h"
+#include "render/video/pictureblur.h"
 #include "render/video/picturefilters.h"
+#include "render/video/picturememory.h"
 #include "render/video/pixelsteps.h"
 #include "render/video/processparams.h"
 
@@ -51,75 +53,84 @@ bool alphaMaskStep(const VideoEffect &effect, QSize size, const ProcessOptions &
     return !step.mask.isNull();
 }
 
-void blurEffect(FloatImage &image, const VideoEffect &effect, const PixelRegion &r)
-{
-    const double sigma = blurSigma(effect.strength, image.height);
-    if (sigma < 0.3)
-        return;
-    if (r.x1 == 0 && r.y1 == 0 && r.x2 == image.width && r.y2 == image.height)
-        image = gaussianBlur(image, sigma);
-    else
-        copyRegion(image, gaussianBlur(image, sigma), r);
-}
-
-// Runs the steps in order: the per-pixel ones in fused passes between the spatial ones, the first
-// pass reading the picture's bytes and the last writing the result's, so a float picture is
-// made only where a spatial step needs one.
+// Runs the steps in order: the per-pixel ones in fused passes between the spatial ones, each pass
+// from bytes to bytes; floats only from the filter, the first step, to the pass after it. Once
+// the run has a picture of its own, the passes and spatial steps change it in place.
 class ProcessingRun
 {
 public:
     explicit ProcessingRun(const QImage &picture)
-        : m_source(picture.format() == QImage::Format_ARGB32_Premultiplied
-                       ? picture
-                       : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+        : m_picture(picture.format() == QImage::Format_ARGB32_Premultiplied
+                        ? picture
+                        : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied))
     {
     }
 
-    int width() const { return m_source.width(); }
-    int height() const { return m_source.height(); }
-    void addPixelStep(PixelStep step) { m_pending.push_back(std::move(step)); }
-    // The float picture for a spatial step, with every step so far applied.
-    FloatImage &floats()
+    int width() const { return m_picture.width(); }
+    int height() const { return m_picture.height(); }
+    // The float picture for the filter, before any other step.
+    FloatImage &filterFloats()
     {
-        if (!m_haveFloats && m_pending.empty())
-            runPixelSteps({}, width(), height(), floatsFromBytes());
-        else
-            runPending(false);
+        m_floats = toFloatImage(m_picture);
         m_haveFloats = true;
         return m_floats;
     }
+    void addPixelStep(PixelStep step) { m_pending.push_back(std::move(step)); }
+    void blur(double sigma, const PixelRegion &r)
+    {
+        runPending();
+        if (!m_owned && r.x1 == 0 && r.y1 == 0 && r.x2 == width() && r.y2 == height()) {
+            m_picture = blurPicture(m_picture, sigma);
+            m_owned = true;
+            return;
+        }
+        QImage &picture = ownBytes();
+        blurPictureInto(picture, sigma, picture, r);
+    }
+    // The picture with every step so far, to change in place.
+    QImage &ownBytes()
+    {
+        runPending();
+        if (!m_owned) {
+            QImage own = newPicture(m_picture.size());
+            uchar *to = own.bits();
+            for (int y = 0; y < height(); ++y)
+                std::copy_n(m_picture.constScanLine(y), std::size_t(width()) * 4, to + y * own.bytesPerLine());
+            m_picture = std::move(own);
+            m_owned = true;
+        }
+        return m_picture;
+    }
     QImage finish()
     {
-        if (m_pending.empty())
-            return toQImage(floats());
-        runPending(true);
-        return m_result;
+        runPending();
+        return m_picture;
     }
 
 private:
-    void runPending(bool last)
+    void runPending()
     {
-        if (m_pending.empty())
+        if (m_pending.empty() && !m_haveFloats)
             return;
-        PixelEnds ends;
-        if (!m_haveFloats)
-            ends = last ? PixelEnds{&m_source, nullptr, nullptr} : floatsFromBytes();
-        else
-            ends.floats = &m_floats;
-        ends.bytesOut = last ? &m_result : nullptr;
-        runPixelSteps(m_pending, width(), height(), ends);
+        if (m_haveFloats || !m_owned) {
+            QImage out = newPicture(m_picture.size());
+            runPixelSteps(m_pending, width(), height(),
+                          m_haveFloats ? PixelEnds{nullptr, &m_floats, &out} : PixelEnds{&m_picture, nullptr, &out});
+            m_picture = std::move(out);
+        } else {
+            runPixelSteps(m_pending, width(), height(), {&m_picture, nullptr, &m_picture});
+        }
         m_pending.clear();
-        m_haveFloats = m_haveFloats || !last;
+        m_floats = FloatImage();
+        m_haveFloats = false;
+        m_owned = true;
     }
 
-    // The first float picture, made by the pass from bytes.
-    PixelEnds floatsFromBytes() { return {&m_source, &m_floats, nullptr}; }
-
-    QImage m_source;
+    QImage m_picture;
+    bool m_owned = false; // m_picture is not the caller's
     FloatImage m_floats;
     bool m_haveFloats = false;
     std::vector<PixelStep> m_pending;
-    QImage m_result;
 };
 
 void addEffects(ProcessingRun &run, const QList<VideoEffect> &effects, const ProcessOptions &options)
@@ -135,8 +146,8 @@ void addEffects(ProcessingRun &run, const QList<VideoEffect> &effects, const Pro
         step.region = r;
         switch (effect.type) {
         case 0:
-            if (blurSigma(effect.strength, size.height()) >= 0.3)
-                blurEffect(run.floats(), effect, r);
+            if (const double sigma = blurSigma(effect.strength, size.height()); sigma >= 0.3)
+                run.blur(sigma, r);
             break;
         case 1:
             if (lutStep(effect, options, step))
@@ -166,7 +177,7 @@ QImage processPicture(const QImage &picture, const SceneInput &settings, const Q
     if (params.useMatte)
         lumas = matteLumas(matte, size);
     if (params.deinterlaceBlend || params.sharpenAmount > 0.0f)
-        filterSharpenDeinterlace(run.floats(), params.sharpenAmount, params.deinterlaceBlend);
+        filterSharpenDeinterlace(run.filterFloats(), params.sharpenAmount, params.deinterlaceBlend);
     PixelStep colour;
     colour.region = {0, 0, size.width(), size.height()};
     colour.params = &params;
@@ -174,7 +185,7 @@ QImage processPicture(const QImage &picture, const SceneInput &settings, const Q
     run.addPixelStep(std::move(colour));
     addEffects(run, settings.effects, options);
     for (const SceneMask &mask : settings.masks)
-        applyMask(run.floats(), mask);
+        applyMask(run.ownBytes(), mask);
     return run.finish();
 }
 
