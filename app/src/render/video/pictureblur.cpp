@@ -1,5 +1,6 @@
 #include "render/video/pictureblur.h"
 
+#include "render/video/pictureblur_avx2.h"
 #include "render/video/picturememory.h"
 #include "render/video/rowbands.h"
 
@@ -19,7 +20,7 @@ namespace {
 constexpr int blurMinBand = 16;
 // Rows whose running sums advance side by side: each sum is a chain of dependent additions,
 // and independent chains keep the adder busy.
-constexpr int blurRowGroup = 4;
+constexpr int blurRowGroup = blurdetail::blurAvx2Rows;
 // Widest column strip (pixels) of the column passes, and the most its two row rings may take.
 // A power of two.
 constexpr int blurStripPixels = 64;
@@ -261,10 +262,9 @@ struct PictureRows
     const QRgb *row(int y) const { return reinterpret_cast<const QRgb *>(bits + y * bytesPerLine); }
 };
 
-// The row passes' results wait in the strips as 16-bit integers in 1/128 steps of a byte: half
-// the memory of floats, and the first column pass sums them exactly.
+// The row passes' results in the strips (pictureblur_avx2.h).
 using StripValue = std::int16_t;
-constexpr float stripSteps = 128.0f;
+using blurdetail::stripSteps;
 
 // Where the row passes leave their result: column strips of stripPixels (even), each strip's rows
 // one after the other, so that the column passes read a strip as one stream.
@@ -514,8 +514,22 @@ void blurPictureInto(const QImage &picture, double sigma, QImage &target, const 
     forEachBand(rowsIn, blurMinBand, [&](int begin, int end) {
         std::vector<float> scratch(rowFloats * 2 * blurRowGroup);
         int y = begin;
-        for (; y + blurRowGroup <= end; y += blurRowGroup)
+        for (; y + blurRowGroup <= end; y += blurRowGroup) {
+#ifdef VASK_BLUR_AVX2
+            if (blurAvx2()) {
+                const uchar *rows[blurRowGroup];
+                StripValue *stripRows[blurRowGroup];
+                for (int j = 0; j < blurRowGroup; ++j) {
+                    rows[j] = reinterpret_cast<const uchar *>(in.row(y + j));
+                    stripRows[j] = layout.row(strips.data(), 0, y + j);
+                }
+                blurdetail::blurRowsAvx2(rows, w, radius, scratch.data(), {stripPixels, layout.stride() * h},
+                                         stripRows);
+                continue;
+            }
+#endif
             blurRows<blurRowGroup>(in, strips.data(), layout, y, scratch.data(), radius);
+        }
         for (; y < end; ++y)
             blurRows<1>(in, strips.data(), layout, y, scratch.data(), radius);
         BlurQuad::endStreams(); // before the band counts as done
