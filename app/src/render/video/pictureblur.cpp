@@ -327,14 +327,14 @@ void blurRows(const PictureRows &picture, StripValue *strips, const StripLayout 
         dealToStrips(a.row[j], w, layout, strips, y + j);
 }
 
-// Rows of one float strip: a whole column's rows, or a ring that keeps only the last `ring`.
+// Rows of one float strip kept in a ring of a power of two rows: only the last ones live.
 struct StripRows
 {
     float *base = nullptr;
     std::size_t stride = 0; // floats from one row to the next
-    int ring = 0;           // 0: every row is kept
+    int mask = 0;           // rows in the ring, less one
 
-    float *row(int y) const { return base + std::size_t(ring ? y % ring : y) * stride; }
+    float *row(int y) const { return base + std::size_t(y & mask) * stride; }
 };
 
 // One sliding-sum box pass down a strip of columns, `floats` wide (a multiple of 4), made one
@@ -505,7 +505,11 @@ void blurPictureInto(const QImage &picture, double sigma, QImage &target, const 
     const std::size_t rowFloats = std::size_t(w) * 4;
     // Narrower strips for wide radii, so that the rings stay in the cache.
     int stripPixels = blurStripPixels;
-    while (stripPixels > 4 && 2 * std::size_t(2 * radius + 2) * stripPixels * 16 > blurRingBytes)
+    // Each ring keeps the 2 x radius + 2 rows the next pass reads, rounded up to a power of two.
+    int ringRows = 1;
+    while (ringRows < 2 * radius + 2)
+        ringRows *= 2;
+    while (stripPixels > 4 && 2 * std::size_t(ringRows) * stripPixels * 16 > blurRingBytes)
         stripPixels /= 2;
     const StripLayout layout{stripPixels, (w + stripPixels - 1) / stripPixels, h};
     // The column passes reach three radii below the region's last row.
@@ -544,7 +548,6 @@ void blurPictureInto(const QImage &picture, double sigma, QImage &target, const 
         // The rings, sums and the row in the making, used by one strip after the other while
         // they are in the cache.
         const std::size_t stride = layout.stride();
-        const int ringRows = 2 * radius + 2;
         std::vector<float> state((2 * std::size_t(ringRows) + 3) * stride);
         float *ring1 = state.data(), *ring2 = ring1 + ringRows * stride, *sums = ring2 + ringRows * stride;
         float *made = sums + 2 * stride;
@@ -553,9 +556,9 @@ void blurPictureInto(const QImage &picture, double sigma, QImage &target, const 
             const int x0 = s * stripPixels, floats = (std::min(x0 + stripPixels, w) - x0) * 4;
             const int from = std::max(x0, r.x1), to = std::min(x0 + stripPixels, r.x2);
             StripPasses p;
-            p.first = {layout.strip(strips.data(), s), stride, {ring1, stride, ringRows}, firstSums.data()};
-            p.second = {p.first.out, {ring2, stride, ringRows}, sums};
-            p.third = {p.second.out, {made, stride, 1}, sums + stride};
+            p.first = {layout.strip(strips.data(), s), stride, {ring1, stride, ringRows - 1}, firstSums.data()};
+            p.second = {p.first.out, {ring2, stride, ringRows - 1}, sums};
+            p.third = {p.second.out, {made, stride, 0}, sums + stride};
             p.run(floats, h, r.y2, radius, scale, firstScale, [&](int y) {
                 if (y >= r.y1)
                     blurRowToBytes(made + std::size_t(from - x0) * 4,
