@@ -113,9 +113,11 @@ __attribute__((target("avx2"))) int slideStripAvx2(std::int32_t *sum, const std:
     return i;
 }
 
-// Floats to bytes rounded to the nearest, colour within alpha; eight pixels at a time.
+// Floats to bytes rounded to the nearest, colour within alpha; eight pixels at a time. The
+// caller ends the streams.
 __attribute__((target("avx2"))) int blurRowToBytesAvx2(const float *in, QRgb *out, int count)
 {
+    const bool aligned = (reinterpret_cast<std::uintptr_t>(out) & 31) == 0;
     const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
     const __m256i alphaBytes = _mm256_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 3, 3, 3, 3,
                                                 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
@@ -128,8 +130,13 @@ __attribute__((target("avx2"))) int blurRowToBytesAvx2(const float *in, QRgb *ou
         // Within each lane: pixels 0, 2, 4, 6 in the low one and 1, 3, 5, 7 in the high one.
         const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(a, b), _mm256_packs_epi32(c, d));
         const __m256i pixels = _mm256_permutevar8x32_epi32(bytes, order);
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + x),
-                            _mm256_min_epu8(pixels, _mm256_shuffle_epi8(pixels, alphaBytes)));
+        const __m256i limited = _mm256_min_epu8(pixels, _mm256_shuffle_epi8(pixels, alphaBytes));
+        // Streamed past the caches where the row allows: a strip's rows lie a picture row apart,
+        // and storing them through the cache would read every line in first.
+        if (aligned)
+            _mm256_stream_si256(reinterpret_cast<__m256i *>(out + x), limited);
+        else
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + x), limited);
     }
     return x;
 }
@@ -565,6 +572,7 @@ void blurPictureInto(const QImage &picture, double sigma, QImage &target, const 
                                     reinterpret_cast<QRgb *>(outBits + y * outStride) + from, to - from);
             });
         }
+        BlurQuad::endStreams(); // before the band counts as done
     });
 }
 
