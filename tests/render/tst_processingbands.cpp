@@ -8,6 +8,7 @@
 #include "render/video/floatimage.h"
 #include "render/video/lut3d.h"
 #include "render/video/pictureblur.h"
+#include "render/video/pictureblur_avx2.h"
 #include "render/video/picturefilters.h"
 #include "render/video/processparams.h"
 #include "render/video/processpicture.h"
@@ -419,13 +420,18 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<double>("sigma");
         QTest::addColumn<int>("threads");
-        QTest::addRow("one pixel") << QSize(1, 1) << 3.0 << 4;
-        QTest::addRow("radius wider than the picture") << QSize(5, 3) << 20.0 << 4;
-        QTest::addRow("one column") << QSize(1, 70) << 2.0 << 8;
-        QTest::addRow("odd size, one thread") << QSize(131, 77) << 4.0 << 1;
-        QTest::addRow("odd size, many threads") << QSize(131, 77) << 4.0 << 8;
-        QTest::addRow("strip edge plus one") << QSize(65, 40) << 1.0 << 3;
-        QTest::addRow("large radius") << QSize(203, 99) << 60.0 << 5;
+        QTest::addColumn<bool>("portable");
+        // The portable forms too, which processors without AVX2 run.
+        for (const bool portable : {false, true}) {
+            const char *form = portable ? "portable" : "fastest";
+            QTest::addRow("one pixel, %s", form) << QSize(1, 1) << 3.0 << 4 << portable;
+            QTest::addRow("radius wider than the picture, %s", form) << QSize(5, 3) << 20.0 << 4 << portable;
+            QTest::addRow("one column, %s", form) << QSize(1, 70) << 2.0 << 8 << portable;
+            QTest::addRow("odd size, one thread, %s", form) << QSize(131, 77) << 4.0 << 1 << portable;
+            QTest::addRow("odd size, many threads, %s", form) << QSize(131, 77) << 4.0 << 8 << portable;
+            QTest::addRow("strip edge plus one, %s", form) << QSize(65, 40) << 1.0 << 3 << portable;
+            QTest::addRow("large radius, %s", form) << QSize(203, 99) << 60.0 << 5 << portable;
+        }
     }
 
     void blurMatchesPlainBlur()
@@ -433,9 +439,12 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(double, sigma);
         QFETCH(int, threads);
+        QFETCH(bool, portable);
         const PoolThreads pool(threads);
         const QImage picture = noisePicture(size, quint32(size.width() * 7 + size.height()));
+        blurdetail::usePortableFormsOnly(portable);
         const QImage fast = blurPicture(picture, sigma);
+        blurdetail::usePortableFormsOnly(false);
         const QImage plain = plainToQImage(plainBlur(toFloatImage(picture), sigma));
         QCOMPARE(fast.size(), plain.size());
         QString where;

@@ -5,6 +5,7 @@
 #include "render/video/rowbands.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #ifdef __SSE2__
 #include <immintrin.h>
@@ -13,6 +14,17 @@
 #include <vector>
 
 namespace kelm::video {
+
+namespace blurdetail {
+
+std::atomic<bool> portableOnly{false};
+
+void usePortableFormsOnly(bool on)
+{
+    portableOnly = on;
+}
+
+} // namespace blurdetail
 
 namespace {
 
@@ -68,7 +80,7 @@ struct BlurQuad
 bool blurAvx2()
 {
     static const bool have = __builtin_cpu_supports("avx2");
-    return have;
+    return have && !blurdetail::portableOnly.load(std::memory_order_relaxed);
 }
 
 // Bytes to floats, eight values (two pixels) at a time; returns how many values it did.

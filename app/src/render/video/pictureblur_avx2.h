@@ -22,6 +22,9 @@ struct StripTarget
     std::size_t span = 0;
 };
 
+// With on set, the blur runs its portable forms even where the processor has AVX2 (tests).
+void usePortableFormsOnly(bool on);
+
 // The three row passes of blurAvx2Rows picture rows (ARGB32 premultiplied, width pixels each),
 // dealt out to their rows in the strips (each 16-byte aligned). scratch holds
 // 2 x blurAvx2Rows x width x 4 floats.
