@@ -271,6 +271,20 @@ void blurRowToBytes(const float *in, QRgb *out, int count)
     }
 }
 
+// count pixels into a picture row, streamed past the caches where the row allows (see
+// blurRowToBytesAvx2). The caller ends the streams.
+void storePixels(const QRgb *in, QRgb *out, int count)
+{
+    int x = 0;
+#ifdef __SSE2__
+    if ((reinterpret_cast<std::uintptr_t>(out) & 15) == 0)
+        for (; x + 4 <= count; x += 4)
+            _mm_stream_si128(reinterpret_cast<__m128i *>(out + x),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + x)));
+#endif
+    std::copy(in + x, in + count, out + x);
+}
+
 // The rows of an ARGB32 premultiplied picture.
 struct PictureRows
 {
@@ -328,16 +342,15 @@ void dealToStrips(const float *row, int w, const StripLayout &layout, StripValue
 // The three row passes of N picture rows from y, through two scratch rows per row (the first
 // holds the row's floats to begin with), dealt out to the strips.
 template<int N>
-void blurRows(const PictureRows &picture, StripValue *strips, const StripLayout &layout, int y, float *scratch,
+void blurRows(const QRgb *const *rows, int w, StripValue *strips, const StripLayout &layout, int y, float *scratch,
               int radius)
 {
-    const int w = picture.width;
     const std::size_t rowFloats = std::size_t(w) * 4;
     RowsOut<N> a, b;
     for (int j = 0; j < N; ++j) {
         b.row[j] = scratch + std::size_t(2 * j) * rowFloats;
         a.row[j] = b.row[j] + rowFloats;
-        bytesToBlurRow(picture.row(y + j), b.row[j], w);
+        bytesToBlurRow(rows[j], b.row[j], w);
     }
     boxBlurRowPass<N>(b.row, a, w, radius);
     boxBlurRowPass<N>(a.row, b, w, radius);
@@ -508,7 +521,8 @@ struct StripPasses
 
 } // namespace
 
-void blurPictureInto(const QImage &picture, double sigma, QImage &target, const PixelRegion &region)
+void blurPictureInto(const QImage &picture, double sigma, QImage &target, const PixelRegion &region,
+                     const BlurRowWork &work)
 {
     const int w = picture.width(), h = picture.height();
     const PixelRegion r{std::max(region.x1, 0), std::max(region.y1, 0), std::min(region.x2, w), std::min(region.y2, h)};
@@ -536,25 +550,40 @@ void blurPictureInto(const QImage &picture, double sigma, QImage &target, const 
     std::vector<StripValue, PictureAllocator<StripValue>> strips(layout.values());
     forEachBand(rowsIn, blurMinBand, [&](int begin, int end) {
         std::vector<float> scratch(rowFloats * 2 * blurRowGroup);
+        // The rows as work.before leaves them.
+        std::vector<QRgb> prepared(work.before ? std::size_t(w) * blurRowGroup : 0);
+        const auto rowsFrom = [&](int y, int n, const QRgb **rows) {
+            for (int j = 0; j < n; ++j) {
+                rows[j] = in.row(y + j);
+                if (work.before) {
+                    work.before(y + j, rows[j], prepared.data() + std::size_t(j) * w);
+                    rows[j] = prepared.data() + std::size_t(j) * w;
+                }
+            }
+        };
+        const QRgb *rows[blurRowGroup];
         int y = begin;
         for (; y + blurRowGroup <= end; y += blurRowGroup) {
+            rowsFrom(y, blurRowGroup, rows);
 #ifdef VASK_BLUR_AVX2
             if (blurAvx2()) {
-                const uchar *rows[blurRowGroup];
+                const uchar *bytes[blurRowGroup];
                 StripValue *stripRows[blurRowGroup];
                 for (int j = 0; j < blurRowGroup; ++j) {
-                    rows[j] = reinterpret_cast<const uchar *>(in.row(y + j));
+                    bytes[j] = reinterpret_cast<const uchar *>(rows[j]);
                     stripRows[j] = layout.row(strips.data(), 0, y + j);
                 }
-                blurdetail::blurRowsAvx2(rows, w, radius, scratch.data(), {stripPixels, layout.stride() * h},
+                blurdetail::blurRowsAvx2(bytes, w, radius, scratch.data(), {stripPixels, layout.stride() * h},
                                          stripRows);
                 continue;
             }
 #endif
-            blurRows<blurRowGroup>(in, strips.data(), layout, y, scratch.data(), radius);
+            blurRows<blurRowGroup>(rows, w, strips.data(), layout, y, scratch.data(), radius);
         }
-        for (; y < end; ++y)
-            blurRows<1>(in, strips.data(), layout, y, scratch.data(), radius);
+        for (; y < end; ++y) {
+            rowsFrom(y, 1, rows);
+            blurRows<1>(rows, w, strips.data(), layout, y, scratch.data(), radius);
+        }
         BlurQuad::endStreams(); // before the band counts as done
     });
     // Every read of the picture is done: the target may be the picture itself.
@@ -571,6 +600,7 @@ void blurPictureInto(const QImage &picture, double sigma, QImage &target, const 
         float *ring1 = state.data(), *ring2 = ring1 + ringRows * stride, *sums = ring2 + ringRows * stride;
         float *made = sums + 2 * stride;
         std::vector<std::int32_t> firstSums(stride);
+        std::vector<QRgb> finished(work.after ? std::size_t(stripPixels) : 0); // a strip's row for work.after
         for (int s = firstStrip + begin; s < firstStrip + end; ++s) {
             const int x0 = s * stripPixels, floats = (std::min(x0 + stripPixels, w) - x0) * 4;
             const int from = std::max(x0, r.x1), to = std::min(x0 + stripPixels, r.x2);
@@ -579,21 +609,29 @@ void blurPictureInto(const QImage &picture, double sigma, QImage &target, const 
             p.second = {p.first.out, {ring2, stride, ringRows - 1}, sums};
             p.third = {p.second.out, {made, stride, 0}, sums + stride};
             p.run(floats, h, r.y2, radius, scale, firstScale, [&](int y) {
-                if (y >= r.y1)
-                    blurRowToBytes(made + std::size_t(from - x0) * 4,
-                                    reinterpret_cast<QRgb *>(outBits + y * outStride) + from, to - from);
+                if (y < r.y1)
+                    return;
+                QRgb *out = reinterpret_cast<QRgb *>(outBits + y * outStride) + from;
+                const float *blurred = made + std::size_t(from - x0) * 4;
+                if (!work.after) {
+                    blurRowToBytes(blurred, out, to - from);
+                    return;
+                }
+                blurRowToBytes(blurred, finished.data(), to - from);
+                work.after(y, from, to - from, finished.data());
+                storePixels(finished.data(), out, to - from);
             });
         }
         BlurQuad::endStreams(); // before the band counts as done
     });
 }
 
-QImage blurPicture(const QImage &picture, double sigma)
+QImage blurPicture(const QImage &picture, double sigma, const BlurRowWork &work)
 {
     if (picture.isNull())
         return picture;
     QImage result = newPicture(picture.size());
-    blurPictureInto(picture, sigma, result, {0, 0, picture.width(), picture.height()});
+    blurPictureInto(picture, sigma, result, {0, 0, picture.width(), picture.height()}, work);
     return result;
 }
 

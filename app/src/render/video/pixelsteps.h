@@ -33,6 +33,12 @@ struct PixelEnds
     QImage *bytesOut = nullptr;           // ARGB32 premultiplied of the picture's size; may be bytesIn
 };
 
+// Runs the steps in order on pixels x .. x + count - 1 of row y of a picture of that size, from
+// bytes to bytes (in and out may be the same only where more than the colour step runs);
+// buffer is scratch of the caller's.
+void runPixelStepsOnBytes(const std::vector<PixelStep> &steps, QSize picture, int y, int x, int count,
+                          const QRgb *in, QRgb *out, std::vector<float> &buffer);
+
 // Runs the steps in order over every row of the picture (width x height) on the pool; with no
 // steps, only turns the rows into bytes.
 void runPixelSteps(const std::vector<PixelStep> &steps, int width, int height, const PixelEnds &ends);

@@ -10,6 +10,7 @@
 #include "render/video/processparams.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace kelm::video {
@@ -54,8 +55,10 @@ bool alphaMaskStep(const VideoEffect &effect, QSize size, const ProcessOptions &
 }
 
 // Runs the steps in order: the per-pixel ones in fused passes between the spatial ones, each pass
-// from bytes to bytes; floats only from the filter, the first step, to the pass after it. Once
-// the run has a picture of its own, the passes and spatial steps change it in place.
+// from bytes to bytes; floats only from the filter, the first step, to the pass after it. A blur
+// of the whole picture takes the per-pixel steps on either side of it into its own row work, so
+// they need no passes of their own. Once the run has a picture of its own, the passes and
+// spatial steps change it in place.
 class ProcessingRun
 {
 public:
@@ -75,13 +78,14 @@ public:
         m_haveFloats = true;
         return m_floats;
     }
-    void addPixelStep(PixelStep step) { m_pending.push_back(std::move(step)); }
+    void addPixelStep(PixelStep step) { (m_blur ? m_after : m_pending).push_back(std::move(step)); }
     void blur(double sigma, const PixelRegion &r)
     {
-        runPending();
-        if (!m_owned && r.x1 == 0 && r.y1 == 0 && r.x2 == width() && r.y2 == height()) {
-            m_picture = blurPicture(m_picture, sigma);
-            m_owned = true;
+        runBlur();
+        if (!m_haveFloats && r.x1 == 0 && r.y1 == 0 && r.x2 == width() && r.y2 == height()) {
+            m_blur = sigma;
+            m_before = std::move(m_pending);
+            m_pending.clear();
             return;
         }
         QImage &picture = ownBytes();
@@ -90,6 +94,7 @@ public:
     // The picture with every step so far, to change in place.
     QImage &ownBytes()
     {
+        runBlur();
         runPending();
         if (!m_owned) {
             QImage own = newPicture(m_picture.size());
@@ -103,6 +108,7 @@ public:
     }
     QImage finish()
     {
+        runBlur();
         runPending();
         return m_picture;
     }
@@ -126,11 +132,43 @@ private:
         m_owned = true;
     }
 
+    // The whole-picture blur waiting with the steps before and after it.
+    void runBlur()
+    {
+        if (!m_blur)
+            return;
+        const double sigma = *m_blur;
+        m_blur.reset();
+        const std::vector<PixelStep> before = std::move(m_before), after = std::move(m_after);
+        m_before.clear();
+        m_after.clear();
+        const QSize size = m_picture.size();
+        BlurRowWork work;
+        if (!before.empty())
+            work.before = [&before, size](int y, const QRgb *in, QRgb *out) {
+                thread_local std::vector<float> buffer;
+                runPixelStepsOnBytes(before, size, y, 0, size.width(), in, out, buffer);
+            };
+        if (!after.empty())
+            work.after = [&after, size](int y, int x, int count, QRgb *pixels) {
+                thread_local std::vector<float> buffer;
+                runPixelStepsOnBytes(after, size, y, x, count, pixels, pixels, buffer);
+            };
+        if (m_owned) {
+            blurPictureInto(m_picture, sigma, m_picture, {0, 0, size.width(), size.height()}, work);
+            return;
+        }
+        m_picture = blurPicture(m_picture, sigma, work);
+        m_owned = true;
+    }
+
     QImage m_picture;
     bool m_owned = false; // m_picture is not the caller's
     FloatImage m_floats;
     bool m_haveFloats = false;
     std::vector<PixelStep> m_pending;
+    std::optional<double> m_blur; // a blur of the whole picture, sigma in pixels
+    std::vector<PixelStep> m_before, m_after;
 };
 
 void addEffects(ProcessingRun &run, const QList<VideoEffect> &effects, const ProcessOptions &options)
