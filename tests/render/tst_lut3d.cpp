@@ -252,7 +252,7 @@ private Q_SLOTS:
         }
     }
 
-    // Padded entries follow a rebuilt table; an invalid table has none.
+    // Padded entries follow a rebuilt table; an invalid or very large table has none.
     void entriesFollowTheTable()
     {
         QString error;
@@ -270,6 +270,15 @@ private Q_SLOTS:
         broken.data.removeLast();
         broken.buildEntries();
         QVERIFY(!broken.entries);
+        Lut3D largest;
+        largest.size = Lut3D::kLargestPadded;
+        largest.data.resize(qsizetype(largest.size) * largest.size * largest.size * 3);
+        largest.buildEntries();
+        QVERIFY(largest.entries);
+        largest.size += 1;
+        largest.data.resize(qsizetype(largest.size) * largest.size * largest.size * 3);
+        largest.buildEntries();
+        QVERIFY(!largest.entries);
     }
 
     void cacheReloadsRewrittenFileAndDropsOldest()

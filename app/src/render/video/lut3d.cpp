@@ -130,7 +130,7 @@ Lut3D loadLut(const QString &path, QString *error)
 
 void Lut3D::buildEntries()
 {
-    if (!isValid()) {
+    if (!isValid() || size > kLargestPadded) {
         entries.reset();
         return;
     }

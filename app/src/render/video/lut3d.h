@@ -26,6 +26,8 @@ struct Lut3D
     // data again as padded entries for the AVX2 form, made by loadLut (or buildEntries) and shared
     // by the copies; a table without them is sampled by the SSE2 form.
     std::shared_ptr<const std::vector<LutEntry>> entries;
+    // Larger tables get no padded entries: a third more memory on hundreds of megabytes.
+    static constexpr int kLargestPadded = 129;
 
     bool isValid() const { return size >= 2 && data.size() == qsizetype(size) * size * size * 3; }
     // Makes entries from data; after any change of data.
@@ -33,8 +35,8 @@ struct Lut3D
     // rgb in/out; inputs are clamped to 0..1.
     void sample(float rgb[3]) const;
     // Moves count premultiplied RGBA pixels in place towards their sampled colour by t (0..1);
-    // pixels without alpha stay. sample() per pixel, within rounding: the vector forms
-    // interpolate along red, green and blue in turn.
+    // pixels without alpha stay. sample() per pixel, within rounding: with entries, on
+    // processors with AVX2 and FMA, it interpolates along green, blue and red in turn.
     void blendPremultiplied(float *pixels, std::size_t count, float t) const;
 };
 
