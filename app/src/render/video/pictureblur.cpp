@@ -125,11 +125,11 @@ __attribute__((target("avx2"))) int slideStripAvx2(std::int32_t *sum, const std:
     return i;
 }
 
-// Floats to bytes rounded to the nearest, colour within alpha; eight pixels at a time. The
-// caller ends the streams.
-__attribute__((target("avx2"))) int blurRowToBytesAvx2(const float *in, QRgb *out, int count)
+// Floats to bytes rounded to the nearest, colour within alpha; eight pixels at a time. With
+// stream, out is the picture and the caller ends the streams.
+__attribute__((target("avx2"))) int blurRowToBytesAvx2(const float *in, QRgb *out, int count, bool stream)
 {
-    const bool aligned = (reinterpret_cast<std::uintptr_t>(out) & 31) == 0;
+    const bool aligned = stream && (reinterpret_cast<std::uintptr_t>(out) & 31) == 0;
     const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
     const __m256i alphaBytes = _mm256_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 3, 3, 3, 3,
                                                 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
@@ -143,8 +143,8 @@ __attribute__((target("avx2"))) int blurRowToBytesAvx2(const float *in, QRgb *ou
         const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(a, b), _mm256_packs_epi32(c, d));
         const __m256i pixels = _mm256_permutevar8x32_epi32(bytes, order);
         const __m256i limited = _mm256_min_epu8(pixels, _mm256_shuffle_epi8(pixels, alphaBytes));
-        // Streamed past the caches where the row allows: a strip's rows lie a picture row apart,
-        // and storing them through the cache would read every line in first.
+        // Into the picture, streamed past the caches where the row allows: a strip's rows lie a
+        // picture row apart, and storing them through the cache would read every line in first.
         if (aligned)
             _mm256_stream_si256(reinterpret_cast<__m256i *>(out + x), limited);
         else
@@ -240,12 +240,12 @@ void bytesToBlurRow(const QRgb *in, float *out, int count)
 
 // The blur's floats back to bytes, rounded to the nearest; colour is kept within alpha, which
 // the sliding sums' rounding could otherwise pass by one.
-void blurRowToBytes(const float *in, QRgb *out, int count)
+void blurRowToBytes(const float *in, QRgb *out, int count, bool stream)
 {
     int x = 0;
 #ifdef VASK_BLUR_AVX2
     if (blurAvx2()) {
-        x = blurRowToBytesAvx2(in, out, count);
+        x = blurRowToBytesAvx2(in, out, count, stream);
         in += std::size_t(x) * 4;
     }
 #endif
@@ -614,10 +614,10 @@ void blurPictureInto(const QImage &picture, double sigma, QImage &target, const 
                 QRgb *out = reinterpret_cast<QRgb *>(outBits + y * outStride) + from;
                 const float *blurred = made + std::size_t(from - x0) * 4;
                 if (!work.after) {
-                    blurRowToBytes(blurred, out, to - from);
+                    blurRowToBytes(blurred, out, to - from, true);
                     return;
                 }
-                blurRowToBytes(blurred, finished.data(), to - from);
+                blurRowToBytes(blurred, finished.data(), to - from, false);
                 work.after(y, from, to - from, finished.data());
                 storePixels(finished.data(), out, to - from);
             });
