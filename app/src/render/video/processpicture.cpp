@@ -27,6 +27,15 @@ PixelRegion effectRegion(const VideoEffect &effect, int width, int height)
     return r;
 }
 
+// False where the colour step would only take colour over alpha and back: on premultiplied
+// pixels that leaves every byte as it is (and every pass ends with colour at most alpha).
+bool colourStepChangesPixels(const ProcessParams &p)
+{
+    return p.premultiplied || p.keyEnabled || p.lumaKey > 0.0f || p.useMatte || p.rec601to709 || p.blackLevel != 0.0f
+           || p.stretch != 1.0f || p.offset != Vec3{0, 0, 0} || p.saturation != 1.0f || p.alpha != 1.0f
+           || p.ccEnabled;
+}
+
 // The LUT effect as a per-pixel step; false when it does nothing.
 bool lutStep(const VideoEffect &effect, const ProcessOptions &options, PixelStep &step)
 {
@@ -216,11 +225,13 @@ QImage processPicture(const QImage &picture, const SceneInput &settings, const Q
         lumas = matteLumas(matte, size);
     if (params.deinterlaceBlend || params.sharpenAmount > 0.0f)
         filterSharpenDeinterlace(run.filterFloats(), params.sharpenAmount, params.deinterlaceBlend);
-    PixelStep colour;
-    colour.region = {0, 0, size.width(), size.height()};
-    colour.params = &params;
-    colour.matteLumas = lumas.empty() ? nullptr : lumas.data();
-    run.addPixelStep(std::move(colour));
+    if (colourStepChangesPixels(params)) {
+        PixelStep colour;
+        colour.region = {0, 0, size.width(), size.height()};
+        colour.params = &params;
+        colour.matteLumas = lumas.empty() ? nullptr : lumas.data();
+        run.addPixelStep(std::move(colour));
+    }
     addEffects(run, settings.effects, options);
     for (const SceneMask &mask : settings.masks)
         applyMask(run.ownBytes(), mask);
