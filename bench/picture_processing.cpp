@@ -9,7 +9,7 @@
 #include "benchstats.h"
 #include "render/framesource.h"
 #include "render/video/cpupictures.h"
-#include "render/video/floatimage.h"
+#include "render/video/pictureblur.h"
 #include "render/video/lut3d.h"
 #include "render/video/processpicture.h"
 
@@ -162,7 +162,6 @@ int main(int argc, char **argv)
     const kelm::SceneInput keyed = keyedAndCorrected();
     kelm::SceneInput lutOnly;
     lutOnly.effects << settings.effects.at(1);
-    const kelm::video::FloatImage floatPicture = kelm::video::toFloatImage(source.picture);
     const double largestSigma = kelm::video::blurSigma(1.0, hd.height());
     // Box radius lround((sqrt(4 sigma^2 + 1) - 1) / 2) = 20.
     const double radius20Sigma = 20.5;
@@ -186,9 +185,9 @@ int main(int argc, char **argv)
         timeIt("chroma key and colour correction 1080p", {0, 8},
                [&] { kelm::video::processPicture(source.picture, keyed, QImage()); });
         timeIt("3D LUT of size 33 at 1080p", {0, 0}, [&] { kelm::video::processPicture(source.picture, lutOnly, QImage()); });
-        timeIt("1080p blur of radius 20", {0, 6}, [&] { kelm::video::gaussianBlur(floatPicture, radius20Sigma); });
+        timeIt("1080p blur of radius 20", {0, 6}, [&] { kelm::video::blurPicture(source.picture, radius20Sigma); });
         timeIt("1080p blur at the largest radius", {0, 0},
-               [&] { kelm::video::gaussianBlur(floatPicture, largestSigma); });
+               [&] { kelm::video::blurPicture(source.picture, largestSigma); });
     };
     // The bands run on the calling thread and pool threads: with one thread allowed, all of
     // them on the calling (pinned) thread.

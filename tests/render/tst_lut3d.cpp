@@ -30,6 +30,67 @@ QRgb lutPixel(const QString &file, double strength, QRgb in)
     return processPicture(picture, s, QImage()).pixel(0, 0);
 }
 
+// A table of size n with values spread over -0.25..1.25, the same on every run.
+Lut3D spreadTable(int n)
+{
+    Lut3D lut;
+    lut.size = n;
+    quint32 state = 12345;
+    for (int i = 0; i < n * n * n * 3; ++i) {
+        state = state * 1664525u + 1013904223u;
+        lut.data << float(state >> 8) / float(1 << 24) * 1.5f - 0.25f;
+    }
+    lut.buildEntries();
+    return lut;
+}
+
+// Premultiplied pixels: eight opaque ones first (a group the fast form takes without division),
+// then the edges (grid points, exactly 0 and 1, out of range, alpha 0 with colour, negative and
+// tiny alpha), then a spread of translucent ones.
+QList<float> edgePixels(int n)
+{
+    QList<float> p;
+    const auto add = [&p](float r, float g, float b, float a) { p << r << g << b << a; };
+    for (int i = 0; i < 8; ++i)
+        add(float(i) / 7.0f, 1.0f - float(i) / 7.0f, float(i % 3) / 2.0f, 1.0f);
+    add(0, 0, 0, 1);
+    add(1, 1, 1, 1);
+    add(1, 0, 1, 1);
+    add(1.0f / float(n - 1), 1.0f - 1.0f / float(n - 1), 0.5f, 1);
+    add(0.9f, 0.2f, 0.1f, 0.5f); // colour above alpha
+    add(-0.2f, 0.3f, 1.7f, 1);
+    add(0.3f, 0.2f, 0.1f, 0); // no alpha: stays as it is
+    add(0, 0, 0, 0);
+    add(0.2f, 0.2f, 0.2f, -0.5f);
+    add(1e-30f, 0, 1e-30f, 1e-30f);
+    add(0.5f, 0.5f, 0.5f, 0.5f);
+    quint32 state = 777;
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return float(state >> 8) / float(1 << 24);
+    };
+    for (int i = 0; i < 26; ++i) {
+        const float a = i % 5 == 0 ? 1.0f : next();
+        add(next() * a, next() * a, next() * a, a);
+    }
+    return p;
+}
+
+// blendPremultiplied as sample() gives it, one pixel at a time.
+void plainBlend(const Lut3D &lut, float *p, std::size_t count, float t)
+{
+    for (std::size_t i = 0; i < count; ++i, p += 4) {
+        const float a = p[3];
+        if (a <= 0.0f)
+            continue;
+        const float c[3] = {p[0] / a, p[1] / a, p[2] / a};
+        float l[3] = {c[0], c[1], c[2]};
+        lut.sample(l);
+        for (int k = 0; k < 3; ++k)
+            p[k] = (c[k] + (l[k] - c[k]) * t) * a;
+    }
+}
+
 } // namespace
 
 class Lut3DTest : public QObject
@@ -147,6 +208,77 @@ private Q_SLOTS:
         QVERIFY2(std::abs(qRed(got) - qRed(expected)) <= 1 && std::abs(qGreen(got) - qGreen(expected)) <= 1
                      && std::abs(qBlue(got) - qBlue(expected)) <= 1 && qAlpha(got) == qAlpha(expected),
                  qPrintable(QStringLiteral("%1,%2,%3,%4").arg(qRed(got)).arg(qGreen(got)).arg(qBlue(got)).arg(qAlpha(got))));
+    }
+
+    // The vector forms (eight pixels at a time from the padded entries, and one at a time from
+    // the plain table) against sample() over runs of every length that leaves a tail.
+    void blendMatchesSampling_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<float>("strength");
+        QTest::addRow("size 2") << 2 << 1.0f;
+        QTest::addRow("size 3, part strength") << 3 << 0.4f;
+        QTest::addRow("size 17") << 17 << 1.0f;
+        QTest::addRow("size 33, part strength") << 33 << 0.75f;
+    }
+    void blendMatchesSampling()
+    {
+        QFETCH(int, size);
+        QFETCH(float, strength);
+        const Lut3D lut = spreadTable(size);
+        QVERIFY(lut.entries && lut.entries->size() == std::size_t(size) * size * size);
+        Lut3D withoutEntries = lut;
+        withoutEntries.entries.reset();
+        const QList<float> pixels = edgePixels(size);
+        const std::size_t all = std::size_t(pixels.size() / 4);
+        for (const std::size_t count : {std::size_t(1), std::size_t(7), std::size_t(8), std::size_t(9),
+                                        std::size_t(17), std::size_t(31), std::size_t(33), all}) {
+            for (const std::size_t from : {std::size_t(0), std::size_t(3)}) {
+                if (from + count > all)
+                    continue;
+                QList<float> expected = pixels, fast = pixels, single = pixels;
+                plainBlend(lut, expected.data() + from * 4, count, strength);
+                lut.blendPremultiplied(fast.data() + from * 4, count, strength);
+                withoutEntries.blendPremultiplied(single.data() + from * 4, count, strength);
+                for (qsizetype i = 0; i < pixels.size(); ++i) {
+                    const QString where = QStringLiteral("count %1 from %2, pixel %3 channel %4: %5 for %6")
+                                              .arg(count).arg(from).arg(i / 4).arg(i % 4);
+                    QVERIFY2(std::abs(fast.at(i) - expected.at(i)) <= 1e-5f,
+                             qPrintable(where.arg(fast.at(i)).arg(expected.at(i))));
+                    QVERIFY2(std::abs(single.at(i) - expected.at(i)) <= 1e-5f,
+                             qPrintable(where.arg(single.at(i)).arg(expected.at(i))));
+                }
+            }
+        }
+    }
+
+    // Padded entries follow a rebuilt table; an invalid or very large table has none.
+    void entriesFollowTheTable()
+    {
+        QString error;
+        Lut3D invert = loadLut(lutFixture("invert.cube"), &error);
+        QVERIFY(invert.entries);
+        QCOMPARE(invert.entries->size(), std::size_t(8));
+        const LutEntry &last = invert.entries->back();
+        QCOMPARE((QList<float>{last.value[0], last.value[1], last.value[2], last.value[3]}),
+                 (QList<float>{0, 0, 0, 0}));
+        invert.data[0] = 0.25f;
+        invert.buildEntries();
+        QCOMPARE(invert.entries->front().value[0], 0.25f);
+        QVERIFY(!loadLut(lutFixture("damaged.cube"), nullptr).entries);
+        Lut3D broken = invert;
+        broken.data.removeLast();
+        broken.buildEntries();
+        QVERIFY(!broken.entries);
+        Lut3D largest;
+        largest.size = Lut3D::kLargestPadded;
+        largest.data.resize(qsizetype(largest.size) * largest.size * largest.size * 3);
+        largest.buildEntries();
+        QVERIFY(largest.entries);
+        largest.size += 1;
+        largest.data.resize(qsizetype(largest.size) * largest.size * largest.size * 3);
+        largest.buildEntries();
+        QVERIFY(!largest.entries);
     }
 
     void cacheReloadsRewrittenFileAndDropsOldest()

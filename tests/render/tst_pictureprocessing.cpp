@@ -1,5 +1,5 @@
 #include "common/testmain.h"
-#include "render/video/floatimage.h"
+#include "render/video/pictureblur.h"
 #include "render/video/processparams.h"
 #include "render/video/processpicture.h"
 
@@ -176,26 +176,27 @@ private Q_SLOTS:
         QCOMPARE(qRed(blurred.pixel(4, 544)), 0);
     }
 
-    void gaussianBlurKeepsTotalAndFlatPictures()
+    void blurKeepsTotalAndFlatPictures()
     {
-        FloatImage image;
-        image.width = 31;
-        image.height = 31;
-        image.pixels.assign(31 * 31 * 4, 0.0f);
-        image.pixel(15, 15)[0] = 1.0f;
-        image.pixel(15, 15)[3] = 1.0f;
-        const FloatImage blurred = gaussianBlur(image, 2.0);
+        // An opaque white square on a clear picture: the blur spreads it evenly around, and
+        // keeps the sum of its alpha (rounding aside).
+        QImage square(41, 41, QImage::Format_ARGB32_Premultiplied);
+        square.fill(Qt::transparent);
+        for (int y = 16; y < 25; ++y)
+            for (int x = 16; x < 25; ++x)
+                square.setPixel(x, y, qRgba(255, 255, 255, 255));
+        const QImage blurred = blurPicture(square, 2.0);
         double total = 0;
-        for (int i = 0; i < 31 * 31; ++i)
-            total += blurred.pixels[std::size_t(i) * 4];
-        QVERIFY(std::abs(total - 1.0) < 1e-4);
-        QCOMPARE(blurred.pixel(14, 15)[0], blurred.pixel(16, 15)[0]);
-        QCOMPARE(blurred.pixel(15, 14)[0], blurred.pixel(15, 16)[0]);
-        FloatImage flat = image;
-        std::fill(flat.pixels.begin(), flat.pixels.end(), 0.5f);
-        const FloatImage flatBlurred = gaussianBlur(flat, 9.0);
-        for (float v : flatBlurred.pixels)
-            QVERIFY(std::abs(v - 0.5f) < 1e-5f);
+        for (int y = 0; y < 41; ++y)
+            for (int x = 0; x < 41; ++x)
+                total += qAlpha(blurred.pixel(x, y));
+        QVERIFY2(std::abs(total - 81 * 255) < 81 * 255 * 0.01, qPrintable(QString::number(total)));
+        QVERIFY(qAlpha(blurred.pixel(16, 16)) < 255 && qAlpha(blurred.pixel(15, 20)) > 0);
+        QCOMPARE(blurred.pixel(14, 20), blurred.pixel(26, 20));
+        QCOMPARE(blurred.pixel(20, 14), blurred.pixel(20, 26));
+        QImage flat(37, 23, QImage::Format_ARGB32_Premultiplied);
+        flat.fill(qRgba(64, 100, 128, 128));
+        QCOMPARE(blurPicture(flat, 9.0), flat);
     }
 
     void effectRegionLimitsTheBlur()

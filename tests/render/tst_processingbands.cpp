@@ -7,6 +7,8 @@
 #include "common/testmain.h"
 #include "render/video/floatimage.h"
 #include "render/video/lut3d.h"
+#include "render/video/pictureblur.h"
+#include "render/video/pictureblur_avx2.h"
 #include "render/video/picturefilters.h"
 #include "render/video/processparams.h"
 #include "render/video/processpicture.h"
@@ -418,13 +420,18 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<double>("sigma");
         QTest::addColumn<int>("threads");
-        QTest::addRow("one pixel") << QSize(1, 1) << 3.0 << 4;
-        QTest::addRow("radius wider than the picture") << QSize(5, 3) << 20.0 << 4;
-        QTest::addRow("one column") << QSize(1, 70) << 2.0 << 8;
-        QTest::addRow("odd size, one thread") << QSize(131, 77) << 4.0 << 1;
-        QTest::addRow("odd size, many threads") << QSize(131, 77) << 4.0 << 8;
-        QTest::addRow("strip edge plus one") << QSize(65, 40) << 1.0 << 3;
-        QTest::addRow("large radius") << QSize(203, 99) << 60.0 << 5;
+        QTest::addColumn<bool>("portable");
+        // The portable forms too, which processors without AVX2 run.
+        for (const bool portable : {false, true}) {
+            const char *form = portable ? "portable" : "fastest";
+            QTest::addRow("one pixel, %s", form) << QSize(1, 1) << 3.0 << 4 << portable;
+            QTest::addRow("radius wider than the picture, %s", form) << QSize(5, 3) << 20.0 << 4 << portable;
+            QTest::addRow("one column, %s", form) << QSize(1, 70) << 2.0 << 8 << portable;
+            QTest::addRow("odd size, one thread, %s", form) << QSize(131, 77) << 4.0 << 1 << portable;
+            QTest::addRow("odd size, many threads, %s", form) << QSize(131, 77) << 4.0 << 8 << portable;
+            QTest::addRow("strip edge plus one, %s", form) << QSize(65, 40) << 1.0 << 3 << portable;
+            QTest::addRow("large radius, %s", form) << QSize(203, 99) << 60.0 << 5 << portable;
+        }
     }
 
     void blurMatchesPlainBlur()
@@ -432,13 +439,34 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(double, sigma);
         QFETCH(int, threads);
+        QFETCH(bool, portable);
         const PoolThreads pool(threads);
-        const FloatImage image = toFloatImage(noisePicture(size, quint32(size.width() * 7 + size.height())));
-        const FloatImage fast = gaussianBlur(image, sigma);
-        const FloatImage plain = plainBlur(image, sigma);
-        QCOMPARE(fast.width, plain.width);
-        QCOMPARE(fast.height, plain.height);
-        QVERIFY(fast.pixels == plain.pixels); // bit for bit
+        const QImage picture = noisePicture(size, quint32(size.width() * 7 + size.height()));
+        blurdetail::usePortableFormsOnly(portable);
+        const QImage fast = blurPicture(picture, sigma);
+        blurdetail::usePortableFormsOnly(false);
+        const QImage plain = plainToQImage(plainBlur(toFloatImage(picture), sigma));
+        QCOMPARE(fast.size(), plain.size());
+        QString where;
+        const int difference = maxChannelDifference(fast, plain, &where);
+        QVERIFY2(difference <= 1, qPrintable(QStringLiteral("difference %1 at %2").arg(difference).arg(where)));
+    }
+
+    // A region of a blur written into the picture itself: inside it the blur of the whole
+    // picture, outside it the picture unchanged.
+    void blurOfARegionInPlace()
+    {
+        const PoolThreads pool(4);
+        const QImage picture = noisePicture(QSize(150, 97), 3);
+        const QImage whole = blurPicture(picture, 5.0);
+        QImage target = picture.copy();
+        const PixelRegion region{70, 10, 131, 60};
+        blurPictureInto(target, 5.0, target, region);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const bool inside = x >= region.x1 && x < region.x2 && y >= region.y1 && y < region.y2;
+                QVERIFY2(target.pixel(x, y) == (inside ? whole : picture).pixel(x, y), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            }
     }
 
     void processingMatchesPlainVersion_data()

@@ -3,7 +3,7 @@
 #include "render/gpu/rhivideo_state.h"
 #include "render/gpu/videolutgrid.h"
 #include "render/renderlog.h"
-#include "render/video/floatimage.h"
+#include "render/video/pictureblur.h"
 #include "render/video/lut3d.h"
 
 #include <QFileInfo>

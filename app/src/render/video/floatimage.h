@@ -1,5 +1,5 @@
 // Float pictures for the CPU picture processing: four premultiplied floats (0..1) per pixel,
-// row by row, and the separable Gaussian blur that effects and masks use.
+// row by row, for the steps that need more than bytes between them.
 #pragma once
 
 #include "render/video/picturememory.h"
@@ -23,9 +23,5 @@ struct FloatImage
 FloatImage toFloatImage(const QImage &image);
 // ARGB32 premultiplied; colour bytes never exceed the alpha byte.
 QImage toQImage(const FloatImage &image);
-// Three box passes along the rows, then three along the columns; sigma in pixels.
-FloatImage gaussianBlur(const FloatImage &image, double sigma);
-// The blur effect's sigma in pixels for a picture of pictureHeight lines.
-double blurSigma(double strength, int pictureHeight);
 
 } // namespace kelm::video

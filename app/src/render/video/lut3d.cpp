@@ -1,6 +1,7 @@
 #include "render/video/lut3d.h"
 
 #include "render/video/floatlanes.h"
+#include "render/video/lut3dlanes.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -109,13 +110,37 @@ Lut3D loadPictureLut(const QString &path, QString *error)
     return lut;
 }
 
+#if defined(__x86_64__)
+bool haveAvx2AndFma()
+{
+    static const bool have = lanes::haveAvx2() && __builtin_cpu_supports("fma");
+    return have;
+}
+#endif
+
 } // namespace
 
 Lut3D loadLut(const QString &path, QString *error)
 {
-    if (path.endsWith(QLatin1String(".cube"), Qt::CaseInsensitive))
-        return loadCubeLut(path, error);
-    return loadPictureLut(path, error);
+    Lut3D lut = path.endsWith(QLatin1String(".cube"), Qt::CaseInsensitive) ? loadCubeLut(path, error)
+                                                                          : loadPictureLut(path, error);
+    lut.buildEntries();
+    return lut;
+}
+
+void Lut3D::buildEntries()
+{
+    if (!isValid() || size > kLargestPadded) {
+        entries.reset();
+        return;
+    }
+    auto made = std::make_shared<std::vector<LutEntry>>(data.size() / 3);
+    const float *value = data.constData();
+    for (LutEntry &entry : *made) {
+        entry = {{value[0], value[1], value[2], 0.0f}};
+        value += 3;
+    }
+    entries = std::move(made);
 }
 
 QImage lutStripImage(const Lut3D &lut)
@@ -143,6 +168,13 @@ void Lut3D::blendPremultiplied(float *pixels, std::size_t count, float t) const
 {
     if (!isValid())
         return;
+#if defined(__x86_64__)
+    if (haveAvx2AndFma() && entries && entries->size() == std::size_t(data.size() / 3)) {
+        const std::size_t done = lutdetail::blendPremultipliedAvx2(entries->front().value, size, pixels, count, t);
+        pixels += done * 4;
+        count -= done;
+    }
+#endif
 #ifdef __SSE2__
     using namespace lanes;
     const int n = size;

@@ -7,19 +7,36 @@
 #include <QString>
 #include <algorithm>
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 namespace kelm::video {
+
+// One table entry padded to four floats (the fourth 0): one 32-byte load holds an entry and the
+// next one along red.
+struct alignas(16) LutEntry
+{
+    float value[4];
+};
 
 struct Lut3D
 {
     int size = 0;      // N; 0 for a table that failed to load
     QList<float> data; // N^3 x 3 values, red fastest, blue slowest
+    // data again as padded entries for the AVX2 form, made by loadLut (or buildEntries) and shared
+    // by the copies; a table without them is sampled by the SSE2 form.
+    std::shared_ptr<const std::vector<LutEntry>> entries;
+    // Larger tables get no padded entries: a third more memory on hundreds of megabytes.
+    static constexpr int kLargestPadded = 129;
 
     bool isValid() const { return size >= 2 && data.size() == qsizetype(size) * size * size * 3; }
+    // Makes entries from data; after any change of data.
+    void buildEntries();
     // rgb in/out; inputs are clamped to 0..1.
     void sample(float rgb[3]) const;
     // Moves count premultiplied RGBA pixels in place towards their sampled colour by t (0..1);
-    // pixels without alpha stay. The same results as sample() per pixel, one vector per pixel.
+    // pixels without alpha stay. sample() per pixel, within rounding: with entries, on
+    // processors with AVX2 and FMA, it interpolates along green, blue and red in turn.
     void blendPremultiplied(float *pixels, std::size_t count, float t) const;
 };
 

@@ -1,6 +1,9 @@
 #include "render/video/picturefilters.h"
 
 #include "render/video/floatlanes.h"
+#include "render/video/pictureblur.h"
+#include "render/video/picturememory.h"
+#include "render/video/pixelrows.h"
 #include "render/video/rowbands.h"
 
 #include <algorithm>
@@ -53,52 +56,57 @@ void forEachMaskRow(const MaskShape &shape, const Row &row)
     });
 }
 
-// Each block's mean of all its premultiplied pixels inside the picture, also those outside the
-// mask, written to its mask pixels; one band of block rows per pool thread.
-void applyMosaic(FloatImage &image, const MaskShape &shape, int b)
+// The rows of a picture being changed in place; bits taken once (each bits() call would detach).
+struct PictureBytes
 {
-    const int w = image.width, h = image.height;
+    uchar *bits = nullptr;
+    qsizetype bytesPerLine = 0;
+
+    explicit PictureBytes(QImage &image) : bits(image.bits()), bytesPerLine(image.bytesPerLine()) {}
+    QRgb *row(int y) const { return reinterpret_cast<QRgb *>(bits + y * bytesPerLine); }
+};
+
+// Each block's mean of all its premultiplied pixels inside the picture, also those outside the
+// mask, written to its mask pixels; one band of block rows per pool thread. Every channel's mean
+// is rounded alike from its sum, so colour stays within alpha.
+void applyMosaic(QImage &image, const MaskShape &shape, int b)
+{
+    const int w = image.width(), h = image.height();
+    const PictureBytes pixels(image);
     const int firstRow = (shape.px.y1 / b) * b, firstColumn = (shape.px.x1 / b) * b;
     const int blockRows = (shape.px.y2 - 1 - firstRow) / b + 1;
     const int blockColumns = (shape.px.x2 - 1 - firstColumn) / b + 1;
     forEachBand(blockRows, std::max(1, processMinBand / b), [&](int begin, int end) {
-        std::vector<float> means(std::size_t(blockColumns) * 4);
+        std::vector<QRgb> means(static_cast<std::size_t>(blockColumns));
         for (int blockRow = begin; blockRow < end; ++blockRow) {
             const int by = firstRow + blockRow * b, ey = std::min(by + b, h);
             for (int column = 0; column < blockColumns; ++column) {
                 const int bx = firstColumn + column * b, ex = std::min(bx + b, w);
-                float *mean = means.data() + std::size_t(column) * 4;
-                std::fill(mean, mean + 4, 0.0f);
-                for (int y = by; y < ey; ++y)
+                quint64 sum[4] = {0, 0, 0, 0};
+                for (int y = by; y < ey; ++y) {
+                    const QRgb *row = pixels.row(y);
                     for (int x = bx; x < ex; ++x)
                         for (int c = 0; c < 4; ++c)
-                            mean[c] += image.pixel(x, y)[c];
-                const float count = float((ex - bx) * (ey - by));
+                            sum[c] += (row[x] >> (8 * c)) & 0xff;
+                }
+                const quint64 count = quint64(ex - bx) * quint64(ey - by);
+                QRgb mean = 0;
                 for (int c = 0; c < 4; ++c)
-                    mean[c] /= count;
+                    mean |= QRgb((sum[c] + count / 2) / count) << (8 * c);
+                means[std::size_t(column)] = mean;
             }
-            for (int y = std::max(by, shape.px.y1); y < std::min(ey, shape.px.y2); ++y)
+            for (int y = std::max(by, shape.px.y1); y < std::min(ey, shape.px.y2); ++y) {
+                QRgb *row = pixels.row(y);
                 shape.forEachRun(y, [&](int x1, int x2) {
-                    for (int x = x1; x < x2; ++x) {
-                        const float *mean = means.data() + std::size_t((x - firstColumn) / b) * 4;
-                        std::copy(mean, mean + 4, image.pixel(x, y));
-                    }
+                    for (int x = x1; x < x2; ++x)
+                        row[x] = means[std::size_t((x - firstColumn) / b)];
                 });
+            }
         }
     });
 }
 
 } // namespace
-
-void copyRegion(FloatImage &target, const FloatImage &source, const PixelRegion &r)
-{
-    if (r.isEmpty())
-        return;
-    forEachBand(r.y2 - r.y1, processMinBand, [&](int begin, int end) {
-        for (int y = r.y1 + begin; y < r.y1 + end; ++y)
-            std::copy(source.pixel(r.x1, y), source.pixel(r.x2, y), target.pixel(r.x1, y));
-    });
-}
 
 FloatImage deinterlacedRows(const FloatImage &image, bool blend)
 {
@@ -193,9 +201,9 @@ std::vector<float> matteLumas(const QImage &matte, QSize size)
     return lumas;
 }
 
-void applyMask(FloatImage &image, const SceneMask &mask)
+void applyMask(QImage &image, const SceneMask &mask)
 {
-    const int w = image.width, h = image.height;
+    const int w = image.width(), h = image.height();
     const QRectF r = mask.rect.intersected(QRectF(0, 0, 1, 1));
     MaskShape shape;
     PixelRegion &px = shape.px;
@@ -216,9 +224,14 @@ void applyMask(FloatImage &image, const SceneMask &mask)
         const double sigma = h / 1080.0 * mask.amount;
         if (sigma < 0.3)
             return;
-        const FloatImage blurred = gaussianBlur(image, sigma);
+        QImage blurred = newPicture(image.size());
+        blurPictureInto(image, sigma, blurred, px);
+        const PictureBytes pixels(image);
+        const uchar *from = blurred.constBits();
+        const qsizetype fromStride = blurred.bytesPerLine();
         forEachMaskRow(shape, [&](int y) {
-            shape.forEachRun(y, [&](int x1, int x2) { std::copy(blurred.pixel(x1, y), blurred.pixel(x2, y), image.pixel(x1, y)); });
+            const QRgb *in = reinterpret_cast<const QRgb *>(from + y * fromStride);
+            shape.forEachRun(y, [&](int x1, int x2) { std::copy(in + x1, in + x2, pixels.row(y) + x1); });
         });
     } else if (mask.style == 1) {
         applyMosaic(image, shape, std::max(int(std::lround(h / 1080.0 * mask.amount)), 2));
@@ -226,11 +239,11 @@ void applyMask(FloatImage &image, const SceneMask &mask)
         const float a = float(mask.colour.alphaF());
         const float solid[4] = {float(mask.colour.redF()) * a, float(mask.colour.greenF()) * a,
                                 float(mask.colour.blueF()) * a, a};
+        QRgb colour = 0;
+        floatRowToBytes(solid, &colour, 1);
+        const PictureBytes pixels(image);
         forEachMaskRow(shape, [&](int y) {
-            shape.forEachRun(y, [&](int x1, int x2) {
-                for (float *p = image.pixel(x1, y), *end = image.pixel(x2, y); p < end; p += 4)
-                    std::copy(solid, solid + 4, p);
-            });
+            shape.forEachRun(y, [&](int x1, int x2) { std::fill(pixels.row(y) + x1, pixels.row(y) + x2, colour); });
         });
     }
 }

@@ -1,5 +1,5 @@
-// The spatial steps of the CPU picture processing: sharpen and deinterlace, the matte's lumas,
-// copying a region of one picture into another, and the privacy masks.
+// The spatial steps of the CPU picture processing: sharpen and deinterlace on floats, the matte's
+// lumas, and the privacy masks on ARGB32 premultiplied bytes.
 #pragma once
 
 #include "core/sceneinput.h"
@@ -19,12 +19,12 @@ struct PixelRegion
     bool isEmpty() const { return x2 <= x1 || y2 <= y1; }
 };
 
-void copyRegion(FloatImage &target, const FloatImage &source, const PixelRegion &r);
 // The rows of the filter source: each row blended with the one below it when deinterlacing.
 FloatImage deinterlacedRows(const FloatImage &image, bool blend);
 void filterSharpenDeinterlace(FloatImage &image, float sharpen, bool blend);
 // One luma (0..1) per pixel of the matte brought to size.
 std::vector<float> matteLumas(const QImage &matte, QSize size);
-void applyMask(FloatImage &image, const SceneMask &mask);
+// In place on an ARGB32 premultiplied picture.
+void applyMask(QImage &image, const SceneMask &mask);
 
 } // namespace kelm::video

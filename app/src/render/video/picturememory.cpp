@@ -124,4 +124,32 @@ void givePictureBlock(void *block, std::size_t bytes) noexcept
         deleteBlock(block, bytes);
 }
 
+namespace {
+
+struct PictureBlock
+{
+    void *block;
+    std::size_t bytes;
+};
+
+void givePictureBack(void *info)
+{
+    const auto *taken = static_cast<PictureBlock *>(info);
+    givePictureBlock(taken->block, taken->bytes);
+    delete taken;
+}
+
+} // namespace
+
+QImage newPicture(QSize size)
+{
+    if (size.isEmpty())
+        return QImage(size, QImage::Format_ARGB32_Premultiplied);
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
+    auto *taken = new PictureBlock{takePictureBlock(bytes), bytes};
+    return QImage(static_cast<uchar *>(taken->block), size.width(), size.height(), bytesPerLine,
+                  QImage::Format_ARGB32_Premultiplied, givePictureBack, taken);
+}
+
 } // namespace kelm::video

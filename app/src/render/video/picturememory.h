@@ -1,8 +1,9 @@
-// Memory for float pictures. Picture-sized blocks go back to a small process-wide store when
+// Memory for pictures. Picture-sized blocks go back to a small process-wide store when
 // freed and serve the next picture of the same size, so frame after frame the pipeline neither
 // faults fresh pages in nor clears them. Any thread.
 #pragma once
 
+#include <QImage>
 #include <cstddef>
 #include <new>
 #include <utility>
@@ -13,6 +14,10 @@ namespace kelm::video {
 void *takePictureBlock(std::size_t bytes);
 // Gives back a block from takePictureBlock with the same size.
 void givePictureBlock(void *block, std::size_t bytes) noexcept;
+
+// An ARGB32 premultiplied picture on a picture block, contents unset; the block goes back when
+// the last copy of the picture goes.
+QImage newPicture(QSize size);
 
 // Hands out picture blocks, and leaves elements made without a value unset: resize(n) does not
 // clear (every producer of a picture writes all of it; resize(n, 0.0f) still clears).

@@ -1,9 +1,12 @@
 #include "render/video/pixelrows.h"
 
+#include "render/video/floatlanes.h"
+
 #include <algorithm>
+#include <cstddef>
 
 #ifdef __SSE2__
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace kelm::video {
@@ -20,11 +23,62 @@ inline int unitToByte(float v)
     return int(double(t * 255.0f) + 0.5);
 }
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#define VASK_ROWS_AVX2 1
+// The AVX2 forms: each lane gets the operations of the SSE2 forms below, so the same values.
+__attribute__((target("avx2"))) int bytesToFloatRowAvx2(const QRgb *in, float *out, int count)
+{
+    // Blue, green, red, alpha in memory to red, green, blue, alpha.
+    const __m128i order = _mm_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    const __m256 scale = _mm256_set1_ps(byteScale);
+    int x = 0;
+    for (; x + 2 <= count; x += 2, out += 8) {
+        const __m128i two = _mm_shuffle_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(in + x)), order);
+        _mm256_storeu_ps(out, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(two)), scale));
+    }
+    return x;
+}
+
+__attribute__((target("avx2"))) int floatRowToBytesAvx2(const float *in, QRgb *out, int count)
+{
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), full = _mm256_set1_ps(255.0f),
+                 half = _mm256_set1_ps(0.5f);
+    // packs and packus work within 128-bit lanes: pixels 0, 2, 4, 6 end in the low lane.
+    const __m256i pixelOrder = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    const __m256i channelOrder = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6,
+                                                  5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    int x = 0;
+    for (; x + 8 <= count; x += 8, in += 32) {
+        __m256i ints[4];
+        for (int i = 0; i < 4; ++i) {
+            // MAXPS gives its second operand for NaN: NaN becomes 0 as in unitToByte.
+            const __m256 t = _mm256_min_ps(_mm256_max_ps(_mm256_loadu_ps(in + i * 8), zero), one);
+            const __m256 limited = _mm256_min_ps(t, _mm256_permute_ps(t, _MM_SHUFFLE(3, 3, 3, 3)));
+            const __m256 v = _mm256_mul_ps(limited, full);
+            const __m256i whole = _mm256_cvttps_epi32(v);
+            const __m256 fraction = _mm256_sub_ps(v, _mm256_cvtepi32_ps(whole));
+            ints[i] = _mm256_sub_epi32(whole, _mm256_castps_si256(_mm256_cmp_ps(fraction, half, _CMP_GE_OQ)));
+        }
+        const __m256i bytes =
+            _mm256_packus_epi16(_mm256_packs_epi32(ints[0], ints[1]), _mm256_packs_epi32(ints[2], ints[3]));
+        const __m256i pixels = _mm256_permutevar8x32_epi32(bytes, pixelOrder);
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + x), _mm256_shuffle_epi8(pixels, channelOrder));
+    }
+    return x;
+}
+#endif
+
 } // namespace
 
 void bytesToFloatRow(const QRgb *in, float *out, int count)
 {
     int x = 0;
+#ifdef VASK_ROWS_AVX2
+    if (lanes::haveAvx2()) {
+        x = bytesToFloatRowAvx2(in, out, count);
+        out += std::size_t(x) * 4;
+    }
+#endif
 #ifdef __SSE2__
     const __m128 scale = _mm_set1_ps(byteScale);
     const __m128i zero = _mm_setzero_si128();
@@ -52,6 +106,12 @@ void bytesToFloatRow(const QRgb *in, float *out, int count)
 void floatRowToBytes(const float *in, QRgb *out, int count)
 {
     int x = 0;
+#ifdef VASK_ROWS_AVX2
+    if (lanes::haveAvx2()) {
+        x = floatRowToBytesAvx2(in, out, count);
+        in += std::size_t(x) * 4;
+    }
+#endif
 #ifdef __SSE2__
     const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), full = _mm_set1_ps(255.0f),
                  half = _mm_set1_ps(0.5f);

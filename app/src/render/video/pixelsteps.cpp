@@ -3,6 +3,7 @@
 #include "render/video/pixelrows.h"
 #include "render/video/rowbands.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kelm::video {
@@ -31,71 +32,88 @@ void applyAlphaMaskRow(float *pixels, const QRgb *mask, int count)
     }
 }
 
-void applyStepToRow(const PixelStep &step, float *row, int y, int width)
+// The step on pixels x .. x + count - 1 of row y (floats from x on), where they meet its region.
+void applyStepToSpan(const PixelStep &step, float *span, int y, int x, int count, int width)
 {
     const PixelRegion &r = step.region;
-    if (y < r.y1 || y >= r.y2)
+    const int from = std::max(x, r.x1), to = std::min(x + count, r.x2);
+    if (y < r.y1 || y >= r.y2 || from >= to)
         return;
-    float *first = row + std::size_t(r.x1) * 4;
-    const int count = r.x2 - r.x1;
+    float *first = span + std::size_t(from - x) * 4;
+    const int n = to - from;
     switch (step.kind) {
     case PixelStep::Kind::Colour:
-        step.params->applyToPremultiplied(first, std::size_t(count),
-                                          step.matteLumas ? step.matteLumas + std::size_t(y) * width + r.x1 : nullptr);
+        step.params->applyToPremultiplied(first, std::size_t(n),
+                                          step.matteLumas ? step.matteLumas + std::size_t(y) * width + from : nullptr);
         break;
     case PixelStep::Kind::Lut:
-        step.lut.blendPremultiplied(first, std::size_t(count), step.strength);
+        step.lut.blendPremultiplied(first, std::size_t(n), step.strength);
         break;
     case PixelStep::Kind::AlphaMask:
-        applyAlphaMaskRow(first, reinterpret_cast<const QRgb *>(step.mask.constScanLine(y)) + r.x1, count);
+        applyAlphaMaskRow(first, reinterpret_cast<const QRgb *>(step.mask.constScanLine(y)) + from, n);
         break;
     }
 }
 
+// The colour step alone over whole rows, which goes from bytes to bytes without floats.
+bool colourAlone(const std::vector<PixelStep> &steps, int width, int height)
+{
+    if (steps.size() != 1 || steps.front().kind != PixelStep::Kind::Colour)
+        return false;
+    const PixelRegion &r = steps.front().region;
+    return r.x1 == 0 && r.x2 == width && r.y1 == 0 && r.y2 == height;
+}
+
 } // namespace
+
+void runPixelStepsOnBytes(const std::vector<PixelStep> &steps, QSize picture, int y, int x, int count,
+                          const QRgb *in, QRgb *out, std::vector<float> &buffer)
+{
+    if (colourAlone(steps, picture.width(), picture.height())) {
+        const PixelStep &colour = steps.front();
+        colour.params->applyToBytes(in, out, std::size_t(count),
+                                    colour.matteLumas ? colour.matteLumas + std::size_t(y) * picture.width() + x : nullptr);
+        return;
+    }
+    buffer.resize(std::size_t(count) * 4);
+    bytesToFloatRow(in, buffer.data(), count);
+    for (const PixelStep &step : steps)
+        applyStepToSpan(step, buffer.data(), y, x, count, picture.width());
+    floatRowToBytes(buffer.data(), out, count);
+}
 
 void runPixelSteps(const std::vector<PixelStep> &steps, int width, int height, const PixelEnds &ends)
 {
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0 || !ends.bytesOut)
         return;
-    if (ends.floats && ends.bytesIn) {
-        ends.floats->width = width;
-        ends.floats->height = height;
-        ends.floats->pixels.resize(std::size_t(width) * height * 4); // left unset: every row is written
-    }
-    if (ends.bytesOut)
-        *ends.bytesOut = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    // bits() detaches on every call: take the pointers once, here.
+    // bits() detaches on every call: take the pointers once, here. Where the pass works in place
+    // the picture is not shared, so neither call copies it.
     const uchar *inBits = ends.bytesIn ? ends.bytesIn->constBits() : nullptr;
     const qsizetype inStride = ends.bytesIn ? ends.bytesIn->bytesPerLine() : 0;
-    uchar *outBits = ends.bytesOut ? ends.bytesOut->bits() : nullptr;
-    const qsizetype outStride = ends.bytesOut ? ends.bytesOut->bytesPerLine() : 0;
-    // The colour step alone from bytes to bytes needs no float row.
-    const bool colourOnly = inBits && outBits && steps.size() == 1 && steps.front().kind == PixelStep::Kind::Colour
-                            && steps.front().region.x1 == 0 && steps.front().region.x2 == width
-                            && steps.front().region.y1 == 0 && steps.front().region.y2 == height;
-    if (colourOnly) {
-        const PixelStep &colour = steps.front();
-        forEachBand(height, processMinBand, [&](int begin, int end) {
-            for (int y = begin; y < end; ++y)
-                colour.params->applyToBytes(reinterpret_cast<const std::uint32_t *>(inBits + y * inStride),
-                                            reinterpret_cast<std::uint32_t *>(outBits + y * outStride),
-                                            std::size_t(width),
-                                            colour.matteLumas ? colour.matteLumas + std::size_t(y) * width : nullptr);
-        });
-        return;
-    }
+    uchar *outBits = ends.bytesOut->bits();
+    const qsizetype outStride = ends.bytesOut->bytesPerLine();
+    if (ends.bytesIn == ends.bytesOut)
+        inBits = outBits;
+    // The colour step alone from bytes to bytes needs no float row, but not in place.
+    const bool inPlace = inBits == outBits;
     forEachBand(height, processMinBand, [&](int begin, int end) {
-        // A row read from bytes and written to bytes lives only here.
-        std::vector<float> buffer(ends.floats ? 0 : std::size_t(width) * 4);
+        std::vector<float> buffer;
+        std::vector<QRgb> copy;
         for (int y = begin; y < end; ++y) {
-            float *row = ends.floats ? ends.floats->pixel(0, y) : buffer.data();
-            if (inBits)
-                bytesToFloatRow(reinterpret_cast<const QRgb *>(inBits + y * inStride), row, width);
-            for (const PixelStep &step : steps)
-                applyStepToRow(step, row, y, width);
-            if (outBits)
-                floatRowToBytes(row, reinterpret_cast<QRgb *>(outBits + y * outStride), width);
+            auto *out = reinterpret_cast<QRgb *>(outBits + y * outStride);
+            if (!inBits) {
+                float *row = ends.floatsIn->pixel(0, y);
+                for (const PixelStep &step : steps)
+                    applyStepToSpan(step, row, y, 0, width, width);
+                floatRowToBytes(row, out, width);
+                continue;
+            }
+            const auto *in = reinterpret_cast<const QRgb *>(inBits + y * inStride);
+            if (inPlace && colourAlone(steps, width, height)) {
+                copy.assign(in, in + width);
+                in = copy.data();
+            }
+            runPixelStepsOnBytes(steps, QSize(width, height), y, 0, width, in, out, buffer);
         }
     });
 }

@@ -3,11 +3,14 @@
 #include "render/video/alphamasks.h"
 #include "render/video/floatimage.h"
 #include "render/video/lut3d.h"
+#include "render/video/pictureblur.h"
 #include "render/video/picturefilters.h"
+#include "render/video/picturememory.h"
 #include "render/video/pixelsteps.h"
 #include "render/video/processparams.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace kelm::video {
@@ -22,6 +25,15 @@ PixelRegion effectRegion(const VideoEffect &effect, int width, int height)
     r.y1 = int(std::lround(height * std::clamp(effect.cropY1, 0.0, 1.0)));
     r.y2 = int(std::lround(height * std::clamp(effect.cropY2, 0.0, 1.0)));
     return r;
+}
+
+// False where the colour step would only take colour over alpha and back: on premultiplied
+// pixels that leaves every byte as it is (and every pass ends with colour at most alpha).
+bool colourStepChangesPixels(const ProcessParams &p)
+{
+    return p.premultiplied || p.keyEnabled || p.lumaKey > 0.0f || p.useMatte || p.rec601to709 || p.blackLevel != 0.0f
+           || p.stretch != 1.0f || p.offset != Vec3{0, 0, 0} || p.saturation != 1.0f || p.alpha != 1.0f
+           || p.ccEnabled;
 }
 
 // The LUT effect as a per-pixel step; false when it does nothing.
@@ -51,75 +63,121 @@ bool alphaMaskStep(const VideoEffect &effect, QSize size, const ProcessOptions &
     return !step.mask.isNull();
 }
 
-void blurEffect(FloatImage &image, const VideoEffect &effect, const PixelRegion &r)
-{
-    const double sigma = blurSigma(effect.strength, image.height);
-    if (sigma < 0.3)
-        return;
-    if (r.x1 == 0 && r.y1 == 0 && r.x2 == image.width && r.y2 == image.height)
-        image = gaussianBlur(image, sigma);
-    else
-        copyRegion(image, gaussianBlur(image, sigma), r);
-}
-
-// Runs the steps in order: the per-pixel ones in fused passes between the spatial ones, the first
-// pass reading the picture's bytes and the last writing the result's, so a float picture is
-// made only where a spatial step needs one.
+// Runs the steps in order: the per-pixel ones in fused passes between the spatial ones, each pass
+// from bytes to bytes; floats only from the filter, the first step, to the pass after it. A blur
+// of the whole picture takes the per-pixel steps on either side of it into its own row work, so
+// they need no passes of their own. Once the run has a picture of its own, the passes and
+// spatial steps change it in place.
 class ProcessingRun
 {
 public:
     explicit ProcessingRun(const QImage &picture)
-        : m_source(picture.format() == QImage::Format_ARGB32_Premultiplied
-                       ? picture
-                       : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+        : m_picture(picture.format() == QImage::Format_ARGB32_Premultiplied
+                        ? picture
+                        : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied))
     {
     }
 
-    int width() const { return m_source.width(); }
-    int height() const { return m_source.height(); }
-    void addPixelStep(PixelStep step) { m_pending.push_back(std::move(step)); }
-    // The float picture for a spatial step, with every step so far applied.
-    FloatImage &floats()
+    int width() const { return m_picture.width(); }
+    int height() const { return m_picture.height(); }
+    // The float picture for the filter, before any other step.
+    FloatImage &filterFloats()
     {
-        if (!m_haveFloats && m_pending.empty())
-            runPixelSteps({}, width(), height(), floatsFromBytes());
-        else
-            runPending(false);
+        m_floats = toFloatImage(m_picture);
         m_haveFloats = true;
         return m_floats;
     }
+    void addPixelStep(PixelStep step) { (m_blur ? m_after : m_pending).push_back(std::move(step)); }
+    void blur(double sigma, const PixelRegion &r)
+    {
+        runBlur();
+        if (!m_haveFloats && r.x1 == 0 && r.y1 == 0 && r.x2 == width() && r.y2 == height()) {
+            m_blur = sigma;
+            m_before = std::move(m_pending);
+            m_pending.clear();
+            return;
+        }
+        QImage &picture = ownBytes();
+        blurPictureInto(picture, sigma, picture, r);
+    }
+    // The picture with every step so far, to change in place.
+    QImage &ownBytes()
+    {
+        runBlur();
+        runPending();
+        if (!m_owned) {
+            QImage own = newPicture(m_picture.size());
+            uchar *to = own.bits();
+            for (int y = 0; y < height(); ++y)
+                std::copy_n(m_picture.constScanLine(y), std::size_t(width()) * 4, to + y * own.bytesPerLine());
+            m_picture = std::move(own);
+            m_owned = true;
+        }
+        return m_picture;
+    }
     QImage finish()
     {
-        if (m_pending.empty())
-            return toQImage(floats());
-        runPending(true);
-        return m_result;
+        runBlur();
+        runPending();
+        return m_picture;
     }
 
 private:
-    void runPending(bool last)
+    void runPending()
     {
-        if (m_pending.empty())
+        if (m_pending.empty() && !m_haveFloats)
             return;
-        PixelEnds ends;
-        if (!m_haveFloats)
-            ends = last ? PixelEnds{&m_source, nullptr, nullptr} : floatsFromBytes();
-        else
-            ends.floats = &m_floats;
-        ends.bytesOut = last ? &m_result : nullptr;
-        runPixelSteps(m_pending, width(), height(), ends);
+        if (m_haveFloats || !m_owned) {
+            QImage out = newPicture(m_picture.size());
+            runPixelSteps(m_pending, width(), height(),
+                          m_haveFloats ? PixelEnds{nullptr, &m_floats, &out} : PixelEnds{&m_picture, nullptr, &out});
+            m_picture = std::move(out);
+        } else {
+            runPixelSteps(m_pending, width(), height(), {&m_picture, nullptr, &m_picture});
+        }
         m_pending.clear();
-        m_haveFloats = m_haveFloats || !last;
+        m_floats = FloatImage();
+        m_haveFloats = false;
+        m_owned = true;
     }
 
-    // The first float picture, made by the pass from bytes.
-    PixelEnds floatsFromBytes() { return {&m_source, &m_floats, nullptr}; }
+    // The whole-picture blur waiting with the steps before and after it.
+    void runBlur()
+    {
+        if (!m_blur)
+            return;
+        const double sigma = *m_blur;
+        m_blur.reset();
+        const std::vector<PixelStep> before = std::move(m_before), after = std::move(m_after);
+        m_before.clear();
+        m_after.clear();
+        const QSize size = m_picture.size();
+        BlurRowWork work;
+        if (!before.empty())
+            work.before = [&before, size](int y, const QRgb *in, QRgb *out) {
+                thread_local std::vector<float> buffer;
+                runPixelStepsOnBytes(before, size, y, 0, size.width(), in, out, buffer);
+            };
+        if (!after.empty())
+            work.after = [&after, size](int y, int x, int count, QRgb *pixels) {
+                thread_local std::vector<float> buffer;
+                runPixelStepsOnBytes(after, size, y, x, count, pixels, pixels, buffer);
+            };
+        if (m_owned) {
+            blurPictureInto(m_picture, sigma, m_picture, {0, 0, size.width(), size.height()}, work);
+            return;
+        }
+        m_picture = blurPicture(m_picture, sigma, work);
+        m_owned = true;
+    }
 
-    QImage m_source;
+    QImage m_picture;
+    bool m_owned = false; // m_picture is not the caller's
     FloatImage m_floats;
     bool m_haveFloats = false;
     std::vector<PixelStep> m_pending;
-    QImage m_result;
+    std::optional<double> m_blur; // a blur of the whole picture, sigma in pixels
+    std::vector<PixelStep> m_before, m_after;
 };
 
 void addEffects(ProcessingRun &run, const QList<VideoEffect> &effects, const ProcessOptions &options)
@@ -135,8 +193,8 @@ void addEffects(ProcessingRun &run, const QList<VideoEffect> &effects, const Pro
         step.region = r;
         switch (effect.type) {
         case 0:
-            if (blurSigma(effect.strength, size.height()) >= 0.3)
-                blurEffect(run.floats(), effect, r);
+            if (const double sigma = blurSigma(effect.strength, size.height()); sigma >= 0.3)
+                run.blur(sigma, r);
             break;
         case 1:
             if (lutStep(effect, options, step))
@@ -166,15 +224,17 @@ QImage processPicture(const QImage &picture, const SceneInput &settings, const Q
     if (params.useMatte)
         lumas = matteLumas(matte, size);
     if (params.deinterlaceBlend || params.sharpenAmount > 0.0f)
-        filterSharpenDeinterlace(run.floats(), params.sharpenAmount, params.deinterlaceBlend);
-    PixelStep colour;
-    colour.region = {0, 0, size.width(), size.height()};
-    colour.params = &params;
-    colour.matteLumas = lumas.empty() ? nullptr : lumas.data();
-    run.addPixelStep(std::move(colour));
+        filterSharpenDeinterlace(run.filterFloats(), params.sharpenAmount, params.deinterlaceBlend);
+    if (colourStepChangesPixels(params)) {
+        PixelStep colour;
+        colour.region = {0, 0, size.width(), size.height()};
+        colour.params = &params;
+        colour.matteLumas = lumas.empty() ? nullptr : lumas.data();
+        run.addPixelStep(std::move(colour));
+    }
     addEffects(run, settings.effects, options);
     for (const SceneMask &mask : settings.masks)
-        applyMask(run.floats(), mask);
+        applyMask(run.ownBytes(), mask);
     return run.finish();
 }
 
