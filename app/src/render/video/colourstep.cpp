@@ -4,7 +4,7 @@
 #include "render/video/processparams.h"
 
 #include <algorithm>
-#include <bit>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 
@@ -29,35 +29,98 @@ void colourStepOnePixel(const ProcessParams &params, float *p, float matteLuma)
 
 namespace colourdetail {
 
-// The three channels' exponents of the pictures a thread processes come and go together; a
-// fourth different exponent takes the place of the least recently used one.
-PowMemo &powMemo(float exponent)
+namespace {
+std::atomic<bool> wideLanes{true};
+} // namespace
+
+bool wideLanesAllowed()
 {
-    thread_local PowMemo memos[3];
-    thread_local std::uint64_t lastUse[3] = {0, 0, 0};
-    thread_local std::uint64_t uses = 0;
-    int chosen = -1;
-    for (int i = 0; i < 3; ++i)
-        if (std::bit_cast<std::uint32_t>(memos[i].exponent) == std::bit_cast<std::uint32_t>(exponent))
-            chosen = i;
-    if (chosen < 0) {
-        chosen = int(std::min_element(lastUse, lastUse + 3) - lastUse);
-        PowMemo &memo = memos[chosen];
-        memo.exponent = exponent;
-        const float zeroPow = std::pow(0.0f, exponent);
-        for (PowMemo::Slot &slot : memo.table)
-            slot = {0, zeroPow};
-    }
-    lastUse[chosen] = ++uses;
-    return memos[chosen];
+    return wideLanes.load(std::memory_order_relaxed);
 }
 
-float powMiss(PowMemo &memo, float value)
+void setWideLanesAllowed(bool allowed)
 {
-    PowMemo::Slot &slot = memo.table[powSlot(std::bit_cast<std::uint32_t>(value))];
-    slot.input = std::bit_cast<std::uint32_t>(value);
-    slot.output = std::pow(value, memo.exponent);
-    return slot.output;
+    wideLanes.store(allowed, std::memory_order_relaxed);
+}
+
+namespace {
+
+// m x (matrix, offset) into matrix and offset.
+void applyMap(const double m[9], double matrix[9], double offset[3])
+{
+    double product[9], moved[3];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j)
+            product[i * 3 + j] = m[i * 3] * matrix[j] + m[i * 3 + 1] * matrix[3 + j] + m[i * 3 + 2] * matrix[6 + j];
+        moved[i] = m[i * 3] * offset[0] + m[i * 3 + 1] * offset[1] + m[i * 3 + 2] * offset[2];
+    }
+    std::copy(product, product + 9, matrix);
+    std::copy(moved, moved + 3, offset);
+}
+
+// y + (c - y) x s, y the BT.709 luma: s c + (1 - s) y.
+void applySaturation(float s, double matrix[9], double offset[3])
+{
+    const double luma[3] = {0.2126f, 0.7152f, 0.0722f};
+    double m[9];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            m[i * 3 + j] = (1.0 - s) * luma[j] + (i == j ? s : 0.0);
+    applyMap(m, matrix, offset);
+}
+
+bool isIdentity(const double m[9])
+{
+    for (int i = 0; i < 9; ++i)
+        if (m[i] != (i % 4 == 0 ? 1.0 : 0.0))
+            return false;
+    return true;
+}
+
+bool isDiagonal(const double m[9])
+{
+    for (int i = 0; i < 9; ++i)
+        if (i % 4 != 0 && m[i] != 0.0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+ColourMaps colourMaps(const ProcessParams &p)
+{
+    ColourMaps maps{{1, 0, 0, 0, 1, 0, 0, 0, 1}, {0, 0, 0}, {1, 0, 0, 0, 1, 0, 0, 0, 1}, false, false, false};
+    if (p.rec601to709) {
+        double m[9];
+        std::copy(p.colourMatrix.begin(), p.colourMatrix.end(), m);
+        applyMap(m, maps.pre, maps.preOffset);
+    }
+    // (c - black) x stretch + offset.
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j)
+            maps.pre[i * 3 + j] *= p.stretch;
+        maps.preOffset[i] = (maps.preOffset[i] - p.blackLevel) * p.stretch + p.offset[i];
+    }
+    if (p.saturation != 1.0f)
+        applySaturation(p.saturation, maps.pre, maps.preOffset);
+    if (p.ccEnabled) {
+        // (c + lift (1 - c)) x gain.
+        for (int i = 0; i < 3; ++i) {
+            const double scale = (1.0 - p.lift[i]) * p.gain[i];
+            for (int j = 0; j < 3; ++j)
+                maps.pre[i * 3 + j] *= scale;
+            maps.preOffset[i] = maps.preOffset[i] * scale + double(p.lift[i]) * p.gain[i];
+        }
+        std::copy(p.hueMatrix.begin(), p.hueMatrix.end(), maps.post);
+        double unused[3] = {0, 0, 0};
+        if (p.ccSaturation != 1.0f)
+            applySaturation(p.ccSaturation, maps.post, unused);
+    }
+    maps.preFull = !isDiagonal(maps.pre);
+    maps.preMap = !isIdentity(maps.pre) || maps.preOffset[0] != 0.0 || maps.preOffset[1] != 0.0
+                  || maps.preOffset[2] != 0.0;
+    maps.postMap = !isIdentity(maps.post);
+    return maps;
 }
 
 #ifdef __SSE2__
@@ -122,15 +185,28 @@ F4 keepMask(F4 mask, F4 a)
 {
     return {_mm_and_ps(mask.v, a.v)};
 }
-F4 powLanes(PowMemo &memo, F4 v)
+// For a positive normal v = m x 2^e with m in [0.5, 1): m, and e as a float.
+F4 mantissaOf(F4 v)
 {
-    alignas(16) float x[4];
-    _mm_store_ps(x, v.v);
-    for (float &f : x) {
-        const PowMemo::Slot &slot = memo.table[powSlot(std::bit_cast<std::uint32_t>(f))];
-        f = slot.input == std::bit_cast<std::uint32_t>(f) ? slot.output : powMiss(memo, f);
-    }
-    return {_mm_load_ps(x)};
+    return {_mm_or_ps(_mm_and_ps(v.v, _mm_castsi128_ps(_mm_set1_epi32(0x007fffff))), _mm_set1_ps(0.5f))};
+}
+F4 exponentOf(F4 v)
+{
+    return {_mm_cvtepi32_ps(_mm_sub_epi32(_mm_srli_epi32(_mm_castps_si128(v.v), 23), _mm_set1_epi32(126)))};
+}
+// The nearest whole number, and 2^n for a whole n in -126..127.
+F4 roundOf(F4 v)
+{
+    return {_mm_cvtepi32_ps(_mm_cvtps_epi32(v.v))};
+}
+F4 pow2Of(F4 n)
+{
+    return {_mm_castsi128_ps(_mm_slli_epi32(_mm_add_epi32(_mm_cvtps_epi32(n.v), _mm_set1_epi32(127)), 23))};
+}
+
+F4 powOf(F4 v, F4 e)
+{
+    return powLanes(v, e);
 }
 
 } // namespace
@@ -144,22 +220,34 @@ void ProcessParams::applyToPremultiplied(float *pixels, std::size_t count, const
 #ifdef __SSE2__
     using namespace colourdetail;
     const float *lumas = useMatte ? matteLumas : nullptr;
-    if (lanes::haveAvx2() && count >= 8)
+    if (count >= 8 && lanes::haveAvx2Fma() && wideLanesAllowed())
         i = colourStepAvx2(*this, pixels, count, lumas);
     const ColourConstants<F4> k(*this);
-    for (; i + 4 <= count; i += 4) {
-        float *q = pixels + i * 4;
-        __m128 c0 = _mm_loadu_ps(q), c1 = _mm_loadu_ps(q + 4), c2 = _mm_loadu_ps(q + 8), c3 = _mm_loadu_ps(q + 12);
-        _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
-        F4 c[3] = {{c0}, {c1}, {c2}};
-        F4 a{c3};
-        colourStepPremultipliedLanes(*this, k, c, a, lumas ? F4::load(lumas + i) : F4::splat(1.0f));
-        __m128 o0 = c[0].v, o1 = c[1].v, o2 = c[2].v, o3 = a.v;
-        _MM_TRANSPOSE4_PS(o0, o1, o2, o3);
-        _mm_storeu_ps(q, o0);
-        _mm_storeu_ps(q + 4, o1);
-        _mm_storeu_ps(q + 8, o2);
-        _mm_storeu_ps(q + 12, o3);
+    while (i + 4 <= count) {
+        const int n = int(std::min<std::size_t>(kBlockVectors, (count - i) / 4));
+        F4 c[3][kBlockVectors], a[kBlockVectors], matte[kBlockVectors];
+        for (int j = 0; j < n; ++j) {
+            const float *q = pixels + (i + std::size_t(j) * 4) * 4;
+            __m128 c0 = _mm_loadu_ps(q), c1 = _mm_loadu_ps(q + 4), c2 = _mm_loadu_ps(q + 8), c3 = _mm_loadu_ps(q + 12);
+            _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
+            c[0][j] = {c0};
+            c[1][j] = {c1};
+            c[2][j] = {c2};
+            a[j] = {c3};
+            if (lumas)
+                matte[j] = F4::load(lumas + i + std::size_t(j) * 4);
+        }
+        colourStepBlock(*this, k, c[0], c[1], c[2], a, lumas ? matte : nullptr, n);
+        for (int j = 0; j < n; ++j) {
+            float *q = pixels + (i + std::size_t(j) * 4) * 4;
+            __m128 o0 = c[0][j].v, o1 = c[1][j].v, o2 = c[2][j].v, o3 = a[j].v;
+            _MM_TRANSPOSE4_PS(o0, o1, o2, o3);
+            _mm_storeu_ps(q, o0);
+            _mm_storeu_ps(q + 4, o1);
+            _mm_storeu_ps(q + 8, o2);
+            _mm_storeu_ps(q + 12, o3);
+        }
+        i += std::size_t(n) * 4;
     }
 #endif
     for (; i < count; ++i)
@@ -171,7 +259,7 @@ void ProcessParams::applyToBytes(const std::uint32_t *in, std::uint32_t *out, st
 {
     std::size_t i = 0;
 #ifdef __SSE2__
-    if (lanes::haveAvx2())
+    if (lanes::haveAvx2Fma() && colourdetail::wideLanesAllowed())
         i = colourdetail::colourStepBytesAvx2(*this, in, out, count, useMatte ? matteLumas : nullptr);
 #endif
     // The rest through floats, a short stretch at a time.

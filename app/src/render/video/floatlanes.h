@@ -43,6 +43,16 @@ inline bool haveAvx2()
     return false;
 #endif
 }
+// The same for forms that also use fused multiply-adds.
+inline bool haveAvx2Fma()
+{
+#if defined(__x86_64__)
+    static const bool have = haveAvx2() && __builtin_cpu_supports("fma");
+    return have;
+#else
+    return false;
+#endif
+}
 
 // Lanes of mask set to all ones take a, the others b.
 inline V select(V mask, V a, V b)
