@@ -110,14 +110,6 @@ Lut3D loadPictureLut(const QString &path, QString *error)
     return lut;
 }
 
-#if defined(__x86_64__)
-bool haveAvx2AndFma()
-{
-    static const bool have = lanes::haveAvx2() && __builtin_cpu_supports("fma");
-    return have;
-}
-#endif
-
 } // namespace
 
 Lut3D loadLut(const QString &path, QString *error)
@@ -169,7 +161,7 @@ void Lut3D::blendPremultiplied(float *pixels, std::size_t count, float t) const
     if (!isValid())
         return;
 #if defined(__x86_64__)
-    if (haveAvx2AndFma() && entries && entries->size() == std::size_t(data.size() / 3)) {
+    if (lanes::haveAvx2Fma() && entries && entries->size() == std::size_t(data.size() / 3)) {
         const std::size_t done = lutdetail::blendPremultipliedAvx2(entries->front().value, size, pixels, count, t);
         pixels += done * 4;
         count -= done;
