@@ -2,6 +2,7 @@
 
 #include "render/video/pictureblur_avx2.h"
 #include "render/video/picturememory.h"
+#include "render/video/pixelrows.h"
 #include "render/video/rowbands.h"
 
 #include <algorithm>
@@ -125,11 +126,11 @@ __attribute__((target("avx2"))) int slideStripAvx2(std::int32_t *sum, const std:
     return i;
 }
 
-// Floats to bytes rounded to the nearest, colour within alpha; eight pixels at a time. With
-// stream, out is the picture and the caller ends the streams.
-__attribute__((target("avx2"))) int blurRowToBytesAvx2(const float *in, QRgb *out, int count, bool stream)
+// Floats to bytes rounded to the nearest, colour within alpha, into the picture; eight pixels at
+// a time. The caller ends the streams.
+__attribute__((target("avx2"))) int blurRowToBytesAvx2(const float *in, QRgb *out, int count)
 {
-    const bool aligned = stream && (reinterpret_cast<std::uintptr_t>(out) & 31) == 0;
+    const bool aligned = (reinterpret_cast<std::uintptr_t>(out) & 31) == 0;
     const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
     const __m256i alphaBytes = _mm256_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 3, 3, 3, 3,
                                                 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
@@ -143,8 +144,8 @@ __attribute__((target("avx2"))) int blurRowToBytesAvx2(const float *in, QRgb *ou
         const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(a, b), _mm256_packs_epi32(c, d));
         const __m256i pixels = _mm256_permutevar8x32_epi32(bytes, order);
         const __m256i limited = _mm256_min_epu8(pixels, _mm256_shuffle_epi8(pixels, alphaBytes));
-        // Into the picture, streamed past the caches where the row allows: a strip's rows lie a
-        // picture row apart, and storing them through the cache would read every line in first.
+        // Streamed past the caches where the row allows: a strip's rows lie a picture row apart,
+        // and storing them through the cache would read every line in first.
         if (aligned)
             _mm256_stream_si256(reinterpret_cast<__m256i *>(out + x), limited);
         else
@@ -240,12 +241,12 @@ void bytesToBlurRow(const QRgb *in, float *out, int count)
 
 // The blur's floats back to bytes, rounded to the nearest; colour is kept within alpha, which
 // the sliding sums' rounding could otherwise pass by one.
-void blurRowToBytes(const float *in, QRgb *out, int count, bool stream)
+void blurRowToBytes(const float *in, QRgb *out, int count)
 {
     int x = 0;
 #ifdef VASK_BLUR_AVX2
     if (blurAvx2()) {
-        x = blurRowToBytesAvx2(in, out, count, stream);
+        x = blurRowToBytesAvx2(in, out, count);
         in += std::size_t(x) * 4;
     }
 #endif
@@ -268,6 +269,29 @@ void blurRowToBytes(const float *in, QRgb *out, int count, bool stream)
         // In memory order: blue, green, red, alpha.
         out[x] = (uint(v[3]) << 24) | (uint(std::min(v[2], v[3])) << 16) | (uint(std::min(v[1], v[3])) << 8)
                  | uint(std::min(v[0], v[3]));
+    }
+}
+
+// The blur's floats (0..255, in memory order: blue, green, red, alpha) as four premultiplied
+// floats of 0..1, red first, for the steps after the blur.
+void blurRowToUnitFloats(const float *in, float *out, int count)
+{
+    const float toUnit = 1.0f / 255.0f;
+    int x = 0;
+#ifdef __SSE2__
+    const __m128 k = _mm_set1_ps(toUnit);
+    for (; x < count; ++x) {
+        const __m128 v = _mm_loadu_ps(in + std::size_t(x) * 4);
+        _mm_storeu_ps(out + std::size_t(x) * 4, _mm_mul_ps(_mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 0, 1, 2)), k));
+    }
+#endif
+    for (; x < count; ++x) {
+        const float *p = in + std::size_t(x) * 4;
+        float *o = out + std::size_t(x) * 4;
+        o[0] = p[2] * toUnit;
+        o[1] = p[1] * toUnit;
+        o[2] = p[0] * toUnit;
+        o[3] = p[3] * toUnit;
     }
 }
 
@@ -549,9 +573,12 @@ void blurPictureInto(const QImage &picture, double sigma, QImage &target, const 
     const int rowsIn = int(std::min<qint64>(h, qint64(r.y2) + 3 * qint64(radius)));
     std::vector<StripValue, PictureAllocator<StripValue>> strips(layout.values());
     forEachBand(rowsIn, blurMinBand, [&](int begin, int end) {
-        std::vector<float> scratch(rowFloats * 2 * blurRowGroup);
-        // The rows as work.before leaves them.
-        std::vector<QRgb> prepared(work.before ? std::size_t(w) * blurRowGroup : 0);
+        // Kept by each thread from picture to picture: fresh pages every time would cost more.
+        thread_local std::vector<float> scratch;
+        thread_local std::vector<QRgb> prepared; // the rows as work.before leaves them
+        scratch.resize(rowFloats * 2 * blurRowGroup);
+        if (work.before)
+            prepared.resize(std::size_t(w) * blurRowGroup);
         const auto rowsFrom = [&](int y, int n, const QRgb **rows) {
             for (int j = 0; j < n; ++j) {
                 rows[j] = in.row(y + j);
@@ -600,7 +627,9 @@ void blurPictureInto(const QImage &picture, double sigma, QImage &target, const 
         float *ring1 = state.data(), *ring2 = ring1 + ringRows * stride, *sums = ring2 + ringRows * stride;
         float *made = sums + 2 * stride;
         std::vector<std::int32_t> firstSums(stride);
-        std::vector<QRgb> finished(work.after ? std::size_t(stripPixels) : 0); // a strip's row for work.after
+        // A strip's row for work.after, in floats and then in bytes.
+        std::vector<float> unit(work.after ? std::size_t(stripPixels) * 4 : 0);
+        std::vector<QRgb> finished(work.after ? std::size_t(stripPixels) : 0);
         for (int s = firstStrip + begin; s < firstStrip + end; ++s) {
             const int x0 = s * stripPixels, floats = (std::min(x0 + stripPixels, w) - x0) * 4;
             const int from = std::max(x0, r.x1), to = std::min(x0 + stripPixels, r.x2);
@@ -614,11 +643,12 @@ void blurPictureInto(const QImage &picture, double sigma, QImage &target, const 
                 QRgb *out = reinterpret_cast<QRgb *>(outBits + y * outStride) + from;
                 const float *blurred = made + std::size_t(from - x0) * 4;
                 if (!work.after) {
-                    blurRowToBytes(blurred, out, to - from, true);
+                    blurRowToBytes(blurred, out, to - from);
                     return;
                 }
-                blurRowToBytes(blurred, finished.data(), to - from, false);
-                work.after(y, from, to - from, finished.data());
+                blurRowToUnitFloats(blurred, unit.data(), to - from);
+                work.after(y, from, to - from, unit.data());
+                floatRowToBytes(unit.data(), finished.data(), to - from);
                 storePixels(finished.data(), out, to - from);
             });
         }

@@ -10,12 +10,13 @@
 namespace kelm::video {
 
 // Per-pixel work the blur does on its way, while the rows are in the cache: before on each row of
-// the picture it reads (bytes to other bytes), after on its results before they are stored
-// (pixels x .. x + count - 1 of row y, in place). Called from pool threads.
+// the picture it reads (bytes to other bytes); after on its results before they are stored,
+// pixels x .. x + count - 1 of row y as four premultiplied floats of 0..1 (red first), in place.
+// Called from pool threads.
 struct BlurRowWork
 {
     std::function<void(int y, const QRgb *in, QRgb *out)> before;
-    std::function<void(int y, int x, int count, QRgb *pixels)> after;
+    std::function<void(int y, int x, int count, float *pixels)> after;
 };
 
 // The blurred picture; sigma in pixels.

@@ -66,6 +66,12 @@ bool colourAlone(const std::vector<PixelStep> &steps, int width, int height)
 
 } // namespace
 
+void runPixelStepsOnFloats(const std::vector<PixelStep> &steps, QSize picture, int y, int x, int count, float *pixels)
+{
+    for (const PixelStep &step : steps)
+        applyStepToSpan(step, pixels, y, x, count, picture.width());
+}
+
 void runPixelStepsOnBytes(const std::vector<PixelStep> &steps, QSize picture, int y, int x, int count,
                           const QRgb *in, QRgb *out, std::vector<float> &buffer)
 {

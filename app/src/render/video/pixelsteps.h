@@ -33,8 +33,10 @@ struct PixelEnds
     QImage *bytesOut = nullptr;           // ARGB32 premultiplied of the picture's size; may be bytesIn
 };
 
-// Runs the steps in order on pixels x .. x + count - 1 of row y of a picture of that size, from
-// bytes to bytes (in and out may be the same only where more than the colour step runs);
+// Runs the steps in order on pixels x .. x + count - 1 of row y of a picture of that size, as
+// four premultiplied floats each, in place.
+void runPixelStepsOnFloats(const std::vector<PixelStep> &steps, QSize picture, int y, int x, int count, float *pixels);
+// The same from bytes to bytes (in and out may be the same only where more than the colour step runs);
 // buffer is scratch of the caller's.
 void runPixelStepsOnBytes(const std::vector<PixelStep> &steps, QSize picture, int y, int x, int count,
                           const QRgb *in, QRgb *out, std::vector<float> &buffer);

@@ -159,9 +159,8 @@ private:
                 runPixelStepsOnBytes(before, size, y, 0, size.width(), in, out, buffer);
             };
         if (!after.empty())
-            work.after = [&after, size](int y, int x, int count, QRgb *pixels) {
-                thread_local std::vector<float> buffer;
-                runPixelStepsOnBytes(after, size, y, x, count, pixels, pixels, buffer);
+            work.after = [&after, size](int y, int x, int count, float *pixels) {
+                runPixelStepsOnFloats(after, size, y, x, count, pixels);
             };
         if (m_owned) {
             blurPictureInto(m_picture, sigma, m_picture, {0, 0, size.width(), size.height()}, work);
