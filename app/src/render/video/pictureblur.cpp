@@ -619,17 +619,24 @@ void blurPictureInto(const QImage &picture, double sigma, QImage &target, const 
     const BlurQuad scale = BlurQuad::splat(1.0f / float(2 * radius + 1));
     const float firstScale = 1.0f / float(2 * radius + 1) / stripSteps;
     const int firstStrip = r.x1 / stripPixels, lastStrip = (r.x2 - 1) / stripPixels;
+    // A strip per band: a strip with work after the blur can cost several without.
     forEachBand(lastStrip - firstStrip + 1, 1, [&](int begin, int end) {
         // The rings, sums and the row in the making, used by one strip after the other while
         // they are in the cache.
+        // Kept by each thread: every pass writes its rows before it reads them.
         const std::size_t stride = layout.stride();
-        std::vector<float> state((2 * std::size_t(ringRows) + 3) * stride);
+        thread_local std::vector<float> state;
+        thread_local std::vector<std::int32_t> firstSums;
+        thread_local std::vector<float> unit;     // a strip's row for work.after, in floats
+        thread_local std::vector<QRgb> finished; // and in bytes
+        state.resize((2 * std::size_t(ringRows) + 3) * stride);
+        firstSums.resize(stride);
+        if (work.after) {
+            unit.resize(std::size_t(stripPixels) * 4);
+            finished.resize(std::size_t(stripPixels));
+        }
         float *ring1 = state.data(), *ring2 = ring1 + ringRows * stride, *sums = ring2 + ringRows * stride;
         float *made = sums + 2 * stride;
-        std::vector<std::int32_t> firstSums(stride);
-        // A strip's row for work.after, in floats and then in bytes.
-        std::vector<float> unit(work.after ? std::size_t(stripPixels) * 4 : 0);
-        std::vector<QRgb> finished(work.after ? std::size_t(stripPixels) : 0);
         for (int s = firstStrip + begin; s < firstStrip + end; ++s) {
             const int x0 = s * stripPixels, floats = (std::min(x0 + stripPixels, w) - x0) * 4;
             const int from = std::max(x0, r.x1), to = std::min(x0 + stripPixels, r.x2);
@@ -653,7 +660,7 @@ void blurPictureInto(const QImage &picture, double sigma, QImage &target, const 
             });
         }
         BlurQuad::endStreams(); // before the band counts as done
-    });
+    }, lastStrip - firstStrip + 1);
 }
 
 QImage blurPicture(const QImage &picture, double sigma, const BlurRowWork &work)

@@ -41,13 +41,13 @@ struct BandRun
 
 } // namespace
 
-void forEachBand(int count, int minBand, const std::function<void(int begin, int end)> &work)
+void forEachBand(int count, int minBand, const std::function<void(int begin, int end)> &work, int bandsPerThread)
 {
     if (count <= 0)
         return;
     QThreadPool *pool = QThreadPool::globalInstance();
     const int threads = std::max(1, pool->maxThreadCount());
-    const int bands = std::clamp(count / std::max(minBand, 1), 1, threads * 2);
+    const int bands = std::clamp(count / std::max(minBand, 1), 1, threads * std::max(bandsPerThread, 1));
     if (bands == 1) {
         work(0, count);
         return;
