@@ -10,6 +10,7 @@
 #include "render/video/pictureblur.h"
 #include "render/video/pictureblur_avx2.h"
 #include "render/video/picturefilters.h"
+#include "render/video/pixelrows.h"
 #include "render/video/processparams.h"
 #include "render/video/processpicture.h"
 #include "render/video/rowbands.h"
@@ -713,7 +714,10 @@ private Q_SLOTS:
             }
         }
         image.pixels[3] = std::nanf("");
-        QCOMPARE(toQImage(image), plainToQImage(image));
+        QImage bytes(image.width, image.height, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < image.height; ++y)
+            floatRowToBytes(image.pixel(0, y), reinterpret_cast<QRgb *>(bytes.scanLine(y)), image.width);
+        QCOMPARE(bytes, plainToQImage(image));
     }
 };
 

@@ -23,19 +23,4 @@ FloatImage toFloatImage(const QImage &image)
     return result;
 }
 
-QImage toQImage(const FloatImage &image)
-{
-    QImage result(image.width, image.height, QImage::Format_ARGB32_Premultiplied);
-    if (result.isNull())
-        return result;
-    // scanLine() detaches (and counts detaches) on every call: take the bits once, here.
-    uchar *bits = result.bits();
-    const qsizetype bytesPerLine = result.bytesPerLine();
-    forEachBand(image.height, 32, [&](int begin, int end) {
-        for (int y = begin; y < end; ++y)
-            floatRowToBytes(image.pixel(0, y), reinterpret_cast<QRgb *>(bits + y * bytesPerLine), image.width);
-    });
-    return result;
-}
-
 } // namespace kelm::video

@@ -21,7 +21,5 @@ struct FloatImage
 };
 
 FloatImage toFloatImage(const QImage &image);
-// ARGB32 premultiplied; colour bytes never exceed the alpha byte.
-QImage toQImage(const FloatImage &image);
 
 } // namespace kelm::video

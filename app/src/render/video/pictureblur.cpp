@@ -38,7 +38,7 @@ constexpr int blurRowGroup = blurdetail::blurAvx2Rows;
 // A power of two.
 constexpr int blurStripPixels = 64;
 constexpr std::size_t blurRingBytes = 256 * 1024;
-// Floats after each row of a strip's rings: rows a power of two apart would make the loads of
+// Values after each row of a strip and of its rings: rows a power of two apart would make the loads of
 // one row wait on the stores to another (they look alike to the store buffer).
 constexpr std::size_t blurRowPadding = 16;
 
@@ -51,8 +51,7 @@ struct BlurQuad
     static BlurQuad load(const float *p) { return {_mm_loadu_ps(p)}; }
     static BlurQuad zero() { return {_mm_setzero_ps()}; }
     void store(float *p) const { _mm_storeu_ps(p, v); }
-    // Past the caches, for results that are not read again soon; p 16-byte aligned.
-    void stream(float *p) const { _mm_stream_ps(p, v); }
+    // After streaming stores, before others may read what they wrote.
     static void endStreams() { _mm_sfence(); }
     BlurQuad operator+(BlurQuad o) const { return {_mm_add_ps(v, o.v)}; }
     BlurQuad operator-(BlurQuad o) const { return {_mm_sub_ps(v, o.v)}; }
@@ -66,7 +65,6 @@ struct BlurQuad
     static BlurQuad load(const float *p) { return {{p[0], p[1], p[2], p[3]}}; }
     static BlurQuad zero() { return {{0, 0, 0, 0}}; }
     void store(float *p) const { std::copy(v, v + 4, p); }
-    void stream(float *p) const { store(p); }
     static void endStreams() {}
     BlurQuad operator+(BlurQuad o) const { return {{v[0] + o.v[0], v[1] + o.v[1], v[2] + o.v[2], v[3] + o.v[3]}}; }
     BlurQuad operator-(BlurQuad o) const { return {{v[0] - o.v[0], v[1] - o.v[1], v[2] - o.v[2], v[3] - o.v[3]}}; }
@@ -314,7 +312,6 @@ struct PictureRows
 {
     const uchar *bits = nullptr;
     qsizetype bytesPerLine = 0;
-    int width = 0;
 
     const QRgb *row(int y) const { return reinterpret_cast<const QRgb *>(bits + y * bytesPerLine); }
 };
@@ -557,7 +554,7 @@ void blurPictureInto(const QImage &picture, double sigma, QImage &target, const 
     if (picture.format() != QImage::Format_ARGB32_Premultiplied)
         converted = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage &source = converted.isNull() ? picture : converted;
-    const PictureRows in{source.constBits(), source.bytesPerLine(), w};
+    const PictureRows in{source.constBits(), source.bytesPerLine()};
     const int radius = std::max(1, int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0)));
     const std::size_t rowFloats = std::size_t(w) * 4;
     // Narrower strips for wide radii, so that the rings stay in the cache.

@@ -83,8 +83,7 @@ void runPixelStepsOnBytes(const std::vector<PixelStep> &steps, QSize picture, in
     }
     buffer.resize(std::size_t(count) * 4);
     bytesToFloatRow(in, buffer.data(), count);
-    for (const PixelStep &step : steps)
-        applyStepToSpan(step, buffer.data(), y, x, count, picture.width());
+    runPixelStepsOnFloats(steps, picture, y, x, count, buffer.data());
     floatRowToBytes(buffer.data(), out, count);
 }
 
@@ -100,8 +99,10 @@ void runPixelSteps(const std::vector<PixelStep> &steps, int width, int height, c
     const qsizetype outStride = ends.bytesOut->bytesPerLine();
     if (ends.bytesIn == ends.bytesOut)
         inBits = outBits;
-    // The colour step alone from bytes to bytes needs no float row, but not in place.
-    const bool inPlace = inBits == outBits;
+    // The colour step alone goes from bytes to bytes without floats, but not in place: such rows
+    // are copied first.
+    const bool copyRows = inBits == outBits && colourAlone(steps, width, height);
+    const QSize size(width, height);
     forEachBand(height, processMinBand, [&](int begin, int end) {
         std::vector<float> buffer;
         std::vector<QRgb> copy;
@@ -109,17 +110,16 @@ void runPixelSteps(const std::vector<PixelStep> &steps, int width, int height, c
             auto *out = reinterpret_cast<QRgb *>(outBits + y * outStride);
             if (!inBits) {
                 float *row = ends.floatsIn->pixel(0, y);
-                for (const PixelStep &step : steps)
-                    applyStepToSpan(step, row, y, 0, width, width);
+                runPixelStepsOnFloats(steps, size, y, 0, width, row);
                 floatRowToBytes(row, out, width);
                 continue;
             }
             const auto *in = reinterpret_cast<const QRgb *>(inBits + y * inStride);
-            if (inPlace && colourAlone(steps, width, height)) {
+            if (copyRows) {
                 copy.assign(in, in + width);
                 in = copy.data();
             }
-            runPixelStepsOnBytes(steps, QSize(width, height), y, 0, width, in, out, buffer);
+            runPixelStepsOnBytes(steps, size, y, 0, width, in, out, buffer);
         }
     });
 }

@@ -10,8 +10,8 @@
 #include "render/video/processparams.h"
 
 #include <algorithm>
-#include <optional>
 #include <cmath>
+#include <optional>
 
 namespace kelm::video {
 
