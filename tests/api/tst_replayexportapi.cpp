@@ -153,10 +153,15 @@ private Q_SLOTS:
         QVERIFY2(live.outMs >= live.inMs + 1500 && live.outMs < live.inMs + 5000,
                  qPrintable(QString::number(live.outMs - live.inMs)));
 
-        // Recorded: channel A paused two seconds back; the points are the channel's positions.
+        // Recorded: channel A paused and stepped back to half a second before the live event's
+        // In point, however long the calls so far took; the points are the channel's positions.
         QVERIFY(ok(QStringLiteral("ReplayPause"), {}, QStringLiteral("A")));
         QVERIFY(ok(QStringLiteral("ReplayRecorded"), {}, QStringLiteral("A")));
-        QVERIFY(ok(QStringLiteral("ReplayJumpFrames"), QStringLiteral("-75"), QStringLiteral("A")));
+        const qint64 pausedAt = r.replay().channels[0].positionMs > 0 ? r.replay().channels[0].positionMs
+                                                                     : module->replayNowMs();
+        QVERIFY(pausedAt > live.inMs);
+        const qint64 back = (pausedAt - (live.inMs - 500)) / 40;
+        QVERIFY(ok(QStringLiteral("ReplayJumpFrames"), QString::number(-back), QStringLiteral("A")));
         const qint64 recordedIn = r.replay().channels[0].positionMs;
         QVERIFY(ok(QStringLiteral("ReplayMarkIn")));
         const int recordedId = r.replay().openEventId;
