@@ -82,6 +82,9 @@ def make_face(collection_path, style, target):
     subsetter.populate(unicodes=unicodes)
     subsetter.subset(font)
     rename(font, style)
+    # The cut-down face keeps the collection's bounding boxes and metric maxima, which still hold
+    # for fewer glyphs; working them out again would draw every glyph and take most of the time.
+    font.recalcBBoxes = False
     write_atomically(target, font.save)
 
 
