@@ -270,29 +270,6 @@ void blurRowToBytes(const float *in, QRgb *out, int count)
     }
 }
 
-// The blur's floats (0..255, in memory order: blue, green, red, alpha) as four premultiplied
-// floats of 0..1, red first, for the steps after the blur.
-void blurRowToUnitFloats(const float *in, float *out, int count)
-{
-    const float toUnit = 1.0f / 255.0f;
-    int x = 0;
-#ifdef __SSE2__
-    const __m128 k = _mm_set1_ps(toUnit);
-    for (; x < count; ++x) {
-        const __m128 v = _mm_loadu_ps(in + std::size_t(x) * 4);
-        _mm_storeu_ps(out + std::size_t(x) * 4, _mm_mul_ps(_mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 0, 1, 2)), k));
-    }
-#endif
-    for (; x < count; ++x) {
-        const float *p = in + std::size_t(x) * 4;
-        float *o = out + std::size_t(x) * 4;
-        o[0] = p[2] * toUnit;
-        o[1] = p[1] * toUnit;
-        o[2] = p[0] * toUnit;
-        o[3] = p[3] * toUnit;
-    }
-}
-
 // count pixels into a picture row, streamed past the caches where the row allows (see
 // blurRowToBytesAvx2). The caller ends the streams.
 void storePixels(const QRgb *in, QRgb *out, int count)
@@ -399,6 +376,22 @@ struct ColumnPass
     StripRows in, out;
     float *sums = nullptr;
     int next = 0; // the next row to make
+    // Rows made as the steps after the blur take them: four floats of 0..1 per pixel, red first
+    // (the sums are in memory order, blue first, of 0..255). scale then holds 1 / (2 x radius + 1) / 255.
+    bool unitRgba = false;
+
+    // A made value as the row takes it.
+    BlurQuad outValue(BlurQuad v, BlurQuad scale) const
+    {
+        const BlurQuad scaled = v * scale;
+        if (!unitRgba)
+            return scaled;
+#ifdef __SSE2__
+        return {_mm_shuffle_ps(scaled.v, scaled.v, _MM_SHUFFLE(3, 0, 1, 2))};
+#else
+        return {{scaled.v[2], scaled.v[1], scaled.v[0], scaled.v[3]}};
+#endif
+    }
 
     void makeRow(int floats, int h, int radius, BlurQuad scale)
     {
@@ -415,7 +408,7 @@ struct ColumnPass
                     (BlurQuad::load(sum + i) + BlurQuad::load(row + i)).store(sum + i);
             }
             for (int i = 0; i < floats; i += 4)
-                (BlurQuad::load(sum + i) * scale).store(o + i);
+                outValue(BlurQuad::load(sum + i), scale).store(o + i);
             return;
         }
         const float *enter = in.row(std::min(y + radius, h - 1));
@@ -423,27 +416,31 @@ struct ColumnPass
 #if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
         static const bool avx = __builtin_cpu_supports("avx");
         if (avx) {
-            slideAvx(sum, enter, leave, o, floats, scale);
+            if (unitRgba)
+                slideAvx<true>(sum, enter, leave, o, floats, scale);
+            else
+                slideAvx<false>(sum, enter, leave, o, floats, scale);
             return;
         }
 #endif
         slide(sum, enter, leave, o, 0, floats, scale);
     }
 
-    static void slide(float *sum, const float *enter, const float *leave, float *o, int from, int floats,
-                      BlurQuad scale)
+    void slide(float *sum, const float *enter, const float *leave, float *o, int from, int floats,
+               BlurQuad scale) const
     {
         for (int i = from; i < floats; i += 4) {
             const BlurQuad moved = BlurQuad::load(sum + i) + (BlurQuad::load(enter + i) - BlurQuad::load(leave + i));
             moved.store(sum + i);
-            (moved * scale).store(o + i);
+            outValue(moved, scale).store(o + i);
         }
     }
 
 #if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
     // Eight lanes at a time, each with the float operations of the four-lane form.
-    __attribute__((target("avx"))) static void slideAvx(float *sum, const float *enter, const float *leave, float *o,
-                                                        int floats, BlurQuad scale)
+    template<bool Unit>
+    __attribute__((target("avx"))) void slideAvx(float *sum, const float *enter, const float *leave, float *o,
+                                                 int floats, BlurQuad scale) const
     {
         const __m256 k = _mm256_set1_ps(_mm_cvtss_f32(scale.v));
         int i = 0;
@@ -451,7 +448,8 @@ struct ColumnPass
             const __m256 moved =
                 _mm256_add_ps(_mm256_loadu_ps(sum + i), _mm256_sub_ps(_mm256_loadu_ps(enter + i), _mm256_loadu_ps(leave + i)));
             _mm256_storeu_ps(sum + i, moved);
-            _mm256_storeu_ps(o + i, _mm256_mul_ps(moved, k));
+            const __m256 scaled = _mm256_mul_ps(moved, k);
+            _mm256_storeu_ps(o + i, Unit ? _mm256_permute_ps(scaled, _MM_SHUFFLE(3, 0, 1, 2)) : scaled);
         }
         slide(sum, enter, leave, o, i, floats, scale);
     }
@@ -524,7 +522,8 @@ struct StripPasses
     // Each pass makes a row only when the next one asks for it: that keeps the rings' rows alive.
     // The third pass's rows 0..rows - 1 go to done(y) as they are made.
     template<class Done>
-    void run(int floats, int h, int rows, int radius, BlurQuad scale, float firstScale, const Done &done)
+    void run(int floats, int h, int rows, int radius, BlurQuad scale, float firstScale, BlurQuad thirdScale,
+             const Done &done)
     {
         while (third.next < rows) {
             const int secondNeeds = std::min(third.next + radius, h - 1);
@@ -534,7 +533,7 @@ struct StripPasses
                     first.makeRow(floats, h, radius, firstScale);
                 second.makeRow(floats, h, radius, scale);
             }
-            third.makeRow(floats, h, radius, scale);
+            third.makeRow(floats, h, radius, thirdScale);
             done(third.next - 1);
         }
     }
@@ -615,6 +614,9 @@ void blurPictureInto(const QImage &picture, double sigma, QImage &target, const 
     const qsizetype outStride = target.bytesPerLine();
     const BlurQuad scale = BlurQuad::splat(1.0f / float(2 * radius + 1));
     const float firstScale = 1.0f / float(2 * radius + 1) / stripSteps;
+    // With steps after the blur, the third pass makes their floats (see ColumnPass::unitRgba).
+    const bool unitAfter = bool(work.after);
+    const BlurQuad thirdScale = unitAfter ? BlurQuad::splat(1.0f / float(2 * radius + 1) / 255.0f) : scale;
     const int firstStrip = r.x1 / stripPixels, lastStrip = (r.x2 - 1) / stripPixels;
     // A strip per band: a strip with work after the blur can cost several without.
     forEachBand(lastStrip - firstStrip + 1, 1, [&](int begin, int end) {
@@ -624,14 +626,11 @@ void blurPictureInto(const QImage &picture, double sigma, QImage &target, const 
         const std::size_t stride = layout.stride();
         thread_local std::vector<float> state;
         thread_local std::vector<std::int32_t> firstSums;
-        thread_local std::vector<float> unit;     // a strip's row for work.after, in floats
-        thread_local std::vector<QRgb> finished; // and in bytes
+        thread_local std::vector<QRgb> finished; // a strip's row after work.after, in bytes
         state.resize((2 * std::size_t(ringRows) + 3) * stride);
         firstSums.resize(stride);
-        if (work.after) {
-            unit.resize(std::size_t(stripPixels) * 4);
+        if (work.after)
             finished.resize(std::size_t(stripPixels));
-        }
         float *ring1 = state.data(), *ring2 = ring1 + ringRows * stride, *sums = ring2 + ringRows * stride;
         float *made = sums + 2 * stride;
         for (int s = firstStrip + begin; s < firstStrip + end; ++s) {
@@ -641,18 +640,20 @@ void blurPictureInto(const QImage &picture, double sigma, QImage &target, const 
             p.first = {layout.strip(strips.data(), s), stride, {ring1, stride, ringRows - 1}, firstSums.data()};
             p.second = {p.first.out, {ring2, stride, ringRows - 1}, sums};
             p.third = {p.second.out, {made, stride, 0}, sums + stride};
-            p.run(floats, h, r.y2, radius, scale, firstScale, [&](int y) {
+            p.third.unitRgba = unitAfter;
+            p.run(floats, h, r.y2, radius, scale, firstScale, thirdScale, [&](int y) {
                 if (y < r.y1)
                     return;
                 QRgb *out = reinterpret_cast<QRgb *>(outBits + y * outStride) + from;
-                const float *blurred = made + std::size_t(from - x0) * 4;
+                float *pixels = made + std::size_t(from - x0) * 4;
                 if (!work.after) {
-                    blurRowToBytes(blurred, out, to - from);
+                    blurRowToBytes(pixels, out, to - from);
                     return;
                 }
-                blurRowToUnitFloats(blurred, unit.data(), to - from);
-                work.after(y, from, to - from, unit.data());
-                floatRowToBytes(unit.data(), finished.data(), to - from);
+                // The third pass's row is its own until it makes the next one: the steps work on
+                // it in place.
+                work.after(y, from, to - from, pixels);
+                floatRowToBytes(pixels, finished.data(), to - from);
                 storePixels(finished.data(), out, to - from);
             });
         }
