@@ -688,6 +688,9 @@ private Q_SLOTS:
         };
         QVERIFY(runOnce(1));
         QVERIFY(runOnce(1081));
+        // One run right after the other: helpers still there from one run paint the next.
+        for (int i = 0; i < 200; ++i)
+            QVERIFY(runOnce(300 + i));
         QList<QFuture<bool>> callers;
         for (int i = 0; i < 3 * QThreadPool::globalInstance()->maxThreadCount(); ++i)
             callers << QtConcurrent::run([runOnce, i] { return runOnce(500 + i); });
