@@ -482,6 +482,13 @@ struct FirstColumnPass
             }
         } else {
             const StripValue *enter = row(std::min(y + radius, h - 1));
+#ifdef __SSE2__
+            // The strip rows come from memory (the row passes streamed them past the caches): the
+            // one four rows on is asked for now.
+            const char *ahead = reinterpret_cast<const char *>(row(std::min(y + radius + 4, h - 1)));
+            for (int b = 0; b < values * int(sizeof(StripValue)); b += 64)
+                _mm_prefetch(ahead + b, _MM_HINT_T0);
+#endif
             const StripValue *leave = row(std::max(y - 1 - radius, 0));
 #ifdef VASK_BLUR_AVX2
             if (blurAvx2())
