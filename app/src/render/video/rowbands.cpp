@@ -125,6 +125,16 @@ void forEachBand(int count, int minBand, const std::function<void(int begin, int
             break;
     }
     run->paint();
+    // The helpers' last bands are short: wait for them awake for a while before going to sleep,
+    // which could take as long again to wake from.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(500);
+    for (int spins = 0; run->done.load(std::memory_order_acquire) != run->bands; ++spins) {
+#ifdef __SSE2__
+        _mm_pause();
+#endif
+        if ((spins & 63) == 63 && std::chrono::steady_clock::now() >= until)
+            break;
+    }
     std::unique_lock locked(run->lock);
     run->allDone.wait(locked, [&run] { return run->done.load() == run->bands; });
 }
