@@ -135,7 +135,8 @@ void timeGpuFrames(Engine &engine, const QUuid &key)
             cache.update();
             QElapsedTimer timer;
             timer.start();
-            gpu.render(scene, scene, ++count, qint64(count) * 16666667);
+            ++count;
+            gpu.render(scene, scene, count, qint64(count) * 16666667);
             ms << timer.nsecsElapsed() / 1e6;
         }
         benchstats::print(what, ms, 17);

@@ -135,9 +135,9 @@ private Q_SLOTS:
         QTest::addRow("one more dropped frame counts 5 s")
             << "0 2 900 0 120; 1000 2 900 0 121; 5999 2 900 0 121; 6000 2 900 0 121" << 0 << false
             << "1/0 2/3 2/3 1/0";
-        QTest::addRow("75 % of the target with strict CBR")
+        QTest::addRow("75 %% of the target with strict CBR")
             << "0 2 4500; 5000 2 4500; 7000 2 4500; 8000 2 4500" << 6000 << true << "1/0 1/0 1/0 2/5";
-        QTest::addRow("75 % of the target without strict CBR")
+        QTest::addRow("75 %% of the target without strict CBR")
             << "0 2 4500; 5000 2 4500; 8000 2 4500" << 6000 << false << "1/0 1/0 1/0";
         QTest::addRow("back from reconnecting the grace starts again")
             << "0 2 10; 5000 2 10; 9000 2 10; 10000 3; 11000 2 10; 15000 2 10" << 0 << false

@@ -22,11 +22,6 @@ constexpr int kTagFrameBytes = 2880;
 constexpr int kLameModeJointStereo = 1;
 constexpr int kLameModeMono = 3;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kelm::media::Mp3FileRecorder", text);
-}
-
 // Mono takes the first channel, or the mean of the first two; stereo the first two (the first
 // twice for a mono source). Further channels are not recorded.
 void convertFrames(const float *samples, int channels, int frames, int target, float *out)
