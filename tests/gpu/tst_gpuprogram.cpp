@@ -93,7 +93,7 @@ private Q_SLOTS:
         QHash<QString, QString> extra = kOnX11;
         extra.insert("TMPDIR", temp);
         // Start-up, a second of each compositor and the report: a deadline for a loaded machine.
-        const ProgramRun run = runProgram(home, {"--renderer", renderer, "--bench", "1", "--bench-out", out},
+        const ProgramRun run = runProgram(home, {"--renderer", renderer, "--bench", "1", "--bench-out", out, "--no-api"},
                                           VASK_BINARY, extra, 120000);
         QVERIFY2(run.finished, run.err.constData());
         QCOMPARE(run.exitCode, 0);
