@@ -1,5 +1,6 @@
 // Runs of the real program for the tests: a throw-away home (HOME, XDG folders, a 0700 runtime
-// folder), runs that end by themselves and runs that keep going until the test stops them.
+// folder), runs that end by themselves and runs that keep going until the test stops them, all
+// without the HTTP and TCP APIs.
 #pragma once
 
 #include <QDeadlineTimer>
@@ -54,6 +55,13 @@ struct ProgramHome
     }
 };
 
+// The runs here never serve the API: on the default ports they would answer, or take away, the
+// calls meant for a program already running on the machine, or for another test's run.
+inline QStringList withoutApi(const QStringList &args)
+{
+    return QStringList{QStringLiteral("--no-api")} + args;
+}
+
 struct ProgramRun
 {
     int exitCode = -1;
@@ -68,7 +76,7 @@ inline ProgramRun runProgram(const ProgramHome &home, const QStringList &args, c
     QProcess p;
     p.setProcessEnvironment(home.environment(extraEnvironment));
     p.setWorkingDirectory(home.dir.path());
-    p.start(program, args);
+    p.start(program, withoutApi(args));
     ProgramRun run;
     run.finished = p.waitForFinished(timeoutMs);
     if (!run.finished) {
@@ -90,7 +98,7 @@ public:
     {
         m_process.setProcessEnvironment(home.environment(extra));
         m_process.setWorkingDirectory(home.dir.path());
-        m_process.start(program, args);
+        m_process.start(program, withoutApi(args));
     }
 
     ~RunningProgram() { stop(); }

@@ -22,7 +22,7 @@ private Q_SLOTS:
         const QString out = home.dir.filePath("b.txt");
         const QString temp = home.dir.filePath("tmp");
         QVERIFY(QDir().mkpath(temp));
-        const ProgramRun run = runProgram(home, {"--bench", "1", "--bench-out", out, "--renderer", "cpu", "--no-api"},
+        const ProgramRun run = runProgram(home, {"--bench", "1", "--bench-out", out, "--renderer", "cpu"},
                                           VASK_BINARY, {{"TMPDIR", temp}});
         QVERIFY2(run.finished, run.err.constData());
         QCOMPARE(run.exitCode, 0);
@@ -80,7 +80,7 @@ private Q_SLOTS:
         stale.close();
         const ProgramRun run = runProgram(home, {"--bench", "3", "--stress", "0,1,x", "--stress-no-record",
                                                  "--stress-video", clip, "--bench-out", out, "--renderer", "cpu",
-                                                 "--audio-device", "none", "--no-api"},
+                                                 "--audio-device", "none"},
                                           VASK_BINARY, {}, 90000); // 1.5 s start, 8 s settling, 5 s, 2 s end
         QVERIFY2(run.finished, run.err.constData());
         QCOMPARE(run.exitCode, 0);

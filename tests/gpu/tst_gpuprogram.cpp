@@ -11,7 +11,7 @@ const QHash<QString, QString> kOnX11 = {{"QT_QPA_PLATFORM", "xcb"}};
 
 QByteArray runMessages(const ProgramHome &home, const QStringList &args, const QHash<QString, QString> &extra)
 {
-    const ProgramRun run = runProgram(home, args + QStringList{"--quit-after", "2", "--no-api"}, VASK_BINARY, extra);
+    const ProgramRun run = runProgram(home, args + QStringList{"--quit-after", "2"}, VASK_BINARY, extra);
     return run.out + run.err + home.logText();
 }
 
@@ -93,7 +93,7 @@ private Q_SLOTS:
         QHash<QString, QString> extra = kOnX11;
         extra.insert("TMPDIR", temp);
         // Start-up, a second of each compositor and the report: a deadline for a loaded machine.
-        const ProgramRun run = runProgram(home, {"--renderer", renderer, "--bench", "1", "--bench-out", out, "--no-api"},
+        const ProgramRun run = runProgram(home, {"--renderer", renderer, "--bench", "1", "--bench-out", out},
                                           VASK_BINARY, extra, 120000);
         QVERIFY2(run.finished, run.err.constData());
         QCOMPARE(run.exitCode, 0);
