@@ -2,6 +2,7 @@
 // cache's, and a Colour input whose picture the media cache hands out at full size.
 #include "benchcheck.h"
 #include "benchstats.h"
+#include "core/controlinterfaces.h"
 #include "core/engine.h"
 #include "core/video/videofunctionsmodule.h"
 #include "render/mediacache.h"
@@ -47,7 +48,7 @@ int main(int argc, char **argv)
     kelm::MediaCache cache(engine, size);
     QElapsedTimer first;
     first.start();
-    const QImage expanded = engine.imageProvider(engine.state().inputs.at(0).key);
+    const QImage expanded = kelm::InputPictures::of(engine.services(), engine.state().inputs.at(0).key);
     std::printf("first picture lookup of the 4K Colour input: %.2f ms (%dx%d)\n", double(first.nsecsElapsed()) / 1e6,
                 expanded.width(), expanded.height());
     benchstats::print("ColourKeyAutoChroma, 4K Colour input from the media cache", timeCalls(engine, "Colour", 60), 20);
@@ -55,9 +56,11 @@ int main(int argc, char **argv)
     QImage camera(size, QImage::Format_RGB888);
     camera.fill(QColor(30, 180, 70));
     const QUuid cameraKey = engine.state().inputs.at(1).key;
-    const auto cacheLookup = engine.imageProvider;
-    engine.imageProvider = [&](const QUuid &key) { return key == cameraKey ? camera : cacheLookup(key); };
+    kelm::InputPictures cameraLookup{[&, cacheLookup = engine.services().find<kelm::InputPictures>()->picture](const QUuid &key) {
+        return key == cameraKey ? camera : cacheLookup(key);
+    }};
+    engine.services().provide<kelm::InputPictures>(&cameraLookup);
     benchstats::print("ColourKeyAutoChroma, 4K RGB888 picture", timeCalls(engine, "Camera", 60), 20);
-    engine.imageProvider = {};
+    engine.services().withdraw<kelm::InputPictures>();
     return 0;
 }

@@ -5,6 +5,7 @@
 // converting the whole picture first.
 #include "benchcheck.h"
 #include "benchstats.h"
+#include "core/controlinterfaces.h"
 #include "core/engine.h"
 #include "core/pictureanalysis.h"
 #include "core/video/videofunctionsmodule.h"
@@ -83,7 +84,8 @@ int main(int argc, char **argv)
     engine.mutableState().inputs << input;
     engine.mutableState().preview = input.key;
     const QImage frame = gradientPicture(size, QImage::Format_RGBA8888);
-    engine.imageProvider = [&frame](const QUuid &) { return frame; };
+    kelm::InputPictures pictures{[&frame](const QUuid &) { return frame; }};
+    engine.services().provide<kelm::InputPictures>(&pictures);
     benchstats::print("ColourCorrectionAuto call, 4K RGBA8888", timed([&] {
         sink += benchcheck::requireOk(engine.executeFunction(QStringLiteral("ColourCorrectionAuto"), {}, {}, {}, {}, {}, 0),
                                       QStringLiteral("ColourCorrectionAuto"))

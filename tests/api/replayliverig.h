@@ -57,7 +57,7 @@ struct LiveReplayRig
         audio.setOutputsDisabled(true);
         audio.start(QStringLiteral("none"));
         manager = std::make_unique<replay::ReplayManager>(*engine, renderEngine, cache, outputs, audio);
-        engine->replayControl = manager.get();
+        engine->services().provide<ReplayControl>(manager.get());
         server = std::make_unique<ApiServer>(*engine);
         QString error;
         if (!server->listen(QStringLiteral("127.0.0.1"), 0, &error))
@@ -67,7 +67,7 @@ struct LiveReplayRig
     ~LiveReplayRig()
     {
         server.reset();
-        engine->replayControl = nullptr;
+        engine->services().withdraw<ReplayControl>();
         manager.reset();
         players.clear();
     }

@@ -55,8 +55,8 @@ struct OutputApiRig
         auto &presets = live.production.addModule<preset::PresetModule>();
         presets.secretStore = &secrets;
         presets.presetsFolder = folder.path();
-        engine().outputControl = &manager;
-        engine().recordingControl = &router;
+        engine().services().provide<OutputControl>(&manager);
+        engine().services().provide<RecordingControl>(&router);
         Settings settings = engine().settings();
         settings.displayOutputSize = QSize(320, 180);
         settings.recordingFolder = folder.path();
@@ -70,8 +70,8 @@ struct OutputApiRig
     }
     ~OutputApiRig()
     {
-        engine().outputControl = nullptr;
-        engine().recordingControl = nullptr;
+        engine().services().withdraw<OutputControl>();
+        engine().services().withdraw<RecordingControl>();
     }
 
     Engine &engine() { return *live.production.engine; }

@@ -1,4 +1,5 @@
 #include "api/apiserver.h"
+#include "core/controlinterfaces.h"
 #include "common/enginerig.h"
 #include "common/testmain.h"
 #include "api/apicall.h"
@@ -18,6 +19,7 @@ namespace {
 struct SourceApiRig : testing::EngineRig
 {
     ApiServer server{*engine};
+    NdiSourceNames ndiNames;
 
     SourceApiRig()
     {
@@ -25,7 +27,8 @@ struct SourceApiRig : testing::EngineRig
         call(QStringLiteral("AddInput"), {}, QStringLiteral("Graphic|studio.beams"));
         call(QStringLiteral("AddInput"), {}, QStringLiteral("NDI|CAM (1)"));
         call(QStringLiteral("AddInput"), {}, QStringLiteral("Colour|red"));
-        engine->ndiSourceNames = [] { return QStringList{QStringLiteral("STUDIO (Main)")}; };
+        ndiNames.names = [] { return QStringList{QStringLiteral("STUDIO (Main)")}; };
+        engine->services().provide<NdiSourceNames>(&ndiNames);
     }
 };
 

@@ -40,7 +40,7 @@ private Q_SLOTS:
         const QString folder = dir.filePath("recordings");
         Bench b(folder);
         b.engine->addModule(std::make_unique<kelm::MediaFunctionsModule>(*b.engine));
-        b.engine->recordingControl = b.recorder.get();
+        b.engine->services().provide<kelm::RecordingControl>(b.recorder.get());
         const auto startRecording = [&b] {
             return b.engine->executeFunction("StartRecording", {}, {}, {}, {}, {}, 1);
         };
@@ -66,7 +66,7 @@ private Q_SLOTS:
         const QString file = b.recorder->currentInfo().file;
         QVERIFY(b.stop());
         QVERIFY(mediatest::probeField(file, "v", "nb_read_frames", true).toInt() > 0);
-        b.engine->recordingControl = nullptr;
+        b.engine->services().withdraw<kelm::RecordingControl>();
     }
 };
 

@@ -60,7 +60,7 @@ struct HubRig
         midi = fakeMidi.get();
         pads = fakePads.get();
         hub = std::make_unique<ControlHub>(*rig.engine, settings, std::move(fakeMidi), std::move(fakePads));
-        rig.engine->controlDevices = hub.get();
+        rig.engine->services().provide<kelm::ControlDevices>(hub.get());
         QObject::connect(rig.engine.get(), &kelm::Engine::functionExecuted, hub.get(),
                          [this](const kelm::FunctionCall &call) {
                              calls << QStringLiteral("%1(%2)=%3").arg(call.function, call.input, call.value);
@@ -68,7 +68,7 @@ struct HubRig
                          });
     }
 
-    ~HubRig() { rig.engine->controlDevices = nullptr; }
+    ~HubRig() { rig.engine->services().withdraw<kelm::ControlDevices>(); }
 
     void bind(const QList<Shortcut> &list) { rig.engine->setShortcuts(list); }
     QStringList takeCalls() { return std::exchange(calls, {}); }

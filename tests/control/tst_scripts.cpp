@@ -454,7 +454,7 @@ private slots:
         QCOMPARE(rig.engine->scripts.size(), 2);
         QCOMPARE(rig.engine->scripts.at(0).name, QStringLiteral("Global"));
         QCOMPARE(rig.engine->scripts.at(1).name, QStringLiteral("Local"));
-        QVERIFY(rig.engine->scriptRunner);
+        QVERIFY(rig.engine->services().find<kelm::ScriptRunner>());
 
         settings.scriptingList = kelm::scriptsToJson({script("Other", "Sleep(1)")});
         rig.engine->applySettings(settings);

@@ -1,3 +1,4 @@
+#include "core/controlinterfaces.h"
 #include "common/enginerig.h"
 #include "common/testmain.h"
 
@@ -29,10 +30,11 @@ bool fakeDeviceCheck(int kind, const QString &name, QString *id, QString *descri
 struct AddInputFixture : testing::EngineRig
 {
     QTemporaryDir dir;
+    InputDeviceCheck deviceCheck{fakeDeviceCheck};
 
     AddInputFixture()
     {
-        engine->inputDeviceCheck = fakeDeviceCheck;
+        engine->services().provide<InputDeviceCheck>(&deviceCheck);
         for (const char *name : {"a.mp4", "x.mp3", "p.png"}) {
             QFile file(dir.filePath(QLatin1String(name)));
             file.open(QIODevice::WriteOnly);
@@ -169,7 +171,7 @@ private Q_SLOTS:
         QCOMPARE(f.last().title, QStringLiteral("Microphone"));
         QVERIFY(f.last().hasAudio);
 
-        f.engine->inputDeviceCheck = nullptr; // without a check the name is the device
+        f.engine->services().withdraw<InputDeviceCheck>(); // without a check the name is the device
         QVERIFY(f.add("Audio|Line In").ok);
         QCOMPARE(f.last().type, 5);
         QCOMPARE(f.last().title, QStringLiteral("Line In"));

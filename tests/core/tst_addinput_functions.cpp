@@ -1,3 +1,4 @@
+#include "core/controlinterfaces.h"
 #include "common/enginerig.h"
 #include "common/testmain.h"
 #include "core/kinds/sourcefunctionsmodule.h"
@@ -13,6 +14,8 @@ namespace {
 // renamed, 3 an NDI input titled with its source, 4 a Colour input. Preview 4, program 1.
 struct SourceFunctionsFixture : testing::EngineRig
 {
+    NdiSourceNames ndiNames;
+
     SourceFunctionsFixture()
     {
         addModule<SourceFunctionsModule>();
@@ -22,7 +25,8 @@ struct SourceFunctionsFixture : testing::EngineRig
         QVERIFY(call(QStringLiteral("AddInput"), {}, QStringLiteral("Colour|red")).ok);
         engine->mutableState().output = key(1);
         engine->mutableState().preview = key(4);
-        engine->ndiSourceNames = [] { return QStringList{QStringLiteral("A (1)"), QStringLiteral("B (2)")}; };
+        ndiNames.names = [] { return QStringList{QStringLiteral("A (1)"), QStringLiteral("B (2)")}; };
+        engine->services().provide<NdiSourceNames>(&ndiNames);
     }
 };
 
@@ -196,7 +200,7 @@ private Q_SLOTS:
     void ndiIndexWithoutDiscovery()
     {
         SourceFunctionsFixture f;
-        f.engine->ndiSourceNames = nullptr;
+        f.engine->services().withdraw<NdiSourceNames>();
         QCOMPARE(f.call(QStringLiteral("NDISelectSourceByIndex"), QStringLiteral("3"), QStringLiteral("0")).message,
                  QStringLiteral("There is no NDI source 0 (0 found on the network)."));
     }

@@ -133,7 +133,7 @@ private Q_SLOTS:
         QFETCH(bool, runs);
         ControlRig rig(1);
         FakeScriptRunner runner;
-        rig.engine->scriptRunner = &runner;
+        rig.engine->services().provide<ScriptRunner>(&runner);
         const FunctionResult result =
             rig.call("ScriptStartDynamic", "", "  sleep 500\nFunction=Cut", {}, {}, {}, origin);
         QCOMPARE(result.ok, runs);
@@ -153,7 +153,7 @@ private Q_SLOTS:
                                ScriptDef{"Intro", "JavaScript", "production", true}};
         QCOMPARE(rig.call("ScriptStart", "", "Intro").message, QStringLiteral("Scripting is not available."));
         FakeScriptRunner runner;
-        rig.engine->scriptRunner = &runner;
+        rig.engine->services().provide<ScriptRunner>(&runner);
         QVERIFY(rig.call("ScriptStart", "", " Intro ").ok);
         QCOMPARE(runner.started.first().code, QStringLiteral("production"));
         QCOMPARE(rig.call("ScriptStart", "", "intro").message, QStringLiteral("Script not found: intro"));
@@ -198,7 +198,7 @@ private Q_SLOTS:
         ControlRig rig(1);
         QVERIFY(rig.call("ActivatorRefresh").ok);
         FakeControlDevices devices;
-        rig.engine->controlDevices = &devices;
+        rig.engine->services().provide<ControlDevices>(&devices);
         QVERIFY(rig.call("ActivatorRefresh").ok);
         QCOMPARE(devices.refreshCount, 1);
     }
@@ -211,7 +211,7 @@ private Q_SLOTS:
         rig.input(1).tallyNumber = 7;
         QCOMPARE(rig.call("PTZCreateVirtualInput", "Cam").message, QStringLiteral("PTZ control is not available."));
         FakeControlDevices devices;
-        rig.engine->controlDevices = &devices;
+        rig.engine->services().provide<ControlDevices>(&devices);
         QVERIFY(rig.call("PTZCreateVirtualInput", "Cam").ok);
         devices.current = {true, 1, 2, 3};
         QVERIFY(rig.call("PTZCreateVirtualInput", "Cam").ok);
@@ -257,7 +257,7 @@ private Q_SLOTS:
         ControlRig rig(2);
         rig.input(1).ptzDevice = QStringLiteral("Test PTZ");
         FakeControlDevices devices;
-        rig.engine->controlDevices = &devices;
+        rig.engine->services().provide<ControlDevices>(&devices);
         QVERIFY(rig.call("PTZCreateVirtualInput", "1").ok);
         QVERIFY(rig.call("PTZCreateVirtualInput", "1").ok);
         rig.tickAt(10); // the preview rule notes the current preview

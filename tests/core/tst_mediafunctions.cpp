@@ -445,7 +445,7 @@ private Q_SLOTS:
         QVERIFY(!none.ok);
         QCOMPARE(none.message, QStringLiteral("Recording is not available."));
 
-        rig.engine->recordingControl = &recorder;
+        rig.engine->services().provide<RecordingControl>(&recorder);
         QVERIFY(rig.call("StartRecording").ok);
         QCOMPARE(recorder.starts, 1);
         QVERIFY(!rig.state().recording); // the recorder reports the start itself
@@ -480,7 +480,7 @@ private Q_SLOTS:
         FakeRecorder recorder;
         recorder.accept = false;
         recorder.refusal = refusal;
-        rig.engine->recordingControl = &recorder;
+        rig.engine->services().provide<RecordingControl>(&recorder);
         const FunctionResult result = rig.call("StartStopRecording");
         QVERIFY(!result.ok);
         QCOMPARE(result.message, message);

@@ -61,7 +61,7 @@ struct OutputRig : EngineRig
         addModule<MediaFunctionsModule>();
         addInputs(3, QStringLiteral("Camera"));
         if (withControl)
-            engine->outputControl = &outputs;
+            engine->services().provide<OutputControl>(&outputs);
     }
     void setDestination(int slot, const QString &name)
     {

@@ -1,3 +1,4 @@
+#include "core/controlinterfaces.h"
 #include "common/enginerig.h"
 #include "core/coverage/overlaycoveragemodule.h"
 #include "common/testmain.h"
@@ -14,6 +15,7 @@ namespace {
 struct CoverageRig : testing::EngineRig
 {
     QHash<QUuid, QImage> pictures;
+    InputPictures pictureLookup;
 
     CoverageRig()
     {
@@ -23,7 +25,8 @@ struct CoverageRig : testing::EngineRig
             input(n).colour = QColor(10, 20, 30);
         }
         addInput(QStringLiteral("Picture"), InputKind::Image);
-        engine->imageProvider = [this](const QUuid &key) { return pictures.value(key); };
+        pictureLookup.picture = [this](const QUuid &key) { return pictures.value(key); };
+        engine->services().provide<InputPictures>(&pictureLookup);
         engine->addModule(std::make_unique<OverlayCoverageModule>(*engine));
     }
 

@@ -277,7 +277,7 @@ private Q_SLOTS:
         QFETCH(bool, runs);
         ControlRig rig(3);
         FakeScriptRunner runner;
-        rig.engine->scriptRunner = &runner;
+        rig.engine->services().provide<ScriptRunner>(&runner);
         QVERIFY(rig.call("TriggerAdd", "3", "trigger=OnTransitionIn&function=ScriptStartDynamic&value=x%3D1", {}, {},
                          {}, creator)
                     .ok);

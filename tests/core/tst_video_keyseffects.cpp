@@ -1,3 +1,4 @@
+#include "core/controlinterfaces.h"
 #include "common/testmain.h"
 #include "tst_video_rig.h"
 
@@ -200,7 +201,7 @@ private Q_SLOTS:
         rig.pictures.insert(rig.keys[1], QImage(QSize(64, 36), QImage::Format_ARGB32_Premultiplied));
         rig.input(2).fileMissing = true; // the cache holds a transparent stand-in for it
         QCOMPARE(rig.call("ColourKeyAutoChroma", "Guest", "1").message, QString("No picture to analyse for input 2."));
-        rig.engine->imageProvider = {};
+        rig.engine->services().withdraw<InputPictures>();
         QCOMPARE(rig.call("ColourKeyAutoChroma", "Logo", "1").message, QString("No picture to analyse for input 3."));
         QVERIFY(!rig.picture(3).key.enabled);
     }

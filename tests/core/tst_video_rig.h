@@ -2,6 +2,7 @@
 // Cam, Guest and Logo, Cam on preview and Guest on the program. Test thread only.
 #pragma once
 
+#include "core/controlinterfaces.h"
 #include "common/enginerig.h"
 #include "core/videotestrig.h"
 #include "core/video/videofunctionsmodule.h"
@@ -15,6 +16,7 @@ namespace videotest {
 struct VideoRig : kelm::testing::EngineRig
 {
     QHash<QUuid, QImage> pictures; // what the engine's picture lookup hands out
+    kelm::InputPictures pictureLookup;
 
     explicit VideoRig(const kelm::Settings &settings = kelm::Settings()) : EngineRig(settings)
     {
@@ -24,7 +26,8 @@ struct VideoRig : kelm::testing::EngineRig
         addInput(QStringLiteral("Logo"));
         engine->mutableState().preview = keys[0];
         engine->mutableState().output = keys[1];
-        engine->imageProvider = [this](const QUuid &key) { return pictures.value(key); };
+        pictureLookup.picture = [this](const QUuid &key) { return pictures.value(key); };
+        engine->services().provide<kelm::InputPictures>(&pictureLookup);
     }
 
     const kelm::PictureSettings &picture(int n) const { return engine->state().inputs.at(n - 1).video; }

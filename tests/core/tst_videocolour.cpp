@@ -1,3 +1,4 @@
+#include "core/controlinterfaces.h"
 #include "common/testmain.h"
 #include "core/videotestrig.h"
 #include "core/video/colourwheels.h"
@@ -15,6 +16,7 @@ namespace {
 struct ColourRig : EngineRig
 {
     QHash<QUuid, QImage> pictures;
+    InputPictures pictureLookup;
 
     ColourRig()
     {
@@ -22,7 +24,8 @@ struct ColourRig : EngineRig
         addInput(QStringLiteral("B"));
         engine->mutableState().preview = keys[0];
         addModule<VideoFunctionsModule>();
-        engine->imageProvider = [this](const QUuid &key) { return pictures.value(key); };
+        pictureLookup.picture = [this](const QUuid &key) { return pictures.value(key); };
+        engine->services().provide<InputPictures>(&pictureLookup);
     }
     ColourCorrection &cc(int n = 1) { return input(n).video.cc; }
     PictureAdjust &adjust(int n = 1) { return input(n).video.adjust; }
@@ -340,7 +343,7 @@ private Q_SLOTS:
         QCOMPARE(rig.call(function).message, QStringLiteral("No picture to analyse for input 1."));
         rig.input(1).fileMissing = false;
         // Without a picture lookup there is no picture at all.
-        rig.engine->imageProvider = {};
+        rig.engine->services().withdraw<InputPictures>();
         QCOMPARE(rig.call(function).message, QStringLiteral("No picture to analyse for input 1."));
         QCOMPARE(rig.cc(), ColourCorrection());
         QCOMPARE(rig.adjust(), PictureAdjust());

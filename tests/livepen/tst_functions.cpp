@@ -1,3 +1,4 @@
+#include "core/controlinterfaces.h"
 #include "common/enginerig.h"
 #include "common/testmain.h"
 #include "livepen/livepenmodule.h"
@@ -198,7 +199,8 @@ private Q_SLOTS:
         QCOMPARE(rig.call(QStringLiteral("LivePenFreeze"), input).message, QStringLiteral("Input 1 has no picture to freeze."));
         QImage small(1280, 720, QImage::Format_RGB32);
         small.fill(Qt::green);
-        rig.engine->imageProvider = [&](const QUuid &which) { return which == cam ? small : QImage(); };
+        InputPictures pictures{[&](const QUuid &which) { return which == cam ? small : QImage(); }};
+        rig.engine->services().provide<InputPictures>(&pictures);
         QVERIFY(rig.call(QStringLiteral("LivePenFreezeToggle"), input).ok);
         QVERIFY(rig.settings(key).frozen);
         QCOMPARE(rig.settings(key).freezeSource, cam);

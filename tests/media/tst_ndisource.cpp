@@ -1,3 +1,4 @@
+#include "core/controlinterfaces.h"
 #include "common/testmain.h"
 #include "sourcefixture.h"
 
@@ -614,7 +615,7 @@ private Q_SLOTS:
         InputSourceManager manager(*rig.engine, *rig.cache, rig.audio.get(), nullptr, rig.engine->settings(),
                                    extraSourceKinds());
         QCOMPARE(ndi::Discovery::instance().users(), 1);
-        QTRY_COMPARE(rig.engine->ndiSourceNames(),
+        QTRY_COMPARE(NdiSourceNames::in(rig.engine->services()),
                      (QStringList{QStringLiteral("Booth (Slides)"), QStringLiteral("STUDIO (Cam 1)")}));
         QCOMPARE(ndi::Discovery::instance().addressOf(QStringLiteral("booth (slides)")), QStringLiteral("10.0.0.8:5961"));
         // An input made now connects to the address discovery knows for its name.
@@ -629,7 +630,7 @@ private Q_SLOTS:
         rig.removeInput(second);
         rig.removeInput(rig.key);
         QCOMPARE(ndi::Discovery::instance().users(), 0);
-        QCOMPARE(rig.engine->ndiSourceNames(), QStringList());
+        QCOMPARE(NdiSourceNames::in(rig.engine->services()), QStringList());
     }
 
     void statusTexts()
@@ -648,10 +649,10 @@ private Q_SLOTS:
         {
             InputSourceManager manager(*rig.engine, *rig.cache, rig.audio.get(), nullptr, rig.engine->settings(),
                                        extraSourceKinds());
-            QVERIFY(bool(rig.engine->ndiSourceNames));
-            QCOMPARE(rig.engine->ndiSourceNames(), QStringList());
+            QVERIFY(rig.engine->services().find<NdiSourceNames>());
+            QCOMPARE(NdiSourceNames::in(rig.engine->services()), QStringList());
         }
-        QVERIFY(!rig.engine->ndiSourceNames);
+        QVERIFY(!rig.engine->services().find<NdiSourceNames>());
     }
 
     void sourceNameOrder()

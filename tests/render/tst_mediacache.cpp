@@ -1,3 +1,4 @@
+#include "core/controlinterfaces.h"
 #include "common/testmain.h"
 #include "renderfixture.h"
 #include "titles/colourbars.h"
@@ -76,12 +77,12 @@ private Q_SLOTS:
     {
         {
             Production large({QColor(10, 200, 30)}, QSize(3840, 2160));
-            const QImage small = large.engine->imageProvider(large.key(1));
+            const QImage small = InputPictures::of(large.engine->services(), large.key(1));
             QCOMPARE(small.size(), QSize(256, 144));
             QCOMPARE(small.pixelColor(255, 143), QColor(10, 200, 30));
         }
         Production p({QColor(40, 90, 200, 180)}, QSize(160, 90));
-        const QImage full = p.engine->imageProvider(p.key(1));
+        const QImage full = InputPictures::of(p.engine->services(), p.key(1));
         QCOMPARE(full.size(), QSize(160, 90));
         QImage expected(160, 90, QImage::Format_ARGB32_Premultiplied);
         expected.fill(QColor(40, 90, 200, 180));
@@ -214,8 +215,8 @@ private Q_SLOTS:
         QVERIFY(pixelNear(p.cache->image(p.key(2)), 1, 1, QColor(0, 255, 0), 0));
         QCOMPARE(p.cache->serial(p.key(2)), p.cache->serial(p.key(1)));
         QCOMPARE(p.cache->solidSize(p.key(2)), QSize(16, 9));
-        QVERIFY(p.engine->imageProvider);
-        QVERIFY(pixelNear(p.engine->imageProvider(p.key(2)), 12, 7, QColor(0, 255, 0), 0));
+        QVERIFY(p.engine->services().find<InputPictures>());
+        QVERIFY(pixelNear(InputPictures::of(p.engine->services(), p.key(2)), 12, 7, QColor(0, 255, 0), 0));
     }
 
     void publishedKeysAndRemovedInputs()

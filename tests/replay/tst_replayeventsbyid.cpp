@@ -185,13 +185,13 @@ private Q_SLOTS:
             bool deleteAll(QString *) override { return true; }
             QStringList folders;
         } control;
-        f.rig.engine->replayControl = &control;
+        f.rig.engine->services().provide<ReplayControl>(&control);
         FunctionCall call;
         call.function = QStringLiteral("ReplayExportAllEvents");
         call.value = folder.isEmpty() ? QString() : f.dir.path() + folder;
         call.origin = origin;
         const FunctionResult result = f.rig.engine->executeCall(call);
-        f.rig.engine->replayControl = nullptr;
+        f.rig.engine->services().withdraw<ReplayControl>();
         QCOMPARE(result.ok, accepted);
         QCOMPARE(control.folders.size(), accepted ? 1 : 0);
         if (!accepted)

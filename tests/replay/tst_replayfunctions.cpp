@@ -274,7 +274,7 @@ private Q_SLOTS:
         f.rig.engine->mutableState().multiCorder = false;
 
         FakeReplayControl control;
-        f.rig.engine->replayControl = &control;
+        f.rig.engine->services().provide<ReplayControl>(&control);
         control.refusal = QStringLiteral("Disk full.");
         QCOMPARE(f.call(QStringLiteral("ReplayStartStopRecording")).message, QStringLiteral("Disk full."));
         control.refusal.clear();
@@ -283,7 +283,7 @@ private Q_SLOTS:
         QCOMPARE(f.call(QStringLiteral("ReplayStartRecording")).message, QStringLiteral("Already recording."));
         QVERIFY(f.call(QStringLiteral("ReplayStartStopRecording")).ok);
         QCOMPARE(control.stops, 1);
-        f.rig.engine->replayControl = nullptr;
+        f.rig.engine->services().withdraw<ReplayControl>();
 
         // Without a control the engine stops by itself.
         QVERIFY(f.call(QStringLiteral("ReplayStopRecording")).ok);
@@ -305,10 +305,10 @@ private Q_SLOTS:
         QCOMPARE(f.call(QStringLiteral("ReplayExportLastEvent")).message, QStringLiteral("There are no events to export."));
         QCOMPARE(f.call(QStringLiteral("ReplayExportAllEvents")).message, QStringLiteral("Replay export is not available."));
         FakeReplayControl control;
-        f.rig.engine->replayControl = &control;
+        f.rig.engine->services().provide<ReplayControl>(&control);
         f.replay().lists[0].selectedIds = {2, 1};
         QVERIFY(f.call(QStringLiteral("ReplayExportSelectedEvents"), QStringLiteral(" C:\\Clips\\Goals ")).ok);
-        f.rig.engine->replayControl = nullptr;
+        f.rig.engine->services().withdraw<ReplayControl>();
         QCOMPARE(control.exported.size(), 1);
         QCOMPARE(control.exported[0].id, 1);
         QCOMPARE(control.exportFolder, QStringLiteral("C:/Clips/Goals"));

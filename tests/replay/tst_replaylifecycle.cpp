@@ -166,13 +166,13 @@ private Q_SLOTS:
         f.rig.addInput(QStringLiteral("Cam"), InputKind::Capture);
         QVERIFY(f.add(QStringLiteral("Replay|") + f.dir.path() + QStringLiteral("/R")).ok);
         StopCountingControl control(f.module);
-        f.rig.engine->replayControl = &control;
+        f.rig.engine->services().provide<ReplayControl>(&control);
         f.module.setReplayRecording(true, 1000, QString());
         f.rig.engine->mutableState().replay.nextEventId = 8;
         const QUuid removed = f.rig.state().inputs.at(which).key;
         QSignalSpy replayChanged(f.rig.engine.get(), &Engine::replayChanged);
         const FunctionResult result = f.rig.call(QStringLiteral("RemoveInput"), removed.toString(QUuid::WithoutBraces));
-        f.rig.engine->replayControl = nullptr;
+        f.rig.engine->services().withdraw<ReplayControl>();
         QVERIFY2(result.ok, qPrintable(result.message));
         QCOMPARE(control.stops, 1);
         QCOMPARE(f.rig.state().inputs.size(), 1);

@@ -54,9 +54,9 @@ struct ManagerRig
     ManagerRig()
     {
         rig.defaultOrigin = OriginUser;
-        rig.engine->replayControl = &manager;
+        rig.engine->services().provide<ReplayControl>(&manager);
     }
-    ~ManagerRig() { rig.engine->replayControl = nullptr; }
+    ~ManagerRig() { rig.engine->services().withdraw<ReplayControl>(); }
     const ReplayState &replay() const { return rig.state().replay; }
     QString folder() const { return replay().session.folder; }
     // The replay input pair on its own session folder, 720x480 at 50p, camera 1 on the Cam input.

@@ -285,7 +285,7 @@ struct LiveRig
     {
         engine->addModule(std::make_unique<replay::ReplayModule>(*engine));
         manager = std::make_unique<replay::ReplayManager>(*engine, renderEngine, cache, outputs, audio);
-        engine->replayControl = manager.get();
+        engine->services().provide<ReplayControl>(manager.get());
         OutputRoute route;
         route.source = int(OutputTargetKind::Replay);
         outputs.addRouteSink(route, [this](const CpuFrame &frame) { shown = frame.image; });
@@ -293,7 +293,7 @@ struct LiveRig
     }
     ~LiveRig()
     {
-        engine->replayControl = nullptr;
+        engine->services().withdraw<ReplayControl>();
         manager.reset();
         players.clear();
     }
@@ -431,7 +431,7 @@ void ReplayMultiviewTest::twoLoopingCamerasOnTheReplayOutput()
                              20000);
 
     // The manager takes its picture away when it goes.
-    r.engine->replayControl = nullptr;
+    r.engine->services().withdraw<ReplayControl>();
     r.manager.reset();
     OutputRoute route;
     route.source = int(OutputTargetKind::Replay);

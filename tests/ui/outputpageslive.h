@@ -25,12 +25,12 @@ struct LiveRig
     {
         kelm::startup::installSettingsStorage();
         live.production.addModule<kelm::MediaFunctionsModule>();
-        engine().outputControl = &manager;
+        engine().services().provide<kelm::OutputControl>(&manager);
         kelm::Settings settings = engine().settings();
         settings.displayOutputSize = QSize(320, 180);
         engine().applySettings(settings);
     }
-    ~LiveRig() { engine().outputControl = nullptr; }
+    ~LiveRig() { engine().services().withdraw<kelm::OutputControl>(); }
     kelm::Engine &engine() { return *live.production.engine; }
 };
 

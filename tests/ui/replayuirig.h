@@ -68,9 +68,9 @@ struct ReplayUiRig
     ReplayUiRig()
     {
         rig.defaultOrigin = kelm::OriginUser;
-        rig.engine->replayControl = &manager;
+        rig.engine->services().provide<kelm::ReplayControl>(&manager);
     }
-    ~ReplayUiRig() { rig.engine->replayControl = nullptr; }
+    ~ReplayUiRig() { rig.engine->services().withdraw<kelm::ReplayControl>(); }
 
     kelm::Engine &engine() { return *rig.engine; }
     const kelm::ReplayState &replay() const { return rig.state().replay; }

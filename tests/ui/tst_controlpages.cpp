@@ -105,11 +105,11 @@ struct ControlRig
         auto fake = std::make_unique<FakeMidi>();
         midi = fake.get();
         hub = std::make_unique<control::ControlHub>(window.engine(), settings, std::move(fake));
-        window.engine().controlDevices = hub.get();
+        window.engine().services().provide<ControlDevices>(hub.get());
         window.engine().mutableState().output = window.engineRig.key(1);
         window.engine().mutableState().preview = window.engineRig.key(2);
     }
-    ~ControlRig() { window.engine().controlDevices = nullptr; }
+    ~ControlRig() { window.engine().services().withdraw<ControlDevices>(); }
 };
 
 } // namespace

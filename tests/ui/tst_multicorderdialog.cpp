@@ -41,7 +41,7 @@ struct CorderRig
         live.production.addModule<MediaFunctionsModule>();
         commandstest::installSettingsStore();
         ui::operatorLocked = false;
-        engine().outputControl = &manager;
+        engine().services().provide<OutputControl>(&manager);
         Settings settings = engine().settings();
         settings.displayOutputSize = QSize(320, 180);
         settings.outputs.multiCorder.folder = folder.path();
@@ -50,7 +50,7 @@ struct CorderRig
     ~CorderRig()
     {
         manager.stopMultiCorder();
-        engine().outputControl = nullptr;
+        engine().services().withdraw<OutputControl>();
     }
     Engine &engine() { return *live.production.engine; }
 };

@@ -43,7 +43,7 @@ private Q_SLOTS:
         Engine &engine = *live.production.engine;
         live.production.addModule<MediaFunctionsModule>();
         media::OutputManager manager(engine, live.renderEngine, live.audioEngine, live.outputFrames);
-        engine.outputControl = &manager;
+        engine.services().provide<OutputControl>(&manager);
         Settings settings = engine.settings();
         settings.displayOutputSize = QSize(320, 180);
         streamtest::useSmallQuality(settings.outputs.streaming.streamSlots[0]);
@@ -95,7 +95,7 @@ private Q_SLOTS:
         QTest::mouseClick(footer->streamButton, Qt::LeftButton, {}, streamFace);
         QTRY_COMPARE_WITH_TIMEOUT(engine.state().streams[0].state, 0, 10000);
         QVERIFY(!footer->streamButton->backgroundColour().isValid());
-        engine.outputControl = nullptr;
+        engine.services().withdraw<OutputControl>();
 
         QTRY_VERIFY_WITH_TIMEOUT(nginx.recordings().size() == 1, 10000);
         const QString recording = nginx.recordings().first();

@@ -1,3 +1,4 @@
+#include "core/controlinterfaces.h"
 #include "common/enginerig.h"
 #include "common/testmain.h"
 #include "core/coverage/overlaycoveragemodule.h"
@@ -15,6 +16,7 @@ struct HintRig : testing::EngineRig
 {
     QList<QPair<QString, int>> hints;
     QImage opaque = QImage(32, 18, QImage::Format_RGB32);
+    InputPictures pictureLookup;
 
     HintRig()
     {
@@ -24,7 +26,8 @@ struct HintRig : testing::EngineRig
         addInput(QStringLiteral("Camera 1"));
         input(2).colour = QColor(10, 20, 30);
         opaque.fill(Qt::white);
-        engine->imageProvider = [this](const QUuid &key) { return key == this->key(1) ? opaque : QImage(); };
+        pictureLookup.picture = [this](const QUuid &key) { return key == this->key(1) ? opaque : QImage(); };
+        engine->services().provide<InputPictures>(&pictureLookup);
     }
 
     OverlayHints::Notifier notifier()

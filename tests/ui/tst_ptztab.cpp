@@ -154,7 +154,7 @@ private Q_SLOTS:
     {
         EngineRig rig;
         RecordedPtz ptz;
-        rig.engine->controlDevices = &ptz;
+        rig.engine->services().provide<kelm::ControlDevices>(&ptz);
         const QUuid key = rig.addInput(QStringLiteral("Cam"));
         rig.input(1).ptzDevice = QStringLiteral("Test PTZ");
         PtzTab tab(rig.engine.get(), key);
@@ -171,14 +171,14 @@ private Q_SLOTS:
 
         Q_EMIT speed->sliderReleased();
         QCOMPARE(rig.input(1).ptzSpeed, 0.35);
-        rig.engine->controlDevices = nullptr;
+        rig.engine->services().withdraw<kelm::ControlDevices>();
     }
 
     void virtualInputShowsItsCamera()
     {
         EngineRig rig;
         RecordedPtz ptz;
-        rig.engine->controlDevices = &ptz;
+        rig.engine->services().provide<kelm::ControlDevices>(&ptz);
         rig.addInputs(4, QStringLiteral("In"));
         rig.input(2).ptzDevice = QStringLiteral("Sony VISCA over IP");
         rig.input(2).ptzAddress = QStringLiteral("10.0.0.2");
@@ -197,7 +197,7 @@ private Q_SLOTS:
         ptz.position.pan = 7;
         QTest::mouseClick(update, Qt::LeftButton);
         QCOMPARE(rig.input(5).ptzPan, 7);
-        rig.engine->controlDevices = nullptr;
+        rig.engine->services().withdraw<kelm::ControlDevices>();
         QTest::mouseClick(update, Qt::LeftButton); // the failure shows in the status label
         QVERIFY(labelWithText(tab, {QStringLiteral("PTZ control is not available.")}));
     }
@@ -239,7 +239,7 @@ private Q_SLOTS:
         rig.input(1).ptzDevice = QStringLiteral("Sony VISCA over IP");
         rig.input(1).ptzAddress = camera.address();
         kelm::control::ControlHub hub(*rig.engine, rig.engine->settings());
-        rig.engine->controlDevices = &hub;
+        rig.engine->services().provide<kelm::ControlDevices>(&hub);
         // The tab as a page of a window, as the settings dialog holds it.
         QWidget window;
         auto tab = std::make_unique<PtzTab>(rig.engine.get(), key);
@@ -283,7 +283,7 @@ private Q_SLOTS:
             return d.endsWith(QByteArray::fromHex("0303ff"));
         }));
         QCOMPARE(stops, 1);
-        rig.engine->controlDevices = nullptr;
+        rig.engine->services().withdraw<kelm::ControlDevices>();
     }
 };
 

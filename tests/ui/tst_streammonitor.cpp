@@ -93,9 +93,9 @@ struct NginxStreamRig
     NginxStreamRig()
     {
         live.production.addModule<MediaFunctionsModule>();
-        engine().outputControl = &manager;
+        engine().services().provide<OutputControl>(&manager);
     }
-    ~NginxStreamRig() { engine().outputControl = nullptr; }
+    ~NginxStreamRig() { engine().services().withdraw<OutputControl>(); }
     Engine &engine() { return *live.production.engine; }
 
     // Starts nginx and points the slot at it with the key.

@@ -90,7 +90,7 @@ private Q_SLOTS:
         media::OutputManager manager{*live.production.engine, live.renderEngine, live.audioEngine, live.outputFrames};
         live.production.addModule<MediaFunctionsModule>();
         Engine &engine = *live.production.engine;
-        engine.outputControl = &manager;
+        engine.services().provide<OutputControl>(&manager);
         QVERIFY2(nginx.start(&why), qPrintable(why));
         Settings settings = engine.settings();
         settings.displayOutputSize = QSize(320, 180);
@@ -187,7 +187,7 @@ private Q_SLOTS:
                                            OriginUser)
                         .ok);
         }
-        engine.outputControl = nullptr;
+        engine.services().withdraw<OutputControl>();
     }
 
     // On a scripted engine: "비트레이트 낮추기" opens the slot's streaming settings; "이 송출 끄기"

@@ -57,6 +57,7 @@ const LogCategoryTag kLogCategoryTags[] = {
     {"kelm.api", ""},
     {"kelm.app", ""},
     {"kelm.audio", "[Audio] "},
+    {"kelm.control", ""},
     {"kelm.core", "Engine: "},
     {"kelm.media", ""},
     {"kelm.netvideo", "NDI: "},

@@ -1,6 +1,9 @@
 // The module list: a subsystem joins the engine with one line here. Order matters: a module's
-// functions may replace or wrap those of the modules before it, and every hook runs in this order.
+// functions may replace or wrap those of the modules before it, every hook and start() run in
+// this order and stop() in the reverse one, and a module's dependencies come before it.
 #include "app/modules.h"
+#include "control/controlhubmodule.h"
+#include "control/livepenwebmodule.h"
 #include "control/ptzpasswordmodule.h"
 #include "control/scriptingmodule.h"
 #include "core/aiaudio/aiaudiomodule.h"
@@ -50,6 +53,8 @@ void installModules(Engine &engine)
     engine.addModule(std::make_unique<titles::TitlesModule>(engine));
     engine.addModule(std::make_unique<comments::CommentsModule>(engine));
     engine.addModule(std::make_unique<control::PtzPasswordModule>(engine));
+    engine.addModule(std::make_unique<control::ControlHubModule>(engine));
+    engine.addModule(std::make_unique<control::LivePenWebModule>(engine));
     engine.addModule(std::make_unique<control::ScriptingModule>(engine));
     engine.addModule(std::make_unique<FormatsModule>(engine));
     engine.addModule(std::make_unique<media::MemoryBudgetModule>(engine));

@@ -2,6 +2,7 @@
 
 #include "control/scriptlist.h"
 #include "control/scriptrunner.h"
+#include "core/controlinterfaces.h"
 #include "core/engine.h"
 
 #include <QCoreApplication>
@@ -17,8 +18,7 @@ ScriptingModule::~ScriptingModule()
 {
     QObject::disconnect(m_settingsChanged);
     QObject::disconnect(m_aboutToQuit);
-    if (engine().scriptRunner == m_runner.get())
-        engine().scriptRunner = nullptr;
+    engine().services().withdraw<ScriptRunner>(m_runner.get());
 }
 
 void ScriptingModule::registerFunctions(FunctionRegistry &registry)
@@ -38,7 +38,7 @@ void ScriptingModule::registerFunctions(FunctionRegistry &registry)
 
 void ScriptingModule::attached()
 {
-    engine().scriptRunner = m_runner.get();
+    engine().services().provide<ScriptRunner>(m_runner.get());
     readGlobalScripts();
     m_settingsChanged = QObject::connect(&engine(), &Engine::settingsChanged, &engine(), [this] {
         if (engine().settings().scriptingList != m_globalText)
@@ -50,6 +50,11 @@ void ScriptingModule::attached()
             m_runner->waitStopped(3000);
         });
     }
+}
+
+void ScriptingModule::stop()
+{
+    engine().services().withdraw<ScriptRunner>(m_runner.get());
 }
 
 void ScriptingModule::readGlobalScripts()

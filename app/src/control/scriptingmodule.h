@@ -22,6 +22,8 @@ public:
     QString name() const override { return QStringLiteral("scripting"); }
     void registerFunctions(FunctionRegistry &registry) override;
     void attached() override;
+    // Takes the runner out of the services: no call reaches it while the program goes.
+    void stop() override;
 
     ScriptRunnerImpl &runner() { return *m_runner; }
 

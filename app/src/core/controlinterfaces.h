@@ -1,12 +1,16 @@
-// The interfaces through which the engine reaches the long-running objects that `main`
-// installs after they exist (and clears before they go). Every user checks for null.
+// The interfaces through which the engine reaches the long-running objects behind them, found
+// among the engine's services (Engine::services) while they exist. Every user checks for null.
 #pragma once
 
 #include "core/functionresult.h"
 #include "core/replaystate.h"
+#include "core/services.h"
 
+#include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
+#include <functional>
 
 namespace kelm {
 
@@ -91,6 +95,39 @@ public:
     virtual bool start(const ScriptDef &script, QString *error) = 0;
     virtual void stop(const QString &name) = 0;
     virtual void stopAll() = 0;
+};
+
+// Finds the device of a capture or audio input by name: (AddInput kind, device name; out: device
+// id, device description, error text) -> found. Without one, the name is the device.
+struct InputDeviceCheck
+{
+    std::function<bool(int, const QString &, QString *, QString *, QString *)> resolve;
+};
+
+// The names of the NDI sources found on the network, in discovery order.
+struct NdiSourceNames
+{
+    std::function<QStringList()> names;
+
+    // The names from the one provided; none while nobody provides them.
+    static QStringList in(const Services &services)
+    {
+        const auto *provided = services.find<NdiSourceNames>();
+        return provided && provided->names ? provided->names() : QStringList();
+    }
+};
+
+// An input's current picture, from the media cache; null when it has none.
+struct InputPictures
+{
+    std::function<QImage(const QUuid &)> picture;
+
+    // The input's picture from the one provided; null while nobody provides them.
+    static QImage of(const Services &services, const QUuid &key)
+    {
+        const auto *provided = services.find<InputPictures>();
+        return provided && provided->picture ? provided->picture(key) : QImage();
+    }
 };
 
 } // namespace kelm

@@ -55,7 +55,10 @@ Engine::Engine(std::shared_ptr<Clock> clock, const Settings &settings, QObject *
     registerFunctions();
 }
 
-Engine::~Engine() = default;
+Engine::~Engine()
+{
+    stopModules();
+}
 
 bool Engine::onEngineThread() const
 {

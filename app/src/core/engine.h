@@ -12,6 +12,7 @@
 #include "core/inputkinds.h"
 #include "core/mixtransition.h"
 #include "core/scene.h"
+#include "core/services.h"
 #include "core/switcherstate.h"
 
 #include <QDate>
@@ -28,11 +29,6 @@
 
 namespace kelm {
 
-class OutputControl;
-class RecordingControl;
-class ReplayControl;
-class ControlDevices;
-class ScriptRunner;
 struct Scene;
 
 // False for a null key; true for the program input, the target of a running transition and
@@ -46,9 +42,6 @@ class Engine : public QObject
 public:
     using Handler = FunctionRegistry::Handler;
     using FunctionEntry = FunctionRegistry::Entry;
-
-    // (kind, device name; out: device id, device description, error text) -> found
-    using InputDeviceCheck = std::function<bool(int, const QString &, QString *, QString *, QString *)>;
 
     explicit Engine(std::shared_ptr<Clock> clock = {}, const Settings &settings = Settings(),
                     QObject *parent = nullptr);
@@ -99,9 +92,19 @@ public:
 
     // --- modules ---
     // Adds a module after the ones before it: it registers its functions at once, and from then
-    // on every hook of the engine reaches it in that order.
+    // on every hook of the engine reaches it in that order. A module whose dependsOn() names a
+    // module not added before it is refused: logged, kept among refusedModules(), not added.
     void addModule(std::unique_ptr<EngineModule> module);
     const std::vector<std::unique_ptr<EngineModule>> &modules() const { return m_modules; }
+    // Names of the modules refused, in order.
+    const QStringList &refusedModules() const { return m_refusedModules; }
+    // Every module's start() in list order, once; the program calls it after the blank production.
+    void startModules();
+    // Every started module's stop() in reverse order, once; the destructor calls it when nobody did.
+    void stopModules();
+    // The objects that main and the modules provide, found by type.
+    Services &services() { return m_services; }
+    const Services &services() const { return m_services; }
     // The first module of type M, or null when it was not added.
     template <class M>
     M *module() const
@@ -170,18 +173,6 @@ public:
     // The input a module draws behind `input` (a quote's backdrop), or null.
     QUuid backgroundInput(const InputItem &input) const;
 
-    // --- hooks installed by main after the objects behind them exist ---
-    ScriptRunner *scriptRunner = nullptr;
-    ControlDevices *controlDevices = nullptr;
-    RecordingControl *recordingControl = nullptr;
-    OutputControl *outputControl = nullptr;
-    ReplayControl *replayControl = nullptr;
-    InputDeviceCheck inputDeviceCheck;
-    // The names of the NDI sources found on the network, in discovery order; installed by the
-    // input source manager, empty while there is none.
-    std::function<QStringList()> ndiSourceNames;
-    // An input's current picture; installed by the media cache, empty while there is none.
-    std::function<QImage(const QUuid &)> imageProvider;
     // 0 none, 1 volume low, 2 fade to black, 3 not recording; the multiview shows its text.
     int onAirAlert = 0;
 
@@ -368,7 +359,12 @@ private:
     Settings m_settings;
     SwitcherState m_state;
     FunctionRegistry m_registry;
+    // Before the modules: they withdraw their services as they go.
+    Services m_services;
     std::vector<std::unique_ptr<EngineModule>> m_modules;
+    QStringList m_refusedModules;
+    std::size_t m_startedModules = 0; // how many from the front of the list were started
+    bool m_modulesStopped = false;
     qint64 m_stateSerial = 1;
     qint64 m_revision = 1;
 };

@@ -2,6 +2,7 @@
 // the input-kind registry; the engine's own kinds are registered here.
 #include "core/engine.h"
 #include "core/addinputfiles.h"
+#include "core/controlinterfaces.h"
 #include "core/addinputreaders.h"
 #include "core/valueparsing.h"
 
@@ -65,8 +66,8 @@ bool Engine::resolveInputDevice(int kind, const QString &name, QString *id, QStr
         *error = QStringLiteral("Device name is required.");
         return false;
     }
-    if (inputDeviceCheck)
-        return inputDeviceCheck(kind, trimmed, id, description, error);
+    if (const auto *check = m_services.find<InputDeviceCheck>(); check && check->resolve)
+        return check->resolve(kind, trimmed, id, description, error);
     *id = trimmed;
     *description = trimmed;
     return true;

@@ -117,7 +117,7 @@ void Engine::registerControlFunctions()
     };
     const auto startScript = [this](const ScriptDef &script) {
         QString error;
-        if (!scriptRunner->start(script, &error))
+        if (!m_services.find<ScriptRunner>()->start(script, &error))
             return functionFailed(error);
         return functionSucceeded();
     };
@@ -135,7 +135,7 @@ void Engine::registerControlFunctions()
         }
         if (!found)
             return functionFailed(QStringLiteral("Script not found: %1").arg(name));
-        if (!scriptRunner)
+        if (!m_services.find<ScriptRunner>())
             return functionFailed(QStringLiteral("Scripting is not available."));
         return startScript(ScriptDef(*found));
     });
@@ -143,14 +143,15 @@ void Engine::registerControlFunctions()
         const QString name = call.value.trimmed();
         if (name.isEmpty())
             return functionFailed(QStringLiteral("Value (script name) is required."));
-        if (!scriptRunner)
+        ScriptRunner *runner = m_services.find<ScriptRunner>();
+        if (!runner)
             return functionFailed(QStringLiteral("Scripting is not available."));
-        scriptRunner->stop(name);
+        runner->stop(name);
         return functionSucceeded();
     });
     add("ScriptStopAll", [this](const FunctionCall &) {
-        if (scriptRunner)
-            scriptRunner->stopAll();
+        if (ScriptRunner *runner = m_services.find<ScriptRunner>())
+            runner->stopAll();
         return functionSucceeded();
     });
     add("ScriptStartDynamic", [this, startScript](const FunctionCall &call) {
@@ -159,7 +160,7 @@ void Engine::registerControlFunctions()
             return functionFailed(QStringLiteral("ScriptStartDynamic is disabled from the API for security."));
         if (call.value.trimmed().isEmpty())
             return functionFailed(QStringLiteral("Value (script code) is required."));
-        if (!scriptRunner)
+        if (!m_services.find<ScriptRunner>())
             return functionFailed(QStringLiteral("Scripting is not available."));
         static const QRegularExpression lineForm(QStringLiteral("^\\s*(Function=|Sleep\\s)"),
                                                  QRegularExpression::CaseInsensitiveOption);
@@ -172,8 +173,8 @@ void Engine::registerControlFunctions()
         return startScript(script);
     });
     add("ScriptStopDynamic", [this](const FunctionCall &) {
-        if (scriptRunner)
-            scriptRunner->stop(QStringLiteral("Dynamic"));
+        if (ScriptRunner *runner = m_services.find<ScriptRunner>())
+            runner->stop(QStringLiteral("Dynamic"));
         return functionSucceeded();
     });
     add("KeyPress", [this](const FunctionCall &call) {
@@ -186,8 +187,8 @@ void Engine::registerControlFunctions()
         return functionFailed(QStringLiteral("No shortcut uses the key %1.").arg(key));
     });
     add("ActivatorRefresh", [this](const FunctionCall &) {
-        if (controlDevices)
-            controlDevices->refreshActivatorFeedback();
+        if (ControlDevices *devices = m_services.find<ControlDevices>())
+            devices->refreshActivatorFeedback();
         return functionSucceeded();
     });
 
@@ -281,6 +282,7 @@ FunctionResult Engine::runPtzFunction(const FunctionCall &call, const QString &f
     if (camera->ptzDevice == QLatin1String("None"))
         return functionFailed(QStringLiteral("Input %1 has no PTZ device (Input Settings > PTZ).")
                                   .arg(inputNumber(cameraKey)));
+    ControlDevices *controlDevices = m_services.find<ControlDevices>();
     if (!controlDevices)
         return functionFailed(QStringLiteral("PTZ control is not available."));
 
@@ -354,6 +356,7 @@ void Engine::applyPtzPreviewRule()
         return;
     ptzPreviewKey = preview;
     const InputItem *input = findInput(preview);
+    ControlDevices *controlDevices = m_services.find<ControlDevices>();
     if (input && !input->ptzVirtualOf.isNull() && controlDevices)
         controlDevices->ptzMoveTo(input->ptzVirtualOf, storedPtzPosition(*input));
 }
@@ -361,6 +364,7 @@ void Engine::applyPtzPreviewRule()
 void Engine::applyPtzProgramRule(const QUuid &program)
 {
     const InputItem *input = findInput(program);
+    ControlDevices *controlDevices = m_services.find<ControlDevices>();
     // An input that came through the preview has moved its camera there already.
     if (input && !input->ptzVirtualOf.isNull() && controlDevices && program != ptzPreviewKey)
         controlDevices->ptzMoveTo(input->ptzVirtualOf, storedPtzPosition(*input));

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 #include <functional>
 
@@ -55,6 +56,18 @@ public:
     virtual void registerFunctions(FunctionRegistry &registry) {}
     // Called once after registerFunctions.
     virtual void attached() {}
+
+    // --- lifecycle ---
+    // The names of the modules this one needs: the engine refuses it unless each was added
+    // before it.
+    virtual QStringList dependsOn() const { return {}; }
+    // Called once for every module in list order after the blank production is made (in the
+    // program; a test that needs it calls Engine::startModules); the module makes its long-running
+    // objects here, finding what they need among the engine's services.
+    virtual void start() {}
+    // Called once in reverse list order before the engine goes, for a module that was started:
+    // the objects made in start() go here.
+    virtual void stop() {}
 
     // --- the frame ---
     virtual void tick(TickStage stage, qint64 nowMs, bool &changed) {}

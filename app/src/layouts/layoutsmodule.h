@@ -20,6 +20,8 @@ public:
     ~LayoutsModule() override;
 
     QString name() const override { return QStringLiteral("layouts"); }
+    // Its name tags and news boxes read the news module's runtime.
+    QStringList dependsOn() const override { return {QStringLiteral("news")}; }
     void registerFunctions(FunctionRegistry &registry) override;
     void registerInputKinds(InputKindRegistry &kinds) override;
     void tick(TickStage stage, qint64 nowMs, bool &changed) override;

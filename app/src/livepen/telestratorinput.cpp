@@ -1,5 +1,6 @@
 #include "livepen/telestratorinput.h"
 
+#include "core/controlinterfaces.h"
 #include "core/engine.h"
 #include "core/valueparsing.h"
 #include "livepen/livepenmodule.h"
@@ -125,8 +126,8 @@ FunctionResult applyFreezeRule(Engine &engine, const QUuid &input, const QString
         return functionFailed(QStringLiteral("A Telestrator input cannot freeze itself."));
     Runtime *runtime = runtimeOf(engine);
     QImage picture = runtime ? runtime->background(source) : QImage();
-    if (picture.isNull() && engine.imageProvider)
-        picture = engine.imageProvider(source);
+    if (picture.isNull())
+        picture = InputPictures::of(engine.services(), source);
     if (picture.isNull())
         return functionFailed(QStringLiteral("Input %1 has no picture to freeze.").arg(engine.inputNumber(source)));
     const QSize output = engine.settings().displayOutputSize;

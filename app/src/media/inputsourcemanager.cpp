@@ -36,13 +36,14 @@ InputSourceManager::InputSourceManager(Engine &engine, MediaCache &mediaCache, A
     connect(&engine, &Engine::stateChanged, this, &InputSourceManager::applyAll);
     connect(&engine, &Engine::mediaSeekRequested, this,
             [this](const QUuid &key, qlonglong positionMs) { m_sources.seek(key, positionMs); });
-    engine.ndiSourceNames = [] { return ndi::Discovery::instance().sourceNames(); };
+    m_ndiNames.names = [] { return ndi::Discovery::instance().sourceNames(); };
+    engine.services().provide<NdiSourceNames>(&m_ndiNames);
     sync();
 }
 
 InputSourceManager::~InputSourceManager()
 {
-    m_engine.ndiSourceNames = nullptr;
+    m_engine.services().withdraw<NdiSourceNames>(&m_ndiNames);
     m_sources.clear();
 }
 

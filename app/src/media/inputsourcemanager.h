@@ -4,6 +4,7 @@
 // render tick. GUI thread; built by main after the media manager.
 #pragma once
 
+#include "core/controlinterfaces.h"
 #include "media/sourcetable.h"
 
 #include <QObject>
@@ -41,6 +42,7 @@ public:
 
 private:
     Engine &m_engine;
+    NdiSourceNames m_ndiNames; // provided to the engine's services while this manager lives
     SourceTable m_sources;
 };
 

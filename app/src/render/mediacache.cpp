@@ -1,5 +1,7 @@
 #include "render/mediacache.h"
 
+#include "core/controlinterfaces.h"
+
 #include "core/engine.h"
 #include "render/generatedpictures.h"
 #include "render/video/rawpicture.h"
@@ -84,18 +86,19 @@ MediaCache::MediaCache(Engine &engine, QSize outputSize, QObject *parent)
     syncInputs();
     // The analyses read proportions of a picture: a flat stand-in is expanded only to a small
     // picture of the output's shape, never to a full-size one on the GUI thread.
-    m_engine.imageProvider = [this](const QUuid &key) {
+    m_pictures.picture = [this](const QUuid &key) {
         const QSize solid = solidSize(key);
         if (solid.isEmpty())
             return QImage(image(key));
         const bool large = solid.width() > 256 || solid.height() > 256;
         return video::expandSolid(image(key), large ? solid.scaled(256, 256, Qt::KeepAspectRatio) : solid);
     };
+    m_engine.services().provide<InputPictures>(&m_pictures);
 }
 
 MediaCache::~MediaCache()
 {
-    m_engine.imageProvider = {};
+    m_engine.services().withdraw<InputPictures>(&m_pictures);
     QMutexLocker locker(&m_work->mutex);
     while (m_work->pending > 0)
         m_work->condition.wait(&m_work->mutex);

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "core/controlinterfaces.h"
 #include "core/rawframe.h"
 #include "render/framesource.h"
 
@@ -119,6 +120,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    InputPictures m_pictures; // provided to the engine's services while this cache lives
     bool entryMatches(const Entry &entry, const InputItem &input) const;
     void takeInput(Entry &entry, const InputItem &input);
     void renderEntry(Entry &entry);

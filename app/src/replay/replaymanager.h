@@ -42,6 +42,14 @@ bool deleteRecordingFiles(const QString &folder, QString *error);
 // does not exist yet) for the cameras at mbitPerCamera; 0 without a folder or a readable volume.
 qint64 recordSecondsForRate(const QString &folder, int cameras, int mbitPerCamera);
 
+// The manager's FFmpeg services, which the program provides among the engine's services: the
+// replay area never links the media area.
+struct ReplayCodecs
+{
+    std::shared_ptr<ExportEncoderFactory> exportEncoders;
+    std::shared_ptr<MusicDecoder> musicDecoder;
+};
+
 class ReplayManager : public QObject, public ReplayControl
 {
     Q_OBJECT

@@ -1,9 +1,14 @@
 // The replay module's hooks into the engine and the replay clock.
 #include "replay/replaymodule.h"
 
+#include "audio/audioengine.h"
 #include "core/engine.h"
 #include "core/inputkinds.h"
+#include "render/mediacache.h"
+#include "render/outputframes.h"
+#include "render/renderengine.h"
 #include "replay/replayfunctions.h"
+#include "replay/replaymanager.h"
 #include "replay/replaysection.h"
 
 #include <QDateTime>
@@ -29,6 +34,34 @@ qint64 replaySessionStartMs(const ReplayState &replay)
 ReplayModule::ReplayModule(Engine &engine)
     : EngineModule(engine)
 {
+}
+
+ReplayModule::~ReplayModule() = default;
+
+void ReplayModule::start()
+{
+    Services &services = engine().services();
+    auto *render = services.find<RenderEngine>();
+    auto *cache = services.find<MediaCache>();
+    auto *outputs = services.find<OutputFrames>();
+    auto *audio = services.find<media::AudioEngine>();
+    if (!render || !cache || !outputs || !audio)
+        return;
+    m_manager = std::make_unique<ReplayManager>(engine(), *render, *cache, *outputs, *audio);
+    if (const auto *codecs = services.find<ReplayCodecs>()) {
+        m_manager->setExportEncoders(codecs->exportEncoders);
+        m_manager->setMusicDecoder(codecs->musicDecoder);
+    }
+    services.provide<ReplayControl>(m_manager.get());
+    services.provide<ReplayManager>(m_manager.get());
+}
+
+void ReplayModule::stop()
+{
+    engine().services().withdraw<ReplayControl>(m_manager.get());
+    engine().services().withdraw<ReplayManager>(m_manager.get());
+    // Waits for its files to be complete; its frame sinks need the output frames.
+    m_manager.reset();
 }
 
 ReplayState &ReplayModule::replay() const

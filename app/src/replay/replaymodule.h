@@ -8,9 +8,11 @@
 #include "core/replaystate.h"
 
 #include <QList>
+#include <memory>
 
 namespace kelm::replay {
 
+class ReplayManager;
 struct StoredReplay;
 
 // Replay times are wall-clock ms since the epoch advanced by the engine clock.
@@ -23,9 +25,14 @@ class ReplayModule : public EngineModule
 {
 public:
     explicit ReplayModule(Engine &engine);
+    ~ReplayModule() override;
 
     QString name() const override { return QStringLiteral("replay"); }
     void registerFunctions(FunctionRegistry &registry) override;
+    // Makes the replay manager, the engine's ReplayControl, from the render engine, media cache,
+    // output frames, audio engine and ReplayCodecs among the services; none without the first four.
+    void start() override;
+    void stop() override;
     // "Replay" and "InstantReplay" descriptions add the A and B inputs together.
     void registerInputKinds(InputKindRegistry &kinds) override;
     bool removeInput(const QUuid &key, FunctionResult *result) override;
@@ -77,6 +84,7 @@ private:
     qint64 m_wallStartMs = 0;
     qint64 m_clockStartMs = 0;
     qint64 m_previousTickMs = -1;
+    std::unique_ptr<ReplayManager> m_manager;
 };
 
 } // namespace kelm::replay

@@ -58,8 +58,9 @@ InputItem makeReplayInputItem(const QString &folderName, int type, const QString
 
 void stopReplayRecording(Engine &engine)
 {
-    if (engine.state().replay.recording && engine.replayControl)
-        engine.replayControl->stopRecording();
+    ReplayControl *control = engine.services().find<ReplayControl>();
+    if (engine.state().replay.recording && control)
+        control->stopRecording();
 }
 
 } // namespace
@@ -240,9 +241,9 @@ FunctionResult ReplayModule::deleteAllReplay()
     ReplayState &state = replay();
     if (state.recording)
         return functionFailed(QStringLiteral("Stop the replay recording before Delete All."));
-    if (e.replayControl) {
+    if (ReplayControl *control = e.services().find<ReplayControl>()) {
         QString error;
-        if (!e.replayControl->deleteAll(&error))
+        if (!control->deleteAll(&error))
             return functionFailed(error);
     }
     for (ReplayEventList &list : state.lists)

@@ -71,10 +71,11 @@ FunctionResult startReplayRecording(const ReplayFunctionContext &context)
         return functionFailed(QStringLiteral("No replay cameras are configured."));
     if (context.engine.state().multiCorder)
         return functionFailed(QStringLiteral("Replay cannot record while MultiCorder is running."));
-    if (!context.engine.replayControl)
+    ReplayControl *control = context.engine.services().find<ReplayControl>();
+    if (!control)
         return functionFailed(QStringLiteral("Replay recording is not available."));
     QString error;
-    if (!context.engine.replayControl->startRecording(&error))
+    if (!control->startRecording(&error))
         return functionFailed(error.isEmpty() ? QStringLiteral("Replay recording could not be started.") : error);
     return functionSucceeded();
 }
@@ -86,8 +87,8 @@ FunctionResult stopReplayRecording(const ReplayFunctionContext &context)
         return transportNoInput();
     if (!replay.recording)
         return functionSucceeded(QStringLiteral("Not recording."));
-    if (context.engine.replayControl) {
-        context.engine.replayControl->stopRecording();
+    if (ReplayControl *control = context.engine.services().find<ReplayControl>()) {
+        control->stopRecording();
         return functionSucceeded();
     }
     replay.recordedEndMs = std::max(replay.recordedEndMs, context.module.replayClockMs());
@@ -321,7 +322,8 @@ FunctionResult exportReplayEvents(const ReplayFunctionContext &context, ReplaySt
     }
     if (events.isEmpty())
         return functionFailed(QStringLiteral("There are no events to export."));
-    if (!context.engine.replayControl)
+    ReplayControl *control = context.engine.services().find<ReplayControl>();
+    if (!control)
         return functionFailed(QStringLiteral("Replay export is not available."));
     ReplayExportOptions options = replay.exportOptions;
     options.folder = call.value.trimmed();
@@ -336,7 +338,7 @@ FunctionResult exportReplayEvents(const ReplayFunctionContext &context, ReplaySt
                                       .arg(QDir::toNativeSeparators(recordings), QDir::toNativeSeparators(options.folder)));
     }
     QString error;
-    if (!context.engine.replayControl->exportEvents(events, options, &error))
+    if (!control->exportEvents(events, options, &error))
         return functionFailed(error.isEmpty() ? QStringLiteral("The events could not be exported.") : error);
     return functionSucceeded();
 }

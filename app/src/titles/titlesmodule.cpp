@@ -4,8 +4,11 @@
 #include "core/functioncall.h"
 #include "core/inputkinds.h"
 #include "titles/titlecatalogue.h"
+#include "titles/titleimage.h"
+#include "titles/titlepictures.h"
 
 #include <QPointer>
+#include <QSettings>
 #include <QUuid>
 
 namespace kelm::titles {
@@ -79,6 +82,22 @@ void TitlesModule::registerInputKinds(InputKindRegistry &kinds)
         *result = addTitle(title, &pending);
         return true;
     });
+}
+
+TitlesModule::TitlesModule(Engine &engine) : EngineModule(engine) {}
+
+TitlesModule::~TitlesModule() = default;
+
+void TitlesModule::start()
+{
+    QSettings store;
+    m_pictureFetcher = std::make_unique<TitlePictureFetcher>(imageStore(), defaultPictureFolder(),
+                                                             PictureFetchSettings::read(store));
+}
+
+void TitlesModule::stop()
+{
+    m_pictureFetcher.reset();
 }
 
 } // namespace kelm::titles

@@ -5,9 +5,12 @@
 #include "core/presetvalues.h"
 #include "preset/aicameravalues.h"
 #include "vision/aicamerainputs.h"
+#include "vision/aicameramanager.h"
+#include "vision/visionservice.h"
 #include "vision/boxcameratarget.h"
 #include "core/valueparsing.h"
 
+#include <QSettings>
 #include <array>
 
 namespace kelm::vision {
@@ -180,6 +183,25 @@ void AiCameraModule::appendInputStateXml(const InputItem &input, QString &out) c
     for (const auto &[name, value] : numbers)
         out += QStringLiteral(" %1=\"%2\"").arg(QLatin1String(name), numberText(value));
     out += QStringLiteral(" />");
+}
+
+AiCameraModule::AiCameraModule(Engine &engine) : EngineModule(engine) {}
+
+AiCameraModule::~AiCameraModule() = default;
+
+void AiCameraModule::start()
+{
+    // This program carries no picture analyser: the AI camera inputs read "vision not available".
+    m_vision = std::make_unique<VisionService>();
+    m_vision->setFailed(noAnalyzerText());
+    m_manager = std::make_unique<AiCameraManager>(engine());
+    m_manager->setVisionFps(QSettings().value(QStringLiteral("ai/visionFps"), 10.0).toDouble());
+}
+
+void AiCameraModule::stop()
+{
+    m_manager.reset();
+    m_vision.reset();
 }
 
 } // namespace kelm::vision

@@ -1,20 +1,32 @@
 // The AI camera function group: SetAICamera, AICameraOn, AICameraOff and AICameraResume on an
 // input's AI camera settings and pause, and the input's AI camera settings in the state
-// document. GUI thread.
+// document; from the start, the AI camera manager and the vision service. GUI thread.
 #pragma once
 
 #include "core/enginemodule.h"
 
+#include <memory>
+
 namespace kelm::vision {
+
+class AiCameraManager;
+class VisionService;
 
 class AiCameraModule : public EngineModule
 {
 public:
-    using EngineModule::EngineModule;
+    explicit AiCameraModule(Engine &engine);
+    ~AiCameraModule() override;
 
     QString name() const override { return QStringLiteral("aicamera"); }
     void registerFunctions(FunctionRegistry &registry) override;
     void appendInputStateXml(const InputItem &input, QString &out) const override;
+    void start() override;
+    void stop() override;
+
+private:
+    std::unique_ptr<VisionService> m_vision;
+    std::unique_ptr<AiCameraManager> m_manager;
 };
 
 } // namespace kelm::vision

@@ -1,6 +1,7 @@
 // The overlay coverage of program and preview: which overlays are on each screen, which the
 // scene holds back in front of a YouTube player, and which opaque full-frame layer hides the
 // picture below. GUI thread, like the engine.
+#include "core/controlinterfaces.h"
 #include "core/coverage/overlaycoveragemodule.h"
 #include "core/engine.h"
 
@@ -118,7 +119,7 @@ bool OverlayCoverageModule::isFullyOpaque(const QUuid &key, const Scene &scene) 
         return false;
     if (input->type == InputKind::Colour)
         return input->colour.isValid() && input->colour.alpha() == 255;
-    const QImage picture = engine().imageProvider ? engine().imageProvider(key) : QImage();
+    const QImage picture = InputPictures::of(engine().services(), key);
     if (picture.isNull())
         return false;
     if (!picture.hasAlphaChannel())

@@ -1,4 +1,5 @@
 // The Ndi group: which NDI source an NDI input receives, and its receive options.
+#include "core/controlinterfaces.h"
 #include "core/engine.h"
 #include "core/kinds/switchvalue.h"
 #include "core/ndisource.h"
@@ -64,7 +65,7 @@ void registerNdiFunctions(Engine &engine, FunctionRegistry &registry)
             const int index = call.value.trimmed().toInt(&ok);
             if (!ok || index < 0)
                 return functionFailed(QStringLiteral("Value must be the source number (0 = the first NDI source)."));
-            const QStringList names = engine.ndiSourceNames ? engine.ndiSourceNames() : QStringList();
+            const QStringList names = NdiSourceNames::in(engine.services());
             if (index >= names.size())
                 return functionFailed(QStringLiteral("There is no NDI source %1 (%2 found on the network).")
                                           .arg(index)

@@ -81,10 +81,11 @@ FunctionResult startRecording(Engine &e)
 {
     if (e.state().recording)
         return functionSucceeded(QStringLiteral("Already recording."));
-    if (!e.recordingControl)
+    RecordingControl *control = e.services().find<RecordingControl>();
+    if (!control)
         return functionFailed(QStringLiteral("Recording is not available."));
     QString error;
-    if (e.recordingControl->startRecording(&error))
+    if (control->startRecording(&error))
         return functionSucceeded();
     return functionFailed(error.isEmpty() ? QStringLiteral("Recording could not be started.") : error);
 }
@@ -93,8 +94,8 @@ FunctionResult stopRecording(Engine &e)
 {
     if (!e.state().recording)
         return functionSucceeded(QStringLiteral("Not recording."));
-    if (e.recordingControl) {
-        e.recordingControl->stopRecording();
+    if (RecordingControl *control = e.services().find<RecordingControl>()) {
+        control->stopRecording();
     } else {
         e.mutableState().recording = false;
         e.markChanged(true);

@@ -25,7 +25,7 @@ bool streamRunning(const Engine &e, int channel)
 
 FunctionResult startStream(Engine &e, int channel)
 {
-    OutputControl *control = e.outputControl;
+    OutputControl *control = e.services().find<OutputControl>();
     if (!control)
         return functionFailed(QStringLiteral("Streaming is not available."));
     if (channel >= 0) {
@@ -65,14 +65,15 @@ FunctionResult startStream(Engine &e, int channel)
 
 FunctionResult stopStream(Engine &e, int channel)
 {
+    OutputControl *control = e.services().find<OutputControl>();
     for (int i = 0; i < streamChannelCount; ++i) {
         if (channel >= 0 && i != channel)
             continue;
         StreamChannelState &stream = e.mutableState().streams[size_t(i)];
         if (stream.state == 0)
             continue;
-        if (e.outputControl && streamRunning(e, i)) {
-            e.outputControl->stopStreaming(i);
+        if (control && streamRunning(e, i)) {
+            control->stopStreaming(i);
             continue;
         }
         // Nothing runs that could report the end: an error left behind, or no output manager.
@@ -115,10 +116,11 @@ FunctionResult startSwitched(Engine &e, const SwitchedOutput &o)
 {
     if (e.state().*o.flag)
         return functionSucceeded(QLatin1String(o.alreadyOn));
-    if (!e.outputControl)
+    OutputControl *control = e.services().find<OutputControl>();
+    if (!control)
         return functionFailed(QLatin1String(o.notAvailable));
     QString error;
-    if ((e.outputControl->*o.start)(&error))
+    if ((control->*o.start)(&error))
         return functionSucceeded();
     return functionFailed(error.isEmpty() ? QString(QLatin1String(o.couldNotStart)) : error);
 }
@@ -127,8 +129,8 @@ FunctionResult stopSwitched(Engine &e, const SwitchedOutput &o)
 {
     if (!(e.state().*o.flag))
         return functionSucceeded(QLatin1String(o.alreadyOff));
-    if (e.outputControl) {
-        (e.outputControl->*o.stop)();
+    if (OutputControl *control = e.services().find<OutputControl>()) {
+        (control->*o.stop)();
     } else {
         e.mutableState().*o.flag = false;
         e.markChanged(true);
@@ -141,10 +143,11 @@ FunctionResult startSrt(Engine &e, int n)
 {
     if (e.state().srtOutputs[size_t(n)].running)
         return functionSucceeded(QStringLiteral("SRT output %1 is already running.").arg(n + 1));
-    if (!e.outputControl)
+    OutputControl *control = e.services().find<OutputControl>();
+    if (!control)
         return functionFailed(QStringLiteral("SRT output is not available."));
     QString error;
-    if (e.outputControl->startSrtOutput(n, &error))
+    if (control->startSrtOutput(n, &error))
         return functionSucceeded();
     return functionFailed(error.isEmpty() ? QStringLiteral("SRT output %1 could not be started.").arg(n + 1) : error);
 }
@@ -154,8 +157,8 @@ FunctionResult stopSrt(Engine &e, int n)
     SrtOutputState &srt = e.mutableState().srtOutputs[size_t(n)];
     if (!srt.running)
         return functionSucceeded(QStringLiteral("SRT output %1 is not running.").arg(n + 1));
-    if (e.outputControl) {
-        e.outputControl->stopSrtOutput(n);
+    if (OutputControl *control = e.services().find<OutputControl>()) {
+        control->stopSrtOutput(n);
     } else {
         srt.running = false;
         srt.text.clear();

@@ -1,4 +1,5 @@
 // Colour correction and colour adjust functions, with the picture analyses that set them.
+#include "core/controlinterfaces.h"
 #include "core/engine.h"
 #include "core/video/colouradjust.h"
 #include "core/video/colouranalysis.h"
@@ -69,7 +70,7 @@ ColourHandler pictureAnalysis(Engine *e, const char *opaqueMessage,
             const int number = e->inputNumber(input.key);
             const QString none = QStringLiteral("No picture to analyse for input %1.").arg(number);
             // A file that was not found leaves a transparent stand-in in the media cache: no picture.
-            const QImage picture = e->imageProvider && !input.fileMissing ? e->imageProvider(input.key) : QImage();
+            const QImage picture = input.fileMissing ? QImage() : InputPictures::of(e->services(), input.key);
             if (picture.isNull())
                 return functionFailed(none);
             const PictureHistogram histogram = pictureHistogram(picture);

@@ -1,5 +1,6 @@
 // The colour key of an input: one property at a time, a reset, and a chroma key found on the
 // edges of the input's current picture. GUI thread.
+#include "core/controlinterfaces.h"
 #include "core/engine.h"
 #include "core/pictureanalysis.h"
 #include "core/valueparsing.h"
@@ -151,7 +152,7 @@ void registerColourKeyFunctions(Engine &engine, FunctionRegistry &registry)
         return editInputPicture(engine, call, [&engine, strength](PictureSettings &picture, const InputItem &input) {
             // Only the edge band is read, a bounded number of pixels whatever the picture's size.
             // A file that was not found leaves a transparent stand-in in the media cache: no picture.
-            const QImage image = engine.imageProvider && !input.fileMissing ? engine.imageProvider(input.key) : QImage();
+            const QImage image = input.fileMissing ? QImage() : InputPictures::of(engine.services(), input.key);
             if (image.isNull() || image.width() < 1 || image.height() < 1)
                 return QStringLiteral("No picture to analyse for input %1.").arg(engine.inputNumber(input.key));
             const AutoKeyStrength &s = kAutoKeyStrengths[size_t(strength - 1)];

@@ -107,7 +107,7 @@ ScriptsPage::ScriptsPage(Engine &engine, QDialog *dialog, QWidget *parent) : QWi
 
 control::ScriptRunnerImpl *ScriptsPage::runner() const
 {
-    return dynamic_cast<control::ScriptRunnerImpl *>(m_engine.scriptRunner);
+    return dynamic_cast<control::ScriptRunnerImpl *>(m_engine.services().find<ScriptRunner>());
 }
 
 void ScriptsPage::loadFrom(const Settings &s)
