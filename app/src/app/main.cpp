@@ -5,7 +5,6 @@
 #include "control/controlhub.h"
 #include "control/livepenweb.h"
 #include "control/webcontroller.h"
-#include "app/addinputlists.h"
 #include "app/titlesinstall.h"
 #include "app/applog.h"
 #include "app/commandline.h"
@@ -58,17 +57,15 @@
 #include "ui/theme/fonts.h"
 #include "ui/theme/theme.h"
 #include "ui/fileopen/openqueue.h"
-#include "ui/graphicpicker/graphicmenus.h"
-#include "ui/inputsettings/ndiinputdialog.h"
-#include "ui/layouteditor/materialinstall.h"
 #include "ui/layouteditor/thumbnailprovider.h"
-#include "ui/livepen/inputmenu.h"
 #include "ui/livepen/pentools.h"
 #include "ui/mainwindow.h"
 #include "ui/settings/functioncatalogue.h"
 #include "ui/settings/languagerestart.h"
 #include "ui/settings/settingsgrab.h"
 #include "ui/splashscreen.h"
+#include "ui/uimodules.h"
+#include "ui/uiregistry.h"
 #include "update/relaunch.h"
 #include "update/startupcheck.h"
 #include "vision/aicameramanager.h"
@@ -256,7 +253,6 @@ int main(int argc, char **argv)
     kelm::ui::setInputThumbnailProvider([render = renderEngine.get()](const QUuid &key, const QSize &size) {
         return render->thumbnail(key, size);
     });
-    kelm::ui::installMaterialOperations();
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::RecordingOutputs);
     // 9. FFmpeg preload; output frames; output manager; recording router; replay manager;
@@ -323,11 +319,8 @@ int main(int argc, char **argv)
 
     kelm::startup::announceStep(splash, kelm::startup::StartStep::Window);
     // 13. main window; the blank production; geometry, outputs and replay manager
-    kelm::installAddInputLists();
     kelm::installTitles();
-    kelm::ui::installNdiInputMenu();
-    kelm::ui::installGraphicInputMenu();
-    kelm::ui::livepenui::installLivePenInputMenu();
+    kelm::ui::installUiModules(kelm::ui::uiRegistry());
     auto mainWindow =
         std::make_unique<kelm::ui::MainWindow>(*engine, mediaCache.get(), renderEngine.get(), settings, recorder.get());
     mainWindow->setAudioEngine(audioEngine.get());

@@ -4,7 +4,9 @@
 #include "core/graphicscatalogue.h"
 #include "ui/callenginefunction.h"
 #include "ui/graphicpicker/graphicpicker.h"
-#include "ui/inputmenus/inputmenuservices.h"
+#include "ui/graphicpicker/graphictab.h"
+#include "ui/inputsettings/inputsettingsdialog.h"
+#include "ui/uiregistry.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -120,15 +122,26 @@ QMenu *buildAddInputGraphicMenu(QMenu &menu, Engine &engine, QObject *context, s
     return graphicsMenu;
 }
 
-void installGraphicInputMenu()
+void installGraphicPickerUi(UiRegistry &registry)
 {
-    InputMenuServices services = inputMenuServices();
-    services.kindMenus.insert(InputKind::Graphic, [](QWidget *tile, Engine &engine, const InputItem &input, QMenu *&menu) {
-        delete menu;
-        menu = buildGraphicInputMenu(tile, engine, input);
-        return true;
-    });
-    setInputMenuServices(std::move(services));
+    InputSettingsPage page;
+    page.id = inputpage::graphic;
+    page.order = 10;
+    page.title = {"kelm::ui::InputSettingsDialog", QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "그래픽")};
+    page.kinds = {InputKind::Graphic};
+    page.make = [](const InputSettingsPageContext &context) -> QWidget * {
+        auto *tab = new GraphicTab(context.engine, context.key);
+        tab->setFixedHeight(310);
+        return tab;
+    };
+    page.place = InputSettingsPage::Content;
+    registry.addInputSettingsPage(std::move(page));
+    registry.addInputTileMenu({QStringLiteral("graphic"), 0, {InputKind::Graphic},
+                               [](QWidget *tile, Engine &engine, const InputItem &input, QMenu *&menu) {
+                                   delete menu;
+                                   menu = buildGraphicInputMenu(tile, engine, input);
+                                   return true;
+                               }});
 }
 
 } // namespace kelm::ui

@@ -1,0 +1,23 @@
+#include "ui/livepen/livepenui.h"
+
+#include "core/inputitem.h"
+#include "ui/livepen/inputmenu.h"
+#include "ui/livepen/livepenform.h"
+#include "ui/uiregistry.h"
+
+#include <QMenu>
+
+namespace kelm::ui::livepenui {
+
+void installLivePenUi(UiRegistry &registry)
+{
+    registry.addInputForm({18, [](int, QWidget *parent) { return createLivePenForm(parent); }});
+    registry.addInputTileMenu({QStringLiteral("livePen"), 0, {InputKind::LivePen},
+                               [](QWidget *tile, Engine &engine, const InputItem &input, QMenu *&menu) {
+                                   delete menu;
+                                   menu = inputMenu(tile, engine, input);
+                                   return true;
+                               }});
+}
+
+} // namespace kelm::ui::livepenui
