@@ -1,6 +1,7 @@
 #include "ui/uiregistry.h"
 
 #include <QCoreApplication>
+#include <QMenu>
 #include <algorithm>
 
 namespace kelm::ui {
@@ -41,6 +42,15 @@ QString UiText::text() const
     if (!context)
         return QString::fromUtf8(source);
     return QCoreApplication::translate(context, source, comment);
+}
+
+TileMenuBuilder wholeTileMenu(QMenu *(*make)(QWidget *tile, Engine &engine, const InputItem &input))
+{
+    return [make](QWidget *tile, Engine &engine, const InputItem &input, QMenu *&menu) {
+        delete menu;
+        menu = make(tile, engine, input);
+        return true;
+    };
 }
 
 void UiRegistry::addInputSettingsPage(InputSettingsPage page)

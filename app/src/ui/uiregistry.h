@@ -63,11 +63,11 @@ struct InputSettingsPage
         List,    // a row of the page list
         Content, // the button above the list, chosen when the window opens
     };
-    QString id;
+    QString id{};
     int order = 0;
-    UiText title; // the row, or the content button
-    QList<int> kinds; // the input kinds that have the page; empty: every kind
-    InputSettingsPageMaker make; // empty: a page saying this version lacks it
+    UiText title{};      // the row, or the content button
+    QList<int> kinds{};  // the input kinds that have the page; empty: every kind
+    InputSettingsPageMaker make{}; // empty: a page saying this version lacks it
     Place place = List;
     bool fixedHeight = false;    // kept at the height of the page area
     bool resizable = false;      // its height follows a splitter, remembered as "inputSettings/<id>Height"
@@ -99,6 +99,9 @@ struct SettingsPageEntry
 // (tile, engine, input, the caller's menu) -> handled; replaces and deletes the caller's menu
 // whenever it makes one.
 using TileMenuBuilder = std::function<bool(QWidget *, Engine &, const InputItem &, QMenu *&)>;
+
+// A builder that always makes the whole menu, in place of the caller's.
+TileMenuBuilder wholeTileMenu(QMenu *(*make)(QWidget *tile, Engine &engine, const InputItem &input));
 
 // The whole tile menu of the inputs of some kinds, built by another subsystem.
 struct InputTileMenuEntry

@@ -124,24 +124,20 @@ QMenu *buildAddInputGraphicMenu(QMenu &menu, Engine &engine, QObject *context, s
 
 void installGraphicPickerUi(UiRegistry &registry)
 {
-    InputSettingsPage page;
-    page.id = inputpage::graphic;
-    page.order = 10;
-    page.title = {"kelm::ui::InputSettingsDialog", QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "그래픽")};
-    page.kinds = {InputKind::Graphic};
-    page.make = [](const InputSettingsPageContext &context) -> QWidget * {
-        auto *tab = new GraphicTab(context.engine, context.key);
-        tab->setFixedHeight(310);
-        return tab;
-    };
-    page.place = InputSettingsPage::Content;
-    registry.addInputSettingsPage(std::move(page));
-    registry.addInputTileMenu({QStringLiteral("graphic"), 0, {InputKind::Graphic},
-                               [](QWidget *tile, Engine &engine, const InputItem &input, QMenu *&menu) {
-                                   delete menu;
-                                   menu = buildGraphicInputMenu(tile, engine, input);
-                                   return true;
-                               }});
+    registry.addInputSettingsPage({
+        .id = inputpage::graphic,
+        .order = 10,
+        .title = {"kelm::ui::InputSettingsDialog", QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "그래픽")},
+        .kinds = {InputKind::Graphic},
+        .make = [](const InputSettingsPageContext &context) -> QWidget * {
+            auto *tab = new GraphicTab(context.engine, context.key);
+            tab->setFixedHeight(310);
+            return tab;
+        },
+        .place = InputSettingsPage::Content,
+    });
+    registry.addInputTileMenu(
+        {QStringLiteral("graphic"), 0, {InputKind::Graphic}, wholeTileMenu(&buildGraphicInputMenu)});
 }
 
 } // namespace kelm::ui

@@ -54,48 +54,44 @@ InputSettingsHooks &inputSettingsHooks()
 void InputSettingsDialog::registerOwnPages(UiRegistry &registry)
 {
     constexpr const char *context = "kelm::ui::InputSettingsDialog";
-    InputSettingsPage general;
-    general.id = inputpage::general;
-    general.order = 0;
-    general.title = {context, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "일반")};
-    general.make = [](const InputSettingsPageContext &c) { return c.window.pageGeneral(); };
-    general.showsNameBand = true;
-    registry.addInputSettingsPage(std::move(general));
-
-    InputSettingsPage triggers;
-    triggers.id = inputpage::triggers;
-    triggers.order = 70;
-    triggers.title = {context, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "트리거")};
-    triggers.make = [](const InputSettingsPageContext &c) { return new TriggersTab(c.engine, c.key); };
-    triggers.showsPreview = false;
-    registry.addInputSettingsPage(std::move(triggers));
-
+    registry.addInputSettingsPage({
+        .id = inputpage::general,
+        .order = 0,
+        .title = {context, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "일반")},
+        .make = [](const InputSettingsPageContext &c) { return c.window.pageGeneral(); },
+        .showsNameBand = true,
+    });
+    registry.addInputSettingsPage({
+        .id = inputpage::triggers,
+        .order = 70,
+        .title = {context, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "트리거")},
+        .make = [](const InputSettingsPageContext &c) -> QWidget * { return new TriggersTab(c.engine, c.key); },
+        .showsPreview = false,
+    });
     // The advanced settings are not part of this version: their row says so.
-    InputSettingsPage advanced;
-    advanced.id = inputpage::advanced;
-    advanced.order = 100;
-    advanced.title = {context, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "고급")};
-    registry.addInputSettingsPage(std::move(advanced));
-
-    InputSettingsPage news;
-    news.id = inputpage::newsContent;
-    news.order = 30;
-    news.title = {context, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "내용")};
-    news.kinds = {InputKind::Quote, InputKind::NewsBar};
-    news.make = [](const InputSettingsPageContext &c) { return c.window.newsContentPage(); };
-    news.place = InputSettingsPage::Content;
-    registry.addInputSettingsPage(std::move(news));
-
+    registry.addInputSettingsPage({
+        .id = inputpage::advanced,
+        .order = 100,
+        .title = {context, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "고급")},
+    });
+    registry.addInputSettingsPage({
+        .id = inputpage::newsContent,
+        .order = 30,
+        .title = {context, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "내용")},
+        .kinds = {InputKind::Quote, InputKind::NewsBar},
+        .make = [](const InputSettingsPageContext &c) { return c.window.newsContentPage(); },
+        .place = InputSettingsPage::Content,
+    });
     // The call inputs' connection page belongs to the calls, which this program does not carry.
-    InputSettingsPage connection;
-    connection.id = inputpage::connection;
-    connection.order = 40;
-    connection.title = UiText::withComment(
-        context, QT_TRANSLATE_NOOP3("kelm::ui::InputSettingsDialog", "연결",
-                                    "Input Settings page (a noun): the QR code, the join code and the link"));
-    connection.kinds = {InputKind::VideoCall};
-    connection.place = InputSettingsPage::Content;
-    registry.addInputSettingsPage(std::move(connection));
+    registry.addInputSettingsPage({
+        .id = inputpage::connection,
+        .order = 40,
+        .title = UiText::withComment(
+            context, QT_TRANSLATE_NOOP3("kelm::ui::InputSettingsDialog", "연결",
+                                        "Input Settings page (a noun): the QR code, the join code and the link")),
+        .kinds = {InputKind::VideoCall},
+        .place = InputSettingsPage::Content,
+    });
 }
 
 QStringList InputSettingsDialog::pageIds() const

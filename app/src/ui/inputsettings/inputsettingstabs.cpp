@@ -16,82 +16,85 @@
 #include "ui/inputsettings/triggersmanager.h"
 #include "ui/uiregistry.h"
 
-#include <QMenu>
-
 namespace kelm::ui {
 namespace {
 
 constexpr const char *kContext = "kelm::ui::InputSettingsDialog";
-
-struct TabRow
-{
-    QLatin1String id;
-    int order;
-    UiText title;
-    InputSettingsPageMaker make;
-    bool fixedHeight = false;
-    bool resizable = false;
-    bool showsPreview = true;
-};
 
 } // namespace
 
 void installInputSettingsUi(UiRegistry &registry)
 {
     InputSettingsDialog::registerOwnPages(registry);
-    const TabRow tabs[] = {
-        {inputpage::colourAdjust, 10, {kContext, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "컬러 조정")},
-         [](const InputSettingsPageContext &c) -> QWidget * { return new ColourAdjustTab(&c.engine, c.key); }, true},
-        {inputpage::colourKey, 20, {kContext, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "컬러 키")},
-         [](const InputSettingsPageContext &c) -> QWidget * { return new ColourKeyTab(&c.engine, c.cache, c.key); }, true},
-        {inputpage::colourCorrection, 30, {kContext, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "색상 보정")},
-         [](const InputSettingsPageContext &c) -> QWidget * { return new ColourCorrectionTab(&c.engine, c.key); }, true},
-        {inputpage::effects, 40, {kContext, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "효과")},
-         [](const InputSettingsPageContext &c) -> QWidget * { return new EffectsTab(&c.engine, c.key); }, true},
-        {inputpage::position, 50, {kContext, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "위치")},
-         [](const InputSettingsPageContext &c) -> QWidget * { return new PositionTab(c.engine, c.key, c.preview); }, true},
+    const InputSettingsPage tabs[] = {
+        {.id = inputpage::colourAdjust,
+         .order = 10,
+         .title = {kContext, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "컬러 조정")},
+         .make = [](const InputSettingsPageContext &c) -> QWidget * { return new ColourAdjustTab(&c.engine, c.key); },
+         .fixedHeight = true},
+        {.id = inputpage::colourKey,
+         .order = 20,
+         .title = {kContext, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "컬러 키")},
+         .make = [](const InputSettingsPageContext &c) -> QWidget * {
+             return new ColourKeyTab(&c.engine, c.cache, c.key);
+         },
+         .fixedHeight = true},
+        {.id = inputpage::colourCorrection,
+         .order = 30,
+         .title = {kContext, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "색상 보정")},
+         .make = [](const InputSettingsPageContext &c) -> QWidget * { return new ColourCorrectionTab(&c.engine, c.key); },
+         .fixedHeight = true},
+        {.id = inputpage::effects,
+         .order = 40,
+         .title = {kContext, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "효과")},
+         .make = [](const InputSettingsPageContext &c) -> QWidget * { return new EffectsTab(&c.engine, c.key); },
+         .fixedHeight = true},
+        {.id = inputpage::position,
+         .order = 50,
+         .title = {kContext, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "위치")},
+         .make = [](const InputSettingsPageContext &c) -> QWidget * {
+             return new PositionTab(c.engine, c.key, c.preview);
+         },
+         .fixedHeight = true},
         // Its "Edit" signal is taken up by the settings window, which turns to the position page
         // with that layer chosen.
-        {inputpage::layers, 60, {kContext, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "레이어")},
-         [](const InputSettingsPageContext &c) -> QWidget * { return new LayersTab(&c.engine, c.key, c.preview); },
-         false, true},
-        {inputpage::tally, 80, {kContext, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "탈리 조명")},
-         [](const InputSettingsPageContext &c) -> QWidget * { return new TallyTab(&c.engine, c.key); }, false, false,
-         false},
-        {inputpage::ptz, 90, {nullptr, "PTZ"},
-         [](const InputSettingsPageContext &c) -> QWidget * { return new PtzTab(&c.engine, c.key); }},
-        {inputpage::aiCamera, 110, {kContext, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "AI 카메라")},
-         [](const InputSettingsPageContext &c) -> QWidget * { return new AiCameraTab(&c.engine, c.key); }},
+        {.id = inputpage::layers,
+         .order = 60,
+         .title = {kContext, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "레이어")},
+         .make = [](const InputSettingsPageContext &c) -> QWidget * {
+             return new LayersTab(&c.engine, c.key, c.preview);
+         },
+         .resizable = true},
+        {.id = inputpage::tally,
+         .order = 80,
+         .title = {kContext, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "탈리 조명")},
+         .make = [](const InputSettingsPageContext &c) -> QWidget * { return new TallyTab(&c.engine, c.key); },
+         .showsPreview = false},
+        {.id = inputpage::ptz,
+         .order = 90,
+         .title = {nullptr, "PTZ"},
+         .make = [](const InputSettingsPageContext &c) -> QWidget * { return new PtzTab(&c.engine, c.key); }},
+        {.id = inputpage::aiCamera,
+         .order = 110,
+         .title = {kContext, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "AI 카메라")},
+         .make = [](const InputSettingsPageContext &c) -> QWidget * { return new AiCameraTab(&c.engine, c.key); }},
         // The source credit and masks page, its mask designer over the window's live preview.
-        {inputpage::newsSource, 120, {kContext, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "출처·가림")},
-         [](const InputSettingsPageContext &c) -> QWidget * { return new NewsSourceTab(c.engine, c.key, c.preview); }},
+        {.id = inputpage::newsSource,
+         .order = 120,
+         .title = {kContext, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "출처·가림")},
+         .make = [](const InputSettingsPageContext &c) -> QWidget * {
+             return new NewsSourceTab(c.engine, c.key, c.preview);
+         }},
+        {.id = inputpage::ndi,
+         .order = 20,
+         .title = {nullptr, "NDI®"},
+         .kinds = {InputKind::Ndi},
+         .make = [](const InputSettingsPageContext &c) { return makeNdiSettingsPage(c.engine, c.key); },
+         .place = InputSettingsPage::Content},
     };
-    for (const TabRow &tab : tabs) {
-        InputSettingsPage page;
-        page.id = tab.id;
-        page.order = tab.order;
-        page.title = tab.title;
-        page.make = tab.make;
-        page.fixedHeight = tab.fixedHeight;
-        page.resizable = tab.resizable;
-        page.showsPreview = tab.showsPreview;
-        registry.addInputSettingsPage(std::move(page));
-    }
-
-    InputSettingsPage ndi;
-    ndi.id = inputpage::ndi;
-    ndi.order = 20;
-    ndi.title = {nullptr, "NDI®"};
-    ndi.kinds = {InputKind::Ndi};
-    ndi.make = [](const InputSettingsPageContext &c) { return makeNdiSettingsPage(c.engine, c.key); };
-    ndi.place = InputSettingsPage::Content;
-    registry.addInputSettingsPage(std::move(ndi));
-    registry.addInputTileMenu({QStringLiteral("ndi"), 0, {InputKind::Ndi},
-                               [](QWidget *tile, Engine &engine, const InputItem &input, QMenu *&menu) {
-                                   delete menu;
-                                   menu = ndiInputMenu(tile, engine, input);
-                                   return true;
-                               }});
+    for (const InputSettingsPage &tab : tabs)
+        registry.addInputSettingsPage(tab);
+    registry.addInputTileMenu({QStringLiteral("ndi"), 0, {InputKind::Ndi}, wholeTileMenu(&ndiInputMenu)});
 
     registry.addToolsMenuEntry({QStringLiteral("triggers"), 10,
                                 {"kelm::ui::MainWindow", QT_TRANSLATE_NOOP("kelm::ui::MainWindow", "트리거 관리자")},

@@ -5,19 +5,12 @@
 #include "ui/livepen/livepenform.h"
 #include "ui/uiregistry.h"
 
-#include <QMenu>
-
 namespace kelm::ui::livepenui {
 
 void installLivePenUi(UiRegistry &registry)
 {
     registry.addInputForm({18, [](int, QWidget *parent) { return createLivePenForm(parent); }});
-    registry.addInputTileMenu({QStringLiteral("livePen"), 0, {InputKind::LivePen},
-                               [](QWidget *tile, Engine &engine, const InputItem &input, QMenu *&menu) {
-                                   delete menu;
-                                   menu = inputMenu(tile, engine, input);
-                                   return true;
-                               }});
+    registry.addInputTileMenu({QStringLiteral("livePen"), 0, {InputKind::LivePen}, wholeTileMenu(&inputMenu)});
 }
 
 } // namespace kelm::ui::livepenui
