@@ -11,12 +11,12 @@
 #include "core/video/videofunctionsmodule.h"
 #include "render/mediacache.h"
 #include "ui/inputsettings/inputsettingsdialog.h"
-#include "ui/inputsettings/inputsettingstabs.h"
+#include "ui/uimodules.h"
+#include "ui/uiregistry.h"
 #include "ui/inputsettings/videotab.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QListWidget>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
@@ -85,10 +85,10 @@ void print(const char *what, const Run &run)
                 what, run.msPerSecond, run.framesPerSecond, run.reloadsPerSecond);
 }
 
-void showPage(int row)
+void showPage(const QString &id)
 {
     for (kelm::ui::InputSettingsDialog *dialog : kelm::ui::openInputSettingsDialogs())
-        dialog->findChild<QListWidget *>(QStringLiteral("inputSettingsTabs"))->setCurrentRow(row);
+        dialog->showPage(id);
     QCoreApplication::processEvents();
 }
 
@@ -108,26 +108,27 @@ int main(int argc, char **argv)
     rig.engine->mutableState().output = rig.key(1);
     benchcheck::requireOk(rig.call(QStringLiteral("PreviewInput"), QStringLiteral("2")), QStringLiteral("PreviewInput"));
     kelm::MediaCache cache(*rig.engine, QSize(1920, 1080));
-    QWidget host;
-    kelm::ui::installInputSettingsTabs(*rig.engine, &cache, &host);
+    kelm::ui::registerUiModules(kelm::ui::uiRegistry());
 
     print("T-bar, no settings window", moveTbar(rig, seconds, false));
     for (int n = 1; n <= 3; ++n)
-        kelm::ui::openInputSettingsDialogAt(*rig.engine, &cache, rig.key(n), 0, nullptr);
+        kelm::ui::openInputSettingsDialogAt(*rig.engine, &cache, rig.key(n), kelm::ui::inputpage::general, nullptr);
     QCoreApplication::processEvents();
     print("T-bar, three settings windows on their general page", moveTbar(rig, seconds, false));
     // The colour adjust, colour key and colour correction pages, one in each window.
-    int row = 1;
+    const QLatin1String colourPages[] = {kelm::ui::inputpage::colourAdjust, kelm::ui::inputpage::colourKey,
+                                         kelm::ui::inputpage::colourCorrection};
+    int n = 0;
     for (kelm::ui::InputSettingsDialog *dialog : kelm::ui::openInputSettingsDialogs())
-        dialog->findChild<QListWidget *>(QStringLiteral("inputSettingsTabs"))->setCurrentRow(row++);
+        dialog->showPage(colourPages[n++ % 3]);
     QCoreApplication::processEvents();
     print("T-bar, three settings windows on colour pages", moveTbar(rig, seconds, false));
     print("T-bar, three windows on colour pages, their inputs edited every frame", moveTbar(rig, seconds, true));
     // The position page: its designer over the live preview follows the engine too.
-    showPage(5);
+    showPage(kelm::ui::inputpage::position);
     print("T-bar, three settings windows on their position page", moveTbar(rig, seconds, false));
     print("T-bar, three windows on their position page, their inputs edited every frame", moveTbar(rig, seconds, true));
-    showPage(0);
+    showPage(kelm::ui::inputpage::general);
     print("T-bar, three windows on their general page, their inputs edited every frame", moveTbar(rig, seconds, true));
     for (kelm::ui::InputSettingsDialog *dialog : kelm::ui::openInputSettingsDialogs())
         delete dialog;

@@ -23,6 +23,12 @@ std::map<std::string, Factory> &classes()
     return all;
 }
 
+std::vector<std::function<void()>> &setups()
+{
+    static std::vector<std::function<void()>> all;
+    return all;
+}
+
 // HOME and the XDG folders of this run in a fresh temporary folder, removed at the end: no test
 // reads or writes the real home, and programs running side by side never share one.
 class TestHome
@@ -77,6 +83,12 @@ int registerClass(const char *name, Factory factory)
     return 0;
 }
 
+int registerSetup(std::function<void()> setup)
+{
+    setups().push_back(std::move(setup));
+    return 0;
+}
+
 } // namespace vasktest
 
 // Usage: tst_<area> [ClassName[,ClassName...]] [--shard k/n] [QtTest arguments...]
@@ -121,6 +133,8 @@ int main(int argc, char **argv)
     {
         QApplication app(restCount, rest.data());
         const QStringList args = app.arguments();
+        for (const std::function<void()> &setup : vasktest::setups())
+            setup();
         int place = 0;
         for (auto &[name, factory] : vasktest::classes()) {
             const bool inShard = place++ % shards == shard - 1;

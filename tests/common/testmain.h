@@ -10,6 +10,9 @@ namespace vasktest {
 
 using Factory = std::function<std::unique_ptr<QObject>()>;
 int registerClass(const char *name, Factory factory);
+// Runs once the application object exists, before the first class: what the program's own
+// start would have installed for every class of an area.
+int registerSetup(std::function<void()> setup);
 
 } // namespace vasktest
 

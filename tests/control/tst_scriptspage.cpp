@@ -11,6 +11,7 @@
 #include "ui/settings/scriptspage.h"
 #include "ui/settings/settingsdialog.h"
 #include "ui/settings/settingspages.h"
+#include "ui/uiregistry.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -261,6 +262,7 @@ private slots:
         local.inPreset = true;
         rig.engine->setScripts({local});
 
+        kelm::ui::installSettingsUi(kelm::ui::uiRegistry());
         kelm::Settings stored;
         {
             kelm::ui::SettingsDialog dialog(rig.engine->settings(), *rig.engine);

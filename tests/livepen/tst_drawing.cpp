@@ -14,10 +14,12 @@
 #include "ui/addinput/addinputforms.h"
 #include "ui/addinput/inputform.h"
 #include "ui/livepen/drawingwindow.h"
+#include "ui/livepen/livepenui.h"
 #include "ui/livepen/monitortool.h"
 #include "ui/livepen/pentools.h"
 #include "ui/livepen/toolbar.h"
 #include "ui/monitor/monitorview.h"
+#include "ui/uiregistry.h"
 
 #include <QCheckBox>
 #include <QTemporaryDir>
@@ -97,6 +99,8 @@ class LivePenDrawingTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { livepenui::installLivePenUi(uiRegistry()); }
+
     void formDescribesTheInput()
     {
         std::unique_ptr<InputForm> form(createInputForm(18, nullptr));

@@ -12,8 +12,6 @@
 #include "ui/inputsettings/colourcorrectiontab.h"
 #include "ui/inputsettings/colourkeytab.h"
 #include "ui/inputsettings/inputpreviewview.h"
-#include "ui/inputsettings/inputsettingshooks.h"
-#include "ui/inputsettings/inputsettingstabs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -280,7 +278,7 @@ private Q_SLOTS:
         MediaCache cache(rig.engine(), QSize(320, 180));
         cache.syncInputs();
         // A window opens on the page last chosen; on the triggers page the preview is hidden.
-        InputSettingsDialog::lastPage = InputSettingsDialog::generalRow;
+        InputSettingsDialog::lastPage = inputpage::general;
         InputSettingsDialog *dialog = rig.open(1, &cache);
         auto *preview = dialog->findChild<InputPreviewView *>();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -888,14 +886,11 @@ private Q_SLOTS:
     // In the settings window: the dropper keys a green screen, and the program loses the green.
     void keyRemovesTheGreenOnProgram()
     {
-        InputSettingsHooks saved = inputSettingsHooks();
         ColourRig rig;
         inputsettingstest::ProgramPicture program(rig.engine(), rig.rig.key(1), greenScreen(QSize(320, 180)));
         MediaCache &cache = program.cache;
         QCOMPARE(program.pixel(QPoint(10, 10)), QColor(0, 255, 0));
 
-        QWidget host;
-        installInputSettingsTabs(rig.engine(), &cache, &host);
         InputSettingsDialog *dialog = rig.open(1, &cache);
         dialog->findChild<QListWidget *>(QStringLiteral("inputSettingsTabs"))->setCurrentRow(2);
         auto *tab = dialog->findChild<ColourKeyTab *>();
@@ -910,7 +905,6 @@ private Q_SLOTS:
                  qPrintable(background.name(QColor::HexArgb)));
         QCOMPARE(program.pixel(QPoint(160, 90)), QColor(200, 30, 40));
         SettingsRig::closeAll();
-        inputSettingsHooks() = saved;
     }
 };
 

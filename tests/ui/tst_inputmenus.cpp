@@ -12,6 +12,7 @@
 #include "ui/inputmenus/tilemenus.h"
 #include "ui/inputmenus/virtualsetmenu.h"
 #include "ui/notavailable.h"
+#include "ui/uiregistry.h"
 
 #include <QDoubleSpinBox>
 #include <QInputDialog>
@@ -50,6 +51,19 @@ struct ServicesGuard
 {
     explicit ServicesGuard(kelm::ui::InputMenuServices services) { kelm::ui::setInputMenuServices(std::move(services)); }
     ~ServicesGuard() { kelm::ui::setInputMenuServices({}); }
+};
+
+// For one test the registry holds these tile menus and nothing else; the program's come back after it.
+struct TileMenusGuard
+{
+    explicit TileMenusGuard(std::vector<kelm::ui::InputTileMenuEntry> menus) : saved(kelm::ui::uiRegistry())
+    {
+        kelm::ui::uiRegistry() = kelm::ui::UiRegistry();
+        for (kelm::ui::InputTileMenuEntry &menu : menus)
+            kelm::ui::uiRegistry().addInputTileMenu(std::move(menu));
+    }
+    ~TileMenusGuard() { kelm::ui::uiRegistry() = saved; }
+    const kelm::ui::UiRegistry saved;
 };
 
 } // namespace
@@ -141,6 +155,7 @@ private Q_SLOTS:
     {
         QFETCH(int, kind);
         QFETCH(bool, handled);
+        const TileMenusGuard none({}); // the kinds whose menu another subsystem builds, with none built
         InputBarRig rig(1);
         fillMenuFixture(rig.rig.input(1), kind, false);
         auto *earlier = new QMenu(&rig.host);
@@ -151,13 +166,11 @@ private Q_SLOTS:
 
     void anotherSubsystemBuildsTheWholeMenuOfItsKind()
     {
-        kelm::ui::InputMenuServices services;
-        services.kindMenus.insert(kelm::InputKind::Comments,
-                                  [](QWidget *parent, kelm::Engine &, const kelm::InputItem &, QMenu *&menu) {
-                                      kelm::ui::replaceMenu(menu, parent)->addAction(QStringLiteral("Next comment"));
-                                      return true;
-                                  });
-        ServicesGuard guard(services);
+        const TileMenusGuard guard({{QStringLiteral("comments"), 0, {kelm::InputKind::Comments},
+                                     [](QWidget *parent, kelm::Engine &, const kelm::InputItem &, QMenu *&menu) {
+                                         kelm::ui::replaceMenu(menu, parent)->addAction(QStringLiteral("Next comment"));
+                                         return true;
+                                     }}});
         InputBarRig rig(1);
         rig.rig.input(1).type = kelm::InputKind::Comments;
         bool handled = false;

@@ -8,6 +8,7 @@
 #include "ui/inputsettings/copyfromdialog.h"
 #include "ui/inputsettings/inputsettingshooks.h"
 #include "ui/notavailable.h"
+#include "ui/uiregistry.h"
 #include "ui/inputsettings/triggerstab.h"
 
 #include <QCheckBox>
@@ -54,7 +55,7 @@ class InputSettingsDialogTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { InputSettingsDialog::lastPage = 0; }
+    void init() { InputSettingsDialog::lastPage.clear(); }
     void cleanup() { SettingsRig::closeAll(); }
 
     void oneWindowPerInput()
@@ -88,7 +89,7 @@ private Q_SLOTS:
         SettingsRig rig;
         InputSettingsDialog *dialog = rig.open(1);
         QListWidget *list = pageList(dialog);
-        QCOMPARE(list->count(), InputSettingsDialog::pageNames().size());
+        QCOMPARE(list->count(), dialog->pageNames().size());
         QCOMPARE(list->count(), 13);
         QCOMPARE(list->item(7)->text(), QStringLiteral("트리거"));
         QCOMPARE(list->item(9)->text(), QStringLiteral("PTZ"));
@@ -100,7 +101,7 @@ private Q_SLOTS:
             QCOMPARE(stack->currentIndex(), row);
             QCOMPARE(nameBand(dialog)->isVisible(), row == 0);
             QCOMPARE(previewOf(dialog)->isVisible(), row != 7 && row != 8);
-            QCOMPARE(InputSettingsDialog::lastPage, row);
+            QCOMPARE(InputSettingsDialog::lastPage, dialog->pageIds().at(row));
             QCOMPARE(dialog->findChild<QSplitter *>()->handleWidth(), row == 6 ? 6 : 0);
         }
         list->setCurrentRow(7);
@@ -109,15 +110,16 @@ private Q_SLOTS:
 
     void newWindowsOpenOnTheLastChosenPage_data()
     {
-        QTest::addColumn<int>("remembered");
+        QTest::addColumn<QString>("remembered");
         QTest::addColumn<int>("row");
-        QTest::addRow("effects") << 4 << 4;
-        QTest::addRow("negative") << -3 << 0;
-        QTest::addRow("past the end") << 40 << 12;
+        QTest::addRow("effects") << QString(inputpage::effects) << 4;
+        QTest::addRow("advanced") << QString(inputpage::advanced) << 10;
+        QTest::addRow("none") << QString() << 0;
+        QTest::addRow("an id no page has") << "nothing" << 0;
     }
     void newWindowsOpenOnTheLastChosenPage()
     {
-        QFETCH(int, remembered);
+        QFETCH(QString, remembered);
         SettingsRig rig;
         InputSettingsDialog *first = rig.open(1);
         InputSettingsDialog::lastPage = remembered;
@@ -129,27 +131,30 @@ private Q_SLOTS:
     {
         SettingsRig rig;
         InputSettingsDialog *dialog = rig.open(2);
-        openInputSettingsDialogAt(rig.engine(), nullptr, rig.rig.key(2), 7, nullptr);
+        openInputSettingsDialogAt(rig.engine(), nullptr, rig.rig.key(2), inputpage::triggers, nullptr);
         QCOMPARE(openInputSettingsDialogs().size(), 1);
         QCOMPARE(pageList(dialog)->currentRow(), 7);
         QVERIFY(qobject_cast<TriggersTab *>(currentPage(dialog)));
         // Remembered even for a key that names no input.
-        openInputSettingsDialogAt(rig.engine(), nullptr, QUuid::createUuid(), 3, nullptr);
-        QCOMPARE(InputSettingsDialog::lastPage, 3);
+        openInputSettingsDialogAt(rig.engine(), nullptr, QUuid::createUuid(), inputpage::colourCorrection, nullptr);
+        QCOMPARE(InputSettingsDialog::lastPage, QString(inputpage::colourCorrection));
     }
 
     void tabsComeFromTheirMakers()
     {
         SettingsRig rig;
         QList<QUuid> asked;
-        inputSettingsHooks().pages[8] = [&asked](const InputSettingsPageContext &context) {
+        const UiRegistry saved = uiRegistry();
+        InputSettingsPage standIn = *uiRegistry().inputSettingsPage(inputpage::tally);
+        standIn.make = [&asked](const InputSettingsPageContext &context) {
             asked << context.key;
             auto *page = new QLabel(QStringLiteral("tally"));
             page->setObjectName(QStringLiteral("tallyStandIn"));
             return page;
         };
+        uiRegistry().addInputSettingsPage(standIn);
         InputSettingsDialog *dialog = rig.open(3);
-        inputSettingsHooks().pages[8] = nullptr;
+        uiRegistry() = saved;
         QCOMPARE(asked, QList<QUuid>{rig.rig.key(3)});
         pageList(dialog)->setCurrentRow(8);
         QCOMPARE(currentPage(dialog)->objectName(), QStringLiteral("tallyStandIn"));
@@ -169,7 +174,7 @@ private Q_SLOTS:
         SettingsRig rig(2, type);
         QList<QUuid> edited;
         inputSettingsHooks().openNewsEditor = [&edited](Engine &, const QUuid &key, QWidget *) { edited << key; };
-        InputSettingsDialog::lastPage = 4;
+        InputSettingsDialog::lastPage = inputpage::effects;
         InputSettingsDialog *dialog = rig.open(1);
         auto *content = dialog->findChild<QPushButton *>(QStringLiteral("inputSettingsContent"));
         QVERIFY(content);
@@ -189,7 +194,7 @@ private Q_SLOTS:
         QVERIFY(content->isChecked());
         QCOMPARE(pageList(dialog)->currentRow(), -1);
         QVERIFY(!nameBand(dialog)->isVisible());
-        QCOMPARE(InputSettingsDialog::lastPage, 0); // the content page is not remembered
+        QCOMPARE(InputSettingsDialog::lastPage, QString(inputpage::general)); // the content page is not remembered
     }
 
     void titleFollowsTheInput()
@@ -225,7 +230,7 @@ private Q_SLOTS:
         rig.rig.input(1).hasAudio = true;
         InputSettingsDialog *dialog = rig.open(1);
         auto *stack = dialog->findChild<QStackedWidget *>();
-        const QStringList names = InputSettingsDialog::pageNames();
+        const QStringList names = dialog->pageNames();
         for (int row : {10}) {
             QStringList texts;
             for (QLabel *label : stack->widget(row)->findChildren<QLabel *>())
@@ -318,7 +323,7 @@ class InputSettingsGeneralTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { InputSettingsDialog::lastPage = 0; }
+    void init() { InputSettingsDialog::lastPage.clear(); }
     void cleanup() { SettingsRig::closeAll(); }
 
     void controlsSendTheirProperty_data()

@@ -4,9 +4,7 @@
 #include "core/video/videofunctionsmodule.h"
 #include "news/newsmodule.h"
 #include "tst_inputsettings_rig.h"
-#include "ui/inputsettings/inputsettingshooks.h"
 #include "ui/inputsettings/inputsettingsscreenshots.h"
-#include "ui/inputsettings/inputsettingstabs.h"
 
 #include <QDir>
 #include <QImage>
@@ -47,12 +45,10 @@ private Q_SLOTS:
 
     void everyPagePicturedFromTheSample()
     {
-        InputSettingsHooks saved = ui::inputSettingsHooks();
         SettingsRig rig(0);
         rig.rig.addModule<VideoFunctionsModule>();
         rig.rig.addModule<news::NewsModule>();
         QWidget window;
-        ui::installInputSettingsTabs(rig.engine(), nullptr, &window);
         QTemporaryDir folder;
         const QString target = folder.filePath(QStringLiteral("shots"));
         ui::captureInputSettingsPages(&rig.engine(), nullptr, target, &window);
@@ -81,7 +77,6 @@ private Q_SLOTS:
                 || std::none_of(ui::openInputSettingsDialogs().cbegin(), ui::openInputSettingsDialogs().cend(),
                                 [](QWidget *dialog) { return dialog->isVisible(); }));
         SettingsRig::closeAll();
-        ui::inputSettingsHooks() = saved;
     }
 };
 

@@ -11,8 +11,6 @@
 #include "tst_mainwindow_commands_rig.h"
 #include "ui/inputbar/inputtile.h"
 #include "ui/inputsettings/inputpreviewview.h"
-#include "ui/inputsettings/inputsettingshooks.h"
-#include "ui/inputsettings/inputsettingstabs.h"
 #include "ui/inputsettings/layerdesigner.h"
 #include "ui/inputsettings/layerstab.h"
 #include "ui/inputsettings/layertemplates.h"
@@ -596,8 +594,7 @@ private Q_SLOTS:
     // template; the composited program shows each where the template puts it.
     void programShowsTemplateLayers()
     {
-        InputSettingsHooks saved = inputSettingsHooks();
-        const int savedPage = InputSettingsDialog::lastPage;
+        const QString savedPage = InputSettingsDialog::lastPage;
         LayersRig r;
         r.rig.input(1).colour = QColor(0, 0, 0);
         r.rig.input(2).colour = QColor(220, 30, 30);
@@ -609,10 +606,8 @@ private Q_SLOTS:
         r.rig.engine->mutableState().output = r.rig.key(1);
         CpuCompositor compositor(&cache, output);
 
-        QWidget host;
-        installInputSettingsTabs(r.engine(), &cache, &host);
         InputSettingsDialog *dialog = r.open(1, &cache);
-        dialog->findChild<QListWidget *>(QStringLiteral("inputSettingsTabs"))->setCurrentRow(InputSettingsDialog::layersRow);
+        QVERIFY(dialog->showPage(inputpage::layers));
         auto *tab = dialog->findChild<LayersTab *>();
         QVERIFY(tab && tab->isVisible());
         // With no height stored the split gives the page its preferred height.
@@ -641,10 +636,8 @@ private Q_SLOTS:
         }
         QCOMPARE(edits.size(), kLayerSlotCount);
         edits[1]->click();
-        QCOMPARE(dialog->findChild<QListWidget *>(QStringLiteral("inputSettingsTabs"))->currentRow(),
-                 InputSettingsDialog::layersRow - 1);
+        QCOMPARE(dialog->currentPageId(), QString(inputpage::position));
         SettingsRig::closeAll();
-        inputSettingsHooks() = saved;
         InputSettingsDialog::lastPage = savedPage;
     }
 };

@@ -64,7 +64,7 @@ private Q_SLOTS:
         QCOMPARE(names.size(), 19);
         QCOMPARE(names, ui::settingsPageNames());
         QCOMPARE(names.at(1), QStringLiteral("출력 / NDI / OMT / SRT"));
-        QCOMPARE(names.at(ui::SettingsDialog::aboutPageIndex()), QStringLiteral("정보"));
+        QCOMPARE(names.at(ui::settingsPageIds().indexOf(ui::AboutPage)), QStringLiteral("정보"));
         QCOMPARE(names.at(18), QStringLiteral("AI 연결"));
     }
 

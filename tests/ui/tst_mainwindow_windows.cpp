@@ -122,7 +122,7 @@ private Q_SLOTS:
 
         kelm::ui::TriggersManagerDialog::openInputHandler()(key);
         QCOMPARE(kelm::ui::openInputSettingsDialogs().size(), 1);
-        QCOMPARE(kelm::ui::InputSettingsDialog::lastPage, int(kelm::ui::InputSettingsDialog::triggersRow));
+        QCOMPARE(kelm::ui::InputSettingsDialog::lastPage, QString(kelm::ui::inputpage::triggers));
         delete dialog.data();
     }
 

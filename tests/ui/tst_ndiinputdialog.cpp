@@ -8,8 +8,6 @@
 #include "tst_inputsettings_rig.h"
 #include "ui/inputmenus/inputmenuservices.h"
 #include "ui/inputmenus/tilemenus.h"
-#include "ui/inputsettings/inputsettingshooks.h"
-#include "ui/inputsettings/inputsettingstabs.h"
 #include "ui/inputsettings/ndiinputdialog.h"
 
 #include <QCheckBox>
@@ -350,11 +348,8 @@ private Q_SLOTS:
     // The program's tile menu of an NDI input is this menu, and its settings window leads here.
     void openedFromTheTileAndTheSettingsWindow()
     {
-        const ui::InputSettingsHooks savedHooks = ui::inputSettingsHooks();
         NdiRig rig;
         QWidget host;
-        ui::installInputSettingsTabs(rig.engine(), nullptr, &host);
-        ui::installNdiInputMenu();
         std::unique_ptr<QMenu> menu(ui::buildPictureMenu(&host, rig.engine(), rig.rig.input(1), false));
         QVERIFY(menu);
         QCOMPARE(menu->actions().first()->text(), QStringLiteral("NDI® 설정..."));
@@ -371,8 +366,6 @@ private Q_SLOTS:
         QCOMPARE(rig.open(), window);
         window->close();
         SettingsRig::closeAll();
-        ui::setInputMenuServices({});
-        ui::inputSettingsHooks() = savedHooks;
     }
 
     void inputThatStopsBeingNdiSaysSo()

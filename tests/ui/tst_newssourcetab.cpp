@@ -7,8 +7,6 @@
 #include "preset/presetmodule.h"
 #include "programpicturerig.h"
 #include "tst_inputsettings_rig.h"
-#include "ui/inputsettings/inputsettingshooks.h"
-#include "ui/inputsettings/inputsettingstabs.h"
 #include "ui/inputsettings/maskdesigner.h"
 #include "ui/inputsettings/newssourcetab.h"
 
@@ -136,12 +134,9 @@ private Q_SLOTS:
     // covers that part of the program picture, and moved it covers the new place instead.
     void drawnMaskCoversTheProgramPicture()
     {
-        InputSettingsHooks saved = inputSettingsHooks();
         SettingsRig rig;
         rig.rig.addModule<news::NewsModule>();
         ProgramPicture program(rig.engine(), rig.rig.key(1), maskTestPicture(QSize(320, 180), QColor(200, 30, 40)));
-        QWidget host;
-        installInputSettingsTabs(rig.engine(), &program.cache, &host);
         InputSettingsDialog *dialog = rig.open(1, &program.cache);
         dialog->findChild<QListWidget *>(QStringLiteral("inputSettingsTabs"))->setCurrentRow(kNewsSourceRow);
         auto *tab = dialog->findChild<NewsSourceTab *>(QStringLiteral("newsSourceTab"));
@@ -177,7 +172,6 @@ private Q_SLOTS:
         dialog->findChild<QListWidget *>(QStringLiteral("inputSettingsTabs"))->setCurrentRow(1);
         QVERIFY(!designer->isVisible());
         SettingsRig::closeAll();
-        inputSettingsHooks() = saved;
     }
 
     void dragsKeepTheMaskInThePicture_data()

@@ -6,10 +6,9 @@
 #include "programpicturerig.h"
 #include "tst_inputsettings_rig.h"
 #include "tst_mainwindow_commands_rig.h"
-#include "ui/inputsettings/inputsettingshooks.h"
-#include "ui/inputsettings/inputsettingstabs.h"
 #include "ui/inputsettings/positiondesigner.h"
 #include "ui/inputsettings/positiontab.h"
+#include "ui/uiregistry.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -280,15 +279,12 @@ private Q_SLOTS:
     // corner drag shrinks the program picture into its top-left quarter.
     void programPictureFollowsTheDrag()
     {
-        InputSettingsHooks saved = inputSettingsHooks();
         SettingsRig rig;
         rig.rig.addModule<VideoFunctionsModule>();
         ProgramPicture program(rig.engine(), rig.rig.key(1), solidPicture(QSize(320, 180), QColor(200, 30, 40)));
         MediaCache &cache = program.cache;
         QCOMPARE(program.pixel(QPoint(240, 135)), QColor(200, 30, 40));
 
-        QWidget host;
-        installInputSettingsTabs(rig.engine(), &cache, &host);
         InputSettingsDialog *dialog = rig.open(1, &cache);
         auto *list = dialog->findChild<QListWidget *>(QStringLiteral("inputSettingsTabs"));
         list->setCurrentRow(5);
@@ -320,7 +316,6 @@ private Q_SLOTS:
         list->setCurrentRow(1);
         QVERIFY(!designer->isVisible());
         SettingsRig::closeAll();
-        inputSettingsHooks() = saved;
     }
 };
 
@@ -486,15 +481,13 @@ private Q_SLOTS:
 
     void editLayerOpensThePositionPageOnThatSlot()
     {
-        InputSettingsHooks saved = inputSettingsHooks();
+        const UiRegistry saved = uiRegistry();
         SettingsRig rig;
         rig.rig.addModule<VideoFunctionsModule>();
-        QWidget host;
-        installInputSettingsTabs(rig.engine(), nullptr, &host);
         FakeLayersPage *layers = nullptr;
-        inputSettingsHooks().pages[6] = [&layers](const InputSettingsPageContext &) -> QWidget * {
-            return layers = new FakeLayersPage;
-        };
+        InputSettingsPage fake = *uiRegistry().inputSettingsPage(inputpage::layers);
+        fake.make = [&layers](const InputSettingsPageContext &) -> QWidget * { return layers = new FakeLayersPage; };
+        uiRegistry().addInputSettingsPage(fake);
         InputSettingsDialog *dialog = rig.open(1);
         auto *list = dialog->findChild<QListWidget *>(QStringLiteral("inputSettingsTabs"));
         list->setCurrentRow(6);
@@ -503,7 +496,7 @@ private Q_SLOTS:
         QCOMPARE(list->currentRow(), 5);
         QCOMPARE(dialog->findChild<PositionTab *>()->targetSlot(), 4);
         SettingsRig::closeAll();
-        inputSettingsHooks() = saved;
+        uiRegistry() = saved;
     }
 
     void borderColourGoesThroughTheDialog()

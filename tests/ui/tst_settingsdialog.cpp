@@ -385,7 +385,7 @@ private Q_SLOTS:
         auto *instances = child<QCheckBox>(&dialog, "options/multipleInstances");
         QVERIFY(!instances->isVisible());
         QVERIFY(dialog.storeInto().optionsMultipleInstances);
-        QCOMPARE(dialog.currentPage(), int(ui::OptionsPage));
+        QCOMPARE(dialog.currentPage(), QString(ui::OptionsPage));
         answerMessage(QMessageBox::No);
         toggle->click();
         QVERIFY(!toggle->isChecked());

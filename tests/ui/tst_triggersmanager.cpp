@@ -88,7 +88,7 @@ private Q_SLOTS:
         QVERIFY(openInputSettingsDialogs().isEmpty());
 
         TriggersManagerDialog::setOpenInputHandler([&rig](const QUuid &key) {
-            openInputSettingsDialogAt(rig.engine(), nullptr, key, 7, nullptr);
+            openInputSettingsDialogAt(rig.engine(), nullptr, key, inputpage::triggers, nullptr);
         });
         table->setCurrentCell(-1, -1);
         QTest::mouseClick(open, Qt::LeftButton);

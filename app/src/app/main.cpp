@@ -1,7 +1,6 @@
 // The program entry: the composition root that owns every central object for the run.
 #include "api/apiserver.h"
 #include "api/tcpapiserver.h"
-#include "app/addinputlists.h"
 #include "app/commandline.h"
 #include "app/composition.h"
 #include "app/crashreport.h"
@@ -36,11 +35,7 @@
 #include "render/renderengine.h"
 #include "replay/replaymanager.h"
 #include "ui/fileopen/openqueue.h"
-#include "ui/graphicpicker/graphicmenus.h"
-#include "ui/inputsettings/ndiinputdialog.h"
-#include "ui/layouteditor/materialinstall.h"
 #include "ui/layouteditor/thumbnailprovider.h"
-#include "ui/livepen/inputmenu.h"
 #include "ui/mainwindow.h"
 #include "ui/settings/functioncatalogue.h"
 #include "ui/settings/languagerestart.h"
@@ -48,6 +43,8 @@
 #include "ui/theme/appstyle.h"
 #include "ui/theme/fonts.h"
 #include "ui/theme/theme.h"
+#include "ui/uimodules.h"
+#include "ui/uiregistry.h"
 #include "update/relaunch.h"
 #include "update/startupcheck.h"
 #include "webview/webengine.h"
@@ -195,7 +192,6 @@ int main(int argc, char **argv)
     auto audioEngine = startup::startAudioEngine(parser, settings, app, &messages.audioOutput);
     auto frameUpdates = startup::makeFrameUpdates(*engine, *mediaCache, *audioEngine, *renderEngine, settings);
     startup::provideInputThumbnails(*renderEngine);
-    kelm::ui::installMaterialOperations();
     startup::announceStep(splash, startup::StartStep::RecordingOutputs);
     // 9. FFmpeg preload; recorder; output frames and manager; recordings and the recording router
     media::setApplicationFilePath(QCoreApplication::applicationFilePath());
@@ -221,11 +217,8 @@ int main(int argc, char **argv)
                              {settings, *mediaCache, *renderEngine, *audioEngine, *outputFrames, *apiServer});
     startup::announceStep(splash, startup::StartStep::Window);
     // 11. main window; the blank production; the modules' start; the configured outputs
-    kelm::installAddInputLists();
     kelm::installTitles();
-    kelm::ui::installNdiInputMenu();
-    kelm::ui::installGraphicInputMenu();
-    kelm::ui::livepenui::installLivePenInputMenu();
+    kelm::ui::installUiModules(kelm::ui::uiRegistry());
     auto mainWindow =
         std::make_unique<ui::MainWindow>(*engine, mediaCache.get(), renderEngine.get(), settings, recorder.get());
     startup::prepareMainWindow(*mainWindow, *audioEngine, *outputManager, *outputFrames, *ffmpegRecordings);

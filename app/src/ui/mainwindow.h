@@ -161,7 +161,6 @@ private:
     QPointer<QWidget> m_recordingInfoDialog;
     QPointer<QWidget> m_statisticsDialog;
     QPointer<QWidget> m_shortcutPad;
-    QPointer<QWidget> m_triggersManager;
     QPointer<QWidget> m_audioEngineDialog;
     media::AudioEngine *m_audioEngine = nullptr;
     OutputUi *m_outputUi = nullptr;
@@ -224,7 +223,7 @@ public:
     void autosaveLastPreset();
 
     // The settings dialog on a page (-1: its default page), applied at once when accepted.
-    void showSettingsDialog(int page = -1);
+    void showSettingsDialog(const QString &page = QString()); // the id of the page to open on
     void offerLanguageRestart(const QString &language);
 
     // Adding inputs: the add menu, file and colour entries, and dropped media files.
@@ -258,8 +257,6 @@ public:
     void showSettingsPageMenu();
     void showToolsMenu();
     void showShortcutPad();
-    void showTriggersManager();
-    void showDiagnostics();
     void togglePlayList();
     void takeSnapshot();
     void showAudioEngineDialog();

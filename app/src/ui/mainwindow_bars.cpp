@@ -10,9 +10,8 @@
 #include "ui/main/panelbutton.h"
 #include "ui/main/shortcutpad.h"
 #include "ui/main/topbar.h"
-#include "ui/inputsettings/triggersmanager.h"
-#include "ui/settings/diagnosticsdialog.h"
 #include "ui/settings/settingspages.h"
+#include "ui/uiregistry.h"
 
 #include <QAction>
 #include <QDir>
@@ -43,9 +42,12 @@ void MainWindow::toggleBasicMode()
 void MainWindow::showSettingsPageMenu()
 {
     QMenu menu(this);
-    const QStringList pages = settingsPageNames();
-    for (int page = 0; page < pages.size(); ++page)
-        connect(menu.addAction(pages.at(page)), &QAction::triggered, this, [this, page] { showSettingsDialog(page); });
+    const QStringList ids = settingsPageIds();
+    const QStringList names = settingsPageNames();
+    for (qsizetype n = 0; n < ids.size(); ++n) {
+        connect(menu.addAction(names.at(n)), &QAction::triggered, this,
+                [this, id = ids.at(n)] { showSettingsDialog(id); });
+    }
     const QWidget *button = m_topBar->settingsButton;
     menu.exec(button->mapToGlobal(QPoint(0, button->height())));
 }
@@ -65,32 +67,15 @@ void MainWindow::showShortcutPad()
 void MainWindow::showToolsMenu()
 {
     QMenu menu(this);
-    QAction *triggers = menu.addAction(tr("트리거 관리자"));
-    triggers->setObjectName(QStringLiteral("toolsTriggers"));
-    connect(triggers, &QAction::triggered, this, &MainWindow::showTriggersManager);
-    QAction *diagnostics = menu.addAction(tr("진단"));
-    diagnostics->setObjectName(QStringLiteral("toolsDiagnostics"));
-    connect(diagnostics, &QAction::triggered, this, &MainWindow::showDiagnostics);
+    for (const ToolsMenuEntry *entry : uiRegistry().toolsMenuEntries()) {
+        QAction *action = menu.addAction(entry->title.text());
+        action->setObjectName(QStringLiteral("tools") + entry->id.left(1).toUpper() + entry->id.mid(1));
+        connect(action, &QAction::triggered, this,
+                [this, run = entry->run] { run(ToolsMenuContext{m_engine, m_renderEngine, this}); });
+    }
     // Above the tools button.
     const QWidget *button = m_footerBar->toolsButton;
     menu.exec(button->mapToGlobal(QPoint(0, 0)) - QPoint(0, menu.sizeHint().height()));
-}
-
-void MainWindow::showTriggersManager()
-{
-    if (!m_triggersManager) {
-        m_triggersManager = new TriggersManagerDialog(m_engine, this);
-        m_triggersManager->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    m_triggersManager->show();
-    m_triggersManager->raise();
-}
-
-void MainWindow::showDiagnostics()
-{
-    auto *dialog = new DiagnosticsDialog(compositorReport(m_renderEngine ? m_renderEngine->compositor() : nullptr), this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
 }
 
 void MainWindow::togglePlayList()

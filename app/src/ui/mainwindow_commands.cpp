@@ -9,6 +9,7 @@
 #include "ui/main/topbar.h"
 #include "ui/output/outputui.h"
 #include "ui/overlaysettings/overlaysettingsdialog.h"
+#include "ui/settings/settingspages.h"
 
 #include <QAction>
 #include <QMenu>
@@ -31,9 +32,9 @@ void MainWindow::wireCommands()
     connect(bar->displayButton, &PanelButton::arrowClicked, this, &MainWindow::showFullscreenMenu);
     connect(bar->pauseInputsButton, &PanelButton::clicked, this, &MainWindow::pauseAllInputs);
     connect(bar->modeButton, &PanelButton::clicked, this, &MainWindow::toggleBasicMode);
-    connect(bar->settingsButton, &PanelButton::clicked, this, [this] { showSettingsDialog(-1); });
+    connect(bar->settingsButton, &PanelButton::clicked, this, [this] { showSettingsDialog(); });
     connect(bar->settingsButton, &PanelButton::arrowClicked, this, &MainWindow::showSettingsPageMenu);
-    connect(bar->helpButton, &PanelButton::clicked, this, [this] { showSettingsDialog(15); });
+    connect(bar->helpButton, &PanelButton::clicked, this, [this] { showSettingsDialog(AboutPage); });
 
     FooterBar *footer = m_footerBar;
     connect(footer->addButton, &PanelButton::clicked, this, [this] { showAddInputDialog(); });
@@ -47,7 +48,7 @@ void MainWindow::wireCommands()
     connect(footer->lockButton, &PanelButton::clicked, this, &MainWindow::toggleOperatorLock);
     m_outputUi = new OutputUi(&m_engine, m_outputManager, footer, this);
     connect(m_outputUi, &OutputUi::statusMessage, this, [this](const QString &text) { showStatusMessage(text, 8000); });
-    connect(m_outputUi, &OutputUi::openSettingsTab, this, [this](int tab) { showSettingsDialog(tab); });
+    connect(m_outputUi, &OutputUi::openSettingsTab, this, &MainWindow::showSettingsDialog);
     m_outputUi->setHealthWindowOpener([this](int slot) { showStreamHealth(slot); });
     connect(footer->overlayButton, &PanelButton::clicked, this, [this] {
         OverlaySettingsDialog dialog(&m_engine, this);

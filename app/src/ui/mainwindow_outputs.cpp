@@ -12,6 +12,7 @@
 #include "ui/main/recordinginfodialog.h"
 #include "ui/main/recordingsetupdialog.h"
 #include "ui/main/recordingtexts.h"
+#include "ui/settings/settingspages.h"
 #include "ui/settings/settingsstorage.h"
 #include "ui/main/footerbar.h"
 #include "ui/main/panelbutton.h"
@@ -104,7 +105,7 @@ void MainWindow::startConfiguredOutputs()
 void MainWindow::showFullscreenMenu()
 {
     const int display = displayNumberOf(screenForDisplay(m_settings.displayFullscreenDisplay));
-    m_outputUi->showFullscreenMenu(m_topBar->displayButton, display, [this] { showSettingsDialog(0); });
+    m_outputUi->showFullscreenMenu(m_topBar->displayButton, display, [this] { showSettingsDialog(DisplayPage); });
 }
 
 void MainWindow::toggleRecording()

@@ -50,12 +50,12 @@ bool needsRestart(const Settings &a, const Settings &b)
 
 } // namespace
 
-void MainWindow::showSettingsDialog(int page)
+void MainWindow::showSettingsDialog(const QString &page)
 {
     const Settings before = loadStoredSettings();
     setRendererInUseText(tr("사용 중: %1").arg(rendererDescription(m_renderEngine)));
     SettingsDialog dialog(before, m_engine, this);
-    if (page >= 0)
+    if (!page.isEmpty())
         dialog.showPage(page);
     if (dialog.exec() != QDialog::Accepted)
         return;

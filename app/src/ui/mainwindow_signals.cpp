@@ -15,7 +15,7 @@
 #include "ui/inputbar/inputbar.h"
 #include "ui/inputbar/inputtile.h"
 #include "ui/inputsettings/inputsettingsdialog.h"
-#include "ui/inputsettings/inputsettingstabs.h"
+#include "ui/inputsettings/triggersmanager.h"
 #include "ui/main/streamstatuspanel.h"
 #include "ui/main/topbar.h"
 #include "ui/main/transitioncolumn.h"
@@ -75,7 +75,10 @@ void MainWindow::connectPanelSignals()
     connect(m_categoryBar, &CategoryBar::inputDroppedOnCategory, this, &MainWindow::moveInputToCategory);
     connect(m_categoryBar, &CategoryBar::categoryNamesChanged, this, &MainWindow::storeCategoryNames);
     connect(m_inputBar, &InputBar::notImplemented, this, &MainWindow::notImplemented);
-    installInputSettingsTabs(m_engine, m_mediaCache, this);
+    // A row of the triggers manager leads to that input's triggers page.
+    TriggersManagerDialog::setOpenInputHandler([this](const QUuid &key) {
+        openInputSettingsDialogAt(m_engine, m_mediaCache, key, inputpage::triggers, this);
+    });
     connect(m_inputBar, &InputBar::inputSettingsRequested, this,
             [this](const QUuid &key) { openInputSettingsDialog(m_engine, m_mediaCache, key, this); });
     connect(m_inputBar, &InputBar::statusMessage, this, [this](const QString &text) { showStatusMessage(text, 6000); });

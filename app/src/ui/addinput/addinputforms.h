@@ -1,5 +1,5 @@
-// The makers of the add-input forms, one per form; createInputForm picks the form of a type.
-// Each returns a new form owned by parent. GUI thread.
+// The makers of the add-input forms, one per form; createInputForm picks the form the UI registry
+// holds for a type. Each returns a new form owned by parent. GUI thread.
 #pragma once
 
 #include "ui/addinput/addinputtypes.h"
@@ -9,6 +9,13 @@ class QWidget;
 namespace kelm::ui {
 
 class InputForm;
+class UiRegistry;
+
+// Registers this folder's forms, by add-input type.
+void installAddInputForms(UiRegistry &registry);
+// Gives the add-input pages the X server's windows, the programs playing sound and the page
+// engine's version.
+void installAddInputLists();
 
 // Null for the types whose page the dialog builds itself, and for forms not built into this program.
 InputForm *createInputForm(AddInputType type, QWidget *parent);

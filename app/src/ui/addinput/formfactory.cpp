@@ -1,6 +1,6 @@
 #include "ui/addinput/addinputforms.h"
 #include "ui/addinput/inputform.h"
-#include "ui/livepen/livepenform.h"
+#include "ui/uiregistry.h"
 
 namespace kelm::ui {
 namespace {
@@ -12,7 +12,7 @@ struct FormRow
 };
 
 // The forms of other areas (video sites, calls, remote devices, comments, quotes, news bars) are
-// not part of this program: their types have no row.
+// not part of this program: their types have no row. The telestrator's form comes from its folder.
 constexpr FormRow kForms[] = {
     {2, [](AddInputType, QWidget *parent) { return createListForm(parent); }},
     {4, &createPathForm},
@@ -22,32 +22,28 @@ constexpr FormRow kForms[] = {
     {9, [](AddInputType, QWidget *parent) { return createStreamForm(parent); }},
     {10, &createPathForm},
     {17, [](AddInputType, QWidget *parent) { return createVideoDelayForm(parent); }},
-    {18, [](AddInputType, QWidget *parent) { return livepenui::createLivePenForm(parent); }},
     {19, [](AddInputType, QWidget *parent) { return createTitleForm(parent); }},
     {24, [](AddInputType, QWidget *parent) { return createVirtualSetForm(parent); }},
     {25, [](AddInputType, QWidget *parent) { return createDisplayCaptureForm(parent); }},
 };
 
-const FormRow *formRow(AddInputType type)
-{
-    for (const FormRow &row : kForms) {
-        if (row.type == type)
-            return &row;
-    }
-    return nullptr;
-}
-
 } // namespace
+
+void installAddInputForms(UiRegistry &registry)
+{
+    for (const FormRow &row : kForms)
+        registry.addInputForm({row.type, row.make});
+}
 
 InputForm *createInputForm(AddInputType type, QWidget *parent)
 {
-    const FormRow *row = formRow(type);
-    return row ? row->make(type, parent) : nullptr;
+    const AddInputFormEntry *form = uiRegistry().inputForm(type);
+    return form && form->make ? form->make(type, parent) : nullptr;
 }
 
 bool hasInputForm(AddInputType type)
 {
-    return formRow(type) != nullptr;
+    return uiRegistry().inputForm(type) != nullptr;
 }
 
 } // namespace kelm::ui

@@ -4,7 +4,9 @@
 #include "core/graphicscatalogue.h"
 #include "ui/callenginefunction.h"
 #include "ui/graphicpicker/graphicpicker.h"
-#include "ui/inputmenus/inputmenuservices.h"
+#include "ui/graphicpicker/graphictab.h"
+#include "ui/inputsettings/inputsettingsdialog.h"
+#include "ui/uiregistry.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -120,15 +122,22 @@ QMenu *buildAddInputGraphicMenu(QMenu &menu, Engine &engine, QObject *context, s
     return graphicsMenu;
 }
 
-void installGraphicInputMenu()
+void installGraphicPickerUi(UiRegistry &registry)
 {
-    InputMenuServices services = inputMenuServices();
-    services.kindMenus.insert(InputKind::Graphic, [](QWidget *tile, Engine &engine, const InputItem &input, QMenu *&menu) {
-        delete menu;
-        menu = buildGraphicInputMenu(tile, engine, input);
-        return true;
+    registry.addInputSettingsPage({
+        .id = inputpage::graphic,
+        .order = 10,
+        .title = {"kelm::ui::InputSettingsDialog", QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "그래픽")},
+        .kinds = {InputKind::Graphic},
+        .make = [](const InputSettingsPageContext &context) -> QWidget * {
+            auto *tab = new GraphicTab(context.engine, context.key);
+            tab->setFixedHeight(310);
+            return tab;
+        },
+        .place = InputSettingsPage::Content,
     });
-    setInputMenuServices(std::move(services));
+    registry.addInputTileMenu(
+        {QStringLiteral("graphic"), 0, {InputKind::Graphic}, wholeTileMenu(&buildGraphicInputMenu)});
 }
 
 } // namespace kelm::ui

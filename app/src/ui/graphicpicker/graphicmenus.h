@@ -23,7 +23,9 @@ QMenu *buildGraphicInputMenu(QWidget *parent, Engine &engine, const InputItem &i
 // connection. Returns the submenu.
 QMenu *buildAddInputGraphicMenu(QMenu &menu, Engine &engine, QObject *context, std::function<void()> more);
 
-// Gives the input tiles of graphic inputs the menu above.
-void installGraphicInputMenu();
+class UiRegistry;
+
+// Gives graphic inputs their content page in the input settings window and their tile menu.
+void installGraphicPickerUi(UiRegistry &registry);
 
 } // namespace kelm::ui

@@ -3,7 +3,6 @@
 // them at start-up; an empty member leaves its entry disabled or its menu out. GUI thread.
 #pragma once
 
-#include <QHash>
 #include <QUuid>
 #include <functional>
 
@@ -28,9 +27,6 @@ struct InputMenuServices
     InputWindow openTitleEditor;
     InputWindow openListEditor;     // non-modal, deleted when closed
     InputWindow runSlideshowDialog; // modal
-    // The whole menu of a kind whose menu another subsystem builds (comments, live pen, quote,
-    // news bar, generated graphic, NDI), by input kind.
-    QHash<int, MenuBuilder> kindMenus;
     // Asked after the per-kind menu, in this order, when it did not handle the input.
     MenuBuilder callMenu;
     MenuBuilder youTubeMenu;

@@ -8,6 +8,7 @@
 #include "ui/inputmenus/streamsettingsdialog.h"
 #include "ui/inputmenus/virtualsetmenu.h"
 #include "ui/notavailable.h"
+#include "ui/uiregistry.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -184,9 +185,8 @@ void addOmtEntries(const TypeMenuContext &c)
 
 bool buildKindMenu(QWidget *parent, Engine &engine, const InputItem &input, QMenu *&menu)
 {
-    const InputMenuServices::MenuBuilder builder = inputMenuServices().kindMenus.value(input.type);
-    if (builder)
-        builder(parent, engine, input, menu);
+    if (const InputTileMenuEntry *entry = uiRegistry().inputTileMenu(input.type); entry && entry->build)
+        entry->build(parent, engine, input, menu);
     return true;
 }
 

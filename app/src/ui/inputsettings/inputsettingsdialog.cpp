@@ -5,10 +5,10 @@
 #include "ui/inputsettings/copyfromdialog.h"
 #include "ui/inputsettings/inputpreviewview.h"
 #include "ui/inputsettings/inputsettingshooks.h"
-#include "ui/inputsettings/ndiinputdialog.h"
 #include "ui/inputsettings/triggerstab.h"
 #include "ui/notavailable.h"
 #include "ui/theme/lightpane.h"
+#include "ui/uiregistry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -35,9 +35,15 @@ QList<QPointer<InputSettingsDialog>> &settingsDialogList()
     return dialogs;
 }
 
+// The splitter height of a resizable page, as the operator left it.
+QString heightKey(const QString &id)
+{
+    return QStringLiteral("inputSettings/%1Height").arg(id);
+}
+
 } // namespace
 
-int InputSettingsDialog::lastPage = 0;
+QString InputSettingsDialog::lastPage;
 
 InputSettingsHooks &inputSettingsHooks()
 {
@@ -45,11 +51,99 @@ InputSettingsHooks &inputSettingsHooks()
     return hooks;
 }
 
-QList<QString> InputSettingsDialog::pageNames()
+void InputSettingsDialog::registerOwnPages(UiRegistry &registry)
 {
-    return {tr("일반"),   tr("컬러 조정"), tr("컬러 키"),  tr("색상 보정"), tr("효과"),
-            tr("위치"),   tr("레이어"),    tr("트리거"),   tr("탈리 조명"), QStringLiteral("PTZ"),
-            tr("고급"),   tr("AI 카메라"), tr("출처·가림")};
+    constexpr const char *context = "kelm::ui::InputSettingsDialog";
+    registry.addInputSettingsPage({
+        .id = inputpage::general,
+        .order = 0,
+        .title = {context, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "일반")},
+        .make = [](const InputSettingsPageContext &c) { return c.window.pageGeneral(); },
+        .showsNameBand = true,
+    });
+    registry.addInputSettingsPage({
+        .id = inputpage::triggers,
+        .order = 70,
+        .title = {context, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "트리거")},
+        .make = [](const InputSettingsPageContext &c) -> QWidget * { return new TriggersTab(c.engine, c.key); },
+        .showsPreview = false,
+    });
+    // The advanced settings are not part of this version: their row says so.
+    registry.addInputSettingsPage({
+        .id = inputpage::advanced,
+        .order = 100,
+        .title = {context, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "고급")},
+    });
+    registry.addInputSettingsPage({
+        .id = inputpage::newsContent,
+        .order = 30,
+        .title = {context, QT_TRANSLATE_NOOP("kelm::ui::InputSettingsDialog", "내용")},
+        .kinds = {InputKind::Quote, InputKind::NewsBar},
+        .make = [](const InputSettingsPageContext &c) { return c.window.newsContentPage(); },
+        .place = InputSettingsPage::Content,
+    });
+    // The call inputs' connection page belongs to the calls, which this program does not carry.
+    registry.addInputSettingsPage({
+        .id = inputpage::connection,
+        .order = 40,
+        .title = UiText::withComment(
+            context, QT_TRANSLATE_NOOP3("kelm::ui::InputSettingsDialog", "연결",
+                                        "Input Settings page (a noun): the QR code, the join code and the link")),
+        .kinds = {InputKind::VideoCall},
+        .place = InputSettingsPage::Content,
+    });
+}
+
+QStringList InputSettingsDialog::pageIds() const
+{
+    QStringList ids;
+    for (const Row &row : m_rows)
+        ids << row.id;
+    return ids;
+}
+
+QStringList InputSettingsDialog::pageNames() const
+{
+    QStringList names;
+    for (int row = 0; row < m_pageList->count(); ++row)
+        names << m_pageList->item(row)->text();
+    return names;
+}
+
+int InputSettingsDialog::rowOf(const QString &id) const
+{
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).id == id)
+            return row;
+    }
+    return -1;
+}
+
+bool InputSettingsDialog::showPage(const QString &id)
+{
+    const int row = rowOf(id);
+    if (row < 0)
+        return false;
+    m_pageList->setCurrentRow(row);
+    return true;
+}
+
+QString InputSettingsDialog::currentPageId() const
+{
+    const Row *row = currentRow();
+    return row ? row->id : QString();
+}
+
+QWidget *InputSettingsDialog::page(const QString &id) const
+{
+    const int row = rowOf(id);
+    return row < 0 ? nullptr : m_rows.at(row).page;
+}
+
+const InputSettingsDialog::Row *InputSettingsDialog::currentRow() const
+{
+    const int row = m_pageList->currentRow();
+    return row >= 0 && row < m_rows.size() ? &m_rows.at(row) : nullptr;
 }
 
 InputSettingsDialog::InputSettingsDialog(Engine &engine, MediaCache *cache, const QUuid &key, QWidget *parent)
@@ -59,8 +153,13 @@ InputSettingsDialog::InputSettingsDialog(Engine &engine, MediaCache *cache, cons
     resize(1123, 674);
 
     m_preview = new InputPreviewView(engine, cache, key, this);
-    const InputSettingsPageContext context{engine, cache, key, m_preview};
-    const InputSettingsHooks &hooks = inputSettingsHooks();
+    const InputSettingsPageContext context{engine, cache, key, m_preview, *this};
+    const InputItem *input = engine.findInput(key);
+    const std::vector<const InputSettingsPage *> entries =
+        uiRegistry().inputSettingsPages(input ? input->type : -1, InputSettingsPage::List);
+    QStringList titles;
+    for (const InputSettingsPage *entry : entries)
+        titles << entry->title.text();
 
     // Left panel: the content button, the page list and the copy button.
     auto *left = new QWidget(this);
@@ -88,7 +187,7 @@ InputSettingsDialog::InputSettingsDialog(Engine &engine, MediaCache *cache, cons
                        "}QListWidget::item { height: 30px; padding-left: 8px; }QListWidget::item:selected { "
                        "background: %1; color: white; }")
             .arg(kSettingsAccent.name()));
-    m_pageList->addItems(pageNames());
+    m_pageList->addItems(titles);
     leftLayout->addWidget(m_pageList, 1);
     auto *copy = new QPushButton(tr("다른 입력에서 복사..."), left);
     copy->setObjectName(QStringLiteral("inputSettingsCopy"));
@@ -99,7 +198,7 @@ InputSettingsDialog::InputSettingsDialog(Engine &engine, MediaCache *cache, cons
     listFont.setPixelSize(13);
     const QFontMetrics metrics(listFont);
     int panelWidth = std::max(160, copy->sizeHint().width() + 8);
-    for (const QString &name : pageNames())
+    for (const QString &name : std::as_const(titles))
         panelWidth = std::max(panelWidth, metrics.horizontalAdvance(name) + 24);
     left->setFixedWidth(panelWidth);
 
@@ -122,30 +221,24 @@ InputSettingsDialog::InputSettingsDialog(Engine &engine, MediaCache *cache, cons
     m_pageStack = new QStackedWidget(this);
     m_pageStack->setFixedHeight(kSettingsPageHeight);
     applyLightPane(m_pageStack);
-    for (int row = 0; row < pageCount; ++row) {
-        QWidget *page = nullptr;
-        if (row == generalRow)
-            page = pageGeneral();
-        else if (row == triggersRow)
-            page = new TriggersTab(engine, key);
-        else if (row != advancedRow && hooks.pages[size_t(row)])
-            page = hooks.pages[size_t(row)](context);
+    for (size_t n = 0; n < entries.size(); ++n) {
+        const InputSettingsPage &entry = *entries[n];
+        QWidget *page = entry.make ? entry.make(context) : nullptr;
         // A page this version does not have says so rather than staying blank.
         if (!page)
-            page = messagePage(notAvailableText(pageNames().at(row)));
-        if (row >= 1 && row <= 5)
+            page = messagePage(notAvailableText(titles.at(qsizetype(n))));
+        if (entry.fixedHeight)
             page->setFixedHeight(kSettingsPageHeight);
-        if (row == layersRow) {
+        if (entry.resizable)
             page->setMinimumHeight(kSettingsPageHeight);
-            m_layersTab = page;
-        }
+        m_rows.append({entry.id, entry.fixedHeight, entry.resizable, entry.showsNameBand, entry.showsPreview, page});
         m_pageStack->addWidget(page);
+        // The pages come from their makers as plain widgets: a layer list is wired by its signature.
+        if (page->metaObject()->indexOfSignal("editLayer(int)") >= 0)
+            connect(page, SIGNAL(editLayer(int)), this, SLOT(showLayerPosition(int)));
     }
     if (m_contentPage)
         m_pageStack->addWidget(m_contentPage);
-    // The pages come from their makers as plain widgets: the layers page is wired by its signature.
-    if (m_layersTab->metaObject()->indexOfSignal("editLayer(int)") >= 0)
-        connect(m_layersTab, SIGNAL(editLayer(int)), this, SLOT(showLayerPosition(int)));
 
     m_splitter = new QSplitter(Qt::Vertical, this);
     m_splitter->setObjectName(QStringLiteral("inputSettingsSplit"));
@@ -174,14 +267,16 @@ InputSettingsDialog::InputSettingsDialog(Engine &engine, MediaCache *cache, cons
     connect(copy, &QPushButton::clicked, this, [this] { runCopyFromDialog(m_engine, m_key, this); });
     connect(change, &QPushButton::clicked, this, [this] { changeInputSource(m_engine, m_key, this); });
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
-        if (m_pageList->currentRow() != layersRow)
+        const Row *row = currentRow();
+        if (!row || !row->resizable)
             return;
         const QList<int> sizes = m_splitter->sizes();
-        QSettings().setValue(QStringLiteral("inputSettings/layersHeight"), sizes.isEmpty() ? 0 : sizes.first());
+        QSettings().setValue(heightKey(row->id), sizes.isEmpty() ? 0 : sizes.first());
     });
     connect(m_pageList, &QListWidget::currentRowChanged, this, &InputSettingsDialog::rowChanged);
 
-    m_pageList->setCurrentRow(std::clamp(lastPage, 0, pageCount - 1));
+    if (!m_rows.isEmpty())
+        m_pageList->setCurrentRow(std::max(rowOf(lastPage), 0));
     if (m_contentPage)
         showContentPage();
     connect(&m_engine, &Engine::inputsChanged, this, [this] {
@@ -209,74 +304,79 @@ QWidget *InputSettingsDialog::messagePage(const QString &text)
     return page;
 }
 
-// The graphic, call or news page of inputs that have one, with its button text; null otherwise.
+// The first content page the registry gives the input's kind, with its button text; null when
+// there is none. A content page without a maker is left out.
 QWidget *InputSettingsDialog::makeContentPage(QString *buttonText)
 {
     const InputItem *input = m_engine.findInput(m_key);
     if (!input)
         return nullptr;
-    const InputSettingsHooks &hooks = inputSettingsHooks();
-    const InputSettingsPageContext context{m_engine, m_cache, m_key, m_preview};
-    QWidget *page = nullptr;
-    if (input->type == InputKind::Graphic) {
-        *buttonText = tr("그래픽");
-        page = hooks.graphicPage ? hooks.graphicPage(context) : nullptr;
-    } else if (input->type == InputKind::VideoCall) {
-        *buttonText = tr("연결", "Input Settings page (a noun): the QR code, the join code and the link");
-        page = hooks.connectionPage ? hooks.connectionPage(context) : nullptr;
-    } else if (input->type == InputKind::Ndi) {
-        *buttonText = QStringLiteral("NDI®");
-        page = makeNdiSettingsPage(m_engine, m_key);
-    } else if (input->type == InputKind::Quote || input->type == InputKind::NewsBar) {
-        *buttonText = tr("내용");
-        page = new QWidget;
-        auto *layout = new QVBoxLayout(page);
-        layout->setContentsMargins(24, 18, 24, 18);
-        auto *note = new QLabel(
-            input->type == InputKind::NewsBar
-                ? tr("뉴스 바의 헤드라인·티커·상단 띠는 뉴스 바 편집 창에서 고칩니다. 이 창의 다른 탭은 모든 입력에 "
-                     "공통인 설정입니다.")
-                : tr("인용의 글·형광·뽑아낸 상자·언론사·게시자·배경·크기는 인용 편집 창에서 고칩니다. 이 창의 다른 탭은 "
-                     "모든 입력에 공통인 설정입니다."),
-            page);
-        note->setWordWrap(true);
-        layout->addWidget(note);
-        auto *edit = new QPushButton(tr("내용 편집..."), page);
-        edit->setObjectName(QStringLiteral("inputSettingsContentEdit"));
-        edit->setMinimumSize(220, 48);
-        QFont bold = edit->font();
-        bold.setWeight(QFont::Bold);
-        edit->setFont(bold);
-        layout->addWidget(edit, 0, Qt::AlignLeft);
-        layout->addStretch();
-        if (hooks.openNewsEditor)
-            connect(edit, &QPushButton::clicked, this,
-                    [this] { inputSettingsHooks().openNewsEditor(m_engine, m_key, this); });
-        else
-            markNotAvailable(edit, tr("내용 편집"));
-    }
-    if (page)
+    const InputSettingsPageContext context{m_engine, m_cache, m_key, m_preview, *this};
+    for (const InputSettingsPage *entry : uiRegistry().inputSettingsPages(input->type, InputSettingsPage::Content)) {
+        QWidget *page = entry->make ? entry->make(context) : nullptr;
+        if (!page)
+            continue;
+        *buttonText = entry->title.text();
         page->setFixedHeight(kSettingsPageHeight);
+        return page;
+    }
+    return nullptr;
+}
+
+// The content page of quote and news bar inputs: their editor opens from it.
+QWidget *InputSettingsDialog::newsContentPage()
+{
+    const InputItem *input = m_engine.findInput(m_key);
+    if (!input)
+        return nullptr;
+    const InputSettingsHooks &hooks = inputSettingsHooks();
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(24, 18, 24, 18);
+    auto *note = new QLabel(
+        input->type == InputKind::NewsBar
+            ? tr("뉴스 바의 헤드라인·티커·상단 띠는 뉴스 바 편집 창에서 고칩니다. 이 창의 다른 탭은 모든 입력에 "
+                 "공통인 설정입니다.")
+            : tr("인용의 글·형광·뽑아낸 상자·언론사·게시자·배경·크기는 인용 편집 창에서 고칩니다. 이 창의 다른 탭은 "
+                 "모든 입력에 공통인 설정입니다."),
+        page);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    auto *edit = new QPushButton(tr("내용 편집..."), page);
+    edit->setObjectName(QStringLiteral("inputSettingsContentEdit"));
+    edit->setMinimumSize(220, 48);
+    QFont bold = edit->font();
+    bold.setWeight(QFont::Bold);
+    edit->setFont(bold);
+    layout->addWidget(edit, 0, Qt::AlignLeft);
+    layout->addStretch();
+    if (hooks.openNewsEditor)
+        connect(edit, &QPushButton::clicked, this,
+                [this] { inputSettingsHooks().openNewsEditor(m_engine, m_key, this); });
+    else
+        markNotAvailable(edit, tr("내용 편집"));
     return page;
 }
 
 void InputSettingsDialog::rowChanged(int row)
 {
-    if (row < 0)
+    if (row < 0 || row >= m_rows.size())
         return;
     if (m_contentButton)
         m_contentButton->setChecked(false);
     m_pageStack->setCurrentIndex(row);
-    lastPage = row;
-    findChild<QWidget *>(QStringLiteral("inputNameBand"))->setVisible(row == generalRow);
-    m_preview->setVisible(row != triggersRow && row != tallyRow);
+    const Row &chosen = m_rows.at(row);
+    lastPage = chosen.id;
+    findChild<QWidget *>(QStringLiteral("inputNameBand"))->setVisible(chosen.showsNameBand);
+    m_preview->setVisible(chosen.showsPreview);
     updateSplitter();
 }
 
 void InputSettingsDialog::showLayerPosition(int layer)
 {
-    m_pageList->setCurrentRow(positionRow);
-    QWidget *page = m_pageStack->widget(positionRow);
+    if (!showPage(inputpage::position))
+        return;
+    QWidget *page = this->page(inputpage::position);
     if (page->metaObject()->indexOfMethod("selectLayer(int)") >= 0)
         QMetaObject::invokeMethod(page, "selectLayer", Q_ARG(int, layer));
 }
@@ -298,7 +398,8 @@ void InputSettingsDialog::showContentPage()
 
 void InputSettingsDialog::updateSplitter()
 {
-    if (m_pageList->currentRow() != layersRow) {
+    const Row *row = currentRow();
+    if (!row || !row->resizable) {
         m_splitter->setHandleWidth(0);
         m_pageStack->setFixedHeight(kSettingsPageHeight);
         return;
@@ -306,10 +407,10 @@ void InputSettingsDialog::updateSplitter()
     m_splitter->setHandleWidth(6);
     m_pageStack->setMinimumHeight(0);
     m_pageStack->setMaximumHeight(QWIDGETSIZE_MAX);
-    int height = QSettings().value(QStringLiteral("inputSettings/layersHeight"), 0).toInt();
+    int height = QSettings().value(heightKey(row->id), 0).toInt();
     if (height < 1)
-        height = std::max(m_layersTab->sizeHint().height(), m_layersTab->minimumSizeHint().height());
-    const int topSize = std::max(height, m_layersTab->minimumSizeHint().height());
+        height = std::max(row->page->sizeHint().height(), row->page->minimumSizeHint().height());
+    const int topSize = std::max(height, row->page->minimumSizeHint().height());
     const int available = m_splitter->height() - m_splitter->handleWidth();
     if (available <= 0)
         return;
@@ -366,13 +467,14 @@ void openInputSettingsDialog(Engine &engine, MediaCache *cache, const QUuid &key
     dialog->show();
 }
 
-void openInputSettingsDialogAt(Engine &engine, MediaCache *cache, const QUuid &key, int page, QWidget *parent)
+void openInputSettingsDialogAt(Engine &engine, MediaCache *cache, const QUuid &key, const QString &page,
+                               QWidget *parent)
 {
     InputSettingsDialog::lastPage = page;
     openInputSettingsDialog(engine, cache, key, parent);
     for (InputSettingsDialog *dialog : openInputSettingsDialogs()) {
         if (dialog->inputKey() == key)
-            dialog->findChild<QListWidget *>(QStringLiteral("inputSettingsTabs"))->setCurrentRow(page);
+            dialog->showPage(page);
     }
 }
 

@@ -1,9 +1,11 @@
-// The settings window of one input: thirteen pages listed on the left, the input's name band,
-// the chosen page and a live preview on the right. At most one window per input; it follows
-// the engine's inputsChanged and closes when its input leaves the production. GUI thread.
+// The settings window of one input: the pages the UI registry gives its input's kind listed on
+// the left (and a content page above them for some kinds), the input's name band, the chosen
+// page and a live preview on the right. At most one window per input; it follows the engine's
+// inputsChanged and closes when its input leaves the production. GUI thread.
 #pragma once
 
 #include <QDialog>
+#include <QLatin1String>
 #include <QList>
 #include <QUuid>
 
@@ -25,6 +27,17 @@ namespace kelm::ui {
 
 class InputPreviewView;
 class CategorySwatch;
+class UiRegistry;
+
+// The ids of the window's pages.
+namespace inputpage {
+constexpr QLatin1String general("general"), colourAdjust("colourAdjust"), colourKey("colourKey"),
+    colourCorrection("colourCorrection"), effects("effects"), position("position"), layers("layers"),
+    triggers("triggers"), tally("tally"), ptz("ptz"), advanced("advanced"), aiCamera("aiCamera"),
+    newsSource("newsSource");
+// The content pages.
+constexpr QLatin1String graphic("graphic"), connection("connection"), ndi("ndi"), newsContent("newsContent");
+} // namespace inputpage
 
 class InputSettingsDialog : public QDialog
 {
@@ -34,11 +47,18 @@ public:
     InputSettingsDialog(Engine &engine, MediaCache *cache, const QUuid &key, QWidget *parent = nullptr);
     ~InputSettingsDialog() override;
 
-    static constexpr int generalRow = 0, positionRow = 5, layersRow = 6, triggersRow = 7, tallyRow = 8, ptzRow = 9,
-                         advancedRow = 10, pageCount = 13;
-    static int lastPage; // the row last chosen in any settings window; a new one opens on it
+    static QString lastPage; // the page last chosen in any settings window; a new one opens on it
 
-    static QList<QString> pageNames();
+    // The window's own pages: general, triggers, advanced and the news inputs' content page.
+    static void registerOwnPages(UiRegistry &registry);
+
+    // The rows of the page list, in order, by id and by title.
+    QStringList pageIds() const;
+    QStringList pageNames() const;
+    // Turns to the page; false when the window has none of that id.
+    bool showPage(const QString &id);
+    QString currentPageId() const; // empty on the content page
+    QWidget *page(const QString &id) const;
     QUuid inputKey() const { return m_key; }
 
     void refresh();
@@ -57,7 +77,20 @@ private Q_SLOTS:
     void showLayerPosition(int layer);
 
 private:
+    struct Row
+    {
+        QString id;
+        bool fixedHeight;
+        bool resizable;
+        bool showsNameBand;
+        bool showsPreview;
+        QWidget *page;
+    };
+    const Row *currentRow() const;
+    int rowOf(const QString &id) const;
+
     QWidget *pageGeneral();
+    QWidget *newsContentPage();
     void refreshGeneral();
     QWidget *messagePage(const QString &text);
     QWidget *makeContentPage(QString *buttonText);
@@ -65,8 +98,8 @@ private:
     void updateSplitter();
     void setInputProperty(const QString &name, const QString &value);
 
+    QList<Row> m_rows;
     QSplitter *m_splitter = nullptr;
-    QWidget *m_layersTab = nullptr;
     QPushButton *m_contentButton = nullptr;
     QWidget *m_contentPage = nullptr;
     Engine &m_engine;
@@ -95,8 +128,9 @@ private:
 
 // Shows the input's settings window, or raises the one already open; nothing for an unknown key.
 void openInputSettingsDialog(Engine &engine, MediaCache *cache, const QUuid &key, QWidget *parent);
-// The same, on list row `page` (also remembered for later windows).
-void openInputSettingsDialogAt(Engine &engine, MediaCache *cache, const QUuid &key, int page, QWidget *parent);
+// The same, on the page of that id (also remembered for later windows).
+void openInputSettingsDialogAt(Engine &engine, MediaCache *cache, const QUuid &key, const QString &page,
+                               QWidget *parent);
 // The settings windows open now.
 QList<InputSettingsDialog *> openInputSettingsDialogs();
 

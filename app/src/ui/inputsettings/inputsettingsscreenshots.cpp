@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLinearGradient>
-#include <QListWidget>
 #include <QPainter>
 
 namespace kelm::ui {
@@ -89,23 +88,24 @@ void captureInputSettingsPages(Engine *engine, MediaCache *cache, const QString 
     const struct
     {
         QUuid input;
-        int row;
+        QLatin1String id;
         const char *name;
-    } pages[] = {{a, 1, "colour_adjust"}, {a, 2, "colour_key"}, {a, 3, "colour_correction"},
-                 {a, 4, "effects"},       {c, 5, "position"},   {c, 6, "layers"},
-                 {a, 11, "ai_camera"},   {a, 12, "news_source"}};
-    const int pageCount = int(InputSettingsDialog::pageNames().size());
-    for (const auto &page : pages) {
+    } shots[] = {{a, inputpage::colourAdjust, "colour_adjust"},
+                 {a, inputpage::colourKey, "colour_key"},
+                 {a, inputpage::colourCorrection, "colour_correction"},
+                 {a, inputpage::effects, "effects"},
+                 {c, inputpage::position, "position"},
+                 {c, inputpage::layers, "layers"},
+                 {a, inputpage::aiCamera, "ai_camera"},
+                 {a, inputpage::newsSource, "news_source"}};
+    for (const auto &page : shots) {
         openInputSettingsDialog(*engine, cache, page.input, mainWindow);
         shotRunEvents(150);
         for (QWidget *top : QApplication::topLevelWidgets()) {
             auto *dialog = qobject_cast<InputSettingsDialog *>(top);
             if (!dialog || !dialog->isVisible())
                 continue;
-            for (QListWidget *list : dialog->findChildren<QListWidget *>()) {
-                if (list->count() == pageCount)
-                    list->setCurrentRow(page.row);
-            }
+            dialog->showPage(page.id);
             shotRunEvents(400);
             dialog->grab().save(QDir(folder).filePath(QStringLiteral("input_settings_%1.png").arg(QLatin1String(page.name))));
             dialog->close();

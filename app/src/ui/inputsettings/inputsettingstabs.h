@@ -1,16 +1,11 @@
-// Fills the input settings window's tabs that other windows make (tally, PTZ, AI camera) and lets
-// the triggers manager open an input's triggers page. Called once by the main window. GUI thread.
+// Registers the input settings window's pages (its own and the tabs of this folder), the NDI
+// inputs' content page and tile menu, and the triggers manager in the Tools menu. GUI thread.
 #pragma once
-
-class QWidget;
-
-namespace kelm {
-class Engine;
-class MediaCache;
-} // namespace kelm
 
 namespace kelm::ui {
 
-void installInputSettingsTabs(Engine &engine, MediaCache *cache, QWidget *parent);
+class UiRegistry;
+
+void installInputSettingsUi(UiRegistry &registry);
 
 } // namespace kelm::ui

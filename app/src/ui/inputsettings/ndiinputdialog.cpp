@@ -7,7 +7,6 @@
 #include "netvideo/ndinames.h"
 #include "netvideo/ndireceiver.h"
 #include "ui/callenginefunction.h"
-#include "ui/inputmenus/inputmenuservices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -306,17 +305,6 @@ QMenu *ndiInputMenu(QWidget *widget, Engine &engine, const InputItem &input)
     QAction *site = menu->addAction(dialogText(QT_TRANSLATE_NOOP("kelm::ui::NdiInputDialog", "NDI®: ")) + ndi::websiteHost());
     QObject::connect(site, &QAction::triggered, widget, [] { QDesktopServices::openUrl(QUrl(ndi::websiteUrl())); });
     return menu;
-}
-
-void installNdiInputMenu()
-{
-    InputMenuServices services = inputMenuServices();
-    services.kindMenus.insert(InputKind::Ndi, [](QWidget *tile, Engine &target, const InputItem &input, QMenu *&menu) {
-        delete menu;
-        menu = ndiInputMenu(tile, target, input);
-        return true;
-    });
-    setInputMenuServices(std::move(services));
 }
 
 QWidget *makeNdiSettingsPage(Engine &engine, const QUuid &inputKey)

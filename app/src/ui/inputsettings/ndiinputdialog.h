@@ -56,8 +56,6 @@ NdiInputDialog *openNdiInputDialog(Engine &engine, const QUuid &inputKey, QWidge
 
 // The tile menu of an NDI input, a child of widget that the caller shows and owns.
 QMenu *ndiInputMenu(QWidget *widget, Engine &engine, const InputItem &input);
-// Makes ndiInputMenu the tile menu of NDI inputs (the input menus' kind menu). Called once at start.
-void installNdiInputMenu();
 
 // The input settings window's page of an NDI input: the way to its NDI window.
 QWidget *makeNdiSettingsPage(Engine &engine, const QUuid &inputKey);

@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -42,6 +43,17 @@ TriggersManagerDialog::TriggersManagerDialog(Engine &engine, QWidget *parent) : 
 }
 
 TriggersManagerDialog::~TriggersManagerDialog() = default;
+
+void TriggersManagerDialog::showFor(Engine &engine, QWidget *parent)
+{
+    static QPointer<TriggersManagerDialog> shown;
+    if (!shown || shown->parentWidget() != parent) {
+        shown = new TriggersManagerDialog(engine, parent);
+        shown->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    shown->show();
+    shown->raise();
+}
 
 void TriggersManagerDialog::setOpenInputHandler(OpenInputHandler handler)
 {

@@ -24,6 +24,8 @@ public:
     explicit TriggersManagerDialog(Engine &engine, QWidget *parent = nullptr);
     ~TriggersManagerDialog() override;
 
+    // Shows the manager of this parent window, made the first time, and raises it.
+    static void showFor(Engine &engine, QWidget *parent);
     static void setOpenInputHandler(OpenInputHandler handler);
     static OpenInputHandler &openInputHandler();
 

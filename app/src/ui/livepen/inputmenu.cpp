@@ -4,7 +4,6 @@
 #include "livepen/livepenmodule.h"
 #include "livepen/vocabulary.h"
 #include "ui/callenginefunction.h"
-#include "ui/inputmenus/inputmenuservices.h"
 #include "ui/livepen/glyphs.h"
 #include "ui/livepen/pentools.h"
 #include "ui/theme/fonts.h"
@@ -164,17 +163,6 @@ QString tabletUrl(const Engine &engine, const QUuid &input)
         }
     }
     return QStringLiteral("http://%1:%2/livepen/?key=%3").arg(host).arg(engine.settings().apiPort).arg(inputKeyText(input));
-}
-
-void installLivePenInputMenu()
-{
-    InputMenuServices services = inputMenuServices();
-    services.kindMenus.insert(InputKind::LivePen, [](QWidget *tile, Engine &engine, const InputItem &input, QMenu *&menu) {
-        delete menu;
-        menu = inputMenu(tile, engine, input);
-        return true;
-    });
-    setInputMenuServices(std::move(services));
 }
 
 } // namespace kelm::ui::livepenui

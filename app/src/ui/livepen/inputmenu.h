@@ -21,7 +21,5 @@ QMenu *inputMenu(QWidget *parent, Engine &engine, const InputItem &input);
 void paintTileBadge(QPainter &painter, const QRect &thumbnail, const Engine &engine, const InputItem &input);
 // "http://<first LAN IPv4 address, else 127.0.0.1>:<API port>/livepen/?key=<key>".
 QString tabletUrl(const Engine &engine, const QUuid &input);
-// Makes inputMenu the menu of every telestrator's tile.
-void installLivePenInputMenu();
 
 } // namespace kelm::ui::livepenui

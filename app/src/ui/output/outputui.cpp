@@ -8,6 +8,7 @@
 #include "ui/output/multicorderdialog.h"
 #include "ui/output/outputdialogs.h"
 #include "ui/output/streamingsettingsdialog.h"
+#include "ui/settings/settingspages.h"
 
 #include <QAction>
 #include <QMenu>
@@ -213,7 +214,8 @@ void OutputUi::showExternalMenu()
 {
     QMenu menu(m_parentWidget);
     menu.setObjectName(QStringLiteral("externalMenu"));
-    connect(menu.addAction(tr("외부 출력 설정")), &QAction::triggered, this, [this] { Q_EMIT openSettingsTab(6); });
+    connect(menu.addAction(tr("외부 출력 설정")), &QAction::triggered, this,
+            [this] { Q_EMIT openSettingsTab(ExternalOutputPage); });
     menu.addSeparator();
     for (int k = 2; k <= 4; ++k)
         addRouteActions(menu.addMenu(QStringLiteral("Output %1").arg(k)), *m_engine,
@@ -226,7 +228,7 @@ void OutputUi::showExternalMenu()
         entry->setEnabled(false);
     }
     connect(menu.addAction(tr("출력 / NDI / OMT / SRT 설정")), &QAction::triggered, this,
-            [this] { Q_EMIT openSettingsTab(1); });
+            [this] { Q_EMIT openSettingsTab(OutputsPage); });
     popUpAbove(menu, m_footer->externalButton);
 }
 

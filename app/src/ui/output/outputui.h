@@ -56,7 +56,7 @@ public:
 
 Q_SIGNALS:
     void statusMessage(const QString &text);
-    void openSettingsTab(int tab);
+    void openSettingsTab(const QString &page); // the id of a settings page
 
 private:
     bool confirmStop(const QString &title, const QString &question);

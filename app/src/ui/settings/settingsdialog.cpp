@@ -7,6 +7,7 @@
 #include "ui/settings/settingsstorage.h"
 #include "ui/settings/tallylightspage.h"
 #include "ui/theme/lightpane.h"
+#include "ui/uiregistry.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -67,11 +68,13 @@ SettingsDialog::SettingsDialog(const Settings &settings, Engine &engine, QWidget
                                              "font-size: 13px; }QListWidget::item { height: 30px; padding-left: 10px; }"
                                              "QListWidget::item:selected { background: %1; color: white; }")
                                   .arg(kSelectedRow.name()));
-    m_pageList->addItems(pageNames());
-
     m_pages = new QStackedWidget(this);
-    for (int row = 0; row < m_pageList->count(); ++row)
-        m_pages->addWidget(buildPage(row));
+    for (const SettingsPageEntry *entry : uiRegistry().settingsPages()) {
+        const QString title = entry->title.text();
+        m_pageList->addItem(title);
+        m_pageIds << entry->id;
+        m_pages->addWidget(entry->make ? entry->make(*this) : pageNotAvailable(title));
+    }
     connect(m_pageList, &QListWidget::currentRowChanged, m_pages, &QStackedWidget::setCurrentIndex);
 
     auto *darkStrip = new QWidget(this);
@@ -129,31 +132,70 @@ SettingsDialog::SettingsDialog(const Settings &settings, Engine &engine, QWidget
 
     for (QWidget *widget : std::as_const(m_advancedWidgets))
         widget->hide();
-    m_pageList->setCurrentRow(OptionsPage);
+    showPage(OptionsPage);
     m_pageList->setFocus();
 }
 
 SettingsDialog::~SettingsDialog() = default;
+
+void SettingsDialog::registerOwnPages(UiRegistry &registry)
+{
+    using Dialog = SettingsDialog;
+    const auto keys = [](QLatin1String id) {
+        return [id](Dialog &d) -> QWidget * { return wrapInScrollArea(d.pageOfKeys(id)); };
+    };
+    const struct
+    {
+        QLatin1String id;
+        const char *title;
+        SettingsPageMaker make;
+    } ownPages[] = {
+        {DisplayPage, QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "디스플레이"), &Dialog::pageDisplay},
+        {OutputsPage, QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "출력 / NDI / OMT / SRT"), &Dialog::pageOutputs},
+        {OptionsPage, QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "옵션"), &Dialog::pageOptions},
+        {PerformancePage, QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "성능"), &Dialog::pagePerformance},
+        {DecodersPage, QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "디코더"), &Dialog::pageDecoders},
+        {RecordingPage, QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "녹화"), &Dialog::pageRecording},
+        {ExternalOutputPage, QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "외부 출력"), &Dialog::pageExternalOutputs},
+        {AudioPage, QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "오디오"), &Dialog::pageAudio},
+        {AudioOutputPage, QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "오디오 출력"), &Dialog::pageAudioOutputs},
+        {WebControllerPage, QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "웹 컨트롤러"), &Dialog::pageWebController},
+        {TallyPage, QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "탈리 조명"),
+         [](Dialog &d) -> QWidget * {
+             auto *page = new TallyLightsPage;
+             d.bindPage(PageOrder::Control, page);
+             return wrapInScrollArea(page);
+         }},
+        {ShortcutKeysPage, QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "단축키"), &Dialog::pageShortcuts},
+        {ActivatorsPage, QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "액티베이터"), keys(ActivatorsPage)},
+        {ScriptingPage, QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "스크립팅"), keys(ScriptingPage)},
+        {AlertsPage, QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "경고"), &Dialog::pageAlerts},
+        {AboutPage, QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "정보"), &Dialog::pageAbout},
+        {CallPage, QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "영상 통화"), keys(CallPage)},
+        // Pages this version does not have: they say so.
+        {DevicesPage, QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "내 기기"), {}},
+        {AiPage, QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "AI 연결"), {}},
+    };
+    int order = 0;
+    for (const auto &page : ownPages)
+        registry.addSettingsPage({page.id, order += 10, {"kelm::ui::SettingsDialog", page.title}, page.make});
+}
 
 QStringList SettingsDialog::pageNames()
 {
     return settingsPageNames();
 }
 
-int SettingsDialog::aboutPageIndex()
+void SettingsDialog::showPage(const QString &id)
 {
-    return AboutPage;
-}
-
-void SettingsDialog::showPage(int row)
-{
-    if (row >= 0 && row < m_pageList->count())
+    const int row = int(m_pageIds.indexOf(id));
+    if (row >= 0)
         m_pageList->setCurrentRow(row);
 }
 
-int SettingsDialog::currentPage() const
+QString SettingsDialog::currentPage() const
 {
-    return m_pageList->currentRow();
+    return m_pageIds.value(m_pageList->currentRow());
 }
 
 int SettingsDialog::pageCount() const
@@ -161,33 +203,17 @@ int SettingsDialog::pageCount() const
     return m_pageList->count();
 }
 
-QWidget *SettingsDialog::buildPage(int row)
+QStringList SettingsDialog::pageIds() const
 {
-    switch (row) {
-    case DisplayPage: return pageDisplay();
-    case OutputsPage: return pageOutputs();
-    case PerformancePage: return pagePerformance();
-    case DecodersPage: return pageDecoders();
-    case ExternalOutputPage: return pageExternalOutputs();
-    case OptionsPage: return pageOptions();
-    case RecordingPage: return pageRecording();
-    case AudioPage: return pageAudio();
-    case AudioOutputPage: return pageAudioOutputs();
-    case WebControllerPage: return pageWebController();
-    case ShortcutKeysPage: return pageShortcuts();
-    case AlertsPage: return pageAlerts();
-    case AboutPage: return pageAbout();
-    case TallyPage: { auto *page = new TallyLightsPage; bindPage(PageOrder::Control, page); return wrapInScrollArea(page); }
-    default: return hasKeyPage(row) ? static_cast<QWidget *>(wrapInScrollArea(pageOfKeys(row))) : pageNotAvailable(row);
-    }
+    return m_pageIds;
 }
 
-QWidget *SettingsDialog::pageNotAvailable(int row)
+QWidget *SettingsDialog::pageNotAvailable(const QString &title)
 {
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(24, 18, 24, 18);
-    auto *label = new QLabel(notAvailableText(pageNames().value(row)), page);
+    auto *label = new QLabel(notAvailableText(title), page);
     label->setObjectName(QStringLiteral("pageNotAvailable"));
     label->setWordWrap(true);
     column->addWidget(label);

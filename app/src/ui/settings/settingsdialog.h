@@ -1,5 +1,5 @@
-// The application settings dialog: nineteen pages, import, export and defaults, the advanced
-// toggle. It edits a working copy; nothing is saved before 확인, and then the main window saves
+// The application settings dialog: the pages the UI registry holds, import, export and
+// defaults, the advanced toggle. It edits a working copy; nothing is saved before 확인, and then the main window saves
 // what storeInto returns and applies what changed. GUI thread, one modal run.
 #pragma once
 
@@ -29,6 +29,7 @@ class AudioOutputsPage;
 class AudioSettingsPage;
 class ShortcutsPage;
 class ColourButton;
+class UiRegistry;
 
 class SettingsDialog : public QDialog
 {
@@ -45,10 +46,13 @@ public:
     // The whole shortcut working list, the production's own bindings included.
     QList<Shortcut> shortcuts() const;
 
-    void showPage(int row); // out of range: nothing
-    int currentPage() const;
+    // The dialog's own pages, each bound to the settings it loads and stores.
+    static void registerOwnPages(UiRegistry &registry);
+
+    void showPage(const QString &id); // an id the dialog lacks: nothing
+    QString currentPage() const;
     int pageCount() const;
-    static int aboutPageIndex();
+    QStringList pageIds() const;
     static QStringList pageNames();
 
     // What runs now and would stop with the program ("녹화, 송출"); empty when nothing does.
@@ -86,7 +90,6 @@ private:
     }
     void bindPage(PageOrder order, std::function<void(const Settings &)> load, std::function<void(Settings &)> store);
 
-    QWidget *buildPage(int row);
     QWidget *pageDisplay();
     QWidget *pageOptions();
     QWidget *pageRecording();
@@ -100,11 +103,11 @@ private:
     QWidget *pageExternalOutputs();
     QWidget *pagePerformance();
     QWidget *pageDecoders();
-    // A row whose page this version does not have.
-    QWidget *pageNotAvailable(int row);
-    // The plain editor of a row's settings keys, added to page (a new one when null).
-    static bool hasKeyPage(int row);
-    QWidget *pageOfKeys(int row, QWidget *page = nullptr);
+    // A page this version does not have.
+    QWidget *pageNotAvailable(const QString &title);
+    // The plain editor of a page's settings keys, added to page (a new one when null).
+    static bool hasKeyPage(const QString &id);
+    QWidget *pageOfKeys(const QString &id, QWidget *page = nullptr);
 
     void loadDisplay(const Settings &settings);
     void storeDisplay(Settings &settings) const;
@@ -128,6 +131,7 @@ private:
     Settings m_working;
     QListWidget *m_pageList = nullptr;
     QStackedWidget *m_pages = nullptr;
+    QStringList m_pageIds; // by row
     QCheckBox *m_advancedToggle = nullptr;
     QList<QWidget *> m_advancedWidgets; // not owned: shown only with the advanced toggle
     std::vector<PageBinding> m_bindings; // sorted by order

@@ -23,10 +23,10 @@ namespace kelm::ui {
 
 namespace {
 
-// The keys each row shows, by the beginning of their names.
+// The keys each page shows, by the beginning of their names.
 struct KeyRow
 {
-    int row;
+    QLatin1String page;
     const char *prefix;
 };
 const KeyRow kKeyRows[] = {
@@ -35,23 +35,23 @@ const KeyRow kKeyRows[] = {
 
 } // namespace
 
-bool SettingsDialog::hasKeyPage(int row)
+bool SettingsDialog::hasKeyPage(const QString &id)
 {
     for (const KeyRow &rule : kKeyRows) {
-        if (rule.row == row)
+        if (rule.page == id)
             return true;
     }
     return false;
 }
 
-QWidget *SettingsDialog::pageOfKeys(int row, QWidget *page)
+QWidget *SettingsDialog::pageOfKeys(const QString &id, QWidget *page)
 {
-    if (row == ScriptingPage) {
+    if (id == ScriptingPage) {
         auto *scripts = new ScriptsPage(m_engine, this);
         bindPage(PageOrder::Control, scripts);
         return scripts;
     }
-    if (row == ActivatorsPage) {
+    if (id == ActivatorsPage) {
         ControlSettingsPages *control = ControlSettingsPages::of(this, m_engine);
         bindPage(PageOrder::Control, [control](const Settings &s) { control->loadSettings(s); },
                  [control](Settings &s) { control->storeSettings(s); });
@@ -61,12 +61,12 @@ QWidget *SettingsDialog::pageOfKeys(int row, QWidget *page)
         page = new QWidget;
     auto *form = new QFormLayout;
     form->setContentsMargins(24, 18, 24, 18);
-    if (row == PerformancePage)
+    if (id == PerformancePage)
         form->addRow(tr("렌더러"), new QLabel(rendererInUseText(), page));
     for (const detail::SettingKey &key : detail::plainSettingKeys()) {
         const QString name = QString::fromLatin1(key.key);
         const bool onRow = std::any_of(std::begin(kKeyRows), std::end(kKeyRows), [&](const KeyRow &rule) {
-            return rule.row == row && name.startsWith(QLatin1String(rule.prefix));
+            return rule.page == id && name.startsWith(QLatin1String(rule.prefix));
         });
         if (!onRow)
             continue;

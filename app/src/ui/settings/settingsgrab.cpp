@@ -15,8 +15,9 @@ QStringList grabSettingsPages(const QString &folder, Engine &engine, QWidget *pa
     SettingsDialog dialog(loadStoredSettings(), engine, parent);
     dialog.show();
     QStringList written;
-    for (int k = 1; k <= dialog.pageCount(); ++k) {
-        dialog.showPage(k - 1);
+    const QStringList ids = dialog.pageIds();
+    for (int k = 1; k <= ids.size(); ++k) {
+        dialog.showPage(ids.at(k - 1));
         QCoreApplication::processEvents();
         const QString path = QDir(folder).filePath(QStringLiteral("settings_%1.png").arg(k, 2, 10, QLatin1Char('0')));
         if (dialog.grab().save(path))

@@ -1,32 +1,13 @@
 #include "ui/settings/settingspages.h"
 
-#include <QCoreApplication>
+#include "render/renderengine.h"
+#include "ui/settings/diagnosticsdialog.h"
+#include "ui/settings/settingsdialog.h"
+#include "ui/uiregistry.h"
 
 namespace kelm::ui {
 
 namespace {
-
-const char *const pageTitles[] = {
-    QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "디스플레이"),
-    QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "출력 / NDI / OMT / SRT"),
-    QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "옵션"),
-    QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "성능"),
-    QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "디코더"),
-    QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "녹화"),
-    QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "외부 출력"),
-    QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "오디오"),
-    QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "오디오 출력"),
-    QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "웹 컨트롤러"),
-    QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "탈리 조명"),
-    QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "단축키"),
-    QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "액티베이터"),
-    QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "스크립팅"),
-    QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "경고"),
-    QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "정보"),
-    QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "영상 통화"),
-    QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "내 기기"),
-    QT_TRANSLATE_NOOP("kelm::ui::SettingsDialog", "AI 연결"),
-};
 
 QString &rendererText()
 {
@@ -36,12 +17,34 @@ QString &rendererText()
 
 } // namespace
 
+QStringList settingsPageIds()
+{
+    QStringList ids;
+    for (const SettingsPageEntry *page : uiRegistry().settingsPages())
+        ids << page->id;
+    return ids;
+}
+
 QStringList settingsPageNames()
 {
     QStringList names;
-    for (const char *title : pageTitles)
-        names << QCoreApplication::translate("kelm::ui::SettingsDialog", title);
+    for (const SettingsPageEntry *page : uiRegistry().settingsPages())
+        names << page->title.text();
     return names;
+}
+
+void installSettingsUi(UiRegistry &registry)
+{
+    SettingsDialog::registerOwnPages(registry);
+    registry.addToolsMenuEntry({QStringLiteral("diagnostics"), 20,
+                                {"kelm::ui::MainWindow", QT_TRANSLATE_NOOP("kelm::ui::MainWindow", "진단")},
+                                [](const ToolsMenuContext &c) {
+                                    auto *dialog = new DiagnosticsDialog(
+                                        compositorReport(c.renderEngine ? c.renderEngine->compositor() : nullptr),
+                                        c.window);
+                                    dialog->setAttribute(Qt::WA_DeleteOnClose);
+                                    dialog->show();
+                                }});
 }
 
 void setRendererInUseText(const QString &text)

@@ -1,35 +1,28 @@
-// The rows of the settings dialog and their titles. GUI thread.
+// The pages of the settings dialog by id, their titles, and their registration. GUI thread.
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
 #include <QStringList>
 
 namespace kelm::ui {
 
-enum SettingsPage : int {
-    DisplayPage = 0,
-    OutputsPage = 1,
-    OptionsPage = 2,
-    PerformancePage = 3,
-    DecodersPage = 4,
-    RecordingPage = 5,
-    ExternalOutputPage = 6,
-    AudioPage = 7,
-    AudioOutputPage = 8,
-    WebControllerPage = 9,
-    TallyPage = 10,
-    ShortcutKeysPage = 11,
-    ActivatorsPage = 12,
-    ScriptingPage = 13,
-    AlertsPage = 14,
-    AboutPage = 15,
-    CallPage = 16,
-    DevicesPage = 17,
-    AiPage = 18,
-};
+class UiRegistry;
 
-// The translated page titles, page 0 first.
+// The ids of the settings dialog's pages.
+constexpr QLatin1String DisplayPage("display"), OutputsPage("outputs"), OptionsPage("options"),
+    PerformancePage("performance"), DecodersPage("decoders"), RecordingPage("recording"),
+    ExternalOutputPage("externalOutput"), AudioPage("audio"), AudioOutputPage("audioOutput"),
+    WebControllerPage("webController"), TallyPage("tally"), ShortcutKeysPage("shortcutKeys"),
+    ActivatorsPage("activators"), ScriptingPage("scripting"), AlertsPage("alerts"), AboutPage("about"),
+    CallPage("call"), DevicesPage("devices"), AiPage("ai");
+
+// The pages the registry holds, in their order: their ids and translated titles.
+QStringList settingsPageIds();
 QStringList settingsPageNames();
+
+// Registers the settings dialog's pages and the diagnostics window in the Tools menu.
+void installSettingsUi(UiRegistry &registry);
 
 // The text the performance page shows as the renderer in use.
 void setRendererInUseText(const QString &text);

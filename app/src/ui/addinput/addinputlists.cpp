@@ -1,29 +1,28 @@
-#include "app/addinputlists.h"
-
 #include "platform/pulseapplications.h"
 #include "platform/webhost.h"
 #include "platform/x11capture.h"
+#include "ui/addinput/addinputforms.h"
 #include "ui/addinput/addinputproviders.h"
 
-namespace kelm {
+namespace kelm::ui {
 
 void installAddInputLists()
 {
-    ui::AddInputProviders providers = ui::addInputProviders();
+    AddInputProviders providers = addInputProviders();
     providers.windows = [] {
-        QList<ui::CapturableWindow> windows;
+        QList<CapturableWindow> windows;
         for (const platform::CaptureWindow &window : platform::capturableWindows())
             windows.append({window.title});
         return windows;
     };
     providers.soundApplications = [] {
-        QList<ui::SoundApplication> applications;
+        QList<SoundApplication> applications;
         for (const platform::AudioApplication &application : platform::audioApplications())
             applications.append({application.processId, application.name, application.title, application.label()});
         return applications;
     };
     providers.browserVersionText = [] { return platform::webView2VersionText(); };
-    ui::setAddInputProviders(std::move(providers));
+    setAddInputProviders(std::move(providers));
 }
 
-} // namespace kelm
+} // namespace kelm::ui
