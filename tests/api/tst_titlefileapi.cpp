@@ -91,14 +91,9 @@ struct RunningCurl
     bool running() const { return curl.state() != QProcess::NotRunning; }
     HttpAnswer finish()
     {
-        HttpAnswer answer;
         if (!QTest::qWaitFor([this] { return !running(); }, 60000))
-            return answer;
-        const QByteArray all = curl.readAllStandardOutput();
-        const qsizetype split = all.lastIndexOf('\n');
-        answer.body = all.left(split);
-        answer.status = all.mid(split + 1).toInt();
-        return answer;
+            return HttpAnswer();
+        return curlAnswer(curl.readAllStandardOutput());
     }
 };
 
