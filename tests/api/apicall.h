@@ -12,6 +12,16 @@ struct HttpAnswer
     QByteArray body;
 };
 
+// What curl printed with -w "\n%{http_code}": the body, then the status on a line of its own.
+inline HttpAnswer curlAnswer(const QByteArray &all)
+{
+    HttpAnswer answer;
+    const qsizetype split = all.lastIndexOf('\n');
+    answer.body = all.left(split);
+    answer.status = all.mid(split + 1).toInt();
+    return answer;
+}
+
 inline HttpAnswer callApi(quint16 port, const QList<std::pair<QString, QString>> &query)
 {
     QUrlQuery q;
@@ -22,15 +32,10 @@ inline HttpAnswer callApi(quint16 port, const QList<std::pair<QString, QString>>
     curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("--noproxy"), QStringLiteral("*"),
                                         QStringLiteral("--max-time"), QStringLiteral("10"), QStringLiteral("-w"),
                                         QStringLiteral("\n%{http_code}"), url});
-    HttpAnswer answer;
     if (!curl.waitForStarted()
         || !QTest::qWaitFor([&curl] { return curl.state() == QProcess::NotRunning; }, 15000))
-        return answer;
-    const QByteArray all = curl.readAllStandardOutput();
-    const qsizetype split = all.lastIndexOf('\n');
-    answer.body = all.left(split);
-    answer.status = all.mid(split + 1).toInt();
-    return answer;
+        return HttpAnswer();
+    return curlAnswer(curl.readAllStandardOutput());
 }
 
 // A function call with its input, value and, when given, replay channel.

@@ -1,8 +1,10 @@
 #include "api/apicall.h"
 #include "api/apiserver.h"
+#include "api/replayxml.h"
 #include "common/enginerig.h"
 #include "common/memorysecretstore.h"
 #include "common/testmain.h"
+#include "core/mediafn/mediafunctionsmodule.h"
 #include "preset/presetmodule.h"
 #include "replay/replaymodule.h"
 #include "replay/replaysessionfile.h"
@@ -23,13 +25,14 @@ Settings replayApiSettings(const QString &folder)
     return settings;
 }
 
-// A capture input behind the HTTP API on loopback, with the preset and replay modules; curl is
-// the caller, so every call has the API's origin.
+// A capture input behind the HTTP API on loopback, with the media, preset and replay modules;
+// curl is the caller, so every call has the API's origin.
 struct ReplayApiRig
 {
     QTemporaryDir dir;
     testing::EngineRig rig{replayApiSettings(dir.path())};
     MemorySecretStore secrets;
+    MediaFunctionsModule &media = rig.addModule<MediaFunctionsModule>();
     preset::PresetModule &presets = rig.addModule<preset::PresetModule>();
     replay::ReplayModule &replay = rig.addModule<replay::ReplayModule>();
     std::unique_ptr<ApiServer> server;
@@ -191,6 +194,103 @@ private Q_SLOTS:
         QVERIFY2(answer.body.startsWith("Replay folders set through the API must be inside"), answer.body.constData());
         QVERIFY(!QFileInfo::exists(outside));
         QVERIFY(!r.state().hasInput);
+    }
+
+    // Restart and SetPosition on the replay inputs move their channel along the recording, the
+    // first one too while it is still being made.
+    void mediaSeeksOnReplayInputs_data()
+    {
+        QTest::addColumn<bool>("recording");
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("refusal"); // empty: succeeds
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<qint64>("offsetMs"); // from the start of the recording
+        QTest::addRow("restart A while recording") << true << "Restart" << "2" << "" << "" << 0 << qint64(0);
+        QTest::addRow("position B while recording") << true << "SetPosition" << "3" << "1500" << "" << 1 << qint64(1500);
+        QTest::addRow("past the newest time") << true << "SetPosition" << "2" << "99999" << "" << 0 << qint64(5000);
+        QTest::addRow("rounded") << true << "SetPosition" << "Match - B" << "2.6" << "" << 1 << qint64(3);
+        QTest::addRow("not a position") << true << "SetPosition" << "2" << "soon" << "Value must be a position in milliseconds."
+                                        << 0 << qint64(0);
+        QTest::addRow("nothing recorded") << false << "Restart" << "3" << "" << "Nothing has been recorded yet." << 1
+                                          << qint64(0);
+        QTest::addRow("other media function") << true << "Loop" << "2" << "" << "Input 2 is a replay channel: use the Replay functions."
+                                              << 0 << qint64(0);
+    }
+    void mediaSeeksOnReplayInputs()
+    {
+        QFETCH(bool, recording);
+        QFETCH(QString, function);
+        QFETCH(QString, input);
+        QFETCH(QString, value);
+        QFETCH(QString, refusal);
+        QFETCH(int, channel);
+        QFETCH(qint64, offsetMs);
+        ReplayApiRig r;
+        HttpAnswer answer = r.api(QStringLiteral("AddInput"), QStringLiteral("Replay|%1/Match").arg(r.recordings()));
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
+        r.rig.tickAt(1000);
+        qint64 start = 0;
+        if (recording) {
+            r.replay.setReplayRecording(true, 0, QString());
+            start = r.replay.replayClockMs();
+        }
+        r.rig.tickAt(6000);
+        const qint64 before = r.state().channels[size_t(channel)].positionMs;
+        answer = r.api(function, value, input);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(QString::fromUtf8(answer.body), refusal);
+            QCOMPARE(r.state().channels[size_t(channel)].positionMs, before);
+            return;
+        }
+        QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
+        QCOMPARE(r.state().channels[size_t(channel)].positionMs, start + offsetMs);
+        QVERIFY(!r.state().live);
+        QVERIFY(r.state().recording);
+    }
+
+    // The active replay input carries the replay element, with the attributes and time codes of
+    // the replay document; the ReplayPreview input never does.
+    void replayElementOfTheActiveInput_data()
+    {
+        QTest::addColumn<bool>("session");
+        QTest::addColumn<bool>("recording");
+        QTest::addRow("no replay") << false << false;
+        QTest::addRow("session") << true << false;
+        QTest::addRow("recording") << true << true;
+    }
+    void replayElementOfTheActiveInput()
+    {
+        QFETCH(bool, session);
+        QFETCH(bool, recording);
+        ReplayApiRig r;
+        if (session) {
+            const HttpAnswer answer = r.api(QStringLiteral("AddInput"), QStringLiteral("Replay|%1/Match").arg(r.recordings()));
+            QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
+        }
+        if (recording)
+            r.replay.setReplayRecording(true, 0, QString());
+        const QString state = QString::fromUtf8(callApi(r.server->port(), {}).body);
+        const QStringList inputs = state.split(QStringLiteral("</input>"));
+        if (!session) {
+            QVERIFY(!state.contains(QStringLiteral("<replay")));
+            return;
+        }
+        QCOMPARE(inputs.size(), 4);
+        const QString replay = replayXml(*r.rig.engine);
+        // The replay document's element up to its own attributes, and its time codes.
+        const QString attributes = replay.section(QStringLiteral(" quad=\""), 0, 0);
+        const qsizetype codesAt = replay.indexOf(QStringLiteral("<timecode>"));
+        const QString codes = replay.mid(codesAt, replay.indexOf(QStringLiteral("<session"), codesAt) - codesAt);
+        QVERIFY2(attributes.startsWith(QStringLiteral("<replay live=")), qPrintable(replay));
+        QVERIFY(attributes.contains(recording ? QStringLiteral(" recording=\"True\"") : QStringLiteral(" recording=\"False\"")));
+        QVERIFY2(codes.endsWith(QStringLiteral("</timecodeB>")), qPrintable(replay));
+        const QString element = attributes + QLatin1Char('>') + codes + QStringLiteral("</replay>");
+        QVERIFY2(inputs.at(1).endsWith(element), qPrintable(inputs.at(1) + QStringLiteral("\n") + element));
+        QCOMPARE(state.count(QStringLiteral("<replay")), 1);
+        QVERIFY(!inputs.at(0).contains(QStringLiteral("<replay")));
+        QVERIFY(!inputs.at(2).contains(QStringLiteral("<replay")));
     }
 };
 

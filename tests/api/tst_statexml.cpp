@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "app/startup.h"
 #include "core/engine.h"
+#include "layouts/layoutsmodule.h"
 #include "news/newsmodule.h"
 #include "news/newsstatecredit.h"
 #include "news/newsstatexml.h"
@@ -62,9 +63,11 @@ InputItem &addStateInput(Engine &engine, int type, const QString &title = QStrin
 }
 
 // The news graphics of the document come from the news module, as in the program.
+// The news graphics and, after them, the layout element.
 void addNewsModule(Engine &engine)
 {
     engine.addModule(std::make_unique<news::NewsModule>(engine));
+    engine.addModule(std::make_unique<news::LayoutsModule>(engine));
 }
 
 const QUuid kStateFixedKey = QUuid(QStringLiteral("{11111111-2222-3333-4444-555555555555}"));

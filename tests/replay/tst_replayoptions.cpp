@@ -98,7 +98,7 @@ private Q_SLOTS:
             {"postRoll", [&] { return QString::number(replay.options.postRollSec); }},
             {"exportQuality", [&] { return replay.exportOptions.quality; }},
             {"exportChannels", [&] { return QString::number(replay.exportOptions.audioChannels); }},
-            {"audioSource", [&] { return s.audioSource + (replay.audioSourceOverride.isEmpty() ? "" : "+override"); }},
+            {"audioSource", [&]() -> QString { return s.audioSource + (replay.audioSourceOverride.isEmpty() ? "" : "+override"); }},
             {"masterChannels", [&] { return s.masterChannels; }},
             {"inTransition", [&] { return transition(s.inTransition); }},
             {"eventTransition", [&] { return transition(s.eventTransition); }},

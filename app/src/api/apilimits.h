@@ -18,6 +18,9 @@ struct ApiLimits
     std::chrono::milliseconds httpIdleTimeout{30'000};
     // TCP: a client that sends nothing; one subscribed to tallies or activators stays.
     std::chrono::milliseconds tcpIdleTimeout{60'000};
+    // HTTP and TCP: the most a call that answers later holds its reply before it answers with
+    // what the call said at first; below both idle times.
+    std::chrono::milliseconds heldReplyTimeout{20'000};
 
     bool admits(int open, int openFromPeer) const
     {

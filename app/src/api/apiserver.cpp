@@ -1,6 +1,7 @@
 #include "api/apiserver.h"
 #include "api/statexml.h"
 
+#include "api/heldreply.h"
 #include "api/replayxml.h"
 #include "api/titlespages.h"
 #include "core/engine.h"
@@ -25,6 +26,12 @@ const char kApiXmlType[] = "text/xml; charset=utf-8";
 QHttpServerResponse apiTextResponse(const QString &text, QHttpServerResponse::StatusCode status)
 {
     return QHttpServerResponse(QByteArray(kApiTextType), text.toUtf8(), status);
+}
+
+QHttpServerResponse apiFunctionResponse(const FunctionResult &result)
+{
+    return apiTextResponse(result.message, result.ok ? QHttpServerResponse::StatusCode::Ok
+                                                     : QHttpServerResponse::StatusCode::InternalServerError);
 }
 
 bool constantTimeEquals(const QByteArray &a, const QByteArray &b)
@@ -255,9 +262,12 @@ ApiServer::ApiServer(Engine &engine, QObject *parent)
     : QObject(parent), m_engine(engine), m_connections(std::make_shared<HttpConnectionTable>())
 {
     const auto api = [this](const QHttpServerRequest &request) { return answerApiRequest(request); };
+    const auto calls = [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+        routeApiRequest(request, std::move(responder));
+    };
     const auto replay = [this](const QHttpServerRequest &request) { return answerReplayRequest(request); };
-    m_http.route(QStringLiteral("/api"), api);
-    m_http.route(QStringLiteral("/api/"), api);
+    m_http.route(QStringLiteral("/api"), calls);
+    m_http.route(QStringLiteral("/api/"), calls);
     m_http.route(QStringLiteral("/titles"), api);
     m_http.route(QStringLiteral("/titles/"), api);
     m_http.route(QStringLiteral("/ReplayAPI"), replay);
@@ -396,7 +406,7 @@ std::optional<QHttpServerResponse> ApiServer::checkAccess(const QHttpServerReque
     return checkLogin(request, m_access.noLoginPages.contains(section, Qt::CaseInsensitive));
 }
 
-QHttpServerResponse ApiServer::answerApiRequest(const QHttpServerRequest &request)
+QHttpServerResponse ApiServer::answerApiRequest(const QHttpServerRequest &request, FunctionResult *held)
 {
     if (auto refusal = checkAccess(request, QStringLiteral("API")))
         return std::move(*refusal);
@@ -419,8 +429,30 @@ QHttpServerResponse ApiServer::answerApiRequest(const QHttpServerRequest &reques
     if (auto refusal = checkFunctionRequest(request))
         return std::move(*refusal);
     const FunctionResult result = m_engine.executeCall(call);
-    return apiTextResponse(result.message, result.ok ? QHttpServerResponse::StatusCode::Ok
-                                                     : QHttpServerResponse::StatusCode::InternalServerError);
+    if (held && isPendingResult(result))
+        *held = result;
+    return apiFunctionResponse(result);
+}
+
+void ApiServer::routeApiRequest(const QHttpServerRequest &request, QHttpServerResponder &&responder)
+{
+    FunctionResult held;
+    const QHttpServerResponse response = answerApiRequest(request, &held);
+    if (held.completion)
+        holdApiReply(std::move(responder), held);
+    else
+        response.write(std::move(responder));
+}
+
+void ApiServer::holdApiReply(QHttpServerResponder &&responder, const FunctionResult &first)
+{
+    auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+    const QPointer<QTcpSocket> socket = held->socket(); // the responder writes to it unchecked
+    const auto reply = [held, socket](const FunctionResult &result) {
+        if (socket && socket->state() == QAbstractSocket::ConnectedState)
+            apiFunctionResponse(result).write(std::move(*held));
+    };
+    holdCallReply(this, first, m_connections->limits.heldReplyTimeout, reply);
 }
 
 QHttpServerResponse ApiServer::answerReplayRequest(const QHttpServerRequest &request)

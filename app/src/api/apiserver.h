@@ -1,11 +1,13 @@
 // The HTTP face of the switcher: function calls and the state document on "/api", the replay
 // documents, and the pages and WebSockets other parts hang on it. GUI thread only, beside the
-// engine; every request runs to completion there.
+// engine; every request runs to completion there, but a call that goes on after it returned holds
+// its reply, never the thread, until its completion comes.
 #pragma once
 
 #include "api/apilimits.h"
 #include "api/titlespages.h"
 #include "core/functioncall.h"
+#include "core/functionresult.h"
 
 #include <QHash>
 #include <QHostAddress>
@@ -89,7 +91,13 @@ public:
                                    const QByteArray &referer, const QByteArray &host);
 
 private:
-    QHttpServerResponse answerApiRequest(const QHttpServerRequest &request);
+    // `held`, when given, receives the result of a function call that answers later; the
+    // response is then what the call said at first.
+    QHttpServerResponse answerApiRequest(const QHttpServerRequest &request, FunctionResult *held = nullptr);
+    void routeApiRequest(const QHttpServerRequest &request, QHttpServerResponder &&responder);
+    // Writes the call's final answer when its completion comes, or what it said at first once
+    // the time limit has passed.
+    void holdApiReply(QHttpServerResponder &&responder, const FunctionResult &first);
     QHttpServerResponse answerReplayRequest(const QHttpServerRequest &request);
     std::optional<QHttpServerResponse> checkCommon(const QHttpServerRequest &request,
                                                    bool functionRoute) const;

@@ -5,22 +5,13 @@
 #include "replay/replaymodule.h"
 #include "core/presetvalues.h"
 #include "replay/replayformat.h"
+#include "replay/replaystatexml.h"
 
 #include <QDir>
 
 namespace kelm {
 
 namespace {
-
-QString replayXmlSpeed(double speed)
-{
-    return QString::number(speed, 'g', 7);
-}
-
-QString replayXmlTime(qint64 ms)
-{
-    return xmlEscaped(replay::formatEventTimestamp(ms));
-}
 
 qint64 replayXmlNowMs(const Engine &engine)
 {
@@ -52,8 +43,8 @@ QString replayXmlEvent(const ReplayEvent &event, const ReplayEventList &list, in
         tags << xmlEscaped(tag);
     QString out = QStringLiteral("<event id=\"%1\" in=\"%2\" out=\"%3\" duration=\"%4\" speed=\"%5\" cameras=\"%6\" "
                                  "selected=\"%7\" tags=\"%8\">%9")
-                      .arg(replay::formatEventId(event.id, idDigits), replayXmlTime(event.inMs),
-                           open ? QString() : replayXmlTime(event.outMs), duration,
+                      .arg(replay::formatEventId(event.id, idDigits), replay::replayTimeXml(event.inMs),
+                           open ? QString() : replay::replayTimeXml(event.outMs), duration,
                            xmlEscaped(replay::formatSpeedPercent(event.speed)), replayXmlCameras(event.cameras),
                            trueFalseText(list.selectedIds.contains(event.id)), tags.join(QLatin1Char(';')),
                            xmlEscaped(event.text));
@@ -66,23 +57,6 @@ QString replayXmlEvent(const ReplayEvent &event, const ReplayEventList &list, in
 }
 
 } // namespace
-
-QString replayTimecodeAttributes(const ReplayState &replay, QString *timecode)
-{
-    const ReplayChannel &a = replayXmlChannel(replay, 0);
-    const ReplayChannel &b = replayXmlChannel(replay, 1);
-    const ReplayChannel &shown = replay.channelBSelected() ? b : a;
-    if (timecode)
-        *timecode = QStringLiteral("<timecode>%1</timecode><timecodeA>%2</timecodeA><timecodeB>%3</timecodeB>")
-                        .arg(replayXmlTime(shown.positionMs), replayXmlTime(a.positionMs), replayXmlTime(b.positionMs));
-    return QStringLiteral(" live=\"%1\" recording=\"%2\" channelMode=\"%3\" events=\"%4\" eventsA=\"%5\" "
-                          "eventsB=\"%6\" cameraA=\"%7\" cameraB=\"%8\" speed=\"%9\"")
-               .arg(trueFalseText(replay.live), trueFalseText(replay.recording), xmlAttrEscaped(replay.channelMode),
-                    QString::number(shown.listIndex + 1), QString::number(a.listIndex + 1),
-                    QString::number(b.listIndex + 1), QString::number(a.camera), QString::number(b.camera),
-                    replayXmlSpeed(shown.speed))
-        + QStringLiteral(" speedA=\"%1\" speedB=\"%2\"").arg(replayXmlSpeed(a.speed), replayXmlSpeed(b.speed));
-}
 
 QString replayCameraTitle(const Engine &engine, const ReplayCameraSource &source)
 {
@@ -116,8 +90,9 @@ QString replayXml(const Engine &engine)
                           "recordingStart=\"%6\" first=\"%7\" last=\"%8\" />")
                .arg(xmlEscaped(QDir::toNativeSeparators(session.folder)), QString::number(session.resolution.width()),
                     QString::number(session.resolution.height()), xmlEscaped(session.frameRate),
-                    xmlEscaped(session.quality), replayXmlTime(replay.recordingStartMs),
-                    replayXmlTime(replay::replaySessionStartMs(replay)), replayXmlTime(replayXmlNowMs(engine)));
+                    xmlEscaped(session.quality), replay::replayTimeXml(replay.recordingStartMs),
+                    replay::replayTimeXml(replay::replaySessionStartMs(replay)),
+                    replay::replayTimeXml(replayXmlNowMs(engine)));
     out += QStringLiteral("<cameras>");
     for (int n = 1; n <= replayCameraCount; ++n)
         out += QStringLiteral("<camera number=\"%1\">%2</camera>")
@@ -132,7 +107,8 @@ QString replayXml(const Engine &engine)
         out += QStringLiteral("<channel name=\"%1\" camera=\"%2\" timecode=\"%3\" speed=\"%4\" playing=\"%5\" "
                               "reverse=\"%6\" events=\"%7\" playingEvents=\"%8\" />")
                    .arg(QString(QChar(char16_t(u'A' + c))), QString::number(channel.camera),
-                        replayXmlTime(followsA ? a.positionMs : channel.positionMs), replayXmlSpeed(channel.speed),
+                        replay::replayTimeXml(followsA ? a.positionMs : channel.positionMs),
+                        replay::replaySpeedXml(channel.speed),
                         trueFalseText(followsA ? a.playing : channel.playing), trueFalseText(channel.backward),
                         QString::number(channel.listIndex + 1), trueFalseText(playingEvents));
     }

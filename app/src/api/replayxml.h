@@ -7,14 +7,10 @@
 namespace kelm {
 
 class Engine;
-struct ReplayState;
 struct ReplayCameraSource;
 
 QString replayXml(const Engine &engine);
 QString replayEventsXml(const Engine &engine);
-// The attribute text (beginning with a blank) of the replay element; *timecode receives the
-// <timecode>, <timecodeA> and <timecodeB> elements.
-QString replayTimecodeAttributes(const ReplayState &replay, QString *timecode);
 QString replayCameraTitle(const Engine &engine, const ReplayCameraSource &source);
 
 } // namespace kelm

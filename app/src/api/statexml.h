@@ -2,6 +2,8 @@
 // piece does not apply). Pure readers of the engine; GUI thread, like the engine.
 #pragma once
 
+#include "core/xmlescape.h"
+
 #include <QDateTime>
 #include <QRectF>
 #include <QString>
@@ -60,8 +62,6 @@ void colourVectorAttributes(QString &out, const char *name, const double (&rgby)
 QString colourCorrectionXml(const ColourCorrection &cc);
 QString inputPictureXml(const Engine &engine, const InputItem &input);
 
-// Round half away from zero to `decimals` places, then %g with `digits`; -0 becomes 0.
-QString roundedDecimalText(double value, int decimals, int digits);
 // %g with 7 significant digits of the value as given (double) or in single precision.
 QString gText7(double value);
 QString gText7Single(double value);

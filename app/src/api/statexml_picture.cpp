@@ -30,15 +30,6 @@ QString gText7Single(double value)
     return pictureGText(double(float(value)), 7);
 }
 
-QString roundedDecimalText(double value, int decimals, int digits)
-{
-    const double scale = std::pow(10.0, decimals);
-    double rounded = std::round(value * scale) / scale; // std::round goes half away from zero
-    if (rounded == 0.0)
-        rounded = 0.0; // no negative zero
-    return pictureGText(rounded, digits);
-}
-
 bool cropActive(const InputPosition &position)
 {
     return position.crop

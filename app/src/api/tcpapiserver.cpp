@@ -1,6 +1,7 @@
 #include "api/tcpapiserver.h"
 
 #include "api/apiserver.h"
+#include "api/heldreply.h"
 #include "api/replayxml.h"
 #include "api/xpath.h"
 #include "core/version.h"
@@ -26,6 +27,11 @@ QByteArray tcpReplyLine(QString text)
 {
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return text.toUtf8() + "\r\n";
+}
+
+QByteArray tcpFunctionReply(const FunctionResult &result)
+{
+    return tcpReplyLine(result.ok ? QStringLiteral("FUNCTION OK Completed") : QStringLiteral("FUNCTION ER ") + result.message);
 }
 
 // Replies written for the client and not yet taken by it: Qt's buffer and the kernel's send queue.
@@ -191,7 +197,7 @@ void TcpApiServer::onReadyRead(QTcpSocket *socket)
     if (client->idle)
         client->idle->start(m_limits.tcpIdleTimeout);
     // A client whose earlier lines still wait their turn is read once they have run.
-    if (client->queued)
+    if (client->queued || client->state->heldCall.completion)
         return;
     if (!runWaitingLines(socket))
         queueWaitingClient(socket);
@@ -214,7 +220,7 @@ bool TcpApiServer::runWaitingLines(QTcpSocket *socket)
     for (;;) {
         // A command or a push may have closed this client or any other.
         Client *client = findClient(socket);
-        if (!client || socket->state() != QAbstractSocket::ConnectedState)
+        if (!client || socket->state() != QAbstractSocket::ConnectedState || client->state->heldCall.completion)
             return true;
         if (client->waiting.isEmpty()) {
             if (socket->bytesAvailable() > 0) {
@@ -236,6 +242,8 @@ bool TcpApiServer::runWaitingLines(QTcpSocket *socket)
             if (Client *still = findClient(socket))
                 sendTo(socket, still->kernelQueueCap, reply);
         }
+        if (Client *still = findClient(socket); still && still->state->heldCall.completion)
+            holdTcpReply(socket);
         pushChanges();
         if (quit) {
             // Later lines of the same read are never answered.
@@ -285,6 +293,21 @@ void TcpApiServer::runWaitingClients()
     }
 }
 
+void TcpApiServer::holdTcpReply(QTcpSocket *socket)
+{
+    const QPointer<QTcpSocket> held(socket);
+    const auto reply = [this, held](const FunctionResult &result) {
+        Client *client = held ? findClient(held) : nullptr;
+        if (!client)
+            return;
+        client->state->heldCall = FunctionResult();
+        sendTo(held, client->kernelQueueCap, tcpFunctionReply(result));
+        pushChanges();
+        queueWaitingClient(held);
+    };
+    holdCallReply(this, findClient(socket)->state->heldCall, m_limits.heldReplyTimeout, reply);
+}
+
 void TcpApiServer::onDisconnected(QTcpSocket *socket)
 {
     for (auto it = m_clients.begin(); it != m_clients.end(); ++it) {
@@ -324,8 +347,11 @@ QByteArray TcpApiServer::handleCommand(ClientState &client, const QByteArray &li
         call.function = space < 0 ? rest : rest.left(space);
         call.origin = OriginApi;
         const FunctionResult result = m_engine.executeCall(call);
-        return tcpReplyLine(result.ok ? QStringLiteral("FUNCTION OK Completed")
-                                      : QStringLiteral("FUNCTION ER ") + result.message);
+        if (isPendingResult(result)) {
+            client.heldCall = result;
+            return {};
+        }
+        return tcpFunctionReply(result);
     }
     if (cmd == QLatin1String("XML")) {
         const QByteArray document = ApiServer::buildStateXml(m_engine).toUtf8();

@@ -4,6 +4,7 @@
 
 #include "api/activators.h"
 #include "api/apilimits.h"
+#include "core/functionresult.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -32,6 +33,8 @@ public:
         QByteArray buffer; // bytes after the last LF
         bool tallySubscribed = false;
         bool actsSubscribed = false;
+        // A FUNCTION that answers later: its reply, and the client's later lines, wait for it.
+        FunctionResult heldCall;
         QList<QByteArray> takeLines();
     };
 
@@ -83,6 +86,8 @@ private:
     void queueWaitingClient(QTcpSocket *socket);
     void runWaitingClients();
     bool sliceSpent();
+    // Sends the held FUNCTION's reply when its completion comes, then runs the lines after it.
+    void holdTcpReply(QTcpSocket *socket);
     void onDisconnected(QTcpSocket *socket);
     void onIdle(QTcpSocket *socket);
     Client *findClient(QTcpSocket *socket);

@@ -1,5 +1,7 @@
 #include "core/xmlescape.h"
 
+#include <cmath>
+
 namespace kelm {
 
 namespace {
@@ -53,6 +55,16 @@ QString newsXmlEscaped(const QString &text)
     QString out = xmlAttrEscaped(text);
     out.replace(QLatin1Char('\n'), QLatin1String("&#10;"));
     return out;
+}
+
+QString roundedDecimalText(double value, int decimals, int digits)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale; // std::round goes half away from zero
+    QString text = QString::asprintf("%.*g", digits, rounded == 0.0 ? 0.0 : rounded);
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text;
 }
 
 } // namespace kelm

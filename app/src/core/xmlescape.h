@@ -1,4 +1,5 @@
-// Escaping of text for the XML documents the program writes. Pure functions, any thread.
+// Escaping of text, and the rounded number form, of the XML documents the program writes. Pure
+// functions, any thread.
 #pragma once
 
 #include <QString>
@@ -11,5 +12,8 @@ QString xmlEscaped(const QString &text);
 QString xmlAttrEscaped(const QString &text);
 // xmlAttrEscaped, then each line feed as "&#10;".
 QString newsXmlEscaped(const QString &text);
+
+// Round half away from zero to `decimals` places, then %g with `digits`; -0 becomes 0.
+QString roundedDecimalText(double value, int decimals, int digits);
 
 } // namespace kelm

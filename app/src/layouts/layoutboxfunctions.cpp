@@ -66,11 +66,11 @@ FunctionResult layoutStyle(const LayoutCalls &calls, const FunctionCall &call)
 
 FunctionResult layoutGap(const LayoutCalls &calls, const FunctionCall &call)
 {
-    int gap = 0;
-    const bool ok = parseInteger(call.value, &gap);
-    if (!ok || (gap != 0 && gap != 4 && gap != 8 && gap != 16))
-        return functionFailed(QStringLiteral("Value must be 0, 4, 8 or 16."));
     return calls.runOnLayoutInput(call, [&](InputItem &input) {
+        int gap = 0;
+        const bool ok = parseInteger(call.value, &gap);
+        if (!ok || (gap != 0 && gap != 4 && gap != 8 && gap != 16))
+            return functionFailed(QStringLiteral("Value must be 0, 4, 8 or 16."));
         const Layout start = effectiveLayout(calls.engine, input);
         int duration = 0;
         FunctionResult refusal;

@@ -6,7 +6,7 @@ namespace kelm::news {
 
 bool LayoutTag::operator==(const LayoutTag &o) const
 {
-    return kind == o.kind && rect == o.rect && name == o.name && line == o.line && nameSize == o.nameSize
+    return box == o.box && kind == o.kind && rect == o.rect && name == o.name && line == o.line && nameSize == o.nameSize
            && lineSize == o.lineSize && twoLines == o.twoLines && nameWidth == o.nameWidth && hScale == o.hScale
            && opacity == o.opacity && inFast == o.inFast && inSlow == o.inSlow && inLate == o.inLate;
 }

@@ -12,6 +12,7 @@ namespace kelm::news {
 
 struct LayoutTag
 {
+    int box = -1; // the box (from 0) that the tag names
     int kind = 0; // 0 person, 1 remote, 2 material
     QRectF rect;
     QString name;

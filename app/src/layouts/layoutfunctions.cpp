@@ -72,15 +72,15 @@ FunctionResult layoutBoxPerson(const LayoutCalls &calls, const FunctionCall &cal
 
 FunctionResult layoutBackgroundColour(const LayoutCalls &calls, const FunctionCall &call)
 {
-    const QString text = call.value.trimmed();
-    QColor colour;
-    if (!text.isEmpty() && text.compare(QLatin1String("theme"), Qt::CaseInsensitive) != 0) {
-        const QColor read = QColor::fromString(text);
-        if (!read.isValid())
-            return functionFailed(QStringLiteral("Value must be a colour (#rrggbb) or theme."));
-        colour = QColor(read.red(), read.green(), read.blue());
-    }
-    return calls.runOnLayoutInput(call, [colour](InputItem &input) {
+    return calls.runOnLayoutInput(call, [&call](InputItem &input) {
+        const QString text = call.value.trimmed();
+        QColor colour;
+        if (!text.isEmpty() && text.compare(QLatin1String("theme"), Qt::CaseInsensitive) != 0) {
+            const QColor read = QColor::fromString(text);
+            if (!read.isValid())
+                return functionFailed(QStringLiteral("Value must be a colour (#rrggbb) or theme."));
+            colour = QColor(read.red(), read.green(), read.blue());
+        }
         input.newsGraphics.layout.backgroundColour = colour;
         return functionSucceeded();
     });
@@ -88,10 +88,10 @@ FunctionResult layoutBackgroundColour(const LayoutCalls &calls, const FunctionCa
 
 FunctionResult layoutFraming(const LayoutCalls &calls, const FunctionCall &call)
 {
-    int framing = 0;
-    if (!parseLayoutFraming(call.value, &framing))
-        return functionFailed(QStringLiteral("Value must be MCU, MS or CU."));
-    return calls.runOnLayoutInput(call, [framing](InputItem &input) {
+    return calls.runOnLayoutInput(call, [&call](InputItem &input) {
+        int framing = 0;
+        if (!parseLayoutFraming(call.value, &framing))
+            return functionFailed(QStringLiteral("Value must be MCU, MS or CU."));
         input.newsGraphics.layout.framing = framing;
         return functionSucceeded();
     });
@@ -134,11 +134,11 @@ FunctionResult layoutOptions(const LayoutCalls &calls, const FunctionCall &call)
 {
     static const std::array<const char *, 9> keys{"tagRule", "tagSeconds", "divider", "enter", "exit",
                                                    "duration", "nameTags", "framing", "materialFade"};
-    const QJsonDocument document = QJsonDocument::fromJson(call.value.trimmed().toUtf8());
-    if (!document.isObject())
-        return functionFailed(QStringLiteral("Value must be a JSON object."));
-    const QJsonObject given = document.object();
-    return calls.runOnLayoutInput(call, [&given](InputItem &input) {
+    return calls.runOnLayoutInput(call, [&call](InputItem &input) {
+        const QJsonDocument document = QJsonDocument::fromJson(call.value.trimmed().toUtf8());
+        if (!document.isObject())
+            return functionFailed(QStringLiteral("Value must be a JSON object."));
+        const QJsonObject given = document.object();
         QJsonObject merged = layoutToJson(input.newsGraphics.layout);
         for (auto it = given.begin(); it != given.end(); ++it) {
             const bool known = std::any_of(keys.cbegin(), keys.cend(),

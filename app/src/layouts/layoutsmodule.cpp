@@ -2,6 +2,7 @@
 #include "layouts/layoutcalls.h"
 #include "layouts/layoutruntime.h"
 #include "layouts/layoutscene.h"
+#include "layouts/layoutstatexml.h"
 #include "layouts/layouttick.h"
 
 #include "core/engine.h"
@@ -70,5 +71,10 @@ LayoutFrameState LayoutsModule::layoutFrameFor(const QUuid &input) const
 }
 
 bool LayoutsModule::layoutSizeGuidesOn() const { return runtime && runtime->sizeGuides; }
+
+void LayoutsModule::appendInputStateXml(const InputItem &input, QString &out) const
+{
+    out += layoutXml(engine(), input);
+}
 
 } // namespace kelm::news

@@ -1,6 +1,7 @@
 // The multi-box layouts as a module of the engine: the layout functions, the "Layout" kind of
 // AddInput, the layout-aware SetLayerPositions, the runtime's step of every tick, the layout
-// layers of the program and preview scenes and the size guides over the preview. GUI thread.
+// layers of the program and preview scenes, the size guides over the preview and the layout
+// element of the state document. GUI thread.
 #pragma once
 
 #include "core/enginemodule.h"
@@ -29,6 +30,8 @@ public:
     // Slots on their way to a new place are drawn where they are now.
     void animateSceneInput(const QUuid &key, SceneInput &sceneInput, qint64 nowMs) const override;
     int boxCount(const QUuid &key) const override;
+    // The layout element, the last child of the input element.
+    void appendInputStateXml(const InputItem &input, QString &out) const override;
 
     LayoutFrameState layoutFrameFor(const QUuid &input) const;
     bool layoutSizeGuidesOn() const;

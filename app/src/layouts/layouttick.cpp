@@ -136,6 +136,7 @@ void resolveFrame(const Engine &engine, const InputItem &input, FrameState &st, 
         const TagTimer &t = st.tagTimers[size_t(q)];
         const double elapsed = double(now - t.since);
         LayoutTag tag;
+        tag.box = q;
         tag.kind = box.role == 1 ? 2 : box.role == 2 ? 1 : 0;
         double c = 1;
         if (t.shown) {

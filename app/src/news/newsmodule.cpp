@@ -70,7 +70,6 @@ void NewsModule::readProductionXml(const ProductionSections &sections)
 void NewsModule::appendInputStateXml(const InputItem &input, QString &out) const
 {
     out += inputNewsGraphicsXml(engine(), input);
-    out += layoutXml(engine(), input);
 }
 
 void NewsModule::appendStateXml(QString &out) const

@@ -1,8 +1,8 @@
-// The news graphics of the state document: the multi-box layout element and the newsGraphics
-// element of an input, and the production's newsGraphics element.
+// The news graphics of the state document: the newsGraphics element of an input and the
+// production's newsGraphics element.
 //
-// The input record keeps a layout's preset and gap, a quote's step counters and nothing of a
-// news bar yet; every other value is written as a fresh record of its kind holds it.
+// The input record keeps a quote's step counters and nothing of a news bar yet; every other
+// value is written as a fresh record of its kind holds it.
 #include "news/newsstatexml.h"
 #include "news/newsstatecredit.h"
 
@@ -32,22 +32,6 @@ QString newsKeyOf(const char *const *keys, int count, int value)
 {
     return QLatin1String(keys[value >= 0 && value < count ? value : 0]);
 }
-
-// A multi-box layout as the document describes it.
-struct NewsLayoutView
-{
-    int style = 0;          // bleed, card, margins
-    int marginsProfile = 0; // auto, standard, tall
-    int background = 1;     // none, graphic, blur, studio, solid
-    QUuid studio;
-    int framing = 0;        // MCU, MS, CU
-    bool nameTags = true;
-    int tagRule = 0;        // auto, always, timed
-    int tagSeconds = 8;
-    bool divider = false;
-    int duration = 600;     // ms
-    int materialFade = 300; // ms
-};
 
 // The values of a quote card the document reads, with a fresh card's values where the input
 // record keeps none.
@@ -149,52 +133,6 @@ QColor newsThemeAccent(const news::NewsGraphicsConfig &config)
 }
 
 } // namespace
-
-QString layoutXml(const Engine &engine, const InputItem &input)
-{
-    const news::Layout &layout = input.newsGraphics.layout;
-    if (layout.preset.isEmpty())
-        return {};
-    NewsLayoutView view;
-    view.style = layout.style;
-    view.marginsProfile = layout.marginsProfile;
-    view.background = layout.backgroundType;
-    view.studio = layout.backgroundInput;
-    view.framing = layout.framing;
-    view.nameTags = layout.nameTags;
-    view.tagRule = layout.tagRule;
-    view.tagSeconds = layout.tagSeconds;
-    view.divider = layout.divider;
-    view.duration = layout.duration;
-    view.materialFade = layout.materialFade;
-    static const char *const styleKeys[] = {"bleed", "card", "margins"};
-    static const char *const profileKeys[] = {"auto", "standard", "tall"};
-    static const char *const backgroundKeys[] = {"none", "graphic", "blur", "studio", "solid"};
-    static const char *const framingKeys[] = {"MCU", "MS", "CU"};
-    static const char *const ruleKeys[] = {"auto", "always", "timed"};
-    // Built-in preset ids are plain words; an id read from a file is escaped like any value.
-    QString out = QStringLiteral("<layout preset=\"%1\" name=\"%2\" style=\"%3\" gap=\"%4\" background=\"%5\" "
-                                 "studio=\"%6\" framing=\"%7\"")
-                      .arg(xmlAttrEscaped(layout.preset), xmlAttrEscaped(layout.preset),
-                           newsKeyOf(styleKeys, 3, view.style), QString::number(layout.gap),
-                           newsKeyOf(backgroundKeys, 5, view.background),
-                           QString::number(view.studio.isNull() ? 0 : engine.inputNumber(view.studio)),
-                           newsKeyOf(framingKeys, 3, view.framing));
-    out += QStringLiteral(" nameTags=\"%1\" tagRule=\"%2\" tagSeconds=\"%3\" divider=\"%4\" duration=\"%5\" "
-                          "sizeGuides=\"%6\"")
-               .arg(trueFalseText(view.nameTags), newsKeyOf(ruleKeys, 3, view.tagRule),
-                    QString::number(view.tagSeconds), trueFalseText(view.divider), QString::number(view.duration),
-                    trueFalseText(false));
-    if (view.style == 2) {
-        const int used = view.marginsProfile != 0 ? view.marginsProfile
-                                                  : (layout.preset == QLatin1String("t11") ? 2 : 1);
-        out += QStringLiteral(" marginsProfile=\"%1\" marginsProfileChosen=\"%2\"")
-                   .arg(newsKeyOf(profileKeys, 3, used), newsKeyOf(profileKeys, 3, view.marginsProfile));
-    }
-    out += QStringLiteral(" materialFade=\"%1\">").arg(view.materialFade);
-    out += QStringLiteral("</layout>");
-    return out;
-}
 
 QString newsInputAttributes(const Engine &engine, const InputItem &input)
 {

@@ -1,6 +1,5 @@
-// The news graphics of the state document: the multi-box layout element and the newsGraphics
-// element of an input, and the production's newsGraphics element. Pure readers of the engine;
-// GUI thread, like the engine.
+// The news graphics of the state document: the newsGraphics element of an input and the
+// production's newsGraphics element. Pure readers of the engine; GUI thread, like the engine.
 #pragma once
 
 #include <QString>
@@ -10,7 +9,6 @@ namespace kelm {
 class Engine;
 struct InputItem;
 
-QString layoutXml(const Engine &engine, const InputItem &input);
 QString newsInputAttributes(const Engine &engine, const InputItem &input);
 QString inputNewsGraphicsXml(const Engine &engine, const InputItem &input);
 QString newsGraphicsXml(const Engine &engine);

@@ -10,6 +10,7 @@
 #include "replay/replayfunctions.h"
 #include "replay/replaymanager.h"
 #include "replay/replaysection.h"
+#include "replay/replaystatexml.h"
 
 #include <QDateTime>
 #include <QXmlStreamReader>
@@ -84,11 +85,17 @@ qint64 ReplayModule::replaySessionStartMs() const
     return replay::replaySessionStartMs(engine().state().replay);
 }
 
+void ReplayModule::appendInputStateXml(const InputItem &input, QString &out) const
+{
+    out += replayInputXml(engine().state().replay, input);
+}
+
 void ReplayModule::registerFunctions(FunctionRegistry &registry)
 {
     m_wallStartMs = QDateTime::currentMSecsSinceEpoch();
     m_clockStartMs = engine().nowMs();
     registerReplayFunctions(engine(), *this, registry);
+    wrapReplayInputSeeks(registry);
 }
 
 void ReplayModule::registerInputKinds(InputKindRegistry &kinds)

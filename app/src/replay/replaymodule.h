@@ -42,6 +42,8 @@ public:
     void writeProductionXml(QXmlStreamWriter &xml) const override;
     // Closes the running session (saving its events) and restores the production's.
     void readProductionXml(const ProductionSections &sections) override;
+    // The replay element of the active Replay input.
+    void appendInputStateXml(const InputItem &input, QString &out) const override;
 
     // --- replay times ---
     qint64 replayClockMs() const;
@@ -74,6 +76,11 @@ public:
     void setReplayRecordedSpan(qint64 firstMs, qint64 lastMs);
 
 private:
+    // Restart and SetPosition on the Replay or ReplayPreview input move channel A or B along
+    // the recording on the replay clock; on any other input they stay the media functions.
+    void wrapReplayInputSeeks(FunctionRegistry &registry);
+    FunctionResult seekReplayInput(const FunctionCall &call, const InputItem &input);
+
     ReplayState &replay() const;
     FunctionResult deleteAllReplay();
     // The playing flag, position and duration that the input of a channel shows.

@@ -4,6 +4,8 @@
 #include "replay/replaymodule.h"
 
 #include "core/engine.h"
+#include "core/functionregistry.h"
+#include "core/valueparsing.h"
 #include "replay/replaystate.h"
 
 #include <algorithm>
@@ -270,6 +272,42 @@ void ReplayModule::setReplayRecordedSpan(qint64 firstMs, qint64 lastMs)
     else
         state.recordedEndMs = lastMs > 0 ? lastMs : 0;
     engine().markChanged(true);
+}
+
+void ReplayModule::wrapReplayInputSeeks(FunctionRegistry &registry)
+{
+    for (const QString &name : {QStringLiteral("Restart"), QStringLiteral("SetPosition")}) {
+        registry.wrap(name, [this](const FunctionCall &call, const FunctionRegistry::Handler &inner) {
+            QString error;
+            const QUuid key = engine().resolveInputOrPreview(call.input, &error);
+            const InputItem *input = key.isNull() ? nullptr : engine().findInput(key);
+            if (!input || (input->type != InputKind::Replay && input->type != InputKind::ReplayPreview))
+                return inner(call);
+            return seekReplayInput(call, *input);
+        });
+    }
+}
+
+FunctionResult ReplayModule::seekReplayInput(const FunctionCall &call, const InputItem &input)
+{
+    if (!engine().state().replay.hasInput)
+        return functionFailed(QStringLiteral("There is no Instant Replay input."));
+    double offset = 0.0;
+    if (call.function.compare(QLatin1String("SetPosition"), Qt::CaseInsensitive) == 0
+        && (!parseNumber(call.value, &offset) || offset < 0.0 || offset >= 9.0e18))
+        return functionFailed(QStringLiteral("Value must be a position in milliseconds."));
+    // The newest time runs on with the clock while the first recording is still being made.
+    const qint64 newestMs = replayNowMs();
+    if (newestMs <= 0)
+        return functionFailed(QStringLiteral("Nothing has been recorded yet."));
+    const qint64 start = replaySessionStartMs();
+    const qint64 newest = std::max(start, newestMs);
+    ReplayState &state = replay();
+    state.channels[input.type == InputKind::ReplayPreview ? 1 : 0].positionMs =
+        start + playbackRound(std::min(offset, double(newest - start)));
+    state.live = false;
+    engine().markChanged(true);
+    return functionSucceeded();
 }
 
 } // namespace kelm::replay

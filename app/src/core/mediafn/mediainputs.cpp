@@ -12,8 +12,8 @@
 namespace kelm {
 namespace {
 
-// Play, Pause, PlayPause, Restart and SetPosition on the Replay (channel A) or ReplayPreview
-// (channel B) input; other media functions fail there.
+// Play, Pause and PlayPause on the Replay (channel A) or ReplayPreview (channel B) input; the
+// replay module answers Restart and SetPosition there itself; other media functions fail.
 FunctionResult forwardMediaCallToReplay(Engine &engine, const FunctionCall &call, const InputItem &channelInput);
 
 } // namespace
@@ -94,21 +94,6 @@ FunctionResult forwardMediaCallToReplay(Engine &engine, const FunctionCall &call
         }
     }
 
-    if (command == QLatin1String("restart") || command == QLatin1String("setposition")) {
-        double offset = 0.0;
-        if (command == QLatin1String("setposition")
-            && (!parseNumber(call.value, &offset) || offset < 0.0 || offset >= 9.0e18))
-            return functionFailed(QStringLiteral("Value must be a position in milliseconds."));
-        if (replay.recordedEndMs <= 0)
-            return functionFailed(QStringLiteral("Nothing has been recorded yet."));
-        const qint64 start = replay.sessionStartMs;
-        const qint64 newest = std::max(start, replay.recordedEndMs);
-        const qint64 wanted = start + qint64(std::llround(std::min(offset, double(newest - start))));
-        replay.channels[channelB ? 1 : 0].positionMs = std::clamp(wanted, start, newest);
-        replay.live = false;
-        engine.markChanged(true);
-        return functionSucceeded();
-    }
     return functionFailed(QStringLiteral("Input %1 is a replay channel: use the Replay functions.")
                               .arg(engine.inputNumber(channelInput.key)));
 }
