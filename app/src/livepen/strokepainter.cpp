@@ -241,11 +241,4 @@ void paintStroke(QPainter &painter, const Stroke &stroke, const Geometry &geomet
     painter.restore();
 }
 
-void paintDocument(QPainter &painter, const Document &document, const Geometry &geometry, qint64 nowMs,
-                   const QRectF &clip)
-{
-    for (const Stroke &stroke : document.strokes())
-        paintStroke(painter, stroke, geometry, nowMs, clip);
-}
-
 } // namespace kelm::livepen
