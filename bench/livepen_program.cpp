@@ -75,7 +75,8 @@ int main(int argc, char **argv)
     Document document;
     for (int n = 0; n < kStrokes; ++n)
         addStroke(document, n);
-    benchcheck::require(document.pointCount() >= 99000, QStringLiteral("the drawing is short of points"));
+    const qsizetype points = document.pointCount();
+    benchcheck::require(points >= 99000, QStringLiteral("the drawing is short of points"));
     LivePenCanvas canvas(QSize(1920, 1080));
     qint64 now = 0;
     const auto frame = [&] {
@@ -133,17 +134,38 @@ int main(int argc, char **argv)
     const double undoMs = undo.nsecsElapsed() / 1e6;
     QElapsedTimer clear;
     clear.start();
-    benchcheck::require(document.clear() && document.undo(), QStringLiteral("the clear could not be undone"));
+    benchcheck::require(document.clear(), QStringLiteral("nothing was cleared"));
+    now += 16;
+    frame();
+    benchcheck::require(document.undo(), QStringLiteral("the clear could not be undone"));
     now += 16;
     frame();
     const double clearMs = clear.nsecsElapsed() / 1e6;
+
+    // A short scrub of the eraser, 20 points over 40 pixels, as it is mostly used: one tablet
+    // message and the frame that shows it.
+    QList<double> scrubs;
+    qsizetype scrubbed = 0;
+    for (int s = 0; s < 20; ++s) {
+        const QPointF at(0.1 + 0.04 * s, 0.2 + 0.03 * (s % 7));
+        QElapsedTimer scrub;
+        scrub.start();
+        const qsizetype count = document.strokes().size();
+        const int id = document.beginStroke(eraser, at, -1, now);
+        for (int i = 1; i <= 20; ++i)
+            document.extendStroke(id, at + QPointF(0.001 * i, 0.0005 * (i % 3)), -1, now);
+        document.endStroke(id, now);
+        now += 16;
+        frame();
+        scrubs.append(scrub.nsecsElapsed() / 1e6);
+        scrubbed += count - document.strokes().size();
+    }
 
     const CpuTimes after = cpuTimes();
     const double steal = after.total > before.total
                              ? 100.0 * double(after.steal - before.steal) / double(after.total - before.total)
                              : 0.0;
-    std::printf("live pen on program, 1920x1080, %lld strokes, %lld points\n",
-                static_cast<long long>(strokesBefore), static_cast<long long>(document.pointCount()));
+    std::printf("live pen on program, 1920x1080, %d strokes, %lld points\n", kStrokes, static_cast<long long>(points));
     benchstats::print("drawing a pen stroke over it, GUI-thread time per frame", drawing, 1);
     std::printf("eraser stroke of 200 points across it: %.2f ms in the drawing (removed %lld strokes), "
                 "%.2f ms for the frame that shows it (goal < 20 ms: %s)\n",
@@ -151,6 +173,8 @@ int main(int argc, char **argv)
                 eraseMs + shownMs < 20 ? "met" : "missed");
     std::printf("undo of the erase with its frame: %.2f ms; clear, undo of the clear and the frame: %.2f ms\n", undoMs,
                 clearMs);
+    benchstats::print("short eraser scrubs with their frame", scrubs, 20);
+    std::printf("  (the scrubs removed %lld strokes)\n", static_cast<long long>(scrubbed));
     std::printf("load average %s, CPU steal during the run %.1f %%\n", loadAverage().constData(), steal);
     return 0;
 }

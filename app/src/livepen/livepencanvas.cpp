@@ -17,6 +17,9 @@ constexpr int kMaxRegionChunks = 48;
 // Past this many rectangles a change counts as the whole canvas: adding to a region costs its
 // size, and a change that large is repainted in one pass anyway.
 constexpr int kMaxChangeRects = 1024;
+// What the committed layer loses is kept finer: repainting it is the costly part of an erase.
+constexpr int kMaxRepaintRects = 4096;
+constexpr int kRepaintRects = 96;
 
 bool committable(const Stroke &stroke)
 {
@@ -35,12 +38,12 @@ const QImage &emptyImage()
 }
 
 // target += part, turned into the whole canvas once it passes kMaxChangeRects rectangles.
-void addCapped(QRegion &target, const QRegion &part, const QRect &canvas)
+void addCapped(QRegion &target, const QRegion &part, const QRect &canvas, int limit = kMaxChangeRects)
 {
     if (part.isEmpty() || (target.rectCount() == 1 && target.boundingRect() == canvas))
         return;
     target += part;
-    if (target.rectCount() > kMaxChangeRects)
+    if (target.rectCount() > limit)
         target = QRegion(canvas);
 }
 
@@ -305,7 +308,7 @@ QRegion LivePenCanvas::rebuildCommitted(const Document &document, qint64 now)
     QRegion region;
     for (int id : std::as_const(m_committedIds)) {
         if (!newSet.contains(id))
-            addCapped(region, m_states.value(id).region, canvas);
+            addCapped(region, m_states.value(id).region, canvas, kMaxRepaintRects);
     }
     for (qsizetype i = 0; i < run; ++i) {
         const Stroke &stroke = strokes.at(i);
@@ -313,12 +316,12 @@ QRegion LivePenCanvas::rebuildCommitted(const Document &document, qint64 now)
             continue;
         if (!m_states.contains(stroke.id))
             m_states.insert(stroke.id, newState(stroke, now));
-        addCapped(region, m_states.value(stroke.id).region, canvas);
+        addCapped(region, m_states.value(stroke.id).region, canvas, kMaxRepaintRects);
     }
     const Geometry g = geometry();
     QPainter painter(&m_committed);
     // A change over the whole canvas is one pass without clipping: each stroke is drawn once.
-    const QList<QRect> rects = isWhole(region, canvas) ? QList<QRect>{canvas} : splitRegion(region, kPaintRects);
+    const QList<QRect> rects = isWhole(region, canvas) ? QList<QRect>{canvas} : splitRegion(region, kRepaintRects);
     for (const QRect &rect : rects) {
         painter.setClipRect(rect);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -330,7 +333,7 @@ QRegion LivePenCanvas::rebuildCommitted(const Document &document, qint64 now)
         const bool clipped = rect != canvas;
         for (qsizetype i = 0; i < run; ++i) {
             const Stroke &stroke = strokes.at(i);
-            if (clipped && !m_states.value(stroke.id).region.boundingRect().intersects(rect))
+            if (clipped && !m_states.value(stroke.id).region.intersects(rect))
                 continue;
             paintStroke(painter, stroke, g, now, clipped ? QRectF(rect) : QRectF());
         }
