@@ -5,6 +5,7 @@
 #include "core/addinputfiles.h"
 #include "core/kinds/inputtypesmodule.h"
 #include "core/kinds/titleservices.h"
+#include "core/namelimits.h"
 #include "core/playlists/playlistmodule.h"
 #include "core/titles/titlefunctionsmodule.h"
 #include "media/titlesource.h"
@@ -129,6 +130,27 @@ private Q_SLOTS:
         const HttpAnswer text = rig.api("ListExport", "Clips", rig.media.filePath("a.mp4"));
         QVERIFY(text.status != 200);
         QCOMPARE(QFileInfo(files.first()).size(), 0); // not overwritten
+    }
+
+    // A text past the bound of title texts is refused from the API with a message, and the field
+    // keeps what it showed; a text at the bound is taken.
+    void setTextKeepsToTheBound_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("taken");
+        QTest::addRow("at the bound") << kMaxTitleTextLength << true;
+        QTest::addRow("past the bound") << kMaxTitleTextLength + 1 << false;
+    }
+    void setTextKeepsToTheBound()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, taken);
+        TitleApiRig rig;
+        const QString text(length, QLatin1Char('x'));
+        const HttpAnswer answer = rig.api("SetText", "Card", text, "Headline.Text");
+        QCOMPARE(answer.status, taken ? 200 : 500);
+        QCOMPARE(answer.body, taken ? kDone : QByteArray("Value (text) may hold at most 16384 characters."));
+        QCOMPARE(rig.input(1).titleFields.at(0).text, taken ? text : QStringLiteral("red"));
     }
 
     // No title renderer is built yet: the title source draws through the renderer seam, and the

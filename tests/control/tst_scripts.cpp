@@ -8,6 +8,7 @@
 #include "control/scriptlist.h"
 #include "control/scriptrunner.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -37,7 +38,7 @@ struct ScriptRig
     QList<int> probeOrigins;
     QStringList probeValues;
 
-    ScriptRig()
+    explicit ScriptRig(const kelm::Settings &settings = kelm::Settings()) : rig(settings)
     {
         rig.addInputs(2, QStringLiteral("Colour"));
         rig.addInput(QStringLiteral("Lower third"), kelm::InputKind::Title);
@@ -429,6 +430,53 @@ private slots:
         QVERIFY(runner.isRunning("Script1")); // until the thread has ended
         QVERIFY(runner.waitStopped(1000));
         QCOMPARE(changed.count(), 4);
+    }
+
+    // A production's script started from the API that allocates without end, or that never
+    // waits, is stopped at its budget while the engine goes on answering calls; one that keeps
+    // calling the API is never stopped for time. The runner and the console say why.
+    void budgetsStopRunawayScripts_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("memoryMb");
+        QTest::addColumn<int>("turnSeconds");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("allocates without end") << "var s = \"x\"; while (true) s = s + s;" << 64 << 60
+                                               << "it used more than 64 MB of memory.";
+        QTest::addRow("never yields") << "while (true) {}" << 256 << 1
+                                      << "it ran for more than 1 s without waiting (Sleep) or calling the API.";
+        QTest::addRow("calls without end") << "for (;;) API.Function(\"ProbeOrigin\");" << 256 << 1 << QString();
+    }
+    void budgetsStopRunawayScripts()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, memoryMb);
+        QFETCH(int, turnSeconds);
+        QFETCH(QString, reason);
+        kelm::Settings settings;
+        settings.scriptingMemoryLimitMb = memoryMb;
+        settings.scriptingTurnLimitSeconds = turnSeconds;
+        ScriptRig s(settings);
+        ScriptDef greedy = script("Greedy", code);
+        greedy.inPreset = true;
+        s.rig.engine->setScripts({greedy});
+        QVERIFY(s.rig.call("ScriptStart", {}, "Greedy", {}, {}, {}, kelm::OriginApi).ok);
+        QElapsedTimer running;
+        running.start();
+        int answered = 0;
+        // A script that is not stopped by a budget is stopped here, past its time budget.
+        while (s.runner().isRunning("Greedy") && running.elapsed() < 30000) {
+            QVERIFY(s.rig.call("ProbeOrigin", {}, "test", {}, {}, {}, kelm::OriginUser).ok);
+            ++answered;
+            if (reason.isEmpty() && running.elapsed() > 2500)
+                s.runner().stop("Greedy");
+            QTest::qWait(20);
+        }
+        QVERIFY(!s.runner().isRunning("Greedy"));
+        QVERIFY(answered > 0);
+        QCOMPARE(s.runner().endReason("Greedy"), reason);
+        QCOMPARE(s.console().contains("Greedy: Stopped: " + reason), !reason.isEmpty());
+        QCOMPARE(s.console().last(), QStringLiteral("Stopping Script \"Greedy\""));
     }
 
     void consoleKeepsTheLast300Lines()

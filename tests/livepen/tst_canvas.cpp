@@ -3,6 +3,7 @@
 #include "livepen/strokepainter.h"
 
 #include <QPainter>
+#include <cmath>
 #include <QTest>
 
 using namespace kelm;
@@ -78,6 +79,45 @@ private Q_SLOTS:
         QVERIFY(document.clear());
         QVERIFY(canvas.update(document, 32));
         QCOMPARE(pixel(canvas, 384, 216), qRgb(0, 0, 255));
+    }
+
+    // Clearing, undoing the clear and erasing a drawing of many strokes give the picture a new
+    // canvas makes of the same document; a change of that size is repainted once, as the whole.
+    void largeChangesGiveTheSamePicture()
+    {
+        Document document;
+        for (int n = 0; n < 1500; ++n) {
+            QList<Point> points;
+            const float x = 0.05f + float(std::fmod(n * 0.137, 0.9)), y = 0.05f + float(std::fmod(n * 0.291, 0.9));
+            for (int i = 0; i < 30; ++i)
+                points.append(Point{x + i * 0.001f, y + float(i % 3) * 0.004f, -1, 0});
+            Settings settings = pen(n % 4 == 0 ? Tool::Highlighter : Tool::Pen);
+            settings.colour = QColor::fromHsv((n * 37) % 360, 200, 255);
+            QVERIFY(document.addStroke(settings, points, 0) > 0);
+        }
+        LivePenCanvas canvas{QSize(960, 540)};
+        QVERIFY(canvas.update(document, 0));
+        const auto sameAsNew = [&document](const LivePenCanvas &kept, qint64 now) {
+            LivePenCanvas fresh{QSize(960, 540)};
+            fresh.update(document, now);
+            return kept.image() == fresh.image();
+        };
+        QVERIFY(document.clear());
+        QVERIFY(canvas.update(document, 16));
+        QVERIFY(sameAsNew(canvas, 16));
+        QVERIFY(document.undo());
+        QVERIFY(canvas.update(document, 32));
+        QVERIFY(sameAsNew(canvas, 32));
+        QVERIFY(!canvas.update(document, 48));
+        const int eraser = document.beginStroke(pen(Tool::Eraser), QPointF(0.0, 0.3), -1, 64);
+        document.extendStroke(eraser, QPointF(1.0, 0.32), -1, 64);
+        document.endStroke(eraser, 64);
+        QVERIFY(document.strokes().size() < 1500);
+        QVERIFY(canvas.update(document, 64));
+        QVERIFY(sameAsNew(canvas, 64));
+        QVERIFY(document.undo());
+        QVERIFY(canvas.update(document, 80));
+        QVERIFY(sameAsNew(canvas, 80));
     }
 
     // A laser repaints every frame until it is gone; a fading stroke only while it fades.

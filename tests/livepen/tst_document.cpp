@@ -2,7 +2,10 @@
 #include "livepen/document.h"
 #include "livepen/vocabulary.h"
 
+#include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
+#include <cmath>
 
 using namespace kelm;
 using namespace kelm::livepen;
@@ -26,6 +29,111 @@ int drawLine(Document &document, double x0, double x1, double y, qint64 at = 0, 
         document.extendStroke(id, QPointF(x0 + (x1 - x0) * i / 10.0, y), -1, at);
     document.endStroke(id, at);
     return id;
+}
+
+struct Drawn
+{
+    int id = 0;
+    int refused = 0; // points the document turned down
+};
+
+// A Pen stroke offered `count` points, each about 4 px (of 1080 lines) from the last.
+Drawn drawPoints(Document &document, int count, double y, bool finish = true)
+{
+    Drawn drawn;
+    Settings settings = penWith(Tool::Pen);
+    settings.pressure = false;
+    drawn.id = document.beginStroke(settings, QPointF(0.1, y), -1, 0);
+    if (drawn.id == 0)
+        return drawn;
+    for (int i = 1; i < count; ++i)
+        drawn.refused += document.extendStroke(drawn.id, QPointF(0.1 + (i % 2) * 0.002, y), -1, 0) ? 0 : 1;
+    if (finish)
+        document.endStroke(drawn.id, 0);
+    return drawn;
+}
+
+// Finished strokes holding `points` points in all.
+void fill(Document &document, int points)
+{
+    while (points > 0) {
+        const int count = std::min(points, kMaxPoints);
+        drawPoints(document, count, 0.05 + 0.01 * document.strokes().size());
+        points -= count;
+    }
+}
+
+// What the eraser must remove, by the rule itself: every finished non-laser stroke whose outline
+// comes within its reach of the eraser segment.
+QSet<int> erasedByFullScan(const Document &document, QPointF from, QPointF to, double radius)
+{
+    const double aspect = document.aspectRatio();
+    const auto pixels = [aspect](double x, double y) { return QPointF(x * aspect * 1080.0, y * 1080.0); };
+    const QPointF a = pixels(from.x(), from.y()), b = pixels(to.x(), to.y());
+    QSet<int> hit;
+    for (const Stroke &stroke : document.strokes()) {
+        if (stroke.tool == Tool::Laser || !stroke.finished || stroke.points.isEmpty())
+            continue;
+        double reach = stroke.width * 0.5 * (stroke.tool == Tool::Highlighter ? 3.0 : 1.0) * (stroke.pressure ? 1.5 : 1.0)
+                       + radius;
+        if (stroke.tool == Tool::Arrow)
+            reach += 10;
+        QList<QPointF> outline;
+        const QRectF box = QRectF(pixels(stroke.points.constFirst().x, stroke.points.constFirst().y),
+                                  pixels(stroke.points.constLast().x, stroke.points.constLast().y))
+                               .normalized();
+        if (stroke.tool == Tool::Ellipse) {
+            for (int j = 0; j <= 32; ++j)
+                outline << QPointF(box.center().x() + box.width() / 2 * std::cos(j * 2.0 * M_PI / 32.0),
+                                   box.center().y() + box.height() / 2 * std::sin(j * 2.0 * M_PI / 32.0));
+        } else if (stroke.tool == Tool::Rectangle) {
+            outline << box.topLeft() << box.topRight() << box.bottomRight() << box.bottomLeft() << box.topLeft();
+        } else {
+            for (const Point &p : stroke.points)
+                outline << pixels(p.x, p.y);
+        }
+        bool touched = outline.size() == 1 && pointSegmentDistance(outline.constFirst(), a, b) <= reach;
+        for (qsizetype i = 0; i + 1 < outline.size() && !touched; ++i)
+            touched = segmentDistance(outline.at(i), outline.at(i + 1), a, b) <= reach;
+        if (touched)
+            hit.insert(stroke.id);
+    }
+    return hit;
+}
+
+QSet<int> erasedBy(Document &document, QPointF from, QPointF to, double width)
+{
+    QSet<int> before;
+    for (const Stroke &stroke : document.strokes())
+        before.insert(stroke.id);
+    const int eraser = document.beginStroke(penWith(Tool::Eraser, width), from, -1, 0);
+    document.extendStroke(eraser, to, -1, 0);
+    document.endStroke(eraser, 0);
+    for (const Stroke &stroke : document.strokes())
+        before.remove(stroke.id);
+    return before;
+}
+
+// A drawing of `count` strokes scattered by `seed`: freehand walks of 40 points, shapes, dots.
+Document scatteredDrawing(int count, quint32 seed, bool everyTool)
+{
+    QRandomGenerator random(seed);
+    Document document;
+    for (int n = 0; n < count; ++n) {
+        static constexpr int kTools[] = {Tool::Pen, Tool::Highlighter, Tool::Arrow, Tool::Line, Tool::Ellipse, Tool::Rectangle};
+        Settings settings = penWith(everyTool ? kTools[n % 6] : Tool::Pen, everyTool ? 1 + random.bounded(64) : 6.0);
+        settings.pressure = everyTool && n % 3 == 0;
+        QPointF at(random.bounded(1.0), random.bounded(1.0));
+        const int id = document.beginStroke(settings, at, settings.pressure ? 0.5 : -1, 0);
+        const int points = n % 17 == 0 ? 0 : isShapeTool(settings.tool) ? 1 : 40;
+        for (int i = 0; i < points; ++i) {
+            at += isShapeTool(settings.tool) ? QPointF(random.bounded(0.3), random.bounded(0.3))
+                                             : QPointF(random.bounded(0.006) - 0.003, random.bounded(0.006) - 0.003);
+            document.extendStroke(id, at, 0.5, 0);
+        }
+        document.endStroke(id, 0);
+    }
+    return document;
 }
 
 QList<int> ids(const Document &document)
@@ -96,6 +204,120 @@ private Q_SLOTS:
         QVERIFY(document.beginStroke(penWith(Tool::Laser), QPointF(0.5, 0.5), -1, 0) > 0);
         QVERIFY(document.beginStroke(penWith(Tool::Eraser), QPointF(0.9, 0.9), -1, 0) > 0);
         QCOMPARE(document.undoStack().size(), kMaxUndoSteps);
+    }
+
+    // A stroke stops at its own bound and the drawing at its total, keeping what was drawn;
+    // the refusal says which bound it met.
+    void drawingsAtAndPastTheirBounds_data()
+    {
+        QTest::addColumn<int>("filled");
+        QTest::addColumn<int>("offered");
+        QTest::addColumn<bool>("begun");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QString>("message");
+        const QString full = QStringLiteral("The drawing is full.");
+        QTest::addRow("room left") << kMaxDrawingPoints - 1000 << 500 << true << 500 << QString();
+        QTest::addRow("a stroke at its own bound") << 0 << kMaxPoints + 5 << true << kMaxPoints
+                                                   << QStringLiteral("A stroke holds at most 20000 points.");
+        QTest::addRow("the drawing filling up") << kMaxDrawingPoints - 100 << 500 << true << 100 << full;
+        QTest::addRow("a full drawing") << kMaxDrawingPoints << 10 << false << 0 << full;
+    }
+    void drawingsAtAndPastTheirBounds()
+    {
+        QFETCH(int, filled);
+        QFETCH(int, offered);
+        QFETCH(bool, begun);
+        QFETCH(int, kept);
+        QFETCH(QString, message);
+        Document document;
+        fill(document, filled);
+        const qsizetype strokes = document.strokes().size();
+        const Drawn drawn = drawPoints(document, offered, 0.9, false);
+        QCOMPARE(drawn.id != 0, begun);
+        QCOMPARE(document.limitText(drawn.id), message);
+        QCOMPARE(document.strokes().size(), strokes + (begun ? 1 : 0));
+        QCOMPARE(document.pointCount(), qsizetype(filled + kept));
+        if (begun) {
+            QCOMPARE(document.strokes().constLast().points.size(), kept);
+            QCOMPARE(drawn.refused > 0, offered > kept);
+        }
+        // A whole stroke from a caller is taken only when all of it fits; lasers and the eraser
+        // go on working at the bound.
+        const bool room = document.pointCount() + 2 <= kMaxDrawingPoints;
+        QCOMPARE(document.addStroke(penWith(Tool::Line), {Point{0, 0, -1, 0}, Point{0.5f, 0.5f, -1, 0}}, 0) > 0, room);
+        QVERIFY(document.beginStroke(penWith(Tool::Laser), QPointF(0.5, 0.5), -1, 0) > 0);
+        QVERIFY(document.beginStroke(penWith(Tool::Eraser), QPointF(0.1, 0.05), -1, 0) > 0);
+        QVERIFY(document.pointCount() <= kMaxDrawingPoints);
+    }
+
+    void storedDrawingsPastTheBoundAreRefused()
+    {
+        Document full;
+        fill(full, kMaxDrawingPoints);
+        const QString text = full.toText();
+        Document read;
+        QVERIFY(read.fromText(text));
+        QCOMPARE(read.pointCount(), qsizetype(kMaxDrawingPoints));
+        QVERIFY(!read.fromText(text + QStringLiteral("\nPen;#ff0000;6;-;s;0.5,0.5")));
+        QCOMPARE(read.pointCount(), qsizetype(kMaxDrawingPoints));
+    }
+
+    // The undo history holds at most kMaxHistoryPoints: a clear stays undoable, the oldest steps
+    // go first, and what a clear removed leaves the drawing and its eraser grid.
+    void historyIsBoundedInPoints()
+    {
+        Document document;
+        fill(document, kMaxDrawingPoints);
+        QCOMPARE(erasedBy(document, QPointF(0.1, 0.05), QPointF(0.1, 0.05), 2).size(), qsizetype(1));
+        QVERIFY(document.undo());
+        QVERIFY(document.eraserIndex().entryCount() > 0);
+        QVERIFY(document.clear());
+        QCOMPARE(document.pointCount(), qsizetype(0));
+        QCOMPARE(document.eraserIndex().entryCount(), qsizetype(0));
+        QVERIFY(document.historyPointCount() <= kMaxHistoryPoints);
+        fill(document, kMaxDrawingPoints);
+        QVERIFY(document.historyPointCount() <= kMaxHistoryPoints);
+        QVERIFY(document.clear());
+        QVERIFY(document.historyPointCount() <= kMaxHistoryPoints);
+        QCOMPARE(document.undoStack().constLast().kind, UndoStep::Clear);
+        QVERIFY(document.undo());
+        QCOMPARE(document.pointCount(), qsizetype(kMaxDrawingPoints));
+        // The restored strokes are in the eraser's grid again.
+        QCOMPARE(erasedBy(document, QPointF(0.1, 0.05), QPointF(0.1, 0.05), 2).size(), qsizetype(1));
+    }
+
+    // Through its grid the eraser removes exactly what the rule says, for every tool, width and
+    // pressure, and an undone erase puts the strokes back where it finds them.
+    void theEraserGridMatchesTheFullScan()
+    {
+        const Document drawing = scatteredDrawing(300, 11, true);
+        QRandomGenerator random(5);
+        for (int trial = 0; trial < 60; ++trial) {
+            Document document = drawing;
+            const QPointF from(random.bounded(1.2) - 0.1, random.bounded(1.2) - 0.1);
+            const QPointF to = trial % 4 == 0 ? from + QPointF(random.bounded(0.8), random.bounded(0.8)) - QPointF(0.4, 0.4)
+                                              : from + QPointF(random.bounded(0.02), random.bounded(0.02));
+            const double width = 1 + random.bounded(63.0);
+            const QSet<int> expected = erasedByFullScan(document, from, to, 1.25 * width);
+            QCOMPARE(erasedBy(document, from, to, width), expected);
+            if (!expected.isEmpty()) {
+                QVERIFY(document.undo());
+                QCOMPARE(erasedBy(document, from, to, width), expected);
+            }
+        }
+    }
+
+    void anEraserOverALargeDrawingMeasuresOnlyNearbySegments()
+    {
+        Document document = scatteredDrawing(2000, 3, false);
+        qsizetype segments = 0;
+        for (const Stroke &stroke : document.strokes())
+            segments += stroke.points.size();
+        const QPointF from(0.5, 0.5), to(0.505, 0.502);
+        const QSet<int> expected = erasedByFullScan(document, from, to, 1.25 * 6);
+        QCOMPARE(erasedBy(document, from, to, 6), expected);
+        const qsizetype tests = document.eraserIndex().lastTests();
+        QVERIFY2(tests * 50 < segments, qPrintable(QStringLiteral("%1 of %2").arg(tests).arg(segments)));
     }
 
     void anEraserDragIsOneUndoableStep()

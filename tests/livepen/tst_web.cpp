@@ -237,6 +237,42 @@ private Q_SLOTS:
         QVERIFY(document().strokes().constFirst().finished); // the vanished page's stroke was ended
     }
 
+    // A page drawing into a drawing at its bound keeps what it drew and is told once per stroke
+    // why the rest was refused.
+    void aFullDrawingTellsThePage()
+    {
+        livepen::Settings pen;
+        pen.pressure = false;
+        for (int n = 0; n < livepen::kMaxDrawingPoints / livepen::kMaxPoints; ++n) {
+            const int id = document().beginStroke(pen, QPointF(0.1, 0.1 + n * 0.01), -1, 0);
+            const int points = livepen::kMaxPoints - (n == 0 ? 50 : 0);
+            for (int i = 1; i < points; ++i)
+                document().extendStroke(id, QPointF(0.1 + (i % 2) * 0.002, 0.1 + n * 0.01), -1, 0);
+            document().endStroke(id, 0);
+        }
+        QCOMPARE(document().pointCount(), qsizetype(livepen::kMaxDrawingPoints - 50));
+        Page page(wsUrl(keyQuery()));
+        QVERIFY(page.waitFor(QStringLiteral("hello")));
+        page.send({{"t", "down"}, {"sid", "s1"}, {"x", 0.5}, {"y", 0.5}, {"p", -1}});
+        QJsonArray points;
+        for (int i = 1; i <= 100; ++i)
+            points << 0.5 + i * 0.001 << 0.5 << -1;
+        page.send({{"t", "move"}, {"sid", "s1"}, {"pts", points}});
+        page.send({{"t", "move"}, {"sid", "s1"}, {"pts", points}});
+        page.send({{"t", "up"}, {"sid", "s1"}});
+        page.send({{"t", "down"}, {"sid", "s2"}, {"x", 0.5}, {"y", 0.6}, {"p", -1}});
+        page.send({{"t", "ping"}});
+        QVERIFY(page.waitFor(QStringLiteral("pong")));
+        QCOMPARE(document().pointCount(), qsizetype(livepen::kMaxDrawingPoints));
+        QCOMPARE(document().strokes().constLast().points.size(), 50);
+        QStringList told;
+        for (const QJsonObject &message : std::as_const(page.messages)) {
+            if (message.value(QLatin1String("t")).toString() == QLatin1String("result"))
+                told << message.value(QLatin1String("message")).toString();
+        }
+        QCOMPARE(told, QStringList(2, QStringLiteral("The drawing is full.")));
+    }
+
     // A page may keep only a few strokes open at once, so that it cannot grow a drawing without end.
     void openStrokesAreCapped()
     {

@@ -304,6 +304,18 @@ private Q_SLOTS:
         QCOMPARE(document.inputs.at(0).title, QString(kMaxNameLength, QLatin1Char('T')));
     }
 
+    // A title's texts past their bound are cut on opening, a field's and a preset row's alike.
+    void aTenMegabyteTitleTextIsCutOnOpening()
+    {
+        const QByteArray huge(10 << 20, 'T');
+        const preset::PresetDocument document = readDocument(presetWithInput(
+            "Title", "<title><field text=\"" + huge + "\"/><titlePreset><v>" + huge + "</v></titlePreset></title>"));
+        QCOMPARE(document.inputs.size(), 1);
+        const QString kept(kMaxTitleTextLength, QLatin1Char('T'));
+        QCOMPARE(document.inputs.at(0).titleFields.value(0).text, kept);
+        QCOMPARE(document.inputs.at(0).titlePresets.value(0).value(0), kept);
+    }
+
     void aListPastItsCapIsRefusedOnOpening()
     {
         QByteArray items;

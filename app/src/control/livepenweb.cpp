@@ -446,16 +446,21 @@ void LivePenWeb::handleMessage(int number, const QString &text)
         const double pressure = finiteOr(message.value(QLatin1String("p")), -1);
         if (const int id = document.beginStroke(settings, point, pressure, now, client.prefix + sid))
             client.sids.insert(sid, id);
+        else
+            tellLimit(client, 0, document.limitText(0));
     } else if (type == QLatin1String("move")) {
         const int id = client.sids.value(sid);
         if (id == 0)
             return;
         const QJsonArray points = message.value(QLatin1String("pts")).toArray();
         const qsizetype count = std::min<qsizetype>(points.size() / 3, kMaxMovePoints);
+        bool refused = false;
         for (qsizetype i = 0; i < count; ++i) {
             const QPointF point(finiteOr(points.at(3 * i), 0), finiteOr(points.at(3 * i + 1), 0));
-            document.extendStroke(id, point, finiteOr(points.at(3 * i + 2), -1), now);
+            refused |= !document.extendStroke(id, point, finiteOr(points.at(3 * i + 2), -1), now);
         }
+        if (refused)
+            tellLimit(client, id, document.limitText(id));
     } else if (type == QLatin1String("up")) {
         if (const int id = client.sids.take(sid)) {
             document.endStroke(id, now);
@@ -482,6 +487,15 @@ void LivePenWeb::handleMessage(int number, const QString &text)
         if (client.socket)
             client.socket->sendTextMessage(QStringLiteral("{\"t\":\"pong\"}"));
     }
+}
+
+void LivePenWeb::tellLimit(Client &client, int stroke, const QString &text)
+{
+    if (text.isEmpty() || !client.socket || (stroke != 0 && client.toldLimit == stroke))
+        return;
+    client.toldLimit = stroke;
+    client.socket->sendTextMessage(QString::fromUtf8(compact(QJsonObject{
+        {QStringLiteral("t"), QStringLiteral("result")}, {QStringLiteral("ok"), false}, {QStringLiteral("message"), text}})));
 }
 
 void LivePenWeb::dropClient(int number, const QString &reason)

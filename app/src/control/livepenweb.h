@@ -73,8 +73,11 @@ private:
         QHash<int, std::pair<int, qint64>> sent;
         QByteArray lastState;
         QHash<QString, int> sids;
+        int toldLimit = -1; // the stroke (0: a new one) whose refusal the page was last told
     };
 
+    // Tells the page once per stroke why the drawing took no more of it.
+    void tellLimit(Client &client, int stroke, const QString &text);
     QHttpServerResponse pageResponse(const QHttpServerRequest &request) const;
     QByteArray penPage(const QUuid &key) const;
     QByteArray inputListPage() const;

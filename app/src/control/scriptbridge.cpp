@@ -4,10 +4,12 @@
 #include "api/xmltext.h"
 #include "core/engine.h"
 
+#include <QJSEngine>
 #include <QSemaphore>
 #include <QUuid>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -36,11 +38,63 @@ struct ScriptBridge::CallState
     T result{};
 };
 
+namespace {
+
+// The script waits from construction to destruction; its next turn begins after.
+class TurnPause
+{
+public:
+    explicit TurnPause(ScriptBridge::Shared &shared) : m_shared(shared), m_inTurn(shared.turnStartedMs.load() >= 0)
+    {
+        m_shared.endTurn();
+    }
+    ~TurnPause()
+    {
+        if (m_inTurn)
+            m_shared.beginTurn();
+    }
+
+private:
+    ScriptBridge::Shared &m_shared;
+    bool m_inTurn;
+};
+
+} // namespace
+
 void ScriptBridge::Shared::waitUntil(QDeadlineTimer deadline)
 {
+    const TurnPause pause(*this);
     QMutexLocker lock(&mutex);
     while (!stop.load() && !deadline.hasExpired())
         condition.wait(&mutex, deadline);
+}
+
+void ScriptBridge::Shared::requestStop()
+{
+    stop.exchange(true);
+    QMutexLocker lock(&mutex);
+    if (engine)
+        engine->setInterrupted(true);
+    condition.wakeAll();
+}
+
+void ScriptBridge::Shared::stopFor(Limit reason)
+{
+    int none = NoLimit;
+    if (limit.compare_exchange_strong(none, reason))
+        requestStop();
+}
+
+void ScriptBridge::Shared::beginTurn()
+{
+    ++turns;
+    turnStartedMs.store(steadyMs());
+}
+
+qint64 ScriptBridge::Shared::steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 ScriptBridge::ScriptBridge(QObject *runner, Engine &engine, std::shared_ptr<Shared> shared, const QString &name)
@@ -65,6 +119,7 @@ T ScriptBridge::onGui(std::function<T(Engine &)> work, T fallback)
             state->done.release();
         },
         Qt::QueuedConnection);
+    const TurnPause pause(*m_shared);
     for (;;) {
         if (state->done.tryAcquire(1, kSliceMs))
             return state->result;

@@ -32,14 +32,26 @@ public:
     // The stop record of one run, held by the runner, the thread's work and the bridge.
     struct Shared
     {
-        std::atomic<bool> stop{false}; // set once by the runner; never cleared
+        enum Limit { NoLimit = 0, MemoryLimit = 1, TimeLimit = 2 };
+
+        std::atomic<bool> stop{false}; // set once, by the runner or the watchdog; never cleared
         QMutex mutex;                  // guards `engine` and the waits on `condition`
         QWaitCondition condition;      // woken by a stop
         QJSEngine *engine = nullptr;   // the run's JavaScript engine while it exists
         int origin = OriginAutomation; // of every call the script makes
+        // The script's own turn: when it began (steadyMs), -1 while the script waits.
+        std::atomic<qint64> turnStartedMs{-1};
+        std::atomic<quint64> turns{0};
+        std::atomic<int> limit{NoLimit}; // the budget the watchdog stopped the run for
 
         // Waits until the deadline or a stop, whichever comes first.
         void waitUntil(QDeadlineTimer deadline);
+        // Ends the run: JavaScript is interrupted and every wait ends.
+        void requestStop();
+        void stopFor(Limit reason);
+        void beginTurn();
+        void endTurn() { turnStartedMs.store(-1); }
+        static qint64 steadyMs();
     };
 
     ScriptBridge(QObject *runner, Engine &engine, std::shared_ptr<Shared> shared, const QString &name);

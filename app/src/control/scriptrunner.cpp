@@ -1,6 +1,9 @@
 #include "control/scriptrunner.h"
 
 #include "control/linescript.h"
+#include "core/corelog.h"
+#include "core/engine.h"
+#include "core/settings.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -11,6 +14,20 @@ namespace kelm::control {
 namespace {
 
 constexpr int kConsoleLimit = 300;
+
+// Why the watchdog ended a run, in the words of the console; empty when it did not.
+QString limitReason(int limit, const ScriptWatchdog::Budget &budget)
+{
+    switch (limit) {
+    case ScriptBridge::Shared::MemoryLimit:
+        return QStringLiteral("it used more than %1 MB of memory.").arg(budget.memoryBytes / (1024 * 1024));
+    case ScriptBridge::Shared::TimeLimit:
+        return QStringLiteral("it ran for more than %1 s without waiting (Sleep) or calling the API.")
+            .arg(budget.turnMs / 1000);
+    default:
+        return QString();
+    }
+}
 
 // The body of one run, on its own thread. Touches only its copies, the bridge and the engine it
 // makes, and the stop record.
@@ -33,8 +50,10 @@ void runScript(QObject *runner, Engine &engine, const std::shared_ptr<ScriptBrid
         js->evaluate(scriptPrelude(), QStringLiteral("prelude"), 1);
         // The wrapper line is line 0, so errors count the script's own lines from 1; a top-level
         // return ends the script.
+        shared->beginTurn();
         QJSValue result = js->evaluate(QStringLiteral("(function () {\n") + def.code + QStringLiteral("\n})();"),
                                        def.name, 0);
+        shared->endTurn();
         if (result.isError() && !shared->stop.load())
             bridge.writeLine(QStringLiteral("%1: Error Line %2: %3")
                                  .arg(def.name)
@@ -92,6 +111,11 @@ bool ScriptRunnerImpl::start(const ScriptDef &def, QString *error)
     run->shared = std::make_shared<ScriptBridge::Shared>();
     run->shared->origin = m_startOrigin;
     run->started.start();
+    const Settings &settings = m_engine.settings();
+    run->budget.memoryBytes = qint64(settings.scriptingMemoryLimitMb > 0 ? settings.scriptingMemoryLimitMb : 256)
+                              * 1024 * 1024;
+    run->budget.turnMs = qint64(settings.scriptingTurnLimitSeconds > 0 ? settings.scriptingTurnLimitSeconds : 10) * 1000;
+    m_endReasons.remove(def.name);
     run->thread = QThread::create([this, engine = &m_engine, shared = run->shared, def, id = run->id] {
         runScript(this, *engine, shared, def);
         QMetaObject::invokeMethod(this, [this, name = def.name, id] { handleFinished(name, id); },
@@ -99,6 +123,7 @@ bool ScriptRunnerImpl::start(const ScriptDef &def, QString *error)
     });
     m_runs.insert(def.name, run);
     Q_EMIT consoleLine(QStringLiteral("Starting Script \"%1\"").arg(def.name));
+    m_watchdog.watch(run->shared, run->budget);
     run->thread->start(QThread::InheritPriority);
     Q_EMIT runningChanged();
     return true;
@@ -109,12 +134,7 @@ void ScriptRunnerImpl::stop(const QString &name)
     const std::shared_ptr<Run> run = m_runs.value(name);
     if (!run)
         return;
-    ScriptBridge::Shared &shared = *run->shared;
-    shared.stop.exchange(true);
-    QMutexLocker lock(&shared.mutex);
-    if (shared.engine)
-        shared.engine->setInterrupted(true);
-    shared.condition.wakeAll();
+    run->shared->requestStop();
 }
 
 void ScriptRunnerImpl::stopAll()
@@ -149,9 +169,15 @@ void ScriptRunnerImpl::handleFinished(const QString &name, qint64 id)
     if (!run || run->id != id)
         return;
     m_runs.remove(name);
+    m_watchdog.forget(run->shared.get());
     run->thread->wait(QDeadlineTimer(QDeadlineTimer::Forever));
     delete run->thread;
     run->thread = nullptr;
+    if (const QString reason = limitReason(run->shared->limit.load(), run->budget); !reason.isEmpty()) {
+        m_endReasons.insert(name, reason);
+        qCWarning(lcProgram).noquote() << QStringLiteral("Script \"%1\" stopped: %2").arg(name, reason);
+        Q_EMIT consoleLine(QStringLiteral("%1: Stopped: %2").arg(name, reason));
+    }
     Q_EMIT consoleLine(QStringLiteral("Stopping Script \"%1\"").arg(name));
     Q_EMIT runningChanged();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "control/scriptbridge.h"
+#include "control/scriptwatchdog.h"
 #include "core/controldefs.h"
 #include "core/controlinterfaces.h"
 
@@ -44,6 +45,8 @@ public:
     bool waitStopped(int ms);
     // The last 300 console lines, oldest first.
     const QStringList &consoleLines() const { return m_consoleLines; }
+    // Why the last run of the name was stopped by a budget; empty when it was not, or runs.
+    QString endReason(const QString &name) const { return m_endReasons.value(name); }
 
 Q_SIGNALS:
     void consoleLine(const QString &text);
@@ -57,6 +60,7 @@ private:
         std::shared_ptr<ScriptBridge::Shared> shared;
         QThread *thread = nullptr;
         QElapsedTimer started;
+        ScriptWatchdog::Budget budget;
     };
 
     void handleFinished(const QString &name, qint64 id);
@@ -66,6 +70,8 @@ private:
     qint64 m_nextRunId = 1;
     int m_startOrigin = OriginAutomation;
     QStringList m_consoleLines;
+    QHash<QString, QString> m_endReasons;
+    ScriptWatchdog m_watchdog; // last: it stops before the runs it watches go
 };
 
 } // namespace kelm::control

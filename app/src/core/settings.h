@@ -188,6 +188,8 @@ struct Settings
     QString activatorsList; // "activators/list"
     QString activatorsDevices; // "activators/devices"
     QString scriptingList; // "scripting/list"
+    int scriptingMemoryLimitMb = 256; // "scripting/memoryLimitMb": growth one script turn may cause
+    int scriptingTurnLimitSeconds = 10; // "scripting/turnLimitSeconds": a turn without a wait
     QString controllersMidiInputs; // "controllers/midiInputs"
     bool controllersGamepad = true; // "controllers/gamepad"
     ai::ServiceChoicesPtr ai; // group "ai"

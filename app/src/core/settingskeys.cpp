@@ -20,6 +20,8 @@ const std::vector<SettingKey> &plainSettingKeys()
         {"activators/list", &Settings::activatorsList},
         {"activators/devices", &Settings::activatorsDevices},
         {"scripting/list", &Settings::scriptingList},
+        {"scripting/memoryLimitMb", &Settings::scriptingMemoryLimitMb},
+        {"scripting/turnLimitSeconds", &Settings::scriptingTurnLimitSeconds},
         {"controllers/midiInputs", &Settings::controllersMidiInputs},
         {"controllers/gamepad", &Settings::controllersGamepad},
         {"display/frameRate", &Settings::displayFrameRate, SettingCheck::FrameRate},

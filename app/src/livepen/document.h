@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/livepensettings.h"
+#include "livepen/strokeindex.h"
 
 #include <QColor>
 #include <QHash>
@@ -30,7 +31,11 @@ inline bool isShapeTool(int tool)
 
 inline constexpr int kMaxStrokes = 2000;        // non-laser strokes of one drawing
 inline constexpr int kMaxPoints = 20000;        // points of one freehand stroke
+inline constexpr int kMaxDrawingPoints = 200000; // points of all non-laser strokes together
 inline constexpr int kMaxUndoSteps = 200;
+// Points the undo and redo steps may hold together: a clear of a full drawing and the steps
+// that drew it.
+inline constexpr int kMaxHistoryPoints = 2 * kMaxDrawingPoints;
 inline constexpr qint64 kLaserLifeMs = 900;
 inline constexpr qint64 kFadeOutMs = 500;
 
@@ -118,6 +123,7 @@ struct EraseGesture
 
 // The shortest distance between two segments; 0 when they cross.
 double segmentDistance(const QPointF &a0, const QPointF &a1, const QPointF &b0, const QPointF &b1);
+double pointSegmentDistance(const QPointF &p, const QPointF &s, const QPointF &e);
 
 class Document
 {
@@ -131,7 +137,8 @@ public:
     // Interactive drawing: begin, extend any number of times, end. 0 = refused.
     int beginStroke(const Settings &settings, QPointF point, double pressure, qint64 now,
                     const QString &sourceTag = QString());
-    void extendStroke(int id, QPointF point, double pressure, qint64 now);
+    // False when the point was refused because the stroke or the drawing holds all it may.
+    bool extendStroke(int id, QPointF point, double pressure, qint64 now);
     void endStroke(int id, qint64 now);
     void endAllStrokes(qint64 now);
     // A whole stroke in one call (not the eraser or the laser); 0 = refused.
@@ -146,6 +153,10 @@ public:
     bool expire(qint64 now);
     bool isAnimating(qint64 now) const;
     int strokeCount() const;       // non-laser strokes, finished or not
+    qsizetype pointCount() const { return m_pointCount; } // of the non-laser strokes
+    qsizetype historyPointCount() const { return m_historyPoints; }
+    // Why the stroke `id` (0: a new stroke) can take no more points; empty while it can.
+    QString limitText(int id) const;
     int activeStrokeCount() const; // unfinished strokes plus eraser gestures
     bool hasGesture(int id) const { return m_gestures.contains(id); }
 
@@ -165,10 +176,18 @@ public:
     // All or nothing: false leaves the document as it was.
     bool fromText(const QString &text);
 
+    // The eraser's grid, brought up to date with the strokes; exposed for its tests.
+    const StrokeIndex &eraserIndex();
+
 private:
     int findStroke(int id) const;
     void eraseAlong(EraseGesture &gesture, QPointF point);
     void pushUndo(UndoStep step);
+    void countHistory();
+    // Keep the eraser's grid and the point count in step with a stroke entering or leaving.
+    void strokeAdded(const Stroke &stroke);
+    void strokeRemoved(const Stroke &stroke);
+    void indexStroke(const Stroke &stroke);
     QPointF pixels(QPointF point) const { return QPointF(point.x() * m_aspect * 1080.0, point.y() * 1080.0); }
 
     double m_aspect = 16.0 / 9.0;
@@ -178,6 +197,10 @@ private:
     QList<UndoStep> m_redo;
     int m_nextId = 1;        // shared by strokes and gestures; never goes back
     qint64 m_revision = 1;
+    qsizetype m_pointCount = 0;
+    qsizetype m_historyPoints = 0;
+    StrokeIndex m_index;      // the finished non-laser strokes, at m_indexAspect
+    double m_indexAspect = 0; // 0: to be built
     QImage m_background;
     qint64 m_backgroundRevision = 0;
 };

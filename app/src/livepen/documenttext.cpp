@@ -5,6 +5,7 @@
 #include "core/valueparsing.h"
 #include "platform/decimaltext.h"
 
+#include <QStringTokenizer>
 #include <cmath>
 
 namespace kelm::livepen {
@@ -84,30 +85,37 @@ QString Document::toText() const
 
 bool Document::fromText(const QString &text)
 {
-    QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QList<Stroke> strokes;
     int nextId = m_nextId;
-    if (!lines.isEmpty()) {
-        for (QString &line : lines)
-            line = line.trimmed();
-        if (lines.constFirst() != kHeader)
-            return false;
-        if (lines.size() - 1 > kMaxStrokes)
-            return false;
-        strokes.reserve(lines.size() - 1);
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            Stroke stroke;
-            if (!readStrokeLine(lines.at(i), stroke))
+    qsizetype points = 0;
+    bool header = true;
+    // Line by line, so that a text past the bounds is turned down before most of it is read.
+    for (const QStringView piece : QStringTokenizer(text, u'\n', Qt::SkipEmptyParts)) {
+        const QString line = piece.trimmed().toString();
+        if (header) {
+            if (line != kHeader)
                 return false;
-            stroke.id = nextId++;
-            strokes.append(std::move(stroke));
+            header = false;
+            continue;
         }
+        Stroke stroke;
+        if (strokes.size() >= kMaxStrokes || !readStrokeLine(line, stroke))
+            return false;
+        points += stroke.points.size();
+        if (points > kMaxDrawingPoints)
+            return false;
+        stroke.id = nextId++;
+        strokes.append(std::move(stroke));
     }
     m_strokes = std::move(strokes);
     m_nextId = nextId;
     m_gestures.clear();
     m_undo.clear();
     m_redo.clear();
+    m_historyPoints = 0;
+    m_pointCount = points;
+    m_index.reset(QRectF());
+    m_indexAspect = 0;
     ++m_revision;
     return true;
 }

@@ -12,6 +12,14 @@ namespace {
 
 constexpr int kPaintRects = 24;
 constexpr int kDirtyRects = 16;
+// A long stroke's region is at most this many rectangles, however many points it has.
+constexpr int kMaxRegionChunks = 48;
+// Past this many rectangles a change counts as the whole canvas: adding to a region costs its
+// size, and a change that large is repainted in one pass anyway.
+constexpr int kMaxChangeRects = 1024;
+// What the committed layer loses is kept finer: repainting it is the costly part of an erase.
+constexpr int kMaxRepaintRects = 4096;
+constexpr int kRepaintRects = 96;
 
 bool committable(const Stroke &stroke)
 {
@@ -27,6 +35,21 @@ const QImage &emptyImage()
 {
     static const QImage empty;
     return empty;
+}
+
+// target += part, turned into the whole canvas once it passes kMaxChangeRects rectangles.
+void addCapped(QRegion &target, const QRegion &part, const QRect &canvas, int limit = kMaxChangeRects)
+{
+    if (part.isEmpty() || (target.rectCount() == 1 && target.boundingRect() == canvas))
+        return;
+    target += part;
+    if (target.rectCount() > limit)
+        target = QRegion(canvas);
+}
+
+bool isWhole(const QRegion &region, const QRect &canvas)
+{
+    return region.rectCount() == 1 && region.boundingRect() == canvas;
 }
 
 void ensureImage(QImage &image, QSize size)
@@ -131,8 +154,10 @@ QRegion LivePenCanvas::strokeRegion(const Stroke &stroke, int from) const
     default:
         break;
     }
-    const int chunk = stroke.tool == Tool::Laser ? 3 : 8;
-    for (qsizetype d = std::clamp<qsizetype>(from - 1, 0, count - 1); d < count; d += chunk) {
+    const qsizetype start = std::clamp<qsizetype>(from - 1, 0, count - 1);
+    const qsizetype chunk = std::max<qsizetype>(stroke.tool == Tool::Laser ? 3 : 8,
+                                                (count - start + kMaxRegionChunks - 1) / kMaxRegionChunks);
+    for (qsizetype d = start; d < count; d += chunk) {
         const qsizetype first = std::max<qsizetype>(d - 1, 0);
         const qsizetype last = std::min<qsizetype>(d + chunk + 1, count - 1);
         QPointF p = g.map(stroke.points.at(first));
@@ -159,17 +184,18 @@ LivePenCanvas::StrokeState LivePenCanvas::newState(const Stroke &stroke, qint64 
 bool LivePenCanvas::update(const Document &document, qint64 now)
 {
     const QList<Stroke> &strokes = document.strokes();
+    const QRect canvas(QPoint(0, 0), m_size);
     QRegion changed;
     if (m_needsRebuild || document.backgroundRevision() != m_backgroundRevision || m_buffers[0].size() != m_size) {
         rebuild(document, now);
-        changed = QRegion(QRect(QPoint(0, 0), m_size));
+        changed = QRegion(canvas);
     } else {
         qsizetype i = 0;
         while (i < m_committedIds.size() && i < strokes.size() && m_committedIds.at(i) == strokes.at(i).id
                && m_states.value(m_committedIds.at(i)).revision == strokes.at(i).revision)
             ++i;
         if (i < m_committedIds.size())
-            changed += rebuildCommitted(document, now);
+            addCapped(changed, rebuildCommitted(document, now), canvas);
         QSet<int> present;
         present.reserve(strokes.size());
         for (const Stroke &stroke : strokes)
@@ -179,7 +205,7 @@ bool LivePenCanvas::update(const Document &document, qint64 now)
                 ++it;
                 continue;
             }
-            changed += it->region;
+            addCapped(changed, it->region, canvas);
             m_fadeImages.remove(it.key());
             it = m_states.erase(it);
         }
@@ -188,19 +214,21 @@ bool LivePenCanvas::update(const Document &document, qint64 now)
             auto state = m_states.find(stroke.id);
             if (state == m_states.end()) {
                 const StrokeState made = newState(stroke, now);
-                changed += made.region;
+                addCapped(changed, made.region, canvas);
                 m_states.insert(stroke.id, made);
                 continue;
             }
             if (state->revision != stroke.revision) {
                 if (isFreehandGrowth(stroke.tool) && stroke.points.size() > state->pointCount) {
                     const QRegion grown = strokeRegion(stroke, int(std::max<qint64>(state->pointCount - 3, 0)));
-                    changed += grown;
+                    addCapped(changed, grown, canvas);
                     state->region += grown;
+                    if (state->region.rectCount() > kMaxChangeRects)
+                        state->region = strokeRegion(stroke, 0);
                 } else if (!(isFreehandGrowth(stroke.tool) && stroke.points.size() == state->pointCount)) {
                     const QRegion whole = strokeRegion(stroke, 0);
-                    changed += state->region;
-                    changed += whole;
+                    addCapped(changed, state->region, canvas);
+                    addCapped(changed, whole, canvas);
                     state->region = whole;
                 }
                 state->revision = stroke.revision;
@@ -209,18 +237,20 @@ bool LivePenCanvas::update(const Document &document, qint64 now)
             if (stroke.tool == Tool::Laser || stroke.fadeMs > 0) {
                 const double opacity = stroke.opacityAt(now);
                 if (stroke.tool == Tool::Laser || opacity != state->opacity)
-                    changed += state->region;
+                    addCapped(changed, state->region, canvas);
                 state->opacity = opacity;
             }
         }
     }
+    if (m_states.size() < m_states.capacity() / 4)
+        m_states.squeeze();
     if (changed.isEmpty() && m_current >= 0) {
         commitFinished(document, now);
         m_dirty = QRegion();
         return false;
     }
-    m_pending[0] += changed;
-    m_pending[1] += changed;
+    addCapped(m_pending[0], changed, canvas);
+    addCapped(m_pending[1], changed, canvas);
     const int m = m_current < 0 ? 0 : 1 - m_current;
     renderBuffer(m, document, now);
     m_current = m;
@@ -268,6 +298,7 @@ void LivePenCanvas::rebuild(const Document &document, qint64 now)
 QRegion LivePenCanvas::rebuildCommitted(const Document &document, qint64 now)
 {
     const QList<Stroke> &strokes = document.strokes();
+    const QRect canvas(QPoint(0, 0), m_size);
     QList<int> newIds;
     qsizetype run = 0;
     while (run < strokes.size() && committable(strokes.at(run)))
@@ -277,7 +308,7 @@ QRegion LivePenCanvas::rebuildCommitted(const Document &document, qint64 now)
     QRegion region;
     for (int id : std::as_const(m_committedIds)) {
         if (!newSet.contains(id))
-            region += m_states.value(id).region;
+            addCapped(region, m_states.value(id).region, canvas, kMaxRepaintRects);
     }
     for (qsizetype i = 0; i < run; ++i) {
         const Stroke &stroke = strokes.at(i);
@@ -285,11 +316,13 @@ QRegion LivePenCanvas::rebuildCommitted(const Document &document, qint64 now)
             continue;
         if (!m_states.contains(stroke.id))
             m_states.insert(stroke.id, newState(stroke, now));
-        region += m_states.value(stroke.id).region;
+        addCapped(region, m_states.value(stroke.id).region, canvas, kMaxRepaintRects);
     }
     const Geometry g = geometry();
     QPainter painter(&m_committed);
-    for (const QRect &rect : splitRegion(region, kPaintRects)) {
+    // A change over the whole canvas is one pass without clipping: each stroke is drawn once.
+    const QList<QRect> rects = isWhole(region, canvas) ? QList<QRect>{canvas} : splitRegion(region, kRepaintRects);
+    for (const QRect &rect : rects) {
         painter.setClipRect(rect);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         if (m_background.isNull())
@@ -297,8 +330,13 @@ QRegion LivePenCanvas::rebuildCommitted(const Document &document, qint64 now)
         else
             painter.drawImage(rect, m_background, rect);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        for (qsizetype i = 0; i < run; ++i)
-            paintStroke(painter, strokes.at(i), g, now, QRectF(rect));
+        const bool clipped = rect != canvas;
+        for (qsizetype i = 0; i < run; ++i) {
+            const Stroke &stroke = strokes.at(i);
+            if (clipped && !m_states.value(stroke.id).region.intersects(rect))
+                continue;
+            paintStroke(painter, stroke, g, now, clipped ? QRectF(rect) : QRectF());
+        }
     }
     m_committedIds = newIds;
     return region;
@@ -312,14 +350,19 @@ void LivePenCanvas::renderBuffer(int m, const Document &document, qint64 now)
         return;
     const QList<Stroke> &strokes = document.strokes();
     const Geometry g = geometry();
+    const QRect canvas(QPoint(0, 0), m_size);
     QPainter painter(&m_buffers[m]);
-    for (const QRect &rect : splitRegion(region, kPaintRects)) {
+    const QList<QRect> rects = isWhole(region, canvas) ? QList<QRect>{canvas} : splitRegion(region, kPaintRects);
+    for (const QRect &rect : rects) {
         painter.setClipRect(rect);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(rect, m_committed, rect);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         for (qsizetype n = m_committedIds.size(); n < strokes.size(); ++n) {
             const Stroke &stroke = strokes.at(n);
+            if (const auto state = m_states.constFind(stroke.id);
+                state != m_states.constEnd() && !state->region.boundingRect().intersects(rect))
+                continue;
             const double opacity = stroke.opacityAt(now);
             if (stroke.tool != Tool::Laser && stroke.fadeMs > 0 && opacity > 0 && opacity < 1) {
                 const FadeImage &faded = fadeImage(stroke);
@@ -359,25 +402,36 @@ const LivePenCanvas::FadeImage &LivePenCanvas::fadeImage(const Stroke &stroke)
 void LivePenCanvas::commitFinished(const Document &document, qint64 now)
 {
     const QList<Stroke> &strokes = document.strokes();
-    const Geometry g = geometry();
-    while (m_committedIds.size() < strokes.size() && committable(strokes.at(m_committedIds.size()))) {
-        const qsizetype index = m_committedIds.size();
+    const qsizetype begin = m_committedIds.size();
+    qsizetype end = begin;
+    while (end < strokes.size() && committable(strokes.at(end)))
+        ++end;
+    if (end == begin)
+        return;
+    const QRect canvas(QPoint(0, 0), m_size);
+    QRegion region;
+    for (qsizetype index = begin; index < end; ++index) {
         const Stroke &stroke = strokes.at(index);
         const auto state = m_states.constFind(stroke.id);
-        const QRegion region = state != m_states.constEnd() ? state->region : strokeRegion(stroke, 0);
-        bool copy = m_current >= 0 && m_pending[m_current].isEmpty();
-        for (qsizetype n = index + 1; copy && n < strokes.size(); ++n)
-            copy = !m_states.value(strokes.at(n).id).region.intersects(region);
-        QPainter painter(&m_committed);
-        if (copy) {
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            for (const QRect &rect : splitRegion(region, kPaintRects))
-                painter.drawImage(rect, m_buffers[m_current], rect);
-        } else {
-            paintStroke(painter, stroke, g, now);
-        }
-        m_committedIds.append(stroke.id);
+        addCapped(region, state != m_states.constEnd() ? state->region : strokeRegion(stroke, 0), canvas);
     }
+    // The picture just rendered is the committed layer with these strokes on top, unless a later
+    // (live) stroke lies over them too.
+    bool copy = m_current >= 0 && m_pending[m_current].isEmpty();
+    for (qsizetype n = end; copy && n < strokes.size(); ++n)
+        copy = !m_states.value(strokes.at(n).id).region.intersects(region);
+    QPainter painter(&m_committed);
+    if (copy) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect &rect : splitRegion(region, kPaintRects))
+            painter.drawImage(rect, m_buffers[m_current], rect);
+    } else {
+        const Geometry g = geometry();
+        for (qsizetype index = begin; index < end; ++index)
+            paintStroke(painter, strokes.at(index), g, now);
+    }
+    for (qsizetype index = begin; index < end; ++index)
+        m_committedIds.append(strokes.at(index).id);
 }
 
 } // namespace kelm::livepen

@@ -3,6 +3,7 @@
 #include "livepen/livepenmodule.h"
 #include "livepen/vocabulary.h"
 
+#include "core/corelog.h"
 #include "core/engine.h"
 #include "core/presetvalues.h"
 #include "core/valueparsing.h"
@@ -128,8 +129,14 @@ void LivePenModule::readProductionXml(const ProductionSections &sections)
         }, Engine::InputChange::State);
         Document &document = documentForInput(engine(), key);
         document.setBackground(QImage());
-        if (found == stored.constEnd() || !document.fromText(found->drawing))
+        if (found == stored.constEnd() || !document.fromText(found->drawing)) {
+            if (found != stored.constEnd() && !found->drawing.isEmpty())
+                qCWarning(lcProgram).noquote()
+                    << QStringLiteral("The stored drawing of input %1 was left out: it is unreadable or holds more "
+                                      "than %2 strokes or %3 points.")
+                           .arg(uuidText(key)).arg(kMaxStrokes).arg(kMaxDrawingPoints);
             document.fromText(QString());
+        }
     }
 }
 

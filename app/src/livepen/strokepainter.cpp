@@ -24,36 +24,41 @@ QPen strokePen(const QColor &colour, double width, Qt::PenJoinStyle join = Qt::R
 
 struct Visible
 {
-    bool any = false;
     int first = 0;
     int last = 0;
 };
 
-// Which segments (i joins point i and i + 1) can touch the clip.
-Visible visibleSegments(const Stroke &stroke, const Geometry &geometry, const QRectF &clip)
+// Runs of segments (i joins point i and i + 1) that can touch the clip; runs apart by fewer
+// than kRunGap segments are one. A stroke that only grazes the clip is drawn only there.
+constexpr int kRunGap = 4;
+
+QList<Visible> visibleRuns(const Stroke &stroke, const Geometry &geometry, const QRectF &clip)
 {
     const int count = int(stroke.points.size());
-    if (count <= 1)
-        return {clip.isEmpty() || stroke.bounds(geometry, 0).intersects(clip), 0, 0};
+    if (count <= 1) {
+        if (clip.isEmpty() || stroke.bounds(geometry, 0).intersects(clip))
+            return {Visible{0, 0}};
+        return {};
+    }
     if (clip.isEmpty())
-        return {true, 0, count - 2};
+        return {Visible{0, count - 2}};
     const double margin = stroke.maxWidth(geometry) * 0.5 + 2;
-    Visible visible;
+    QList<Visible> runs;
     QPointF a = geometry.map(stroke.points.at(0));
     for (int i = 0; i + 1 < count; ++i) {
         const QPointF b = geometry.map(stroke.points.at(i + 1));
         double grow = margin;
-        if (stroke.smoothing)
-            grow += std::hypot(b.x() - a.x(), b.y() - a.y()) / 3.0;
+        if (stroke.smoothing) // a third of the segment's length, over-estimated without a root
+            grow += (std::abs(b.x() - a.x()) + std::abs(b.y() - a.y())) / 3.0;
         if (QRectF(a, b).normalized().adjusted(-grow, -grow, grow, grow).intersects(clip)) {
-            if (!visible.any)
-                visible.first = i;
-            visible.any = true;
-            visible.last = i;
+            if (!runs.isEmpty() && i - runs.constLast().last <= kRunGap)
+                runs.last().last = i;
+            else
+                runs.append(Visible{i, i});
         }
         a = b;
     }
-    return visible;
+    return runs;
 }
 
 void paintDot(QPainter &painter, const QPointF &at, double diameter, const QColor &colour)
@@ -66,26 +71,30 @@ void paintDot(QPainter &painter, const QPointF &at, double diameter, const QColo
 void strokePolyline(QPainter &painter, const Stroke &stroke, const Geometry &geometry, const QRectF &clip,
                     const QPen &pen)
 {
-    const Visible visible = visibleSegments(stroke, geometry, clip);
-    if (!visible.any)
+    const QList<Visible> runs = visibleRuns(stroke, geometry, clip);
+    if (runs.isEmpty())
         return;
     if (stroke.points.size() == 1) {
         paintDot(painter, geometry.map(stroke.points.constFirst()), pen.widthF(), pen.color());
         return;
     }
-    const int from = std::max(visible.first - 1, 0);
-    const int to = std::min(visible.last + 2, int(stroke.points.size()) - 1);
-    QList<QPointF> points;
-    points.reserve(to - from + 1);
-    for (int i = from; i <= to; ++i)
-        points.append(geometry.map(stroke.points.at(i)));
+    // One path of all runs, so that a translucent stroke is filled once where runs overlap.
     QPainterPath path;
-    if (stroke.smoothing) {
-        path = smoothPath(points);
-    } else {
-        path.moveTo(points.constFirst());
-        for (qsizetype i = 1; i < points.size(); ++i)
-            path.lineTo(points.at(i));
+    QList<QPointF> points;
+    for (const Visible &run : runs) {
+        const int from = std::max(run.first - 1, 0);
+        const int to = std::min(run.last + 2, int(stroke.points.size()) - 1);
+        points.clear();
+        points.reserve(to - from + 1);
+        for (int i = from; i <= to; ++i)
+            points.append(geometry.map(stroke.points.at(i)));
+        if (stroke.smoothing) {
+            path.addPath(smoothPath(points));
+        } else {
+            path.moveTo(points.constFirst());
+            for (qsizetype i = 1; i < points.size(); ++i)
+                path.lineTo(points.at(i));
+        }
     }
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
@@ -95,19 +104,21 @@ void strokePolyline(QPainter &painter, const Stroke &stroke, const Geometry &geo
 void paintPressureStroke(QPainter &painter, const Stroke &stroke, const Geometry &geometry, const QRectF &clip,
                          const QColor &colour)
 {
-    const Visible visible = visibleSegments(stroke, geometry, clip);
-    if (!visible.any)
+    const QList<Visible> runs = visibleRuns(stroke, geometry, clip);
+    if (runs.isEmpty())
         return;
-    const QList<WidthSample> samples = stroke.widthSamples(
-        geometry, 1.5, visible.first, std::min(visible.last + 1, int(stroke.points.size()) - 1));
-    if (samples.size() == 1) {
-        paintDot(painter, samples.constFirst().position, samples.constFirst().width, colour);
-        return;
-    }
     painter.setBrush(Qt::NoBrush);
-    for (qsizetype i = 0; i + 1 < samples.size(); ++i) {
-        painter.setPen(strokePen(colour, (samples.at(i).width + samples.at(i + 1).width) / 2));
-        painter.drawLine(samples.at(i).position, samples.at(i + 1).position);
+    for (const Visible &run : runs) {
+        const QList<WidthSample> samples =
+            stroke.widthSamples(geometry, 1.5, run.first, std::min(run.last + 1, int(stroke.points.size()) - 1));
+        if (samples.size() == 1) {
+            paintDot(painter, samples.constFirst().position, samples.constFirst().width, colour);
+            return;
+        }
+        for (qsizetype i = 0; i + 1 < samples.size(); ++i) {
+            painter.setPen(strokePen(colour, (samples.at(i).width + samples.at(i + 1).width) / 2));
+            painter.drawLine(samples.at(i).position, samples.at(i + 1).position);
+        }
     }
 }
 
@@ -239,13 +250,6 @@ void paintStroke(QPainter &painter, const Stroke &stroke, const Geometry &geomet
         break;
     }
     painter.restore();
-}
-
-void paintDocument(QPainter &painter, const Document &document, const Geometry &geometry, qint64 nowMs,
-                   const QRectF &clip)
-{
-    for (const Stroke &stroke : document.strokes())
-        paintStroke(painter, stroke, geometry, nowMs, clip);
 }
 
 } // namespace kelm::livepen

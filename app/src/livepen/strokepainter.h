@@ -13,8 +13,5 @@ namespace kelm::livepen {
 // An empty clip paints the whole stroke; otherwise parts that cannot touch it are skipped.
 void paintStroke(QPainter &painter, const Stroke &stroke, const Geometry &geometry, qint64 nowMs,
                  const QRectF &clip = QRectF());
-// Every stroke in list order, later ones on top.
-void paintDocument(QPainter &painter, const Document &document, const Geometry &geometry, qint64 nowMs,
-                   const QRectF &clip = QRectF());
 
 } // namespace kelm::livepen

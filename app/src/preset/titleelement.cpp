@@ -1,5 +1,6 @@
 // The "title" element of a title input: its template, fields with countdowns and bindings,
 // and its title presets. The readers take whatever input is open, whatever its kind.
+#include "core/namelimits.h"
 #include "preset/attributetable.h"
 #include "preset/inputsections.h"
 
@@ -174,6 +175,7 @@ void readTitleFieldElement(ReadContext &context, const QXmlStreamAttributes &att
     static const TitleField defaults;
     TitleField field;
     readAttributeRows<TitleField>(attributes, field, defaults, kTitleFieldAttributes);
+    field.text = cappedTitleText(field.text);
     input->titleFields.append(field);
     context.fallback.titleField = int(input->titleFields.size()) - 1;
 }
@@ -213,7 +215,7 @@ void readTitlePresetValueElement(ReadContext &context, const QXmlStreamAttribute
     if (!input || index < 0 || index >= input->titlePresets.size())
         return;
     // A child element inside the value is a reader error, reported as a damaged file.
-    input->titlePresets[index].append(context.xml.readElementText());
+    input->titlePresets[index].append(cappedTitleText(context.xml.readElementText()));
 }
 
 void writeInputContent(QXmlStreamWriter &xml, const InputItem &input)

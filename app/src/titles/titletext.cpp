@@ -4,6 +4,7 @@
 #include "titles/softshadow.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPainter>
@@ -33,6 +34,37 @@ FontFamilies &fontFamilies()
 QString g6(double v)
 {
     return QString::number(v, 'g', 6);
+}
+
+// What fitting a text found, kept by the text, its font and its room: a title redrawn every
+// frame (a ticker, a clock) measures each of its texts once per change. Any rendering thread.
+struct FitCache
+{
+    static constexpr int kEntries = 64;
+    QMutex mutex;
+    QHash<QString, FittedLine> lines;
+    QHash<QString, int> paragraphSizes; // the pixel size the paragraph was shrunk to
+};
+
+FitCache &fitCache()
+{
+    static FitCache cache;
+    return cache;
+}
+
+QString fitKey(const QString &text, const QFont &font, const QRectF &rect, double lineSpacing, bool shrink)
+{
+    return font.key() + QLatin1Char('|') + QString::number(font.pixelSize()) + QLatin1Char('|') + g6(rect.width())
+           + QLatin1Char('|') + g6(rect.height()) + QLatin1Char('|') + g6(lineSpacing)
+           + (shrink ? QLatin1String("|s|") : QLatin1String("|-|")) + text;
+}
+
+template <typename T>
+void remember(QHash<QString, T> &table, const QString &key, const T &value)
+{
+    if (table.size() >= FitCache::kEntries)
+        table.clear();
+    table.insert(key, value);
 }
 
 QColor fieldColour(const TitleDocument &document, const QString &name, const QColor &fallback)
@@ -319,6 +351,13 @@ QFont elementFont(const TitleElement &element, const TitleField *field)
 
 FittedLine fitLine(const QRectF &rect, const QString &text, const QFont &font, bool shrink)
 {
+    const QString key = fitKey(text, font, QRectF(0, 0, rect.width(), 0), 0, shrink);
+    FitCache &cache = fitCache();
+    {
+        QMutexLocker lock(&cache.mutex);
+        if (const auto found = cache.lines.constFind(key); found != cache.lines.constEnd())
+            return *found;
+    }
     FittedLine fitted;
     fitted.font = font;
     const int start = font.pixelSize();
@@ -335,6 +374,8 @@ FittedLine fitLine(const QRectF &rect, const QString &text, const QFont &font, b
     fitted.text = QFontMetricsF(fitted.font).elidedText(text, Qt::ElideRight, rect.width());
     fitted.scale = double(size) / (start < 2 ? 1 : start);
     fitted.elided = fitted.text != text;
+    QMutexLocker lock(&cache.mutex);
+    remember(cache.lines, key, fitted);
     return fitted;
 }
 
@@ -347,7 +388,18 @@ LaidOutLines layoutLines(QTextLayout &layout, const QRectF &rect, const QString 
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QFont current = font;
     LaidOutLines laid;
-    for (int round = 0; round < 12; ++round) {
+    // A size found before is laid out once, instead of shrinking towards it again.
+    const QString key = fitKey(text, font, rect, lineSpacing, shrink);
+    FitCache &cache = fitCache();
+    int rounds = 12;
+    {
+        QMutexLocker lock(&cache.mutex);
+        if (const auto found = cache.paragraphSizes.constFind(key); found != cache.paragraphSizes.constEnd()) {
+            current.setPixelSize(*found);
+            rounds = 1;
+        }
+    }
+    for (int round = 0; round < rounds; ++round) {
         layout.clearLayout();
         layout.setText(broken);
         layout.setFont(current);
@@ -364,8 +416,12 @@ LaidOutLines layoutLines(QTextLayout &layout, const QRectF &rect, const QString 
         const double total = laid.lines.size() * laid.lineHeight;
         if (!shrink || total <= rect.height() + 0.5 || current.pixelSize() < 9)
             break;
-        if (round < 11)
+        if (round < rounds - 1)
             current.setPixelSize(std::max(8, int(current.pixelSize() * 0.9)));
+    }
+    if (rounds > 1) {
+        QMutexLocker lock(&cache.mutex);
+        remember(cache.paragraphSizes, key, current.pixelSize());
     }
     const int start = font.pixelSize();
     laid.scale = double(current.pixelSize()) / (start < 2 ? 1 : start);

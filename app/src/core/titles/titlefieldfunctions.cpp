@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "core/functionregistry.h"
 #include "core/kinds/mediafolders.h"
+#include "core/namelimits.h"
 #include "core/settings.h"
 #include "core/titles/titlecall.h"
 #include "core/titles/titleproperties.h"
@@ -50,6 +51,8 @@ constexpr std::array<ColourForm, 4> kColourForms{{
 
 FunctionResult setText(Engine &engine, const FunctionCall &call)
 {
+    if (const QString tooLong = titleTextLengthError(QStringLiteral("Value (text)"), call.value); !tooLong.isEmpty())
+        return functionFailed(tooLong);
     return withTitleField(engine, call, TitleFieldText, [&](InputItem &, TitleField &field) {
         QString text = call.value;
         QString stepped, error;

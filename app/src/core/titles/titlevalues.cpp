@@ -1,4 +1,6 @@
 #include "core/titles/titlevalues.h"
+
+#include "core/namelimits.h"
 #include "core/valueparsing.h"
 
 #include <cmath>
@@ -75,9 +77,11 @@ void setTitleFieldValue(TitleField &field, const QString &text, qint64 nowMs)
             field.colour = c;
         return;
     }
-    if (text == field.text)
+    // Every road into a field's text passes here; a caller past the bound gets the text cut.
+    const QString kept = cappedTitleText(text);
+    if (kept == field.text)
         return;
-    field.text = text;
+    field.text = kept;
     if (!field.tickerType)
         field.textChangedMs = nowMs;
 }

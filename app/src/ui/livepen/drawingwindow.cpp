@@ -1,8 +1,8 @@
 #include "ui/livepen/drawingwindow.h"
 
 #include "core/engine.h"
+#include "livepen/livepencanvas.h"
 #include "livepen/livepenmodule.h"
-#include "livepen/strokepainter.h"
 #include "livepen/vocabulary.h"
 #include "render/mediacache.h"
 #include "render/renderengine.h"
@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <memory>
 
 namespace kelm::ui::livepenui {
 namespace {
@@ -140,9 +141,12 @@ protected:
         }
         const livepen::Runtime *runtime = livepen::runtimeOf(m_engine);
         if (const livepen::Document *document = runtime ? runtime->findDocument(m_input) : nullptr) {
-            painter.setClipRect(target);
-            livepen::paintDocument(painter, *document, livepen::Geometry{target.size(), target.topLeft()}, m_engine.nowMs());
-            painter.setClipping(false);
+            // The strokes are a picture of their own that repaints only what changed since.
+            const QSize size = target.size().toSize();
+            if (!m_strokes || m_strokes->size() != size)
+                m_strokes = std::make_unique<livepen::LivePenCanvas>(size);
+            m_strokes->update(*document, m_engine.nowMs());
+            painter.drawImage(target.topLeft(), m_strokes->image());
         }
         const InputItem *item = m_engine.findInput(m_input);
         if (item && item->livePen.frozen) {
@@ -164,6 +168,7 @@ private:
     MediaCache &m_cache;
     QUuid m_input;
     StrokeTracker m_tracker;
+    std::unique_ptr<livepen::LivePenCanvas> m_strokes;
     bool m_tablet = false;
     qint64 m_revision = -1;
     qint64 m_marker = 0;
