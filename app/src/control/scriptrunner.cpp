@@ -1,6 +1,8 @@
 #include "control/scriptrunner.h"
 
 #include "control/linescript.h"
+#include "core/corelog.h"
+#include "platform/threadguard.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -93,7 +95,7 @@ bool ScriptRunnerImpl::start(const ScriptDef &def, QString *error)
     run->shared->origin = m_startOrigin;
     run->started.start();
     run->thread = QThread::create([this, engine = &m_engine, shared = run->shared, def, id = run->id] {
-        runScript(this, *engine, shared, def);
+        platform::runGuarded(lcProgram(), "script", [&] { runScript(this, *engine, shared, def); });
         QMetaObject::invokeMethod(this, [this, name = def.name, id] { handleFinished(name, id); },
                                   Qt::QueuedConnection);
     });
