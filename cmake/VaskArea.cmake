@@ -185,10 +185,11 @@ set(VASK_TEST_UNITY_BATCH 8 CACHE STRING "Test sources per unity batch")
 # with CTest. Test classes register themselves with VASK_TEST_CLASS. The program links its own
 # area and the areas its files include.
 # SHARDS: CTest runs the classes as n entries side by side, <area>.1 .. <area>.n, each with
-# "--shard k/n"; otherwise one entry, <area>. COST: CTest starts the costlier entries first
-# (before it has timings of its own). ENVIRONMENT: ENVIRONMENT_MODIFICATION items for
-# every entry. XVFB: the tests need a window system (GPU devices, swap chains) and run under
-# xvfb-run on xcb.
+# "--shard k/n", which packs the classes by the seconds each takes, from
+# tests/<area>/class_costs.txt (tools/measure-test-costs writes it); otherwise one entry, <area>.
+# COST: CTest starts the costlier entries first (before it has timings of its own).
+# ENVIRONMENT: ENVIRONMENT_MODIFICATION items for every entry. XVFB: the tests need a window
+# system (GPU devices, swap chains) and run under xvfb-run on xcb.
 function(vask_test area)
   cmake_parse_arguments(T "XVFB" "TIMEOUT;SHARDS;COST" "LIBS;ENVIRONMENT" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${area}/*.cpp" "${CMAKE_SOURCE_DIR}/tests/${area}/*.h")
@@ -221,6 +222,11 @@ function(vask_test area)
   endif()
   set(names)
   if(T_SHARDS)
+    set(costs "${CMAKE_SOURCE_DIR}/tests/${area}/class_costs.txt")
+    set(costs_argument)
+    if(EXISTS "${costs}")
+      set(costs_argument --costs "${costs}")
+    endif()
     foreach(k RANGE 1 ${T_SHARDS})
       set(shard_command ${command})
       if(T_XVFB)
@@ -229,7 +235,7 @@ function(vask_test area)
         math(EXPR display "100 + 10 * ${k}")
         set(shard_command ${XVFB_RUN} -a -n ${display} -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}>)
       endif()
-      add_test(NAME ${area}.${k} COMMAND ${shard_command} --shard ${k}/${T_SHARDS})
+      add_test(NAME ${area}.${k} COMMAND ${shard_command} --shard ${k}/${T_SHARDS} ${costs_argument})
       list(APPEND names ${area}.${k})
     endforeach()
   else()
