@@ -145,16 +145,12 @@ int registerClass(const char *name, Factory factory)
 } // namespace vasktest
 
 // Usage: tst_<area> [ClassName[,ClassName...]] [--shard k/n [--costs FILE]] [QtTest arguments...]
-//        tst_<area> --list-classes
+//        tst_<area> --list-classes [--shard k/n [--costs FILE]]
 // Without a class name every registered class runs (those of shard k of n with --shard, packed
-// by the seconds per class of FILE).
+// by the seconds per class of FILE); --list-classes names them instead.
 int main(int argc, char **argv)
 {
-    if (argc == 2 && std::string(argv[1]) == "--list-classes") {
-        for (const auto &entry : vasktest::classes())
-            std::printf("%s\n", entry.first.c_str());
-        return 0;
-    }
+    bool listOnly = false;
     std::set<std::string> only;
     int shard = 1, shards = 1;
     const char *costsFile = nullptr;
@@ -177,9 +173,18 @@ int main(int argc, char **argv)
             }
         } else if (arg == "--costs" && i + 1 < argc) {
             costsFile = argv[++i];
+        } else if (arg == "--list-classes") {
+            listOnly = true;
         } else {
             rest.push_back(argv[i]);
         }
+    }
+    const std::set<std::string> inShard = vasktest::shardClasses(
+        costsFile ? vasktest::readCosts(costsFile) : std::map<std::string, double>(), shard, shards);
+    if (listOnly) {
+        for (const std::string &name : inShard)
+            std::printf("%s\n", name.c_str());
+        return 0;
     }
     int restCount = int(rest.size());
     rest.push_back(nullptr);
@@ -190,9 +195,6 @@ int main(int argc, char **argv)
     {
         QApplication app(restCount, rest.data());
         const QStringList args = app.arguments();
-        const std::set<std::string> inShard =
-            vasktest::shardClasses(costsFile ? vasktest::readCosts(costsFile) : std::map<std::string, double>(),
-                                   shard, shards);
         for (auto &[name, factory] : vasktest::classes()) {
             if (only.empty() ? !inShard.count(name) : !only.count(name))
                 continue;
