@@ -2,8 +2,9 @@
 # the areas its vask_area() call lists under USES, nothing else. Used at configure time, and by
 # the "area_includes" test with -DVASK_SRC_ROOT=... -DVASK_AREA_USES=<area:used,...;...> (";" as "|").
 # An area may have sub-areas ("core/kinds"): a file belongs to the deepest declared area whose
-# folder holds it, so the rest of "core" is its kernel. Inside "core", an include of
-# "core/kinds/..." names the sub-area; from outside it names "core". A sub-area may include its
+# folder holds it, so the rest of "core" is its kernel. An include of "core/kinds/..." names the
+# sub-area, from inside "core" and from outside alike: an area names each group it includes
+# ("USES core core/kinds"), and "core" alone opens only the kernel. A sub-area may include its
 # parent and what its parent uses. A uses-list names only areas declared before it, so no
 # circle can form.
 
@@ -37,7 +38,6 @@ function(vask_check_area_includes root uses out)
       string(MAKE_C_IDENTIFIER "${parent}" parent_id)
       list(APPEND allowed ${parent} ${uses_${parent_id}})
     endif()
-    string(REGEX MATCH "^[^/]+" top "${area}")
     file(GLOB_RECURSE files "${root}/${area}/*.cpp" "${root}/${area}/*.h")
     foreach(sub IN LISTS areas)
       string(FIND "${sub}" "${area}/" inside)
@@ -50,7 +50,7 @@ function(vask_check_area_includes root uses out)
       foreach(line IN LISTS lines)
         string(REGEX MATCH "\"([a-z]+)/" _ "${line}")
         set(other "${CMAKE_MATCH_1}")
-        if(other STREQUAL top AND line MATCHES "\"([a-z]+/[a-z]+)/")
+        if(line MATCHES "\"([a-z]+/[a-z]+)/")
           if(CMAKE_MATCH_1 IN_LIST areas)
             set(other "${CMAKE_MATCH_1}")
           endif()
