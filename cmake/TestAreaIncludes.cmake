@@ -1,6 +1,6 @@
 # The "area_includes_rules" test: the include check refuses a kernel that includes one of its
-# sub-areas, two sub-areas that use each other and an area that includes a group it does not
-# name, and passes a tree that keeps the rules.
+# sub-areas, two sub-areas that use each other, an area that includes a group it does not name and
+# an inner area that includes the area around it, and passes a tree that keeps the rules.
 # Run as cmake -DVASK_TEST_DIR=<scratch folder> -P TestAreaIncludes.cmake.
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/CheckAreaIncludes.cmake")
@@ -67,6 +67,17 @@ fixture(good/ui/panel.cpp "#include \"core/kinds/kind.h\"")
 expect("outside names one group" good "${good_uses}"
        "ui/panel.cpp: #include \"core/kinds/kind.h\" (area ui does not use core/kinds)")
 file(REMOVE "${root}/good/ui/panel.cpp")
+
+# An inner area declared before the area around it is below it: the outer one may use it, it may
+# not include the outer one.
+fixture(inner/media/ffmpeg/loader.h "#include \"core/engine.h\"")
+fixture(inner/media/source.cpp "#include \"media/ffmpeg/loader.h\"")
+fixture(inner/core/engine.h "#pragma once")
+set(inner_uses "core:" "media/ffmpeg:core" "media:core,media/ffmpeg")
+expect("inner area below" inner "${inner_uses}" "")
+fixture(inner/media/ffmpeg/loader.cpp "#include \"media/source.h\"")
+expect("inner area includes the outer" inner "${inner_uses}"
+       "media/ffmpeg/loader.cpp: #include \"media/source.h\" (area media/ffmpeg does not use media)")
 
 file(REMOVE_RECURSE "${root}")
 if(failures)

@@ -49,6 +49,8 @@ endfunction()
 
 # vask_area(<name> [USES <areas...>] [WIDGETS] [LIBS <targets...>])
 # Builds every .cpp below app/src/<name> (sub-folders included) into the static library vask_<name>.
+# An area may sit in a folder of another ("media/ffmpeg", library vask_media_ffmpeg), declared
+# before it: the outer area's library leaves its files out, and may use it like any other.
 # USES names the areas whose headers it includes: they are linked in that one direction, and the
 # include check refuses any other area's header. WIDGETS: the area draws widgets and links Qt Widgets.
 # Files named main.cpp are left out: they belong to executables.
@@ -57,16 +59,27 @@ function(vask_area name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        "${VASK_SRC_ROOT}/${name}/*.cpp" "${VASK_SRC_ROOT}/${name}/*.h")
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+  get_property(declared GLOBAL PROPERTY VASK_AREA_NAMES)
+  foreach(inner IN LISTS declared)
+    string(FIND "${inner}" "${name}/" inside)
+    if(inside EQUAL 0)
+      list(FILTER srcs EXCLUDE REGEX "^${VASK_SRC_ROOT}/${inner}/")
+    endif()
+  endforeach()
   string(JOIN "," joined ${A_USES})
   set_property(GLOBAL APPEND PROPERTY VASK_AREA_USES "${name}:${joined}")
-  set(target vask_${name})
+  string(REPLACE "/" "_" target "vask_${name}")
   add_library(${target} STATIC ${srcs})
   target_include_directories(${target} PUBLIC "${VASK_SRC_ROOT}")
-  # A sub-area ("core/kinds") lives in its parent's library.
+  # A sub-area ("core/kinds") lives in its parent's library, an inner area in its own.
   set(uses)
   foreach(used IN LISTS A_USES)
-    string(REGEX MATCH "^[^/]+" used_area "${used}")
-    list(APPEND uses vask_${used_area})
+    string(REPLACE "/" "_" used_target "vask_${used}")
+    if(NOT TARGET ${used_target})
+      string(REGEX MATCH "^[^/]+" used_area "${used}")
+      set(used_target vask_${used_area})
+    endif()
+    list(APPEND uses ${used_target})
   endforeach()
   list(REMOVE_DUPLICATES uses)
   target_link_libraries(${target} PUBLIC ${VASK_QT_BASE} ${uses} ${A_LIBS})
@@ -136,7 +149,14 @@ function(vask_link_included_areas target)
       elseif(EXISTS "${CMAKE_SOURCE_DIR}/tests/${header}")
         list(APPEND queue "${CMAKE_SOURCE_DIR}/tests/${header}")
       elseif(header MATCHES "^([a-z]+)/" AND CMAKE_MATCH_1 IN_LIST areas)
-        list(APPEND used vask_${CMAKE_MATCH_1})
+        # An inner area's header ("media/ffmpeg/...") links that area's own library.
+        set(library vask_${CMAKE_MATCH_1})
+        string(REGEX MATCH "^([a-z]+)/([a-z]+)/" folder "${header}")
+        set(inner "vask_${CMAKE_MATCH_1}_${CMAKE_MATCH_2}")
+        if(folder AND TARGET ${inner})
+          set(library ${inner})
+        endif()
+        list(APPEND used ${library})
       endif()
     endforeach()
   endwhile()
