@@ -2,10 +2,12 @@
 # the areas its vask_area() call lists under USES, nothing else. Used at configure time, and by
 # the "area_includes" test with -DVASK_SRC_ROOT=... -DVASK_AREA_USES=<area:used,...;...> (";" as "|").
 # An area may have sub-areas ("core/kinds"): a file belongs to the deepest declared area whose
-# folder holds it, so the rest of "core" is its kernel. Inside "core", an include of
-# "core/kinds/..." names the sub-area; from outside it names "core". A sub-area may include its
-# parent and what its parent uses. A uses-list names only areas declared before it, so no
-# circle can form.
+# folder holds it, so the rest of "core" is its kernel. An include of "core/kinds/..." names the
+# sub-area, from inside "core" and from outside alike: an area names each group it includes
+# ("USES core core/kinds"), and "core" alone opens only the kernel. A sub-area declared after
+# its parent may include it and what it uses; an inner area declared before the area whose folder
+# holds it ("media/ffmpeg" before "media") is below it and may not. A uses-list names only areas
+# declared before it, so no circle can form.
 
 if(CMAKE_SCRIPT_MODE_FILE)
   cmake_minimum_required(VERSION 3.25)
@@ -26,18 +28,23 @@ function(vask_check_area_includes root uses out)
     endforeach()
     string(MAKE_C_IDENTIFIER "${area}" id)
     set(uses_${id} ${listed})
+    set(parent_${id})
+    string(FIND "${area}" "/" slash REVERSE)
+    if(slash GREATER 0)
+      string(SUBSTRING "${area}" 0 ${slash} parent)
+      if(parent IN_LIST areas)
+        set(parent_${id} ${parent})
+      endif()
+    endif()
     list(APPEND areas ${area})
   endforeach()
   foreach(area IN LISTS areas)
     string(MAKE_C_IDENTIFIER "${area}" id)
     set(allowed ${uses_${id}})
-    string(FIND "${area}" "/" slash REVERSE)
-    if(slash GREATER 0)
-      string(SUBSTRING "${area}" 0 ${slash} parent)
-      string(MAKE_C_IDENTIFIER "${parent}" parent_id)
-      list(APPEND allowed ${parent} ${uses_${parent_id}})
+    if(parent_${id})
+      string(MAKE_C_IDENTIFIER "${parent_${id}}" parent_id)
+      list(APPEND allowed ${parent_${id}} ${uses_${parent_id}})
     endif()
-    string(REGEX MATCH "^[^/]+" top "${area}")
     file(GLOB_RECURSE files "${root}/${area}/*.cpp" "${root}/${area}/*.h")
     foreach(sub IN LISTS areas)
       string(FIND "${sub}" "${area}/" inside)
@@ -50,7 +57,7 @@ function(vask_check_area_includes root uses out)
       foreach(line IN LISTS lines)
         string(REGEX MATCH "\"([a-z]+)/" _ "${line}")
         set(other "${CMAKE_MATCH_1}")
-        if(other STREQUAL top AND line MATCHES "\"([a-z]+/[a-z]+)/")
+        if(line MATCHES "\"([a-z]+/[a-z]+)/")
           if(CMAKE_MATCH_1 IN_LIST areas)
             set(other "${CMAKE_MATCH_1}")
           endif()

@@ -49,6 +49,8 @@ endfunction()
 
 # vask_area(<name> [USES <areas...>] [WIDGETS] [LIBS <targets...>])
 # Builds every .cpp below app/src/<name> (sub-folders included) into the static library vask_<name>.
+# An area may sit in a folder of another ("media/ffmpeg", library vask_media_ffmpeg), declared
+# before it: the outer area's library leaves its files out, and may use it like any other.
 # USES names the areas whose headers it includes: they are linked in that one direction, and the
 # include check refuses any other area's header. WIDGETS: the area draws widgets and links Qt Widgets.
 # Files named main.cpp are left out: they belong to executables.
@@ -57,15 +59,29 @@ function(vask_area name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        "${VASK_SRC_ROOT}/${name}/*.cpp" "${VASK_SRC_ROOT}/${name}/*.h")
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+  get_property(declared GLOBAL PROPERTY VASK_AREA_NAMES)
+  foreach(inner IN LISTS declared)
+    string(FIND "${inner}" "${name}/" inside)
+    if(inside EQUAL 0)
+      list(FILTER srcs EXCLUDE REGEX "^${VASK_SRC_ROOT}/${inner}/")
+    endif()
+  endforeach()
   string(JOIN "," joined ${A_USES})
   set_property(GLOBAL APPEND PROPERTY VASK_AREA_USES "${name}:${joined}")
-  set(target vask_${name})
+  string(REPLACE "/" "_" target "vask_${name}")
   add_library(${target} STATIC ${srcs})
   target_include_directories(${target} PUBLIC "${VASK_SRC_ROOT}")
+  # A sub-area ("core/kinds") lives in its parent's library, an inner area in its own.
   set(uses)
   foreach(used IN LISTS A_USES)
-    list(APPEND uses vask_${used})
+    string(REPLACE "/" "_" used_target "vask_${used}")
+    if(NOT TARGET ${used_target})
+      string(REGEX MATCH "^[^/]+" used_area "${used}")
+      set(used_target vask_${used_area})
+    endif()
+    list(APPEND uses ${used_target})
   endforeach()
+  list(REMOVE_DUPLICATES uses)
   target_link_libraries(${target} PUBLIC ${VASK_QT_BASE} ${uses} ${A_LIBS})
   if(A_WIDGETS)
     target_link_libraries(${target} PUBLIC Qt6::Widgets)
@@ -133,7 +149,14 @@ function(vask_link_included_areas target)
       elseif(EXISTS "${CMAKE_SOURCE_DIR}/tests/${header}")
         list(APPEND queue "${CMAKE_SOURCE_DIR}/tests/${header}")
       elseif(header MATCHES "^([a-z]+)/" AND CMAKE_MATCH_1 IN_LIST areas)
-        list(APPEND used vask_${CMAKE_MATCH_1})
+        # An inner area's header ("media/ffmpeg/...") links that area's own library.
+        set(library vask_${CMAKE_MATCH_1})
+        string(REGEX MATCH "^([a-z]+)/([a-z]+)/" folder "${header}")
+        set(inner "vask_${CMAKE_MATCH_1}_${CMAKE_MATCH_2}")
+        if(folder AND TARGET ${inner})
+          set(library ${inner})
+        endif()
+        list(APPEND used ${library})
       endif()
     endforeach()
   endwhile()
@@ -185,10 +208,11 @@ set(VASK_TEST_UNITY_BATCH 8 CACHE STRING "Test sources per unity batch")
 # with CTest. Test classes register themselves with VASK_TEST_CLASS. The program links its own
 # area and the areas its files include.
 # SHARDS: CTest runs the classes as n entries side by side, <area>.1 .. <area>.n, each with
-# "--shard k/n"; otherwise one entry, <area>. COST: CTest starts the costlier entries first
-# (before it has timings of its own). ENVIRONMENT: ENVIRONMENT_MODIFICATION items for
-# every entry. XVFB: the tests need a window system (GPU devices, swap chains) and run under
-# xvfb-run on xcb.
+# "--shard k/n", which packs the classes by the seconds each takes, from
+# tests/<area>/class_costs.txt (tools/measure-test-costs writes it); otherwise one entry, <area>.
+# COST: CTest starts the costlier entries first (before it has timings of its own).
+# ENVIRONMENT: ENVIRONMENT_MODIFICATION items for every entry. XVFB: the tests need a window
+# system (GPU devices, swap chains) and run under xvfb-run on xcb.
 function(vask_test area)
   cmake_parse_arguments(T "XVFB" "TIMEOUT;SHARDS;COST" "LIBS;ENVIRONMENT" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${area}/*.cpp" "${CMAKE_SOURCE_DIR}/tests/${area}/*.h")
@@ -221,6 +245,11 @@ function(vask_test area)
   endif()
   set(names)
   if(T_SHARDS)
+    set(costs "${CMAKE_SOURCE_DIR}/tests/${area}/class_costs.txt")
+    set(costs_argument)
+    if(EXISTS "${costs}")
+      set(costs_argument --costs "${costs}")
+    endif()
     foreach(k RANGE 1 ${T_SHARDS})
       set(shard_command ${command})
       if(T_XVFB)
@@ -229,7 +258,7 @@ function(vask_test area)
         math(EXPR display "100 + 10 * ${k}")
         set(shard_command ${XVFB_RUN} -a -n ${display} -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}>)
       endif()
-      add_test(NAME ${area}.${k} COMMAND ${shard_command} --shard ${k}/${T_SHARDS})
+      add_test(NAME ${area}.${k} COMMAND ${shard_command} --shard ${k}/${T_SHARDS} ${costs_argument})
       list(APPEND names ${area}.${k})
     endforeach()
   else()

@@ -3,6 +3,7 @@
 #include "core/audiofn/audioinput.h"
 #include "core/audiofn/audiovalues.h"
 #include "core/video/videocall.h"
+#include "core/valueparsing.h"
 
 #include <QTest>
 

@@ -213,6 +213,74 @@ private Q_SLOTS:
             QCOMPARE(v, value);
     }
 
+    // The range readers every function group shares: the bounds count, the target is written
+    // only for a text inside them.
+    void ranges_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("intOk");     // parseIntInRange, 0..10
+        QTest::addColumn<bool>("numberOk");  // parseNumberInRange, 0..10
+        QTest::addColumn<bool>("decimalOk"); // the same with a comma for the point
+        QTest::addColumn<double>("value");
+        QTest::addRow("low bound") << "0" << true << true << true << 0.0;
+        QTest::addRow("high bound, padded") << " 10 " << true << true << true << 10.0;
+        QTest::addRow("below") << "-1" << false << false << false << 0.0;
+        QTest::addRow("above") << "11" << false << false << false << 0.0;
+        QTest::addRow("just above") << "10.001" << false << false << false << 0.0;
+        QTest::addRow("fraction") << "2.5" << false << true << true << 2.5;
+        QTest::addRow("comma fraction") << "2,5" << false << false << true << 2.5;
+        QTest::addRow("exponent") << "1e1" << false << true << true << 10.0;
+        QTest::addRow("inf") << "inf" << false << false << false << 0.0;
+        QTest::addRow("nan") << "nan" << false << false << false << 0.0;
+        QTest::addRow("empty") << "" << false << false << false << 0.0;
+        QTest::addRow("word") << "ten" << false << false << false << 0.0;
+    }
+
+    void ranges()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, intOk);
+        QFETCH(bool, numberOk);
+        QFETCH(bool, decimalOk);
+        QFETCH(double, value);
+        int n = -99;
+        QCOMPARE(parseIntInRange(text, 0, 10, &n), intOk);
+        QCOMPARE(n, intOk ? int(value) : -99);
+        double v = -99;
+        QCOMPARE(parseNumberInRange(text, 0.0, 10.0, &v), numberOk);
+        QCOMPARE(v, numberOk ? value : -99.0);
+        double d = -99;
+        QCOMPARE(parseNumberInRange(text, 0.0, 10.0, &d, DecimalComma::Accepted), decimalOk);
+        QCOMPARE(d, decimalOk ? value : -99.0);
+    }
+
+    void propertyValues_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addRow("plain") << "Volume,80" << true << "Volume" << "80";
+        QTest::addRow("padded") << "  Volume , 80 " << true << "Volume" << "80";
+        QTest::addRow("first comma only") << "Name,a,b" << true << "Name" << "a,b";
+        QTest::addRow("empty value") << "Name," << true << "Name" << "";
+        QTest::addRow("empty name") << ",5" << true << "" << "5";
+        QTest::addRow("no comma") << " Delay " << false << "Delay" << "";
+        QTest::addRow("empty") << "" << false << "" << "";
+    }
+
+    void propertyValues()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        PropertyValue p{QStringLiteral("old"), QStringLiteral("old")};
+        QCOMPARE(splitPropertyValue(text, &p), ok);
+        QCOMPARE(p.name, name);
+        QCOMPARE(p.value, value);
+    }
+
     void numberLists()
     {
         QList<double> v;

@@ -63,6 +63,7 @@ const LogCategoryTag kLogCategoryTags[] = {
     {"kelm.netvideo", "NDI: "},
     {"kelm.netvideo.omt", "OMT: "},
     {"kelm.news", ""},
+    {"kelm.platform", ""},
     {"kelm.preset", "[Preset] "},
     {"kelm.render", "[Render] "},
     {"kelm.render.bench", ""},

@@ -4,6 +4,8 @@
 #include "core/engine.h"
 #include "livepen/livepenmodule.h"
 #include "livepen/vocabulary.h"
+#include "core/corelog.h"
+#include "platform/threadguard.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -266,10 +268,11 @@ void LivePenWeb::refreshFrames()
         } else if (pictureKey != frame.sourceKey || frame.jpeg.isEmpty()) {
             frame.encoding = true;
             lock.unlock();
-            QThreadPool::globalInstance()->start(
+            QThreadPool::globalInstance()->start(platform::guarded(
+                lcProgram(), "live pen page",
                 [store = m_store, key = key, width = width, copy = picture.copy(), pictureKey] {
                     encodeFrame(store, key, width, copy, pictureKey);
-                });
+                }));
         }
     }
 }

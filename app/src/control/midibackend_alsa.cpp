@@ -3,6 +3,8 @@
 // thread. The reader decodes each event and posts it to the GUI thread, where the device name is
 // looked up; an input closed in the meantime drops its late messages.
 #include "control/midibackend.h"
+#include "core/corelog.h"
+#include "platform/threadguard.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -46,7 +48,7 @@ public:
             closeHandles();
             return;
         }
-        m_reader = std::thread([this] { readLoop(); });
+        m_reader = std::thread(platform::guarded(lcProgram(), "MIDI reader", [this] { readLoop(); }));
     }
 
     ~AlsaMidi() override

@@ -4,6 +4,7 @@
 #include "core/corelog.h"
 #include "core/engine.h"
 #include "core/settings.h"
+#include "platform/threadguard.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -117,7 +118,7 @@ bool ScriptRunnerImpl::start(const ScriptDef &def, QString *error)
     run->budget.turnMs = qint64(settings.scriptingTurnLimitSeconds > 0 ? settings.scriptingTurnLimitSeconds : 10) * 1000;
     m_endReasons.remove(def.name);
     run->thread = QThread::create([this, engine = &m_engine, shared = run->shared, def, id = run->id] {
-        runScript(this, *engine, shared, def);
+        platform::runGuarded(lcProgram(), "script", [&] { runScript(this, *engine, shared, def); });
         QMetaObject::invokeMethod(this, [this, name = def.name, id] { handleFinished(name, id); },
                                   Qt::QueuedConnection);
     });

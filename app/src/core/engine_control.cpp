@@ -25,16 +25,6 @@ const char *const controlPtzCommandNames[] = {
     "PTZMoveToVirtualInputPositionByIndex",
 };
 
-// A number within 0..1.
-bool controlUnitNumber(const QString &text, double *out)
-{
-    double v = 0.0;
-    if (!parseNumber(text, &v) || v < 0.0 || v > 1.0)
-        return false;
-    *out = v;
-    return true;
-}
-
 FunctionResult triggerRowMissing(int row)
 {
     return functionFailed(QStringLiteral("Trigger row %1 does not exist.").arg(row));
@@ -60,11 +50,11 @@ void storePtzPosition(InputItem &input, const ControlDevices::PtzPosition &posit
 
 FunctionResult setControlProperty(InputItem &input, const QString &whole)
 {
-    const int comma = whole.indexOf(QLatin1Char(','));
-    if (comma <= 0)
+    PropertyValue split;
+    if (!splitPropertyValue(whole, &split) || whole.startsWith(QLatin1Char(',')))
         return functionFailed(QStringLiteral("Value must be \"property,value\"."));
-    const QString property = whole.left(comma).trimmed();
-    const QString value = whole.mid(comma + 1).trimmed();
+    const QString &property = split.name;
+    const QString &value = split.value;
     const auto is = [&property](const char *name) {
         return property.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
     };
@@ -88,7 +78,7 @@ FunctionResult setControlProperty(InputItem &input, const QString &whole)
         input.ptzAddress = value;
     } else if (is("PtzSpeed") || is("PtzZoomSpeed")) {
         double speed = 0.0;
-        if (!controlUnitNumber(value, &speed))
+        if (!parseNumberInRange(value, 0.0, 1.0, &speed))
             return functionFailed(QStringLiteral("Speed must be 0-1."));
         (is("PtzSpeed") ? input.ptzSpeed : input.ptzZoomSpeed) = speed;
     } else if (is("PtzAlwaysShowPreviewImage")) {
@@ -344,7 +334,7 @@ FunctionResult Engine::runPtzFunction(const FunctionCall &call, const QString &f
     }
 
     double speed = -1.0; // the device's own default
-    if (!call.value.trimmed().isEmpty() && !controlUnitNumber(call.value, &speed))
+    if (!call.value.trimmed().isEmpty() && !parseNumberInRange(call.value, 0.0, 1.0, &speed))
         return functionFailed(QStringLiteral("Value must be a speed 0-1."));
     return controlDevices->ptzCommand(cameraKey, function, speed);
 }

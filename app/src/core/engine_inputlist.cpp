@@ -37,11 +37,11 @@ const struct InputSwitchProperty {
 // Sets one property of the table on `item`; a failure changes nothing.
 FunctionResult setInputListProperty(InputItem &item, const QString &whole)
 {
-    const int comma = whole.indexOf(QLatin1Char(','));
-    if (comma < 0)
+    PropertyValue split;
+    if (!splitPropertyValue(whole, &split))
         return functionFailed(QStringLiteral("Value must be \"<Property>,<value>\"."));
-    const QString property = whole.left(comma).trimmed();
-    const QString value = whole.mid(comma + 1).trimmed();
+    const QString &property = split.name;
+    const QString &value = split.value;
     const auto is = [&property](const char *name) {
         return property.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
     };

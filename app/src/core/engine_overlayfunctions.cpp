@@ -168,11 +168,11 @@ void Engine::registerOverlayFunctions()
         int n = 0;
         if (!parseOverlayChannelPrefix(call.value, &rest, &n))
             return formatError();
-        const qsizetype comma = rest.indexOf(QLatin1Char(','));
-        if (comma < 0)
+        PropertyValue split;
+        if (!splitPropertyValue(rest, &split))
             return formatError();
-        const QString property = rest.left(comma).trimmed();
-        const QString value = rest.mid(comma + 1).trimmed();
+        const QString &property = split.name;
+        const QString &value = split.value;
         double x = 0;
         const bool ok = parseNumber(value, &x);
         OverlaySettings &s = m_state.overlaySettings[n - 1];

@@ -11,7 +11,7 @@ bool parseOverlayChannelPrefix(const QString &value, QString *rest, int *channel
     if (comma < 0)
         return false;
     int n = 0;
-    if (!parseInteger(value.left(comma), &n) || n < 1 || n > overlayChannelCount)
+    if (!parseIntInRange(value.left(comma), 1, overlayChannelCount, &n))
         return false;
     *rest = value.mid(comma + 1).trimmed();
     *channel = n;

@@ -119,6 +119,33 @@ bool parseNumberList(const QString &text, int count, QList<double> *values)
     return true;
 }
 
+bool parseIntInRange(const QString &text, int lo, int hi, int *value)
+{
+    int v = 0;
+    if (!parseInteger(text, &v) || v < lo || v > hi)
+        return false;
+    *value = v;
+    return true;
+}
+
+bool parseNumberInRange(const QString &text, double lo, double hi, double *value, DecimalComma comma)
+{
+    double v = 0;
+    const bool read = comma == DecimalComma::Accepted ? parseDecimal(text, &v) : parseNumber(text, &v);
+    if (!read || v < lo || v > hi)
+        return false;
+    *value = v;
+    return true;
+}
+
+bool splitPropertyValue(const QString &text, PropertyValue *out)
+{
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    out->name = (comma < 0 ? text : text.left(comma)).trimmed();
+    out->value = comma < 0 ? QString() : text.mid(comma + 1).trimmed();
+    return comma >= 0;
+}
+
 bool findNameIgnoringCase(const QString &name, const QStringList &names, QString *found)
 {
     for (const QString &candidate : names) {

@@ -28,6 +28,23 @@ bool parseBoolValue(const QString &text, bool *value);
 // "True" in any case; every other text, valid or not, reads as false.
 bool isTrueText(const QString &text);
 
+// Whether a lone comma may stand for the decimal point ("1,5"), as parseDecimal reads it.
+enum class DecimalComma { Refused, Accepted };
+// A whole number as parseInteger reads it with lo <= value <= hi; *value untouched otherwise.
+bool parseIntInRange(const QString &text, int lo, int hi, int *value);
+// A finite number with lo <= value <= hi; *value untouched otherwise.
+bool parseNumberInRange(const QString &text, double lo, double hi, double *value,
+                        DecimalComma comma = DecimalComma::Refused);
+
+// A "<Property>,<value>" text split at its first comma, both parts trimmed.
+struct PropertyValue
+{
+    QString name;
+    QString value;
+};
+// False without a comma; then the whole trimmed text is the name and the value is empty.
+bool splitPropertyValue(const QString &text, PropertyValue *out);
+
 // A colour name ("red", "yellow") or hexadecimal text with or without "#"; invalid otherwise.
 QColor parseColourText(const QString &text);
 // A finite decimal; "1,5" reads as 1.5 when the comma is the only separator.

@@ -8,6 +8,7 @@
 #include "media/sourcepictures.h"
 #include "platform/camerausage.h"
 #include "platform/systemerrors.h"
+#include "platform/threadguard.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -164,16 +165,17 @@ void CameraSource::onError(const QString &errorString)
             m_errorText = trimmed.isEmpty() || unreadable ? cameraText(QT_TRANSLATE_NOOP("kelm::media::CameraSource", "카메라 오류")) : trimmed;
             if (unreadable) {
                 qCWarning(lcMedia, "Camera %s: an error in unreadable text, looking up its code", qUtf8Printable(name));
-                QThreadPool::globalInstance()->start([self = QPointer<CameraSource>(this), errorString] {
-                    const int found = platform::searchErrorCodeForText(errorString);
-                    QMetaObject::invokeMethod(
-                        QCoreApplication::instance(),
-                        [self, errorString, found] {
-                            if (self)
-                                self->onCodeFound(errorString, found);
-                        },
-                        Qt::QueuedConnection);
-                });
+                QThreadPool::globalInstance()->start(platform::guarded(
+                    lcMedia(), "camera error lookup", [self = QPointer<CameraSource>(this), errorString] {
+                        const int found = platform::searchErrorCodeForText(errorString);
+                        QMetaObject::invokeMethod(
+                            QCoreApplication::instance(),
+                            [self, errorString, found] {
+                                if (self)
+                                    self->onCodeFound(errorString, found);
+                            },
+                            Qt::QueuedConnection);
+                    }));
             } else {
                 qCWarning(lcMedia, "Camera %s: %s", qUtf8Printable(name), qUtf8Printable(m_errorText));
             }

@@ -2,6 +2,7 @@
 
 #include "audio/audiothreadpriority.h"
 #include "media/medialog.h"
+#include "platform/threadguard.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -103,7 +104,7 @@ public:
         if (!m_api)
             return AudioCaptureHub::deviceNotOpenedText();
         m_shared = &shared;
-        m_thread = QThread::create([this] { run(); });
+        m_thread = QThread::create(platform::guarded(lcMedia(), "VASK audio capture", [this] { run(); }));
         m_thread->setObjectName(QStringLiteral("VASK audio capture"));
         m_thread->start(QThread::TimeCriticalPriority);
         m_opened.acquire();

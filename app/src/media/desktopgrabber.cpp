@@ -1,4 +1,6 @@
 #include "media/desktopgrabber.h"
+#include "media/medialog.h"
+#include "platform/threadguard.h"
 
 #include <algorithm>
 #include <pthread.h>
@@ -13,7 +15,7 @@ DesktopGrabber::DesktopGrabber(std::unique_ptr<platform::X11Capture> capture, Ta
     , m_deliver(std::move(deliver))
     , m_report(std::move(report))
 {
-    m_thread = std::thread([this] { run(); });
+    m_thread = std::thread(platform::guarded(lcMedia(), "desktop grabber", [this] { run(); }));
 }
 
 DesktopGrabber::~DesktopGrabber()

@@ -3,6 +3,7 @@
 #include "core/masksecrets.h"
 #include "media/ffmpegapi.h"
 #include "media/medialog.h"
+#include "platform/threadguard.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -334,7 +335,7 @@ void startFfmpegPreload()
     if (QCoreApplication::instance())
         qAddPostRoutine(ffmpegExitGuardAtTeardown);
     f.finished.store(false);
-    QThread *thread = QThread::create(runPreload, program);
+    QThread *thread = QThread::create(platform::guarded(lcMedia(), "FFmpeg loader", [program] { runPreload(program); }));
     thread->setObjectName(QStringLiteral("FFmpeg loader"));
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();

@@ -2,6 +2,8 @@
 
 #include "core/engine.h"
 #include "media/sourcepictures.h"
+#include "media/medialog.h"
+#include "platform/threadguard.h"
 
 #include <QThreadPool>
 #include <algorithm>
@@ -49,13 +51,14 @@ void ImageSequenceSource::prefetch(int first, int count)
                 continue;
             m_state->pending.insert(index);
         }
-        QThreadPool::globalInstance()->start([state = m_state, index] {
-            // An unreadable file gives the transparent picture, shown in its turn.
-            const QImage decoded = loadScaledPicture(state->files.at(index), state->outputSize);
-            QMutexLocker locker(&state->mutex);
-            state->frames.insert(index, decoded);
-            state->pending.remove(index);
-        });
+        QThreadPool::globalInstance()->start(platform::guarded(
+            lcMedia(), "image sequence loader", [state = m_state, index] {
+                // An unreadable file gives the transparent picture, shown in its turn.
+                const QImage decoded = loadScaledPicture(state->files.at(index), state->outputSize);
+                QMutexLocker locker(&state->mutex);
+                state->frames.insert(index, decoded);
+                state->pending.remove(index);
+            }));
     }
 }
 

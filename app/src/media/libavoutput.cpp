@@ -8,6 +8,8 @@
 #include "media/soundhandoff.h"
 #include "media/threadpriority.h"
 #include "media/videoencoder.h"
+#include "media/medialog.h"
+#include "platform/threadguard.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -468,7 +470,8 @@ void LibavOutput::start(const EncodeConfig &settings, OpenedCallback opened)
         d->liveSound = std::make_unique<SoundHandoff>(settings.effectiveAudioChannels());
     d->interruptible = !isLocalFileTarget(settings.target);
     d->capture.secrets = secretsIn(settings.target);
-    d->thread = std::thread([state = d.get(), opened = std::move(opened)] { state->run(opened); });
+    d->thread = std::thread(platform::guarded(
+        lcMedia(), "output writer", [state = d.get(), opened = std::move(opened)] { state->run(opened); }));
 }
 
 void LibavOutput::setSharedPictures(std::shared_ptr<SharedPictures> pictures)

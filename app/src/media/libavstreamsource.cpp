@@ -9,6 +9,8 @@
 #include "media/streamfallback.h"
 #include "media/streaminputshared.h"
 #include "media/streamread.h"
+#include "media/medialog.h"
+#include "platform/threadguard.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -111,8 +113,8 @@ private:
         shared->title = m_title;
         shared->running = 2;
         m_worker = shared;
-        m_reader = std::thread(runStreamReader, shared);
-        m_presenter = std::thread(runStreamPresenter, shared);
+        m_reader = std::thread(platform::guarded(lcMedia(), "stream reader", [shared] { runStreamReader(shared); }));
+        m_presenter = std::thread(platform::guarded(lcMedia(), "stream presenter", [shared] { runStreamPresenter(shared); }));
     }
 
     void stopWorker()

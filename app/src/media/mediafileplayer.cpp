@@ -5,6 +5,7 @@
 #include "media/medialog.h"
 #include "media/mediafiledecoder.h"
 #include "media/threadpriority.h"
+#include "platform/threadguard.h"
 
 #include <algorithm>
 #include <atomic>
@@ -91,7 +92,7 @@ public:
         if (m_thread.joinable())
             m_thread.join();
     }
-    void start() { m_thread = std::thread([this] { run(); }); }
+    void start() { m_thread = std::thread(platform::guarded(lcMedia(), "media file player", [this] { run(); })); }
 
 private:
     using Commands = Shared::Commands;

@@ -1,6 +1,8 @@
 #include "media/memorybudget.h"
 
 #include "core/engine.h"
+#include "media/medialog.h"
+#include "platform/threadguard.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -152,7 +154,7 @@ QString MemoryBudgetModule::refuseProduction(const QList<InputItem> &inputs) con
 void MemoryBudgetModule::returnFreedMemory()
 {
     // Trimming walks every heap arena; off the GUI thread it never delays a frame.
-    QThreadPool::globalInstance()->start([] { malloc_trim(0); });
+    QThreadPool::globalInstance()->start(platform::guarded(lcMedia(), "memory trim", [] { malloc_trim(0); }));
 }
 
 } // namespace kelm::media

@@ -2,6 +2,8 @@
 
 #include "audio/audioroute.h"
 #include "platform/sharedblock.h"
+#include "media/medialog.h"
+#include "platform/threadguard.h"
 
 #include <QCoreApplication>
 
@@ -138,7 +140,7 @@ bool SharedMemoryExternal::start(int slot, const OutputsConfig::ExternalOutput &
 
     m_writer = std::make_unique<Writer>();
     Writer *writer = m_writer.get();
-    writer->thread = std::thread([this, writer] {
+    writer->thread = std::thread(platform::guarded(lcMedia(), "shared memory output", [this, writer] {
         for (;;) {
             std::unique_lock lock(writer->mutex);
             writer->wake.wait(lock, [writer] { return writer->stopping || writer->hasPending; });
@@ -150,7 +152,7 @@ bool SharedMemoryExternal::start(int slot, const OutputsConfig::ExternalOutput &
             lock.unlock();
             writePicture(picture, timeNs);
         }
-    });
+    }));
     return true;
 }
 

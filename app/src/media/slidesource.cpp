@@ -2,6 +2,8 @@
 
 #include "core/engine.h"
 #include "media/slideexport.h"
+#include "media/medialog.h"
+#include "platform/threadguard.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -39,24 +41,25 @@ PowerPointSource::PowerPointSource(const InputItem &item, const MediaContext &co
         return;
     // Its death marks the source's end for the export, which runs on whether or not anyone waits.
     auto *guard = new QObject(this);
-    QThreadPool::globalInstance()->start([path = item.sourceFile, key = key(), engine = QPointer<Engine>(context.engine),
-                                          guard = QPointer<QObject>(guard)] {
-        QStringList files;
-        QString error;
-        const bool ok = exportSlides(path, files, error);
-        // Posted to the application object, which outlives every source; the guard is tested there.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [engine, guard, key, ok, files, error] {
-                if (!guard || !engine)
-                    return;
-                if (!ok)
-                    engine->setInputErrorText(key, error);
-                else
-                    addSlides(*engine, key, files);
-            },
-            Qt::QueuedConnection);
-    });
+    QThreadPool::globalInstance()->start(platform::guarded(
+        lcMedia(), "slide renderer",
+        [path = item.sourceFile, key = key(), engine = QPointer<Engine>(context.engine), guard = QPointer<QObject>(guard)] {
+            QStringList files;
+            QString error;
+            const bool ok = exportSlides(path, files, error);
+            // Posted to the application object, which outlives every source; the guard is tested there.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [engine, guard, key, ok, files, error] {
+                    if (!guard || !engine)
+                        return;
+                    if (!ok)
+                        engine->setInputErrorText(key, error);
+                    else
+                        addSlides(*engine, key, files);
+                },
+                Qt::QueuedConnection);
+        }));
 }
 
 MediaSource *createPowerPointSource(const InputItem &item, const SourceSetup &setup, QObject *parent)

@@ -6,6 +6,7 @@
 #include "render/cpuframe.h"
 #include "render/mediacache.h"
 #include "render/renderengine.h"
+#include "platform/threadguard.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -192,10 +193,11 @@ void VideoDelaySource::takeProgramFrame(const CpuFrame &frame)
     }
     if (m_recording && !frame.image.isNull() && m_state->pendingEncodes.load() < kMaxEncodes) {
         ++m_state->pendingEncodes;
-        QThreadPool::globalInstance()->start(
+        QThreadPool::globalInstance()->start(platform::guarded(
+            lcMedia(), "video delay encoder",
             [state = m_state, picture = frame.image.copy(), t = frame.timeNs, window = m_delayNs + kKeepExtraNs] {
                 encodeTask(state, picture, t, window);
-            });
+            }));
     }
     const qint64 wanted = frame.timeNs - m_delayNs;
     QByteArray jpeg;
@@ -211,7 +213,8 @@ void VideoDelaySource::takeProgramFrame(const CpuFrame &frame)
         jpeg = at->second;
     }
     const quint64 serial = ++m_state->decodeSerial;
-    QThreadPool::globalInstance()->start([state = m_state, jpeg, serial] { decodeTask(state, jpeg, serial); });
+    QThreadPool::globalInstance()->start(platform::guarded(
+        lcMedia(), "video delay decoder", [state = m_state, jpeg, serial] { decodeTask(state, jpeg, serial); }));
 }
 
 int VideoDelaySource::storedFrames() const

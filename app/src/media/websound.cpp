@@ -2,6 +2,7 @@
 
 #include "audio/audioring.h"
 #include "media/medialog.h"
+#include "platform/threadguard.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -166,12 +167,12 @@ void BrowserPageAudio::startReader()
     if (m_reading != Reading::Thread || m_reader->thread.joinable())
         return;
     std::shared_ptr<Reader> reader = m_reader;
-    m_reader->thread = std::thread([reader] {
+    m_reader->thread = std::thread(platform::guarded(lcMedia(), "web sound reader", [reader] {
         while (!reader->stop.load()) {
             reader->poll();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-    });
+    }));
 }
 
 } // namespace kelm::media

@@ -1,4 +1,6 @@
 #include "netvideo/ndidiscovery.h"
+#include "netvideo/netvideolog.h"
+#include "platform/threadguard.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -153,7 +155,8 @@ void Discovery::startFinder()
     FinderOptions effective = m_options;
     effective.groups = cleanList(m_options.groups);
     effective.extraIps = cleanList(m_options.extraIps + QLatin1Char(',') + m_searchAddresses);
-    m_finder = std::thread([this, backend = currentBackend(), effective] { findLoop(backend, effective); });
+    m_finder = std::thread(platform::guarded(
+        lcNetVideo(), "NDI finder", [this, backend = currentBackend(), effective] { findLoop(backend, effective); }));
 }
 
 void Discovery::stopFinder()

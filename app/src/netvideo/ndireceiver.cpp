@@ -1,6 +1,8 @@
 #include "netvideo/ndireceiver.h"
 
 #include "netvideo/ndipicture.h"
+#include "netvideo/netvideolog.h"
+#include "platform/threadguard.h"
 
 #include <QHash>
 #include <chrono>
@@ -72,7 +74,7 @@ void NdiReceiver::start(const ReceiverOptions &options)
         m_stats = ReceiverStats{};
     }
     m_stopRequested = false;
-    m_worker = std::thread([this, options] { run(options); });
+    m_worker = std::thread(platform::guarded(lcNetVideo(), "NDI receiver", [this, options] { run(options); }));
 }
 
 void NdiReceiver::stop()

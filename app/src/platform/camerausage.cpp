@@ -1,6 +1,8 @@
 #include "platform/camerausage.h"
 
 #include "platform/processlookup.h"
+#include "platform/platformlog.h"
+#include "platform/threadguard.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,7 +121,7 @@ void start()
     if (m.users++ > 0)
         return;
     m.stopping = false;
-    m.thread = std::thread([&m] { run(m); });
+    m.thread = std::thread(platform::guarded(lcPlatform(), "camera usage", [&m] { run(m); }));
 }
 
 void stop()

@@ -1,6 +1,8 @@
 #include "platform/loopbackcapture.h"
 
 #include "platform/loopbacksession.h"
+#include "platform/platformlog.h"
+#include "platform/threadguard.h"
 
 #include <QCoreApplication>
 
@@ -73,7 +75,7 @@ public:
         m_shared = std::make_shared<CaptureShared>();
         const std::shared_ptr<CaptureShared> shared = m_shared;
         m_thread = std::thread([shared, mode, processId, onFrames = std::move(onFrames)]() mutable {
-            runLoopbackSession(*shared, mode, processId, onFrames);
+            runGuarded(lcPlatform(), "loopback capture", [&] { runLoopbackSession(*shared, mode, processId, onFrames); });
             // The callback and its captures go before the thread says it is done with them.
             onFrames = nullptr;
         });

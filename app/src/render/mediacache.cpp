@@ -7,6 +7,8 @@
 #include "render/video/rawpicture.h"
 #include "render/video/solidpicture.h"
 #include "titles/colourbars.h"
+#include "render/renderlog.h"
+#include "platform/threadguard.h"
 
 #include <QImageReader>
 #include <QMutexLocker>
@@ -440,7 +442,8 @@ void MediaCache::runOnPool(std::function<std::function<void()>()> job)
     }
     QThreadPool::globalInstance()->start(
         [this, work = m_work, job = std::move(job)] {
-            QMetaObject::invokeMethod(this, job(), Qt::QueuedConnection);
+            // The count goes down even when the job throws, or the cache would wait for it forever.
+            platform::runGuarded(lcRender(), "media cache", [&] { QMetaObject::invokeMethod(this, job(), Qt::QueuedConnection); });
             QMutexLocker locker(&work->mutex);
             --work->pending;
             work->condition.wakeAll();

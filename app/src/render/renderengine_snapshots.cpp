@@ -7,6 +7,8 @@
 #include "render/compositor.h"
 #include "render/mediacache.h"
 #include "render/video/cpupictures.h"
+#include "render/renderlog.h"
+#include "platform/threadguard.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -37,22 +39,23 @@ QString snapshotPreparePath(QString path)
 void snapshotWriteInBackground(RenderEngine *engine, const QImage &picture, const QString &path, bool ofInput)
 {
     QPointer<RenderEngine> told(engine);
-    QThreadPool::globalInstance()->start([told, picture, path, ofInput] {
-        if (picture.save(path))
-            return;
-        if (ofInput)
-            qCWarning(lcProgram, "input snapshot could not be written: %s", QFile::encodeName(path).constData());
-        else
-            qCWarning(lcProgram, "snapshot could not be written: %s", QFile::encodeName(path).constData());
-        // Told on the GUI thread, where the render engine lives, if it is still there then.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [told, path] {
-                if (told)
-                    Q_EMIT told->snapshotFailed(path);
-            },
-            Qt::QueuedConnection);
-    });
+    QThreadPool::globalInstance()->start(platform::guarded(
+        lcRender(), "snapshot writer", [told, picture, path, ofInput] {
+            if (picture.save(path))
+                return;
+            if (ofInput)
+                qCWarning(lcProgram, "input snapshot could not be written: %s", QFile::encodeName(path).constData());
+            else
+                qCWarning(lcProgram, "snapshot could not be written: %s", QFile::encodeName(path).constData());
+            // Told on the GUI thread, where the render engine lives, if it is still there then.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [told, path] {
+                    if (told)
+                        Q_EMIT told->snapshotFailed(path);
+                },
+                Qt::QueuedConnection);
+        }));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "replay/replayexportencoder.h"
 #include "replay/replayreader.h"
 #include "replay/replaystore.h"
+#include "replay/replaylog.h"
+#include "platform/threadguard.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -187,7 +189,7 @@ bool ReplayExporter::start(const ExportJob &job, QString *error)
         m_thread.join();
     m_cancel.store(false);
     m_running.store(true);
-    m_thread = std::thread([this, job] { run(job); });
+    m_thread = std::thread(platform::guarded(lcReplay(), "replay export", [this, job] { run(job); }));
     return true;
 }
 

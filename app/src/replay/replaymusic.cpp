@@ -1,4 +1,6 @@
 #include "replay/replaymusic.h"
+#include "replay/replaylog.h"
+#include "platform/threadguard.h"
 
 #include <QMetaObject>
 
@@ -46,27 +48,28 @@ void ReplayMusic::load(const QString &path)
         return;
     }
     m_cancel = std::make_shared<std::atomic_bool>(false);
-    m_thread = std::thread([this, decoder = m_decoder, cancel = m_cancel, path, generation] {
-        auto samples = std::make_shared<std::vector<float>>();
-        QString error;
-        const bool ok = decoder->decode(path, maxSamples, *cancel, samples.get(), &error);
-        if (qint64(samples->size()) > maxSamples)
-            samples->resize(size_t(maxSamples));
-        // Reported on the GUI thread, and only while no newer load or cancel came.
-        QMetaObject::invokeMethod(
-            this,
-            [this, path, generation, ok, samples, error] {
-                if (generation != m_generation)
-                    return;
-                if (!ok) {
-                    emit failed(path, error);
-                    return;
-                }
-                m_result = std::move(*samples);
-                emit loaded(path);
-            },
-            Qt::QueuedConnection);
-    });
+    m_thread = std::thread(platform::guarded(
+        lcReplay(), "replay music", [this, decoder = m_decoder, cancel = m_cancel, path, generation] {
+            auto samples = std::make_shared<std::vector<float>>();
+            QString error;
+            const bool ok = decoder->decode(path, maxSamples, *cancel, samples.get(), &error);
+            if (qint64(samples->size()) > maxSamples)
+                samples->resize(size_t(maxSamples));
+            // Reported on the GUI thread, and only while no newer load or cancel came.
+            QMetaObject::invokeMethod(
+                this,
+                [this, path, generation, ok, samples, error] {
+                    if (generation != m_generation)
+                        return;
+                    if (!ok) {
+                        emit failed(path, error);
+                        return;
+                    }
+                    m_result = std::move(*samples);
+                    emit loaded(path);
+                },
+                Qt::QueuedConnection);
+        }));
 }
 
 } // namespace kelm::replay

@@ -37,15 +37,6 @@ bool optionRefused(OptionCall &call, const QString &message)
     return false;
 }
 
-bool optionWholeNumber(const QString &value, int low, int high, int *number)
-{
-    int n = 0;
-    if (!parseInteger(value, &n) || n < low || n > high)
-        return false;
-    *number = n;
-    return true;
-}
-
 bool setOptionFolder(OptionCall &call)
 {
     call.replay.session.folder = optionSlashes(call.value);
@@ -82,7 +73,7 @@ bool setOptionQuality(OptionCall &call)
 
 bool setOptionBuffer(OptionCall &call)
 {
-    if (!optionWholeNumber(call.value, 1, 8, &call.replay.session.bufferSec))
+    if (!parseIntInRange(call.value, 1, 8, &call.replay.session.bufferSec))
         return optionRefused(call, QStringLiteral("Buffer must be 1-8 seconds."));
     return true;
 }
@@ -147,7 +138,7 @@ bool setOptionTransition(OptionCall &call)
 template <int ReplayOptions::*Member>
 bool setOptionRoll(OptionCall &call)
 {
-    if (!optionWholeNumber(call.value, 0, 60, &(call.replay.options.*Member)))
+    if (!parseIntInRange(call.value, 0, 60, &(call.replay.options.*Member)))
         return optionRefused(call, QStringLiteral("%1 must be 0-60 seconds.").arg(call.property));
     return true;
 }
@@ -382,7 +373,7 @@ bool parseTransitionSetting(const QString &text, ReplayTransition &transition, Q
         return true;
     }
     int duration = 0;
-    if (!optionWholeNumber(parts.at(1), 0, 60000, &duration)) {
+    if (!parseIntInRange(parts.at(1), 0, 60000, &duration)) {
         error = QStringLiteral("Transition duration must be 0-60000 ms.");
         return false;
     }

@@ -3,6 +3,8 @@
 #include "core/engine.h"
 #include "render/mediacache.h"
 #include "render/renderengine.h"
+#include "replay/replaylog.h"
+#include "platform/threadguard.h"
 
 #include <QPainter>
 
@@ -155,7 +157,8 @@ void ReplayPlayer::onFrameTick()
         output.current = request;
         output.currentValid = true;
         lock.unlock();
-        m_decoders.start([this, e, request] { decodeChannel(e, request); });
+        m_decoders.start(platform::guarded(
+            lcReplay(), "replay decoder", [this, e, request] { decodeChannel(e, request); }));
     }
     writeOutputSound(0, elapsed);
     writeOutputSound(1, elapsed);
@@ -239,12 +242,12 @@ void ReplayPlayer::requestThumbnail(int camera, qint64 timeMs)
         }
         thumbnail.inFlight = true;
     }
-    m_decoders.start([this, camera, ref] {
+    m_decoders.start(platform::guarded(lcReplay(), "replay decoder", [this, camera, ref] {
         const QImage picture = m_reader.readFrame(camera, ref, thumbnailSize);
         std::lock_guard lock(m_mutex);
         m_thumbnails[size_t(camera - 1)].picture = picture;
         m_thumbnails[size_t(camera - 1)].inFlight = false;
-    });
+    }));
 }
 
 QImage ReplayPlayer::thumbnail(int camera) const

@@ -8,6 +8,8 @@
 #include "render/renderengine.h"
 #include "replay/replaydiskwatch.h"
 #include "replay/sessionconfig.h"
+#include "replay/replaylog.h"
+#include "platform/threadguard.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -229,17 +231,18 @@ void ReplayRecorder::onFrameTick()
                 if (output)
                     cam->lastSent = picture;
                 ++cam->inFlight;
-                m_pool.start([cam, sequence, frameTime, picture] {
+                m_pool.start(platform::guarded(lcReplay(), "replay frame store", [cam, sequence, frameTime, picture] {
                     QByteArray jpeg = encodeJpeg(picture, cam->resolution, cam->quality);
                     const bool failed = jpeg.isEmpty();
                     PendingFrame encoded{frameTime, std::move(jpeg), false, failed};
                     --cam->inFlight;
                     storeFrame(*cam, sequence, std::move(encoded));
-                });
+                }));
                 continue;
             }
             // Repeats and skips are written by the pool too: the tick never waits for the disk.
-            m_pool.start([cam, sequence, frame] { storeFrame(*cam, sequence, frame); });
+            m_pool.start(platform::guarded(
+                lcReplay(), "replay frame store", [cam, sequence, frame] { storeFrame(*cam, sequence, frame); }));
         }
     }
     writeMasterAudio();

@@ -3,6 +3,7 @@
 #include "core/commentnames.h"
 #include "core/engine.h"
 #include "core/functionregistry.h"
+#include "core/valueparsing.h"
 #include "titles/commentcards.h"
 #include "titles/commentoptions.h"
 
@@ -179,11 +180,11 @@ FunctionResult commentFilter(Engine &engine, const FunctionCall &call)
 
 FunctionResult setCommentProperty(Engine &engine, const FunctionCall &call)
 {
-    const qsizetype comma = call.value.indexOf(QLatin1Char(','));
-    if (comma < 0)
+    PropertyValue split;
+    if (!splitPropertyValue(call.value, &split))
         return functionFailed(QStringLiteral("Value must be \"<Property>,<value>\"."));
-    const QString property = call.value.left(comma).trimmed();
-    const QString value = call.value.mid(comma + 1).trimmed();
+    const QString &property = split.name;
+    const QString &value = split.value;
     QString error;
     const QUuid key = engine.resolveInputOrPreview(call.input, &error);
     if (key.isNull())

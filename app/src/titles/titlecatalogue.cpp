@@ -1,4 +1,6 @@
 #include "titles/titlecatalogue.h"
+#include "core/corelog.h"
+#include "platform/threadguard.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -220,7 +222,7 @@ void tellWaiting(QList<Waiting> waiting)
 // Runs on the thread pool; hands the read version to the cache unless a newer one took its place.
 void readInBackground(const QFileInfo &info, const QString &key)
 {
-    QThreadPool::globalInstance()->start([info, key] {
+    QThreadPool::globalInstance()->start(platform::guarded(lcProgram(), "title catalogue", [info, key] {
         FileEntry read = readTemplateFile(info, key);
         FileCache &cache = fileCache();
         QList<Waiting> waiting;
@@ -233,7 +235,7 @@ void readInBackground(const QFileInfo &info, const QString &key)
             *it = std::move(read);
         }
         tellWaiting(std::move(waiting));
-    });
+    }));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "titles/titleimage.h"
+#include "core/corelog.h"
+#include "platform/threadguard.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -152,9 +154,10 @@ QImage ImageStore::loadFile(const QString &path)
     QThreadPool::globalInstance()->start([state = d, key, modified] {
         QFile file;
         QString error;
-        QImage picture;
-        if (openRegularFile(key, file, &error))
-            picture = decodeTitlePicture(&file, &error);
+        // A decode that throws counts as a failure, so that the store's waiters are still told.
+        const QImage picture = platform::runGuarded(lcProgram(), "title image loader", [&] {
+            return openRegularFile(key, file, &error) ? decodeTitlePicture(&file, &error) : QImage();
+        });
         {
             QMutexLocker locker(&state->mutex);
             if (state->fileImages.size() > kMaxFileImages)

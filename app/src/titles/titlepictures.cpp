@@ -1,6 +1,7 @@
 #include "titles/titlepictures.h"
 
 #include "core/corelog.h"
+#include "platform/threadguard.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -277,21 +278,22 @@ void TitlePictureFetcher::keep(const QString &url, const QByteArray &body)
     ImageStore *store = &m_store;
     const bool platform = m_store.isPlatformImageHost(url);
     const QString path = m_folder + QLatin1Char('/') + pictureFileName(url);
-    QFuture<bool> work = QtConcurrent::run([store, url, body, platform, path] {
-        if (platform) {
-            QBuffer buffer;
-            buffer.setData(body);
-            buffer.open(QIODevice::ReadOnly);
-            // A body that is no picture is kept as a null one: the address is not asked for again.
-            store->storeRemoteImage(url, decodeTitlePicture(&buffer));
+    QFuture<bool> work = QtConcurrent::run(platform::guarded(
+        lcProgram(), "title picture store", [store, url, body, platform, path] {
+            if (platform) {
+                QBuffer buffer;
+                buffer.setData(body);
+                buffer.open(QIODevice::ReadOnly);
+                // A body that is no picture is kept as a null one: the address is not asked for again.
+                store->storeRemoteImage(url, decodeTitlePicture(&buffer));
+                return true;
+            }
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit())
+                return false;
+            store->storeRemoteFile(url, path);
             return true;
-        }
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit())
-            return false;
-        store->storeRemoteFile(url, path);
-        return true;
-    });
+        }));
     if (m_work.futures().size() >= 32) {
         // Keeps only the work still running, so the list does not grow with every picture.
         const QList<QFuture<bool>> all = m_work.futures();

@@ -11,30 +11,13 @@
 namespace kelm {
 namespace {
 
-struct AudioPropertyValue
-{
-    QString name;
-    QString value;
-};
-
-// "<Property>,<value>" split at its first comma, both parts trimmed.
-bool splitPropertyValue(const QString &text, AudioPropertyValue *out)
-{
-    const qsizetype comma = text.indexOf(QLatin1Char(','));
-    if (comma < 0)
-        return false;
-    out->name = text.left(comma).trimmed();
-    out->value = text.mid(comma + 1).trimmed();
-    return true;
-}
-
 bool isAudioPropertyName(const QString &name, const char *wanted)
 {
     return name.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;
 }
 
 // The properties only an input has; the whole Value goes into the unknown-value text.
-QString applyInputOnlyProperty(InputItem &input, const AudioPropertyValue &p, const QString &wholeValue)
+QString applyInputOnlyProperty(InputItem &input, const PropertyValue &p, const QString &wholeValue)
 {
     if (isAudioPropertyName(p.name, "ChannelMode")) {
         if (isAudioPropertyName(p.value, "All"))
@@ -79,7 +62,7 @@ const QString &propertyFormatText()
 
 FunctionResult setInputAudioProperty(Engine &engine, const FunctionCall &call)
 {
-    AudioPropertyValue p;
+    PropertyValue p;
     if (!splitPropertyValue(call.value, &p))
         return functionFailed(propertyFormatText());
     return audiofn::withAudioInput(engine, call, [&p, &call](InputItem &input) {
@@ -93,7 +76,7 @@ FunctionResult setInputAudioProperty(Engine &engine, const FunctionCall &call)
 
 FunctionResult setMasterAudioProperty(Engine &engine, const FunctionCall &call)
 {
-    AudioPropertyValue p;
+    PropertyValue p;
     if (!splitPropertyValue(call.value, &p))
         return functionFailed(propertyFormatText());
     audio::MixerState mixer = engine.state().mixer;

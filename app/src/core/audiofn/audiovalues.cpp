@@ -5,15 +5,6 @@
 
 namespace kelm {
 
-bool parseNumberInRange(const QString &text, double minimum, double maximum, double *value)
-{
-    double v = 0;
-    if (!parseNumber(text, &v) || v < minimum || v > maximum)
-        return false;
-    *value = v;
-    return true;
-}
-
 int parseNumberedTarget(const QString &target, const QString &prefix, int maximum)
 {
     if (!target.startsWith(prefix, Qt::CaseInsensitive))

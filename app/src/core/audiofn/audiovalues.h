@@ -5,8 +5,6 @@
 
 namespace kelm {
 
-// A trimmed finite number (C locale) with minimum <= value <= maximum; *value untouched otherwise.
-bool parseNumberInRange(const QString &text, double minimum, double maximum, double *value);
 // Of "Stream3" with prefix "Stream" and maximum 5: 3; 0 when the target is not prefix + 1..maximum.
 int parseNumberedTarget(const QString &target, const QString &prefix, int maximum);
 

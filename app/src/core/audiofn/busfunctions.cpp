@@ -6,6 +6,7 @@
 #include "core/busnames.h"
 #include "core/engine.h"
 #include "core/functionregistry.h"
+#include "core/valueparsing.h"
 
 #include <climits>
 #include <cmath>

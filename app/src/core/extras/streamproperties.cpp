@@ -4,7 +4,7 @@
 #include "core/streamaddress.h"
 #include "core/extras/extrasregistrars.h"
 #include "core/addinputreaders.h"
-#include "core/video/videocall.h"
+#include "core/valueparsing.h"
 
 #include <functional>
 
@@ -129,9 +129,10 @@ FunctionResult setStreamProperty(Engine &engine, const FunctionCall &call)
     if (input->type != InputKind::Stream)
         return functionFailed(QStringLiteral("Input %1 is not a Stream / SRT input.").arg(engine.inputNumber(key)));
 
-    const qsizetype comma = call.value.indexOf(QLatin1Char(','));
-    const QString name = (comma < 0 ? call.value : call.value.left(comma)).trimmed();
-    const QString value = comma < 0 ? QString() : call.value.mid(comma + 1).trimmed();
+    PropertyValue split; // without a comma, the whole Value names the setting
+    splitPropertyValue(call.value, &split);
+    const QString &name = split.name;
+    const QString &value = split.value;
     for (const StreamProperty &row : streamProperties()) {
         if (name.compare(QLatin1String(row.name), Qt::CaseInsensitive) != 0)
             continue;

@@ -4,7 +4,7 @@
 #include "core/engine.h"
 #include "core/inputkinds.h"
 #include "core/extras/extrasregistrars.h"
-#include "core/video/videocall.h"
+#include "core/valueparsing.h"
 
 #include <algorithm>
 

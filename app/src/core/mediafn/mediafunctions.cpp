@@ -16,15 +16,6 @@ namespace {
 // The largest position an InputItem holds, kept below 2^63 so rounding cannot overflow.
 constexpr double kMaxPositionMs = 9.0e18;
 
-bool readMediaNumber(const QString &text, double low, double high, double *value)
-{
-    double v = 0.0;
-    if (!parseNumber(text, &v) || v < low || v > high)
-        return false;
-    *value = v;
-    return true;
-}
-
 enum class SwitchMode { Toggle, On, Off };
 
 // Switch functions of media inputs and audio inputs, by the field they change.
@@ -133,14 +124,14 @@ void registerPlaybackFunctions(Engine &e, FunctionRegistry &registry)
     }
     add("SetPosition", [&e](const FunctionCall &call) {
         double ms = 0.0;
-        if (!readMediaNumber(call.value, 0.0, kMaxPositionMs, &ms))
+        if (!parseNumberInRange(call.value, 0.0, kMaxPositionMs, &ms))
             return functionFailed(QStringLiteral("Value must be a position in milliseconds."));
         const qint64 position = std::llround(ms);
         return withMediaInput(e, call, [&e, position](InputItem &input) { e.seekInput(input, position); });
     });
     add("SetRate", [&e](const FunctionCall &call) {
         double rate = 0.0;
-        if (!readMediaNumber(call.value, 0.1, 4.0, &rate))
+        if (!parseNumberInRange(call.value, 0.1, 4.0, &rate))
             return functionFailed(QStringLiteral("Value must be a playback rate 0.1-4."));
         return withMediaInput(e, call, [rate](InputItem &input) { input.rate = rate; });
     });
@@ -158,7 +149,7 @@ void registerInputSoundFunctions(Engine &e, FunctionRegistry &registry)
     }
     add("SetVolume", [&e](const FunctionCall &call) {
         double volume = 0.0;
-        if (!readMediaNumber(call.value, 0.0, 100.0, &volume))
+        if (!parseNumberInRange(call.value, 0.0, 100.0, &volume))
             return functionFailed(volumeMessage());
         return editSoundInput(e, call, [volume](InputItem &input) {
             input.volume = volume;
@@ -181,7 +172,7 @@ void registerInputSoundFunctions(Engine &e, FunctionRegistry &registry)
     });
     add("SetBalance", [&e](const FunctionCall &call) {
         double balance = 0.0;
-        if (!readMediaNumber(call.value, -1.0, 1.0, &balance))
+        if (!parseNumberInRange(call.value, -1.0, 1.0, &balance))
             return functionFailed(QStringLiteral("Value must be -1 to 1."));
         return editSoundInput(e, call, [balance](InputItem &input) { input.balance = balance; });
     });
@@ -194,7 +185,7 @@ void registerMasterFunctions(Engine &e, FunctionRegistry &registry)
     };
     add("SetMasterVolume", [&e](const FunctionCall &call) {
         double volume = 0.0;
-        if (!readMediaNumber(call.value, 0.0, 100.0, &volume))
+        if (!parseNumberInRange(call.value, 0.0, 100.0, &volume))
             return functionFailed(volumeMessage());
         SwitcherState &s = e.mutableState();
         s.masterVolume = volume;
@@ -218,7 +209,7 @@ void registerMasterFunctions(Engine &e, FunctionRegistry &registry)
     });
     add("SetMasterGain", [&e](const FunctionCall &call) {
         double gain = 0.0;
-        if (!readMediaNumber(call.value, 0.0, 24.0, &gain))
+        if (!parseNumberInRange(call.value, 0.0, 24.0, &gain))
             return functionFailed(QStringLiteral("Value must be 0-24 (dB)."));
         e.mutableState().masterGainDb = gain;
         e.markChanged(true);

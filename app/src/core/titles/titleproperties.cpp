@@ -71,11 +71,11 @@ constexpr std::array<const char *, 4> kTickerDirections{"Left", "Right", "Top", 
 
 QString applyTitleProperty(TitleField &field, const QString &value, qint64 nowMs)
 {
-    const qsizetype comma = value.indexOf(QLatin1Char(','));
-    if (comma < 0)
+    PropertyValue split;
+    if (!splitPropertyValue(value, &split))
         return QStringLiteral("Value must be \"<Property>,<value>\".");
-    const QString name = value.left(comma).trimmed();
-    const QString text = value.mid(comma + 1).trimmed();
+    const QString &name = split.name;
+    const QString &text = split.value;
 
     if (same(name, "FontFamily")) {
         field.fontFamily = text;
@@ -85,14 +85,14 @@ QString applyTitleProperty(TitleField &field, const QString &value, qint64 nowMs
         if (!same(name, p.name))
             continue;
         int v = 0;
-        if (!parseInteger(text, &v) || v < p.lo || v > p.hi)
+        if (!parseIntInRange(text, p.lo, p.hi, &v))
             return QLatin1String(p.message);
         field.*p.member = v;
         return QString();
     }
     if (same(name, "LineSpacing")) {
         double v = 0;
-        if (!parseDecimal(text, &v) || v < 0.1 || v > 2.0)
+        if (!parseNumberInRange(text, 0.1, 2.0, &v, DecimalComma::Accepted))
             return QStringLiteral("LineSpacing must be 0.1-2.");
         field.lineSpacing = v;
         return QString();

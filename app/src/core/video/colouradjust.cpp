@@ -1,5 +1,6 @@
 #include "core/video/colouradjust.h"
 #include "core/video/videocall.h"
+#include "core/valueparsing.h"
 
 namespace kelm {
 namespace {

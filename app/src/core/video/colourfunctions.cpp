@@ -6,6 +6,7 @@
 #include "core/video/colourwheels.h"
 #include "core/video/videocall.h"
 #include "core/video/videoregistrars.h"
+#include "core/valueparsing.h"
 
 #include <array>
 
@@ -41,7 +42,7 @@ ColourHandler rangedCorrection(Engine *e, const QString &name, double lo, double
 {
     return [e, name, lo, hi, edit](const FunctionCall &call) {
         double value = 0;
-        if (!valueInRange(call.value, lo, hi, &value))
+        if (!parseNumberInRange(call.value, lo, hi, &value, DecimalComma::Accepted))
             return functionFailed(rangeMessage(name, lo, hi));
         return applyToInput(*e, call, [&edit, value](InputItem &input) {
             edit(input.video.cc, value);
@@ -101,13 +102,11 @@ FunctionResult setColourCorrection(Engine &engine, const FunctionCall &call)
 
 FunctionResult setColourAdjust(Engine &engine, const FunctionCall &call)
 {
-    const qsizetype comma = call.value.indexOf(QLatin1Char(','));
-    if (comma < 0)
+    PropertyValue p;
+    if (!splitPropertyValue(call.value, &p))
         return functionFailed(QStringLiteral("Value must be \"<Property>,<value>\"."));
-    const QString property = call.value.left(comma).trimmed();
-    const QString value = call.value.mid(comma + 1).trimmed();
-    return applyToInput(engine, call, [&property, &value](InputItem &input) {
-        return setColourAdjustProperty(input.video.adjust, property, value);
+    return applyToInput(engine, call, [&p](InputItem &input) {
+        return setColourAdjustProperty(input.video.adjust, p.name, p.value);
     });
 }
 

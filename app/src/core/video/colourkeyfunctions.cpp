@@ -125,13 +125,11 @@ constexpr std::array<AutoKeyStrength, 3> kAutoKeyStrengths{{{25, 30, 40}, {40, 5
 void registerColourKeyFunctions(Engine &engine, FunctionRegistry &registry)
 {
     registry.add(QStringLiteral("SetColourKey"), [&engine](const FunctionCall &call) {
-        const qsizetype comma = call.value.indexOf(QLatin1Char(','));
-        if (comma < 0)
+        PropertyValue p;
+        if (!splitPropertyValue(call.value, &p))
             return functionFailed(QStringLiteral("Value must be \"<Property>,<value>\"."));
-        const QString name = call.value.left(comma).trimmed();
-        const QString value = call.value.mid(comma + 1).trimmed();
         return editInputPicture(engine, call, [&](PictureSettings &picture, const InputItem &input) {
-            return setKeyProperty(engine, picture.key, input.key, name, value);
+            return setKeyProperty(engine, picture.key, input.key, p.name, p.value);
         });
     });
 

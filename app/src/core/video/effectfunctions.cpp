@@ -50,7 +50,7 @@ QString setEffectProperty(VideoEffect &effect, const QString &name, const QStrin
     }
     if (sameName(name, "Strength")) {
         double v = 0;
-        if (!parseDecimal(value, &v) || v < 0.0 || v > 1.0)
+        if (!parseNumberInRange(value, 0.0, 1.0, &v, DecimalComma::Accepted))
             return QStringLiteral("Strength must be 0 to 1.");
         effect.strength = v;
         return QString();
@@ -65,7 +65,7 @@ QString setEffectProperty(VideoEffect &effect, const QString &name, const QStrin
         if (!sameName(name, cropName))
             continue;
         double v = 0;
-        if (!parseDecimal(value, &v) || v < 0.0 || v > 1.0)
+        if (!parseNumberInRange(value, 0.0, 1.0, &v, DecimalComma::Accepted))
             return QStringLiteral("%1 must be 0 to 1.").arg(name);
         effect.*field = v;
         return QString();
@@ -92,7 +92,7 @@ void registerNumberedEffectFunctions(Engine &engine, FunctionRegistry &registry)
         }
         registry.add(QStringLiteral("SetEffect%1Strength").arg(n), [&engine, n](const FunctionCall &call) {
             double strength = 0;
-            if (!valueInRange(call.value, 0.0, 1.0, &strength))
+            if (!parseNumberInRange(call.value, 0.0, 1.0, &strength, DecimalComma::Accepted))
                 return functionFailed(rangeMessage(QStringLiteral("Strength"), 0.0, 1.0));
             return editInputPicture(engine, call, [n, strength](PictureSettings &picture, const InputItem &) {
                 VideoEffect *effect = effectAt(picture, n);

@@ -3,6 +3,7 @@
 #include "core/video/positionproperties.h"
 #include "core/video/videocall.h"
 #include "core/video/videoregistrars.h"
+#include "core/valueparsing.h"
 
 namespace kelm {
 namespace {
@@ -53,10 +54,10 @@ FunctionResult setInputPosition(Engine &engine, const FunctionCall &call)
     int index = 0;
     if (comma < 0 || !parsePositionIndex(call.value.left(comma), &index))
         return badFormat;
-    const QString rest = call.value.mid(comma + 1).trimmed();
-    const qsizetype split = rest.indexOf(QLatin1Char(','));
-    const QString property = (split < 0 ? rest : rest.left(split)).trimmed();
-    const QString value = split < 0 ? QString() : rest.mid(split + 1).trimmed();
+    PropertyValue split; // without a second comma, the rest names the property
+    splitPropertyValue(call.value.mid(comma + 1), &split);
+    const QString &property = split.name;
+    const QString &value = split.value;
     return applyToInput(engine, call, [&engine, index, property, value](InputItem &input) {
         return setPositionProperty(input, index, property, value, canvasOf(engine));
     });

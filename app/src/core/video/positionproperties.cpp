@@ -120,14 +120,14 @@ FunctionResult setPositionProperty(InputItem &input, int index, const QString &p
     bool on = false;
     switch (row->kind) {
     case PositionKind::Zoom:
-        if (!valueInRange(value, row->lo, row->hi, &number))
+        if (!parseNumberInRange(value, row->lo, row->hi, &number, DecimalComma::Accepted))
             return positionFailure(*row, property);
         position.zoomX = number == 0.0 ? 1.0 : number;
         position.zoomY = position.zoomX;
         break;
     case PositionKind::Number:
     case PositionKind::CropEdge:
-        if (!valueInRange(value, row->lo, row->hi, &number))
+        if (!parseNumberInRange(value, row->lo, row->hi, &number, DecimalComma::Accepted))
             return positionFailure(*row, property);
         position.*(row->field) = number;
         if (row->kind == PositionKind::CropEdge && layer)
@@ -167,7 +167,7 @@ FunctionResult setPositionProperty(InputItem &input, int index, const QString &p
         break;
     }
     case PositionKind::Pixel:
-        if (!valueInRange(value, row->lo, row->hi, &number))
+        if (!parseNumberInRange(value, row->lo, row->hi, &number, DecimalComma::Accepted))
             return positionFailure(*row, property);
         return setPixelSide(position, *row, property, number, canvas);
     case PositionKind::Reset:

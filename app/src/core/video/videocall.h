@@ -21,11 +21,7 @@ using VideoEdit = std::function<FunctionResult(InputItem &)>;
 // stores the copy only when the edit succeeds, then marks the engine changed. A failure changes nothing.
 FunctionResult applyToInput(Engine &engine, const FunctionCall &call, const VideoEdit &edit);
 
-// A decimal (one comma may stand for the point) in lo..hi inclusive.
-bool valueInRange(const QString &value, double lo, double hi, double *out);
 // "<name> must be <lo> to <hi>." with the bounds in plain figures.
 QString rangeMessage(const QString &name, double lo, double hi);
-// A trimmed base-10 integer in lo..hi inclusive.
-bool parseIntInRange(const QString &text, int lo, int hi, int *value);
 
 } // namespace kelm

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "render/video/lut3d.h"
+#include "render/renderlog.h"
+#include "platform/threadguard.h"
 
 #include <QMutex>
 #include <QThreadPool>
@@ -82,7 +84,8 @@ private:
     void startRead(const Key &key, const Version &version, std::function<Value()> read)
     {
         QThreadPool::globalInstance()->start([this, key, version, read = std::move(read)] {
-            Value value = read();
+            // A read that throws leaves an empty value, so that no one waits for it forever.
+            Value value = platform::runGuarded(lcRender(), "effect file reader", read);
             QMutexLocker lock(&m_mutex);
             for (Entry &entry : m_entries) {
                 if (entry.key == key && entry.loading && entry.version == version) {

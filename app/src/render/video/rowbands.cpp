@@ -1,4 +1,6 @@
 #include "render/video/rowbands.h"
+#include "render/renderlog.h"
+#include "platform/threadguard.h"
 
 #include <QThreadPool>
 #include <algorithm>
@@ -121,7 +123,7 @@ void forEachBand(int count, int minBand, const std::function<void(int begin, int
     // The calling thread is one of the painters; helpers still waiting in the lobby join too,
     // and hold their pool threads, so that no more start than the pool has.
     for (int helper = 1; helper < std::min(threads, bands); ++helper) {
-        if (!pool->tryStart([run] { help(run); }))
+        if (!pool->tryStart(platform::guarded(lcRender(), "picture bands", [run] { help(run); })))
             break;
     }
     run->paint();

@@ -7,6 +7,8 @@
 #include "replay/replayreader.h"
 #include "replay/replaysessionfile.h"
 #include "ui/callenginefunction.h"
+#include "ui/uilog.h"
+#include "platform/threadguard.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -63,7 +65,7 @@ void ReplaySessionForm::refreshEstimate()
     // reading is shown.
     QPointer<ReplaySessionForm> self(this);
     const int run = m_estimateRun;
-    QThreadPool::globalInstance()->start([self, run, folder] {
+    QThreadPool::globalInstance()->start(platform::guarded(lcUi(), "replay disk check", [self, run, folder] {
         ReplayReader reader(folder);
         reader.rescan();
         const qint64 bytes = reader.totalBytes();
@@ -72,7 +74,7 @@ void ReplaySessionForm::refreshEstimate()
                 if (self && self->m_estimateRun == run)
                     self->showSessionSpace(bytes);
             });
-    });
+    }));
 }
 
 void ReplaySessionForm::showSessionSpace(qint64 bytes)

@@ -8,6 +8,8 @@
 #include "ui/inputmenus/inputmenuservices.h"
 #include "ui/notavailable.h"
 #include "ui/theme/fonts.h"
+#include "ui/uilog.h"
+#include "platform/threadguard.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -409,21 +411,22 @@ void TitleEditor::showPicture(const QString &source)
         return;
     const QSize size = m_imagePreview->size().expandedTo(m_imagePreview->minimumSize());
     // The application outlives the thread pool's tasks; the editor may not, hence the guard.
-    QThreadPool::globalInstance()->start([source, size, serial, editor = QPointer<TitleEditor>(this)] {
-        QImageReader reader(source);
-        reader.setAutoTransform(true);
-        QImage picture = reader.read();
-        if (!picture.isNull())
-            picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [editor, picture, serial] {
-                if (!editor || editor->m_imageLoads != serial || picture.isNull())
-                    return;
-                editor->m_imagePreview->setPixmap(QPixmap::fromImage(picture));
-            },
-            Qt::QueuedConnection);
-    });
+    QThreadPool::globalInstance()->start(platform::guarded(
+        lcUi(), "title editor preview", [source, size, serial, editor = QPointer<TitleEditor>(this)] {
+            QImageReader reader(source);
+            reader.setAutoTransform(true);
+            QImage picture = reader.read();
+            if (!picture.isNull())
+                picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [editor, picture, serial] {
+                    if (!editor || editor->m_imageLoads != serial || picture.isNull())
+                        return;
+                    editor->m_imagePreview->setPixmap(QPixmap::fromImage(picture));
+                },
+                Qt::QueuedConnection);
+        }));
 }
 
 void TitleEditor::setLive(bool on)

@@ -6,6 +6,7 @@
 #include "update/pendinginstall.h"
 #include "update/updateconfig.h"
 #include "update/updatelog.h"
+#include "platform/threadguard.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -319,9 +320,10 @@ void UpdateDialog::startPrepare(const QString &installerPath)
 {
     setState(State::Preparing);
     auto result = std::make_shared<platform::updateinstall::Prepared>();
-    QThread *thread = QThread::create([prepare = prepareFunction, installerPath, result] {
-        *result = prepare(installerPath);
-    });
+    QThread *thread = QThread::create(platform::guarded(
+        lcUpdateInstall(), "update preparation", [prepare = prepareFunction, installerPath, result] {
+            *result = prepare(installerPath);
+        }));
     thread->setParent(this);
     m_prepareThread = thread;
     connect(thread, &QThread::finished, this, [this, thread, result] {
