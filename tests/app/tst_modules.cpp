@@ -71,7 +71,7 @@ private Q_SLOTS:
         QStringList order;
         for (const auto &module : engine.modules())
             order << module->name();
-        QCOMPARE(order, (QStringList{"media", "audio", "preset", "video", "sources", "titles", "inputtypes", "extras", "playlists", "quotes", "aiaudio", "aicamera", "replay", "news", "layouts", "livepen", "title inputs", "comment inputs", "ptzpasswords", "scripting", "formats", "memorybudget", "coverage"}));
+        QCOMPARE(order, (QStringList{"media", "audio", "preset", "video", "sources", "titles", "inputtypes", "extras", "playlists", "quotes", "aiaudio", "aicamera", "replay", "news", "layouts", "livepen", "title inputs", "call", "comment inputs", "ptzpasswords", "scripting", "formats", "memorybudget", "coverage"}));
         QVERIFY(engine.module<preset::PresetModule>());
         QVERIFY(engine.module<replay::ReplayModule>());
         QVERIFY(engine.module<news::NewsModule>());

@@ -38,7 +38,6 @@
 #include "media/outputmanager.h"
 #include "media/recorder.h"
 #include "media/recordingrouter.h"
-#include "media/sourcetable.h"
 #include "media/streamfallback.h"
 #include "media/streamsource.h"
 #include "render/cpucompositor.h"

@@ -1,6 +1,7 @@
 // The module list: a subsystem joins the engine with one line here. Order matters: a module's
 // functions may replace or wrap those of the modules before it, and every hook runs in this order.
 #include "app/modules.h"
+#include "call/callmodule.h"
 #include "control/ptzpasswordmodule.h"
 #include "control/scriptingmodule.h"
 #include "core/aiaudio/aiaudiomodule.h"
@@ -48,6 +49,7 @@ void installModules(Engine &engine)
     engine.addModule(std::make_unique<news::LayoutsModule>(engine));
     engine.addModule(std::make_unique<livepen::LivePenModule>(engine));
     engine.addModule(std::make_unique<titles::TitlesModule>(engine));
+    engine.addModule(std::make_unique<call::CallModule>(engine));
     engine.addModule(std::make_unique<comments::CommentsModule>(engine));
     engine.addModule(std::make_unique<control::PtzPasswordModule>(engine));
     engine.addModule(std::make_unique<control::ScriptingModule>(engine));

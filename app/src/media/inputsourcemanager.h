@@ -4,7 +4,7 @@
 // render tick. GUI thread; built by main after the media manager.
 #pragma once
 
-#include "media/sourcetable.h"
+#include "sources/sourcetable.h"
 
 #include <QObject>
 
