@@ -11,10 +11,10 @@
 #include "common/enginerig.h"
 #include "core/engine.h"
 #include "media/ffmpegloader.h"
-#include "media/mediafixture.h"
 #include "media/libavstreamsource.h"
-#include "media/mediasource.h"
+#include "media/mediafixture.h"
 #include "render/mediacache.h"
+#include "sources/mediasource.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

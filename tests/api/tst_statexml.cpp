@@ -3,6 +3,7 @@
 #include "api/statexml.h"
 #include "api/tcpapiserver.h"
 #include "api/xmltext.h"
+#include "call/callmodule.h"
 #include "core/recordingstopreason.h"
 #include "core/settings.h"
 #include "app/startup.h"
@@ -11,6 +12,7 @@
 #include "news/newsmodule.h"
 #include "news/newsstatecredit.h"
 #include "news/newsstatexml.h"
+#include "titles/commentsmodule.h"
 
 #include <QProcess>
 #include <QTemporaryFile>
@@ -62,12 +64,14 @@ InputItem &addStateInput(Engine &engine, int type, const QString &title = QStrin
     return engine.mutableState().inputs.last();
 }
 
-// The news graphics of the document come from the news module, as in the program.
-// The news graphics and, after them, the layout element.
-void addNewsModule(Engine &engine)
+// The news graphics, the layout element and the call and comment attributes of the document
+// come from their modules, as in the program.
+void addDocumentModules(Engine &engine)
 {
     engine.addModule(std::make_unique<news::NewsModule>(engine));
     engine.addModule(std::make_unique<news::LayoutsModule>(engine));
+    engine.addModule(std::make_unique<call::CallModule>(engine));
+    engine.addModule(std::make_unique<comments::CommentsModule>(engine));
 }
 
 const QUuid kStateFixedKey = QUuid(QStringLiteral("{11111111-2222-3333-4444-555555555555}"));
@@ -85,7 +89,7 @@ class StateXmlTest : public QObject
                               const Settings &settings = Settings())
     {
         Engine engine(std::make_shared<ManualClock>(), settings);
-        addNewsModule(engine);
+        addDocumentModules(engine);
         setup(engine);
         const QString xml = ApiServer::buildStateXml(engine);
         for (const QString &text : present)
@@ -98,7 +102,7 @@ private Q_SLOTS:
     void emptyProductionFrame()
     {
         Engine engine(std::make_shared<ManualClock>());
-        addNewsModule(engine);
+        addDocumentModules(engine);
         const QString xml = ApiServer::buildStateXml(engine);
         QVERIFY(xml.startsWith(QStringLiteral("<zovo><version>0.1.29</version><edition>VASK</edition><inputs></inputs><outputs>")));
         QVERIFY(!xml.contains(QStringLiteral("<preset>")));
@@ -113,7 +117,7 @@ private Q_SLOTS:
     void hostileValuesAreEscapedAndParse()
     {
         Engine engine(std::make_shared<ManualClock>());
-        addNewsModule(engine);
+        addDocumentModules(engine);
         const QString hostile = QStringLiteral("'<\"&%1\n") + QChar(0x01) + QChar(0xD800) + QStringLiteral("\"/><evil/>");
         InputItem input = stateTestInput(QStringLiteral("'<\"&%1") + QChar(0x01) + QChar(0xD800), 1);
         engine.mutableState().inputs << input;
@@ -168,7 +172,7 @@ private Q_SLOTS:
     void inputAttributes()
     {
         Engine engine(std::make_shared<ManualClock>());
-        addNewsModule(engine);
+        addDocumentModules(engine);
         InputItem colour = stateTestInput(QStringLiteral("C"), 1);
         InputItem video = stateTestInput(QStringLiteral("V"), 3);
         video.completed = true;
@@ -556,7 +560,7 @@ private Q_SLOTS:
         QFETCH(qint64, expires);
         QFETCH(QString, expected);
         Engine engine(std::make_shared<ManualClock>());
-        addNewsModule(engine);
+        addDocumentModules(engine);
         const QUuid key = addStateInput(engine, InputKind::VideoCall).key;
         StateXmlReader reader;
         reader.loggedIn = loggedIn;
@@ -571,7 +575,7 @@ private Q_SLOTS:
     void inputElementOrder()
     {
         Engine engine(std::make_shared<ManualClock>());
-        addNewsModule(engine);
+        addDocumentModules(engine);
         InputItem &layer = addStateInput(engine, InputKind::Colour);
         const QUuid layerKey = layer.key;
         InputItem &in = addStateInput(engine, InputKind::Title, QStringLiteral("Lower"));
@@ -685,7 +689,7 @@ private Q_SLOTS:
     void tcpRestartsAndAccessChanges()
     {
         Engine engine(std::make_shared<ManualClock>());
-        addNewsModule(engine);
+        addDocumentModules(engine);
         ApiServer http(engine);
         TcpApiServer tcp(engine);
         QString error;

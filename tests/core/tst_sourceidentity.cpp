@@ -1,7 +1,7 @@
 #include "common/testmain.h"
 #include "core/addinputreaders.h"
 #include "media/loopbacksource.h"
-#include "media/sourceidentity.h"
+#include "sources/sourceidentity.h"
 #include "tst_extrasfunctions_rig.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "livepen/livepenmodule.h"
-#include "media/newsbarsource.h"
+#include "news/newsbarsource.h"
 #include "news/newsmodule.h"
 #include "sourcefixture.h"
 

@@ -7,9 +7,9 @@
 #include "audio/audioring.h"
 #include "common/enginerig.h"
 #include "core/rawframe.h"
-#include "media/mediasource.h"
-#include "media/sourcetable.h"
 #include "render/mediacache.h"
+#include "sources/mediasource.h"
+#include "sources/sourcetable.h"
 
 #include <QStringList>
 #include <atomic>

@@ -11,8 +11,8 @@
 #include "audio/audioring.h"
 #include "core/inputitem.h"
 #include "media/devicelookup.h"
-#include "media/mediasource.h"
 #include "media/sourcekinds.h"
+#include "sources/mediasource.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -10,8 +10,8 @@
 #include "audio/audioring.h"
 #include "core/inputitem.h"
 #include "media/loopbacksource.h"
-#include "media/mediasource.h"
 #include "media/sourcekinds.h"
+#include "sources/mediasource.h"
 
 #include <QFile>
 #include <QTemporaryDir>

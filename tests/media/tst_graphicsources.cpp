@@ -2,18 +2,20 @@
 #include "newsfixture.h"
 
 #include "livepen/document.h"
-#include "media/commentsource.h"
-#include "media/livepensource.h"
+#include "livepen/livepensource.h"
 #include "media/virtualsetsource.h"
 #include "news/virtualsets.h"
 #include "render/mediacache.h"
 #include "titles/commentrender.h"
+#include "titles/commentsource.h"
 
 #include <QTest>
 
 using namespace kelm;
 using namespace kelm::media;
 using namespace mediatest;
+using kelm::comments::createCommentSource;
+using kelm::livepen::createLivePenSource;
 
 namespace {
 

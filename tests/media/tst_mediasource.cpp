@@ -2,7 +2,7 @@
 #include "sourcefixture.h"
 
 #include "audio/mixer.h"
-#include "media/sourceidentity.h"
+#include "sources/sourceidentity.h"
 
 #include <QTest>
 #include <functional>

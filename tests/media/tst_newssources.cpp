@@ -1,19 +1,22 @@
 #include "common/testmain.h"
 #include "newsfixture.h"
 
+#include "media/inputsourcemanager.h"
+#include "media/sourcekinds.h"
 #include "news/newsbarpicture.h"
 #include "news/newslayoutinput.h"
 #include "news/quotecard.h"
-#include "media/inputsourcemanager.h"
-#include "media/sourcekinds.h"
 #include "render/mediacache.h"
 #include "titles/commentrender.h"
+#include "titles/commentsmodule.h"
 
 #include <QTest>
 
 using namespace kelm;
 using namespace kelm::media;
 using namespace mediatest;
+using kelm::news::createNewsGfxSource;
+using kelm::news::NewsGfxSource;
 
 namespace {
 
@@ -367,6 +370,8 @@ private Q_SLOTS:
         comments::installCommentRenderer(comments::commentRendererServices());
         const auto uninstall = qScopeGuard([] { comments::installCommentRenderer({}); });
         NewsRig rig;
+        // The comments input's source comes from its module, as in the program.
+        rig.addModule<comments::CommentsModule>();
         const QUuid bar = addBar(rig);
         const QUuid quote = addQuote(rig);
         const QUuid set = rig.addInput(QStringLiteral("Set"), InputKind::VirtualSet);
@@ -374,7 +379,7 @@ private Q_SLOTS:
         const QUuid chat = rig.addInput(QStringLiteral("Chat"), InputKind::Comments);
         rig.cache->syncInputs();
         InputSourceManager manager(*rig.engine, *rig.cache, nullptr, nullptr, rig.engine->settings(),
-                                   extraSourceKinds());
+                                   inputSourceKinds(*rig.engine));
         QCOMPARE(manager.sources().count(), 5);
         QVERIFY(qobject_cast<NewsGfxSource *>(manager.sources().source(bar)));
         QVERIFY(qobject_cast<NewsGfxSource *>(manager.sources().source(quote)));

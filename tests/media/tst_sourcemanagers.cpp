@@ -4,7 +4,7 @@
 #include "audio/mixer.h"
 #include "media/inputsourcemanager.h"
 #include "media/mediamanager.h"
-#include "media/sourceidentity.h"
+#include "sources/sourceidentity.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -1,7 +1,9 @@
-// A production of Colour inputs with its media cache, shared by the render tests.
+// A production of Colour inputs with its media cache, shared by the render tests. Its engine has
+// the module that draws generated graphics, as the program's has.
 #pragma once
 
 #include "common/enginerig.h"
+#include "core/kinds/sourcefunctionsmodule.h"
 #include "render/mediacache.h"
 #include "render/video/solidpicture.h"
 
@@ -36,6 +38,7 @@ struct Production : kelm::testing::EngineRig
         engine->applySettings(settings);
         for (int i = 0; i < colours.size(); ++i)
             engine->mutableState().inputs << colourInput(QStringLiteral("In %1").arg(i + 1), colours.at(i));
+        addModule<kelm::SourceFunctionsModule>();
         cache = std::make_unique<kelm::MediaCache>(*engine, outputSize);
     }
 };

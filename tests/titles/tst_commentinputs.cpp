@@ -2,13 +2,13 @@
 #include "media/stillfixtures.h"
 
 #include "core/kinds/commentservices.h"
-#include "media/commentsource.h"
-#include "media/mediasource.h"
 #include "render/cpucompositor.h"
+#include "sources/mediasource.h"
 #include "titles/commentfunctions.h"
 #include "titles/commentoptions.h"
 #include "titles/commentrender.h"
 #include "titles/commentsmodule.h"
+#include "titles/commentsource.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -254,7 +254,7 @@ private Q_SLOTS:
         rig.cache->setImage(program, green);
         media::SourceSetup setup;
         setup.context = media::MediaContext{rig.engine.get(), rig.cache.get(), nullptr, size};
-        std::unique_ptr<media::MediaSource> source(media::createCommentSource(rig.item(chat), setup, nullptr));
+        std::unique_ptr<media::MediaSource> source(comments::createCommentSource(rig.item(chat), setup, nullptr));
         QVERIFY(source);
         SwitcherState &state = rig.engine->mutableState();
         state.output = program;

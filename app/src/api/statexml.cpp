@@ -20,6 +20,22 @@ QString stateDocInputNumber(const Engine &engine, const QUuid &key)
     return QString::number(key.isNull() ? 0 : engine.inputNumber(key));
 }
 
+// Join codes let anyone into a call: which one the document shows depends on who reads it, so
+// it is written here, after the call module's attributes of the input.
+QString joinCodeAttributes(const InputItem &input, const StateXmlReader &reader)
+{
+    if (input.call.mode != 0)
+        return {};
+    CallJoinCode join;
+    if (reader.loggedIn && reader.joinCode)
+        join = reader.joinCode(input.key);
+    QString out = QStringLiteral(" joinCode=\"%1\"").arg(xmlEscaped(join.code));
+    if (!join.code.isEmpty() && join.expiresMs > 0)
+        out += QStringLiteral(" joinCodeExpires=\"%1\"")
+                   .arg(QDateTime::fromMSecsSinceEpoch(join.expiresMs, Qt::UTC).toString(Qt::ISODate));
+    return out;
+}
+
 void appendStateInput(QString &out, const Engine &engine, const InputItem &input, int number,
                       const StateXmlReader &reader)
 {
@@ -32,12 +48,12 @@ void appendStateInput(QString &out, const Engine &engine, const InputItem &input
                     media ? QString::number(input.position) : QStringLiteral("0"),
                     media ? QString::number(input.duration) : QStringLiteral("0"),
                     trueFalseText(media && input.loop), xmlEscaped(input.title));
+    for (const auto &module : engine.modules())
+        module->appendInputStateAttributes(input, out);
     if (input.type == InputKind::VideoCall)
-        out += callAttributes(input, reader);
+        out += joinCodeAttributes(input, reader);
     if (input.type == InputKind::YouTube)
         out += youtubeControlAttributes(engine, input);
-    if (input.type == InputKind::Comments)
-        out += commentAttributes(input);
     if (input.hasAudio) {
         out += QStringLiteral(" muted=\"%1\" volume=\"%2\" balance=\"%3\" solo=\"%4\" soloPFL=\"%8\" "
                               "audiobusses=\"%5\" meterF1=\"%6\" meterF2=\"%7\" gainDb=\"%9\"")

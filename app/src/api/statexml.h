@@ -50,8 +50,6 @@ QString audioBusList(const Engine &engine, const InputItem &input);
 QString aiAudioAttributes(const InputItem &input);
 QString inputKindAttributes(const InputItem &input);
 QString titleFieldsAndListXml(const InputItem &input);
-QString callAttributes(const InputItem &input, const StateXmlReader &reader);
-QString commentAttributes(const InputItem &input);
 QString youtubeControlAttributes(const Engine &engine, const InputItem &input);
 
 // Picture of an input: layers, position, crop and colour correction.

@@ -1,5 +1,5 @@
 // The per-kind attributes and child elements of an input in the state document: audio routing,
-// AI audio, lists, titles, generated graphics, OMT and NDI sources, calls and comments.
+// AI audio, lists, titles, generated graphics, OMT and NDI sources and YouTube control.
 #include "api/statexml.h"
 #include "api/xmltext.h"
 
@@ -9,31 +9,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <iterator>
 
 namespace kelm {
 
 namespace {
-
-QString callStateText(int state)
-{
-    static const char *const names[] = {"Idle", "Waiting", "Connecting", "Connected", "Disconnected", "Error"};
-    return state >= 0 && state < int(std::size(names)) ? QLatin1String(names[state]) : QString();
-}
-
-QString callQualityText(int quality)
-{
-    static const char *const names[] = {"Green", "Amber", "Red"};
-    return quality >= 1 && quality <= 3 ? QLatin1String(names[quality - 1]) : QString();
-}
-
-QString commentStatusText(int status)
-{
-    static const char *const names[] = {"NotConfigured", "NeedsConsent",  "NotConnected", "WaitingForLive",
-                                        "Connecting",    "Connected",     "QuotaExceeded"};
-    return status >= 0 && status < int(std::size(names)) ? QLatin1String(names[status])
-                                                          : QStringLiteral("Error");
-}
 
 // An image field may name a web address; only file paths take the platform's separators.
 QString titleImageSourceText(const QString &source)
@@ -139,60 +118,6 @@ QString titleFieldsAndListXml(const InputItem &input)
         out += QStringLiteral("</list>");
     }
     return out;
-}
-
-QString callAttributes(const InputItem &input, const StateXmlReader &reader)
-{
-    if (input.type != InputKind::VideoCall)
-        return {};
-    const InputCallSettings &call = input.call;
-    const bool connected = call.status.state == call::kCallStateConnected;
-    // Sources and bandwidth are stored as typed; they are escaped like every other value.
-    QString out = QStringLiteral(" callConnected=\"%1\" callVideoSource=\"%2\" callAudioSource=\"%3\" "
-                                 "callBandwidth=\"%4\" callState=\"%5\" callGuest=\"%6\"")
-                      .arg(trueFalseText(connected), xmlEscaped(call.videoSource), xmlEscaped(call.audioSource),
-                           xmlEscaped(call.bandwidth), callStateText(call.status.state),
-                           connected ? xmlEscaped(call.status.guestName) : QString());
-    // The received video and audio descriptions and the route come from the call service's
-    // session statistics, which the status record does not carry: empty, and no route.
-    if (connected)
-        out += QStringLiteral(" callVideo=\"\" callAudio=\"\" callQuality=\"%1\"")
-                   .arg(callQualityText(call.status.quality));
-    if (!call.remote.isEmpty()) {
-        QString returnText = call::effectiveReturnSource(call);
-        if (returnText == QLatin1String("Input"))
-            returnText = QStringLiteral("Input:") + call.remoteReturnInput.toString(QUuid::WithoutBraces);
-        out += QStringLiteral(" remoteSource=\"%1\" remoteNetwork=\"%2\" remoteQuality=\"%3\" remoteAudio=\"%4\" "
-                              "remoteReturn=\"%5\"")
-                   .arg(xmlEscaped(call.remote), xmlEscaped(call.network), xmlEscaped(call.quality),
-                        trueFalseText(call.remoteAudio), xmlEscaped(returnText));
-        if (!call.remoteDevice.isEmpty())
-            out += QStringLiteral(" remoteDevice=\"%1\" remoteDeviceName=\"%2\"")
-                       .arg(xmlEscaped(call.remoteDevice), xmlEscaped(call.remoteDeviceName));
-    }
-    if (call.mode == 0) {
-        CallJoinCode join;
-        if (reader.loggedIn && reader.joinCode)
-            join = reader.joinCode(input.key);
-        out += QStringLiteral(" joinCode=\"%1\"").arg(xmlEscaped(join.code));
-        if (!join.code.isEmpty() && join.expiresMs > 0)
-            out += QStringLiteral(" joinCodeExpires=\"%1\"")
-                       .arg(QDateTime::fromMSecsSinceEpoch(join.expiresMs, Qt::UTC).toString(Qt::ISODate));
-    }
-    return out;
-}
-
-QString commentAttributes(const InputItem &input)
-{
-    if (input.type != InputKind::Comments)
-        return {};
-    const InputCommentSettings &comments = input.comments;
-    // The chat status belongs to the comment service, which does not report it into the record
-    // yet: its starting value stands.
-    return QStringLiteral(" commentMode=\"%1\" commentStatus=\"%2\" commentPending=\"%3\" commentShown=\"%4\" "
-                          "commentVisible=\"%5\" commentFilter=\"%6\" commentDelay=\"%7\"")
-        .arg(commentModeName(comments.mode), commentStatusText(0), QString::number(comments.queue.pendingCount()),
-             QString::number(comments.queue.shownCount()), trueFalseText(comments.cardShown), commentFilterName(comments.filter), QString::number(comments.delay));
 }
 
 QString youtubeControlAttributes(const Engine &engine, const InputItem &input)

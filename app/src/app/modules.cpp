@@ -2,6 +2,7 @@
 // functions may replace or wrap those of the modules before it, every hook and start() run in
 // this order and stop() in the reverse one, and a module's dependencies come before it.
 #include "app/modules.h"
+#include "call/callmodule.h"
 #include "control/controlhubmodule.h"
 #include "control/livepenwebmodule.h"
 #include "control/ptzpasswordmodule.h"
@@ -51,6 +52,7 @@ void installModules(Engine &engine)
     engine.addModule(std::make_unique<news::LayoutsModule>(engine));
     engine.addModule(std::make_unique<livepen::LivePenModule>(engine));
     engine.addModule(std::make_unique<titles::TitlesModule>(engine));
+    engine.addModule(std::make_unique<call::CallModule>(engine));
     engine.addModule(std::make_unique<comments::CommentsModule>(engine));
     engine.addModule(std::make_unique<control::PtzPasswordModule>(engine));
     engine.addModule(std::make_unique<control::ControlHubModule>(engine));

@@ -21,11 +21,17 @@ namespace kelm {
 class Engine;
 class FunctionRegistry;
 class InputKindRegistry;
+class InputPictureMakers;
 struct FunctionCall;
 struct InputItem;
 struct Scene;
 struct SceneInput;
 struct SwitcherState;
+
+namespace media {
+// Defined by the sources area, which core does not include: core only passes it along.
+class SourceKinds;
+} // namespace media
 
 class EngineModule
 {
@@ -89,6 +95,12 @@ public:
     virtual void prepareNewInput(InputItem &item) const {}
     // True when the module removes this input itself, with *result its answer.
     virtual bool removeInput(const QUuid &key, FunctionResult *result) { return false; }
+    // The source factories of the module's input kinds, asked by the input source manager when
+    // it is built, in module order, after the kinds the media area keeps itself.
+    virtual void registerSources(media::SourceKinds &kinds) {}
+    // The picture makers of the module's kinds that the media cache draws without a source,
+    // asked when the cache is built.
+    virtual void registerInputPictures(InputPictureMakers &makers) {}
 
     // --- the call road ---
     // A non-empty text refuses the call before it runs.
@@ -119,6 +131,9 @@ public:
     virtual QString refuseProduction(const QList<InputItem> &inputs) const { return QString(); }
 
     // --- the state document ---
+    // Appends the module's attributes of an input's start tag, every value escaped: after the
+    // engine's attributes that every input has, before the sound attributes.
+    virtual void appendInputStateAttributes(const InputItem &input, QString &out) const {}
     // Appends the module's child elements of an input element, every value escaped.
     virtual void appendInputStateXml(const InputItem &input, QString &out) const {}
     // Appends the module's elements of the document root, after the engine's elements of the

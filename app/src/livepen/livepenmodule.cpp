@@ -2,6 +2,7 @@
 
 #include "core/engine.h"
 #include "core/inputkinds.h"
+#include "livepen/livepensource.h"
 #include "livepen/telestratorinput.h"
 #include "livepen/vocabulary.h"
 
@@ -47,6 +48,11 @@ void pruneDocuments(Engine &engine)
         if (!kept.contains(key))
             runtime->removeDocument(key);
     }
+}
+
+void LivePenModule::registerSources(media::SourceKinds &kinds)
+{
+    kinds.insert(InputKind::LivePen, &createLivePenSource);
 }
 
 void LivePenModule::registerInputKinds(InputKindRegistry &kinds)

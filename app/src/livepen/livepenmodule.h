@@ -22,6 +22,8 @@ public:
     QString name() const override { return QStringLiteral("livepen"); }
     void registerFunctions(FunctionRegistry &registry) override;
     void registerInputKinds(InputKindRegistry &kinds) override;
+    // The source of Telestrator inputs.
+    void registerSources(media::SourceKinds &kinds) override;
     void attached() override;
     // A live background input under a drawing that is not frozen.
     QUuid backgroundInput(const InputItem &input) const override;

@@ -4,8 +4,8 @@
 #include "media/capturehubsource.h"
 #include "media/devicelookup.h"
 #include "media/loopbacksource.h"
-#include "media/sourceidentity.h"
-#include "media/sourcetable.h"
+#include "sources/sourceidentity.h"
+#include "sources/sourcetable.h"
 
 #include <QCoreApplication>
 

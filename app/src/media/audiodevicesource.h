@@ -5,7 +5,7 @@
 #pragma once
 
 #include "media/capturehub.h"
-#include "media/mediasource.h"
+#include "sources/mediasource.h"
 
 #include <memory>
 

@@ -8,8 +8,8 @@
 #include "media/cameradevice.h"
 #include "media/camerawatchdog.h"
 #include "media/capturehub.h"
-#include "media/mediasource.h"
-#include "media/sourcetable.h"
+#include "sources/mediasource.h"
+#include "sources/sourcetable.h"
 
 #include <QElapsedTimer>
 #include <QStringList>

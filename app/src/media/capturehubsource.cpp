@@ -2,7 +2,7 @@
 
 #include "core/engine.h"
 #include "core/inputitem.h"
-#include "media/mediasource.h"
+#include "sources/mediasource.h"
 
 namespace kelm::media {
 namespace {

@@ -4,8 +4,8 @@
 // display. Pictures come from a capture thread of the source's own.
 #pragma once
 
-#include "media/mediasource.h"
-#include "media/sourcetable.h"
+#include "sources/mediasource.h"
+#include "sources/sourcetable.h"
 
 #include <QByteArray>
 #include <memory>

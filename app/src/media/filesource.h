@@ -11,8 +11,8 @@
 
 #include "media/audioconverter.h"
 #include "media/mediafileplayer.h"
-#include "media/mediasource.h"
-#include "media/sourcetable.h"
+#include "sources/mediasource.h"
+#include "sources/sourcetable.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

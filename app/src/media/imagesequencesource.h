@@ -5,8 +5,8 @@
 // GUI thread, except the decode tasks, which share only State with it.
 #pragma once
 
-#include "media/mediasource.h"
-#include "media/sourcetable.h"
+#include "sources/mediasource.h"
+#include "sources/sourcetable.h"
 
 #include <QHash>
 #include <QImage>

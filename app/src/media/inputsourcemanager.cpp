@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "media/sourcekinds.h"
 #include "netvideo/ndidiscovery.h"
+#include "render/mediacache.h"
 
 namespace kelm::media {
 
@@ -22,7 +23,7 @@ SourceSetup setupFrom(Engine &engine, MediaCache &mediaCache, AudioEngine *audio
 
 InputSourceManager::InputSourceManager(Engine &engine, MediaCache &mediaCache, AudioEngine &audioEngine,
                                        RenderEngine *renderEngine, const Settings &settings, QObject *parent)
-    : InputSourceManager(engine, mediaCache, &audioEngine, renderEngine, settings, extraSourceKinds(), parent)
+    : InputSourceManager(engine, mediaCache, &audioEngine, renderEngine, settings, inputSourceKinds(engine), parent)
 {
 }
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/controlinterfaces.h"
-#include "media/sourcetable.h"
+#include "sources/sourcetable.h"
 
 #include <QObject>
 

@@ -4,13 +4,13 @@
 #include "core/engine.h"
 #include "core/inputitem.h"
 #include "media/ffmpegloader.h"
-#include "media/mediasource.h"
-#include "media/sourcetable.h"
 #include "media/streamfallback.h"
 #include "media/streaminputshared.h"
 #include "media/streamread.h"
 #include "media/medialog.h"
 #include "platform/threadguard.h"
+#include "sources/mediasource.h"
+#include "sources/sourcetable.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -99,7 +99,7 @@ private:
         if (!ring())
             registerAudio(m_title);
         auto shared = std::make_shared<StreamShared>();
-        shared->cache = context().mediaCache;
+        shared->cache = context().pictures;
         shared->inputKey = key();
         shared->owner = this;
         shared->statusCallback = [self = QPointer<LibavStreamSource>(this), engine = context().engine,

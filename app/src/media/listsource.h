@@ -5,8 +5,8 @@
 // inner player never loops by itself. GUI thread.
 #pragma once
 
-#include "media/mediasource.h"
-#include "media/sourcetable.h"
+#include "sources/mediasource.h"
+#include "sources/sourcetable.h"
 
 namespace kelm::media {
 

@@ -2,9 +2,9 @@
 
 #include "audio/audioring.h"
 #include "core/inputitem.h"
-#include "media/mediasource.h"
 #include "platform/loopbackcapture.h"
 #include "platform/processlookup.h"
+#include "sources/mediasource.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -5,6 +5,7 @@
 #include "core/engine.h"
 #include "media/devicelookup.h"
 #include "media/sourcekinds.h"
+#include "render/mediacache.h"
 
 namespace kelm::media {
 

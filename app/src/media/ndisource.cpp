@@ -3,14 +3,14 @@
 #include "audio/audioring.h"
 #include "core/inputitem.h"
 #include "media/medialog.h"
-#include "media/mediasource.h"
 #include "media/ndisourceaudio.h"
 #include "media/ndisourceshared.h"
-#include "media/sourcetable.h"
 #include "netvideo/libraryfolders.h"
 #include "netvideo/ndibackend.h"
 #include "netvideo/ndidiscovery.h"
 #include "netvideo/ndireceiver.h"
+#include "sources/mediasource.h"
+#include "sources/sourcetable.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -75,7 +75,7 @@ public:
         if (wantsSound)
             ring = registerAudioBuffered(item.title, item.media.ndiLowLatency ? kNdiLowLatencyTargetFill : kNdiTargetFill,
                                          kNdiMaxFill);
-        m_receiver.setVideoHandler([cache = context.mediaCache, key = key(), size = context.outputSize](
+        m_receiver.setVideoHandler([cache = context.pictures, key = key(), size = context.outputSize](
                                        const QImage &picture, const ndi::VideoFrame &) {
             publishFitted(cache, key, size, picture);
         });

@@ -1,9 +1,9 @@
 #include "media/ndisourceshared.h"
 
 #include "core/engine.h"
-#include "media/mediasource.h"
 #include "media/sourcepictures.h"
 #include "render/mediacache.h"
+#include "sources/mediasource.h"
 
 namespace kelm::media {
 
@@ -25,7 +25,7 @@ bool SentTally::update(const MediaSource &source, InputTally &tally)
     return update(tally);
 }
 
-void publishFitted(MediaCache *cache, const QUuid &key, QSize outputSize, const QImage &picture)
+void publishFitted(PictureSink *cache, const QUuid &key, QSize outputSize, const QImage &picture)
 {
     if (cache)
         cache->setImage(key, letterboxToAspect(picture, outputSize));

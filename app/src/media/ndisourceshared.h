@@ -10,7 +10,7 @@
 class QImage;
 
 namespace kelm {
-class MediaCache;
+class PictureSink;
 }
 
 namespace kelm::media {
@@ -32,6 +32,6 @@ private:
 };
 
 // Receiving thread: the picture centred on the output aspect into the cache under the key.
-void publishFitted(MediaCache *cache, const QUuid &key, QSize outputSize, const QImage &picture);
+void publishFitted(PictureSink *cache, const QUuid &key, QSize outputSize, const QImage &picture);
 
 } // namespace kelm::media

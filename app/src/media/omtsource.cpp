@@ -3,11 +3,11 @@
 #include "audio/audioring.h"
 #include "core/inputitem.h"
 #include "media/medialog.h"
-#include "media/mediasource.h"
 #include "media/ndisourceaudio.h"
 #include "media/ndisourceshared.h"
-#include "media/sourcetable.h"
 #include "netvideo/omtreceiver.h"
+#include "sources/mediasource.h"
+#include "sources/sourcetable.h"
 
 #include <QCoreApplication>
 
@@ -53,7 +53,7 @@ public:
     {
         const std::shared_ptr<audio::AudioRing> ring = registerAudioBuffered(
             item.title, item.media.omtIncreaseBuffer ? kOmtIncreasedTargetFill : kOmtTargetFill, kOmtMaxFill);
-        m_receiver.setVideoHandler([cache = context.mediaCache, key = key(), size = context.outputSize](
+        m_receiver.setVideoHandler([cache = context.pictures, key = key(), size = context.outputSize](
                                        const QImage &picture, const omt::VideoHeader &, qint64) {
             publishFitted(cache, key, size, picture);
         });

@@ -4,8 +4,8 @@
 // GUI thread.
 #pragma once
 
-#include "media/mediasource.h"
-#include "media/sourcetable.h"
+#include "sources/mediasource.h"
+#include "sources/sourcetable.h"
 
 #include <QImage>
 

@@ -5,6 +5,7 @@
 #include "core/engine.h"
 #include "media/recorder_session.h"
 #include "media/recordersources.h"
+#include "media/soundhandoff.h"
 #include "render/cpuframe.h"
 
 #include <QDateTime>

@@ -1,17 +1,16 @@
 #include "media/sourcekinds.h"
 
+#include "core/engine.h"
+#include "core/enginemodule.h"
 #include "core/inputitem.h"
 #include "media/audiodevicesource.h"
 #include "media/camerasource.h"
-#include "media/commentsource.h"
 #include "media/desktopcapturesource.h"
 #include "media/filesource.h"
 #include "media/imagesequencesource.h"
 #include "media/libavstreamsource.h"
 #include "media/listsource.h"
-#include "media/livepensource.h"
 #include "media/ndisource.h"
-#include "media/newsbarsource.h"
 #include "media/omtsource.h"
 #include "media/photosource.h"
 #include "media/slidesource.h"
@@ -23,7 +22,8 @@
 namespace kelm::media {
 
 // One line per kind: {InputKind::<kind>, &create<Kind>Source}. Colour, Blank, Image, colour
-// bars and generated graphics are drawn by the media cache and have no source.
+// bars and generated graphics are drawn by the media cache and have no source; the kinds of the
+// engine's modules come from the modules (registerSources).
 SourceKinds deviceSourceKinds()
 {
     return SourceKinds{
@@ -46,14 +46,18 @@ SourceKinds extraSourceKinds()
         {InputKind::ImageSequence, &createImageSequenceSource},
         {InputKind::PowerPoint, &createPowerPointSource},
         {InputKind::VirtualSet, &createVirtualSetSource},
-        {InputKind::Comments, &createCommentSource},
-        {InputKind::LivePen, &createLivePenSource},
-        {InputKind::Quote, &createNewsGfxSource},
-        {InputKind::NewsBar, &createNewsGfxSource},
         {InputKind::Stream, &createStreamSource},
         {InputKind::Browser, &createBrowserSource},
         {InputKind::YouTube, &createBrowserSource},
     };
+}
+
+SourceKinds inputSourceKinds(const Engine &engine)
+{
+    SourceKinds kinds = extraSourceKinds();
+    for (const auto &module : engine.modules())
+        module->registerSources(kinds);
+    return kinds;
 }
 
 } // namespace kelm::media

@@ -1,8 +1,12 @@
-// The factories of the source objects by input kind: a new kind of source lives in a folder of
-// its own and joins here with one line.
+// The factories of the source objects by input kind: a new kind of source of the media area
+// joins here with one line; a module's kinds join through its registerSources.
 #pragma once
 
-#include "media/sourcetable.h"
+#include "sources/sourcetable.h"
+
+namespace kelm {
+class Engine;
+}
 
 namespace kelm::media {
 
@@ -10,5 +14,7 @@ namespace kelm::media {
 SourceKinds deviceSourceKinds();
 // Every other kind that has a source, kept by the input source manager; each makes an ExtraSource.
 SourceKinds extraSourceKinds();
+// The input source manager's kinds: extraSourceKinds and those the engine's modules register.
+SourceKinds inputSourceKinds(const Engine &engine);
 
 } // namespace kelm::media

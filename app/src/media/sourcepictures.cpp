@@ -1,7 +1,7 @@
 #include "media/sourcepictures.h"
 
-#include "media/mediasource.h"
 #include "render/mediacache.h"
+#include "sources/mediasource.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -53,7 +53,7 @@ QImage loadScaledPicture(const QString &path, QSize outputSize)
 
 void publishPicture(const MediaSource &source, const QImage &picture)
 {
-    MediaCache *cache = source.context().mediaCache;
+    PictureSink *cache = source.context().pictures;
     if (cache)
         cache->setImage(source.key(), picture.isNull() ? transparentPicture(source.context().outputSize) : picture);
 }

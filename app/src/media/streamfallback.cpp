@@ -1,6 +1,6 @@
 #include "media/streamfallback.h"
 
-#include "media/mediasource.h"
+#include "sources/mediasource.h"
 
 namespace kelm::media {
 namespace {

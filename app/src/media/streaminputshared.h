@@ -17,7 +17,7 @@
 #include <mutex>
 
 namespace kelm {
-class MediaCache;
+class PictureSink;
 }
 namespace kelm::audio {
 class AudioRing;
@@ -30,7 +30,7 @@ struct StreamShared
     // Guards the sinks below; never held together with stateMutex or queueMutex.
     std::mutex mutex;
     bool attached = true; // false once the source let go: nothing more reaches the sinks
-    MediaCache *cache = nullptr;
+    PictureSink *cache = nullptr;
     QUuid inputKey;
     QObject *owner = nullptr; // status texts are applied on its thread; null after stop
     std::function<void(const QString &)> statusCallback;

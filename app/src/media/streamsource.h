@@ -4,7 +4,7 @@
 // stream. Qt 6.4's player hands out no sound buffers, so this player shows pictures only.
 #pragma once
 
-#include "media/mediasource.h"
+#include "sources/mediasource.h"
 
 #include <QTimer>
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "core/titlefield.h"
-#include "media/mediasource.h"
-#include "media/sourcetable.h"
+#include "sources/mediasource.h"
+#include "sources/sourcetable.h"
 
 #include <QList>
 

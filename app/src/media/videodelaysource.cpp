@@ -49,7 +49,7 @@ struct VideoDelaySource::State
     std::atomic<int> pendingEncodes{0};
     std::atomic<bool> alive{true};
     std::atomic<quint64> decodeSerial{0};
-    MediaCache *cache = nullptr;
+    PictureSink *cache = nullptr;
     QUuid key;
     QSize size;          // the announced program size
     qint64 maxBytes = 0; // cap of the store
@@ -109,7 +109,7 @@ VideoDelaySource::VideoDelaySource(const InputItem &item, const MediaContext &co
                                    RenderEngine *renderEngine, qint64 maxStoredBytes)
     : ExtraSource(item, context, parent), m_renderEngine(renderEngine), m_state(std::make_shared<State>())
 {
-    m_state->cache = context.mediaCache;
+    m_state->cache = context.pictures;
     m_state->key = key();
     m_state->size = context.outputSize;
     m_state->maxBytes = std::max<qint64>(maxStoredBytes, 1);

@@ -5,8 +5,8 @@
 // bytes: a delay that needs more is refused with a message on the input until the delay changes.
 #pragma once
 
-#include "media/mediasource.h"
-#include "media/sourcetable.h"
+#include "sources/mediasource.h"
+#include "sources/sourcetable.h"
 
 #include <QSize>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "media/virtualsetsource.h"
 
 #include "core/inputitem.h"
-#include "media/mediasource.h"
 #include "news/virtualsets.h"
+#include "sources/mediasource.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 // inputs fill left transparent; an unknown set shows a status text. GUI thread; no sound.
 #pragma once
 
-#include "media/sourcetable.h"
+#include "sources/sourcetable.h"
 
 namespace kelm::media {
 

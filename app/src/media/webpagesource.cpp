@@ -4,7 +4,6 @@
 #include "core/inputitem.h"
 #include "media/medialog.h"
 #include "media/sourcepictures.h"
-#include "media/sourcetable.h"
 #include "media/webhosttable.h"
 #include "media/websound.h"
 #include "media/youtubeconsent.h"
@@ -14,6 +13,7 @@
 #include "media/youtubeplayerlink.h"
 #include "platform/webhost.h"
 #include "render/mediacache.h"
+#include "sources/sourcetable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +43,7 @@ BrowserSource::BrowserSource(const InputItem &item, const MediaContext &context,
         return;
     }
     // Runs on the host's capture thread: only the cache (which has its own lock) and copies.
-    m_host->setFrameCallback([cache = context.mediaCache, key = item.key, size = context.outputSize](const QImage &frame) {
+    m_host->setFrameCallback([cache = context.pictures, key = item.key, size = context.outputSize](const QImage &frame) {
         if (cache)
             cache->setImage(key, frame.size() == size ? frame : fitToOutput(frame, size));
     });

@@ -5,8 +5,8 @@
 // but the frame delivery (the host's capture thread) runs on the GUI thread.
 #pragma once
 
-#include "media/mediasource.h"
 #include "platform/webhost.h"
+#include "sources/mediasource.h"
 
 #include <QList>
 #include <QPair>

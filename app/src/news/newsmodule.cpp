@@ -3,6 +3,7 @@
 #include "core/inputkinds.h"
 #include "core/sceneinput.h"
 #include "news/guidefunctions.h"
+#include "news/newsbarsource.h"
 #include "news/newsgraphicsfile.h"
 #include "news/newsgraphicssection.h"
 #include "news/newsinputkinds.h"
@@ -113,6 +114,12 @@ void NewsModule::registerInputKinds(InputKindRegistry &kinds)
             item.newsBar.tickerStartMs = engine().nowMs();
         return true;
     });
+}
+
+void NewsModule::registerSources(media::SourceKinds &kinds)
+{
+    kinds.insert(InputKind::Quote, &createNewsGfxSource);
+    kinds.insert(InputKind::NewsBar, &createNewsGfxSource);
 }
 
 // The news guides overlay lies over the whole preview while the guides are switched on.

@@ -34,6 +34,8 @@ public:
     void animateSceneInput(const QUuid &key, SceneInput &sceneInput, qint64 nowMs) const override;
     // News Bar inputs from AddInput descriptions ("NewsBar|Name=...").
     void registerInputKinds(InputKindRegistry &kinds) override;
+    // The sources of Quote and News Bar inputs.
+    void registerSources(media::SourceKinds &kinds) override;
     // The "newsGraphics" section; a production without one starts from the user's defaults.
     void writeProductionXml(QXmlStreamWriter &xml) const override;
     void readProductionXml(const ProductionSections &sections) override;

@@ -3,7 +3,7 @@
 #include "core/controlinterfaces.h"
 
 #include "core/engine.h"
-#include "render/generatedpictures.h"
+#include "core/enginemodule.h"
 #include "render/video/rawpicture.h"
 #include "render/video/solidpicture.h"
 #include "titles/colourbars.h"
@@ -66,24 +66,13 @@ QImage cacheConvertFrame(const RawFrame &frame, QImage *reuse, QSize outputSize)
     return picture;
 }
 
-QImage cacheGraphicPreview(const graphics::Selection &selection, QSize outputSize)
-{
-    const QSize small(std::max(16, qRound(outputSize.width() / 6.0)), std::max(9, qRound(outputSize.height() / 6.0)));
-    return graphics::renderGenerated(selection, small)
-        .scaled(outputSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-graphics::Selection graphicSelection(const MediaCache::Entry &entry)
-{
-    return graphics::Selection{entry.graphicId, entry.palette, entry.primary, entry.secondary};
-}
-
 } // namespace
 
 MediaCache::MediaCache(Engine &engine, QSize outputSize, QObject *parent)
     : QObject(parent), m_engine(engine), m_outputSize(outputSize), m_work(std::make_shared<GraphicWork>())
 {
+    for (const auto &module : engine.modules())
+        module->registerInputPictures(m_makers);
     connect(&engine, &Engine::inputsChanged, this, &MediaCache::syncInputs);
     syncInputs();
     // The analyses read proportions of a picture: a flat stand-in is expanded only to a small
@@ -349,9 +338,8 @@ bool MediaCache::entryMatches(const Entry &entry, const InputItem &input) const
 {
     if (entry.kind != input.type || entry.colour != input.colour || entry.path != input.file)
         return false;
-    return input.type != InputKind::Graphic
-           || (entry.graphicId == input.graphicStyle && entry.palette == input.graphicPalette
-               && entry.primary == input.graphicPrimary && entry.secondary == input.graphicSecondary);
+    const InputPictureMaker *maker = m_makers.find(input.type);
+    return !maker || entry.made == maker->identity(input);
 }
 
 void MediaCache::takeInput(Entry &entry, const InputItem &input)
@@ -359,10 +347,8 @@ void MediaCache::takeInput(Entry &entry, const InputItem &input)
     entry.kind = input.type;
     entry.colour = input.colour;
     entry.path = input.file;
-    entry.graphicId = input.graphicStyle;
-    entry.palette = input.graphicPalette;
-    entry.primary = input.graphicPrimary;
-    entry.secondary = input.graphicSecondary;
+    const InputPictureMaker *maker = m_makers.find(input.type);
+    entry.made = maker ? maker->identity(input) : QString();
 }
 
 void MediaCache::syncInputs()
@@ -377,15 +363,15 @@ void MediaCache::syncInputs()
         if (found == m_entries.end())
             found = m_entries.insert(input.key, Entry());
         takeInput(found.value(), input);
-        renderEntry(found.value());
+        renderEntry(found.value(), input);
         found->entrySerial = ++m_serial;
         {
             // The entry's next frame is converted: it replaces a stand-in.
             QMutexLocker locker(&m_mutex);
             m_skipped.remove(input.key);
         }
-        if (found->kind == InputKind::Image || found->kind == InputKind::Graphic)
-            startPictureWork(input.key, found.value());
+        if (found->kind == InputKind::Image || m_makers.find(found->kind))
+            startPictureWork(input, found.value());
         anything = true;
     }
     for (auto it = m_entries.begin(); it != m_entries.end();) {
@@ -408,7 +394,7 @@ void MediaCache::syncInputs()
     }
 }
 
-void MediaCache::renderEntry(Entry &entry)
+void MediaCache::renderEntry(Entry &entry, const InputItem &input)
 {
     entry.raw = RawFrame();
     entry.rawSerial = 0;
@@ -417,20 +403,17 @@ void MediaCache::renderEntry(Entry &entry)
     entry.scaled.clear();
     entry.fromSource = false;
     entry.contentRect = QRectF(0, 0, 1, 1);
-    if (entry.kind == InputKind::Graphic && !entry.image.isNull() && !entry.solid)
+    const InputPictureMaker *maker = m_makers.find(entry.kind);
+    if (maker && !entry.image.isNull() && !entry.solid)
         return; // kept until the job's full-size picture replaces it
     entry.solid = false;
-    switch (entry.kind) {
-    case InputKind::ColourBars:
+    if (maker) {
+        entry.image = maker->quick(input, m_outputSize);
+    } else if (entry.kind == InputKind::ColourBars) {
         entry.image = titles::colourBars(m_outputSize);
-        break;
-    case InputKind::Graphic:
-        entry.image = cacheGraphicPreview(graphicSelection(entry), m_outputSize);
-        break;
-    default: // Colour and Blank; still images until their job ends; sources until their first picture
+    } else { // Colour and Blank; still images until their job ends; sources until their first picture
         entry.image = video::solidStandIn(entry.kind == InputKind::Colour ? entry.colour : QColor(Qt::transparent));
         entry.solid = true;
-        break;
     }
 }
 
@@ -451,16 +434,19 @@ void MediaCache::runOnPool(std::function<std::function<void()>()> job)
         0);
 }
 
-void MediaCache::startPictureWork(const QUuid &key, Entry &entry)
+void MediaCache::startPictureWork(const InputItem &input, Entry &entry)
 {
     entry.ticket = ++m_tickets;
-    runOnPool([this, key, ticket = entry.ticket, kind = entry.kind, source = entry.path,
-               graphic = graphicSelection(entry), size = m_outputSize] {
+    const InputPictureMaker *maker = m_makers.find(entry.kind);
+    // The maker's drawing and a copy of the record go to the pool; a still image needs only its path.
+    runOnPool([this, key = input.key, ticket = entry.ticket, source = entry.path,
+               draw = maker ? maker->full : std::function<QImage(const InputItem &, QSize)>(),
+               record = maker ? std::make_shared<const InputItem>(input) : nullptr, size = m_outputSize] {
         CachePictureResult result;
-        if (kind == InputKind::Image)
+        if (!draw)
             result = cacheDecodeStill(source, size);
         else
-            result.image = graphics::renderGenerated(graphic, size);
+            result.image = draw(*record, size);
         return std::function<void()>([this, key, ticket, result] {
             finishPictureWork(key, ticket, result.image, result.content, result.missing);
         });
@@ -472,7 +458,7 @@ void MediaCache::finishPictureWork(const QUuid &key, quint64 ticket, const QImag
 {
     const auto found = m_entries.find(key);
     if (found == m_entries.end() || found->ticket != ticket || (picture.isNull() && !missing)
-        || (found->kind != InputKind::Image && found->kind != InputKind::Graphic))
+        || (found->kind != InputKind::Image && !m_makers.find(found->kind)))
         return;
     Entry &entry = found.value();
     entry.solid = picture.isNull();

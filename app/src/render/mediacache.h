@@ -1,16 +1,19 @@
 // The latest picture of every input and of every published layer, by key, each with a serial,
 // a content rectangle and a dirty region. Sources hand pictures in from any thread under the
 // mutex (a YUV frame is converted there, on the source's thread, and kept beside its picture);
-// everything else runs on the GUI thread. Image, colour-bar and Graphic inputs are drawn here, still images and full-size
-// graphics on the global thread pool. Colour and Blank inputs,
+// everything else runs on the GUI thread. Image and colour-bar inputs are drawn here, and the
+// kinds that the engine's modules give a picture maker (generated graphics) through their maker;
+// still images and full-size made pictures on the global thread pool. Colour and Blank inputs,
 // and inputs before their first picture, hold only a 2x2 stand-in (FrameSource::solidSize).
 #pragma once
 
 #include <functional>
 
 #include "core/controlinterfaces.h"
+#include "core/inputpictures.h"
 #include "core/rawframe.h"
 #include "render/framesource.h"
+#include "sources/picturesink.h"
 
 #include <QColor>
 #include <QHash>
@@ -30,7 +33,7 @@ namespace kelm {
 class Engine;
 struct InputItem;
 
-class MediaCache : public QObject, public FrameSource
+class MediaCache : public QObject, public FrameSource, public PictureSink
 {
     Q_OBJECT
 
@@ -40,10 +43,7 @@ public:
         int kind = 0; // the input's type; 0 for a published key
         QColor colour;
         QString path;
-        QString graphicId;
-        QString palette;
-        QColor primary;
-        QColor secondary;
+        QString made; // the picture maker's identity text of the input; empty for other kinds
         quint64 ticket = 0; // of the latest picture job started for the entry
         QImage image;
         bool solid = false; // image stands in for a uniform picture of the output size
@@ -73,13 +73,13 @@ public:
     ~MediaCache() override;
 
     // Any thread.
-    void setImage(const QUuid &key, const QImage &picture);
-    void setImageRegion(const QUuid &key, const QImage &picture, const QRegion &changed);
+    void setImage(const QUuid &key, const QImage &picture) override;
+    void setImageRegion(const QUuid &key, const QImage &picture, const QRegion &changed) override;
     // A source's frame as it came: packed frames are taken without a copy; a YUV frame is
     // converted at once on the calling thread, fitted into the output size, into a picture of an
     // earlier frame that nobody holds any more, unless the plane path leaves it to the GPU
     // (setGpuPlanePath). False (and nothing stored) for an invalid frame.
-    bool setFrame(const QUuid &key, const RawFrame &frame);
+    bool setFrame(const QUuid &key, const RawFrame &frame) override;
     // On while the program's compositor is the GPU one, which draws NV12 and I420 frames (within
     // the output size) from their planes: such frames are then kept for rawFrame() and converted
     // (on the source's thread) only for inputs whose picture a CPU reader asked for in the last
@@ -94,8 +94,9 @@ public:
     void update();
     void touchAll();
     void syncInputs();
-    void setGraphic(const QUuid &key, const QImage &picture);
-    void dropGraphic(const QUuid &key);
+    void setGraphic(const QUuid &key, const QImage &picture) override;
+    void dropGraphic(const QUuid &key) override;
+    FrameSource &publishedPictures() override { return *this; }
     QImage scaledImage(const QUuid &key, QSize size);
     bool isImageMissing(const QUuid &key) const;
     quint64 cacheSerial() const { return m_serial; }
@@ -123,12 +124,12 @@ private:
     InputPictures m_pictures; // provided to the engine's services while this cache lives
     bool entryMatches(const Entry &entry, const InputItem &input) const;
     void takeInput(Entry &entry, const InputItem &input);
-    void renderEntry(Entry &entry);
+    void renderEntry(Entry &entry, const InputItem &input);
     // Runs job on the thread pool and the function it returns on this object's thread. The
     // destructor waits for every job, so `this` outlives them; a function posted to a cache
     // destroyed meanwhile is dropped with its context.
     void runOnPool(std::function<std::function<void()>()> job);
-    void startPictureWork(const QUuid &key, Entry &entry);
+    void startPictureWork(const InputItem &input, Entry &entry);
     void finishPictureWork(const QUuid &key, quint64 ticket, const QImage &picture, const QRectF &content,
                            bool missing);
     const QUuid &redirect(const QUuid &key) const;
@@ -144,6 +145,7 @@ private:
     bool skipsConversion(const QUuid &key, const RawFrame &frame); // under m_mutex
 
     Engine &m_engine;
+    InputPictureMakers m_makers; // from the engine's modules when the cache is built
     QSize m_outputSize;
     QHash<QUuid, Entry> m_entries;
     QImage m_emptyImage;

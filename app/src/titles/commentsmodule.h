@@ -15,6 +15,10 @@ public:
     QString name() const override { return QStringLiteral("comment inputs"); }
     void registerFunctions(FunctionRegistry &registry) override;
     void registerInputKinds(InputKindRegistry &kinds) override;
+    // The source of Comments inputs.
+    void registerSources(media::SourceKinds &kinds) override;
+    // A comments input's mode, status, queue counts and filter.
+    void appendInputStateAttributes(const InputItem &input, QString &out) const override;
 };
 
 } // namespace kelm::comments

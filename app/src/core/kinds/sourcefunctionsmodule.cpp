@@ -1,6 +1,7 @@
 #include "core/kinds/sourcefunctionsmodule.h"
 
 #include "core/engine.h"
+#include "core/kinds/generatedpictures.h"
 
 namespace kelm {
 
@@ -9,6 +10,11 @@ void SourceFunctionsModule::registerFunctions(FunctionRegistry &registry)
     registerGraphicFunctions(engine(), registry);
     registerNdiFunctions(engine(), registry);
     registerShellFunctions(engine(), registry);
+}
+
+void SourceFunctionsModule::registerInputPictures(InputPictureMakers &makers)
+{
+    makers.add(InputKind::Graphic, graphics::graphicPictureMaker());
 }
 
 void registerShellFunctions(Engine &engine, FunctionRegistry &registry)

@@ -21,6 +21,8 @@ public:
 
     QString name() const override { return QStringLiteral("sources"); }
     void registerFunctions(FunctionRegistry &registry) override;
+    // The pictures of Graphic inputs.
+    void registerInputPictures(InputPictureMakers &makers) override;
 };
 
 } // namespace kelm

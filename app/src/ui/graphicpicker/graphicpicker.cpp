@@ -1,6 +1,6 @@
 #include "ui/graphicpicker/graphicpicker.h"
 
-#include "render/generatedpictures.h"
+#include "core/kinds/generatedpictures.h"
 
 #include <QColorDialog>
 #include <QHBoxLayout>

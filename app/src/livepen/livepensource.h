@@ -4,10 +4,10 @@
 // back when it goes. GUI thread; no sound.
 #pragma once
 
-#include "media/sourcetable.h"
+#include "sources/sourcetable.h"
 
-namespace kelm::media {
+namespace kelm::livepen {
 
-MediaSource *createLivePenSource(const InputItem &item, const SourceSetup &setup, QObject *parent);
+media::MediaSource *createLivePenSource(const InputItem &item, const media::SourceSetup &setup, QObject *parent);
 
-} // namespace kelm::media
+} // namespace kelm::livepen

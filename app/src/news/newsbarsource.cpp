@@ -1,11 +1,16 @@
-#include "media/newsbarsource.h"
+#include "news/newsbarsource.h"
 
 #include "core/engine.h"
 #include "news/newsbarpicture.h"
 #include "news/newsmodule.h"
-#include "render/mediacache.h"
+#include "sources/picturesink.h"
 
-namespace kelm::media {
+namespace kelm::news {
+
+using media::ExtraSource;
+using media::MediaContext;
+using media::MediaSource;
+using media::SourceSetup;
 
 NewsGfxSource::NewsGfxSource(const InputItem &item, const MediaContext &context, QObject *parent,
                              const QUuid &stagedKey)
@@ -18,35 +23,35 @@ NewsGfxSource::~NewsGfxSource()
     dropStaged();
 }
 
-news::NewsModule *NewsGfxSource::newsModule() const
+NewsModule *NewsGfxSource::newsModule() const
 {
-    return context().engine ? context().engine->module<news::NewsModule>() : nullptr;
+    return context().engine ? context().engine->module<NewsModule>() : nullptr;
 }
 
 void NewsGfxSource::publishStaged(const QImage &picture)
 {
-    if (!context().mediaCache)
+    if (!context().pictures)
         return;
-    context().mediaCache->setGraphic(m_stagedKey, picture);
+    context().pictures->setGraphic(m_stagedKey, picture);
     m_stagedPublished = true;
 }
 
 void NewsGfxSource::dropStaged()
 {
-    if (!m_stagedPublished || !context().mediaCache)
+    if (!m_stagedPublished || !context().pictures)
         return;
-    context().mediaCache->dropGraphic(m_stagedKey);
+    context().pictures->dropGraphic(m_stagedKey);
     m_stagedPublished = false;
 }
 
 namespace {
 
 // Whether a clock of the bar shows seconds (format letter s, case-sensitive).
-bool showsSecondsIn(const news::NewsBarSettings &settings)
+bool showsSecondsIn(const NewsBarSettings &settings)
 {
     if (settings.clockFormat.contains(QLatin1Char('s')))
         return true;
-    for (const news::NewsTickerModule &module : settings.ticker) {
+    for (const NewsTickerModule &module : settings.ticker) {
         if (module.kind == 1 && module.format.contains(QLatin1Char('s')))
             return true;
     }
@@ -57,7 +62,7 @@ class NewsBarSource final : public NewsGfxSource
 {
 public:
     NewsBarSource(const InputItem &item, const MediaContext &context, QObject *parent)
-        : NewsGfxSource(item, context, parent, news::stagedNewsBarId(item.key))
+        : NewsGfxSource(item, context, parent, stagedNewsBarId(item.key))
     {
         frameTick(item);
     }
@@ -66,17 +71,17 @@ public:
 
     void frameTick(const InputItem &item) override
     {
-        news::NewsModule *news = newsModule();
-        if (!news || !context().mediaCache)
+        NewsModule *news = newsModule();
+        if (!news || !context().pictures)
             return;
         const Engine &engine = *context().engine;
         const qint64 now = engine.nowMs();
-        const news::NewsBarSettings &settings = item.newsBar;
+        const NewsBarSettings &settings = item.newsBar;
 
         layOut(*news, settings);
         followClock(*news, settings);
-        const int ticker = news::tickerRotationIndex(settings, now);
-        const int headline = news::headlineRotationIndex(settings, now);
+        const int ticker = tickerRotationIndex(settings, now);
+        const int headline = headlineRotationIndex(settings, now);
         if (ticker != m_lastTickerIndex || headline != m_lastHeadlineIndex) {
             m_lastTickerIndex = ticker;
             m_lastHeadlineIndex = headline;
@@ -85,7 +90,7 @@ public:
         drawStaged(*news, now);
         if (!m_dirty && !m_animating)
             return;
-        const news::NewsBarFrameInput input =
+        const NewsBarFrameInput input =
             frameInput(settings, m_programLayout, m_previewLayout, m_onProgram, now);
         const QImage picture = m_mainRenderer.render(input, context().outputSize, &m_animating);
         publishImage(picture);
@@ -96,7 +101,7 @@ public:
 private:
     // Every engine revision is looked at, but most (each step of a transition) leave the bar as
     // it was: it is drawn again only when its layouts, place, theme, people or settings changed.
-    void layOut(const news::NewsModule &news, const news::NewsBarSettings &settings)
+    void layOut(const NewsModule &news, const NewsBarSettings &settings)
     {
         const Engine &engine = *context().engine;
         if (engine.revision() == m_lastRevision && !m_layoutWanted)
@@ -104,14 +109,14 @@ private:
         const bool first = m_layoutWanted;
         m_layoutWanted = false;
         m_lastRevision = engine.revision();
-        const news::FrameBox placement = news.inputPlacement(key());
+        const FrameBox placement = news.inputPlacement(key());
         const bool onProgram = placement.found && placement.scene == 1;
         // Not placed: newsBarLayoutFor lays the bar out alone with the safe profile.
-        news::NewsBarLayout program = news.newsBarLayoutFor(key());
-        news::NewsBarLayout preview = placement.found ? news.previewNewsBarLayoutFor(key()) : program;
-        news::NewsTheme theme = news.newsTheme();
+        NewsBarLayout program = news.newsBarLayoutFor(key());
+        NewsBarLayout preview = placement.found ? news.previewNewsBarLayoutFor(key()) : program;
+        NewsTheme theme = news.newsTheme();
         // A list still sharing the copy kept here is unchanged.
-        const QList<news::PersonEntry> &people = engine.state().newsGraphics.people;
+        const QList<PersonEntry> &people = engine.state().newsGraphics.people;
         if (!first && onProgram == m_onProgram && program == m_programLayout && preview == m_previewLayout
             && theme == m_theme && people.constData() == m_people.constData() && settings == m_settings)
             return;
@@ -124,7 +129,7 @@ private:
         m_dirty = true;
     }
 
-    void followClock(const news::NewsModule &news, const news::NewsBarSettings &settings)
+    void followClock(const NewsModule &news, const NewsBarSettings &settings)
     {
         const QTime time = settings.clockTime.isEmpty()
                                ? news.localDateTime().time()
@@ -148,13 +153,13 @@ private:
                       : m_showsSeconds ? QTime(time.hour(), time.minute(), time.second())
                                        : QTime(time.hour(), time.minute());
         m_newsDate = news.newsDate();
-        m_clockText = settings.clock ? news::formatClock(m_clockTime, settings.clockFormat) : QString();
+        m_clockText = settings.clock ? formatClock(m_clockTime, settings.clockFormat) : QString();
         m_dirty = true;
     }
 
-    void drawStaged(const news::NewsModule &news, qint64 now)
+    void drawStaged(const NewsModule &news, qint64 now)
     {
-        const news::NewsBarSettings *staged = news.stagedNewsBar(key());
+        const NewsBarSettings *staged = news.stagedNewsBar(key());
         if (!staged) {
             dropStaged();
             m_stagedAnimating = false;
@@ -164,20 +169,20 @@ private:
         if (revision == m_stagedRevision && !m_stagedAnimating && !m_dirty)
             return;
         m_stagedRevision = revision;
-        news::NewsBarLayout layout = news.stagedNewsBarLayout(key());
+        NewsBarLayout layout = news.stagedNewsBarLayout(key());
         if (stagedPublished() && !m_stagedAnimating && !m_dirty && layout == m_stagedLayout
             && *staged == m_stagedSettings)
             return;
-        const news::NewsBarFrameInput input = frameInput(*staged, layout, layout, false, now);
+        const NewsBarFrameInput input = frameInput(*staged, layout, layout, false, now);
         publishStaged(m_stagedRenderer.render(input, context().outputSize, &m_stagedAnimating));
         m_stagedLayout = std::move(layout);
         m_stagedSettings = *staged;
     }
 
-    news::NewsBarFrameInput frameInput(const news::NewsBarSettings &settings, const news::NewsBarLayout &program,
-                                       const news::NewsBarLayout &preview, bool onProgram, qint64 now) const
+    NewsBarFrameInput frameInput(const NewsBarSettings &settings, const NewsBarLayout &program,
+                                       const NewsBarLayout &preview, bool onProgram, qint64 now) const
     {
-        news::NewsBarFrameInput input;
+        NewsBarFrameInput input;
         input.settings = settings;
         input.people = context().engine->state().newsGraphics.people;
         input.theme = m_theme;
@@ -191,17 +196,17 @@ private:
         return input;
     }
 
-    news::NewsBarRenderer m_mainRenderer;
-    news::NewsBarRenderer m_stagedRenderer;
+    NewsBarRenderer m_mainRenderer;
+    NewsBarRenderer m_stagedRenderer;
     qint64 m_stagedRevision = 0;
     bool m_stagedAnimating = false;
-    news::NewsBarLayout m_stagedLayout;
-    news::NewsBarSettings m_stagedSettings;
-    news::NewsBarLayout m_programLayout;
-    news::NewsBarLayout m_previewLayout;
-    news::NewsTheme m_theme;
-    QList<news::PersonEntry> m_people;
-    news::NewsBarSettings m_settings;
+    NewsBarLayout m_stagedLayout;
+    NewsBarSettings m_stagedSettings;
+    NewsBarLayout m_programLayout;
+    NewsBarLayout m_previewLayout;
+    NewsTheme m_theme;
+    QList<PersonEntry> m_people;
+    NewsBarSettings m_settings;
     QString m_clockText;
     QTime m_clockTime;
     QDate m_newsDate;
@@ -228,4 +233,4 @@ MediaSource *createNewsGfxSource(const InputItem &item, const SourceSetup &setup
     return nullptr;
 }
 
-} // namespace kelm::media
+} // namespace kelm::news

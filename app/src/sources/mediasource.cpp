@@ -1,9 +1,9 @@
-#include "media/mediasource.h"
+#include "sources/mediasource.h"
 
 #include "audio/audioengine.h"
 #include "core/engine.h"
 #include "core/rawframe.h"
-#include "render/mediacache.h"
+#include "sources/picturesink.h"
 
 #include <QHash>
 #include <QThread>
@@ -77,13 +77,13 @@ void MediaSource::setStatusText(const QString &text)
 
 bool MediaSource::publishFrame(const RawFrame &frame) const
 {
-    return m_context.mediaCache && m_context.mediaCache->setFrame(m_key, frame);
+    return m_context.pictures && m_context.pictures->setFrame(m_key, frame);
 }
 
 void MediaSource::publishImage(const QImage &picture) const
 {
-    if (m_context.mediaCache)
-        m_context.mediaCache->setImage(m_key, picture);
+    if (m_context.pictures)
+        m_context.pictures->setImage(m_key, picture);
 }
 
 void ExtraSource::frameTick(const InputItem &) {}

@@ -1,19 +1,20 @@
-#include "media/commentsource.h"
+#include "titles/commentsource.h"
 
 #include "core/engine.h"
 #include "core/kinds/commentservices.h"
-#include "media/mediasource.h"
-#include "render/mediacache.h"
+#include "sources/mediasource.h"
+#include "sources/picturesink.h"
 
-namespace kelm::media {
+namespace kelm::comments {
+
 namespace {
 
 // Draws only when the renderer's key changed or while something moves.
-class CommentSource final : public ExtraSource
+class CommentSource final : public media::ExtraSource
 {
 public:
-    CommentSource(const InputItem &item, const MediaContext &context, QObject *parent)
-        : ExtraSource(item, context, parent)
+    CommentSource(const InputItem &item, const media::MediaContext &context, QObject *parent)
+        : media::ExtraSource(item, context, parent)
     {
         frameTick(item);
     }
@@ -24,12 +25,12 @@ public:
             return;
         const qint64 now = context().engine->nowMs();
         bool animating = false;
-        const QString key = comments::installedCacheKey(item.comments, now, &animating);
+        const QString key = installedCacheKey(item.comments, now, &animating);
         if (m_drawn && !animating && key == m_lastKey)
             return;
         m_lastKey = key;
         m_drawn = true;
-        publishImage(comments::renderInstalledComments(item.comments, context().outputSize, now));
+        publishImage(renderInstalledComments(item.comments, context().outputSize, now));
     }
 
 private:
@@ -39,12 +40,12 @@ private:
 
 } // namespace
 
-MediaSource *createCommentSource(const InputItem &item, const SourceSetup &setup, QObject *parent)
+media::MediaSource *createCommentSource(const InputItem &item, const media::SourceSetup &setup, QObject *parent)
 {
     // Without a renderer there is nothing to draw with; the next sync after its installation makes one.
-    if (!comments::commentRendererInstalled())
+    if (!commentRendererInstalled())
         return nullptr;
     return new CommentSource(item, setup.context, parent);
 }
 
-} // namespace kelm::media
+} // namespace kelm::comments

@@ -1,4 +1,4 @@
-#include "media/sourceidentity.h"
+#include "sources/sourceidentity.h"
 
 #include "core/inputitem.h"
 

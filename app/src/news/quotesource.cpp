@@ -2,15 +2,20 @@
 // animation asks for it, fades from the old card to the new one when the content changes on
 // air, and publishes the staged copy while the input is on program. GUI thread.
 #include "core/engine.h"
-#include "media/newsbarsource.h"
 #include "news/frameimagering.h"
+#include "news/newsbarsource.h"
 #include "news/newsmodule.h"
 #include "news/quotecard.h"
 
 #include <QPainter>
 #include <optional>
 
-namespace kelm::media {
+namespace kelm::news {
+
+using media::ExtraSource;
+using media::MediaContext;
+using media::MediaSource;
+using media::SourceSetup;
 namespace {
 
 constexpr qint64 kCrossFadeMs = 360;
@@ -19,7 +24,7 @@ class QuoteSource final : public NewsGfxSource
 {
 public:
     QuoteSource(const InputItem &item, const MediaContext &context, QObject *parent)
-        : NewsGfxSource(item, context, parent, news::quoteStagedId(item.key))
+        : NewsGfxSource(item, context, parent, quoteStagedId(item.key))
     {
         frameTick(item);
     }
@@ -28,8 +33,8 @@ public:
 
     void frameTick(const InputItem &item) override
     {
-        news::NewsModule *news = newsModule();
-        if (!news || !context().mediaCache)
+        NewsModule *news = newsModule();
+        if (!news || !context().pictures)
             return;
         const qint64 now = context().engine->nowMs();
         if (context().engine->revision() != m_lastRevision || !m_layout)
@@ -40,15 +45,15 @@ public:
     }
 
 private:
-    void layOut(const news::NewsModule &news, const InputItem &item, qint64 now)
+    void layOut(const NewsModule &news, const InputItem &item, qint64 now)
     {
-        const news::NewsGraphicsConfig &config = context().engine->state().newsGraphics;
+        const NewsGraphicsConfig &config = context().engine->state().newsGraphics;
         m_lastRevision = context().engine->revision();
         m_layout = news.quoteLayout(key());
-        const news::FrameBox placement = news.inputPlacement(key());
+        const FrameBox placement = news.inputPlacement(key());
         m_areaFactor = 1.0;
         if (placement.overlay && placement.fullFrame) {
-            const news::NewsBarLayout frame = news.newsBarLayoutFor(key());
+            const NewsBarLayout frame = news.newsBarLayoutFor(key());
             m_areaFactor = frame.quoteArea.on ? frame.quoteArea.weight : 0.0;
         }
         const bool animations = item.quote.animations;
@@ -59,7 +64,7 @@ private:
             m_entranceStartMs = now;
         m_placement = placement;
         m_theme = news.newsTheme();
-        m_peopleHash = news::quotePeopleHash(item.quote.current, config.people, config.outlets);
+        m_peopleHash = quotePeopleHash(item.quote.current, config.people, config.outlets);
         if (item.quote.revision != m_lastContentRevision) {
             if (m_drawnOnce && !m_lastImage.isNull() && animations) {
                 m_previousImage = m_lastImage;
@@ -68,7 +73,7 @@ private:
             m_lastContentRevision = item.quote.revision;
         }
         m_drawnOnce = true;
-        const news::QuoteSettings *staged = news.stagedQuote(key());
+        const QuoteSettings *staged = news.stagedQuote(key());
         if (placement.found && placement.scene == 1 && staged) {
             m_stagedCopy = *staged;
             m_stagedLayout = news.stagedQuoteLayout(key());
@@ -80,10 +85,10 @@ private:
         m_dirty = true;
     }
 
-    news::QuoteFrameInput frameInput(const news::QuoteSettings &settings, qint64 now) const
+    QuoteFrameInput frameInput(const QuoteSettings &settings, qint64 now) const
     {
-        const news::NewsGraphicsConfig &config = context().engine->state().newsGraphics;
-        news::QuoteFrameInput input;
+        const NewsGraphicsConfig &config = context().engine->state().newsGraphics;
+        QuoteFrameInput input;
         input.settings = settings;
         input.people = config.people;
         input.outlets = config.outlets;
@@ -101,21 +106,21 @@ private:
         }
         if (!m_stagedDirty || !m_stagedLayout)
             return;
-        news::QuoteSettings staged = *m_stagedCopy;
+        QuoteSettings staged = *m_stagedCopy;
         staged.animations = false;
-        news::QuoteFrameInput input = frameInput(staged, now);
-        const news::NewsGraphicsConfig &config = context().engine->state().newsGraphics;
+        QuoteFrameInput input = frameInput(staged, now);
+        const NewsGraphicsConfig &config = context().engine->state().newsGraphics;
         input.layout = m_stagedLayout;
         input.areaFactor = 1.0;
         input.notOnProgram = true;
         input.entranceStartMs = -1;
-        input.peopleHash = news::quotePeopleHash(staged.current, config.people, config.outlets);
+        input.peopleHash = quotePeopleHash(staged.current, config.people, config.outlets);
         publishStaged(m_stagedRenderer.render(input, context().outputSize, &m_stagedDirty));
     }
 
     void drawMain(const InputItem &item, qint64 now)
     {
-        news::QuoteFrameInput input = frameInput(item.quote, now);
+        QuoteFrameInput input = frameInput(item.quote, now);
         input.layout = m_layout;
         input.areaFactor = m_areaFactor;
         input.notOnProgram = !(m_placement.found && m_placement.scene == 1);
@@ -125,7 +130,7 @@ private:
         QImage shown = picture;
         if (m_fadeStartMs >= 0) {
             const double progress = std::clamp(double(now - m_fadeStartMs) / kCrossFadeMs, 0.0, 1.0);
-            const double eased = news::ease(3, progress);
+            const double eased = ease(3, progress);
             if (progress < 1.0 && picture.size() == m_previousImage.size()) {
                 QImage &blend = m_fadeImages.acquireClear(picture.size());
                 QPainter painter(&blend);
@@ -148,20 +153,20 @@ private:
         m_dirty = false;
     }
 
-    news::QuoteRenderer m_mainRenderer;
-    news::QuoteRenderer m_stagedRenderer;
-    news::gfx::FrameImageRing m_fadeImages;
-    std::optional<news::QuoteSettings> m_stagedCopy;
-    std::shared_ptr<const news::QuoteLayout> m_stagedLayout;
+    QuoteRenderer m_mainRenderer;
+    QuoteRenderer m_stagedRenderer;
+    gfx::FrameImageRing m_fadeImages;
+    std::optional<QuoteSettings> m_stagedCopy;
+    std::shared_ptr<const QuoteLayout> m_stagedLayout;
     bool m_stagedDirty = false;
     QImage m_lastImage;
     QImage m_previousImage;
     qint64 m_fadeStartMs = -1;
     qint64 m_lastContentRevision = 0;
     bool m_drawnOnce = false;
-    std::shared_ptr<const news::QuoteLayout> m_layout;
-    news::FrameBox m_placement;
-    news::NewsTheme m_theme;
+    std::shared_ptr<const QuoteLayout> m_layout;
+    FrameBox m_placement;
+    NewsTheme m_theme;
     qint64 m_lastRevision = 0;
     quint64 m_peopleHash = 0;
     double m_areaFactor = 1.0;
@@ -177,4 +182,4 @@ MediaSource *createQuoteSource(const InputItem &item, const MediaContext &contex
     return new QuoteSource(item, context, parent);
 }
 
-} // namespace kelm::media
+} // namespace kelm::news

@@ -6,7 +6,7 @@
 
 namespace kelm {
 class Engine;
-class MediaCache;
+class PictureSink;
 } // namespace kelm
 
 namespace kelm::media {
@@ -16,7 +16,7 @@ class AudioEngine;
 struct MediaContext
 {
     Engine *engine = nullptr;
-    MediaCache *mediaCache = nullptr;   // where pictures are published
+    PictureSink *pictures = nullptr;    // where pictures are published: the media cache
     AudioEngine *audioEngine = nullptr; // null: the source delivers no sound
     QSize outputSize = QSize(1920, 1080);
 };

@@ -2,11 +2,11 @@
 // and on every frame whose picture changed or animates. GUI thread; no sound.
 #pragma once
 
-#include "media/sourcetable.h"
+#include "sources/sourcetable.h"
 
-namespace kelm::media {
+namespace kelm::comments {
 
 // Null until the comment renderer is installed.
-MediaSource *createCommentSource(const InputItem &item, const SourceSetup &setup, QObject *parent);
+media::MediaSource *createCommentSource(const InputItem &item, const media::SourceSetup &setup, QObject *parent);
 
-} // namespace kelm::media
+} // namespace kelm::comments

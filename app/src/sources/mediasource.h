@@ -5,7 +5,7 @@
 // own destructor. The key and the context never change, so any thread may read them.
 #pragma once
 
-#include "media/mediacontext.h"
+#include "sources/mediacontext.h"
 
 #include <QObject>
 #include <QUuid>

@@ -1,4 +1,6 @@
-#include "render/generatedpictures.h"
+#include "core/kinds/generatedpictures.h"
+
+#include "core/inputitem.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -147,6 +149,41 @@ QImage renderGenerated(const Selection &selection, QSize size)
     painter.scale(scale, scale);
     draw(painter, size.width() / scale, scheme);
     return image;
+}
+
+namespace {
+
+// An invalid colour draws the default pair, so it must not read as black.
+QString colourKey(const QColor &colour)
+{
+    return colour.isValid() ? colour.name(QColor::HexArgb) : QStringLiteral("none");
+}
+
+Selection selectionOf(const InputItem &input)
+{
+    return Selection{input.graphicStyle, input.graphicPalette, input.graphicPrimary, input.graphicSecondary};
+}
+
+} // namespace
+
+InputPictureMaker graphicPictureMaker()
+{
+    InputPictureMaker maker;
+    maker.identity = [](const InputItem &input) -> QString {
+        return input.graphicStyle + QLatin1Char('|') + input.graphicPalette + QLatin1Char('|')
+               + colourKey(input.graphicPrimary) + QLatin1Char('|') + colourKey(input.graphicSecondary);
+    };
+    maker.quick = [](const InputItem &input, QSize outputSize) -> QImage {
+        const QSize small(std::max(16, qRound(outputSize.width() / 6.0)),
+                          std::max(9, qRound(outputSize.height() / 6.0)));
+        return renderGenerated(selectionOf(input), small)
+            .scaled(outputSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    maker.full = [](const InputItem &input, QSize outputSize) -> QImage {
+        return renderGenerated(selectionOf(input), outputSize);
+    };
+    return maker;
 }
 
 } // namespace graphics

@@ -3,23 +3,21 @@
 // prepared, not yet on air) under a key of its own. GUI thread.
 #pragma once
 
-#include "media/mediasource.h"
-#include "media/sourcetable.h"
+#include "sources/mediasource.h"
+#include "sources/sourcetable.h"
 
 namespace kelm::news {
-class NewsModule;
-}
 
-namespace kelm::media {
+class NewsModule;
 
 // The common base of the news graphics sources.
-class NewsGfxSource : public ExtraSource
+class NewsGfxSource : public media::ExtraSource
 {
     Q_OBJECT
 
 public:
     // stagedKey: where the staged copy is published.
-    NewsGfxSource(const InputItem &item, const MediaContext &context, QObject *parent, const QUuid &stagedKey);
+    NewsGfxSource(const InputItem &item, const media::MediaContext &context, QObject *parent, const QUuid &stagedKey);
     // Drops the staged copy: left in the cache it would stay on screen with no source to update it.
     ~NewsGfxSource() override;
 
@@ -30,7 +28,7 @@ public:
 
 protected:
     // The engine's news module; null when the engine has none (then nothing is drawn).
-    news::NewsModule *newsModule() const;
+    NewsModule *newsModule() const;
     // The staged copy's picture in the media cache, and its removal (nothing when none is there).
     void publishStaged(const QImage &picture);
     void dropStaged();
@@ -44,8 +42,8 @@ private:
 };
 
 // A QuoteSource for Quote inputs, a NewsBarSource for News Bar inputs, null for any other kind.
-MediaSource *createNewsGfxSource(const InputItem &item, const SourceSetup &setup, QObject *parent);
+media::MediaSource *createNewsGfxSource(const InputItem &item, const media::SourceSetup &setup, QObject *parent);
 // The Quote part of that factory.
-MediaSource *createQuoteSource(const InputItem &item, const MediaContext &context, QObject *parent);
+media::MediaSource *createQuoteSource(const InputItem &item, const media::MediaContext &context, QObject *parent);
 
-} // namespace kelm::media
+} // namespace kelm::news

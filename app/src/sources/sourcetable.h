@@ -4,7 +4,7 @@
 // key. GUI thread only; safe against sources that make the engine re-enter the manager.
 #pragma once
 
-#include "media/mediacontext.h"
+#include "sources/mediacontext.h"
 
 #include <QHash>
 #include <QList>
@@ -35,8 +35,13 @@ struct SourceSetup
 
 // Makes the source of an input under the parent; null when it cannot (the next sync tries again).
 using SourceFactory = std::function<MediaSource *(const InputItem &item, const SourceSetup &setup, QObject *parent)>;
-// Input kind -> factory.
-using SourceKinds = QHash<int, SourceFactory>;
+// Input kind -> factory. A class, not an alias, so that the engine's module interface can name
+// it without including this area.
+class SourceKinds : public QHash<int, SourceFactory>
+{
+public:
+    using QHash::QHash;
+};
 
 // The name of the dynamic property that holds a source's identity text when it was made.
 inline constexpr char kSourceIdentityProperty[] = "kelmSource";

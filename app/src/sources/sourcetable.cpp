@@ -1,8 +1,8 @@
-#include "media/sourcetable.h"
+#include "sources/sourcetable.h"
 
 #include "core/engine.h"
-#include "media/mediasource.h"
-#include "media/sourceidentity.h"
+#include "sources/mediasource.h"
+#include "sources/sourceidentity.h"
 
 #include <QVariant>
 
