@@ -4,7 +4,7 @@
 // p50/p95/max (goal: p95 within two frame intervals).
 // Usage: bench_cut_to_shared_memory [cuts (default 60)]
 #include "app/programrun.h"
-#include "media/sharedmemoryoutput.h"
+#include "media/outputs/sharedmemoryoutput.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Loads FFmpeg for a benchmark program (no probe child without an application object).
 #pragma once
 
-#include "media/ffmpegloader.h"
+#include "media/ffmpeg/ffmpegloader.h"
 
 #include <QThread>
 

@@ -2,8 +2,8 @@
 // player (pictures shown and skipped, the media time against the wall time) and then decoded as
 // fast as the decoder goes; both print the processor time used, in cores.
 #include "benchcheck.h"
-#include "media/ffmpegloader.h"
-#include "media/mediafiledecoder.h"
+#include "media/ffmpeg/ffmpegloader.h"
+#include "media/ffmpeg/mediafiledecoder.h"
 #include "media/mediafileplayer.h"
 
 #include <QCoreApplication>

@@ -13,7 +13,7 @@
 #include "core/engine.h"
 #include "benchload.h"
 #include "libavready.h"
-#include "media/ffmpegloader.h"
+#include "media/ffmpeg/ffmpegloader.h"
 #include "media/filesource.h"
 #include "render/cpucompositor.h"
 #include "render/mediacache.h"

@@ -4,8 +4,8 @@
 #include "benchcheck.h"
 #include "benchstats.h"
 #include "libavready.h"
-#include "media/ffmpegapi.h"
-#include "media/pictureconverter.h"
+#include "media/ffmpeg/ffmpegapi.h"
+#include "media/ffmpeg/pictureconverter.h"
 
 #include <QElapsedTimer>
 #include <QLinearGradient>

@@ -1,7 +1,7 @@
 // Times the shared-memory output's copy of a 1920x1080 program picture into its block (goal
 // under 3 ms), as its writer thread does it. Uses the block "VASK_External4".
 #include "benchstats.h"
-#include "media/sharedmemoryoutput.h"
+#include "media/outputs/sharedmemoryoutput.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

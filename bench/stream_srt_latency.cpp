@@ -10,7 +10,7 @@
 #include "audio/audioengine.h"
 #include "common/enginerig.h"
 #include "core/engine.h"
-#include "media/ffmpegloader.h"
+#include "media/ffmpeg/ffmpegloader.h"
 #include "media/libavstreamsource.h"
 #include "media/mediafixture.h"
 #include "render/mediacache.h"

@@ -5,8 +5,8 @@
 #include "benchcheck.h"
 #include "libavready.h"
 #include "movingpicture.h"
-#include "media/encodeconfig.h"
-#include "media/libavoutput.h"
+#include "media/outputs/encodeconfig.h"
+#include "media/outputs/libavoutput.h"
 
 #include <QElapsedTimer>
 #include <QFile>

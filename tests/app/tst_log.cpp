@@ -4,7 +4,7 @@
 #include "app/crashreport.h"
 #include "app/log.h"
 #include "core/corelog.h"
-#include "media/medialog.h"
+#include "media/ffmpeg/medialog.h"
 #include "netvideo/netvideolog.h"
 #include "news/newslog.h"
 #include "preset/presetlog.h"

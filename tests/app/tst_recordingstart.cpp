@@ -6,7 +6,7 @@
 #include "media/recorderfixture.h"
 
 #include "core/mediafn/mediafunctionsmodule.h"
-#include "media/ffmpegloader.h"
+#include "media/ffmpeg/ffmpegloader.h"
 
 #include <QDir>
 #include <QFile>

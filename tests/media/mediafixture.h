@@ -2,8 +2,8 @@
 // to its end, the ffmpeg/ffprobe peers, and pictures and sound that can be read back.
 #pragma once
 
-#include "media/ffmpegloader.h"
-#include "media/libavoutput.h"
+#include "media/ffmpeg/ffmpegloader.h"
+#include "media/outputs/libavoutput.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>

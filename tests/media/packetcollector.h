@@ -1,8 +1,8 @@
 // Stands in for the writer behind the encoders: keeps every packet's time stamp and bytes.
 #pragma once
 
-#include "media/ffmpegapi.h"
-#include "media/libavhandles.h"
+#include "media/ffmpeg/ffmpegapi.h"
+#include "media/ffmpeg/libavhandles.h"
 
 #include <QByteArray>
 #include <QList>

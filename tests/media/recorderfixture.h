@@ -9,10 +9,10 @@
 #include "core/engine.h"
 #include "core/recordingstopreason.h"
 #include "core/settings.h"
-#include "media/framequeue.h"
-#include "media/recorder.h"
-#include "media/recordersources.h"
-#include "media/sharedpictures.h"
+#include "media/outputs/framequeue.h"
+#include "media/outputs/recorder.h"
+#include "media/outputs/recordersources.h"
+#include "media/ffmpeg/sharedpictures.h"
 
 #include <QCoreApplication>
 #include <QDir>

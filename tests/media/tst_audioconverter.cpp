@@ -1,6 +1,6 @@
 #include "common/testmain.h"
 
-#include "media/audioconverter.h"
+#include "media/ffmpeg/audioconverter.h"
 
 #include <QTest>
 #include <cmath>

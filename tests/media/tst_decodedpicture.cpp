@@ -1,7 +1,7 @@
 #include "common/testmain.h"
 #include "mediafixture.h"
 
-#include "media/decodedpicture.h"
+#include "media/ffmpeg/decodedpicture.h"
 
 #include <QTest>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "common/testmain.h"
-#include "media/encodeconfig.h"
-#include "media/framequeue.h"
+#include "media/outputs/encodeconfig.h"
+#include "media/outputs/framequeue.h"
 
 #include <QTest>
 

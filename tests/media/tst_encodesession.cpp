@@ -1,6 +1,6 @@
 #include "common/testmain.h"
-#include "media/encodesession.h"
-#include "media/libavoutput.h"
+#include "media/outputs/encodesession.h"
+#include "media/outputs/libavoutput.h"
 #include "mediafixture.h"
 #include "streamfixture.h"
 

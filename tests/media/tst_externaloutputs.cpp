@@ -1,8 +1,8 @@
 #include "common/machinelock.h"
 #include "common/testmain.h"
-#include "media/externalbackend.h"
-#include "media/externaldelays.h"
-#include "media/externaloutputs.h"
+#include "media/outputs/externalbackend.h"
+#include "media/outputs/externaldelays.h"
+#include "media/outputs/externaloutputs.h"
 #include "streamfixture.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "common/testmain.h"
 #include "mediafixture.h"
 
-#include "media/sharedpictures.h"
+#include "media/ffmpeg/sharedpictures.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "audio/audioengine.h"
 #include "common/testmain.h"
-#include "media/mp3recorder.h"
+#include "media/outputs/mp3recorder.h"
 #include "mediafixture.h"
 #include "platform/lameruntime.h"
 #include "soundrecorderfixture.h"

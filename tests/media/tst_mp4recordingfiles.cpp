@@ -2,7 +2,7 @@
 #include "splitseconds.h"
 
 #include "core/settings.h"
-#include "media/recordingfiles.h"
+#include "media/outputs/recordingfiles.h"
 
 #include <QDir>
 #include <QFile>

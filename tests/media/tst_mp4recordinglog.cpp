@@ -1,6 +1,6 @@
 #include "common/testmain.h"
 
-#include "media/recordinglog.h"
+#include "media/outputs/recordinglog.h"
 
 #include <QFile>
 #include <QLocale>

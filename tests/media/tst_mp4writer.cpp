@@ -1,7 +1,7 @@
 #include "common/testmain.h"
 #include "mediafixture.h"
 
-#include "media/mp4writer.h"
+#include "media/outputs/mp4writer.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

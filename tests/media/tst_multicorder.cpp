@@ -1,8 +1,8 @@
 #include "common/testmain.h"
 #include "core/engine.h"
 #include "core/settings.h"
-#include "media/multicorder.h"
-#include "media/multicordertimeline.h"
+#include "media/outputs/multicorder.h"
+#include "media/outputs/multicordertimeline.h"
 #include "mediafixture.h"
 #include "streamfixture.h"
 

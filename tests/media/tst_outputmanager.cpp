@@ -3,7 +3,7 @@
 #include "common/settingssandbox.h"
 #include "common/testmain.h"
 #include "core/engine.h"
-#include "media/outputmanager.h"
+#include "media/outputs/outputmanager.h"
 #include "mediafixture.h"
 #include "streamfixture.h"
 

@@ -1,6 +1,6 @@
 #include "common/testmain.h"
 
-#include "media/recordingtimeline.h"
+#include "media/outputs/recordingtimeline.h"
 
 #include <QTest>
 

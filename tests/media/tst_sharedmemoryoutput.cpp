@@ -1,6 +1,6 @@
 #include "common/machinelock.h"
 #include "common/testmain.h"
-#include "media/sharedmemoryoutput.h"
+#include "media/outputs/sharedmemoryoutput.h"
 #include "platform/sharedblock.h"
 
 #include <QDeadlineTimer>

@@ -2,7 +2,7 @@
 #include "mediafixture.h"
 #include "packetcollector.h"
 
-#include "media/soundencoders.h"
+#include "media/outputs/soundencoders.h"
 
 #include <QTest>
 

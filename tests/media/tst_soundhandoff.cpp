@@ -1,6 +1,6 @@
 #include "common/testmain.h"
 
-#include "media/soundhandoff.h"
+#include "media/outputs/soundhandoff.h"
 
 #include <QTest>
 

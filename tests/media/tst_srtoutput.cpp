@@ -1,6 +1,6 @@
 #include "common/testmain.h"
 #include "core/masksecrets.h"
-#include "media/srtoutput.h"
+#include "media/outputs/srtoutput.h"
 #include "mediafixture.h"
 #include "srtpeer.h"
 

@@ -1,6 +1,6 @@
 #include "common/testmain.h"
 #include "core/engine.h"
-#include "media/srtoutputs.h"
+#include "media/outputs/srtoutputs.h"
 #include "mediafixture.h"
 #include "srtpeer.h"
 #include "streamfixture.h"

@@ -1,7 +1,7 @@
 #include "common/testmain.h"
 #include "mediafixture.h"
 
-#include "media/streamdecode.h"
+#include "media/ffmpeg/streamdecode.h"
 
 #include <QTest>
 

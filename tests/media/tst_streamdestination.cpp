@@ -1,6 +1,6 @@
 #include "common/testmain.h"
-#include "media/encodetiming.h"
-#include "media/streamdestination.h"
+#include "media/outputs/encodetiming.h"
+#include "media/outputs/streamdestination.h"
 
 #include <QTest>
 

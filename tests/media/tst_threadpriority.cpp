@@ -1,6 +1,6 @@
 #include "common/testmain.h"
 
-#include "media/threadpriority.h"
+#include "media/ffmpeg/threadpriority.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 #include "mediafixture.h"
 #include "packetcollector.h"
 
-#include "media/pictureconverter.h"
-#include "media/videoencoder.h"
+#include "media/ffmpeg/pictureconverter.h"
+#include "media/outputs/videoencoder.h"
 
 #include <QPainter>
 #include <QTemporaryDir>

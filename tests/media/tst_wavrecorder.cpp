@@ -1,6 +1,6 @@
 #include "audio/audioengine.h"
 #include "common/testmain.h"
-#include "media/wavrecorder.h"
+#include "media/outputs/wavrecorder.h"
 #include "mediafixture.h"
 #include "soundrecorderfixture.h"
 

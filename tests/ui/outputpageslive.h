@@ -6,7 +6,7 @@
 #include "app/startup.h"
 #include "common/settingssandbox.h"
 #include "core/mediafn/mediafunctionsmodule.h"
-#include "media/outputmanager.h"
+#include "media/outputs/outputmanager.h"
 #include "media/streamfixture.h"
 
 #include <QDialog>

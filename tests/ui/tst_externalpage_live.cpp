@@ -2,7 +2,7 @@
 // of its owner-only shared-memory block reads the picture size the page set and sees frames.
 #include "common/machinelock.h"
 #include "common/testmain.h"
-#include "media/sharedmemoryoutput.h"
+#include "media/outputs/sharedmemoryoutput.h"
 #include "outputpageslive.h"
 #include "ui/callenginefunction.h"
 #include "ui/output/externalsettingspage.h"

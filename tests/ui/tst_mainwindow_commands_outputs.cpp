@@ -1,5 +1,5 @@
 #include "common/testmain.h"
-#include "media/recordinglog.h"
+#include "media/outputs/recordinglog.h"
 #include "tst_mainwindow_commands_rig.h"
 #include "ui/main/recordingsetupdialog.h"
 #include "ui/main/recordingtexts.h"

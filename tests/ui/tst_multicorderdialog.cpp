@@ -4,7 +4,7 @@
 #include "common/testmain.h"
 #include "core/engine.h"
 #include "core/mediafn/mediafunctionsmodule.h"
-#include "media/outputmanager.h"
+#include "media/outputs/outputmanager.h"
 #include "media/mediafixture.h"
 #include "media/streamfixture.h"
 #include "tst_mainwindow_commands_rig.h"

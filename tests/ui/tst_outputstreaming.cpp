@@ -6,7 +6,7 @@
 #include "common/testmain.h"
 #include "core/mediafn/mediafunctionsmodule.h"
 #include "media/mediafixture.h"
-#include "media/outputmanager.h"
+#include "media/outputs/outputmanager.h"
 #include "media/streamfixture.h"
 #include "outputcontrolsrig.h"
 #include "ui/main/footerbar.h"

@@ -4,7 +4,7 @@
 #include "audio/audioengine.h"
 #include "common/testmain.h"
 #include "core/mediafn/mediafunctionsmodule.h"
-#include "media/ffmpegloader.h"
+#include "media/ffmpeg/ffmpegloader.h"
 #include "media/mediamanager.h"
 #include "monitorrig.h"
 #include "ui/monitor/playbackbar.h"

@@ -5,7 +5,7 @@
 #include "common/testmain.h"
 #include "core/engine.h"
 #include "core/mediafn/mediafunctionsmodule.h"
-#include "media/outputmanager.h"
+#include "media/outputs/outputmanager.h"
 #include "media/mediafixture.h"
 #include "media/streamfixture.h"
 #include "ui/main/streamstatuspanel.h"

@@ -8,7 +8,7 @@
 #include "core/mediafn/mediafunctionsmodule.h"
 #include "mainwindowrig.h"
 #include "media/mediafixture.h"
-#include "media/outputmanager.h"
+#include "media/outputs/outputmanager.h"
 #include "media/streamfixture.h"
 #include "outputcontrolsrig.h"
 #include "ui/main/streamstatuspanel.h"

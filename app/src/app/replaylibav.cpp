@@ -1,9 +1,9 @@
 #include "app/replaylibav.h"
 
-#include "media/encodeconfig.h"
-#include "media/ffmpegloader.h"
-#include "media/libavoutput.h"
-#include "media/mediafiledecoder.h"
+#include "media/outputs/encodeconfig.h"
+#include "media/ffmpeg/ffmpegloader.h"
+#include "media/outputs/libavoutput.h"
+#include "media/ffmpeg/mediafiledecoder.h"
 
 #include <QElapsedTimer>
 

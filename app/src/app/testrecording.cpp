@@ -3,7 +3,7 @@
 #include "app/applog.h"
 #include "core/controlinterfaces.h"
 #include "core/engine.h"
-#include "media/ffmpegloader.h"
+#include "media/ffmpeg/ffmpegloader.h"
 
 #include <QTimer>
 

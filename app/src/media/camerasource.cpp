@@ -4,7 +4,7 @@
 #include "core/inputitem.h"
 #include "media/capturehubsource.h"
 #include "media/devicelookup.h"
-#include "media/medialog.h"
+#include "media/ffmpeg/medialog.h"
 #include "media/sourcepictures.h"
 #include "platform/camerausage.h"
 #include "platform/systemerrors.h"

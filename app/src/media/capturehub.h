@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/channelspec.h"
-#include "media/audioconverter.h"
+#include "media/ffmpeg/audioconverter.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,7 +1,7 @@
 #include "media/capturehub_pulse.h"
 
 #include "audio/audiothreadpriority.h"
-#include "media/medialog.h"
+#include "media/ffmpeg/medialog.h"
 #include "platform/threadguard.h"
 
 #include <QElapsedTimer>

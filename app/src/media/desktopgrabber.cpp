@@ -1,5 +1,5 @@
 #include "media/desktopgrabber.h"
-#include "media/medialog.h"
+#include "media/ffmpeg/medialog.h"
 #include "platform/threadguard.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 // GUI thread, except the two sinks, which run on the player thread.
 #pragma once
 
-#include "media/audioconverter.h"
+#include "media/ffmpeg/audioconverter.h"
 #include "media/mediafileplayer.h"
 #include "sources/mediasource.h"
 #include "sources/sourcetable.h"

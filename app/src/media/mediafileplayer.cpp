@@ -1,10 +1,10 @@
 #include "media/mediafileplayer.h"
 
 #include "audio/timestretch.h"
-#include "media/ffmpegloader.h"
-#include "media/medialog.h"
-#include "media/mediafiledecoder.h"
-#include "media/threadpriority.h"
+#include "media/ffmpeg/ffmpegloader.h"
+#include "media/ffmpeg/medialog.h"
+#include "media/ffmpeg/mediafiledecoder.h"
+#include "media/ffmpeg/threadpriority.h"
 #include "platform/threadguard.h"
 
 #include <algorithm>

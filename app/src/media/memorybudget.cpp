@@ -1,7 +1,7 @@
 #include "media/memorybudget.h"
 
 #include "core/engine.h"
-#include "media/medialog.h"
+#include "media/ffmpeg/medialog.h"
 #include "platform/threadguard.h"
 
 #include <QSettings>

@@ -2,7 +2,7 @@
 
 #include "audio/audioring.h"
 #include "core/inputitem.h"
-#include "media/medialog.h"
+#include "media/ffmpeg/medialog.h"
 #include "media/ndisourceaudio.h"
 #include "media/ndisourceshared.h"
 #include "netvideo/omtreceiver.h"

@@ -1,6 +1,6 @@
 #include "media/slideexport.h"
 
-#include "media/medialog.h"
+#include "media/ffmpeg/medialog.h"
 
 #include <poppler-qt6.h>
 

@@ -2,7 +2,7 @@
 
 #include "core/engine.h"
 #include "media/slideexport.h"
-#include "media/medialog.h"
+#include "media/ffmpeg/medialog.h"
 #include "platform/threadguard.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "media/streaminputopen.h"
 
-#include "media/ffmpegloader.h"
-#include "media/libavhandles.h"
+#include "media/ffmpeg/ffmpegloader.h"
+#include "media/ffmpeg/libavhandles.h"
 
 namespace kelm::media {
 

@@ -2,7 +2,7 @@
 // plan's protocol whitelist, and abandoned as soon as the input stops. Reader thread.
 #pragma once
 
-#include "media/ffmpegapi.h"
+#include "media/ffmpeg/ffmpegapi.h"
 #include "media/streamopenplan.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "media/streamopenplan.h"
 #include "core/streamaddress.h"
 
-#include "media/streamdestination.h"
+#include "media/outputs/streamdestination.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -5,7 +5,7 @@
 // is guarded by the record's queueMutex (queues).
 #pragma once
 
-#include "media/libavhandles.h"
+#include "media/ffmpeg/libavhandles.h"
 
 #include <QtGlobal>
 

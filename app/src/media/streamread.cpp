@@ -2,8 +2,8 @@
 
 #include "audio/audioring.h"
 #include "core/masksecrets.h"
-#include "media/ffmpegloader.h"
-#include "media/streamdecode.h"
+#include "media/ffmpeg/ffmpegloader.h"
+#include "media/ffmpeg/streamdecode.h"
 #include "media/streaminputopen.h"
 #include "media/streaminputshared.h"
 #include "render/mediacache.h"

@@ -3,9 +3,9 @@
 #include "core/engine.h"
 #include "core/functionresult.h"
 #include "core/version.h"
-#include "media/medialog.h"
-#include "media/outputmanager.h"
-#include "media/recorder.h"
+#include "media/ffmpeg/medialog.h"
+#include "media/outputs/outputmanager.h"
+#include "media/outputs/recorder.h"
 #include "render/bench.h"
 #include "render/renderengine.h"
 

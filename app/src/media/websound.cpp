@@ -1,7 +1,7 @@
 #include "media/websound.h"
 
 #include "audio/audioring.h"
-#include "media/medialog.h"
+#include "media/ffmpeg/medialog.h"
 #include "platform/threadguard.h"
 
 #include <QFile>

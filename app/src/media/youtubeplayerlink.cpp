@@ -2,7 +2,7 @@
 
 #include "core/engine.h"
 #include "core/inputitem.h"
-#include "media/medialog.h"
+#include "media/ffmpeg/medialog.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "ui/main/recordingformats.h"
 
-#include "media/recordinglog.h"
+#include "media/outputs/recordinglog.h"
 
 #include <QCoreApplication>
 #include <QDir>

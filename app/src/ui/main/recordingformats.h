@@ -3,7 +3,7 @@
 // Pure functions, GUI thread.
 #pragma once
 
-#include "media/ffmpegrecordingconfig.h"
+#include "media/outputs/ffmpegrecordingconfig.h"
 
 #include <QString>
 

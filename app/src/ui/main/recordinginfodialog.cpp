@@ -1,7 +1,7 @@
 #include "ui/main/recordinginfodialog.h"
 
-#include "media/recorder.h"
-#include "media/recordinglog.h"
+#include "media/outputs/recorder.h"
+#include "media/outputs/recordinglog.h"
 #include "ui/main/recordingformats.h"
 
 #include <QDialogButtonBox>

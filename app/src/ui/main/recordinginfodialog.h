@@ -3,7 +3,7 @@
 // recording 2 when it records MP3. It only reads. GUI thread.
 #pragma once
 
-#include "media/ffmpegrecordings.h"
+#include "media/outputs/ffmpegrecordings.h"
 
 #include <QDialog>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "ui/main/recordingtexts.h"
 
-#include "media/recordinglog.h"
+#include "media/outputs/recordinglog.h"
 
 #include <QCoreApplication>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "core/busnames.h"
 #include "core/engine.h"
-#include "media/sharedmemoryoutput.h"
+#include "media/outputs/sharedmemoryoutput.h"
 #include "ui/output/outputdialogs.h"
 #include "ui/settings/settingsstorage.h"
 #include "ui/theme/theme.h"

@@ -1,7 +1,7 @@
 #include "ui/output/outputnetdialog.h"
 
 #include "core/busnames.h"
-#include "media/srtoutput.h"
+#include "media/outputs/srtoutput.h"
 #include "ui/addinput/devicedialogs.h"
 #include "ui/output/outputdialogs.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/engine.h"
 #include "core/streamservices.h"
-#include "media/outputmanager.h"
+#include "media/outputs/outputmanager.h"
 #include "ui/callenginefunction.h"
 #include "ui/main/footerbar.h"
 #include "ui/output/multicorderdialog.h"

@@ -1,8 +1,8 @@
 #include "ui/output/streamingstatusdialog.h"
 
 #include "core/streamservices.h"
-#include "media/outputmanager.h"
-#include "media/streamdestination.h"
+#include "media/outputs/outputmanager.h"
+#include "media/outputs/streamdestination.h"
 #include "ui/output/outputdialogs.h"
 
 #include <QDesktopServices>

@@ -2,7 +2,7 @@
 // would get.
 #include "ui/settings/settingsdialog.h"
 
-#include "media/recordingfiles.h"
+#include "media/outputs/recordingfiles.h"
 #include "ui/notavailable.h"
 #include "ui/settings/settingslabels.h"
 

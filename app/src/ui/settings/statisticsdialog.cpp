@@ -2,8 +2,8 @@
 
 #include "audio/audioengine.h"
 #include "core/engine.h"
-#include "media/outputmanager.h"
-#include "media/recorder.h"
+#include "media/outputs/outputmanager.h"
+#include "media/outputs/recorder.h"
 #include "render/renderengine.h"
 #include "ui/settings/statisticsrows.h"
 

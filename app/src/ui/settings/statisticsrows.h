@@ -3,9 +3,9 @@
 #pragma once
 
 #include "core/outputsconfig.h"
-#include "media/multicorder.h"
-#include "media/outputmanager.h"
-#include "media/recorder.h"
+#include "media/outputs/multicorder.h"
+#include "media/outputs/outputmanager.h"
+#include "media/outputs/recorder.h"
 
 #include <QList>
 #include <QSize>

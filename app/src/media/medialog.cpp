@@ -1,7 +1,0 @@
-#include "media/medialog.h"
-
-namespace kelm {
-
-Q_LOGGING_CATEGORY(lcMedia, "kelm.media")
-
-} // namespace kelm
