@@ -8,6 +8,7 @@
 #include "common/enginerig.h"
 #include "common/testmain.h"
 #include "control/livepenweb.h"
+#include "control/livepenwebmodule.h"
 #include "control/livepenwebtexts.h"
 #include "livepen/livepenmodule.h"
 #include "penprogram.h"
@@ -119,6 +120,38 @@ private Q_SLOTS:
         m_web.reset();
         m_server.reset();
         m_rig.reset();
+    }
+
+    // The module serves the pages from its start on the API server among the services, and
+    // needs the page texts there too.
+    void moduleServesThePagesFromItsStart_data()
+    {
+        QTest::addColumn<bool>("withTexts");
+        QTest::addColumn<int>("status");
+        QTest::addRow("with the page texts") << true << 200;
+        QTest::addRow("without them") << false << 404;
+    }
+    void moduleServesThePagesFromItsStart()
+    {
+        QFETCH(bool, withTexts);
+        QFETCH(int, status);
+        testing::EngineRig rig;
+        rig.addModule<livepen::LivePenModule>();
+        rig.addModule<control::LivePenWebModule>();
+        QCOMPARE(rig.engine->refusedModules(), QStringList());
+        ApiServer server(*rig.engine);
+        QString error;
+        QVERIFY2(server.listen(QStringLiteral("127.0.0.1"), 0, &error), qPrintable(error));
+        const control::WebPageServices texts{i18n::translateHtmlTemplate, ui::contrastTextColour};
+        rig.engine->services().provide<ApiServer>(&server);
+        if (withTexts)
+            rig.engine->services().provide<const control::WebPageServices>(&texts);
+        rig.engine->startModules();
+        std::unique_ptr<QNetworkReply> script(
+            m_network.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/livepen/app.js").arg(server.port())))));
+        QVERIFY(QTest::qWaitFor([&script] { return script->isFinished(); }, 10000));
+        QCOMPARE(script->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+        rig.engine->stopModules(); // before the server goes
     }
 
     void routes()

@@ -641,8 +641,8 @@ private Q_SLOTS:
         QCOMPARE(ndi::receiverStateName(ndi::ReceiverState(9)), QString());
     }
 
-    // The NDI names the engine's functions pick from come from discovery, and the hook is
-    // removed with the manager.
+    // The NDI names the engine's functions pick from come from discovery, and the service is
+    // withdrawn with the manager.
     void engineAsksDiscoveryForNames()
     {
         MediaRig rig;

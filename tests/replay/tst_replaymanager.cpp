@@ -92,6 +92,41 @@ class ReplayManagerTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The module makes the manager at its start from the program's objects among the services,
+    // as the engine's ReplayControl, and lets it go at its stop; without them it makes none.
+    void moduleMakesTheManagerAtItsStart_data()
+    {
+        QTest::addColumn<bool>("withAudio");
+        QTest::addRow("every object") << true;
+        QTest::addRow("without the audio engine") << false;
+    }
+    void moduleMakesTheManagerAtItsStart()
+    {
+        QFETCH(bool, withAudio);
+        QTemporaryDir dir;
+        testing::EngineRig rig{recordingInto(dir.path())};
+        rig.addModule<replay::ReplayModule>();
+        MediaCache cache{*rig.engine, QSize(320, 180)};
+        CpuCompositor compositor{&cache, QSize(320, 180)};
+        RenderEngine renderEngine{*rig.engine, cache, &compositor, 50};
+        OutputFrames outputs{*rig.engine, cache, renderEngine};
+        media::AudioEngine audioEngine;
+        Services &services = rig.engine->services();
+        services.provide<MediaCache>(&cache);
+        services.provide<RenderEngine>(&renderEngine);
+        services.provide<OutputFrames>(&outputs);
+        if (withAudio)
+            services.provide<media::AudioEngine>(&audioEngine);
+        QCOMPARE(services.find<ReplayControl>(), nullptr);
+        rig.engine->startModules();
+        ReplayManager *manager = services.find<ReplayManager>();
+        QCOMPARE(manager != nullptr, withAudio);
+        QCOMPARE(services.find<ReplayControl>(), static_cast<ReplayControl *>(manager));
+        rig.engine->stopModules(); // before the objects it recorded from go, as the program does
+        QCOMPARE(services.find<ReplayManager>(), nullptr);
+        QCOMPARE(services.find<ReplayControl>(), nullptr);
+    }
+
     // The replay functions start and stop the camera recording through the manager; what was
     // recorded becomes the replay's span and can be read back.
     void recordingStartsAndStopsThroughTheFunctions()

@@ -1,4 +1,4 @@
-// Scripts as a subsystem of the engine: owns the script runner and installs it as the engine's
+// Scripts as a subsystem of the engine: owns the script runner and provides it as the engine's
 // runner, keeps the engine's global scripts equal to "scripting/list" (the production's own
 // scripts stay), makes the script functions start runs with the origin of the chain that asked
 // for them, and stops every script when the application is about to quit. GUI thread.
