@@ -231,7 +231,7 @@ InputSettingsDialog::InputSettingsDialog(Engine &engine, MediaCache *cache, cons
             page->setFixedHeight(kSettingsPageHeight);
         if (entry.resizable)
             page->setMinimumHeight(kSettingsPageHeight);
-        m_rows.append({entry.id, entry.fixedHeight, entry.resizable, entry.showsNameBand, entry.showsPreview, page});
+        m_rows.append({entry.id, entry.resizable, entry.showsNameBand, entry.showsPreview, page});
         m_pageStack->addWidget(page);
         // The pages come from their makers as plain widgets: a layer list is wired by its signature.
         if (page->metaObject()->indexOfSignal("editLayer(int)") >= 0)

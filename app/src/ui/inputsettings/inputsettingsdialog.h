@@ -80,7 +80,6 @@ private:
     struct Row
     {
         QString id;
-        bool fixedHeight;
         bool resizable;
         bool showsNameBand;
         bool showsPreview;
