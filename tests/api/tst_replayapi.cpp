@@ -201,26 +201,34 @@ private Q_SLOTS:
     void mediaSeeksOnReplayInputs_data()
     {
         QTest::addColumn<bool>("recording");
+        QTest::addColumn<bool>("stopped"); // the recording stopped before the call
         QTest::addColumn<QString>("function");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("refusal"); // empty: succeeds
         QTest::addColumn<int>("channel");
         QTest::addColumn<qint64>("offsetMs"); // from the start of the recording
-        QTest::addRow("restart A while recording") << true << "Restart" << "2" << "" << "" << 0 << qint64(0);
-        QTest::addRow("position B while recording") << true << "SetPosition" << "3" << "1500" << "" << 1 << qint64(1500);
-        QTest::addRow("past the newest time") << true << "SetPosition" << "2" << "99999" << "" << 0 << qint64(5000);
-        QTest::addRow("rounded") << true << "SetPosition" << "Match - B" << "2.6" << "" << 1 << qint64(3);
-        QTest::addRow("not a position") << true << "SetPosition" << "2" << "soon" << "Value must be a position in milliseconds."
-                                        << 0 << qint64(0);
-        QTest::addRow("nothing recorded") << false << "Restart" << "3" << "" << "Nothing has been recorded yet." << 1
-                                          << qint64(0);
-        QTest::addRow("other media function") << true << "Loop" << "2" << "" << "Input 2 is a replay channel: use the Replay functions."
-                                              << 0 << qint64(0);
+        QTest::addRow("restart A while recording") << true << false << "Restart" << "2" << "" << "" << 0 << qint64(0);
+        QTest::addRow("position B while recording") << true << false << "SetPosition" << "3" << "1500" << "" << 1
+                                                    << qint64(1500);
+        QTest::addRow("past the newest time") << true << false << "SetPosition" << "2" << "99999" << "" << 0
+                                              << qint64(5000);
+        QTest::addRow("rounded") << true << false << "SetPosition" << "Match - B" << "2.6" << "" << 1 << qint64(3);
+        QTest::addRow("stopped recording") << true << true << "SetPosition" << "3" << "2000.4" << "" << 1 << qint64(2000);
+        QTest::addRow("past the stopped end") << true << true << "SetPosition" << "2" << "99999" << "" << 0 << qint64(5000);
+        QTest::addRow("not a position") << true << false << "SetPosition" << "2" << "soon"
+                                        << "Value must be a position in milliseconds." << 0 << qint64(0);
+        QTest::addRow("too far") << true << true << "SetPosition" << "2" << "1e300"
+                                 << "Value must be a position in milliseconds." << 0 << qint64(0);
+        QTest::addRow("nothing recorded") << false << false << "Restart" << "3" << "" << "Nothing has been recorded yet."
+                                          << 1 << qint64(0);
+        QTest::addRow("other media function") << true << false << "Loop" << "2" << ""
+                                              << "Input 2 is a replay channel: use the Replay functions." << 0 << qint64(0);
     }
     void mediaSeeksOnReplayInputs()
     {
         QFETCH(bool, recording);
+        QFETCH(bool, stopped);
         QFETCH(QString, function);
         QFETCH(QString, input);
         QFETCH(QString, value);
@@ -237,6 +245,8 @@ private Q_SLOTS:
             start = r.replay.replayClockMs();
         }
         r.rig.tickAt(6000);
+        if (stopped)
+            r.replay.setReplayRecording(false, 0, QString());
         const qint64 before = r.state().channels[size_t(channel)].positionMs;
         answer = r.api(function, value, input);
         if (!refusal.isEmpty()) {
@@ -247,7 +257,7 @@ private Q_SLOTS:
         QVERIFY2(answer.status == 200, qPrintable(httpAnswerText(answer)));
         QCOMPARE(r.state().channels[size_t(channel)].positionMs, start + offsetMs);
         QVERIFY(!r.state().live);
-        QVERIFY(r.state().recording);
+        QCOMPARE(r.state().recording, !stopped);
     }
 
     // The active replay input carries the replay element, with the attributes and time codes of

@@ -530,17 +530,7 @@ private Q_SLOTS:
         const FunctionResult loop = rig.call("LoopOn", "Replay A");
         QVERIFY(!loop.ok);
         QCOMPARE(loop.message, QStringLiteral("Input 4 is a replay channel: use the Replay functions."));
-        const FunctionResult early = rig.call("SetPosition", "Replay A", "100");
-        QCOMPARE(early.message, QStringLiteral("Nothing has been recorded yet."));
-
-        replay.sessionStartMs = 1000000;
-        replay.recordedEndMs = 1005000;
-        QVERIFY(rig.call("SetPosition", "Replay B", "2000.4").ok);
-        QCOMPARE(rig.state().replay.channels[1].positionMs, qint64(1002000));
-        QVERIFY(!rig.state().replay.live);
-        QVERIFY(rig.call("SetPosition", "Replay A", "1e300").ok == false);
-        QVERIFY(rig.call("SetPosition", "Replay A", "99999").ok);
-        QCOMPARE(rig.state().replay.channels[0].positionMs, qint64(1005000)); // the newest time
+        // Restart and SetPosition there belong to the replay module (the replay API tests).
     }
 };
 
