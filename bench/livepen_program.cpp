@@ -83,6 +83,10 @@ int main(int argc, char **argv)
         document.expire(now);
         return canvas.update(document, now);
     };
+    const auto nextFrame = [&] {
+        now += 16;
+        return frame();
+    };
     benchcheck::require(frame(), QStringLiteral("the first frame made no picture"));
 
     // A pen stroke drawn across the drawing at 60 frames a second, four tablet points a frame.
@@ -102,8 +106,7 @@ int main(int argc, char **argv)
         drawing.append(wall.nsecsElapsed() / 1e6);
     }
     document.endStroke(id, now);
-    now += 16;
-    frame();
+    nextFrame();
 
     // An eraser stroke of 200 points across the middle of the canvas in one message.
     Settings eraser;
@@ -119,27 +122,23 @@ int main(int argc, char **argv)
     const double eraseMs = erase.nsecsElapsed() / 1e6;
     const qsizetype removed = strokesBefore - document.strokes().size();
     benchcheck::require(removed > 0, QStringLiteral("the eraser removed nothing"));
-    now += 16;
     QElapsedTimer shown;
     shown.start();
-    benchcheck::require(frame(), QStringLiteral("the erase made no picture"));
+    benchcheck::require(nextFrame(), QStringLiteral("the erase made no picture"));
     const double shownMs = shown.nsecsElapsed() / 1e6;
 
     // Undo of that erase, and a clear and its undo: the repaints that cover much of the canvas.
     QElapsedTimer undo;
     undo.start();
     benchcheck::require(document.undo(), QStringLiteral("the erase could not be undone"));
-    now += 16;
-    frame();
+    nextFrame();
     const double undoMs = undo.nsecsElapsed() / 1e6;
     QElapsedTimer clear;
     clear.start();
     benchcheck::require(document.clear(), QStringLiteral("nothing was cleared"));
-    now += 16;
-    frame();
+    nextFrame();
     benchcheck::require(document.undo(), QStringLiteral("the clear could not be undone"));
-    now += 16;
-    frame();
+    nextFrame();
     const double clearMs = clear.nsecsElapsed() / 1e6;
 
     // A short scrub of the eraser, 20 points over 40 pixels, as it is mostly used: one tablet
@@ -155,11 +154,25 @@ int main(int argc, char **argv)
         for (int i = 1; i <= 20; ++i)
             document.extendStroke(id, at + QPointF(0.001 * i, 0.0005 * (i % 3)), -1, now);
         document.endStroke(id, now);
-        now += 16;
-        frame();
+        nextFrame();
         scrubs.append(scrub.nsecsElapsed() / 1e6);
         scrubbed += count - document.strokes().size();
     }
+
+    // A stored drawing as a production brings it: one at the bound read, one twenty times past
+    // it turned down.
+    const QString stored = document.toText();
+    QString oversized = stored;
+    for (int copy = 1; copy < 20; ++copy)
+        oversized += stored.mid(stored.indexOf(QLatin1Char('\n')));
+    QElapsedTimer read;
+    read.start();
+    Document reader;
+    benchcheck::require(reader.fromText(stored), QStringLiteral("the stored drawing was refused"));
+    const double readMs = read.nsecsElapsed() / 1e6;
+    read.restart();
+    benchcheck::require(!reader.fromText(oversized), QStringLiteral("the oversized drawing was read"));
+    const double refuseMs = read.nsecsElapsed() / 1e6;
 
     const CpuTimes after = cpuTimes();
     const double steal = after.total > before.total
@@ -174,6 +187,9 @@ int main(int argc, char **argv)
     std::printf("undo of the erase with its frame: %.2f ms; clear, undo of the clear and the frame: %.2f ms\n", undoMs,
                 clearMs);
     benchstats::print("short eraser scrubs with their frame", scrubs, 20);
+    std::printf("reading a stored drawing of %lld points: %.1f ms; turning down one of %lld points: %.1f ms\n",
+                static_cast<long long>(reader.pointCount()), readMs, static_cast<long long>(reader.pointCount()) * 20,
+                refuseMs);
     std::printf("  (the scrubs removed %lld strokes)\n", static_cast<long long>(scrubbed));
     std::printf("load average %s, CPU steal during the run %.1f %%\n", loadAverage().constData(), steal);
     return 0;

@@ -18,6 +18,17 @@ bool readNumber(const QString &text, double *value)
     return parseNumber(text, value);
 }
 
+// As parseNumber: trimmed, the C locale, finite.
+bool readNumber(QStringView text, double *value)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !qIsFinite(v))
+        return false;
+    *value = v;
+    return true;
+}
+
 // One stroke line; false rejects the whole text.
 bool readStrokeLine(const QString &line, Stroke &stroke)
 {
@@ -38,22 +49,23 @@ bool readStrokeLine(const QString &line, Stroke &stroke)
     stroke.width = float(std::isfinite(width) ? std::clamp(width, 1.0, 64.0) : 6.0);
     stroke.pressure = fields.at(3) == QLatin1String("p");
     stroke.smoothing = fields.at(4) == QLatin1String("s");
-    const QStringList pieces = fields.at(5).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (pieces.isEmpty() || pieces.size() > kMaxPoints)
-        return false;
-    stroke.points.reserve(pieces.size());
-    for (const QString &piece : pieces) {
-        const QStringList parts = piece.split(QLatin1Char(','));
-        if (parts.size() < 2 || parts.size() > 3)
+    // Views, not copies: a stored drawing may hold a great many points.
+    for (const QStringView piece : QStringTokenizer(fields.at(5), u' ', Qt::SkipEmptyParts)) {
+        if (stroke.points.size() >= kMaxPoints)
+            return false;
+        const qsizetype first = piece.indexOf(u',');
+        const qsizetype second = first < 0 ? -1 : piece.indexOf(u',', first + 1);
+        if (first < 0 || (second >= 0 && piece.indexOf(u',', second + 1) >= 0))
             return false;
         double x = 0, y = 0, pressure = -1;
-        if (!readNumber(parts.at(0), &x) || !readNumber(parts.at(1), &y))
+        const QStringView yText = second < 0 ? piece.mid(first + 1) : piece.mid(first + 1, second - first - 1);
+        if (!readNumber(piece.left(first), &x) || !readNumber(yText, &y))
             return false;
-        if (parts.size() == 3 && !readNumber(parts.at(2), &pressure))
+        if (second >= 0 && !readNumber(piece.mid(second + 1), &pressure))
             return false;
         stroke.points.append(Point{float(x), float(y), float(pressure), 0});
     }
-    if (isShapeTool(tool) && stroke.points.size() != 2)
+    if (stroke.points.isEmpty() || (isShapeTool(tool) && stroke.points.size() != 2))
         return false;
     stroke.finished = true;
     return true;
@@ -85,6 +97,9 @@ QString Document::toText() const
 
 bool Document::fromText(const QString &text)
 {
+    // Every point holds one or two commas: a text with more than twice the bound's is past it.
+    if (text.count(u',') > 2 * qsizetype(kMaxDrawingPoints))
+        return false;
     QList<Stroke> strokes;
     int nextId = m_nextId;
     qsizetype points = 0;
