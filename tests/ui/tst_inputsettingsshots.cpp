@@ -47,7 +47,7 @@ private Q_SLOTS:
 
     void everyPagePicturedFromTheSample()
     {
-        InputSettingsHooks saved = ui::inputSettingsHooks();
+        ui::InputSettingsHooks saved = ui::inputSettingsHooks();
         SettingsRig rig(0);
         rig.rig.addModule<VideoFunctionsModule>();
         rig.rig.addModule<news::NewsModule>();
