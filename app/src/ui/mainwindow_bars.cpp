@@ -13,6 +13,7 @@
 #include "ui/inputsettings/triggersmanager.h"
 #include "ui/settings/diagnosticsdialog.h"
 #include "ui/settings/settingspages.h"
+#include "ui/showonce.h"
 
 #include <QAction>
 #include <QDir>
@@ -52,14 +53,11 @@ void MainWindow::showSettingsPageMenu()
 
 void MainWindow::showShortcutPad()
 {
-    if (!m_shortcutPad) {
+    showOnce<ShortcutPadDialog>(QUuid(), [this] {
         auto *pad = new ShortcutPadDialog(m_engine, this);
-        pad->setAttribute(Qt::WA_DeleteOnClose);
         connect(pad, &ShortcutPadDialog::editRequested, this, [this] { showSettingsDialog(ShortcutKeysPage); });
-        m_shortcutPad = pad;
-    }
-    m_shortcutPad->show();
-    m_shortcutPad->raise();
+        return pad;
+    });
 }
 
 void MainWindow::showToolsMenu()
@@ -78,12 +76,7 @@ void MainWindow::showToolsMenu()
 
 void MainWindow::showTriggersManager()
 {
-    if (!m_triggersManager) {
-        m_triggersManager = new TriggersManagerDialog(m_engine, this);
-        m_triggersManager->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    m_triggersManager->show();
-    m_triggersManager->raise();
+    showOnce<TriggersManagerDialog>(QUuid(), [this] { return new TriggersManagerDialog(m_engine, this); });
 }
 
 void MainWindow::showDiagnostics()

@@ -6,6 +6,8 @@
 #include "core/mixerstate.h"
 #include "ui/audio/audiosettingswindow.h"
 #include "ui/callenginefunction.h"
+#include "ui/enginewatch.h"
+#include "ui/showonce.h"
 #include "ui/theme/theme.h"
 
 #include <QComboBox>
@@ -35,14 +37,7 @@ QTableWidgetItem *centredItem(const QString &text)
 
 AudioBusManagerDialog *showAudioBusManager(Engine &engine, QWidget *parent)
 {
-    static QPointer<AudioBusManagerDialog> dialog;
-    if (!dialog) {
-        dialog = new AudioBusManagerDialog(engine, parent);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    dialog->show();
-    dialog->raise();
-    return dialog;
+    return showOnce<AudioBusManagerDialog>(QUuid(), [&] { return new AudioBusManagerDialog(engine, parent); });
 }
 
 AudioBusManagerDialog::AudioBusManagerDialog(Engine &engine, QWidget *parent)
@@ -75,8 +70,7 @@ AudioBusManagerDialog::AudioBusManagerDialog(Engine &engine, QWidget *parent)
     column->addLayout(bottom);
 
     connect(m_filter, &QComboBox::currentIndexChanged, this, &AudioBusManagerDialog::refresh);
-    connect(&m_engine, &Engine::stateChanged, this, &AudioBusManagerDialog::refresh);
-    connect(&m_engine, &Engine::inputsChanged, this, &AudioBusManagerDialog::refresh);
+    new EngineWatch(m_engine, this, EngineWatch::AllChanges, [this] { refresh(); });
     connect(&m_engine, &Engine::settingsChanged, this, &AudioBusManagerDialog::refresh);
     connect(m_table, &QTableWidget::cellClicked, this, &AudioBusManagerDialog::toggleCell);
     refresh();

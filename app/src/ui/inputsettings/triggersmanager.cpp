@@ -1,6 +1,7 @@
 #include "ui/inputsettings/triggersmanager.h"
 
 #include "core/engine.h"
+#include "ui/enginewatch.h"
 #include "ui/inputsettings/triggerstab.h"
 
 #include <QHBoxLayout>
@@ -37,7 +38,7 @@ TriggersManagerDialog::TriggersManagerDialog(Engine &engine, QWidget *parent) : 
 
     connect(open, &QPushButton::clicked, this, &TriggersManagerDialog::openCurrentInput);
     connect(close, &QPushButton::clicked, this, &TriggersManagerDialog::close);
-    connect(&m_engine, &Engine::inputsChanged, this, &TriggersManagerDialog::refresh);
+    new EngineWatch(m_engine, this, EngineWatch::InputChanges, [this] { refresh(); });
     refresh();
 }
 
