@@ -1,5 +1,6 @@
 #include "core/controlinterfaces.h"
 #include "common/enginerig.h"
+#include "common/modulechangespy.h"
 #include "core/coverage/overlaycoveragemodule.h"
 #include "common/testmain.h"
 
@@ -165,7 +166,7 @@ private Q_SLOTS:
     void tickEmitsOverlayStatusOnlyOnChange()
     {
         CoverageRig rig;
-        QSignalSpy spy(rig.engine.get(), &Engine::overlayStatusChanged);
+        testing::ModuleChangeSpy spy(rig.engine.get(), coveragechange::module, coveragechange::overlayStatus);
         rig.tickAt(10);
         QCOMPARE(spy.count(), 0);
         QVERIFY(rig.call(QStringLiteral("OverlayInput1In"), QStringLiteral("1")).ok);

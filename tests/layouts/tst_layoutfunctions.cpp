@@ -1,9 +1,11 @@
 // The layout functions as every caller reaches them: their refusals with the fixed messages,
 // and what each one changes in the layout, the layer slots and the runtime.
+#include "common/modulechangespy.h"
 #include "common/testmain.h"
 #include "layoutrig.h"
 
 #include "layouts/layoutruntime.h"
+#include "news/newsmodule.h"
 #include "news/newspictures.h"
 #include "vision/aicameramodule.h"
 
@@ -133,7 +135,7 @@ private Q_SLOTS:
                 return item.input == news::newsGuidesLayerId();
             });
         };
-        QSignalSpy news(rig.engine.get(), &Engine::newsChanged);
+        testing::ModuleChangeSpy news(rig.engine.get(), news::change::module, news::change::changed);
         QVERIFY(rig.call(QStringLiteral("NewsGuides"), {}, QStringLiteral("On")).ok);
         QVERIFY(rig.state().newsGraphics.guides);
         QVERIFY(guidesOnPreview());
@@ -330,10 +332,10 @@ private Q_SLOTS:
         rig.engine->mutableState().inputs.last().aiCamera.enabled = true;
         QVERIFY(rig.on1(QStringLiteral("LayoutSetBox"), QStringLiteral("1,Cam")).ok);
         QVERIFY(rig.on1(QStringLiteral("LayoutSetBox"), QStringLiteral("2,A")).ok);
-        QSignalSpy told(rig.engine.get(), &Engine::aiCameraChanged);
+        testing::ModuleChangeSpy told(rig.engine.get(), vision::change::module, vision::change::changed);
         rig.advance(20);
         QCOMPARE(told.count(), 1);
-        QCOMPARE(told.at(0).at(0).toUuid(), camera);
+        QCOMPARE(told.at(0).input, camera);
         const vision::AiCameraSettings &ai = rig.engine->findInput(camera)->aiCamera;
         QCOMPARE(ai.shot, 4);
         // A bleed third of the frame, full height: the eye line at 403 of 1080.

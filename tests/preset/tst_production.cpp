@@ -1,5 +1,6 @@
 #include "common/enginerig.h"
 #include "common/memorysecretstore.h"
+#include "common/modulechangespy.h"
 #include "common/settingssandbox.h"
 #include "common/testmain.h"
 #include "news/newsgraphicsfile.h"
@@ -348,7 +349,7 @@ private Q_SLOTS:
         state.replay.channels[2].camera = 1;
         state.replay.session.outTransition.effect.clear();
         state.newsGraphics.theme = QStringLiteral("vask.white");
-        QSignalSpy news(rig.engine.get(), &Engine::newsChanged);
+        testing::ModuleChangeSpy news(rig.engine.get(), news::change::module, news::change::changed);
         QVERIFY(rig.call("OpenPreset", {}, rig.path("show.vask")).ok);
         QCOMPARE(rig.state().replay.channelMode, QStringLiteral("B"));
         QVERIFY(rig.state().replay.quadMode);

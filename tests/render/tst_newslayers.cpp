@@ -155,7 +155,7 @@ private Q_SLOTS:
         p.layers.onFrame();
         const quint64 before = p.cache->serial(p.label(1));
         p.engine->mutableState().newsGraphics.accent = QColor(250, 10, 10);
-        emit p.engine->newsChanged();
+        Q_EMIT p.engine->moduleChanged({news::change::module, news::change::changed});
         p.layers.onFrame();
         QVERIFY(p.cache->serial(p.label(1)) > before);
     }

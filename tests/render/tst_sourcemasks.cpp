@@ -1,5 +1,6 @@
 // An input's source credit and picture masks: the JSON reader's limits and refusals, the writer's
 // form, the engine function "SourceSet", and the masks on the composed program picture.
+#include "common/modulechangespy.h"
 #include "common/testmain.h"
 #include "core/engine.h"
 #include "news/inputnewsjson.h"
@@ -209,7 +210,7 @@ private Q_SLOTS:
     void sourceSetMergesAndSignalsOnlyChanges()
     {
         MaskedProgram p(maskChecker(QSize(32, 18)));
-        QSignalSpy news(p.engine.get(), &Engine::newsChanged);
+        testing::ModuleChangeSpy news(p.engine.get(), news::change::module, news::change::changed);
         QSignalSpy inputs(p.engine.get(), &Engine::inputsChanged);
         const quint64 revision = p.runtime->revision;
 

@@ -1,4 +1,5 @@
 #include "common/enginerig.h"
+#include "common/modulechangespy.h"
 #include "common/testmain.h"
 #include "replaytestrig.h"
 #include "replay/replayeventplayback.h"
@@ -94,7 +95,7 @@ private Q_SLOTS:
             positions << f.channel(0).positionMs - kPlayStart;
         }
         QCOMPARE(positions, (QList<qint64>{10'050, 10'100, 10'150, 10'200}));
-        QSignalSpy completed(f.rig.engine.get(), &Engine::replayEventsCompleted);
+        testing::ModuleChangeSpy completed(f.rig.engine.get(), replay::change::module, replay::change::eventsCompleted);
         f.ticks(16);
         QCOMPARE(completed.count(), 1);
         QCOMPARE(f.channel(0).clipIndex, -1);
@@ -115,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(f.rig.state().output, f.replay().inputAKey);
         QCOMPARE(clipText(f.channel(0).clips), QStringLiteral("0/2@1 1/2@1 1/5@1"));
         QList<std::pair<int, int>> seen; // (event id, camera) each time a clip starts
-        QSignalSpy completed(f.rig.engine.get(), &Engine::replayEventsCompleted);
+        testing::ModuleChangeSpy completed(f.rig.engine.get(), replay::change::module, replay::change::eventsCompleted);
         int lastClip = -1;
         for (int i = 0; i < 20 && completed.isEmpty(); ++i) {
             if (f.channel(0).clipIndex != lastClip && f.channel(0).clipIndex >= 0) {

@@ -1,4 +1,5 @@
 #include "common/enginerig.h"
+#include "common/modulechangespy.h"
 #include "common/testmain.h"
 #include "replaytestrig.h"
 #include "replay/replayeventlist.h"
@@ -213,7 +214,7 @@ private Q_SLOTS:
     {
         EventsFixture f;
         QFile::remove(f.sessionFile());
-        QSignalSpy changed(f.rig.engine.get(), &Engine::replayChanged);
+        testing::ModuleChangeSpy changed(f.rig.engine.get(), replay::change::module, replay::change::changed);
         QVERIFY(f.call(QStringLiteral("ReplaySelectAllEvents")).ok);
         QCOMPARE(changed.count(), 1);
         QVERIFY(!QFile::exists(f.sessionFile()));

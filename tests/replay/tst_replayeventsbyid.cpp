@@ -1,6 +1,7 @@
 // SetReplayProperty on events named by id (tags, In and Out points, pasting into the current
 // list), and the export folder an API caller may name.
 #include "common/enginerig.h"
+#include "common/modulechangespy.h"
 #include "common/testmain.h"
 #include "core/controlinterfaces.h"
 #include "replay/replayformat.h"
@@ -92,7 +93,7 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(QString, message);
         ByIdFixture f;
-        QSignalSpy changed(f.rig.engine.get(), &Engine::replayChanged);
+        testing::ModuleChangeSpy changed(f.rig.engine.get(), replay::change::module, replay::change::changed);
         const std::array<ReplayEventList, replayEventListCount> before = f.replay().lists;
         QCOMPARE(replaytest::refusal(f.set(value)), message);
         QCOMPARE(f.replay().lists[0].events.size(), before[0].events.size());

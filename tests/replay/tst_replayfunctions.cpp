@@ -1,4 +1,5 @@
 #include "common/enginerig.h"
+#include "common/modulechangespy.h"
 #include "common/testmain.h"
 #include "replaytestrig.h"
 #include "core/controlinterfaces.h"
@@ -333,7 +334,7 @@ private Q_SLOTS:
     void setReplayPropertyCommits()
     {
         FunctionsFixture f;
-        QSignalSpy changed(f.rig.engine.get(), &Engine::replayChanged);
+        testing::ModuleChangeSpy changed(f.rig.engine.get(), replay::change::module, replay::change::changed);
         QCOMPARE(f.call(QStringLiteral("SetReplayProperty"), QStringLiteral("DeleteAll")).message,
                  QStringLiteral("Value must be \"<Property>,<value>\"."));
         QVERIFY(f.call(QStringLiteral("SetReplayProperty"), QStringLiteral("quality,lq")).ok);

@@ -1,4 +1,5 @@
 #include "common/enginerig.h"
+#include "common/modulechangespy.h"
 #include "common/testmain.h"
 #include "replaytestrig.h"
 #include "core/controlinterfaces.h"
@@ -62,7 +63,7 @@ private Q_SLOTS:
     void addInputMakesThePairWithItsSessionFile()
     {
         LifecycleFixture f;
-        QSignalSpy replayChanged(f.rig.engine.get(), &Engine::replayChanged);
+        testing::ModuleChangeSpy replayChanged(f.rig.engine.get(), replay::change::module, replay::change::changed);
         const FunctionResult added = f.add(QStringLiteral("Replay"));
         QVERIFY2(added.ok, qPrintable(added.message));
         const QString folder = QDir::cleanPath(f.dir.path() + QStringLiteral("/Replay"));
@@ -170,7 +171,7 @@ private Q_SLOTS:
         f.module.setReplayRecording(true, 1000, QString());
         f.rig.engine->mutableState().replay.nextEventId = 8;
         const QUuid removed = f.rig.state().inputs.at(which).key;
-        QSignalSpy replayChanged(f.rig.engine.get(), &Engine::replayChanged);
+        testing::ModuleChangeSpy replayChanged(f.rig.engine.get(), replay::change::module, replay::change::changed);
         const FunctionResult result = f.rig.call(QStringLiteral("RemoveInput"), removed.toString(QUuid::WithoutBraces));
         f.rig.engine->services().withdraw<ReplayControl>();
         QVERIFY2(result.ok, qPrintable(result.message));
@@ -204,7 +205,7 @@ private Q_SLOTS:
         // Reopening the same production: the events go to the file, then come back from it.
         f.rig.input(1).position = 500;
         f.rig.input(1).duration = 9000;
-        QSignalSpy replayChanged(f.rig.engine.get(), &Engine::replayChanged);
+        testing::ModuleChangeSpy replayChanged(f.rig.engine.get(), replay::change::module, replay::change::changed);
         f.module.readProductionXml(sections);
         QCOMPARE(replayChanged.count(), 2);
         QVERIFY(f.replay().hasInput);

@@ -330,7 +330,7 @@ private Q_SLOTS:
         ManagerRig r;
         r.addSession();
         const QString log = r.manager.logPath();
-        emit r.rig.engine->replayChanged();
+        Q_EMIT r.rig.engine->moduleChanged({replay::change::module, replay::change::changed});
         QCOMPARE(r.manager.logPath(), log);
         QVERIFY(r.manager.startRecording(nullptr));
         r.recordSlots(3);

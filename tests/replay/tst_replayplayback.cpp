@@ -1,4 +1,5 @@
 #include "common/enginerig.h"
+#include "common/modulechangespy.h"
 #include "common/testmain.h"
 #include "replaytestrig.h"
 #include "replay/replaymodule.h"
@@ -129,7 +130,7 @@ private Q_SLOTS:
     {
         PlaybackFixture f;
         f.replay().session.eventTransition.effect = QStringLiteral("Cut");
-        QSignalSpy completed(f.rig.engine.get(), &Engine::replayEventsCompleted);
+        testing::ModuleChangeSpy completed(f.rig.engine.get(), replay::change::module, replay::change::eventsCompleted);
         QVERIFY(f.module.playReplayClips(0, {PlaybackFixture::clip(1, 3, kStart, kStart + 300),
                                              PlaybackFixture::clip(2, 4, kStart + 10000, kStart + 10200)},
                                          false, OriginUser).ok);
@@ -140,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(f.channel(0).positionMs, kStart + 10000);
         f.ticks(2);
         QCOMPARE(completed.count(), 1);
-        QCOMPARE(completed.at(0).at(0).toInt(), 0);
+        QCOMPARE(completed.at(0).value.toInt(), 0);
         QVERIFY(f.channel(0).clips.isEmpty());
         QCOMPARE(f.channel(0).clipIndex, -1);
         QVERIFY(!f.channel(0).playing); // continuePlayback is off
@@ -155,7 +156,7 @@ private Q_SLOTS:
         f.replay().loop = true;
         f.replay().options.continuePlayback = true;
         f.replay().session.eventTransition.durationMs = 0;
-        QSignalSpy completed(f.rig.engine.get(), &Engine::replayEventsCompleted);
+        testing::ModuleChangeSpy completed(f.rig.engine.get(), replay::change::module, replay::change::eventsCompleted);
         QVERIFY(f.module.playReplayClips(0, {PlaybackFixture::clip(1, 2, kStart, kStart + 200)}, false, OriginUser).ok);
         f.ticks(2);
         QCOMPARE(f.channel(0).clipIndex, 0);
@@ -224,7 +225,7 @@ private Q_SLOTS:
         ReplayState &r = f.replay();
         r.sessionStartMs = 0;
         r.recordingStartMs = 0;
-        QSignalSpy messages(f.rig.engine.get(), &Engine::replayMessage);
+        testing::ModuleChangeSpy messages(f.rig.engine.get(), replay::change::module, replay::change::message);
         f.module.setReplayRecording(true, 0, QStringLiteral("Recording"));
         QVERIFY(r.recording);
         QVERIFY(r.recordingStartMs > 0);

@@ -1,4 +1,5 @@
 #include "common/enginerig.h"
+#include "common/modulechangespy.h"
 #include "common/testmain.h"
 #include "replay/replaymodule.h"
 #include "replay/sessionconfig.h"
@@ -274,7 +275,7 @@ private Q_SLOTS:
         QCOMPARE(f.call(QStringLiteral("SetReplayProperty"), {}, QStringLiteral("Quality,SQ")).message,
                  QStringLiteral("There is no Instant Replay input."));
         QVERIFY(f.add(f.dir.filePath(QStringLiteral("s")) + QStringLiteral("|Camera1=Cam|Storage1=/d|EventTransition=Fade,300")).ok);
-        QSignalSpy replayChanges(f.engine.get(), &Engine::replayChanged);
+        testing::ModuleChangeSpy replayChanges(f.engine.get(), replay::change::module, replay::change::changed);
         for (const char *value : {"Quality, sq ", "Camera1,", "Storage1,SESSION", "EventTransition,wipe",
                                   "MasterChannels,de", "Camera2,Output4", "Loop,true"})
             QVERIFY2(f.call(QStringLiteral("SetReplayProperty"), {}, QLatin1String(value)).ok, value);

@@ -117,7 +117,7 @@ private Q_SLOTS:
         QVERIFY(rig.input(1).aiAudio);
         QVERIFY(box->isChecked());
         QVERIFY(rig.call(QStringLiteral("AudioAIOff"), rig.id(1)).ok);
-        QVERIFY(!box->isChecked());
+        QTRY_VERIFY(!box->isChecked());
         QCOMPARE(rig.calls.size(), 2); // the refresh sent nothing
     }
 
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(mic->currentIndex(), 3);
         pickItem(bgm, 1);
         QCOMPARE(rig.calls.last(), QStringLiteral("SetAudioRole BGM:background"));
-        QCOMPARE(mic->currentIndex(), 0);
+        QTRY_COMPARE(mic->currentIndex(), 0);
         pickItem(mic, 0);
         QCOMPARE(rig.calls.size(), 2);
         QCOMPARE(bgm->currentIndex(), 1);
@@ -148,7 +148,7 @@ private Q_SLOTS:
         // A record beyond the list shows the last microphone.
         rig.input(1).audioRole = {AiAudio::ChannelPick::Microphone, 14, {}};
         rig.engine->markChanged(true);
-        QCOMPARE(mic->currentIndex(), 10);
+        QTRY_COMPARE(mic->currentIndex(), 10);
     }
 
     // A kind removed from the settings shows as its own item, which sends nothing; a renamed kind

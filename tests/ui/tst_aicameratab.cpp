@@ -3,6 +3,7 @@
 // reloads coalesced per event-loop turn that leave a value being typed alone, and the extra items
 // for values the lists do not offer.
 #include "api/apiserver.h"
+#include "common/modulechangespy.h"
 #include "common/testmain.h"
 #include "preset/presetmodule.h"
 #include "tst_inputsettings_rig.h"
@@ -95,7 +96,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, stateXml);
         AiRig rig(type);
-        QSignalSpy changed(&rig.engine(), &Engine::aiCameraChanged);
+        testing::ModuleChangeSpy changed(&rig.engine(), vision::change::module, vision::change::changed);
         const vision::AiCameraSettings before = rig.rig.input(1).aiCamera;
         const FunctionResult result = rig.run(function, 1, value);
         QCOMPARE(result.ok, message.isEmpty());
@@ -107,7 +108,7 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(changed.first().first().toUuid(), rig.rig.key(1));
+        QCOMPARE(changed.at(0).input, rig.rig.key(1));
         QVERIFY2(rig.stateXml().contains(stateXml), qPrintable(rig.stateXml()));
     }
 
@@ -208,7 +209,7 @@ private Q_SLOTS:
         QVERIFY(rig.run(QStringLiteral("AICameraOn"), 1).ok);
         rig.rig.input(1).aiCamera.paused = true;
         rig.rig.input(1).aiCamera.pauseReason = QStringLiteral("PTZ");
-        Q_EMIT rig.engine().aiCameraChanged(rig.rig.key(1));
+        Q_EMIT rig.engine().moduleChanged({vision::change::module, vision::change::changed, rig.rig.key(1)});
         QTRY_VERIFY(resume->isVisible());
         QCOMPARE(statusText(tab), QStringLiteral("AI 일시정지 (수동 조작: PTZ)"));
         QVERIFY(child<QLabel>(tab, QStringLiteral("aiCameraStatus"))->styleSheet().contains(QLatin1String("#c25e00")));

@@ -158,7 +158,7 @@ private Q_SLOTS:
         // A running recording adds its row to the output section.
         QVERIFY(!rig.row(MixerRowKind::Recording).isStrip());
         rig.engine->setRecordingActive(true, QStringLiteral("/tmp/x.mp4"));
-        QVERIFY(rig.row(MixerRowKind::Recording).isStrip());
+        QTRY_VERIFY(rig.row(MixerRowKind::Recording).isStrip());
     }
 
     void faderDragSetsTheInputVolume()

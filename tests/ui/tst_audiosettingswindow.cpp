@@ -158,7 +158,7 @@ private Q_SLOTS:
         QVERIFY(rig.call(QStringLiteral("SetInputAudioProperty"), rig.id(1), QStringLiteral("CompressorThreshold,-30")).ok);
         QVERIFY(rig.call(QStringLiteral("SetGain"), rig.id(1), QStringLiteral("6")).ok);
         QCOMPARE(rig.calls.size(), 3);
-        QCOMPARE(audioSlider(window, -600, 0)->value(), -300);
+        QTRY_COMPARE(audioSlider(window, -600, 0)->value(), -300);
         QCOMPARE(audioSlider(window, 0, 240)->value(), 60);
         QCOMPARE(window->findChild<QComboBox *>(QStringLiteral("audioChannelMode"))->currentIndex(), 1);
         QLabel *channelOne = nullptr; // on the separate-mono panel
@@ -252,7 +252,7 @@ private Q_SLOTS:
         dialog->toggleCell(0, 2);
         dialog->toggleCell(0, 1);
         QCOMPARE(rig.sent(), QStringList({QString("AudioBus " + rig.id(1) + ":C"), QString("AudioBus " + rig.id(1) + ":M")}));
-        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("C"));
+        QTRY_COMPARE(table->item(0, 2)->text(), QStringLiteral("C"));
         QCOMPARE(table->item(0, 1)->text(), QString());
         // The gear opens the input's window on its bus mixer tab.
         dialog->toggleCell(1, 3);

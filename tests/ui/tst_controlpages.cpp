@@ -23,7 +23,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QFont>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,11 +82,11 @@ ActivatorDef binding(const QString &event, int from, int to, bool local = false,
     return def;
 }
 
-QStringList column(QTableWidget *table, int col)
+QStringList column(QTableView *table, int col)
 {
     QStringList texts;
-    for (int row = 0; row < table->rowCount(); ++row)
-        texts << table->item(row, col)->text();
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        texts << table->model()->index(row, col).data().toString();
     return texts;
 }
 
@@ -149,7 +150,7 @@ private Q_SLOTS:
                 });
                 child<QPushButton>(settings, name)->click();
             }
-            auto *table = child<QTableWidget>(settings, "activatorTable");
+            auto *table = child<QTableView>(settings, "activatorTable");
             QCOMPARE(column(table, 1), QStringList{"2 Camera 2"});
             QCOMPARE(column(table, 3), QStringList{"Note 10 36"});
             qobject_cast<QDialog *>(settings)->accept();
@@ -176,7 +177,7 @@ private Q_SLOTS:
 
         // Reopened, the page shows the stored binding.
         commandstest::whenModalOpens([](QWidget *settings) {
-            QCOMPARE(column(child<QTableWidget>(settings, "activatorTable"), 3), QStringList{"Note 10 36"});
+            QCOMPARE(column(child<QTableView>(settings, "activatorTable"), 3), QStringList{"Note 10 36"});
             qobject_cast<QDialog *>(settings)->reject();
         });
         rig.window.main().showSettingsDialog(ui::ActivatorsPage);
@@ -192,7 +193,7 @@ private Q_SLOTS:
             answerNextModal<ui::ActivatorDialog>(
                 [](ui::ActivatorDialog *dialog) { press(dialog, QDialogButtonBox::AcceptRole); });
             child<QPushButton>(settings, "activatorAdd")->click();
-            QCOMPARE(child<QTableWidget>(settings, "activatorTable")->rowCount(), 2);
+            QCOMPARE(child<QTableView>(settings, "activatorTable")->model()->rowCount(), 2);
             answerNextModal<QDialog>([](QDialog *chooser) {
                 chooser->findChild<QListWidget *>()->item(1)->setCheckState(Qt::Checked); // Pad B
                 press(chooser, QDialogButtonBox::AcceptRole);
@@ -280,8 +281,8 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("acts.json"));
         ui::SettingsDialog dialog(Settings(), rig.window.engine());
-        auto *table = child<QTableWidget>(&dialog, "activatorTable");
-        QVERIFY(table->item(1, 0)->font().bold());
+        auto *table = child<QTableView>(&dialog, "activatorTable");
+        QVERIFY(table->model()->index(1, 0).data(Qt::FontRole).value<QFont>().bold());
 
         chooseFile(path);
         child<QPushButton>(&dialog, "activatorExport")->click();
@@ -297,7 +298,7 @@ private Q_SLOTS:
         }
         QCOMPARE(column(table, 0), QStringList({"Recording", "Streaming", "Recording", "Streaming", "Recording",
                                                 "Streaming"}));
-        QVERIFY(!table->item(3, 0)->font().bold());
+        QVERIFY(!table->model()->index(3, 0).data(Qt::FontRole).value<QFont>().bold());
 
         const QString empty = folder.filePath(QStringLiteral("empty.json"));
         QFile emptyFile(empty);
@@ -312,7 +313,7 @@ private Q_SLOTS:
         });
         child<QPushButton>(&dialog, "activatorImport")->click();
         QCOMPARE(warning, QStringLiteral("이 파일에는 액티베이터가 없습니다: empty.json"));
-        QCOMPARE(table->rowCount(), 6);
+        QCOMPARE(table->model()->rowCount(), 6);
 
         // Five global bindings are stored; the production's own stays out of the settings.
         QCOMPARE(parseActivators(dialog.storeInto().activatorsList).size(), 5);
@@ -326,27 +327,27 @@ private Q_SLOTS:
         rig.window.engine().setActivators({binding(QStringLiteral("Recording"), 1, 1),
                                            binding(QStringLiteral("Streaming"), 2, 2)});
         ui::SettingsDialog dialog(Settings(), rig.window.engine());
-        auto *table = child<QTableWidget>(&dialog, "activatorTable");
+        auto *table = child<QTableView>(&dialog, "activatorTable");
         const auto click = [&dialog](const char *name) { child<QPushButton>(&dialog, name)->click(); };
 
-        table->setCurrentCell(0, 0);
+        table->setCurrentIndex(table->model()->index(0, 0));
         click("activatorUp");
-        QCOMPARE(table->currentRow(), 0);
+        QCOMPARE(table->currentIndex().row(), 0);
         click("activatorDuplicate");
         QCOMPARE(column(table, 0), QStringList({"Recording", "Recording", "Streaming"}));
-        QCOMPARE(table->currentRow(), 1);
+        QCOMPARE(table->currentIndex().row(), 1);
         click("activatorDown");
         QCOMPARE(column(table, 0), QStringList({"Recording", "Streaming", "Recording"}));
-        QCOMPARE(table->currentRow(), 2);
+        QCOMPARE(table->currentIndex().row(), 2);
         click("activatorDown");
-        QCOMPARE(table->currentRow(), 2);
+        QCOMPARE(table->currentIndex().row(), 2);
         click("activatorDelete");
         QCOMPARE(column(table, 0), QStringList({"Recording", "Streaming"}));
 
-        table->setCurrentCell(-1, -1);
+        table->setCurrentIndex(QModelIndex());
         click("activatorDuplicate");
         click("activatorDelete");
-        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->model()->rowCount(), 2);
     }
 
     // "찾기" selects the first binding whose range holds the pressed control, by kind and channel.
@@ -358,17 +359,17 @@ private Q_SLOTS:
                                            binding(QStringLiteral("Streaming"), 40, 30),
                                            binding(QStringLiteral("External"), 35, 35)});
         ui::SettingsDialog dialog(Settings(), rig.window.engine());
-        auto *table = child<QTableWidget>(&dialog, "activatorTable");
+        auto *table = child<QTableView>(&dialog, "activatorTable");
         auto *find = child<QPushButton>(&dialog, "activatorFind");
         find->click();
         find->click(); // one pending request
         QCOMPARE(find->text(), QStringLiteral("누르세요..."));
         rig.midi->play(QStringLiteral("Pad A"), 0x90, 35, 100);
         QCOMPARE(find->text(), QStringLiteral("찾기"));
-        QCOMPARE(table->currentRow(), 1);
+        QCOMPARE(table->currentIndex().row(), 1);
         find->click();
         rig.midi->play(QStringLiteral("Pad A"), 0xB0, 31, 5);
-        QCOMPARE(table->currentRow(), 0);
+        QCOMPARE(table->currentIndex().row(), 0);
     }
 
     void messageText_data()
@@ -421,7 +422,8 @@ private Q_SLOTS:
         gone.input = QUuid::createUuid().toString(QUuid::WithoutBraces);
         engine.setActivators({gone});
         ui::SettingsDialog settings(Settings(), engine);
-        QCOMPARE(child<QTableWidget>(&settings, "activatorTable")->item(0, 1)->text(), QStringLiteral("(없는 입력)"));
+        QCOMPARE(child<QTableView>(&settings, "activatorTable")->model()->index(0, 1).data().toString(),
+                 QStringLiteral("(없는 입력)"));
     }
 };
 

@@ -155,7 +155,7 @@ private Q_SLOTS:
         GraphicTab tab(*rig.engine, rig.graphic);
         auto *picker = tab.findChild<GraphicPicker *>();
         QVERIFY(rig.call(QStringLiteral("SetGraphic"), rig.keyText(), QStringLiteral("news.waves|slate")).ok);
-        QCOMPARE(picker->selection().graphicId, QStringLiteral("news.waves"));
+        QTRY_COMPARE(picker->selection().graphicId, QStringLiteral("news.waves"));
         QCOMPARE(picker->selection().paletteName, QStringLiteral("slate"));
 
         GraphicTab other(*rig.engine, rig.key(1)); // the colour input

@@ -9,6 +9,7 @@
 #include "ui/layouteditor/layoutlayerspanel.h"
 #include "ui/layouteditor/layoutoptions.h"
 #include "ui/layouteditor/layoutwindow.h"
+#include "ui/showonce.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -66,7 +67,7 @@ private Q_SLOTS:
         QVERIFY(other != first);
         first->findChild<QPushButton *>()->click();
         QTRY_VERIFY(!first);
-        QVERIFY(!ui::layoutWindows().value(rig.edited()));
+        QVERIFY(!ui::openWindow<ui::LayoutWindow>(rig.edited()));
         QPointer<ui::LayoutWindow> again = ui::showLayoutWindow(*rig.engine, rig.edited(), &host);
         QVERIFY(again && again->isVisible());
         delete other.data();

@@ -7,6 +7,7 @@
 #include "ui/inputsettings/layerstab.h"
 #include "ui/layouteditor/materialbar.h"
 #include "ui/layouteditor/materiallistwindow.h"
+#include "ui/showonce.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -224,7 +225,7 @@ private Q_SLOTS:
         rig.setLayout(QStringLiteral("pm30"));
         QTRY_VERIFY(rig.bar->isVisible());
         rig.button("materialBarOpen")->click();
-        QPointer<MaterialListWindow> window = materialListWindows().value(rig.studio);
+        QPointer<MaterialListWindow> window = openWindow<MaterialListWindow>(rig.studio);
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->currentBox(), 1);

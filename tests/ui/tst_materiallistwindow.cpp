@@ -11,6 +11,7 @@
 #include "ui/layouteditor/materialboxmenu.h"
 #include "ui/layouteditor/materiallistwindow.h"
 #include "ui/layouteditor/sourcepopup.h"
+#include "ui/showonce.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,7 +123,7 @@ private Q_SLOTS:
         rig.open(1);
         QVERIFY(rig.call(QStringLiteral("LayoutClear"), rig.studioText()).ok);
         QTRY_VERIFY(rig.window.isNull());
-        QVERIFY(!materialListWindows().value(rig.studio));
+        QVERIFY(!openWindow<MaterialListWindow>(rig.studio));
         QVERIFY(!openMaterialListWindow(*rig.engine, rig.studio, 0, &rig.page)); // nothing to edit now
     }
 
@@ -356,7 +357,7 @@ private Q_SLOTS:
         QCOMPARE(rig.shown(2), rig.key(14));
         QVERIFY(rig.materials(2).isEmpty());
         second->actions().constLast()->trigger();
-        rig.window = materialListWindows().value(rig.studio);
+        rig.window = openWindow<MaterialListWindow>(rig.studio);
         QVERIFY(rig.window);
         QCOMPARE(rig.window->currentBox(), 1);
     }

@@ -122,7 +122,7 @@ private Q_SLOTS:
         m.mix().video.effect = QStringLiteral("Cube");
         m.mix().video.duration = 1500;
         Q_EMIT m.engine().stateChanged();
-        QCOMPARE(mixControl<QComboBox>(dialog, "mixPreview")->currentText(), QStringLiteral("3 Clip"));
+        QTRY_COMPARE(mixControl<QComboBox>(dialog, "mixPreview")->currentText(), QStringLiteral("3 Clip"));
         QCOMPARE(mixControl<QComboBox>(dialog, "mixEffect")->currentData().toString(), QStringLiteral("Cube"));
         QCOMPARE(mixControl<QSpinBox>(dialog, "mixDuration")->value(), 1500);
         QVERIFY(m.mixCalls.isEmpty());

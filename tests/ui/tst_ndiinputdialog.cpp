@@ -253,7 +253,7 @@ private Q_SLOTS:
         // A change made elsewhere shows at the next update without being sent back.
         rig.calls.clear();
         QVERIFY(rig.rig.call(parts.at(0), rig.keyText(1), parts.at(1) == QLatin1String("On") ? "Off" : "On").ok);
-        QCOMPARE(option(dialog, box)->isChecked(), box == QStringLiteral("소리 받기"));
+        QTRY_COMPARE(option(dialog, box)->isChecked(), box == QStringLiteral("소리 받기"));
         QCOMPARE(rig.calls.size(), 1);
     }
 
@@ -374,7 +374,7 @@ private Q_SLOTS:
         QWidget *dialog = rig.open();
         rig.rig.input(1).type = InputKind::Colour;
         rig.engine().markChanged(true);
-        QCOMPARE(statusOf(dialog), QStringLiteral("이 입력은 더 이상 NDI 입력이 아닙니다."));
+        QTRY_COMPARE(statusOf(dialog), QStringLiteral("이 입력은 더 이상 NDI 입력이 아닙니다."));
     }
 };
 

@@ -1,6 +1,8 @@
 #include "common/modalanswer.h"
+#include "common/modulechangespy.h"
 #include "common/settingssandbox.h"
 #include "common/testmain.h"
+#include "replay/replaymodule.h"
 #include "replayuirig.h"
 #include "ui/replay/replayconfigdialog.h"
 #include "ui/replay/replaysessionform.h"
@@ -49,7 +51,7 @@ private Q_SLOTS:
         QCOMPARE(preRoll->currentText(), QStringLiteral("7"));
         QCOMPARE(preRoll->count(), 6);
         QCOMPARE(child<QPlainTextEdit>(&dialog, "replayTags")->toPlainText(), QStringLiteral("goal\nfoul"));
-        QSignalSpy replayChanged(&r.engine(), &Engine::replayChanged);
+        testing::ModuleChangeSpy replayChanged(&r.engine(), replay::change::module, replay::change::changed);
         pressOk(&dialog);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(replayChanged.count(), 0);

@@ -3,6 +3,7 @@
 // moving, copying and pasting events between the twenty lists.
 #include "common/modalanswer.h"
 #include "common/testmain.h"
+#include "replay/replaymodule.h"
 #include "replaypanelrig.h"
 #include "replay/replayformat.h"
 
@@ -44,7 +45,7 @@ void putEvents(ReplayPanelRig &r, const QList<EventSpec> &specs)
         r.list().events << event;
         r.replay().nextEventId = std::max(r.replay().nextEventId, spec.id + 1);
     }
-    Q_EMIT r.rig.engine->replayChanged();
+    Q_EMIT r.rig.engine->moduleChanged({replay::change::module, replay::change::changed});
 }
 
 QList<int> shownIds(const QTableWidget *table)

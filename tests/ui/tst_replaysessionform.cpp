@@ -1,7 +1,9 @@
 #include "common/modalanswer.h"
+#include "common/modulechangespy.h"
 #include "common/settingssandbox.h"
 #include "common/testmain.h"
 #include "core/inputitem.h"
+#include "replay/replaymodule.h"
 #include "replay/replayreader.h"
 #include "replay/replaysessionfile.h"
 #include "replayuirig.h"
@@ -242,7 +244,7 @@ private Q_SLOTS:
             pick(box(&form, "replayAudioSource"), "마스터");
         }
         const ReplaySessionConfig before = r.replay().session;
-        QSignalSpy replayChanged(&r.engine(), &Engine::replayChanged);
+        testing::ModuleChangeSpy replayChanged(&r.engine(), replay::change::module, replay::change::changed);
         QCOMPARE(form.applyChanges(), QString());
         QCOMPARE(replayChanged.count(), calls);
         const ReplaySessionConfig &after = r.replay().session;
@@ -280,7 +282,7 @@ private Q_SLOTS:
         });
         form.findChild<QPushButton *>("replayStorage")->click();
         QCOMPARE(changed.count(), 1);
-        QSignalSpy replayChanged(&r.engine(), &Engine::replayChanged);
+        testing::ModuleChangeSpy replayChanged(&r.engine(), replay::change::module, replay::change::changed);
         QCOMPARE(form.applyChanges(), QString());
         QCOMPARE(replayChanged.count(), 1);
         QVERIFY(r.replay().session.storage[1].isEmpty());

@@ -10,7 +10,7 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 
 using kelm::Shortcut;
 using kelm::ui::ShortcutsPage;
@@ -25,13 +25,13 @@ struct PageRig
     QList<Shortcut> list;
     int filter = 0;
     std::unique_ptr<ShortcutsPage> page;
-    QTableWidget *table = nullptr;
+    QTableView *table = nullptr;
 
     explicit PageRig(const QList<Shortcut> &shortcuts = {}) : list(shortcuts)
     {
         rig.addInputs(3, QStringLiteral("Camera"));
         page = std::make_unique<ShortcutsPage>(list, filter, *rig.engine);
-        table = page->findChild<QTableWidget *>(QStringLiteral("shortcutTable"));
+        table = page->findChild<QTableView *>(QStringLiteral("shortcutTable"));
         page->resize(900, 500);
         page->show();
         if (!QTest::qWaitForWindowExposed(page.get()))
@@ -40,7 +40,8 @@ struct PageRig
 
     QPushButton *button(const QString &name) const { return page->findChild<QPushButton *>(name); }
     void click(const QString &name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
-    QString cell(int row, int column) const { return table->item(row, column)->text(); }
+    QString cell(int row, int column) const { return table->model()->index(row, column).data().toString(); }
+    int rows() const { return table->model()->rowCount(); }
 
     QStringList keys() const
     {
@@ -53,7 +54,7 @@ struct PageRig
     QStringList shownKeys() const
     {
         QStringList shown;
-        for (int row = 0; row < table->rowCount(); ++row) {
+        for (int row = 0; row < rows(); ++row) {
             if (!table->isRowHidden(row))
                 shown << cell(row, 0);
         }
@@ -79,10 +80,10 @@ private Q_SLOTS:
     void showsEachBindingInItsRow()
     {
         PageRig empty;
-        QCOMPARE(empty.table->rowCount(), 0);
+        QCOMPARE(empty.rows(), 0);
         QStringList headers;
-        for (int column = 0; column < empty.table->columnCount(); ++column)
-            headers << empty.table->horizontalHeaderItem(column)->text();
+        for (int column = 0; column < empty.table->model()->columnCount(); ++column)
+            headers << empty.table->model()->headerData(column, Qt::Horizontal).toString();
         QCOMPARE(headers, QStringList({"키", "기능", "입력", "값", "시간", "범위"}));
 
         QList<Shortcut> list = {binding("Ctrl+F1"), binding("MIDI/CC/1/7/v=64", "PreviewInput", {}, true),
@@ -166,7 +167,7 @@ private Q_SLOTS:
         rig.select(1);
         rig.click(QStringLiteral("shortcutDelete"));
         QCOMPARE(rig.keys(), QStringList({"F1", "F2", "F2"}));
-        QCOMPARE(rig.table->rowCount(), 3);
+        QCOMPARE(rig.rows(), 3);
     }
 
     void addsAndEditsThroughTheShortcutDialog()
@@ -206,7 +207,7 @@ private Q_SLOTS:
             QTest::mouseClick(shortcutstest::okButton(qobject_cast<QDialog *>(modal)), Qt::LeftButton);
         });
         // A double click on any cell edits its row.
-        const QRect cell = rig.table->visualItemRect(rig.table->item(1, 3));
+        const QRect cell = rig.table->visualRect(rig.table->model()->index(1, 3));
         QTest::mouseClick(rig.table->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(rig.table->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(rig.list.at(1).value, QStringLiteral("7"));

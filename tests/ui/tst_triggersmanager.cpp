@@ -58,7 +58,7 @@ private Q_SLOTS:
         rig.rig.input(3).triggers << managerTrigger("OnCompletion", "", false) << managerTrigger("OnPlaybackTime", "12");
         rig.rig.input(1).triggers << managerTrigger("OnOverlayIn", "2");
         rig.engine().markInputsChanged();
-        QCOMPARE(table->rowCount(), 3);
+        QTRY_COMPARE(table->rowCount(), 3);
         QCOMPARE(tableRow(table, 0), (QStringList{"1 Camera 1", "OnOverlayIn", "Cut", "2 Camera 2", "500", "40", "v", "1"}));
         QCOMPARE(tableRow(table, 1), (QStringList{"3 Camera", "OnCompletion (꺼짐)", "Cut", "미리보기", "500", "40", "v", "1"}));
         QCOMPARE(tableRow(table, 2), (QStringList{"3 Camera", "OnPlaybackTime", "Cut", "12 입력", "500", "40", "v", "1"}));
@@ -68,7 +68,7 @@ private Q_SLOTS:
         // Any change of the inputs rebuilds the table and drops the selection.
         table->setCurrentCell(2, 0);
         QVERIFY(rig.rig.call("RemoveInput", rig.keyText(1)).ok);
-        QCOMPARE(table->rowCount(), 2);
+        QTRY_COMPARE(table->rowCount(), 2);
         QCOMPARE(table->currentRow(), -1);
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("2 Camera"));
         QVERIFY(rig.calls.filter(QStringLiteral("Trigger")).isEmpty()); // the manager never sends

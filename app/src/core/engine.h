@@ -11,6 +11,7 @@
 #include "core/functionresult.h"
 #include "core/inputkinds.h"
 #include "core/mixtransition.h"
+#include "core/modulechange.h"
 #include "core/scene.h"
 #include "core/services.h"
 #include "core/switcherstate.h"
@@ -272,22 +273,14 @@ Q_SIGNALS:
     void shortcutsChanged();
     void outputsChanged();
     void recordingLogNote(const QString &tag);
-    void dataSourceFetchRequested(const QString &name, const QString &url);
     void dataSourcesChanged();
     void scriptsChanged();
     void activatorsChanged();
     void triggerExecuted(const QUuid &source, const QString &event, const kelm::FunctionCall &call,
                          const kelm::FunctionResult &result);
-    void replayChanged();
-    void replayShowHideRequested();
-    void replayEventsCompleted(int channel);
-    void replayMessage(const QString &text);
-    void callManagerToggleRequested();
-    void callConnectionChanged(const QUuid &input, bool connected);
-    void aiCameraChanged(const QUuid &input);
-    void commentsChanged(const QUuid &input);
-    void newsChanged();
-    void overlayStatusChanged();
+    // A module's own change (replay, news, AI camera, overlay coverage ...): listeners filter
+    // on the payload's module and word.
+    void moduleChanged(const kelm::ModuleChange &change);
 
 private:
     void finishMixTransitions(const QUuid &mix);

@@ -18,7 +18,7 @@ FunctionResult LayoutCalls::editLayoutInput(const QUuid &key, const Body &body) 
         return r;
     });
     if (result.ok)
-        Q_EMIT engine.newsChanged();
+        Q_EMIT engine.moduleChanged({news::change::module, news::change::changed});
     return result;
 }
 
@@ -45,7 +45,7 @@ void LayoutCalls::apply(InputItem &input, const Layout &layout, int durationMs, 
 void LayoutCalls::notifyNewsChanged() const
 {
     touchNewsRevision();
-    Q_EMIT engine.newsChanged();
+    Q_EMIT engine.moduleChanged({news::change::module, news::change::changed});
 }
 
 void LayoutCalls::touchNewsRevision() const

@@ -38,7 +38,7 @@ public:
     FunctionResult editLayoutInput(const QUuid &key, const Body &body) const;
     // Writes the slots and the layout, planning the motion for a positive duration.
     void apply(InputItem &input, const Layout &layout, int durationMs, int keepBox) const;
-    // After a change of news data: the news revision, and newsChanged one call later.
+    // After a change of news data: the news revision, and the news module change one call later.
     void notifyNewsChanged() const;
     // Advances the news revision, so that the news renderers rebuild.
     void touchNewsRevision() const;

@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "core/functionregistry.h"
 #include "news/layoutkeys.h"
+#include "news/newsmodule.h"
 
 namespace kelm::news {
 
@@ -23,7 +24,7 @@ void registerGuideFunctions(Engine &engine, FunctionRegistry &registry, std::fun
         if (changed)
             changed();
         engine.markChanged(true);
-        Q_EMIT engine.newsChanged();
+        Q_EMIT engine.moduleChanged({news::change::module, news::change::changed});
     };
     registry.add(QStringLiteral("NewsGuides"), [&engine, announce](const FunctionCall &call) {
         NewsGraphicsConfig &config = engine.mutableState().newsGraphics;

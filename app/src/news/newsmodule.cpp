@@ -65,7 +65,7 @@ void NewsModule::readProductionXml(const ProductionSections &sections)
     clearUnsavedNewsParts(config);
     engine().mutableState().newsGraphics = config;
     engine().markChanged(true);
-    Q_EMIT engine().newsChanged();
+    Q_EMIT engine().moduleChanged({news::change::module, news::change::changed});
 }
 
 void NewsModule::appendInputStateXml(const InputItem &input, QString &out) const

@@ -17,6 +17,12 @@
 
 namespace kelm::news {
 
+// The news data's change in Engine::moduleChanged (people, guides, sources, news graphics).
+namespace change {
+inline constexpr QLatin1String module("news");
+inline constexpr QLatin1String changed("changed");
+} // namespace change
+
 class Runtime;
 struct QuoteLayout;
 
@@ -26,7 +32,7 @@ public:
     using EngineModule::EngineModule;
     ~NewsModule() override;
 
-    QString name() const override { return QStringLiteral("news"); }
+    QString name() const override { return change::module; }
     // "SourceSet", the source credit and masks of an input.
     void registerFunctions(FunctionRegistry &registry) override;
     void addSceneLayers(SceneStage stage, Scene &scene) const override;

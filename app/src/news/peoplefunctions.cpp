@@ -2,6 +2,7 @@
 #include "core/engine.h"
 #include "core/functionregistry.h"
 #include "news/newsgraphicsjson.h"
+#include "news/newsmodule.h"
 
 #include <QJsonArray>
 #include <QUuid>
@@ -46,7 +47,7 @@ void registerPeopleFunctions(Engine &engine, FunctionRegistry &registry, std::fu
         if (changed)
             changed();
         engine.markChanged(true);
-        Q_EMIT engine.newsChanged();
+        Q_EMIT engine.moduleChanged({news::change::module, news::change::changed});
         return functionSucceeded(id);
     });
 }

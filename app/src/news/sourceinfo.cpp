@@ -3,6 +3,7 @@
 #include "core/functionregistry.h"
 #include "news/inputnewsjson.h"
 #include "news/newsgraphicsjson.h"
+#include "news/newsmodule.h"
 #include "news/sourcecredit.h"
 
 #include <QCoreApplication>
@@ -175,7 +176,7 @@ void registerSourceFunctions(Engine &engine, FunctionRegistry &registry, std::fu
         if (changed)
             changed();
         engine.markInputsChanged();
-        Q_EMIT engine.newsChanged();
+        Q_EMIT engine.moduleChanged({news::change::module, news::change::changed});
         return functionSucceeded();
     });
 }

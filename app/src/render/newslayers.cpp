@@ -33,7 +33,10 @@ NewsLayers::NewsLayers(Engine &engine, const news::NewsModule &news, MediaCache 
 {
     connect(&engine, &Engine::inputsChanged, this, &NewsLayers::markDirty);
     connect(&engine, &Engine::stateChanged, this, &NewsLayers::markDirty);
-    connect(&engine, &Engine::newsChanged, this, &NewsLayers::markDirty);
+    connect(&engine, &Engine::moduleChanged, this, [this](const ModuleChange &change) {
+        if (change.is(news::change::module))
+            markDirty();
+    });
     news::ensureNewsFonts();
 }
 

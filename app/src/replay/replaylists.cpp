@@ -31,7 +31,7 @@ FunctionResult listsNothingTaken(bool selected)
 FunctionResult listsNotify(const ReplayFunctionContext &context)
 {
     context.engine.markChanged(true);
-    emit context.engine.replayChanged();
+    Q_EMIT context.engine.moduleChanged({change::module, change::changed});
     return functionSucceeded();
 }
 

@@ -100,7 +100,10 @@ ReplayManager::ReplayManager(Engine &engine, RenderEngine &renderEngine, MediaCa
         m_player->setReplayNow([module = m_module] { return module->replayNowMs(); });
     }
     m_tickTimer.start();
-    connect(&engine, &Engine::replayChanged, this, &ReplayManager::syncSession);
+    connect(&engine, &Engine::moduleChanged, this, [this](const ModuleChange &change) {
+        if (change.is(replay::change::module, replay::change::changed))
+            syncSession();
+    });
     connect(&engine, &Engine::inputsChanged, this, &ReplayManager::syncSession);
     connect(&renderEngine, &RenderEngine::frameTick, this, &ReplayManager::onFrameTick);
     connect(m_recorder.get(), &ReplayRecorder::failed, this, &ReplayManager::onRecorderFailed);

@@ -84,8 +84,8 @@ public:
     ReplayPlayer &player() const { return *m_player; }
     ReplayExporter &exporter() const { return *m_exporter; }
 
-    // On the engine's replayChanged and inputsChanged, and once at construction; follows the
-    // background music file too.
+    // On the replay's module changes and the engine's inputsChanged, and once at construction;
+    // follows the background music file too.
     void syncSession();
     // Every frame tick; does its work at most every 500 ms.
     void onFrameTick();

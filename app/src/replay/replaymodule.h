@@ -15,6 +15,17 @@ namespace kelm::replay {
 class ReplayManager;
 struct StoredReplay;
 
+// The replay's changes in Engine::moduleChanged: its session, events or channels changed; the
+// replay panel is to be shown or hidden; channel `value` (0 is A) played its last event; a
+// message (`value`) for the status bar.
+namespace change {
+inline constexpr QLatin1String module("replay");
+inline constexpr QLatin1String changed("changed");
+inline constexpr QLatin1String showHide("showHide");
+inline constexpr QLatin1String eventsCompleted("eventsCompleted");
+inline constexpr QLatin1String message("message");
+} // namespace change
+
 // Replay times are wall-clock ms since the epoch advanced by the engine clock.
 // The newest replayable time: while recording the later of the recorded end and the clock.
 qint64 replayNowMs(const ReplayState &replay, qint64 replayClockMs);
@@ -27,7 +38,7 @@ public:
     explicit ReplayModule(Engine &engine);
     ~ReplayModule() override;
 
-    QString name() const override { return QStringLiteral("replay"); }
+    QString name() const override { return change::module; }
     void registerFunctions(FunctionRegistry &registry) override;
     // Makes the replay manager, the engine's ReplayControl, from the render engine, media cache,
     // output frames, audio engine and ReplayCodecs among the services; none without the first four.
@@ -61,7 +72,7 @@ public:
     // the tags, points and pasting of events by id.
     FunctionResult setReplayProperty(const FunctionCall &call);
     // After every change of events or options: saves the session file (a failure is reported
-    // with replayMessage), marks the engine changed and emits replayChanged.
+    // as a replay message), marks the engine changed and tells of the replay change.
     void commitReplayEvents();
 
     // --- channel playback (channel 0 is A, 1 is B) ---

@@ -222,7 +222,7 @@ void ReplayModule::finishReplayClips(int channelIndex)
         && engine().findInput(back))
         runReplayTransition(back, state.session.outTransition, lastSpeed, OriginApi);
     replay().returnInputKey = QUuid();
-    emit engine().replayEventsCompleted(channelIndex);
+    Q_EMIT engine().moduleChanged({change::module, change::eventsCompleted, {}, channelIndex});
 }
 
 void ReplayModule::runReplayTransition(const QUuid &input, const ReplayTransition &transition, double speed,
@@ -256,9 +256,9 @@ void ReplayModule::setReplayRecording(bool recording, qint64 startMs, const QStr
     state.recording = recording;
     state.statusMessage = message;
     if (!message.isEmpty())
-        emit engine().replayMessage(message);
+        Q_EMIT engine().moduleChanged({change::module, change::message, {}, message});
     engine().markChanged(true);
-    emit engine().replayChanged();
+    Q_EMIT engine().moduleChanged({change::module, change::changed});
 }
 
 void ReplayModule::setReplayRecordedSpan(qint64 firstMs, qint64 lastMs)

@@ -131,7 +131,7 @@ FunctionResult ReplayModule::addReplayInput(const QString &rest, bool fromApi)
     }
     e.lastAddedInput = a.key;
     saveSessionFile(replay());
-    emit e.replayChanged();
+    Q_EMIT e.moduleChanged({change::module, change::changed});
     return functionSucceeded();
 }
 
@@ -142,7 +142,7 @@ void ReplayModule::closeReplaySession()
     stopReplayRecording(engine());
     saveSessionFile(replay());
     replay() = ReplayState();
-    emit engine().replayChanged();
+    Q_EMIT engine().moduleChanged({change::module, change::changed});
 }
 
 void ReplayModule::restoreReplaySession(const StoredReplay *stored)
@@ -167,7 +167,7 @@ void ReplayModule::restoreReplaySession(const StoredReplay *stored)
         }
     }
     replay() = built;
-    emit e.replayChanged();
+    Q_EMIT e.moduleChanged({change::module, change::changed});
 }
 
 FunctionResult ReplayModule::removeReplayInputs()
@@ -194,7 +194,7 @@ FunctionResult ReplayModule::removeReplayInputs()
         e.forgetInputReferences(key);
     }
     e.markInputsChanged();
-    emit e.replayChanged();
+    Q_EMIT e.moduleChanged({change::module, change::changed});
     return functionSucceeded();
 }
 
@@ -273,9 +273,9 @@ void ReplayModule::commitReplayEvents()
     Engine &e = engine();
     QString message;
     if (!saveSessionFile(replay(), &message))
-        emit e.replayMessage(message);
+        Q_EMIT e.moduleChanged({change::module, change::message, {}, message});
     e.markChanged(true);
-    emit e.replayChanged();
+    Q_EMIT e.moduleChanged({change::module, change::changed});
 }
 
 } // namespace kelm::replay

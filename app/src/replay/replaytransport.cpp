@@ -33,7 +33,7 @@ FunctionResult transportNotify(const ReplayFunctionContext &context)
 FunctionResult transportReplayNotify(const ReplayFunctionContext &context)
 {
     context.engine.markChanged(true);
-    emit context.engine.replayChanged();
+    Q_EMIT context.engine.moduleChanged({change::module, change::changed});
     return functionSucceeded();
 }
 
@@ -146,7 +146,7 @@ FunctionResult showHideReplay(const ReplayFunctionContext &context)
 {
     if (!context.engine.state().replay.hasInput)
         return transportNoInput();
-    emit context.engine.replayShowHideRequested();
+    Q_EMIT context.engine.moduleChanged({change::module, change::showHide});
     return functionSucceeded();
 }
 

@@ -158,10 +158,6 @@ private:
     Settings m_settings;
     media::Recorder *m_recorder = nullptr;
     QTimer m_recordingStatusTimer;
-    QPointer<QWidget> m_recordingInfoDialog;
-    QPointer<QWidget> m_statisticsDialog;
-    QPointer<QWidget> m_shortcutPad;
-    QPointer<QWidget> m_audioEngineDialog;
     media::AudioEngine *m_audioEngine = nullptr;
     OutputUi *m_outputUi = nullptr;
     media::OutputManager *m_outputManager = nullptr;
@@ -193,12 +189,10 @@ private:
     replay::ReplayManager *m_replayManager = nullptr;
     bool m_replayPanelShown = false;
     platform::net::NetworkMonitor *m_networkMonitor = nullptr;
-    QPointer<QWidget> m_networkWindow;
     StreamMonitor *m_streamMonitor = nullptr;
     StreamAlerts *m_streamAlerts = nullptr;
     StreamAlertBand *m_alertBand = nullptr;
     StreamToast *m_streamToast = nullptr;
-    QPointer<StreamHealthWindow> m_streamHealthWindow;
     OverlayHints *m_overlayHints = nullptr;
     NetworkVideoOptions m_networkVideoOptions;
     bool m_interactive = true;

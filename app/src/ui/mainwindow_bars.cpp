@@ -11,6 +11,7 @@
 #include "ui/main/shortcutpad.h"
 #include "ui/main/topbar.h"
 #include "ui/settings/settingspages.h"
+#include "ui/showonce.h"
 #include "ui/uiregistry.h"
 
 #include <QAction>
@@ -54,14 +55,11 @@ void MainWindow::showSettingsPageMenu()
 
 void MainWindow::showShortcutPad()
 {
-    if (!m_shortcutPad) {
+    showOnce<ShortcutPadDialog>(QUuid(), [this] {
         auto *pad = new ShortcutPadDialog(m_engine, this);
-        pad->setAttribute(Qt::WA_DeleteOnClose);
         connect(pad, &ShortcutPadDialog::editRequested, this, [this] { showSettingsDialog(ShortcutKeysPage); });
-        m_shortcutPad = pad;
-    }
-    m_shortcutPad->show();
-    m_shortcutPad->raise();
+        return pad;
+    });
 }
 
 void MainWindow::showToolsMenu()

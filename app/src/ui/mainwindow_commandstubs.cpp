@@ -5,6 +5,7 @@
 #include "ui/main/footerbar.h"
 #include "ui/main/panelbutton.h"
 #include "ui/settings/statisticsdialog.h"
+#include "ui/showonce.h"
 
 namespace kelm::ui {
 
@@ -12,13 +13,7 @@ void MainWindow::showAudioEngineDialog()
 {
     if (!m_audioEngine)
         return;
-    if (!m_audioEngineDialog) {
-        auto *dialog = new AudioEngineDialog(m_audioEngine, this);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        m_audioEngineDialog = dialog;
-    }
-    m_audioEngineDialog->show();
-    m_audioEngineDialog->raise();
+    showOnce<AudioEngineDialog>(QUuid(), [this] { return new AudioEngineDialog(m_audioEngine, this); });
 }
 
 // Every footer control has its window now; the statistics button opens the one statistics
@@ -26,14 +21,11 @@ void MainWindow::showAudioEngineDialog()
 void MainWindow::markUnavailableControls()
 {
     connect(m_footerBar->statisticsButton, &PanelButton::clicked, this, [this] {
-        if (!m_statisticsDialog) {
+        showOnce<StatisticsDialog>(QUuid(), [this] {
             auto *dialog = new StatisticsDialog(&m_engine, m_renderEngine, m_audioEngine, m_recorder, this);
-            dialog->setAttribute(Qt::WA_DeleteOnClose);
             dialog->setOutputManager(m_outputManager);
-            m_statisticsDialog = dialog;
-        }
-        m_statisticsDialog->show();
-        m_statisticsDialog->raise();
+            return dialog;
+        });
     });
 }
 

@@ -12,7 +12,9 @@
 #include "ui/main/transitioncolumn.h"
 #include "ui/operatorlock.h"
 #include "ui/output/fullscreenoutput.h"
+#include "ui/settings/networkwindow.h"
 #include "ui/settings/processpriority.h"
+#include "ui/showonce.h"
 #include "ui/statusbar/statusbarview.h"
 #include "ui/theme/appstyle.h"
 #include "ui/theme/theme.h"
@@ -238,8 +240,8 @@ void MainWindow::grabNetworkScreens(const QString &folder)
     showNetworkWindow();
     QTimer::singleShot(12000, this, [this, folder] {
         const QDir target(folder);
-        if (m_networkWindow)
-            m_networkWindow->grab().save(target.filePath(QStringLiteral("network.png")));
+        if (QWidget *network = openWindow<netui::NetworkWindow>())
+            network->grab().save(target.filePath(QStringLiteral("network.png")));
         m_statusBar->grab().save(target.filePath(QStringLiteral("statusbar_2.png")));
     });
 }

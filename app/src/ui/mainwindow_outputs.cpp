@@ -22,6 +22,7 @@
 #include "ui/output/displays.h"
 #include "ui/output/fullscreenoutput.h"
 #include "ui/output/outputui.h"
+#include "ui/showonce.h"
 #include "ui/statusbar/statusbarview.h"
 #include "ui/statusbar/streammonitor.h"
 
@@ -173,14 +174,11 @@ void MainWindow::showRecordingInfo()
 {
     if (!m_recorder)
         return;
-    if (!m_recordingInfoDialog) {
+    showOnce<RecordingInfoDialog>(QUuid(), [this] {
         auto *dialog = new RecordingInfoDialog(m_recorder, m_recordingStatus, this);
         dialog->setObjectName(QStringLiteral("recordingInfoDialog"));
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        m_recordingInfoDialog = dialog;
-    }
-    m_recordingInfoDialog->show();
-    m_recordingInfoDialog->raise();
+        return dialog;
+    });
 }
 
 void MainWindow::syncRecorderSettings()

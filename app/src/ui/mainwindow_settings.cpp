@@ -13,6 +13,7 @@
 #include "ui/settings/settingsdialog.h"
 #include "ui/settings/settingspages.h"
 #include "ui/settings/settingsstorage.h"
+#include "ui/showonce.h"
 #include "ui/theme/fonts.h"
 
 #include <QApplication>
@@ -91,14 +92,7 @@ void MainWindow::showSettingsDialog(const QString &page)
 
 void MainWindow::showNetworkWindow()
 {
-    if (!m_networkWindow) {
-        auto *window = new netui::NetworkWindow(m_networkMonitor, this);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        m_networkWindow = window;
-    }
-    m_networkWindow->show();
-    m_networkWindow->raise();
-    m_networkWindow->activateWindow();
+    showOnce<netui::NetworkWindow>(QUuid(), [this] { return new netui::NetworkWindow(m_networkMonitor, this); });
 }
 
 void MainWindow::offerLanguageRestart(const QString &language)

@@ -2,6 +2,7 @@
 // categories, stream health and the monitors' header icons.
 #include "ui/mainwindow.h"
 
+#include "replay/replaymodule.h"
 #include "ui/main/streamstatuspanel.h"
 #include "ui/main/transitioncolumn.h"
 
@@ -23,6 +24,7 @@
 #include "ui/notavailable.h"
 #include "ui/output/outputui.h"
 #include "ui/output/streamingstatusdialog.h"
+#include "ui/showonce.h"
 #include "ui/statusbar/statusbarview.h"
 #include "ui/statusbar/streamalerts.h"
 #include "ui/statusbar/streamhealthwindow.h"
@@ -57,8 +59,12 @@ void MainWindow::connectEngineSignals()
             toggleInputPreview(m_engine, *m_mediaCache, key, this);
     });
     connect(&m_engine, &Engine::audioMixerToggleRequested, this, &MainWindow::toggleAudioMixer);
-    connect(&m_engine, &Engine::replayShowHideRequested, this, &MainWindow::toggleReplayPanel);
-    connect(&m_engine, &Engine::replayMessage, this, [this](const QString &text) { showStatusMessage(text, 8000); });
+    connect(&m_engine, &Engine::moduleChanged, this, [this](const ModuleChange &change) {
+        if (change.is(replay::change::module, replay::change::showHide))
+            toggleReplayPanel();
+        else if (change.is(replay::change::module, replay::change::message))
+            showStatusMessage(change.value.toString(), 8000);
+    });
     if (m_renderEngine) {
         connect(m_renderEngine, &RenderEngine::snapshotFailed, this, [this](const QString &path) {
             showStatusMessage(tr("스냅샷 파일을 쓰지 못했습니다: %1").arg(QDir::toNativeSeparators(path)), 8000);
@@ -197,18 +203,15 @@ void MainWindow::applyRecordingSettings()
 
 void MainWindow::showStreamHealth(int slot)
 {
-    if (!m_streamHealthWindow) {
-        m_streamHealthWindow = new StreamHealthWindow(m_streamMonitor, m_networkMonitor, this);
-        m_streamHealthWindow->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_streamHealthWindow, &StreamHealthWindow::logRequested, this, &MainWindow::showStreamLog);
-        connect(m_streamHealthWindow, &StreamHealthWindow::settingsRequested, this,
+    StreamHealthWindow *window = showOnce<StreamHealthWindow>(QUuid(), [this] {
+        auto *made = new StreamHealthWindow(m_streamMonitor, m_networkMonitor, this);
+        connect(made, &StreamHealthWindow::logRequested, this, &MainWindow::showStreamLog);
+        connect(made, &StreamHealthWindow::settingsRequested, this,
                 [this](int slot) { m_outputUi->showStreamingSettings(slot); });
-    }
+        return made;
+    });
     if (slot >= 0)
-        m_streamHealthWindow->selectSlot(slot);
-    m_streamHealthWindow->show();
-    m_streamHealthWindow->raise();
-    m_streamHealthWindow->activateWindow();
+        window->selectSlot(slot);
 }
 
 void MainWindow::showStreamLog(int slot)

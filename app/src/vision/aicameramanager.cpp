@@ -2,6 +2,7 @@
 
 #include "core/engine.h"
 #include "vision/aicamerainputs.h"
+#include "vision/aicameramodule.h"
 #include "vision/visionservice.h"
 
 #include <QSet>
@@ -35,7 +36,10 @@ AiCameraManager::AiCameraManager(Engine &engine, QObject *parent) : QObject(pare
     g_manager = this;
     connect(&engine, &Engine::stateChanged, this, &AiCameraManager::update);
     connect(&engine, &Engine::inputsChanged, this, &AiCameraManager::update);
-    connect(&engine, &Engine::aiCameraChanged, this, &AiCameraManager::update);
+    connect(&engine, &Engine::moduleChanged, this, [this](const ModuleChange &change) {
+        if (change.is(vision::change::module, vision::change::changed))
+            update();
+    });
     update();
 }
 

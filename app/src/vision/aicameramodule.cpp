@@ -44,7 +44,7 @@ FunctionResult withAiCameraInput(Engine &engine, const FunctionCall &call, const
         return functionFailed(error);
     *input = changed;
     engine.markChanged(true);
-    Q_EMIT engine.aiCameraChanged(key);
+    Q_EMIT engine.moduleChanged({change::module, change::changed, key});
     return functionSucceeded();
 }
 
@@ -133,7 +133,7 @@ FunctionResult matchBox(Engine &engine, const FunctionCall &call)
         return functionSucceeded();
     }, Engine::InputChange::State);
     if (result.ok)
-        Q_EMIT engine.aiCameraChanged(source);
+        Q_EMIT engine.moduleChanged({change::module, change::changed, source});
     return result;
 }
 

@@ -12,13 +12,19 @@ namespace kelm::vision {
 class AiCameraManager;
 class VisionService;
 
+// An input's AI camera settings or pause changed (Engine::moduleChanged, the input given).
+namespace change {
+inline constexpr QLatin1String module("aicamera");
+inline constexpr QLatin1String changed("changed");
+} // namespace change
+
 class AiCameraModule : public EngineModule
 {
 public:
     explicit AiCameraModule(Engine &engine);
     ~AiCameraModule() override;
 
-    QString name() const override { return QStringLiteral("aicamera"); }
+    QString name() const override { return change::module; }
     void registerFunctions(FunctionRegistry &registry) override;
     void appendInputStateXml(const InputItem &input, QString &out) const override;
     void start() override;

@@ -162,7 +162,7 @@ void OverlayCoverageModule::tick(TickStage stage, qint64, bool &)
         }
     }
     if (changed)
-        Q_EMIT engine().overlayStatusChanged();
+        Q_EMIT engine().moduleChanged({coveragechange::module, coveragechange::overlayStatus});
 }
 
 } // namespace kelm

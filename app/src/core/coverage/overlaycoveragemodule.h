@@ -1,7 +1,7 @@
 // The overlay coverage of program and preview for the overlay buttons, tiles and monitor hints:
 // which overlays are on each screen, which the scene holds back in front of a YouTube player and
 // which opaque full-frame layer hides the picture below. Its step of the frame, the last one,
-// emits the engine's overlayStatusChanged when either summary changed. GUI thread.
+// tells of an overlay status change (Engine::moduleChanged) when either summary changed. GUI thread.
 #pragma once
 
 #include "core/coverage/screencoverage.h"
@@ -13,12 +13,17 @@
 
 namespace kelm {
 
+namespace coveragechange {
+inline constexpr QLatin1String module("coverage");
+inline constexpr QLatin1String overlayStatus("overlayStatus");
+} // namespace coveragechange
+
 class OverlayCoverageModule : public EngineModule
 {
 public:
     using EngineModule::EngineModule;
 
-    QString name() const override { return QStringLiteral("coverage"); }
+    QString name() const override { return coveragechange::module; }
     void tick(TickStage stage, qint64 nowMs, bool &changed) override;
 
     // What covers the program (true) or the preview; recomputed after a revision change and at

@@ -8,6 +8,7 @@
 #include "ui/addinput/addinputproviders.h"
 #include "ui/audio/aiaudiosettingsgroup.h"
 #include "ui/callenginefunction.h"
+#include "ui/enginewatch.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,7 +116,7 @@ AudioRoleBox::AudioRoleBox(Engine *engine, const QUuid &inputKey, QWidget *paren
         m_mic->addItem(QStringLiteral("MIC%1").arg(n), QStringLiteral("MIC%1").arg(n));
     connect(m_mic, &QComboBox::activated, this, [this] { applyChoice(m_mic); });
     connect(m_bgm, &QComboBox::activated, this, [this] { applyChoice(m_bgm); });
-    connect(m_engine, &Engine::stateChanged, this, &AudioRoleBox::refresh);
+    new EngineWatch(*m_engine, this, EngineWatch::StateChanges, [this] { refresh(); });
     connect(m_engine, &Engine::settingsChanged, this, &AudioRoleBox::refresh);
     refresh();
 }
@@ -249,7 +250,7 @@ AiAudioInputPage::AiAudioInputPage(Engine *engine, const QUuid &inputKey, QWidge
             callEngineFunction(*m_engine, QStringLiteral("SetAudioInputChannels"), inputArgument(m_key),
                                m_channels->currentData().toString());
     });
-    connect(m_engine, &Engine::stateChanged, this, &AiAudioInputPage::refresh);
+    new EngineWatch(*m_engine, this, EngineWatch::StateChanges, [this] { refresh(); });
     connect(m_engine, &Engine::settingsChanged, this, &AiAudioInputPage::refresh);
     connect(m_engine, &Engine::metersChanged, this, &AiAudioInputPage::updateLive);
     refresh();

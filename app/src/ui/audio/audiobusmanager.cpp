@@ -6,13 +6,14 @@
 #include "core/mixerstate.h"
 #include "ui/audio/audiosettingswindow.h"
 #include "ui/callenginefunction.h"
+#include "ui/enginewatch.h"
+#include "ui/showonce.h"
 #include "ui/theme/theme.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -35,14 +36,7 @@ QTableWidgetItem *centredItem(const QString &text)
 
 AudioBusManagerDialog *showAudioBusManager(Engine &engine, QWidget *parent)
 {
-    static QPointer<AudioBusManagerDialog> dialog;
-    if (!dialog) {
-        dialog = new AudioBusManagerDialog(engine, parent);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    dialog->show();
-    dialog->raise();
-    return dialog;
+    return showOnce<AudioBusManagerDialog>(QUuid(), [&] { return new AudioBusManagerDialog(engine, parent); });
 }
 
 AudioBusManagerDialog::AudioBusManagerDialog(Engine &engine, QWidget *parent)
@@ -75,8 +69,7 @@ AudioBusManagerDialog::AudioBusManagerDialog(Engine &engine, QWidget *parent)
     column->addLayout(bottom);
 
     connect(m_filter, &QComboBox::currentIndexChanged, this, &AudioBusManagerDialog::refresh);
-    connect(&m_engine, &Engine::stateChanged, this, &AudioBusManagerDialog::refresh);
-    connect(&m_engine, &Engine::inputsChanged, this, &AudioBusManagerDialog::refresh);
+    new EngineWatch(m_engine, this, EngineWatch::AllChanges, [this] { refresh(); });
     connect(&m_engine, &Engine::settingsChanged, this, &AudioBusManagerDialog::refresh);
     connect(m_table, &QTableWidget::cellClicked, this, &AudioBusManagerDialog::toggleCell);
     refresh();

@@ -4,6 +4,7 @@
 #include "core/engine.h"
 #include "core/inputitem.h"
 #include "ui/audio/mixerservices.h"
+#include "ui/enginewatch.h"
 #include "ui/theme/theme.h"
 
 #include <QScrollBar>
@@ -42,8 +43,7 @@ AudioMixerPanel::AudioMixerPanel(Engine &engine, QWidget *parent)
     m_scrollBar->hide();
     m_clock.start();
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &AudioMixerPanel::rebuildRows);
-    connect(&m_engine, &Engine::stateChanged, this, &AudioMixerPanel::rebuildRows);
-    connect(&m_engine, &Engine::inputsChanged, this, &AudioMixerPanel::rebuildRows);
+    new EngineWatch(m_engine, this, EngineWatch::AllChanges, [this] { rebuildRows(); });
     connect(&m_engine, &Engine::settingsChanged, this, &AudioMixerPanel::rebuildRows);
     connect(&m_engine, &Engine::metersChanged, this, [this] {
         if (!m_meterRegion.isEmpty())

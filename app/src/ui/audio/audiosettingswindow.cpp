@@ -5,6 +5,8 @@
 #include "ui/audio/aiaudioinputpage.h"
 #include "ui/audio/levelmeterpair.h"
 #include "ui/callenginefunction.h"
+#include "ui/enginewatch.h"
+#include "ui/showonce.h"
 #include "ui/theme/lightpane.h"
 
 #include <QCheckBox>
@@ -12,7 +14,6 @@
 #include <QDial>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -23,30 +24,9 @@
 namespace kelm::ui {
 namespace {
 
-// The open windows; entries of closed ones are skipped and dropped on the next open.
-QList<QPointer<AudioSettingsWindow>> &windowRegistry()
+AudioSettingsWindow *openSettingsWindow(Engine &engine, const QUuid &key, QWidget *parent)
 {
-    static QList<QPointer<AudioSettingsWindow>> windows;
-    return windows;
-}
-
-AudioSettingsWindow *openWindow(Engine &engine, const QUuid &key, QWidget *parent)
-{
-    QList<QPointer<AudioSettingsWindow>> &windows = windowRegistry();
-    for (const QPointer<AudioSettingsWindow> &window : windows) {
-        if (window && window->key() == key) {
-            window->show();
-            window->raise();
-            window->activateWindow();
-            return window;
-        }
-    }
-    auto *window = new AudioSettingsWindow(engine, key, parent);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    windows.removeAll(nullptr);
-    windows.append(window);
-    window->show();
-    return window;
+    return showOnce<AudioSettingsWindow>(key, [&] { return new AudioSettingsWindow(engine, key, parent); });
 }
 
 // Writes a slider only when its value differs, so an unchanged value emits nothing.
@@ -73,12 +53,12 @@ AudioSettingsWindow *showAudioSettings(Engine &engine, const QUuid &key, QWidget
     const InputItem *input = engine.findInput(key);
     if (!input || !input->hasAudio)
         return nullptr;
-    return openWindow(engine, key, parent);
+    return openSettingsWindow(engine, key, parent);
 }
 
 AudioSettingsWindow *showMasterAudioSettings(Engine &engine, QWidget *parent)
 {
-    return openWindow(engine, QUuid(), parent);
+    return openSettingsWindow(engine, QUuid(), parent);
 }
 
 QSlider *AudioSettingsWindow::makeSlider(int minimum, int maximum, QWidget *parent)
@@ -157,7 +137,7 @@ AudioSettingsWindow::AudioSettingsWindow(Engine &engine, const QUuid &key, QWidg
     }
     outer->addWidget(buildBottomBar());
 
-    connect(m_engine, &Engine::stateChanged, this, &AudioSettingsWindow::refresh);
+    new EngineWatch(*m_engine, this, EngineWatch::StateChanges, [this] { refresh(); });
     connect(m_engine, &Engine::settingsChanged, this, &AudioSettingsWindow::refresh);
     connect(m_engine, &Engine::inputsChanged, this, &AudioSettingsWindow::inputsChanged);
     connect(m_engine, &Engine::metersChanged, m_meters, qOverload<>(&QWidget::update));

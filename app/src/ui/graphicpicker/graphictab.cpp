@@ -2,6 +2,7 @@
 
 #include "core/engine.h"
 #include "ui/callenginefunction.h"
+#include "ui/enginewatch.h"
 #include "ui/graphicpicker/graphicpicker.h"
 
 #include <QVBoxLayout>
@@ -28,7 +29,7 @@ GraphicTab::GraphicTab(Engine &engine, const QUuid &input, QWidget *parent)
                                  secondary ? QStringLiteral("Secondary") : QStringLiteral("Primary"), QString(),
                                  OriginUser);
     });
-    connect(&engine, &Engine::inputsChanged, this, &GraphicTab::synchronise);
+    (new EngineWatch(engine, this, EngineWatch::InputChanges, [this] { synchronise(); }))->followInput(m_input);
     synchronise();
 }
 

@@ -56,7 +56,10 @@ InputTile::InputTile(Engine &engine, MediaCache *mediaCache, RenderEngine *rende
     // State changes come at mouse rate while the T-bar moves: only tiles that look different repaint.
     m_look = currentLook();
     connect(&m_engine, &Engine::stateChanged, this, &InputTile::refreshLook);
-    connect(&m_engine, &Engine::overlayStatusChanged, this, &InputTile::refreshLook);
+    connect(&m_engine, &Engine::moduleChanged, this, [this](const ModuleChange &change) {
+        if (change.is(coveragechange::module, coveragechange::overlayStatus))
+            refreshLook();
+    });
     connect(&m_engine, &Engine::settingsChanged, this, qOverload<>(&QWidget::update));
     // Pictures are refreshed by the bar, at most once a frame and only where they changed.
     connect(&m_engine, &Engine::metersChanged, this, [this] {

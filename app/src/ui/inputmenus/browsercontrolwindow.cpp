@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "core/inputitem.h"
 #include "media/webhosttable.h"
+#include "ui/showonce.h"
 
 #include <QHash>
 #include <QKeyEvent>
@@ -22,11 +23,6 @@ constexpr int kAttachIntervalMs = 500;
 constexpr int kCheckerSize = 12;
 constexpr int kStatusInset = 8;
 
-QHash<QUuid, QPointer<BrowserControlWindow>> &browserWindows()
-{
-    static QHash<QUuid, QPointer<BrowserControlWindow>> windows;
-    return windows;
-}
 
 int pressKind(Qt::MouseButton button)
 {
@@ -78,13 +74,7 @@ BrowserControlWindow::BrowserControlWindow(Engine &engine, const QUuid &key, QWi
     connect(&m_engine, &Engine::stateChanged, this, qOverload<>(&QWidget::update));
 }
 
-BrowserControlWindow::~BrowserControlWindow()
-{
-    auto &windows = browserWindows();
-    const auto entry = windows.find(m_key);
-    if (entry != windows.end() && (entry->isNull() || entry->data() == this))
-        windows.erase(entry);
-}
+BrowserControlWindow::~BrowserControlWindow() = default;
 
 platform::WebHost *BrowserControlWindow::host() const
 {
@@ -253,16 +243,7 @@ void BrowserControlWindow::paintEvent(QPaintEvent *)
 
 BrowserControlWindow *openBrowserControlWindow(Engine &engine, const QUuid &key, QWidget *parent)
 {
-    QPointer<BrowserControlWindow> &entry = browserWindows()[key];
-    if (!entry) {
-        entry = new BrowserControlWindow(engine, key, parent);
-        entry->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    BrowserControlWindow *window = entry.data();
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+    return showOnce<BrowserControlWindow>(key, [&] { return new BrowserControlWindow(engine, key, parent); });
 }
 
 } // namespace kelm::ui

@@ -3,14 +3,15 @@
 #include "core/engine.h"
 #include "core/inputitem.h"
 #include "core/vocabulary.h"
+#include "ui/enginewatch.h"
 #include "ui/main/transitionlabel.h"
+#include "ui/showonce.h"
 #include "ui/theme/theme.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -22,12 +23,6 @@ namespace {
 constexpr int kChooserMinimumWidth = 240;
 constexpr int kMaxDurationMs = 60000;
 
-// Dead entries are skipped, never removed: the list only grows by one per dialog ever opened.
-QList<QPointer<MixControlsDialog>> &openMixDialogs()
-{
-    static QList<QPointer<MixControlsDialog>> dialogs;
-    return dialogs;
-}
 
 QString mixKeyText(const QUuid &key)
 {
@@ -98,8 +93,7 @@ MixControlsDialog::MixControlsDialog(Engine &engine, const QUuid &key, QWidget *
         if (!m_updating)
             sendMixFunction(QStringLiteral("SetTransitionDuration1"), {}, QString::number(m_duration->value()), {});
     });
-    connect(&m_engine, &Engine::stateChanged, this, &MixControlsDialog::followEngine);
-    connect(&m_engine, &Engine::inputsChanged, this, &MixControlsDialog::followEngine);
+    new EngineWatch(m_engine, this, EngineWatch::AllChanges, [this] { followEngine(); });
     refresh();
 }
 
@@ -172,18 +166,7 @@ MixControlsDialog *showMixControls(Engine &engine, const QUuid &key, QWidget *pa
     const InputItem *item = engine.findInput(key);
     if (!item || item->type != InputKind::Mix)
         return nullptr;
-    for (const QPointer<MixControlsDialog> &open : std::as_const(openMixDialogs())) {
-        if (open && open->key() == key) {
-            open->show();
-            open->raise();
-            return open;
-        }
-    }
-    auto *dialog = new MixControlsDialog(engine, key, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    openMixDialogs().append(dialog);
-    dialog->show();
-    return dialog;
+    return showOnce<MixControlsDialog>(key, [&] { return new MixControlsDialog(engine, key, parent); });
 }
 
 } // namespace kelm::ui

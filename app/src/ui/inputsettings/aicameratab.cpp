@@ -3,8 +3,10 @@
 #include "core/engine.h"
 #include "preset/aicameravalues.h"
 #include "ui/callenginefunction.h"
+#include "ui/enginewatch.h"
 #include "vision/aicameramanager.h"
 #include "vision/aicamerainputs.h"
+#include "vision/aicameramodule.h"
 #include "vision/visionservice.h"
 
 #include <algorithm>
@@ -235,10 +237,13 @@ AiCameraTab::AiCameraTab(Engine *engine, const QUuid &inputKey, QWidget *parent)
     columns->addWidget(buildRightColumn(), 1);
 
     connect(m_enabled, &QCheckBox::toggled, this, &AiCameraTab::switchAiCamera);
-    connect(engine, &Engine::stateChanged, this, &AiCameraTab::scheduleRefresh);
-    connect(engine, &Engine::aiCameraChanged, this, [this](const QUuid &key) {
-        if (key == this->inputKey)
-            scheduleRefresh();
+    // Any number of engine changes in one turn of the event loop make one reload, after the code
+    // that changed the engine has returned; a hidden page reloads when it is shown.
+    auto *watch = new EngineWatch(*engine, this, EngineWatch::StateChanges, [this] { refresh(); });
+    watch->skipWhileHidden(this);
+    connect(engine, &Engine::moduleChanged, watch, [this, watch](const ModuleChange &change) {
+        if (change.is(vision::change::module, vision::change::changed) && change.input == this->inputKey)
+            watch->markChanged();
     });
     if (auto *manager = vision::AiCameraManager::instance()) {
         connect(manager, &vision::AiCameraManager::statusChanged, this, [this](const QUuid &key) {
@@ -425,19 +430,6 @@ void AiCameraTab::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     refresh();
-}
-
-// Any number of engine changes in one turn of the event loop make one reload, after the code
-// that changed the engine has returned; a hidden page reloads when it is shown.
-void AiCameraTab::scheduleRefresh()
-{
-    if (!isVisible() || refreshPending)
-        return;
-    refreshPending = true;
-    QTimer::singleShot(0, this, [this] {
-        refreshPending = false;
-        refresh();
-    });
 }
 
 void AiCameraTab::refresh()

@@ -46,7 +46,6 @@ protected:
 private:
     void sendSetting(const QString &property, const QString &value);
     void switchAiCamera(bool on);
-    void scheduleRefresh();
     void addRow(QGridLayout *grid, int row, const QString &label, QWidget *control, const QString &toolTip);
     QSpinBox *makePercentSpin(int low, int high);
     QComboBox *makeNameCombo(int setting);
@@ -55,7 +54,6 @@ private:
     Engine *engine;
     const QUuid inputKey;
     bool loading = false;
-    bool refreshPending = false;
     int m_reloads = 0;
 
     QCheckBox *m_enabled = nullptr;

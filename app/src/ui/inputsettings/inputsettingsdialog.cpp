@@ -7,6 +7,7 @@
 #include "ui/inputsettings/inputsettingshooks.h"
 #include "ui/inputsettings/triggerstab.h"
 #include "ui/notavailable.h"
+#include "ui/showonce.h"
 #include "ui/theme/lightpane.h"
 #include "ui/uiregistry.h"
 
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
@@ -29,11 +29,6 @@ namespace {
 constexpr int kSettingsPageHeight = 310;
 const QColor kSettingsAccent(113, 50, 245);
 
-QList<QPointer<InputSettingsDialog>> &settingsDialogList()
-{
-    static QList<QPointer<InputSettingsDialog>> dialogs;
-    return dialogs;
-}
 
 // The splitter height of a resizable page, as the operator left it.
 QString heightKey(const QString &id)
@@ -451,20 +446,7 @@ void openInputSettingsDialog(Engine &engine, MediaCache *cache, const QUuid &key
 {
     if (!engine.findInput(key))
         return;
-    QList<QPointer<InputSettingsDialog>> &dialogs = settingsDialogList();
-    for (const QPointer<InputSettingsDialog> &dialog : dialogs) {
-        if (dialog && dialog->inputKey() == key) {
-            dialog->show();
-            dialog->raise();
-            dialog->activateWindow();
-            return;
-        }
-    }
-    auto *dialog = new InputSettingsDialog(engine, cache, key, parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialogs.removeAll(QPointer<InputSettingsDialog>());
-    dialogs.append(dialog);
-    dialog->show();
+    showOnce<InputSettingsDialog>(key, [&] { return new InputSettingsDialog(engine, cache, key, parent); });
 }
 
 void openInputSettingsDialogAt(Engine &engine, MediaCache *cache, const QUuid &key, const QString &page,
@@ -480,12 +462,7 @@ void openInputSettingsDialogAt(Engine &engine, MediaCache *cache, const QUuid &k
 
 QList<InputSettingsDialog *> openInputSettingsDialogs()
 {
-    QList<InputSettingsDialog *> open;
-    for (const QPointer<InputSettingsDialog> &dialog : settingsDialogList()) {
-        if (dialog)
-            open << dialog.data();
-    }
-    return open;
+    return openWindows<InputSettingsDialog>();
 }
 
 } // namespace kelm::ui

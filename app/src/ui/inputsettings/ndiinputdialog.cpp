@@ -7,6 +7,8 @@
 #include "netvideo/ndinames.h"
 #include "netvideo/ndireceiver.h"
 #include "ui/callenginefunction.h"
+#include "ui/enginewatch.h"
+#include "ui/showonce.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -28,11 +29,6 @@
 namespace kelm::ui {
 namespace {
 
-QHash<QUuid, QPointer<NdiInputDialog>> &openDialogs()
-{
-    static QHash<QUuid, QPointer<NdiInputDialog>> dialogs;
-    return dialogs;
-}
 
 QString dialogText(const char *text)
 {
@@ -162,7 +158,7 @@ NdiInputDialog::NdiInputDialog(Engine &engine, const QUuid &inputKey, QWidget *p
     connect(change, &QPushButton::clicked, this, &NdiInputDialog::applySource);
     connect(m_source->lineEdit(), &QLineEdit::returnPressed, this, &NdiInputDialog::applySource);
     connect(m_source->lineEdit(), &QLineEdit::textEdited, this, [this] { m_refusal.clear(); });
-    connect(&engine, &Engine::stateChanged, this, &NdiInputDialog::updateStatus);
+    new EngineWatch(engine, this, EngineWatch::StateChanges, [this] { updateStatus(); });
     ndi::Discovery &discovery = ndi::Discovery::instance();
     connect(&discovery, &ndi::Discovery::sourcesChanged, this, &NdiInputDialog::refillSources);
     connect(&discovery, &ndi::Discovery::problemChanged, this, &NdiInputDialog::updateStatus);
@@ -271,15 +267,7 @@ void NdiInputDialog::updateStatus()
 
 NdiInputDialog *openNdiInputDialog(Engine &engine, const QUuid &inputKey, QWidget *parentWindow)
 {
-    QPointer<NdiInputDialog> &entry = openDialogs()[inputKey];
-    if (!entry) {
-        entry = new NdiInputDialog(engine, inputKey, parentWindow);
-        entry->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    entry->show();
-    entry->raise();
-    entry->activateWindow();
-    return entry;
+    return showOnce<NdiInputDialog>(inputKey, [&] { return new NdiInputDialog(engine, inputKey, parentWindow); });
 }
 
 QMenu *ndiInputMenu(QWidget *widget, Engine &engine, const InputItem &input)

@@ -5,6 +5,7 @@
 #include "news/newspictures.h"
 #include "news/sourcecreditbadge.h"
 #include "news/sourceinfo.h"
+#include "ui/enginewatch.h"
 #include "ui/inputsettings/maskdesigner.h"
 
 #include <QComboBox>
@@ -71,8 +72,11 @@ NewsSourceTab::NewsSourceTab(Engine &engine, const QUuid &inputKey, QWidget *pre
     root->addWidget(buildMaskPanel(), 2);
     connectCreditForm();
     connectMaskPanel();
-    connect(&engine, &Engine::inputsChanged, this, &NewsSourceTab::refresh);
-    connect(&engine, &Engine::newsChanged, this, &NewsSourceTab::refresh);
+    new EngineWatch(engine, this, EngineWatch::InputChanges, [this] { refresh(); });
+    connect(&engine, &Engine::moduleChanged, this, [this](const ModuleChange &change) {
+        if (change.is(news::change::module))
+            refresh();
+    });
     if (preview)
         m_designer = new MaskDesigner(this, preview);
     refresh();

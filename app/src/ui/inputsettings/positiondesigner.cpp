@@ -1,6 +1,7 @@
 #include "ui/inputsettings/positiondesigner.h"
 
 #include "core/engine.h"
+#include "ui/enginewatch.h"
 #include "ui/inputsettings/positiontab.h"
 #include "ui/position/positiongeometry.h"
 #include "ui/theme/fonts.h"
@@ -10,7 +11,6 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -75,27 +75,18 @@ PositionDesigner::PositionDesigner(PositionTab *tab, QWidget *preview)
     setGeometry(preview->rect());
     hide();
     preview->installEventFilter(this);
-    connect(tab->engine, &Engine::stateChanged, this, &PositionDesigner::onEngineChanged);
-    connect(tab->engine, &Engine::inputsChanged, this, &PositionDesigner::onEngineChanged);
+    // Checked once per event-loop turn: engine traffic elsewhere (a T-bar move) costs a comparison
+    // and repaints neither the overlay nor the preview under it.
+    auto *watch = new EngineWatch(*tab->engine, this, EngineWatch::AllChanges, [this] {
+        if (!(currentDrawn() == m_drawn))
+            update();
+    });
+    watch->skipWhileHidden(this);
 }
 
 PositionDesigner::Drawn PositionDesigner::currentDrawn() const
 {
     return {currentGeometry(), positiontool::isOnProgram(*m_tab->engine, m_tab->inputKey)};
-}
-
-// Checked once per event-loop turn: engine traffic elsewhere (a T-bar move) costs a comparison
-// and repaints neither the overlay nor the preview under it.
-void PositionDesigner::onEngineChanged()
-{
-    if (!isVisible() || m_checkPending)
-        return;
-    m_checkPending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_checkPending = false;
-        if (!(currentDrawn() == m_drawn))
-            update();
-    });
 }
 
 QString PositionDesigner::hintText()

@@ -66,7 +66,6 @@ private:
         bool operator==(const Drawn &) const = default;
     };
     Drawn currentDrawn() const;
-    void onEngineChanged();
 
     PositionTab *m_tab;
     QPointer<QWidget> m_preview;
@@ -77,7 +76,6 @@ private:
     double m_guideX = -1.0;
     double m_guideY = -1.0;
     Drawn m_drawn;
-    bool m_checkPending = false;
 };
 
 } // namespace kelm::ui

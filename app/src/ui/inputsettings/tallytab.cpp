@@ -4,6 +4,7 @@
 #include "control/tallymanager.h"
 #include "core/engine.h"
 #include "ui/callenginefunction.h"
+#include "ui/enginewatch.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -46,7 +47,7 @@ TallyTab::TallyTab(Engine *engine, const QUuid &inputKey, QWidget *parent)
 
     connect(m_port, &QComboBox::currentIndexChanged, this, &TallyTab::applyPort);
     connect(m_number, &QComboBox::currentIndexChanged, this, &TallyTab::applyNumber);
-    connect(m_engine, &Engine::inputsChanged, this, &TallyTab::refresh);
+    (new EngineWatch(*m_engine, this, EngineWatch::InputChanges, [this] { refresh(); }))->followInput(m_key);
     if (control::ControlHub *hub = control::ControlHub::instance())
         connect(hub->tally(), &control::TallyManager::statusChanged, this, &TallyTab::refresh);
     refresh();

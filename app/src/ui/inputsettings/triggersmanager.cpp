@@ -1,11 +1,12 @@
 #include "ui/inputsettings/triggersmanager.h"
 
 #include "core/engine.h"
+#include "ui/enginewatch.h"
 #include "ui/inputsettings/triggerstab.h"
+#include "ui/showonce.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -38,7 +39,7 @@ TriggersManagerDialog::TriggersManagerDialog(Engine &engine, QWidget *parent) : 
 
     connect(open, &QPushButton::clicked, this, &TriggersManagerDialog::openCurrentInput);
     connect(close, &QPushButton::clicked, this, &TriggersManagerDialog::close);
-    connect(&m_engine, &Engine::inputsChanged, this, &TriggersManagerDialog::refresh);
+    new EngineWatch(m_engine, this, EngineWatch::InputChanges, [this] { refresh(); });
     refresh();
 }
 
@@ -46,13 +47,7 @@ TriggersManagerDialog::~TriggersManagerDialog() = default;
 
 void TriggersManagerDialog::showFor(Engine &engine, QWidget *parent)
 {
-    static QPointer<TriggersManagerDialog> shown;
-    if (!shown || shown->parentWidget() != parent) {
-        shown = new TriggersManagerDialog(engine, parent);
-        shown->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    shown->show();
-    shown->raise();
+    showOnce<TriggersManagerDialog>(QUuid(), [&] { return new TriggersManagerDialog(engine, parent); });
 }
 
 void TriggersManagerDialog::setOpenInputHandler(OpenInputHandler handler)

@@ -2,13 +2,13 @@
 
 #include "core/engine.h"
 #include "core/valueparsing.h"
+#include "ui/enginewatch.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSlider>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -18,8 +18,9 @@ namespace kelm::ui {
 VideoTab::VideoTab(Engine *engine, const QUuid &inputKey, QWidget *parent)
     : QWidget(parent), engine(engine), inputKey(inputKey)
 {
-    connect(engine, &Engine::stateChanged, this, &VideoTab::onEngineChanged);
-    connect(engine, &Engine::inputsChanged, this, &VideoTab::onEngineChanged);
+    auto *watch = new EngineWatch(*engine, this, EngineWatch::AllChanges, [this] { runPendingRefresh(); });
+    // Hidden, the page reloads when it is shown again.
+    watch->skipWhileHidden(this);
 }
 
 FunctionResult VideoTab::runFunction(const QString &function, const QString &value)
@@ -89,17 +90,8 @@ void VideoTab::showEvent(QShowEvent *event)
     reload();
 }
 
-void VideoTab::onEngineChanged()
-{
-    if (!isVisible() || refreshPending)
-        return;
-    refreshPending = true;
-    QTimer::singleShot(0, this, &VideoTab::runPendingRefresh);
-}
-
 void VideoTab::runPendingRefresh()
 {
-    refreshPending = false;
     if (!engine->findInput(inputKey))
         return;
     // Most engine changes (switching, the T-bar, other inputs) leave what this page shows alone.

@@ -2,8 +2,9 @@
 // correction, effects) and their numeric control. A page never writes the input record: every
 // edit is a named engine function on its input (runFunction), and the page reloads its controls
 // from the record through refresh() when shown and after engine changes while visible. Reloads
-// are coalesced to one per event-loop turn and skipped when nothing the page shows has changed,
-// so that engine traffic unrelated to the input (a T-bar move) costs a comparison, not a reload.
+// are coalesced to one per event-loop turn (EngineWatch) and skipped when nothing the page shows
+// has changed, so that engine traffic unrelated to the input (a T-bar move) costs a comparison,
+// not a reload.
 // GUI thread.
 #pragma once
 
@@ -75,10 +76,8 @@ private:
         bool operator==(const Shown &) const = default;
     };
     Shown currentShown() const;
-    void onEngineChanged();
     void runPendingRefresh();
 
-    bool refreshPending = false;
     std::optional<Shown> m_shown;
     int m_reloads = 0;
 };

@@ -7,6 +7,7 @@
 #include "layouts/layoutstylechoices.h"
 #include "news/newsmodule.h"
 #include "ui/callenginefunction.h"
+#include "ui/enginewatch.h"
 #include "ui/inputkeymime.h"
 #include "ui/layouteditor/layoutboxmap.h"
 #include "ui/layouteditor/layoutoptions.h"
@@ -93,8 +94,13 @@ LayoutEditor::LayoutEditor(Engine &engine, const QUuid &inputKey, QWidget *paren
     connectBoxControls();
     buildPresetGrid();
 
-    connect(&m_engine, &Engine::inputsChanged, this, &LayoutEditor::refreshLater);
-    connect(&m_engine, &Engine::newsChanged, this, &LayoutEditor::refreshLater);
+    // What the editor's own reload of its controls changes needs no further reload.
+    m_watch = new EngineWatch(m_engine, this, EngineWatch::InputChanges, [this] { refresh(); });
+    m_watch->skipWhen([this] { return m_updating; });
+    connect(&m_engine, &Engine::moduleChanged, this, [this](const ModuleChange &change) {
+        if (change.is(news::change::module))
+            refreshLater();
+    });
     m_pictureTimer = new QTimer(this);
     m_pictureTimer->setInterval(400);
     connect(m_pictureTimer, &QTimer::timeout, this, [this] {
@@ -223,8 +229,7 @@ news::Layout LayoutEditor::layout() const
 
 void LayoutEditor::refreshLater()
 {
-    if (!m_updating)
-        QTimer::singleShot(0, this, &LayoutEditor::refresh);
+    m_watch->markChanged();
 }
 
 void LayoutEditor::refresh()

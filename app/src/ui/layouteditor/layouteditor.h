@@ -23,6 +23,7 @@ class Engine;
 
 namespace kelm::ui {
 
+class EngineWatch;
 class LayoutBoxMap;
 class LayoutOptions;
 
@@ -74,6 +75,7 @@ private:
     QUuid m_inputKey;
     int m_selectedBox = 0;
     bool m_updating = false;
+    EngineWatch *m_watch = nullptr;
     QListWidget *m_presets = nullptr;
     int m_presetColumns = 0;
     QString m_shownPresetKey;

@@ -3,13 +3,14 @@
 #include "core/engine.h"
 #include "core/inputitem.h"
 #include "layouts/layoutpresets.h"
+#include "news/newsmodule.h"
+#include "ui/enginewatch.h"
 #include "ui/layouteditor/layoutoptions.h"
 #include "ui/layouteditor/layoutwindow.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSettings>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kelm::ui {
@@ -62,9 +63,11 @@ LayoutLayersPanel::LayoutLayersPanel(Engine &engine, const QUuid &inputKey, QWid
     m_expanded = QSettings().value(kExpandedKey, true).toBool();
     m_options->setVisible(m_expanded);
 
-    const auto refreshLater = [this] { QTimer::singleShot(0, this, &LayoutLayersPanel::refresh); };
-    connect(&m_engine, &Engine::inputsChanged, this, refreshLater);
-    connect(&m_engine, &Engine::newsChanged, this, refreshLater);
+    auto *watch = new EngineWatch(m_engine, this, EngineWatch::InputChanges, [this] { refresh(); });
+    connect(&m_engine, &Engine::moduleChanged, watch, [watch](const ModuleChange &change) {
+        if (change.is(news::change::module))
+            watch->markChanged();
+    });
     refresh();
 }
 

@@ -8,6 +8,7 @@
 #include "news/layoutkeys.h"
 #include "ui/callenginefunction.h"
 #include "ui/layouteditor/layouteditor.h"
+#include "ui/showonce.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -61,30 +62,17 @@ LayoutWindow::LayoutWindow(Engine &engine, const QUuid &inputKey, QWidget *paren
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
     buttons->addWidget(closeButton);
     box->addLayout(buttons);
-    layoutWindows().insert(inputKey, this);
     connect(&engine, &Engine::inputsChanged, this, [this, &engine] {
         if (!engine.findInput(m_inputKey))
             close();
     });
 }
 
-QHash<QUuid, QPointer<LayoutWindow>> &layoutWindows()
-{
-    static QHash<QUuid, QPointer<LayoutWindow>> windows;
-    return windows;
-}
-
 LayoutWindow *showLayoutWindow(Engine &engine, const QUuid &inputKey, QWidget *widget)
 {
-    LayoutWindow *window = layoutWindows().value(inputKey);
-    if (!window) {
-        window = new LayoutWindow(engine, inputKey, widget ? widget->window() : nullptr);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+    return showOnce<LayoutWindow>(inputKey, [&] {
+        return new LayoutWindow(engine, inputKey, widget ? widget->window() : nullptr);
+    });
 }
 
 void setMaterialBoxMenuEntries(MaterialBoxMenuEntries entries)

@@ -33,8 +33,6 @@ private:
     QUuid m_inputKey;
 };
 
-// Input key -> its open window; a closed window leaves a null entry until the next one.
-QHash<QUuid, QPointer<LayoutWindow>> &layoutWindows();
 // Raises the input's window, or opens one (parented to widget's window, deleted when closed).
 LayoutWindow *showLayoutWindow(Engine &engine, const QUuid &inputKey, QWidget *widget);
 // The layout entries of a tile's menu for an input with a news layout: into a submenu after a

@@ -1,7 +1,9 @@
 #include "ui/layouteditor/materialbar.h"
 
 #include "core/engine.h"
+#include "news/newsmodule.h"
 #include "ui/callenginefunction.h"
+#include "ui/enginewatch.h"
 #include "ui/layouteditor/materialboxes.h"
 #include "ui/layouteditor/materiallistwindow.h"
 
@@ -11,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTimer>
 
 namespace kelm::ui {
 
@@ -54,9 +55,11 @@ MaterialBar::MaterialBar(Engine &engine, const QUuid &input, QWidget *parent)
     connect(m_open, &QPushButton::clicked, this,
             [this] { openMaterialListWindow(*m_engine, m_input, boxNumber() - 1, this); });
     connect(m_box, &QComboBox::currentIndexChanged, this, &MaterialBar::refresh);
-    const auto later = [this] { QTimer::singleShot(0, this, &MaterialBar::refresh); };
-    connect(m_engine, &Engine::inputsChanged, this, later);
-    connect(m_engine, &Engine::newsChanged, this, later);
+    auto *watch = new EngineWatch(*m_engine, this, EngineWatch::InputChanges, [this] { refresh(); });
+    connect(m_engine, &Engine::moduleChanged, watch, [watch](const ModuleChange &change) {
+        if (change.is(news::change::module))
+            watch->markChanged();
+    });
     refresh();
 }
 

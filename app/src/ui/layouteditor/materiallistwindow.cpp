@@ -3,12 +3,15 @@
 #include "core/engine.h"
 #include "core/presetvalues.h"
 #include "layouts/layoutsources.h"
+#include "news/newsmodule.h"
 #include "ui/callenginefunction.h"
+#include "ui/enginewatch.h"
 #include "ui/inputkeymime.h"
 #include "ui/layouteditor/layoutui.h"
 #include "ui/layouteditor/materialboxes.h"
 #include "ui/layouteditor/sourcepopup.h"
 #include "ui/layouteditor/thumbnailprovider.h"
+#include "ui/showonce.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,26 +36,16 @@ const QSize kMaterialThumbnailSize(96, 54);
 
 } // namespace
 
-QHash<QUuid, QPointer<MaterialListWindow>> &materialListWindows()
-{
-    static QHash<QUuid, QPointer<MaterialListWindow>> windows;
-    return windows;
-}
-
 MaterialListWindow *openMaterialListWindow(Engine &engine, const QUuid &input, int box, QWidget *widget)
 {
-    MaterialListWindow *window = materialListWindows().value(input).data();
-    if (!window) {
+    MaterialListWindow *window = showOnce<MaterialListWindow>(input, [&]() -> MaterialListWindow * {
         const InputItem *item = engine.findInput(input);
         if (!item || item->newsGraphics.layout.preset.isEmpty())
             return nullptr; // it would close itself at once
-        window = new MaterialListWindow(engine, input, box, widget ? widget->window() : nullptr);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    window->selectBox(box);
-    window->show();
-    window->raise();
-    window->activateWindow();
+        return new MaterialListWindow(engine, input, box, widget ? widget->window() : nullptr);
+    });
+    if (window)
+        window->selectBox(box);
     return window;
 }
 
@@ -63,7 +56,6 @@ MaterialListWindow::MaterialListWindow(Engine &engine, const QUuid &input, int b
 {
     setModal(false);
     setObjectName(QStringLiteral("materialListWindow"));
-    materialListWindows().insert(input, this);
     const InputItem *item = engine.findInput(input);
     setWindowTitle(tr("자료 목록 - %1").arg(item ? item->title : QString()));
     resize(560, 520);
@@ -164,9 +156,11 @@ MaterialListWindow::MaterialListWindow(Engine &engine, const QUuid &input, int b
         if (!m_updating)
             setProgramDropAsks(on);
     });
-    const auto later = [this] { QTimer::singleShot(0, this, &MaterialListWindow::refresh); };
-    connect(m_engine, &Engine::inputsChanged, this, later);
-    connect(m_engine, &Engine::newsChanged, this, later);
+    auto *watch = new EngineWatch(*m_engine, this, EngineWatch::InputChanges, [this] { refresh(); });
+    connect(m_engine, &Engine::moduleChanged, watch, [watch](const ModuleChange &change) {
+        if (change.is(news::change::module))
+            watch->markChanged();
+    });
 
     selectBox(box);
 }

@@ -70,8 +70,6 @@ private:
     QMenu *m_inputMenu = nullptr;
 };
 
-// Layout input key -> its window; a destroyed window leaves a null pointer.
-QHash<QUuid, QPointer<MaterialListWindow>> &materialListWindows();
 // Raises the input's window, or makes one (deleted on close) under widget's top-level window,
 // and switches it to box.
 MaterialListWindow *openMaterialListWindow(Engine &engine, const QUuid &input, int box, QWidget *widget);

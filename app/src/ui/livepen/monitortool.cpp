@@ -3,6 +3,7 @@
 #include "core/engine.h"
 #include "livepen/livepenmodule.h"
 #include "ui/callenginefunction.h"
+#include "ui/enginewatch.h"
 #include "ui/livepen/drawingwindow.h"
 #include "ui/livepen/toolbar.h"
 #include "ui/monitor/monitorview.h"
@@ -72,8 +73,7 @@ MonitorTool::MonitorTool(MonitorView *monitor, bool program, Engine &engine, QOb
     monitor->installEventFilter(this);
     if (m_renderWindow)
         m_renderWindow->installEventFilter(this);
-    connect(&engine, &Engine::stateChanged, this, &MonitorTool::refresh);
-    connect(&engine, &Engine::inputsChanged, this, &MonitorTool::refresh);
+    new EngineWatch(engine, this, EngineWatch::AllChanges, [this] { refresh(); });
     if (livepen::Runtime *runtime = livepen::runtimeOf(engine))
         connect(runtime, &livepen::Runtime::drawingModeChanged, this, &MonitorTool::refresh);
     refresh();

@@ -4,6 +4,7 @@
 #include "livepen/livepenmodule.h"
 #include "livepen/vocabulary.h"
 #include "ui/callenginefunction.h"
+#include "ui/enginewatch.h"
 #include "ui/livepen/glyphs.h"
 
 #include <QActionGroup>
@@ -53,7 +54,7 @@ Toolbar::Toolbar(Engine &engine, QWidget *parent, bool compact, bool onMonitor)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 3, 4, 3);
     layout->setSpacing(2);
-    connect(&engine, &Engine::stateChanged, this, &Toolbar::refresh);
+    new EngineWatch(engine, this, EngineWatch::StateChanges, [this] { refresh(); });
     if (livepen::Runtime *runtime = livepen::runtimeOf(engine)) {
         connect(runtime, &livepen::Runtime::changed, this, [this](const QUuid &input) {
             if (input == m_input)

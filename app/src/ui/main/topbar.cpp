@@ -2,6 +2,7 @@
 
 #include "core/engine.h"
 #include "preset/presetmodule.h"
+#include "replay/replaymodule.h"
 #include "titles/appmark.h"
 #include "ui/main/panelbutton.h"
 #include "ui/notavailable.h"
@@ -163,7 +164,10 @@ void TopBar::setEngine(Engine &engine)
     connect(m_engine, &Engine::dataSourcesChanged, this, markDirty);
     connect(m_engine, &Engine::scriptsChanged, this, markDirty);
     connect(m_engine, &Engine::activatorsChanged, this, markDirty);
-    connect(m_engine, &Engine::replayChanged, this, markDirty);
+    connect(m_engine, &Engine::moduleChanged, this, [this](const ModuleChange &change) {
+        if (change.is(replay::change::module, replay::change::changed))
+            m_dirty = true;
+    });
     connect(m_engine, &Engine::settingsChanged, this, markDirty);
     m_timer.setInterval(kTickMs);
     connect(&m_timer, &QTimer::timeout, this, &TopBar::tick);

@@ -65,7 +65,10 @@ TransitionColumn::TransitionColumn(Engine &engine, QWidget *parent)
     connect(&m_meterTimer, &QTimer::timeout, this, [this] { update(meterRect().adjusted(-1, -1, 1, 1)); });
     m_meterTimer.start();
     connect(&m_engine, &Engine::stateChanged, this, &TransitionColumn::refresh);
-    connect(&m_engine, &Engine::overlayStatusChanged, this, &TransitionColumn::refresh);
+    connect(&m_engine, &Engine::moduleChanged, this, [this](const ModuleChange &change) {
+        if (change.is(coveragechange::module, coveragechange::overlayStatus))
+            refresh();
+    });
     refresh();
 }
 

@@ -82,7 +82,9 @@ MonitorView::MonitorView(Kind kind, Engine &engine, RenderEngine &renderEngine, 
         refreshOverlay();
     });
     connect(&m_engine, &Engine::inputsChanged, this, qOverload<>(&QWidget::update));
-    connect(&m_engine, &Engine::overlayStatusChanged, this, [this] {
+    connect(&m_engine, &Engine::moduleChanged, this, [this](const ModuleChange &change) {
+        if (!change.is(coveragechange::module, coveragechange::overlayStatus))
+            return;
         refreshOverlay();
         update();
     });

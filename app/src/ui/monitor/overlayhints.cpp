@@ -18,7 +18,10 @@ OverlayHints::OverlayHints(Engine &engine, Notifier notifier, QObject *parent)
     , m_engine(engine)
     , m_notify(std::move(notifier))
 {
-    connect(&m_engine, &Engine::overlayStatusChanged, this, &OverlayHints::check);
+    connect(&m_engine, &Engine::moduleChanged, this, [this](const ModuleChange &change) {
+        if (change.is(coveragechange::module, coveragechange::overlayStatus))
+            check();
+    });
 }
 
 void OverlayHints::check()

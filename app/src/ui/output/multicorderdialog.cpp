@@ -5,6 +5,7 @@
 #include "core/streamservices.h"
 #include "media/outputs/outputmanager.h"
 #include "media/outputs/recordinglog.h"
+#include "ui/enginewatch.h"
 #include "ui/operatorlock.h"
 #include "ui/settings/settingsstorage.h"
 #include "ui/theme/theme.h"
@@ -216,7 +217,7 @@ MultiCorderDialog::MultiCorderDialog(Engine *engine, QObject *outputManager, QWi
     connect(m_start, &QPushButton::clicked, this, &MultiCorderDialog::toggleRunning);
     connect(engine, &Engine::outputsChanged, this, &MultiCorderDialog::refreshStatus);
     connect(&m_timer, &QTimer::timeout, this, &MultiCorderDialog::refreshStatus);
-    connect(engine, &Engine::inputsChanged, this, &MultiCorderDialog::rebuildTable);
+    new EngineWatch(*engine, this, EngineWatch::InputChanges, [this] { rebuildTable(); });
     m_timer.start(500);
     rebuildTable();
 }

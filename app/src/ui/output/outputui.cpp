@@ -9,6 +9,7 @@
 #include "ui/output/outputdialogs.h"
 #include "ui/output/streamingsettingsdialog.h"
 #include "ui/settings/settingspages.h"
+#include "ui/showonce.h"
 
 #include <QAction>
 #include <QMenu>
@@ -284,14 +285,9 @@ void OutputUi::setHealthWindowOpener(std::function<void(int)> opener)
 // One multi-corder window: opening it again raises it.
 void OutputUi::showMultiCorderDialog()
 {
-    if (!m_multiCorderDialog) {
-        auto *dialog = new MultiCorderDialog(m_engine, m_outputManager.data(), m_parentWidget);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        m_multiCorderDialog = dialog;
-    }
-    m_multiCorderDialog->show();
-    m_multiCorderDialog->raise();
-    m_multiCorderDialog->activateWindow();
+    showOnce<MultiCorderDialog>(QUuid(), [this] {
+        return new MultiCorderDialog(m_engine, m_outputManager.data(), m_parentWidget);
+    });
 }
 
 } // namespace kelm::ui

@@ -70,7 +70,6 @@ private:
     FooterBar *m_footer;
     QWidget *m_parentWidget;
     QPointer<StreamingSettingsDialog> m_streamingDialog;
-    QPointer<QWidget> m_multiCorderDialog;
     std::function<void(int)> m_healthWindowOpener;
 };
 

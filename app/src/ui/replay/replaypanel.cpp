@@ -124,7 +124,10 @@ ReplayPanel::ReplayPanel(Engine &engine, QWidget *parent)
     m_scrollArea->setWidget(buildContent());
     layout->addWidget(m_scrollArea);
 
-    connect(&m_engine, &Engine::replayChanged, this, &ReplayPanel::onReplayChanged);
+    connect(&m_engine, &Engine::moduleChanged, this, [this](const ModuleChange &change) {
+        if (change.is(replay::change::module, replay::change::changed))
+            onReplayChanged();
+    });
     connect(&m_engine, &Engine::stateChanged, this, &ReplayPanel::refreshControls);
     m_refreshTimer.setInterval(100);
     connect(&m_refreshTimer, &QTimer::timeout, this, &ReplayPanel::refreshTick);

@@ -18,7 +18,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -181,9 +181,25 @@ QWidget *ControlSettingsPages::activatorsPage()
     m_find = find;
     connect(find, &QPushButton::clicked, this, &ControlSettingsPages::findActivator);
 
-    auto *table = new QTableWidget(0, 4, page);
+    auto *table = new QTableView(page);
     table->setObjectName(QStringLiteral("activatorTable"));
-    table->setHorizontalHeaderLabels({tr("이벤트"), tr("입력"), tr("유형"), tr("메시지")});
+    auto *model = new RecordTableModel<ActivatorDef>(
+        m_activators,
+        {{tr("이벤트"), [](const ActivatorDef &a) { return a.event; }},
+         {tr("입력"), [this](const ActivatorDef &a) { return inputText(m_engine, a.input); }},
+         {tr("유형"), [](const ActivatorDef &a) { return a.type; }},
+         {tr("메시지"), [](const ActivatorDef &a) { return activatorMessageText(a); }}},
+        table);
+    // The production's own bindings in bold.
+    model->setRowStyle([](const ActivatorDef &activator, int role) -> QVariant {
+        if (role != Qt::FontRole || !activator.inPreset)
+            return QVariant();
+        QFont font;
+        font.setWeight(QFont::Bold);
+        return font;
+    });
+    table->setModel(model);
+    m_rows = std::make_unique<RowEditor<ActivatorDef>>(table, model);
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -195,7 +211,7 @@ QWidget *ControlSettingsPages::activatorsPage()
     grid->addWidget(table, 1, 0, 1, 8);
     grid->setRowStretch(1, 1);
     m_table = table;
-    connect(table, &QTableWidget::cellDoubleClicked, this, [this](int row) { editActivator(row); });
+    connect(table, &QTableView::doubleClicked, this, [this](const QModelIndex &index) { editActivator(index.row()); });
 
     const auto button = [page](const QString &name, const QString &text) {
         auto *b = new QPushButton(text, page);
@@ -257,79 +273,49 @@ QWidget *ControlSettingsPages::activatorsPage()
 
 void ControlSettingsPages::refreshActivators()
 {
-    if (!m_table)
-        return;
-    m_table->setRowCount(int(m_activators.size()));
-    for (int row = 0; row < m_activators.size(); ++row) {
-        const ActivatorDef &activator = m_activators.at(row);
-        const QString texts[] = {activator.event, inputText(m_engine, activator.input), activator.type,
-                                 activatorMessageText(activator)};
-        for (int column = 0; column < 4; ++column) {
-            auto *item = new QTableWidgetItem(texts[column]);
-            if (activator.inPreset) {
-                QFont font = item->font();
-                font.setWeight(QFont::Bold);
-                item->setFont(font);
-            }
-            m_table->setItem(row, column, item);
-        }
-    }
+    if (m_table)
+        static_cast<RecordTableModel<ActivatorDef> *>(m_table->model())->reload();
 }
 
 int ControlSettingsPages::currentRow() const
 {
-    return m_table ? m_table->currentRow() : -1;
+    return m_table ? m_rows->selectedRow() : -1;
 }
 
 void ControlSettingsPages::selectRow(int row)
 {
     if (m_table)
-        m_table->setCurrentCell(row, 0);
+        m_rows->selectRow(row);
 }
 
 void ControlSettingsPages::editActivator(int index)
 {
-    if (index >= m_activators.size())
+    if (!m_table)
         return;
-    const ActivatorDef start = index < 0 ? ActivatorDef() : m_activators.at(index);
-    ActivatorDialog dialog(start, m_engine, midiOutputNames(), m_table ? m_table.data() : dialogParent());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (index < 0)
-        m_activators.append(dialog.activator());
-    else
-        m_activators[index] = dialog.activator();
-    refreshActivators();
+    m_rows->edit(index, [this](const ActivatorDef &start) -> std::optional<ActivatorDef> {
+        ActivatorDialog dialog(start, m_engine, midiOutputNames(), m_table.data());
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.activator();
+    });
 }
 
 void ControlSettingsPages::duplicateActivator()
 {
-    const int row = currentRow();
-    if (row < 0 || row >= m_activators.size())
-        return;
-    m_activators.insert(row + 1, m_activators.at(row));
-    refreshActivators();
-    selectRow(row + 1);
+    if (m_table)
+        m_rows->duplicateSelected();
 }
 
 void ControlSettingsPages::removeActivator()
 {
-    const int row = currentRow();
-    if (row < 0 || row >= m_activators.size())
-        return;
-    m_activators.removeAt(row);
-    refreshActivators();
+    if (m_table)
+        m_rows->removeSelected();
 }
 
 void ControlSettingsPages::moveActivator(int delta)
 {
-    const int row = currentRow();
-    const int target = row + delta;
-    if (row < 0 || row >= m_activators.size() || target < 0 || target >= m_activators.size())
-        return;
-    m_activators.swapItemsAt(row, target);
-    refreshActivators();
-    selectRow(target);
+    if (m_table)
+        m_rows->moveSelected(delta);
 }
 
 void ControlSettingsPages::findActivator()

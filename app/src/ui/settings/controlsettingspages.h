@@ -6,15 +6,17 @@
 
 #include "core/controldefs.h"
 #include "core/settings.h"
+#include "ui/recordmodel.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <memory>
 
 class QDialog;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QWidget;
 
 namespace kelm {
@@ -75,7 +77,8 @@ private:
     QString m_feedbackDevices;        // "activators/devices"
     QString m_midiInputs;             // "controllers/midiInputs"
     bool m_gamepad = true;            // "controllers/gamepad"
-    QPointer<QTableWidget> m_table;
+    QPointer<QTableView> m_table;
+    std::unique_ptr<RowEditor<ActivatorDef>> m_rows; // over m_table's model, while it lasts
     QPointer<QPushButton> m_find;
 };
 

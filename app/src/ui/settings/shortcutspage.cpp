@@ -12,14 +12,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace kelm::ui {
 
 namespace {
 
-enum Column : int { KeyColumn, FunctionColumn, InputColumn, ValueColumn, DurationColumn, ScopeColumn, ColumnCount };
+constexpr int FunctionColumn = 1;
 
 bool isKeyboardKey(const QString &key)
 {
@@ -52,6 +52,14 @@ bool keyMatches(const QString &key, const QString &pressed)
            && key.startsWith(pressed, Qt::CaseInsensitive);
 }
 
+// A keyboard key in the platform's own spelling; controls ("MIDI/...") as written.
+QString keyText(const QString &key)
+{
+    return key.contains(QLatin1Char('/'))
+               ? key
+               : QKeySequence::fromString(key, QKeySequence::PortableText).toString(QKeySequence::NativeText);
+}
+
 bool isModifierKey(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Meta || key == Qt::Key_Alt
@@ -82,9 +90,19 @@ ShortcutsPage::ShortcutsPage(QList<Shortcut> &shortcuts, int &filter, Engine &en
     m_find->setToolTip(tr("이 버튼을 누른 뒤 키를 누르면 그 키를 쓰는 단축키 줄을 고릅니다"));
     filterRow->addWidget(m_find);
 
-    m_table = new QTableWidget(0, ColumnCount, this);
+    m_model = new RecordTableModel<Shortcut>(
+        m_shortcuts,
+        {{tr("키"), [](const Shortcut &s) { return keyText(s.key); }},
+         {tr("기능"), [](const Shortcut &s) { return s.function; }},
+         {tr("입력"), [this](const Shortcut &s) { return inputText(s); }},
+         {tr("값"), [](const Shortcut &s) { return s.value; }},
+         {tr("시간"), [](const Shortcut &s) { return QString::number(s.duration); }},
+         {tr("범위"), [](const Shortcut &s) { return s.inPreset ? tr("이 프리셋") : tr("전역"); }}},
+        this);
+    m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("shortcutTable"));
-    m_table->setHorizontalHeaderLabels({tr("키"), tr("기능"), tr("입력"), tr("값"), tr("시간"), tr("범위")});
+    m_table->setModel(m_model);
+    m_rows = std::make_unique<RowEditor<Shortcut>>(m_table, m_model);
     m_table->horizontalHeader()->setSectionResizeMode(FunctionColumn, QHeaderView::Stretch);
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -134,7 +152,11 @@ ShortcutsPage::ShortcutsPage(QList<Shortcut> &shortcuts, int &filter, Engine &en
     connect(edit, &QPushButton::clicked, this, [this] { editShortcut(selectedRow()); });
     connect(duplicate, &QPushButton::clicked, this, &ShortcutsPage::duplicateShortcut);
     connect(remove, &QPushButton::clicked, this, &ShortcutsPage::deleteShortcut);
-    connect(m_table, &QTableWidget::cellDoubleClicked, this, [this](int row) { editShortcut(row); });
+    connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex &index) { editShortcut(index.row()); });
+    // A filter hides rows by their keys, wherever a change leaves them.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &ShortcutsPage::applyFilter);
+    connect(m_model, &QAbstractItemModel::rowsMoved, this, &ShortcutsPage::applyFilter);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &ShortcutsPage::applyFilter);
     refreshShortcutTable();
 }
 
@@ -144,100 +166,66 @@ ShortcutsPage::~ShortcutsPage()
         qApp->removeEventFilter(this);
 }
 
+QString ShortcutsPage::inputText(const Shortcut &shortcut) const
+{
+    if (const QUuid key(shortcut.input); !key.isNull()) {
+        const int number = m_engine.inputNumber(key);
+        return number > 0 ? QStringLiteral("%1 %2").arg(number).arg(m_engine.findInput(key)->title)
+                          : tr("(없는 입력)");
+    }
+    return shortcut.input.isEmpty() ? tr("미리보기") : shortcut.input;
+}
+
 void ShortcutsPage::refreshShortcutTable()
 {
-    m_table->setRowCount(int(m_shortcuts.size()));
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        const Shortcut &shortcut = m_shortcuts.at(row);
-        QString input = shortcut.input;
-        if (const QUuid key(shortcut.input); !key.isNull()) {
-            const int number = m_engine.inputNumber(key);
-            input = number > 0 ? QStringLiteral("%1 %2").arg(number).arg(m_engine.findInput(key)->title)
-                               : tr("(없는 입력)");
-        } else if (input.isEmpty()) {
-            input = tr("미리보기");
-        }
-        const QString key = shortcut.key.contains(QLatin1Char('/'))
-                                ? shortcut.key
-                                : QKeySequence::fromString(shortcut.key, QKeySequence::PortableText)
-                                      .toString(QKeySequence::NativeText);
-        const QString texts[ColumnCount] = {key, shortcut.function, input, shortcut.value,
-                                            QString::number(shortcut.duration),
-                                            shortcut.inPreset ? tr("이 프리셋") : tr("전역")};
-        for (int column = 0; column < ColumnCount; ++column)
-            m_table->setItem(row, column, new QTableWidgetItem(texts[column]));
-        m_table->setRowHidden(row, !shownUnder(m_filter, shortcut.key));
-    }
+    m_model->reload();
+    applyFilter();
+}
+
+void ShortcutsPage::applyFilter()
+{
+    for (int row = 0; row < m_shortcuts.size(); ++row)
+        m_table->setRowHidden(row, !shownUnder(m_filter, m_shortcuts.at(row).key));
 }
 
 void ShortcutsPage::editShortcut(int row)
 {
-    if (row < -1 || row >= m_shortcuts.size())
-        return;
-    Shortcut shortcut;
-    if (row >= 0)
-        shortcut = m_shortcuts.at(row);
-    ShortcutDialog dialog(shortcut, m_engine, window());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const Shortcut edited = dialog.shortcut();
-    if (edited.key.isEmpty() || edited.function.isEmpty())
-        return;
-    // The list may have changed under the modal loop only through this page, which it blocks.
-    if (row >= 0 && row < m_shortcuts.size()) {
-        m_shortcuts[row] = edited;
-    } else {
-        m_shortcuts.append(edited);
-        row = int(m_shortcuts.size()) - 1;
-    }
-    refreshShortcutTable();
-    selectRow(row);
+    const int stored = m_rows->edit(row, [this](const Shortcut &start) -> std::optional<Shortcut> {
+        ShortcutDialog dialog(start, m_engine, window());
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        const Shortcut edited = dialog.shortcut();
+        if (edited.key.isEmpty() || edited.function.isEmpty())
+            return std::nullopt;
+        return edited;
+    });
+    if (stored >= 0)
+        selectRow(stored);
 }
 
 void ShortcutsPage::moveShortcut(int step)
 {
-    const int row = selectedRow();
-    const int target = row + step;
-    if (row < 0 || target < 0 || target >= m_shortcuts.size())
-        return;
-    m_shortcuts.swapItemsAt(row, target);
-    refreshShortcutTable();
-    selectRow(target);
+    m_rows->moveSelected(step);
 }
 
 void ShortcutsPage::duplicateShortcut()
 {
-    const int row = selectedRow();
-    if (row < 0)
-        return;
-    m_shortcuts.insert(row + 1, m_shortcuts.at(row));
-    refreshShortcutTable();
-    selectRow(row + 1);
+    m_rows->duplicateSelected();
 }
 
 void ShortcutsPage::deleteShortcut()
 {
-    const int row = selectedRow();
-    if (row < 0)
-        return;
-    m_shortcuts.removeAt(row);
-    refreshShortcutTable();
+    m_rows->removeSelected();
 }
 
 int ShortcutsPage::selectedRow() const
 {
-    const QModelIndexList rows = m_table->selectionModel()->selectedRows();
-    const int row = rows.isEmpty() ? -1 : rows.first().row();
-    return row < m_shortcuts.size() ? row : -1;
+    return m_rows->selectedRow();
 }
 
 void ShortcutsPage::selectRow(int row)
 {
-    m_table->clearSelection();
-    if (row < 0)
-        return;
-    m_table->setCurrentCell(row, KeyColumn);
-    m_table->selectRow(row);
+    m_rows->selectRow(row);
 }
 
 void ShortcutsPage::startFind()

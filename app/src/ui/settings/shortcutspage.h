@@ -7,12 +7,15 @@
 
 #include "core/settings.h"
 
+#include "ui/recordmodel.h"
+
 #include <QList>
 #include <QWidget>
+#include <memory>
 
 class QButtonGroup;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace kelm {
 class Engine;
@@ -43,6 +46,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The input column: "<number> <title>", "(없는 입력)" or "미리보기".
+    QString inputText(const Shortcut &shortcut) const;
+    void applyFilter();
     int selectedRow() const;
     void selectRow(int row);
     void duplicateShortcut();
@@ -54,7 +60,9 @@ private:
     int &m_filter;
     Engine &m_engine;
     QButtonGroup *m_filters = nullptr;
-    QTableWidget *m_table = nullptr;
+    QTableView *m_table = nullptr;
+    RecordTableModel<Shortcut> *m_model = nullptr;
+    std::unique_ptr<RowEditor<Shortcut>> m_rows;
     QPushButton *m_find = nullptr;
     bool m_finding = false; // the next key pressed in this window selects its row
 };

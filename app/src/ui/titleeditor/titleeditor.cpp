@@ -4,6 +4,7 @@
 #include "core/engine.h"
 #include "core/inputitem.h"
 #include "core/kinds/titleservices.h"
+#include "news/newsmodule.h"
 #include "titles/titledocument.h"
 #include "ui/inputmenus/inputmenuservices.h"
 #include "ui/notavailable.h"
@@ -134,7 +135,10 @@ TitleEditor::TitleEditor(Engine &engine, const QUuid &key, QWidget *parent)
             close();
     });
     connect(&m_engine, &Engine::stateChanged, this, &TitleEditor::followGuest);
-    connect(&m_engine, &Engine::newsChanged, this, &TitleEditor::refreshGuests);
+    connect(&m_engine, &Engine::moduleChanged, this, [this](const ModuleChange &change) {
+        if (change.is(news::change::module))
+            refreshGuests();
+    });
     connect(&m_engine, &QObject::destroyed, this, [this] { m_engineAlive = false; });
 
     // Every editor opens live and releases a title an earlier editor left frozen.
