@@ -4,6 +4,7 @@
 #include "core/inputitem.h"
 #include "core/presetvalues.h"
 #include "core/xmlescape.h"
+#include "call/callelement.h"
 
 #include <iterator>
 
@@ -54,6 +55,11 @@ void CallModule::appendInputStateAttributes(const InputItem &input, QString &out
             out += QStringLiteral(" remoteDevice=\"%1\" remoteDeviceName=\"%2\"")
                        .arg(xmlEscaped(call.remoteDevice), xmlEscaped(call.remoteDeviceName));
     }
+}
+
+void CallModule::registerInputElements(preset::InputElements &elements) const
+{
+    registerCallElements(elements);
 }
 
 } // namespace kelm::call

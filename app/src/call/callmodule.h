@@ -14,6 +14,7 @@ public:
     QString name() const override { return QStringLiteral("call"); }
     // A call's settings, state and remote device; the join code is the document reader's part.
     void appendInputStateAttributes(const InputItem &input, QString &out) const override;
+    void registerInputElements(preset::InputElements &elements) const override;
 };
 
 } // namespace kelm::call

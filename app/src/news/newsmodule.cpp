@@ -12,6 +12,7 @@
 #include "news/newsstatexml.h"
 #include "news/peoplefunctions.h"
 #include "news/sourceinfo.h"
+#include "news/newsgraphicselement.h"
 
 namespace kelm::news {
 
@@ -133,6 +134,11 @@ void NewsModule::addSceneLayers(SceneStage stage, Scene &scene) const
     guides.level = 1.0;
     guides.effect = QStringLiteral("Cut");
     scene.items.append(guides);
+}
+
+void NewsModule::registerInputElements(preset::InputElements &elements) const
+{
+    registerNewsElements(elements);
 }
 
 } // namespace kelm::news

@@ -39,6 +39,7 @@ public:
     // The "newsGraphics" section; a production without one starts from the user's defaults.
     void writeProductionXml(QXmlStreamWriter &xml) const override;
     void readProductionXml(const ProductionSections &sections) override;
+    void registerInputElements(preset::InputElements &elements) const override;
     // The input's newsGraphics and layout elements, and the production's newsGraphics element.
     void appendInputStateXml(const InputItem &input, QString &out) const override;
     void appendStateXml(QString &out) const override;

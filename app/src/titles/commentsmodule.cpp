@@ -8,6 +8,7 @@
 #include "titles/commentfunctions.h"
 #include "titles/commentoptions.h"
 #include "titles/commentsource.h"
+#include "titles/commentselement.h"
 
 #include <QUuid>
 #include <iterator>
@@ -63,6 +64,11 @@ void CommentsModule::registerInputKinds(InputKindRegistry &kinds)
         item.comments = std::move(settings);
         return true;
     });
+}
+
+void CommentsModule::registerInputElements(preset::InputElements &elements) const
+{
+    registerCommentsElements(elements);
 }
 
 } // namespace kelm::comments

@@ -19,6 +19,7 @@ public:
     void registerSources(media::SourceKinds &kinds) override;
     // A comments input's mode, status, queue counts and filter.
     void appendInputStateAttributes(const InputItem &input, QString &out) const override;
+    void registerInputElements(preset::InputElements &elements) const override;
 };
 
 } // namespace kelm::comments

@@ -3,10 +3,11 @@
 #include "core/engine.h"
 #include "core/functionregistry.h"
 #include "core/presetvalues.h"
-#include "preset/aicameravalues.h"
+#include "vision/aicameravalues.h"
 #include "vision/aicamerainputs.h"
 #include "vision/boxcameratarget.h"
 #include "core/valueparsing.h"
+#include "vision/aicameraelement.h"
 
 #include <array>
 
@@ -180,6 +181,11 @@ void AiCameraModule::appendInputStateXml(const InputItem &input, QString &out) c
     for (const auto &[name, value] : numbers)
         out += QStringLiteral(" %1=\"%2\"").arg(QLatin1String(name), numberText(value));
     out += QStringLiteral(" />");
+}
+
+void AiCameraModule::registerInputElements(preset::InputElements &elements) const
+{
+    registerAiCameraElements(elements);
 }
 
 } // namespace kelm::vision

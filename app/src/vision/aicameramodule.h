@@ -15,6 +15,7 @@ public:
     QString name() const override { return QStringLiteral("aicamera"); }
     void registerFunctions(FunctionRegistry &registry) override;
     void appendInputStateXml(const InputItem &input, QString &out) const override;
+    void registerInputElements(preset::InputElements &elements) const override;
 };
 
 } // namespace kelm::vision
