@@ -1,12 +1,12 @@
 // The ".vask" reader on any bytes. A document it accepts must survive a write and a second read:
 // the writer's output is the reader's input on the next open.
-#include "call/callelement.h"
+#include "call/callmodule.h"
 #include "fuzz/fuzzsupport.h"
-#include "news/newsgraphicselement.h"
+#include "news/newsmodule.h"
 #include "preset/elementtable.h"
 #include "preset/presetxml.h"
-#include "titles/commentselement.h"
-#include "vision/aicameraelement.h"
+#include "titles/commentsmodule.h"
+#include "vision/aicameramodule.h"
 
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
 #include "presetfixtures.h"
 
-#include "call/callelement.h"
-#include "news/newsgraphicselement.h"
-#include "titles/commentselement.h"
-#include "vision/aicameraelement.h"
+#include "call/callmodule.h"
+#include "news/newsmodule.h"
+#include "titles/commentsmodule.h"
+#include "vision/aicameramodule.h"
 
 #include <QFile>
 

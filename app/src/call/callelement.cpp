@@ -3,6 +3,7 @@
 // The password never goes into the file: it lives in the secret store.
 #include "call/callelement.h"
 
+#include "call/callmodule.h"
 #include "call/callnames.h"
 #include "call/callvocabulary.h"
 #include "core/busnames.h"

@@ -4,7 +4,6 @@
 #include "core/inputitem.h"
 #include "core/presetvalues.h"
 #include "core/xmlescape.h"
-#include "call/callelement.h"
 
 #include <iterator>
 

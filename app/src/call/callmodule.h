@@ -17,4 +17,9 @@ public:
     void registerInputElements(preset::InputElements &elements) const override;
 };
 
+// The "call" element of a stored video-call input, the generic title it is saved under, and for
+// an opened production a fresh password for every hosted call the file and the secret store
+// left without a valid one.
+void registerCallElements(preset::InputElements &elements);
+
 } // namespace kelm::call

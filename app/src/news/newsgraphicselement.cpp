@@ -1,6 +1,6 @@
 // An input's news graphics (person, source credit, layout, quote or news bar settings), kept
 // as one compact JSON object in a CDATA section.
-#include "news/newsgraphicselement.h"
+#include "news/newsmodule.h"
 
 #include "core/presetvalues.h"
 #include "news/inputnewsjson.h"

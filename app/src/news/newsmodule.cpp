@@ -12,7 +12,6 @@
 #include "news/newsstatexml.h"
 #include "news/peoplefunctions.h"
 #include "news/sourceinfo.h"
-#include "news/newsgraphicselement.h"
 
 namespace kelm::news {
 

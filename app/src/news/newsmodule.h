@@ -107,4 +107,8 @@ private:
     QHash<QUuid, QuoteSettings> m_stagedQuotes;
 };
 
+// The "newsGraphics" element of a stored input: its person, source credit, layout and quote or
+// news bar settings.
+void registerNewsElements(preset::InputElements &elements);
+
 } // namespace kelm::news

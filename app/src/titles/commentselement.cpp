@@ -1,5 +1,5 @@
 // The live-chat settings of a comments input (kind 22); the feed's live state is not stored.
-#include "titles/commentselement.h"
+#include "titles/commentsmodule.h"
 
 #include "core/commentnames.h"
 #include "preset/attributetable.h"

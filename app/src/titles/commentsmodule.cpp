@@ -8,7 +8,6 @@
 #include "titles/commentfunctions.h"
 #include "titles/commentoptions.h"
 #include "titles/commentsource.h"
-#include "titles/commentselement.h"
 
 #include <QUuid>
 #include <iterator>

@@ -22,4 +22,7 @@ public:
     void registerInputElements(preset::InputElements &elements) const override;
 };
 
+// The "comments" element of a stored comments input: its live-chat settings.
+void registerCommentsElements(preset::InputElements &elements);
+
 } // namespace kelm::comments

@@ -1,5 +1,5 @@
 // The "aiCamera" element: an input's AI camera settings, left out while all are defaults.
-#include "vision/aicameraelement.h"
+#include "vision/aicameramodule.h"
 
 #include "core/presetvalues.h"
 #include "preset/elementtable.h"

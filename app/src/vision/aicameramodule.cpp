@@ -7,7 +7,6 @@
 #include "vision/aicamerainputs.h"
 #include "vision/boxcameratarget.h"
 #include "core/valueparsing.h"
-#include "vision/aicameraelement.h"
 
 #include <array>
 

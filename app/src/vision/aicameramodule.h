@@ -18,4 +18,7 @@ public:
     void registerInputElements(preset::InputElements &elements) const override;
 };
 
+// The "aiCamera" element of a stored input: its AI camera settings.
+void registerAiCameraElements(preset::InputElements &elements);
+
 } // namespace kelm::vision
