@@ -1,5 +1,6 @@
 // Times writing and reading the preset XML of a production with 100 inputs.
 #include "benchcheck.h"
+#include "preset/elementtable.h"
 #include "preset/presetxml.h"
 
 #include <QCoreApplication>
@@ -44,13 +45,15 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const kelm::preset::PresetDocument document = benchProduction(100);
+    // The engine's own elements: these inputs hold none of a module's.
+    const kelm::preset::InputElements elements;
     const int rounds = 200;
 
     QElapsedTimer timer;
     timer.start();
     QByteArray bytes;
     for (int i = 0; i < rounds; ++i)
-        bytes = kelm::writePresetXml(document);
+        bytes = kelm::writePresetXml(elements, document);
     benchcheck::require(!bytes.isEmpty(), QStringLiteral("the preset writer wrote nothing"));
     const double writeMs = double(timer.nsecsElapsed()) / rounds / 1e6;
 
@@ -58,7 +61,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < rounds; ++i) {
         kelm::preset::PresetDocument read;
         QString error;
-        benchcheck::require(kelm::readPresetXml(bytes, &read, &error) && read.inputs.size() == 100,
+        benchcheck::require(kelm::readPresetXml(elements, bytes, &read, &error) && read.inputs.size() == 100,
                             QStringLiteral("the preset did not read back whole: %1").arg(error));
     }
     const double readMs = double(timer.nsecsElapsed()) / rounds / 1e6;

@@ -6,6 +6,7 @@
 #include "app/modules.h"
 #include "benchcheck.h"
 #include "core/engine.h"
+#include "preset/elementtable.h"
 #include "preset/presetxml.h"
 #include "render/cpucompositor.h"
 #include "render/mediacache.h"
@@ -96,7 +97,8 @@ QByteArray colourInputs(int count)
         input.colour = QColor(i % 256, 40, 80);
         document.inputs << input;
     }
-    return kelm::writePresetXml(document);
+    // Colour inputs hold none of a module's elements.
+    return kelm::writePresetXml(kelm::preset::InputElements(), document);
 }
 
 // List inputs with `entries` short file names each.

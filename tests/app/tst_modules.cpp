@@ -6,6 +6,7 @@
 #include "layouts/layoutsmodule.h"
 #include "livepen/livepenmodule.h"
 #include "news/newsmodule.h"
+#include "preset/elementtable.h"
 #include "preset/presetmodule.h"
 #include "preset/productiondocument.h"
 #include "replay/replaymodule.h"
@@ -305,6 +306,26 @@ private Q_SLOTS:
         QCOMPARE(engine.services().find<Counter>(), &provider->counter);
         engine.stopModules();
         QCOMPARE(engine.services().find<Counter>(), nullptr);
+    }
+
+    // A stored production's elements, read by the engine's table: the modules' rows join the
+    // engine's at the places the elements had when one fixed table named them all.
+    void storedElementsKeepTheirNamesAndOrder()
+    {
+        Engine engine(std::make_shared<ManualClock>());
+        app::installModules(engine);
+        const preset::InputElements elements = preset::inputElementsOf(engine);
+        QStringList names;
+        for (const preset::ElementReaderRow &row : elements.readers())
+            names << QString::fromLatin1(row.name);
+        const QStringList wanted{
+            "format", "input", "audio", "title", "field", "countdown", "binding", "titlePreset", "v", "list",
+            "item", "source", "omt", "ndi", "graphic", "virtualSet", "trigger", "tally", "ptz", "videoMix",
+            "videoVirtual", "videoAdjust", "videoCC", "videoKey", "videoPosition", "videoLayer",
+            "videoLayerTemplate", "videoEffect", "aiCamera", "selection", "transition", "overlay", "master",
+            "bus", "recording", "shortcut", "outputs", "script", "activator", "playLists", "playList",
+            "playListItem", "dataSources", "dataSource", "dsTable", "newsGraphics", "call", "comments"};
+        QCOMPARE(names, wanted);
     }
 
     // Module functions answer through the engine's road like its own.

@@ -7,6 +7,7 @@
 #include "control/ptzcredentials.h"
 #include "control/ptzmanager.h"
 #include "control/ptzpasswordmodule.h"
+#include "preset/elementtable.h"
 #include "preset/presetdocument.h"
 #include "preset/presetxml.h"
 #include "preset/productiondocument.h"
@@ -101,7 +102,9 @@ private Q_SLOTS:
         QVERIFY(rig.call(QStringLiteral("SetInputControlProperty"), keyText(key), QStringLiteral("PtzAddress,") + typed).ok);
         const QString kept = QStringLiteral("http://admin@%1").arg(camera.hostPort());
         QCOMPARE(rig.engine->findInput(key)->ptzAddress, kept);
-        QVERIFY(!kelm::writePresetXml(kelm::preset::toPresetDocument(*rig.engine)).contains("s3cr3t"));
+        const QByteArray written =
+            kelm::writePresetXml(kelm::preset::inputElementsOf(*rig.engine), kelm::preset::toPresetDocument(*rig.engine));
+        QVERIFY(!written.contains("s3cr3t"));
         // The second camera names the same address without ever being given the password.
         QVERIFY(rig.call(QStringLiteral("SetInputControlProperty"), keyText(other), QStringLiteral("PtzAddress,") + kept).ok);
 
@@ -139,7 +142,9 @@ private Q_SLOTS:
         QCOMPARE(opened->ptzAddress, QStringLiteral("http://root@10.0.0.9"));
         QCOMPARE(kelm::control::storedPtzPassword(m_secrets.path(), camera.key, opened->ptzAddress),
                  QStringLiteral("hunter2"));
-        QVERIFY(!kelm::writePresetXml(kelm::preset::toPresetDocument(*rig.engine)).contains("hunter2"));
+        const QByteArray written =
+            kelm::writePresetXml(kelm::preset::inputElementsOf(*rig.engine), kelm::preset::toPresetDocument(*rig.engine));
+        QVERIFY(!written.contains("hunter2"));
     }
 
     void unwritableStoreRefusesTheAddress()

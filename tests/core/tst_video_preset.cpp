@@ -1,6 +1,7 @@
 // What the key, effect, layer, Mix and virtual input functions set survives saving and opening
 // the production.
 #include "common/testmain.h"
+#include "preset/elementtable.h"
 #include "preset/presetxml.h"
 #include "preset/productiondocument.h"
 #include "tst_video_rig.h"
@@ -50,9 +51,10 @@ private Q_SLOTS:
         QVERIFY(rig.call("SetOverlayProperty", "", "12,StingerCutPoint,420").ok);
 
         const preset::PresetDocument saved = preset::toPresetDocument(*rig.engine);
+        const preset::InputElements elements = preset::inputElementsOf(*rig.engine);
         preset::PresetDocument opened;
         QString error;
-        QVERIFY2(readPresetXml(writePresetXml(saved), &opened, &error), qPrintable(error));
+        QVERIFY2(readPresetXml(elements, writePresetXml(elements, saved), &opened, &error), qPrintable(error));
         QCOMPARE(opened.inputs.size(), saved.inputs.size());
         for (qsizetype i = 0; i < saved.inputs.size(); ++i) {
             const InputItem &a = saved.inputs.at(i);

@@ -3,6 +3,7 @@
 #include "core/pictureanalysis.h"
 #include "core/video/videofunctionsmodule.h"
 #include "core/video/videoregistrars.h"
+#include "preset/elementtable.h"
 #include "preset/presetxml.h"
 #include "preset/productiondocument.h"
 
@@ -161,7 +162,9 @@ private Q_SLOTS:
         const InputItem &before = rig.state().inputs.first();
         preset::PresetDocument read;
         QString error;
-        QVERIFY2(readPresetXml(writePresetXml(preset::toPresetDocument(*rig.engine)), &read, &error), qPrintable(error));
+        const preset::InputElements elements = preset::inputElementsOf(*rig.engine);
+        const QByteArray written = writePresetXml(elements, preset::toPresetDocument(*rig.engine));
+        QVERIFY2(readPresetXml(elements, written, &read, &error), qPrintable(error));
         QCOMPARE(read.inputs.size(), 1);
         const InputItem &after = read.inputs.first();
         QVERIFY(sameCorrection(after.video.cc, before.video.cc));

@@ -5,6 +5,7 @@
 #include "core/coverage/overlaycoveragemodule.h"
 #include "livepen/livepenmodule.h"
 #include "penprogram.h"
+#include "preset/elementtable.h"
 #include "preset/presetdocument.h"
 #include "preset/presetfiles.h"
 #include "preset/productiondocument.h"
@@ -158,12 +159,15 @@ private Q_SLOTS:
             QVERIFY(!isReddish(pixelOf(rig.program(), 0.25, 0.2)));
 
             QString error;
-            QVERIFY2(preset::savePresetFile(file, preset::toPresetDocument(*rig.engine), &error), qPrintable(error));
+            QVERIFY2(preset::savePresetFile(preset::inputElementsOf(*rig.engine), file,
+                                            preset::toPresetDocument(*rig.engine), &error),
+                     qPrintable(error));
         }
         DrawingRig reopened;
         preset::PresetDocument document;
         QString error;
-        QVERIFY2(preset::openPresetFile(file, &document, &error), qPrintable(error));
+        QVERIFY2(preset::openPresetFile(preset::inputElementsOf(*reopened.engine), file, &document, &error),
+                 qPrintable(error));
         preset::applyPresetDocument(*reopened.engine, document, file);
         QCOMPARE(reopened.state().inputs.size(), 1);
         const QUuid key = reopened.state().inputs.constFirst().key;

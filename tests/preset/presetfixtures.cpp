@@ -1,5 +1,10 @@
 #include "presetfixtures.h"
 
+#include "call/callmodule.h"
+#include "news/newsmodule.h"
+#include "titles/commentsmodule.h"
+#include "vision/aicameramodule.h"
+
 #include <QFile>
 
 namespace presettest {
@@ -18,6 +23,19 @@ QByteArray readData(const QString &name)
 QUuid fixedKey(int n)
 {
     return QUuid(QStringLiteral("5b0c6a43-5b6e-4d6f-9f55-%1").arg(n, 12, 10, QLatin1Char('0')));
+}
+
+const kelm::preset::InputElements &storedElements()
+{
+    static const kelm::preset::InputElements elements = [] {
+        kelm::preset::InputElements table;
+        kelm::vision::registerAiCameraElements(table);
+        kelm::news::registerNewsElements(table);
+        kelm::call::registerCallElements(table);
+        kelm::comments::registerCommentsElements(table);
+        return table;
+    }();
+    return elements;
 }
 
 kelm::preset::PresetDocument richDocument()

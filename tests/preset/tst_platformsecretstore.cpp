@@ -1,6 +1,7 @@
 #include "common/settingssandbox.h"
 #include "common/testmain.h"
 #include "core/engine.h"
+#include "presetfixtures.h"
 #include "preset/presetfiles.h"
 #include "preset/platformsecretstore.h"
 #include "preset/presetsecrets.h"
@@ -30,17 +31,17 @@ private Q_SLOTS:
 
         const QString path = sandbox.path() + "/shows/show.vask";
         QString error;
-        QVERIFY2(preset::savePresetFile(path, document, &error, &store), qPrintable(error));
+        QVERIFY2(preset::savePresetFile(presettest::storedElements(), path, document, &error, &store), qPrintable(error));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().contains("very-secret-phrase"));
 
         preset::PresetDocument peeked;
-        QVERIFY(preset::openPresetFile(path, &peeked, &error)); // no store: nothing restored
+        QVERIFY(preset::openPresetFile(presettest::storedElements(), path, &peeked, &error)); // no store: nothing restored
         QVERIFY(peeked.inputs.at(0).media.srtPassphrase.isEmpty());
 
         preset::PresetDocument opened;
-        QVERIFY2(preset::openPresetFile(path, &opened, &error, &store), qPrintable(error));
+        QVERIFY2(preset::openPresetFile(presettest::storedElements(), path, &opened, &error, &store), qPrintable(error));
         QCOMPARE(opened.inputs.at(0).media.srtPassphrase, QStringLiteral("very-secret-phrase"));
         // the save gave the production its id, which binds the entry
         QVERIFY(!opened.productionId.isNull());

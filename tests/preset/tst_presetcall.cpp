@@ -3,10 +3,10 @@
 #include "presetfixtures.h"
 #include "call/callvocabulary.h"
 #include "preset/presetfiles.h"
-#include "preset/callnames.h"
+#include "call/callnames.h"
 #include "core/engine.h"
 #include "news/inputnewsjson.h"
-#include "preset/inputelement.h"
+#include "call/callelement.h"
 #include "preset/presetsecrets.h"
 #include "preset/presetxml.h"
 
@@ -119,7 +119,7 @@ QByteArray withCallElement(const QByteArray &element, int type = kCallKind)
     InputItem input = callInput(1, QStringLiteral("Call"));
     input.type = type;
     document.inputs << input;
-    QByteArray bytes = writePresetXml(document);
+    QByteArray bytes = writePresetXml(storedElements(), document);
     const int end = bytes.indexOf("</input>");
     bytes.insert(end, element);
     return bytes;
@@ -129,7 +129,7 @@ InputItem readCallInput(const QByteArray &element, int type = kCallKind)
 {
     preset::PresetDocument read;
     QString error;
-    if (!readPresetXml(withCallElement(element, type), &read, &error))
+    if (!readPresetXml(storedElements(), withCallElement(element, type), &read, &error))
         qWarning("read failed: %s", qPrintable(error));
     return read.inputs.value(0);
 }
@@ -150,7 +150,7 @@ preset::PresetDocument openBytes(const QByteArray &bytes, preset::SecretStore *s
     file.close();
     preset::PresetDocument document;
     QString error;
-    if (!preset::openPresetFile(path, &document, &error, store))
+    if (!preset::openPresetFile(storedElements(), path, &document, &error, store))
         qWarning("open failed: %s", qPrintable(error));
     return document;
 }
@@ -341,12 +341,12 @@ private Q_SLOTS:
         InputItem video;
         video.type = 3;
         document.inputs << video;
-        QVERIFY(!writePresetXml(document).contains("<call "));
+        QVERIFY(!writePresetXml(storedElements(), document).contains("<call "));
     }
 
     void callElementFixtureRoundTrips()
     {
-        const QByteArray written = writePresetXml(callDocument());
+        const QByteArray written = writePresetXml(storedElements(), callDocument());
         if (qEnvironmentVariableIntValue("VASK_WRITE_FIXTURES") == 1) {
             QFile out(dataPath(QStringLiteral("call.vask")));
             QVERIFY(out.open(QIODevice::WriteOnly));
@@ -362,15 +362,15 @@ private Q_SLOTS:
 
         preset::PresetDocument read;
         QString error;
-        QVERIFY2(readPresetXml(golden, &read, &error), qPrintable(error));
-        QCOMPARE(writePresetXml(read), golden);
+        QVERIFY2(readPresetXml(storedElements(), golden, &read, &error), qPrintable(error));
+        QCOMPARE(writePresetXml(storedElements(), read), golden);
         preset::PresetDocument expected = callDocument();
         QCOMPARE(read.inputs.size(), expected.inputs.size());
         for (int i = 0; i < expected.inputs.size(); ++i) {
             InputItem want = expected.inputs.at(i);
             want.call.password.clear(); // never in the file
             if (want.type == kCallKind && want.title == want.call.autoTitle) {
-                want.title = preset::genericCallTitle(want.call);
+                want.title = call::genericCallTitle(want.call);
                 want.call.autoTitle = want.title;
             }
             const InputItem &got = read.inputs.at(i);
@@ -386,7 +386,7 @@ private Q_SLOTS:
         MemorySecretStore store;
         QString error;
         const preset::PresetDocument document = callDocument();
-        QVERIFY2(preset::savePresetFile(path, document, &error, &store), qPrintable(error));
+        QVERIFY2(preset::savePresetFile(storedElements(), path, document, &error, &store), qPrintable(error));
         const QByteArray bytes = fileBytesOf(path);
         QVERIFY(!bytes.isEmpty());
         for (const InputItem &input : document.inputs) {
@@ -425,7 +425,7 @@ private Q_SLOTS:
         MemorySecretStore store;
         QString error;
         QVERIFY(preset::keepPresetSecrets(store, document, &error));
-        QByteArray bytes = writePresetXml(document);
+        QByteArray bytes = writePresetXml(storedElements(), document);
         if (!from.isEmpty()) {
             QVERIFY(bytes.contains(from));
             bytes.replace(from, to);
@@ -457,7 +457,7 @@ private Q_SLOTS:
 
     void inputNewsGraphicsElement()
     {
-        const QByteArray written = writePresetXml(callDocument());
+        const QByteArray written = writePresetXml(storedElements(), callDocument());
         // Only the inputs with news fields, and the quote and news bar, carry the element.
         QCOMPARE(written.count("<newsGraphics>"), 3);
         QVERIFY(written.contains("<newsGraphics><![CDATA[{\"newsBar\":{}}]]></newsGraphics>"));

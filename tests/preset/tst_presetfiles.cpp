@@ -100,7 +100,7 @@ private Q_SLOTS:
         preset::PresetDocument document;
         document.frameRate = 25;
         QString error;
-        QVERIFY(!preset::openPresetFile(path, &document, &error));
+        QVERIFY(!preset::openPresetFile(storedElements(), path, &document, &error));
         QCOMPARE(error, QString(QStringLiteral("Preset file cannot be opened: %1").arg(path) + reason));
         QCOMPARE(document.frameRate, 25.0);
     }
@@ -109,7 +109,7 @@ private Q_SLOTS:
     {
         preset::PresetDocument document;
         QString error;
-        QVERIFY(!preset::openPresetFile(dataPath(QStringLiteral("version2.vask")), &document, &error));
+        QVERIFY(!preset::openPresetFile(storedElements(), dataPath(QStringLiteral("version2.vask")), &document, &error));
         QCOMPARE(error, QStringLiteral("Unsupported preset version 2."));
     }
 
@@ -117,7 +117,7 @@ private Q_SLOTS:
     {
         preset::PresetDocument document;
         QString error;
-        QVERIFY2(preset::openPresetFile(dataPath(QStringLiteral("windowspaths.vask")), &document, &error),
+        QVERIFY2(preset::openPresetFile(storedElements(), dataPath(QStringLiteral("windowspaths.vask")), &document, &error),
                  qPrintable(error));
         QCOMPARE(document.inputs.size(), 2);
         QCOMPARE(document.inputs[0].file, QStringLiteral("C:/Users/Show/Media/opening.mp4"));
@@ -131,11 +131,11 @@ private Q_SLOTS:
         preset::PresetDocument document = richDocument();
         document.productionId = fixedKey(98);
         QString error;
-        QVERIFY2(preset::savePresetFile(path, document, &error), qPrintable(error));
-        QCOMPARE(fileBytes(path), writePresetXml(document));
+        QVERIFY2(preset::savePresetFile(storedElements(), path, document, &error), qPrintable(error));
+        QCOMPARE(fileBytes(path), writePresetXml(storedElements(), document));
         preset::PresetDocument read;
-        QVERIFY2(preset::openPresetFile(path, &read, &error), qPrintable(error));
-        QCOMPARE(writePresetXml(read), writePresetXml(document));
+        QVERIFY2(preset::openPresetFile(storedElements(), path, &read, &error), qPrintable(error));
+        QCOMPARE(writePresetXml(storedElements(), read), writePresetXml(storedElements(), document));
         QCOMPARE(QDir(dir.path() + "/shows/2026").entryList(QDir::Files), QStringList{"final.vask"});
     }
 
@@ -168,7 +168,7 @@ private Q_SLOTS:
         }
         MemorySecretStore secrets;
         QString error;
-        const bool saved = preset::savePresetFile(path, documentWithSecrets(), &error, &secrets);
+        const bool saved = preset::savePresetFile(storedElements(), path, documentWithSecrets(), &error, &secrets);
         limit.reset();
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!saved);
@@ -190,7 +190,7 @@ private Q_SLOTS:
         const QString srtEntry = preset::srtPassphraseSecretName(document.productionId, document.inputs.last());
         secrets.entries.insert(srtEntry, "stale");
         QString error;
-        QVERIFY2(preset::savePresetFile(path, document, &error, &secrets), qPrintable(error));
+        QVERIFY2(preset::savePresetFile(storedElements(), path, document, &error, &secrets), qPrintable(error));
         QCOMPARE(secrets.entries.value(preset::callPasswordSecretName(document.productionId,
                                                                       document.inputs.at(document.inputs.size() - 2))),
                  QByteArray("s3cretPass"));
@@ -209,14 +209,14 @@ private Q_SLOTS:
         preset::PresetDocument document = richDocument();
         QVERIFY(document.productionId.isNull());
         QString error;
-        QVERIFY2(preset::savePresetFile(path, document, &error), qPrintable(error));
+        QVERIFY2(preset::savePresetFile(storedElements(), path, document, &error), qPrintable(error));
         preset::PresetDocument read;
-        QVERIFY2(preset::openPresetFile(path, &read, &error), qPrintable(error));
+        QVERIFY2(preset::openPresetFile(storedElements(), path, &read, &error), qPrintable(error));
         QVERIFY(!read.productionId.isNull());
         // once it has one, saving keeps it
-        QVERIFY(preset::savePresetFile(path, read, &error));
+        QVERIFY(preset::savePresetFile(storedElements(), path, read, &error));
         preset::PresetDocument again;
-        QVERIFY(preset::openPresetFile(path, &again, &error));
+        QVERIFY(preset::openPresetFile(storedElements(), path, &again, &error));
         QCOMPARE(again.productionId, read.productionId);
     }
 
@@ -227,7 +227,7 @@ private Q_SLOTS:
         MemorySecretStore secrets;
         secrets.failWrites = true;
         QString error;
-        QVERIFY(!preset::savePresetFile(path, documentWithSecrets(), &error, &secrets));
+        QVERIFY(!preset::savePresetFile(storedElements(), path, documentWithSecrets(), &error, &secrets));
         QVERIFY2(error.contains(QLatin1String("cannot protect the secret")), qPrintable(error));
         QVERIFY(QFileInfo(path).isFile());
     }
@@ -238,16 +238,16 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("show.vask"));
         MemorySecretStore secrets;
         QString error;
-        QVERIFY(preset::savePresetFile(path, documentWithSecrets(), &error, &secrets));
+        QVERIFY(preset::savePresetFile(storedElements(), path, documentWithSecrets(), &error, &secrets));
         secrets.reads = 0;
 
         preset::PresetDocument peeked; // the scratch read of a file handed over by the shell
-        QVERIFY(readPresetXml(fileBytes(path), &peeked, &error));
-        QVERIFY(preset::openPresetFile(path, &peeked, &error));
+        QVERIFY(readPresetXml(storedElements(), fileBytes(path), &peeked, &error));
+        QVERIFY(preset::openPresetFile(storedElements(), path, &peeked, &error));
         QCOMPARE(secrets.reads, 0);
 
         preset::PresetDocument opened;
-        QVERIFY(preset::openPresetFile(path, &opened, &error, &secrets));
+        QVERIFY(preset::openPresetFile(storedElements(), path, &opened, &error, &secrets));
         QVERIFY(secrets.reads > 0);
         const auto call = std::find_if(opened.inputs.cbegin(), opened.inputs.cend(),
                                        [](const InputItem &i) { return i.key == fixedKey(90); });

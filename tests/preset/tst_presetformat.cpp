@@ -1,7 +1,7 @@
 #include "common/testmain.h"
 #include "presetfixtures.h"
-#include "preset/inputelement.h"
-#include "preset/callnames.h"
+#include "call/callelement.h"
+#include "call/callnames.h"
 #include "core/presetvalues.h"
 #include "preset/presetxml.h"
 #include "core/vocabulary.h"
@@ -31,7 +31,7 @@ preset::PresetDocument readOrFail(const QByteArray &bytes)
 {
     preset::PresetDocument document;
     QString error;
-    if (!readPresetXml(bytes, &document, &error))
+    if (!readPresetXml(storedElements(), bytes, &document, &error))
         qWarning("read failed: %s", qPrintable(error));
     return document;
 }
@@ -101,7 +101,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, fixture);
         QFETCH(bool, rich);
-        const QByteArray written = writePresetXml(rich ? richDocument() : preset::PresetDocument());
+        const QByteArray written = writePresetXml(storedElements(), rich ? richDocument() : preset::PresetDocument());
         updateFixtureWhenAsked(fixture, written);
         const QByteArray golden = readData(fixture);
         QVERIFY(!golden.isEmpty());
@@ -109,8 +109,8 @@ private Q_SLOTS:
 
         preset::PresetDocument read;
         QString error;
-        QVERIFY2(readPresetXml(golden, &read, &error), qPrintable(error));
-        QCOMPARE(writePresetXml(read), golden);
+        QVERIFY2(readPresetXml(storedElements(), golden, &read, &error), qPrintable(error));
+        QCOMPARE(writePresetXml(storedElements(), read), golden);
     }
 
     void xmllintAcceptsTheWrittenFiles()
@@ -120,9 +120,9 @@ private Q_SLOTS:
         preset::PresetDocument awkward = richDocument();
         awkward.inputs[0].title = QStringLiteral("bell\x07, nul-free \x01 and lone \xD800 surrogate");
         const struct { const char *name; QByteArray bytes; } files[] = {
-            {"default.vask", writePresetXml(preset::PresetDocument())},
-            {"rich.vask", writePresetXml(richDocument())},
-            {"awkward.vask", writePresetXml(awkward)},
+            {"default.vask", writePresetXml(storedElements(), preset::PresetDocument())},
+            {"rich.vask", writePresetXml(storedElements(), richDocument())},
+            {"awkward.vask", writePresetXml(storedElements(), awkward)},
         };
         for (const auto &file : files) {
             QFile out(dir.filePath(QLatin1String(file.name)));
@@ -145,24 +145,24 @@ private Q_SLOTS:
         input.type = 1;
         input.title = QStringLiteral("A\x01" "B\x1F" "C") + QChar(0xD800) + QStringLiteral("D\U0001F600");
         document.inputs << input;
-        const preset::PresetDocument read = readOrFail(writePresetXml(document));
+        const preset::PresetDocument read = readOrFail(writePresetXml(storedElements(), document));
         QCOMPARE(read.inputs.value(0).title, QStringLiteral("ABCD\U0001F600"));
     }
 
     void writerOutputDependsOnTheDocumentAlone()
     {
         const preset::PresetDocument document = richDocument();
-        const QByteArray first = writePresetXml(document);
+        const QByteArray first = writePresetXml(storedElements(), document);
         preset::PresetDocument copy = document;
-        QCOMPARE(writePresetXml(copy), first);
-        QCOMPARE(writePresetXml(document), first);
+        QCOMPARE(writePresetXml(storedElements(), copy), first);
+        QCOMPARE(writePresetXml(storedElements(), document), first);
         copy.inputs[3].rate = 0.5;
-        QVERIFY(writePresetXml(copy) != first);
+        QVERIFY(writePresetXml(storedElements(), copy) != first);
     }
 
     void defaultDocumentReadsBackAsDefault()
     {
-        const preset::PresetDocument read = readOrFail(writePresetXml(preset::PresetDocument()));
+        const preset::PresetDocument read = readOrFail(writePresetXml(storedElements(), preset::PresetDocument()));
         const preset::PresetDocument plain;
         QCOMPARE(read.format, plain.format);
         QCOMPARE(read.frameRate, plain.frameRate);
@@ -180,7 +180,7 @@ private Q_SLOTS:
     // written after the engine's own; an unknown element inside one of the engine's is not.
     void unknownRootElementsAreKeptAsSections()
     {
-        QByteArray bytes = writePresetXml(preset::PresetDocument());
+        QByteArray bytes = writePresetXml(storedElements(), preset::PresetDocument());
         QVERIFY(bytes.contains("<transitions>"));
         bytes.replace("<transitions>", "<later a=\"1\">\n  <part b=\"&amp;\"/>\n  <![CDATA[x]]>\n </later>\n"
                                        " <transitions><mystery/>");
@@ -189,11 +189,11 @@ private Q_SLOTS:
         QCOMPARE(read.moduleSections[0].name, QStringLiteral("later"));
         QCOMPARE(read.moduleSections[0].xml, QByteArray("<later a=\"1\"><part b=\"&amp;\"/><![CDATA[x]]></later>"));
         QVERIFY(sameTransitions(read, preset::PresetDocument()));
-        const QByteArray written = writePresetXml(read);
+        const QByteArray written = writePresetXml(storedElements(), read);
         QVERIFY(written.indexOf("<later a=\"1\">") > written.indexOf("</playLists>"));
         QVERIFY(!written.contains("mystery"));
         QCOMPARE(readOrFail(written).moduleSections, read.moduleSections);
-        QCOMPARE(writePresetXml(readOrFail(written)), written);
+        QCOMPARE(writePresetXml(storedElements(), readOrFail(written)), written);
     }
 
     void richDocumentReadsBackField_data()
@@ -208,7 +208,7 @@ private Q_SLOTS:
     {
         QFETCH(int, index);
         InputItem expected = richDocument().inputs.at(index);
-        const InputItem read = readOrFail(writePresetXml(richDocument())).inputs.value(index);
+        const InputItem read = readOrFail(writePresetXml(storedElements(), richDocument())).inputs.value(index);
         if (expected.type == 28) // written as a colour; its graphic element restores the kind
             expected.colour = expected.graphicPrimary;
         if (expected.type != 1 && expected.type != 28) // no colour written: an absent one reads as black
@@ -221,7 +221,7 @@ private Q_SLOTS:
     void productionElementsReadBack()
     {
         const preset::PresetDocument rich = richDocument();
-        const preset::PresetDocument read = readOrFail(writePresetXml(rich));
+        const preset::PresetDocument read = readOrFail(writePresetXml(storedElements(), rich));
         QVERIFY(sameOverlays(read, rich));
         QVERIFY(sameTransitions(read, rich));
         QCOMPARE(read.previewKey, rich.previewKey);
@@ -288,11 +288,11 @@ private Q_SLOTS:
         preset::PresetDocument document;
         document.frameRate = 12.5; // must survive a failed read
         QString error;
-        QVERIFY(!readPresetXml(data, &document, &error));
+        QVERIFY(!readPresetXml(storedElements(), data, &document, &error));
         QCOMPARE(error, message);
         QCOMPARE(document.frameRate, 12.5);
         QVERIFY(document.inputs.isEmpty());
-        QVERIFY(!readPresetXml(data, &document, nullptr));
+        QVERIFY(!readPresetXml(storedElements(), data, &document, nullptr));
     }
 
     // The scan that enforces the limits counts what the XML reader would see, no more.
@@ -315,7 +315,7 @@ private Q_SLOTS:
         QFETCH(int, inputs);
         preset::PresetDocument document;
         QString error;
-        QVERIFY2(readPresetXml(data, &document, &error), qPrintable(error));
+        QVERIFY2(readPresetXml(storedElements(), data, &document, &error), qPrintable(error));
         QCOMPARE(document.inputs.size(), inputs);
     }
 
@@ -362,7 +362,7 @@ private Q_SLOTS:
         QVERIFY(!image.toMaster);
         QVERIFY(!image.hasAudio);
         QCOMPARE(blank.volume, 100.0);
-        QVERIFY(!writePresetXml(read).contains("<audio"));
+        QVERIFY(!writePresetXml(storedElements(), read).contains("<audio"));
         // selection naming no input falls back to the first input
         QCOMPARE(read.previewKey, blank.key);
         QCOMPARE(read.activeKey, blank.key);
@@ -398,7 +398,7 @@ private Q_SLOTS:
     {
         preset::PresetDocument document;
         document.overlays[2].rotateZ = 5;
-        const QByteArray bytes = writePresetXml(document);
+        const QByteArray bytes = writePresetXml(storedElements(), document);
         const QList<QByteArray> lines = bytes.split('\n');
         int rotated = 0;
         int stingers = 0;
@@ -431,7 +431,7 @@ private Q_SLOTS:
         camera.type = 4;
         camera.category = 0;
         document.inputs << half << opaque << camera;
-        const QByteArray bytes = writePresetXml(document);
+        const QByteArray bytes = writePresetXml(storedElements(), document);
         QVERIFY(bytes.contains("colour=\"#04010203\""));
         QVERIFY(bytes.contains("colour=\"#010203\""));
         QVERIFY(!bytes.contains("category="));
@@ -448,14 +448,14 @@ private Q_SLOTS:
         input.type = 20;
         input.title = QStringLiteral("Guest: Kim");
         input.call.autoTitle = input.title;
-        QCOMPARE(preset::savedInputTitle(input), call::serviceBrandName());
+        QCOMPARE(storedElements().savedTitle(input), call::serviceBrandName());
         input.call.remote = QStringLiteral("Camera");
-        QCOMPARE(preset::savedInputTitle(input), call::sourceDisplayName(QStringLiteral("Camera")));
+        QCOMPARE(storedElements().savedTitle(input), call::sourceDisplayName(QStringLiteral("Camera")));
         input.title = QStringLiteral("Typed by the operator");
-        QCOMPARE(preset::savedInputTitle(input), input.title);
+        QCOMPARE(storedElements().savedTitle(input), input.title);
         input.type = 1;
         input.title = input.call.autoTitle;
-        QCOMPARE(preset::savedInputTitle(input), input.title);
+        QCOMPARE(storedElements().savedTitle(input), input.title);
     }
 
     void valueForms_data()

@@ -2,7 +2,7 @@
 #include "presetfixtures.h"
 #include "core/listlimits.h"
 #include "core/namelimits.h"
-#include "preset/aicameravalues.h"
+#include "vision/aicameravalues.h"
 #include "core/presetvalues.h"
 #include "preset/presetxml.h"
 
@@ -32,7 +32,7 @@ preset::PresetDocument readDocument(const QByteArray &bytes)
 {
     preset::PresetDocument document;
     QString error;
-    if (!readPresetXml(bytes, &document, &error))
+    if (!readPresetXml(storedElements(), bytes, &document, &error))
         qWarning("read failed: %s", qPrintable(error));
     return document;
 }
@@ -323,7 +323,7 @@ private Q_SLOTS:
             items += "<item>/m/clip.mp4</item>";
         preset::PresetDocument document;
         QString error;
-        QVERIFY(!readPresetXml(presetWithInput("Photos", "<list>" + items + "</list>"), &document, &error));
+        QVERIFY(!readPresetXml(storedElements(), presetWithInput("Photos", "<list>" + items + "</list>"), &document, &error));
         QCOMPARE(error, QStringLiteral("Preset file has a list of more than %1 items.").arg(kMaxListItems));
     }
 
@@ -343,10 +343,10 @@ private Q_SLOTS:
     {
         preset::PresetDocument document;
         QString error;
-        QVERIFY(!readPresetXml(presetWithInput("Title", "<title><titlePreset><v>a<b/></v></titlePreset></title>"),
+        QVERIFY(!readPresetXml(storedElements(), presetWithInput("Title", "<title><titlePreset><v>a<b/></v></titlePreset></title>"),
                                &document, &error));
         QVERIFY2(error.startsWith(QLatin1String("Preset file is damaged")), qPrintable(error));
-        QVERIFY(!readPresetXml(presetWithInput("Photos", "<list><item>a<b/></item></list>"), &document, &error));
+        QVERIFY(!readPresetXml(storedElements(), presetWithInput("Photos", "<list><item>a<b/></item></list>"), &document, &error));
     }
 
     void openingResetsAPausedAiCamera()
@@ -366,7 +366,7 @@ private Q_SLOTS:
         input.savedPosition.zoomX = 2.0;
         input.video.position.zoomX = 3.0; // the framed position stays out of the file
         document.inputs << input;
-        const QByteArray written = writePresetXml(document);
+        const QByteArray written = writePresetXml(storedElements(), document);
         QVERIFY(written.contains("shot=\"CloseUp\"") && written.contains("subject=\"Centre\""));
         QVERIFY(written.contains("<videoPosition zoomX=\"2\""));
         const InputItem read = readDocument(written).inputs.value(0);
@@ -405,7 +405,7 @@ private Q_SLOTS:
         // the items are never stored: the folder alone brings them back
         preset::PresetDocument document;
         document.inputs << read;
-        const QByteArray written = writePresetXml(document);
+        const QByteArray written = writePresetXml(storedElements(), document);
         QVERIFY(!written.contains("<item"));
         QCOMPARE(readDocument(written).inputs.value(0).listItems, expected);
 

@@ -202,7 +202,7 @@ class PresetInputFixtureTest : public QObject
 private Q_SLOTS:
     void everyElementRoundTripsThroughItsFixture()
     {
-        const QByteArray written = writePresetXml(everyInputElement());
+        const QByteArray written = writePresetXml(storedElements(), everyInputElement());
         if (qEnvironmentVariableIntValue("VASK_WRITE_FIXTURES") == 1) {
             QFile out(dataPath(QStringLiteral("inputelements.vask")));
             QVERIFY(out.open(QIODevice::WriteOnly));
@@ -220,8 +220,8 @@ private Q_SLOTS:
 
         preset::PresetDocument read;
         QString error;
-        QVERIFY2(readPresetXml(golden, &read, &error), qPrintable(error));
-        QCOMPARE(writePresetXml(read), golden);
+        QVERIFY2(readPresetXml(storedElements(), golden, &read, &error), qPrintable(error));
+        QCOMPARE(writePresetXml(storedElements(), read), golden);
         QCOMPARE(read.productionId, fixedKey(50));
         QCOMPARE(read.audioMix.buses[2].volume, 42.0);
     }
@@ -240,7 +240,7 @@ private Q_SLOTS:
         InputItem expected = everyInputElement().inputs.at(index);
         preset::PresetDocument read;
         QString error;
-        QVERIFY(readPresetXml(readData(QStringLiteral("inputelements.vask")), &read, &error));
+        QVERIFY(readPresetXml(storedElements(), readData(QStringLiteral("inputelements.vask")), &read, &error));
         const InputItem actual = read.inputs.value(index);
         expected.colour = QColor(Qt::black); // no colour written for these kinds
         if (expected.type == 15) // every source attribute is read whatever the kind: the host comes from the url

@@ -59,7 +59,7 @@ preset::PresetDocument openWith(MemorySecretStore &store, const QByteArray &byte
     file.close();
     preset::PresetDocument document;
     QString error;
-    if (!preset::openPresetFile(path, &document, &error, &store))
+    if (!preset::openPresetFile(storedElements(), path, &document, &error, &store))
         qWarning("open failed: %s", qPrintable(error));
     return document;
 }
@@ -77,7 +77,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("show.vask"));
         MemorySecretStore store;
         QString error;
-        QVERIFY2(preset::savePresetFile(path, productionWithSecrets(), &error, &store), qPrintable(error));
+        QVERIFY2(preset::savePresetFile(storedElements(), path, productionWithSecrets(), &error, &store), qPrintable(error));
         const QByteArray bytes = fileBytes(path);
         QVERIFY(!bytes.isEmpty());
         QVERIFY(!bytes.contains(kPassphrase));
@@ -91,7 +91,7 @@ private Q_SLOTS:
 
     void aPassphraseInTheFileMovesToTheStore()
     {
-        QByteArray written = writePresetXml(productionWithSecrets());
+        QByteArray written = writePresetXml(storedElements(), productionWithSecrets());
         written.replace("srtKeyLength=", QByteArray(QByteArray("srtPassphrase=\"") + kPassphrase + "\" srtKeyLength="));
         MemorySecretStore store;
         const preset::PresetDocument opened = openWith(store, written);
@@ -100,7 +100,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("resaved.vask"));
         QString error;
-        QVERIFY(preset::savePresetFile(path, opened, &error, &store));
+        QVERIFY(preset::savePresetFile(storedElements(), path, opened, &error, &store));
         QVERIFY(!fileBytes(path).contains(kPassphrase));
         QVERIFY(store.entries.values().contains(QByteArray(kPassphrase)));
     }
@@ -164,7 +164,7 @@ private Q_SLOTS:
         QString error;
         const preset::PresetDocument original = productionWithSecrets();
         QVERIFY(preset::keepPresetSecrets(store, original, &error));
-        QByteArray bytes = writePresetXml(original);
+        QByteArray bytes = writePresetXml(storedElements(), original);
         QCOMPARE(openWith(store, bytes).inputs.value(0).media.srtPassphrase, QString::fromLatin1(kPassphrase));
         QVERIFY(bytes.contains("srt://127.0.0.1:9000\""));
         bytes.replace("srt://127.0.0.1:9000\"", "srt://127.0.0.2:9000\"");

@@ -140,10 +140,10 @@ private Q_SLOTS:
         QFETCH(bool, full);
         const news::QuoteSettings quote = full ? fullQuote() : news::QuoteSettings();
         const news::NewsBarSettings bar = full ? fullNewsBar() : news::NewsBarSettings();
-        const QByteArray written = writePresetXml(newsDocument(quote, bar));
+        const QByteArray written = writePresetXml(storedElements(), newsDocument(quote, bar));
         preset::PresetDocument read;
         QString error;
-        QVERIFY2(readPresetXml(written, &read, &error), qPrintable(error));
+        QVERIFY2(readPresetXml(storedElements(), written, &read, &error), qPrintable(error));
         QCOMPARE(read.inputs.size(), 2);
         const news::QuoteSettings &gotQuote = read.inputs.at(0).quote;
         QCOMPARE(gotQuote.items.size(), quote.items.size());
@@ -154,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(gotQuote.step, quote.step);
         QCOMPARE(gotQuote.animations, quote.animations);
         QVERIFY(read.inputs.at(1).newsBar == bar);
-        QCOMPARE(newsElements(writePresetXml(read)), newsElements(written));
+        QCOMPARE(newsElements(writePresetXml(storedElements(), read)), newsElements(written));
     }
 
     // A document the reader refuses gives the input fresh settings, never half of the document.
@@ -208,13 +208,13 @@ private Q_SLOTS:
         QCOMPARE(error, message);
 
         // In a production file the input keeps fresh settings.
-        const QByteArray written = writePresetXml(newsDocument({}, {}));
+        const QByteArray written = writePresetXml(storedElements(), newsDocument({}, {}));
         QByteArray damaged = written;
         const QByteArray element = document.contains("quote") ? R"({"quote":{}})" : R"({"newsBar":{}})";
         QVERIFY(damaged.contains(element));
         damaged.replace(element, json);
         preset::PresetDocument read;
-        QVERIFY2(readPresetXml(damaged, &read, &error), qPrintable(error));
+        QVERIFY2(readPresetXml(storedElements(), damaged, &read, &error), qPrintable(error));
         QVERIFY(read.inputs.at(0).quote == news::QuoteSettings());
         QVERIFY(read.inputs.at(1).newsBar == news::NewsBarSettings());
     }

@@ -31,7 +31,7 @@ preset::PresetDocument readProduction(const QByteArray &bytes)
 {
     preset::PresetDocument document;
     QString error;
-    if (!readPresetXml(bytes, &document, &error))
+    if (!readPresetXml(storedElements(), bytes, &document, &error))
         qWarning("read failed: %s", qPrintable(error));
     return document;
 }
@@ -179,7 +179,7 @@ class PresetProductionTest : public QObject
 private Q_SLOTS:
     void fixtureRoundTripsByteForByte()
     {
-        const QByteArray written = writePresetXml(productionDocument());
+        const QByteArray written = writePresetXml(storedElements(), productionDocument());
         if (qEnvironmentVariableIntValue("VASK_WRITE_FIXTURES") == 1) {
             QFile file(dataPath(QStringLiteral("production.vask")));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -187,7 +187,7 @@ private Q_SLOTS:
         }
         const QByteArray golden = readData(QStringLiteral("production.vask"));
         QCOMPARE(written, golden);
-        QCOMPARE(writePresetXml(readProduction(golden)), golden);
+        QCOMPARE(writePresetXml(storedElements(), readProduction(golden)), golden);
     }
 
     void fixtureReadsBackEveryElement()
@@ -236,7 +236,7 @@ private Q_SLOTS:
 
     void aDefaultDocumentWritesOnlyTheControlContainers()
     {
-        const QByteArray written = writePresetXml(preset::PresetDocument());
+        const QByteArray written = writePresetXml(storedElements(), preset::PresetDocument());
         for (const char *absent : {"<outputs", "<replay", "<dataSources", "<newsGraphics"})
             QVERIFY2(!written.contains(absent), absent);
         QVERIFY(written.contains("<scripts/>") && written.contains("<activators/>"));
@@ -422,13 +422,13 @@ private Q_SLOTS:
     {
         preset::PresetDocument document;
         document.hasOutputsConfig = true;
-        const QByteArray configOnly = writePresetXml(document);
+        const QByteArray configOnly = writePresetXml(storedElements(), document);
         QVERIFY(configOnly.contains("<outputs>\n  <config>"));
         QVERIFY(!configOnly.contains("<route"));
 
         document.hasRoutes = true;
         document.routes[0].source = 99;
-        const QByteArray written = writePresetXml(document);
+        const QByteArray written = writePresetXml(storedElements(), document);
         QVERIFY(written.contains("<route kind=\"output\" number=\"1\" source=\"Output\" mix=\"1\" overlays=\"65535\"/>"));
         QVERIFY(written.contains("<route kind=\"fullscreen\" number=\"2\""));
         QVERIFY(!written.contains(" input="));
@@ -439,7 +439,7 @@ private Q_SLOTS:
     {
         preset::PresetDocument document;
         QString error;
-        QVERIFY(!readPresetXml(productionPreset("<outputs><config>{<b/>}</config></outputs>"), &document, &error));
+        QVERIFY(!readPresetXml(storedElements(), productionPreset("<outputs><config>{<b/>}</config></outputs>"), &document, &error));
         QVERIFY2(error.startsWith(QLatin1String("Preset file is damaged")), qPrintable(error));
     }
 
@@ -454,7 +454,7 @@ private Q_SLOTS:
             productionPreset("<outputs><config>" + json.toHtmlEscaped().toUtf8() + "</config></outputs>"));
         QVERIFY(read.hasOutputsConfig);
         QCOMPARE(read.outputsConfig.streaming.streamSlots[0].key, QStringLiteral("old-key"));
-        QVERIFY(!writePresetXml(read).contains("old-key"));
+        QVERIFY(!writePresetXml(storedElements(), read).contains("old-key"));
     }
 
     // ---- replay
@@ -512,9 +512,9 @@ private Q_SLOTS:
     void dataSourcesWriteOnlyWhenThereIsSomething()
     {
         preset::PresetDocument document;
-        QVERIFY(!writePresetXml(document).contains("dataSources"));
+        QVERIFY(!writePresetXml(storedElements(), document).contains("dataSources"));
         document.dataSourcesGlobal = true;
-        QVERIFY(writePresetXml(document).contains("<dataSources global=\"True\"/>"));
+        QVERIFY(writePresetXml(storedElements(), document).contains("<dataSources global=\"True\"/>"));
     }
 
     // ---- news graphics
@@ -541,7 +541,7 @@ private Q_SLOTS:
         QCOMPARE(newsGraphics.people.size(), 1);
         QCOMPARE(newsGraphics.people[0].name, QStringLiteral("Lee"));
         QCOMPARE(newsGraphics.outlets.size(), 1);
-        QVERIFY(writePresetXml(read).contains("\"name\":\"Wire\""));
+        QVERIFY(writePresetXml(storedElements(), read).contains("\"name\":\"Wire\""));
     }
 
     void newsGraphicsSkipsChildrenOfTheWrongKind()
@@ -609,7 +609,7 @@ private Q_SLOTS:
             readProduction(commentsInput("banned=\"spam, Spam; ,ads\" filter=\"major\""));
         QCOMPARE(read.inputs.value(0).comments.banned, (QStringList{"spam", "ads"}));
         QCOMPARE(read.inputs.value(0).comments.filter, 1);
-        QVERIFY(writePresetXml(read).contains("banned=\"spam&#10;ads\""));
+        QVERIFY(writePresetXml(storedElements(), read).contains("banned=\"spam&#10;ads\""));
     }
 
     void commentsBelongToCommentsInputsOnly()
@@ -618,7 +618,7 @@ private Q_SLOTS:
         bytes.replace("type=\"Comments\"", "type=\"Colour\"");
         const preset::PresetDocument read = readProduction(bytes);
         QCOMPARE(read.inputs.value(0).comments.lines, 8);
-        QVERIFY(!writePresetXml(read).contains("<comments"));
+        QVERIFY(!writePresetXml(storedElements(), read).contains("<comments"));
     }
 
     // ---- secrets
@@ -629,7 +629,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("show.vask"));
         MemorySecretStore store;
         QString error;
-        QVERIFY2(preset::savePresetFile(path, productionDocument(), &error, &store), qPrintable(error));
+        QVERIFY2(preset::savePresetFile(storedElements(), path, productionDocument(), &error, &store), qPrintable(error));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -663,10 +663,10 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("show.vask"));
         MemorySecretStore store;
         QString error;
-        QVERIFY(preset::savePresetFile(path, productionDocument(), &error, &store));
+        QVERIFY(preset::savePresetFile(storedElements(), path, productionDocument(), &error, &store));
 
         preset::PresetDocument opened;
-        QVERIFY(readPresetXml(readWhole(path), &opened, &error));
+        QVERIFY(readPresetXml(storedElements(), readWhole(path), &opened, &error));
         opened.productionId = productionDocument().productionId; // carried by the file in the product
         if (change == 1)
             opened.productionId = QUuid(QStringLiteral("{00000000-1111-2222-3333-444444444444}"));

@@ -425,6 +425,7 @@ private Q_SLOTS:
     void newsInputsKeepTheirFields()
     {
         ProductionRig rig;
+        rig.addModule<news::NewsModule>(); // the owner of the inputs' "newsGraphics" element
         SwitcherState &state = rig.engine->mutableState();
         InputItem quote;
         quote.key = QUuid::createUuid();

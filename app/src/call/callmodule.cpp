@@ -56,4 +56,9 @@ void CallModule::appendInputStateAttributes(const InputItem &input, QString &out
     }
 }
 
+void CallModule::registerInputElements(preset::InputElements &elements) const
+{
+    registerCallElements(elements);
+}
+
 } // namespace kelm::call

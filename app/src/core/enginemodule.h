@@ -33,6 +33,11 @@ namespace media {
 class SourceKinds;
 } // namespace media
 
+namespace preset {
+// Defined by the preset area, which core does not include: core only passes it along.
+class InputElements;
+} // namespace preset
+
 class EngineModule
 {
 public:
@@ -129,6 +134,9 @@ public:
     // A stored production with these inputs is about to replace the live one: a non-empty text
     // refuses the open, and the live production stays as it was.
     virtual QString refuseProduction(const QList<InputItem> &inputs) const { return QString(); }
+    // The readers and writers of the elements the module's inputs keep in a stored production,
+    // asked whenever the engine's table of them is built (preset::inputElementsOf).
+    virtual void registerInputElements(preset::InputElements &elements) const {}
 
     // --- the state document ---
     // Appends the module's attributes of an input's start tag, every value escaped: after the

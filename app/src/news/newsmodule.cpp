@@ -134,4 +134,9 @@ void NewsModule::addSceneLayers(SceneStage stage, Scene &scene) const
     scene.items.append(guides);
 }
 
+void NewsModule::registerInputElements(preset::InputElements &elements) const
+{
+    registerNewsElements(elements);
+}
+
 } // namespace kelm::news

@@ -45,6 +45,7 @@ public:
     // The "newsGraphics" section; a production without one starts from the user's defaults.
     void writeProductionXml(QXmlStreamWriter &xml) const override;
     void readProductionXml(const ProductionSections &sections) override;
+    void registerInputElements(preset::InputElements &elements) const override;
     // The input's newsGraphics and layout elements, and the production's newsGraphics element.
     void appendInputStateXml(const InputItem &input, QString &out) const override;
     void appendStateXml(QString &out) const override;
@@ -111,5 +112,9 @@ private:
     QHash<QUuid, NewsBarSettings> m_stagedBars;
     QHash<QUuid, QuoteSettings> m_stagedQuotes;
 };
+
+// The "newsGraphics" element of a stored input: its person, source credit, layout and quote or
+// news bar settings.
+void registerNewsElements(preset::InputElements &elements);
 
 } // namespace kelm::news

@@ -25,7 +25,7 @@ const std::array<AttributeRow<DataSource>, 12> kDataSourceAttributes{{
 
 } // namespace
 
-void writeDataSourcesElement(QXmlStreamWriter &xml, const PresetDocument &document)
+void writeDataSourcesElement(QXmlStreamWriter &xml, const PresetDocument &document, const InputElements &)
 {
     if (document.dataSources.isEmpty() && !document.dataSourcesGlobal)
         return;

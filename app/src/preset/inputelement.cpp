@@ -1,9 +1,7 @@
-#include "preset/inputelement.h"
-
 #include "core/namelimits.h"
 #include "core/vocabulary.h"
 #include "preset/attributetable.h"
-#include "preset/callnames.h"
+#include "preset/elementtable.h"
 #include "preset/inputsections.h"
 
 #include <array>
@@ -19,7 +17,7 @@ bool inputIsCollapsed(const InputItem &i) { return i.collapsed; }
 
 void writeInputTitle(QXmlStreamWriter &xml, const char *name, const InputItem &input)
 {
-    writeStringAttribute(xml, name, savedInputTitle(input));
+    writeStringAttribute(xml, name, input.title);
 }
 
 void readInputTitle(const QXmlStreamAttributes &attributes, const char *name, InputItem &input,
@@ -155,28 +153,23 @@ bool inputKindHasSound(const InputItem &input)
 
 } // namespace
 
-QString genericCallTitle(const InputCallSettings &call)
-{
-    return call.remote.isEmpty() ? call::serviceBrandName() : call::sourceDisplayName(call.remote);
-}
-
-QString savedInputTitle(const InputItem &input)
-{
-    if (input.type == InputKind::VideoCall && input.title == input.call.autoTitle)
-        return genericCallTitle(input.call);
-    return input.title;
-}
-
-void writeInputsElement(QXmlStreamWriter &xml, const PresetDocument &document)
+void writeInputsElement(QXmlStreamWriter &xml, const PresetDocument &document, const InputElements &elements)
 {
     xml.writeStartElement(QLatin1String("inputs"));
     for (const InputItem &input : document.inputs) {
         xml.writeStartElement(QLatin1String("input"));
         writeKeyAttribute(xml, "key", input.key);
         writeStringAttribute(xml, "type", inputTypeName(input.type));
-        writeAttributeRows<InputItem>(xml, input, kInputAttributes);
+        const QString title = elements.savedTitle(input);
+        if (title == input.title) {
+            writeAttributeRows<InputItem>(xml, input, kInputAttributes);
+        } else {
+            InputItem titled = input;
+            titled.title = title;
+            writeAttributeRows<InputItem>(xml, titled, kInputAttributes);
+        }
         writeAttributeRows<InputItem>(xml, input, {&kInputCollapsed, 1});
-        for (const InputWriter write : inputChildWriters())
+        for (const InputWriter write : elements.inputWriters())
             write(xml, input);
         xml.writeEndElement();
     }

@@ -1,5 +1,5 @@
 // The elements inside an "input" element beyond its own attributes and its "audio" child:
-// title, source content, controls, picture settings and AI camera; plus the master's mixing.
+// title, source content, controls and picture settings; plus the master's mixing.
 // Readers take the open input from the context and do nothing without one.
 #pragma once
 
@@ -63,10 +63,5 @@ void readVideoLayerTemplateElement(ReadContext &context, const QXmlStreamAttribu
 InputPosition readPositionAttributes(const QXmlStreamAttributes &attributes, bool layer);
 void writePositionAttributes(QXmlStreamWriter &xml, const InputPosition &position);
 void writeLayerElements(QXmlStreamWriter &xml, const PictureSettings &picture);
-
-// AI camera.
-void writeAiCameraElement(QXmlStreamWriter &xml, const InputItem &input);
-void readAiCameraElement(ReadContext &context, const QXmlStreamAttributes &attributes);
-void applyAiCameraNumber(vision::AiCameraSettings &settings, const char *property, double value);
 
 } // namespace kelm::preset

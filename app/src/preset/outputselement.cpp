@@ -37,7 +37,7 @@ void readOutputRoute(ReadContext &context, const QXmlStreamAttributes &attribute
 
 } // namespace
 
-void writeOutputsElement(QXmlStreamWriter &xml, const PresetDocument &document)
+void writeOutputsElement(QXmlStreamWriter &xml, const PresetDocument &document, const InputElements &)
 {
     if (!document.hasRoutes && !document.hasOutputsConfig)
         return;

@@ -1,7 +1,7 @@
 // Puts preset documents on disk and takes them back.
 #include "preset/presetfiles.h"
 #include "preset/presetsecrets.h"
-#include "preset/presetsections.h"
+#include "preset/elementtable.h"
 #include "preset/presetxml.h"
 
 #include <QDir>
@@ -69,22 +69,24 @@ bool readPresetBytes(const QString &path, QByteArray *bytes, QString *error)
 
 } // namespace
 
-bool openPresetFile(const QString &path, PresetDocument *document, QString *error, SecretStore *secrets)
+bool openPresetFile(const InputElements &elements, const QString &path, PresetDocument *document, QString *error,
+                    SecretStore *secrets)
 {
     QByteArray data;
     if (!readPresetBytes(path, &data, error))
         return false;
     preset::PresetDocument read;
-    if (!readPresetXml(data, &read, error))
+    if (!readPresetXml(elements, data, &read, error))
         return false;
     if (secrets)
         preset::restorePresetSecrets(*secrets, read);
-    preset::settleCallPasswords(read);
+    elements.settleOpened(read);
     *document = std::move(read);
     return true;
 }
 
-bool savePresetFile(const QString &path, const PresetDocument &given, QString *error, SecretStore *secrets)
+bool savePresetFile(const InputElements &elements, const QString &path, const PresetDocument &given, QString *error,
+                    SecretStore *secrets)
 {
     // A production saved without an id gets one here, so its secrets are never unbound; a
     // caller that keeps the document gives it its id first (preset::ensureProductionId).
@@ -98,7 +100,7 @@ bool savePresetFile(const QString &path, const PresetDocument &given, QString *e
     QSaveFile file(path);
     bool written = file.open(QIODevice::WriteOnly);
     if (written) {
-        const QByteArray bytes = writePresetXml(document);
+        const QByteArray bytes = writePresetXml(elements, document);
         // Qt's commit can miss a short write (disk full, size limit) and replace the old file
         // with a cut-off one; an explicit flush reports it first.
         written = file.write(bytes) == bytes.size() && file.flush() && file.commit();

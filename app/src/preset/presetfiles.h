@@ -6,12 +6,13 @@
 
 namespace kelm::preset {
 
+class InputElements;
 struct PresetDocument;
 class SecretStore;
 
-bool openPresetFile(const QString &path, PresetDocument *document, QString *error,
-                    SecretStore *secrets = nullptr);
-bool savePresetFile(const QString &path, const PresetDocument &document, QString *error,
-                    SecretStore *secrets = nullptr);
+bool openPresetFile(const InputElements &elements, const QString &path, PresetDocument *document,
+                    QString *error, SecretStore *secrets = nullptr);
+bool savePresetFile(const InputElements &elements, const QString &path, const PresetDocument &document,
+                    QString *error, SecretStore *secrets = nullptr);
 
 } // namespace kelm::preset

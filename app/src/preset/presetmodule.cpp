@@ -7,6 +7,7 @@
 #include "preset/missingfiles.h"
 #include "preset/platformsecretstore.h"
 #include "preset/presetlog.h"
+#include "preset/elementtable.h"
 #include "preset/presetdocument.h"
 #include "preset/presetfiles.h"
 #include "preset/productiondocument.h"
@@ -123,7 +124,7 @@ FunctionResult PresetModule::openPreset(const QString &path, int origin)
 
     PresetDocument document;
     QString error;
-    if (!openPresetFile(file, &document, &error, secretStore))
+    if (!openPresetFile(inputElementsOf(engine()), file, &document, &error, secretStore))
         return functionFailed(error);
 
     // Input and recording names stay on one line whatever the file holds.
@@ -201,7 +202,7 @@ FunctionResult PresetModule::savePreset(const FunctionCall &call)
     } else {
         target = QFileInfo(target).absoluteFilePath();
     }
-    if (!savePresetFile(target, toPresetDocument(e), &error, secretStore))
+    if (!savePresetFile(inputElementsOf(e), target, toPresetDocument(e), &error, secretStore))
         return functionFailed(error);
 
     e.presetPath = target;
@@ -213,7 +214,7 @@ FunctionResult PresetModule::savePreset(const FunctionCall &call)
 
 bool PresetModule::saveLastPreset(QString *error)
 {
-    return savePresetFile(lastPresetPath(), toPresetDocument(engine()), error, secretStore);
+    return savePresetFile(inputElementsOf(engine()), lastPresetPath(), toPresetDocument(engine()), error, secretStore);
 }
 
 void PresetModule::registerFunctions(FunctionRegistry &registry)

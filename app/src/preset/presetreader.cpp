@@ -1,4 +1,4 @@
-#include "preset/presetsections.h"
+#include "preset/elementtable.h"
 #include "core/presetvalues.h"
 #include "preset/presetxml.h"
 
@@ -173,7 +173,8 @@ bool failPresetRead(QString *error, const QString &message)
 
 } // namespace
 
-bool readPresetXml(const QByteArray &data, preset::PresetDocument *document, QString *error)
+bool readPresetXml(const preset::InputElements &elements, const QByteArray &data, preset::PresetDocument *document,
+                   QString *error)
 {
     const QString problem = presetStructureProblem(data);
     if (!problem.isEmpty())
@@ -197,7 +198,7 @@ bool readPresetXml(const QByteArray &data, preset::PresetDocument *document, QSt
     // Inputs are large records: growing the list one by one would copy them many times.
     read.inputs.reserve(std::min<qsizetype>(data.count("<input "), kMaxInputs));
     preset::ReadContext context{xml, read, -1, {}, {}};
-    const std::span<const preset::ElementReaderRow> readers = preset::elementReaders();
+    const std::span<const preset::ElementReaderRow> readers = elements.readers();
     // Elements open below the root. A reader that took its element's content leaves the reader
     // on the element's end, so only the elements whose content follows count.
     int depth = 0;

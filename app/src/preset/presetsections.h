@@ -1,5 +1,6 @@
 // The element readers and section writers of the preset file, and the tables that order them.
-// A new element is one file with its reader and writer plus a row in presetsections.cpp.
+// A new element is one file with its reader and writer plus a row in its area's table
+// (preset/elementtable.h).
 #pragma once
 
 #include "preset/presetdocument.h"
@@ -10,6 +11,8 @@
 #include <span>
 
 namespace kelm::preset {
+
+class InputElements;
 
 // Where the fallback readers of titles and data sources stand; -1 before the first.
 struct FallbackReadState
@@ -43,48 +46,45 @@ struct ElementReaderRow
     ElementReader read;
 };
 
-using DocumentWriter = void (*)(QXmlStreamWriter &xml, const PresetDocument &document);
+using DocumentWriter = void (*)(QXmlStreamWriter &xml, const PresetDocument &document,
+                                const InputElements &elements);
 using InputWriter = void (*)(QXmlStreamWriter &xml, const InputItem &input);
 
-// Offered every start element, at any depth, in this order; the first matching row reads it.
-std::span<const ElementReaderRow> elementReaders();
 // The root's children, in writing order; each decides itself whether it writes anything.
 std::span<const DocumentWriter> documentWriters();
-// An input's children, in writing order, after its own attributes.
-std::span<const InputWriter> inputChildWriters();
 
 // Input element and its "audio" child.
-void writeInputsElement(QXmlStreamWriter &xml, const PresetDocument &document);
+void writeInputsElement(QXmlStreamWriter &xml, const PresetDocument &document, const InputElements &elements);
 void readInputElement(ReadContext &context, const QXmlStreamAttributes &attributes);
 void writeInputAudioElement(QXmlStreamWriter &xml, const InputItem &input);
 void readInputAudioElement(ReadContext &context, const QXmlStreamAttributes &attributes);
 
 // The production's own elements.
-void writeFormatElement(QXmlStreamWriter &xml, const PresetDocument &document);
+void writeFormatElement(QXmlStreamWriter &xml, const PresetDocument &document, const InputElements &);
 void readFormatElement(ReadContext &context, const QXmlStreamAttributes &attributes);
-void writeSelectionElement(QXmlStreamWriter &xml, const PresetDocument &document);
+void writeSelectionElement(QXmlStreamWriter &xml, const PresetDocument &document, const InputElements &);
 void readSelectionElement(ReadContext &context, const QXmlStreamAttributes &attributes);
-void writeTransitionsElement(QXmlStreamWriter &xml, const PresetDocument &document);
+void writeTransitionsElement(QXmlStreamWriter &xml, const PresetDocument &document, const InputElements &);
 void readTransitionElement(ReadContext &context, const QXmlStreamAttributes &attributes);
-void writeOverlaysElement(QXmlStreamWriter &xml, const PresetDocument &document);
+void writeOverlaysElement(QXmlStreamWriter &xml, const PresetDocument &document, const InputElements &);
 void readOverlayElement(ReadContext &context, const QXmlStreamAttributes &attributes);
-void writeMasterElement(QXmlStreamWriter &xml, const PresetDocument &document);
+void writeMasterElement(QXmlStreamWriter &xml, const PresetDocument &document, const InputElements &);
 void readMasterElement(ReadContext &context, const QXmlStreamAttributes &attributes);
-void writeRecordingElement(QXmlStreamWriter &xml, const PresetDocument &document);
+void writeRecordingElement(QXmlStreamWriter &xml, const PresetDocument &document, const InputElements &);
 void readRecordingElement(ReadContext &context, const QXmlStreamAttributes &attributes);
-void writeShortcutsElement(QXmlStreamWriter &xml, const PresetDocument &document);
+void writeShortcutsElement(QXmlStreamWriter &xml, const PresetDocument &document, const InputElements &);
 void readShortcutElement(ReadContext &context, const QXmlStreamAttributes &attributes);
 
 // Outputs and routes, scripts, activators, play lists, data sources.
-void writeOutputsElement(QXmlStreamWriter &xml, const PresetDocument &document);
+void writeOutputsElement(QXmlStreamWriter &xml, const PresetDocument &document, const InputElements &);
 void readOutputsElement(ReadContext &context, const QXmlStreamAttributes &attributes);
-void writeProductionControls(QXmlStreamWriter &xml, const PresetDocument &document);
+void writeProductionControls(QXmlStreamWriter &xml, const PresetDocument &document, const InputElements &);
 void readScriptElement(ReadContext &context, const QXmlStreamAttributes &attributes);
 void readActivatorElement(ReadContext &context, const QXmlStreamAttributes &attributes);
 void readPlayListsElement(ReadContext &context, const QXmlStreamAttributes &attributes);
 void readPlayListElement(ReadContext &context, const QXmlStreamAttributes &attributes);
 void readPlayListItemElement(ReadContext &context, const QXmlStreamAttributes &attributes);
-void writeDataSourcesElement(QXmlStreamWriter &xml, const PresetDocument &document);
+void writeDataSourcesElement(QXmlStreamWriter &xml, const PresetDocument &document, const InputElements &);
 void readDataSourcesElement(ReadContext &context, const QXmlStreamAttributes &attributes);
 void readDataSourceElement(ReadContext &context, const QXmlStreamAttributes &attributes);
 void readDataSourceTableElement(ReadContext &context, const QXmlStreamAttributes &attributes);
@@ -95,21 +95,5 @@ bool isEngineContainerElement(QStringView name);
 ProductionSection readProductionSection(QXmlStreamReader &xml);
 // A section at the writer's place, indented like the engine's own elements.
 void writeProductionSection(QXmlStreamWriter &xml, const ProductionSection &section);
-
-// Inside an input: the call settings of a video-call input. The file never holds the password;
-// settleCallPasswords runs after the secret store had its turn and gives every hosted call
-// still without a valid password a fresh one.
-void writeCallElement(QXmlStreamWriter &xml, const InputItem &input);
-void readCallElement(ReadContext &context, const QXmlStreamAttributes &attributes);
-void settleCallPasswords(PresetDocument &document);
-
-// Inside an input: its person, source credit and layout, and the quote or news bar settings,
-// as one compact JSON object.
-void writeInputNewsGraphics(QXmlStreamWriter &xml, const InputItem &input);
-void readInputNewsGraphics(ReadContext &context, const QXmlStreamAttributes &attributes);
-
-// Inside an input: the live-chat settings of a comments input.
-void writeCommentsElement(QXmlStreamWriter &xml, const InputItem &input);
-void readCommentsElement(ReadContext &context, const QXmlStreamAttributes &attributes);
 
 } // namespace kelm::preset

@@ -1,4 +1,4 @@
-#include "preset/presetsections.h"
+#include "preset/elementtable.h"
 #include "core/presetvalues.h"
 #include "preset/presetxml.h"
 
@@ -6,7 +6,7 @@
 
 namespace kelm {
 
-QByteArray writePresetXml(const preset::PresetDocument &document)
+QByteArray writePresetXml(const preset::InputElements &elements, const preset::PresetDocument &document)
 {
     QByteArray bytes;
     bytes.reserve(4096 + document.inputs.size() * 1024);
@@ -19,7 +19,7 @@ QByteArray writePresetXml(const preset::PresetDocument &document)
     if (!document.productionId.isNull())
         preset::writeKeyAttribute(xml, "productionId", document.productionId);
     for (const preset::DocumentWriter write : preset::documentWriters())
-        write(xml, document);
+        write(xml, document, elements);
     for (const ProductionSection &section : document.moduleSections)
         preset::writeProductionSection(xml, section);
     xml.writeEndElement();

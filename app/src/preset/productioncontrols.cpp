@@ -88,7 +88,7 @@ const std::array<AttributeRow<PlayListItem>, 7> kPlayListItemAttributes{{
 
 } // namespace
 
-void writeProductionControls(QXmlStreamWriter &xml, const PresetDocument &document)
+void writeProductionControls(QXmlStreamWriter &xml, const PresetDocument &document, const InputElements &)
 {
     xml.writeStartElement(QLatin1String("scripts"));
     for (const ScriptDef &script : document.scripts) {

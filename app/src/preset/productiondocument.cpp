@@ -3,6 +3,7 @@
 #include "preset/productiondocument.h"
 #include "core/engine.h"
 #include "core/streamservices.h"
+#include "preset/elementtable.h"
 #include "preset/presetdocument.h"
 #include "preset/presetmodule.h"
 #include "preset/presetxml.h"
@@ -245,7 +246,7 @@ QByteArray productionSnapshot(const Engine &engine)
         input.duration = 0;
         input.muted = false;
     }
-    return writePresetXml(document);
+    return writePresetXml(inputElementsOf(engine), document);
 }
 
 void newBlankProduction(Engine &engine)

@@ -139,7 +139,7 @@ const PresetDocument &defaultPresetDocument()
 
 } // namespace
 
-void writeFormatElement(QXmlStreamWriter &xml, const PresetDocument &document)
+void writeFormatElement(QXmlStreamWriter &xml, const PresetDocument &document, const InputElements &)
 {
     xml.writeEmptyElement(QLatin1String("format"));
     writeAttributeRows<ProductionDocument>(xml, document, kFormatAttributes);
@@ -150,7 +150,7 @@ void readFormatElement(ReadContext &context, const QXmlStreamAttributes &attribu
     readAttributeRows<ProductionDocument>(attributes, context.document, defaultPresetDocument(), kFormatAttributes);
 }
 
-void writeSelectionElement(QXmlStreamWriter &xml, const PresetDocument &document)
+void writeSelectionElement(QXmlStreamWriter &xml, const PresetDocument &document, const InputElements &)
 {
     xml.writeEmptyElement(QLatin1String("selection"));
     writeAttributeRows<ProductionDocument>(xml, document, kSelectionAttributes);
@@ -161,7 +161,7 @@ void readSelectionElement(ReadContext &context, const QXmlStreamAttributes &attr
     readAttributeRows<ProductionDocument>(attributes, context.document, defaultPresetDocument(), kSelectionAttributes);
 }
 
-void writeTransitionsElement(QXmlStreamWriter &xml, const PresetDocument &document)
+void writeTransitionsElement(QXmlStreamWriter &xml, const PresetDocument &document, const InputElements &)
 {
     xml.writeStartElement(QLatin1String("transitions"));
     for (int slot = 0; slot < transitionButtonCount; ++slot) {
@@ -181,7 +181,7 @@ void readTransitionElement(ReadContext &context, const QXmlStreamAttributes &att
                                       kTransitionReadDefaults, kTransitionAttributes);
 }
 
-void writeOverlaysElement(QXmlStreamWriter &xml, const PresetDocument &document)
+void writeOverlaysElement(QXmlStreamWriter &xml, const PresetDocument &document, const InputElements &)
 {
     xml.writeStartElement(QLatin1String("overlays"));
     for (int slot = 1; slot <= overlayChannelCount; ++slot) {
@@ -213,7 +213,7 @@ void readOverlayElement(ReadContext &context, const QXmlStreamAttributes &attrib
     readAttributeRows<OverlaySettings>(attributes, overlay, defaults, kStingerAttributes);
 }
 
-void writeMasterElement(QXmlStreamWriter &xml, const PresetDocument &document)
+void writeMasterElement(QXmlStreamWriter &xml, const PresetDocument &document, const InputElements &)
 {
     xml.writeEmptyElement(QLatin1String("master"));
     writeAttributeRows<ProductionDocument>(xml, document, kMasterAttributes);
@@ -226,7 +226,7 @@ void readMasterElement(ReadContext &context, const QXmlStreamAttributes &attribu
     readMasterAudio(attributes, context.document.audioMix);
 }
 
-void writeRecordingElement(QXmlStreamWriter &xml, const PresetDocument &document)
+void writeRecordingElement(QXmlStreamWriter &xml, const PresetDocument &document, const InputElements &)
 {
     if (!document.hasRecording)
         return;
@@ -240,7 +240,7 @@ void readRecordingElement(ReadContext &context, const QXmlStreamAttributes &attr
     readAttributeRows<ProductionDocument>(attributes, context.document, defaultPresetDocument(), kRecordingAttributes);
 }
 
-void writeShortcutsElement(QXmlStreamWriter &xml, const PresetDocument &document)
+void writeShortcutsElement(QXmlStreamWriter &xml, const PresetDocument &document, const InputElements &)
 {
     xml.writeStartElement(QLatin1String("shortcuts"));
     for (const Shortcut &shortcut : document.shortcuts) {

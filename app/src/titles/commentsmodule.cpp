@@ -65,4 +65,9 @@ void CommentsModule::registerInputKinds(InputKindRegistry &kinds)
     });
 }
 
+void CommentsModule::registerInputElements(preset::InputElements &elements) const
+{
+    registerCommentsElements(elements);
+}
+
 } // namespace kelm::comments

@@ -19,6 +19,10 @@ public:
     void registerSources(media::SourceKinds &kinds) override;
     // A comments input's mode, status, queue counts and filter.
     void appendInputStateAttributes(const InputItem &input, QString &out) const override;
+    void registerInputElements(preset::InputElements &elements) const override;
 };
+
+// The "comments" element of a stored comments input: its live-chat settings.
+void registerCommentsElements(preset::InputElements &elements);
 
 } // namespace kelm::comments

@@ -3,6 +3,7 @@
 #include "ui/mainwindow.h"
 
 #include "core/engine.h"
+#include "preset/elementtable.h"
 #include "preset/presetdocument.h"
 #include "preset/presetfiles.h"
 #include "preset/presetmodule.h"
@@ -145,11 +146,12 @@ void MainWindow::autosaveLastPreset()
         return;
     // One document per tick: the one hashed is the one written.
     const preset::PresetDocument document = preset::toPresetDocument(m_engine);
-    const QByteArray digest = QCryptographicHash::hash(writePresetXml(document), QCryptographicHash::Sha1);
+    const preset::InputElements elements = preset::inputElementsOf(m_engine);
+    const QByteArray digest = QCryptographicHash::hash(writePresetXml(elements, document), QCryptographicHash::Sha1);
     if (digest == m_lastAutosaveDigest)
         return;
     QString error;
-    if (preset::savePresetFile(preset::lastPresetPath(), document, &error, presets->secretStore))
+    if (preset::savePresetFile(elements, preset::lastPresetPath(), document, &error, presets->secretStore))
         m_lastAutosaveDigest = digest;
     else
         showStatusMessage(tr("마지막 프리셋 자동 저장 실패: %1").arg(error), 6000);

@@ -3,7 +3,7 @@
 #include "core/engine.h"
 #include "core/functionregistry.h"
 #include "core/presetvalues.h"
-#include "preset/aicameravalues.h"
+#include "vision/aicameravalues.h"
 #include "vision/aicamerainputs.h"
 #include "vision/aicameramanager.h"
 #include "vision/visionservice.h"
@@ -202,6 +202,11 @@ void AiCameraModule::stop()
 {
     m_manager.reset();
     m_vision.reset();
+}
+
+void AiCameraModule::registerInputElements(preset::InputElements &elements) const
+{
+    registerAiCameraElements(elements);
 }
 
 } // namespace kelm::vision

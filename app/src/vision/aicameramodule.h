@@ -27,6 +27,7 @@ public:
     QString name() const override { return change::module; }
     void registerFunctions(FunctionRegistry &registry) override;
     void appendInputStateXml(const InputItem &input, QString &out) const override;
+    void registerInputElements(preset::InputElements &elements) const override;
     void start() override;
     void stop() override;
 
@@ -34,5 +35,8 @@ private:
     std::unique_ptr<VisionService> m_vision;
     std::unique_ptr<AiCameraManager> m_manager;
 };
+
+// The "aiCamera" element of a stored input: its AI camera settings.
+void registerAiCameraElements(preset::InputElements &elements);
 
 } // namespace kelm::vision

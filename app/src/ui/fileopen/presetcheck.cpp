@@ -1,6 +1,7 @@
 #include "ui/fileopen/presetcheck.h"
 
 #include "core/engine.h"
+#include "preset/elementtable.h"
 #include "preset/presetdocument.h"
 #include "preset/presetxml.h"
 
@@ -156,7 +157,7 @@ PresetInspection inspectPreset(const Engine &engine, const QString &path, bool s
     {
         // A trial read only; opening reads the file again.
         preset::PresetDocument trial;
-        accepted = readPresetXml(bytes, &trial, &error);
+        accepted = readPresetXml(preset::inputElementsOf(engine), bytes, &trial, &error);
     }
     if (!accepted) {
         inspection.kind = declaredPresetVersion(bytes) >= 2 ? NewerFormat : NotPreset;

@@ -1,7 +1,7 @@
 #include "ui/inputsettings/aicameratab.h"
 
 #include "core/engine.h"
-#include "preset/aicameravalues.h"
+#include "vision/aicameravalues.h"
 #include "ui/callenginefunction.h"
 #include "ui/enginewatch.h"
 #include "vision/aicameramanager.h"

@@ -1,11 +1,14 @@
+#include "preset/elementtable.h"
+#include "core/engine.h"
 #include "preset/inputsections.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kelm::preset {
 namespace {
 
-constexpr std::array kElementReaders{
+constexpr std::array kInputReaders{
     ElementReaderRow{"format", ReadScope::Always, readFormatElement},
     ElementReaderRow{"input", ReadScope::Always, readInputElement},
     ElementReaderRow{"audio", ReadScope::OpenInput, readInputAudioElement},
@@ -34,7 +37,9 @@ constexpr std::array kElementReaders{
     ElementReaderRow{"videoLayer", ReadScope::OpenInput, readVideoLayerElement},
     ElementReaderRow{"videoLayerTemplate", ReadScope::OpenInput, readVideoLayerTemplateElement},
     ElementReaderRow{"videoEffect", ReadScope::OpenInput, readVideoEffectElement},
-    ElementReaderRow{"aiCamera", ReadScope::OpenInput, readAiCameraElement},
+};
+
+constexpr std::array kProductionReaders{
     ElementReaderRow{"selection", ReadScope::Always, readSelectionElement},
     ElementReaderRow{"transition", ReadScope::Always, readTransitionElement},
     ElementReaderRow{"overlay", ReadScope::Always, readOverlayElement},
@@ -51,9 +56,6 @@ constexpr std::array kElementReaders{
     ElementReaderRow{"dataSources", ReadScope::NoInput, readDataSourcesElement},
     ElementReaderRow{"dataSource", ReadScope::NoInput, readDataSourceElement},
     ElementReaderRow{"dsTable", ReadScope::NoInput, readDataSourceTableElement},
-    ElementReaderRow{"newsGraphics", ReadScope::OpenInput, readInputNewsGraphics},
-    ElementReaderRow{"call", ReadScope::OpenInput, readCallElement},
-    ElementReaderRow{"comments", ReadScope::OpenInput, readCommentsElement},
 };
 
 constexpr std::array kDocumentWriters{
@@ -75,27 +77,75 @@ constexpr std::array kInputChildWriters{
     InputWriter(writeInputContent),
     InputWriter(writeInputControls),
     InputWriter(writeInputVideoElements),
-    InputWriter(writeCallElement),
-    InputWriter(writeAiCameraElement),
-    InputWriter(writeCommentsElement),
-    InputWriter(writeInputNewsGraphics),
 };
 
-} // namespace
-
-std::span<const ElementReaderRow> elementReaders()
+template <class Row>
+void insertAtPlace(std::vector<int> &places, std::vector<Row> &rows, int place, Row row)
 {
-    return kElementReaders;
+    const auto at = std::upper_bound(places.begin(), places.end(), place);
+    rows.insert(rows.begin() + (at - places.begin()), row);
+    places.insert(at, place);
 }
+
+} // namespace
 
 std::span<const DocumentWriter> documentWriters()
 {
     return kDocumentWriters;
 }
 
-std::span<const InputWriter> inputChildWriters()
+InputElements::InputElements()
 {
-    return kInputChildWriters;
+    for (const ElementReaderRow &row : kInputReaders)
+        addReader(place::kInputElements, row);
+    for (const ElementReaderRow &row : kProductionReaders)
+        addReader(place::kProductionElements, row);
+    for (const InputWriter write : kInputChildWriters)
+        addInputWriter(place::kInputElements, write);
+}
+
+void InputElements::addReader(int place, ElementReaderRow row)
+{
+    insertAtPlace(m_readerPlaces, m_readers, place, row);
+}
+
+void InputElements::addInputWriter(int place, InputWriter write)
+{
+    insertAtPlace(m_writerPlaces, m_inputWriters, place, write);
+}
+
+void InputElements::addSavedTitle(SavedTitle title)
+{
+    m_savedTitles.push_back(title);
+}
+
+void InputElements::addOpenedStep(OpenedStep step)
+{
+    m_openedSteps.push_back(step);
+}
+
+QString InputElements::savedTitle(const InputItem &input) const
+{
+    for (const SavedTitle title : m_savedTitles) {
+        QString saved = title(input);
+        if (!saved.isNull())
+            return saved;
+    }
+    return input.title;
+}
+
+void InputElements::settleOpened(PresetDocument &document) const
+{
+    for (const OpenedStep step : m_openedSteps)
+        step(document);
+}
+
+InputElements inputElementsOf(const Engine &engine)
+{
+    InputElements elements;
+    for (const auto &module : engine.modules())
+        module->registerInputElements(elements);
+    return elements;
 }
 
 } // namespace kelm::preset

@@ -1,4 +1,4 @@
-#include "preset/callnames.h"
+#include "call/callnames.h"
 
 #include <QCoreApplication>
 

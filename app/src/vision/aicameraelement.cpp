@@ -1,11 +1,13 @@
 // The "aiCamera" element: an input's AI camera settings, left out while all are defaults.
-#include "preset/aicameravalues.h"
-#include "preset/inputsections.h"
+#include "vision/aicameramodule.h"
+
 #include "core/presetvalues.h"
+#include "preset/elementtable.h"
+#include "vision/aicameravalues.h"
 
 #include <array>
 
-namespace kelm::preset {
+namespace kelm::vision {
 namespace {
 
 using vision::AiCameraSettings;
@@ -49,21 +51,20 @@ void writeAiCameraNumbers(QXmlStreamWriter &xml, const AiCameraSettings &setting
         xml.writeAttribute(QLatin1String(row.attribute), aiCameraNumberText(row.value(settings)));
 }
 
-template <size_t N>
-void readAiCameraNumbers(const QXmlStreamAttributes &attributes, AiCameraSettings &settings,
-                         const std::array<AiCameraNumberAttribute, N> &rows)
-{
-    for (const AiCameraNumberAttribute &row : rows)
-        applyAiCameraNumber(settings, row.property, readDoubleAttribute(attributes, row.attribute, row.fallback));
-}
-
-} // namespace
-
 void applyAiCameraNumber(AiCameraSettings &settings, const char *property, double value)
 {
     AiCameraSettings changed = settings;
     if (vision::setAiCameraProperty(changed, QLatin1String(property), aiCameraNumberText(value)))
         settings = changed;
+}
+
+template <size_t N>
+void readAiCameraNumbers(const QXmlStreamAttributes &attributes, AiCameraSettings &settings,
+                         const std::array<AiCameraNumberAttribute, N> &rows)
+{
+    for (const AiCameraNumberAttribute &row : rows)
+        applyAiCameraNumber(settings, row.property,
+                            preset::readDoubleAttribute(attributes, row.attribute, row.fallback));
 }
 
 void writeAiCameraElement(QXmlStreamWriter &xml, const InputItem &input)
@@ -72,26 +73,26 @@ void writeAiCameraElement(QXmlStreamWriter &xml, const InputItem &input)
     if (!settings.hasStoredSettings())
         return;
     xml.writeEmptyElement(QLatin1String("aiCamera"));
-    writeBoolAttribute(xml, "enabled", settings.enabled);
-    writeStringAttribute(xml, "mode", vision::aiCameraModeName(settings.mode));
-    writeStringAttribute(xml, "shot", vision::aiCameraShotName(settings.shot));
+    preset::writeBoolAttribute(xml, "enabled", settings.enabled);
+    preset::writeStringAttribute(xml, "mode", vision::aiCameraModeName(settings.mode));
+    preset::writeStringAttribute(xml, "shot", vision::aiCameraShotName(settings.shot));
     writeAiCameraNumbers(xml, settings, kAiCameraFraming);
-    writeStringAttribute(xml, "subject", vision::aiCameraSubjectName(settings.subject));
-    writeStringAttribute(xml, "onAir", vision::aiCameraOnAirName(settings.onAir));
+    preset::writeStringAttribute(xml, "subject", vision::aiCameraSubjectName(settings.subject));
+    preset::writeStringAttribute(xml, "onAir", vision::aiCameraOnAirName(settings.onAir));
     writeAiCameraNumbers(xml, settings, kAiCameraTargets);
 }
 
-void readAiCameraElement(ReadContext &context, const QXmlStreamAttributes &attributes)
+void readAiCameraElement(preset::ReadContext &context, const QXmlStreamAttributes &attributes)
 {
     InputItem *input = context.input();
     if (!input)
         return;
     AiCameraSettings settings;
-    settings.enabled = readBoolAttribute(attributes, "enabled", false);
-    vision::parseAiCameraMode(readStringAttribute(attributes, "mode", QString()), &settings.mode);
-    vision::parseAiCameraShot(readStringAttribute(attributes, "shot", QString()), &settings.shot);
-    vision::parseAiCameraSubject(readStringAttribute(attributes, "subject", QString()), &settings.subject);
-    vision::parseAiCameraOnAir(readStringAttribute(attributes, "onAir", QString()), &settings.onAir);
+    settings.enabled = preset::readBoolAttribute(attributes, "enabled", false);
+    vision::parseAiCameraMode(preset::readStringAttribute(attributes, "mode", QString()), &settings.mode);
+    vision::parseAiCameraShot(preset::readStringAttribute(attributes, "shot", QString()), &settings.shot);
+    vision::parseAiCameraSubject(preset::readStringAttribute(attributes, "subject", QString()), &settings.subject);
+    vision::parseAiCameraOnAir(preset::readStringAttribute(attributes, "onAir", QString()), &settings.onAir);
     readAiCameraNumbers(attributes, settings, kAiCameraFraming);
     readAiCameraNumbers(attributes, settings, kAiCameraTargets);
     // An opened production starts with its AI camera running and nothing held aside.
@@ -102,4 +103,13 @@ void readAiCameraElement(ReadContext &context, const QXmlStreamAttributes &attri
     input->savedPosition = InputPosition();
 }
 
-} // namespace kelm::preset
+} // namespace
+
+void registerAiCameraElements(preset::InputElements &elements)
+{
+    elements.addReader(preset::place::kInputElements + 1,
+                       {"aiCamera", preset::ReadScope::OpenInput, readAiCameraElement});
+    elements.addInputWriter(preset::place::kInputElements + 2, writeAiCameraElement);
+}
+
+} // namespace kelm::vision

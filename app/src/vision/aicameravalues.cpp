@@ -1,4 +1,4 @@
-#include "preset/aicameravalues.h"
+#include "vision/aicameravalues.h"
 
 #include "core/valueparsing.h"
 

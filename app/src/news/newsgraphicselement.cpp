@@ -1,12 +1,15 @@
 // An input's news graphics (person, source credit, layout, quote or news bar settings), kept
 // as one compact JSON object in a CDATA section.
-#include "news/inputnewsjson.h"
+#include "news/newsmodule.h"
+
 #include "core/presetvalues.h"
-#include "preset/presetsections.h"
+#include "news/inputnewsjson.h"
+#include "preset/elementtable.h"
 
 #include <QJsonDocument>
 
-namespace kelm::preset {
+namespace kelm::news {
+namespace {
 
 void writeInputNewsGraphics(QXmlStreamWriter &xml, const InputItem &input)
 {
@@ -14,11 +17,11 @@ void writeInputNewsGraphics(QXmlStreamWriter &xml, const InputItem &input)
     news::writeQuoteOrNewsBar(object, input.type, input.quote, input.newsBar);
     if (object.isEmpty())
         return;
-    writeCdataElement(xml, "newsGraphics",
+    preset::writeCdataElement(xml, "newsGraphics",
                       QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
 }
 
-void readInputNewsGraphics(ReadContext &context, const QXmlStreamAttributes &)
+void readInputNewsGraphics(preset::ReadContext &context, const QXmlStreamAttributes &)
 {
     InputItem *input = context.input();
     const QString text = context.xml.readElementText(QXmlStreamReader::SkipChildElements);
@@ -35,4 +38,13 @@ void readInputNewsGraphics(ReadContext &context, const QXmlStreamAttributes &)
     news::readQuoteOrNewsBar(object, input->type, input->quote, input->newsBar);
 }
 
-} // namespace kelm::preset
+} // namespace
+
+void registerNewsElements(preset::InputElements &elements)
+{
+    elements.addReader(preset::place::kProductionElements + 1,
+                       {"newsGraphics", preset::ReadScope::OpenInput, readInputNewsGraphics});
+    elements.addInputWriter(preset::place::kInputElements + 4, writeInputNewsGraphics);
+}
+
+} // namespace kelm::news
