@@ -66,6 +66,12 @@ private Q_SLOTS:
         QTest::addRow("size zero width") << "display/outputSize" << QByteArray("0x720") << "1920x1080";
         QTest::addRow("size three parts") << "display/outputSize" << QByteArray("1x2x3") << "1920x1080";
         QTest::addRow("size no x") << "display/outputSize" << QByteArray("1280") << "1920x1080";
+        QTest::addRow("size largest") << "display/outputSize" << QByteArray("7680x4320") << "7680x4320";
+        QTest::addRow("size largest upright") << "display/outputSize" << QByteArray("4320x7680") << "4320x7680";
+        QTest::addRow("size too wide") << "display/outputSize" << QByteArray("7681x100") << "1920x1080";
+        QTest::addRow("size too many pixels") << "display/outputSize" << QByteArray("7680x4321") << "1920x1080";
+        QTest::addRow("size 16384 square") << "display/outputSize" << QByteArray("16384x16384") << "1920x1080";
+        QTest::addRow("size 99999 square") << "display/outputSize" << QByteArray("99999x99999") << "1920x1080";
         QTest::addRow("theme padded caps") << "display/theme" << QByteArray("\"  NAVY \"") << "navy";
         QTest::addRow("theme legacy Blue") << "display/theme" << QByteArray("Blue") << "navy";
         QTest::addRow("theme legacy mde") << "display/theme" << QByteArray("mde") << "black";

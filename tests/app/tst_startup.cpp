@@ -4,12 +4,15 @@
 #include "programrun.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QImage>
 #include <QTest>
@@ -22,6 +25,73 @@ void writeRelaunchRecord(const QString &path, const QJsonObject &record)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QJsonDocument(record).toJson(QJsonDocument::Compact));
+}
+
+// A free loopback port, given back at once for the program to take.
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// Answers every request on a free loopback port with one update manifest offering 999.0.
+class ManifestServer : public QTcpServer
+{
+public:
+    explicit ManifestServer(const QString &minimum)
+    {
+        listen(QHostAddress::LocalHost, 0);
+        m_body = QString::fromLatin1("{\"schema\":1,\"product\":\"VASK\",\"latest\":\"999.0\",\"minimum\":\"%1\","
+                                     "\"notes\":{\"ko\":\"x\"},\"platforms\":{\"linux\":{\"url\":"
+                                     "\"http://127.0.0.1:%2/VASK-999.run\",\"sha256\":\"%3\",\"size\":1}}}")
+                     .arg(minimum, QString::number(serverPort()), QString(64, QLatin1Char('0')))
+                     .toUtf8();
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    if (!socket->peek(socket->bytesAvailable()).contains("\r\n\r\n"))
+                        return;
+                    socket->readAll();
+                    ++requests;
+                    socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: application/json\r\n"
+                                  "Content-Length: "
+                                  + QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/m.json").arg(serverPort())); }
+    int requests = 0;
+
+private:
+    QByteArray m_body;
+};
+
+// True once the HTTP API on port answers a request, any answer; false after timeoutMs.
+bool apiAnswers(quint16 port, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        if (socket.waitForConnected(200)) {
+            socket.write("GET /api HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+            QByteArray answer;
+            while (!answer.contains("\r\n") && clock.elapsed() < timeoutMs) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                if (socket.waitForReadyRead(20))
+                    answer += socket.readAll();
+            }
+            if (answer.startsWith("HTTP/1."))
+                return true;
+        }
+        QTest::qWait(100);
+    }
+    return false;
 }
 
 } // namespace
@@ -123,6 +193,44 @@ private Q_SLOTS:
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(message.toUtf8()), run.err.constData());
+    }
+
+    // An update found at start-up never holds the start: without windows the offer is only
+    // logged, and the API answers moments after the start, mandatory offer or not.
+    void offeredUpdateDoesNotHoldTheStart_data()
+    {
+        QTest::addColumn<QString>("minimum");
+        QTest::addColumn<QString>("need");
+        QTest::addRow("optional") << "0.0.1" << "optional";
+        QTest::addRow("mandatory") << "999.0" << "mandatory";
+    }
+    void offeredUpdateDoesNotHoldTheStart()
+    {
+        QFETCH(QString, minimum);
+        QFETCH(QString, need);
+        ManifestServer manifest(minimum);
+        QVERIFY(manifest.isListening());
+        const quint16 apiPort = freePort();
+        const quint16 tcpPort = freePort();
+        QVERIFY(apiPort != 0 && tcpPort != 0 && apiPort != tcpPort);
+        QProcess program;
+        program.setProcessEnvironment(home.environment({{"VASK_NO_UPDATE_CHECK", "0"}}));
+        program.setWorkingDirectory(home.dir.path());
+        program.start(VASK_BINARY, {"--new-instance", "--update-url", manifest.url().toString(), "--api-bind",
+                                    "127.0.0.1", "--api-port", QString::number(apiPort), "--tcp-port",
+                                    QString::number(tcpPort)});
+        QVERIFY(program.waitForStarted(10000));
+        const bool answered = apiAnswers(apiPort, 5000);
+        program.terminate();
+        if (!program.waitForFinished(15000)) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+        const QByteArray err = program.readAllStandardError();
+        QVERIFY2(answered, err.constData());
+        QCOMPARE(manifest.requests, 1);
+        const QByteArray logged = "Update 999.0 offered (" + need.toUtf8() + "); no window on the offscreen platform";
+        QVERIFY2(err.contains(logged), err.constData());
     }
 
     void quitAfterEndsTheRun()

@@ -369,6 +369,38 @@ private Q_SLOTS:
         QCOMPARE(mediatest::probeField(rig.folder.filePath(mp3.first()), "a", "bit_rate"), QString("128000"));
     }
 
+    // An output size no recorder can take is refused before either path starts, with its
+    // reason in the answer and in the log.
+    void impossibleOutputSizeIsRefused_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::addRow("MP4 99999 square") << "MP4" << QSize(99999, 99999);
+        QTest::addRow("MKV 16384 square") << "MKV" << QSize(16384, 16384);
+        QTest::addRow("MP4 one pixel too tall") << "MP4" << QSize(7680, 4321);
+    }
+    void impossibleOutputSizeIsRefused()
+    {
+        QFETCH(QString, format);
+        QFETCH(QSize, size);
+        RecordingRig rig;
+        rig.configure([&](Settings &s) {
+            s.outputs.recordingFormat = format;
+            s.displayOutputSize = size;
+        });
+        const QString reason = QStringLiteral("출력 크기 %1x%2은(는) 녹화할 수 없습니다 (최대 7680x4320).")
+                                   .arg(size.width())
+                                   .arg(size.height());
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Recording not started: ") + reason));
+        QString error;
+        QVERIFY(!rig.router.startRecording(&error));
+        QCOMPARE(error, reason);
+        QCOMPARE(rig.mp4.starts, 0);
+        QVERIFY(!rig.recordings.isRunning(1));
+        QVERIFY(!rig.router.isRecording());
+        QVERIFY(!rig.engine().state().recording);
+    }
+
     void mp3RefusalLeavesNothingRunning()
     {
         RecordingRig rig;

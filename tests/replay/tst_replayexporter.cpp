@@ -383,6 +383,23 @@ private Q_SLOTS:
 
     // MP4: every picture at the session's size in the writer's format, missing camera pictures
     // black rather than skipped, sound that fills the clips exactly, in order.
+    // An event whose out point lies an hour past the recording ends with the last picture
+    // recorded when the export starts.
+    void outPointPastTheRecordingEndsWithIt()
+    {
+        ExportFixture f;
+        auto encoders = std::make_shared<RecordingEncoders>();
+        f.job.encoders = encoders;
+        f.job.quality = QStringLiteral("MP4Low");
+        f.job.events = {exportEvent(4, kExportStart + 2000, kExportStart + 3600 * 1000)};
+        const ExportRun run = runExport(f.job);
+        QVERIFY2(run.ok, qPrintable(run.message));
+        RecordingEncoder::Log &log = *encoders->log;
+        QCOMPARE(log.pictures.size(), kRecordedFrames - 50);
+        QVERIFY(showsColour(log.pictures.last(), patternColour(2)));
+        QCOMPARE(log.soundFrames, 48000);
+        QVERIFY(log.finished);
+    }
     void mp4HandsTheEncoderWholeClips()
     {
         ExportFixture f;

@@ -8071,6 +8071,10 @@ Klick: Fenster Netzwerkstatus (Graphen und Latenz je Verbindung)</translation>
         <source>녹화 2를 시작할 수 없습니다: %1</source>
         <translation>Aufnahme 2 kann nicht gestartet werden: %1</translation>
     </message>
+    <message>
+        <source>출력 크기 %1x%2은(는) 녹화할 수 없습니다 (최대 7680x4320).</source>
+        <translation>Die Ausgabegröße %1x%2 kann nicht aufgenommen werden (höchstens 7680x4320).</translation>
+    </message>
 </context>
 <context>
     <name>kelm::media::SrtOutput</name>

@@ -8071,6 +8071,10 @@ Click: network status window (graphs and latency per connection)</translation>
         <source>녹화 2를 시작할 수 없습니다: %1</source>
         <translation>Cannot start recording 2: %1</translation>
     </message>
+    <message>
+        <source>출력 크기 %1x%2은(는) 녹화할 수 없습니다 (최대 7680x4320).</source>
+        <translation>The output size %1x%2 cannot be recorded (at most 7680x4320).</translation>
+    </message>
 </context>
 <context>
     <name>kelm::media::SrtOutput</name>
@@ -8568,7 +8572,7 @@ Click: network status window (graphs and latency per connection)</translation>
     </message>
     <message>
         <source>현재 모드의 시각을 In으로 새 이벤트 시작</source>
-        <translation>Start a new event with the current mode's time as In</translation>
+        <translation>Start a new event with the current mode&apos;s time as In</translation>
     </message>
     <message>
         <source>Out</source>

@@ -8071,6 +8071,10 @@ Clic: ventana de estado de la red (gráficos y latencia por conexión)</translat
         <source>녹화 2를 시작할 수 없습니다: %1</source>
         <translation>No se puede iniciar la grabación 2: %1</translation>
     </message>
+    <message>
+        <source>출력 크기 %1x%2은(는) 녹화할 수 없습니다 (최대 7680x4320).</source>
+        <translation>El tamaño de salida %1x%2 no se puede grabar (como máximo 7680x4320).</translation>
+    </message>
 </context>
 <context>
     <name>kelm::media::SrtOutput</name>

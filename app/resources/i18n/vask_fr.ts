@@ -8071,6 +8071,10 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
         <source>녹화 2를 시작할 수 없습니다: %1</source>
         <translation>Impossible de démarrer l&apos;enregistrement 2 : %1</translation>
     </message>
+    <message>
+        <source>출력 크기 %1x%2은(는) 녹화할 수 없습니다 (최대 7680x4320).</source>
+        <translation>La taille de sortie %1x%2 ne peut pas être enregistrée (au plus 7680x4320).</translation>
+    </message>
 </context>
 <context>
     <name>kelm::media::SrtOutput</name>
@@ -8540,7 +8544,7 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     <name>kelm::replay::ReplayPanel</name>
     <message>
         <source>이벤트 텍스트·태그로 목록 거르기</source>
-        <translation>Filtrer la liste par texte et tags d'événement</translation>
+        <translation>Filtrer la liste par texte et tags d&apos;événement</translation>
     </message>
     <message>
         <source>검색</source>
@@ -8556,7 +8560,7 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
     <message>
         <source>라이브(빨강): 새 이벤트가 지금 시각 기준 / 꺼짐: 컨트롤러에 보이는 시각 기준</source>
-        <translation>Direct (rouge) : les nouveaux événements prennent l'heure actuelle / désactivé : l'heure affichée sur le contrôleur</translation>
+        <translation>Direct (rouge) : les nouveaux événements prennent l&apos;heure actuelle / désactivé : l&apos;heure affichée sur le contrôleur</translation>
     </message>
     <message>
         <source>마크</source>
@@ -8568,7 +8572,7 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
     <message>
         <source>현재 모드의 시각을 In으로 새 이벤트 시작</source>
-        <translation>Commencer un nouvel événement avec l'heure du mode actuel comme entrée</translation>
+        <translation>Commencer un nouvel événement avec l&apos;heure du mode actuel comme entrée</translation>
     </message>
     <message>
         <source>Out</source>
@@ -8576,7 +8580,7 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
     <message>
         <source>In으로 시작한 이벤트를 끝냄</source>
-        <translation>Terminer l'événement commencé par Entrée</translation>
+        <translation>Terminer l&apos;événement commencé par Entrée</translation>
     </message>
     <message>
         <source>지난 %1초를 바로 이벤트로</source>
@@ -8608,7 +8612,7 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
     <message>
         <source>리플레이 녹화 시작 / 정지</source>
-        <translation>Démarrer / arrêter l'enregistrement du ralenti</translation>
+        <translation>Démarrer / arrêter l&apos;enregistrement du ralenti</translation>
     </message>
     <message>
         <source>현재 위치부터 재생 / 일시 정지</source>
@@ -8616,11 +8620,11 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
     <message>
         <source>거꾸로 재생</source>
-        <translation>Lire à l'envers</translation>
+        <translation>Lire à l&apos;envers</translation>
     </message>
     <message>
         <source>마지막 이벤트를 출력으로 재생 (끝나면 이전 입력으로 돌아감)</source>
-        <translation>Lire le dernier événement vers la sortie (retour à l'entrée précédente à la fin)</translation>
+        <translation>Lire le dernier événement vers la sortie (retour à l&apos;entrée précédente à la fin)</translation>
     </message>
     <message>
         <source>이벤트 재생</source>
@@ -8696,7 +8700,7 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
     <message>
         <source>이벤트 목록 %1</source>
-        <translation>Liste d'événements %1</translation>
+        <translation>Liste d&apos;événements %1</translation>
     </message>
     <message>
         <source>%1 남음</source>
@@ -8760,7 +8764,7 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
     <message>
         <source>In으로 이동</source>
-        <translation>Aller à l'entrée</translation>
+        <translation>Aller à l&apos;entrée</translation>
     </message>
     <message>
         <source>Out으로 이동</source>
@@ -8768,11 +8772,11 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
     <message>
         <source>앵글 %1 텍스트...</source>
-        <translation>Texte de l'angle %1...</translation>
+        <translation>Texte de l&apos;angle %1...</translation>
     </message>
     <message>
         <source>앵글 텍스트</source>
-        <translation>Texte de l'angle</translation>
+        <translation>Texte de l&apos;angle</translation>
     </message>
     <message>
         <source>텍스트:</source>
@@ -8784,7 +8788,7 @@ Clic : fenêtre d&apos;état du réseau (graphiques et latence par connexion)</t
     </message>
     <message>
         <source>이벤트 텍스트</source>
-        <translation>Texte de l'événement</translation>
+        <translation>Texte de l&apos;événement</translation>
     </message>
     <message>
         <source>현재 속도</source>

@@ -8071,6 +8071,10 @@
         <source>녹화 2를 시작할 수 없습니다: %1</source>
         <translation>録画 2 を開始できません: %1</translation>
     </message>
+    <message>
+        <source>출력 크기 %1x%2은(는) 녹화할 수 없습니다 (최대 7680x4320).</source>
+        <translation>出力サイズ %1x%2 は録画できません（最大 7680x4320）。</translation>
+    </message>
 </context>
 <context>
     <name>kelm::media::SrtOutput</name>

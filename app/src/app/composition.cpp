@@ -217,6 +217,7 @@ void showMainWindow(ui::MainWindow &window, const Settings &settings, ui::Splash
     if (splash)
         splash->finish(&window);
     showStartMessage(window, messages.gpuFallback, previousVersion, messages.api);
+    offerStartupUpdate(window);
     QTimer::singleShot(1500, &window, [window = &window, &messages] {
         if (!messages.audioOutput.isEmpty())
             window->showStatusMessage(messages.audioOutput, 8000);

@@ -4,6 +4,7 @@
 #include "app/applog.h"
 
 #include "core/jsonfields.h"
+#include "core/outputsize.h"
 #include "core/settingskeys.h"
 #include "app/settingssecrets.h"
 #include "platform/secrets.h"
@@ -113,6 +114,13 @@ QSize parseStoredOutputSize(const QString &text, const QSize &fallback)
     const int height = QLocale::c().toInt(parts.at(1).trimmed(), &okHeight);
     if (!okWidth || !okHeight || width <= 0 || height <= 0)
         return fallback;
+    // A larger picture than the largest output size choice cannot be composed or recorded: a
+    // settings import must not make the next start fail.
+    if (!outputSizeSupported(QSize(width, height))) {
+        qCWarning(lcApp, "Settings: output size %dx%d is larger than 7680x4320, %dx%d is used", width, height,
+                  fallback.width(), fallback.height());
+        return fallback;
+    }
     return QSize(width, height);
 }
 

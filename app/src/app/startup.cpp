@@ -18,10 +18,14 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QLocale>
 #include <QSettings>
 #include <QSysInfo>
+
+#include <optional>
+#include <utility>
 
 
 namespace kelm::startup {
@@ -53,6 +57,20 @@ bool anyStartOptionSet(const QCommandLineParser &parser, std::initializer_list<c
             return true;
     }
     return false;
+}
+
+// The start-up check's offer, kept until the main window is shown.
+struct DeferredOffer
+{
+    update::Manifest manifest;
+    update::Need need = update::Need::None;
+    bool autoAccept = false;
+};
+
+std::optional<DeferredOffer> &deferredOffer()
+{
+    static std::optional<DeferredOffer> offer;
+    return offer;
 }
 
 } // namespace
@@ -91,7 +109,31 @@ void configureUpdates(const QCommandLineParser &parser)
     update::setUpdateConfiguration(update::makeUpdateConfiguration(
         parser.value(QStringLiteral("update-url")), parser.isSet(QStringLiteral("update-url")), install.installed,
         install.description, qEnvironmentVariable("VASK_NO_UPDATE_CHECK")));
-    update::setStartupOffer(&update::runStartupUpdateDialog);
+    update::setStartupOffer([](const update::Manifest &manifest, update::Need need, bool autoAccept) {
+        deferredOffer() = DeferredOffer{manifest, need, autoAccept};
+        return update::OfferOutcome::Deferred;
+    });
+}
+
+void offerStartupUpdate(ui::MainWindow &window)
+{
+    const std::optional<DeferredOffer> offer = std::exchange(deferredOffer(), std::nullopt);
+    if (!offer)
+        return;
+    const QString latest = offer->manifest.latest;
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        qCInfo(lcApp, "Update %s offered (%s); no window on the %s platform to show it, running %s",
+               qUtf8Printable(latest), qUtf8Printable(update::needName(offer->need)), qUtf8Printable(platform),
+               qUtf8Printable(appVersionString()));
+        return;
+    }
+    update::showStartupUpdateDialog(offer->manifest, offer->need, offer->autoAccept, &window,
+                                    [latest](update::OfferOutcome outcome) {
+                                        // The teardown hands a prepared installer over.
+                                        if (update::concludeOffer(outcome, latest))
+                                            QCoreApplication::exit(0);
+                                    });
 }
 
 void installUiLanguage(const QCommandLineParser &parser, const QString &storedLanguage)

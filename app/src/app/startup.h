@@ -54,7 +54,13 @@ bool joinOrBecomeInstance(const QStringList &paths, ui::fileopen::OpenQueue &que
 bool keepsWindowInteractive(const QCommandLineParser &parser);
 
 // Builds the update configuration of the run from the install, --update-url and VASK_NO_UPDATE_CHECK.
+// The start-up check's offer waits for offerStartupUpdate: start-up never waits on a dialog.
 void configureUpdates(const QCommandLineParser &parser);
+
+// Shows the update that the start-up check found over the shown window, without waiting for it;
+// on a platform without windows (offscreen, minimal) the offer is only logged. A refused
+// mandatory update or a prepared installer then ends the program.
+void offerStartupUpdate(ui::MainWindow &window);
 
 // --language, else the stored "ui/language"; logs the choice.
 void installUiLanguage(const QCommandLineParser &parser, const QString &storedLanguage);

@@ -217,7 +217,17 @@ void ReplayExporter::run(const ExportJob &job)
         anySound = reader.audioChannels(camera) > 0;
     const int soundChannels = !anySound ? 0 : mp4 ? 2 : std::clamp(job.audioChannels, 2, 4);
 
-    const QList<ExportFile> files = exportFiles(job, QDateTime::currentDateTime());
+    QList<ExportFile> files = exportFiles(job, QDateTime::currentDateTime());
+    // An out point past the recording (an event still open while it grows) ends after the last
+    // picture recorded now: the export never chases the recording and frees its slot.
+    qint64 firstRecorded = 0;
+    qint64 lastRecorded = 0;
+    reader.timeRange(&firstRecorded, &lastRecorded);
+    const qint64 recordedEnd = lastRecorded + qint64(std::ceil(rate.frameMs));
+    for (ExportFile &file : files) {
+        for (ExportClip &clip : file.clips)
+            clip.outMs = std::min(clip.outMs, recordedEnd);
+    }
     qint64 total = 0;
     for (const ExportFile &file : files) {
         for (const ExportClip &clip : file.clips)

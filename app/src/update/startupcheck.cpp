@@ -68,18 +68,28 @@ bool startupCheck(const Settings &settings)
     }
     const bool autoAccept = qEnvironmentVariableIntValue("VASK_UPDATE_TEST_ACCEPT") == 1 && configuration.urlOverridden
         && configuration.allowLocal;
-    switch (offerSlot()(manifest, need, autoAccept)) {
+    const OfferOutcome outcome = offerSlot()(manifest, need, autoAccept);
+    if (outcome == OfferOutcome::Deferred) {
+        qCInfo(lcUpdate, "check: %s offered once the window is up", qUtf8Printable(manifest.latest));
+        return false;
+    }
+    return concludeOffer(outcome, manifest.latest);
+}
+
+bool concludeOffer(OfferOutcome outcome, const QString &latest)
+{
+    switch (outcome) {
     case OfferOutcome::Quit:
-        qCInfo(lcUpdateInstall, "mandatory update %s not installed, VASK quits", qUtf8Printable(manifest.latest));
+        qCInfo(lcUpdateInstall, "mandatory update %s not installed, VASK quits", qUtf8Printable(latest));
         return true;
     case OfferOutcome::Install:
-        qCInfo(lcUpdateInstall, "%s ready, VASK closes to hand it over", qUtf8Printable(manifest.latest));
+        qCInfo(lcUpdateInstall, "%s ready, VASK closes to hand it over", qUtf8Printable(latest));
         return true;
     case OfferOutcome::Continue:
+    case OfferOutcome::Deferred:
         break;
     }
-    qCInfo(lcUpdateInstall, "%s postponed, starting %s", qUtf8Printable(manifest.latest),
-           qUtf8Printable(appVersionString()));
+    qCInfo(lcUpdateInstall, "%s postponed, starting %s", qUtf8Printable(latest), qUtf8Printable(appVersionString()));
     return false;
 }
 

@@ -16,9 +16,11 @@ enum class OfferOutcome : int {
     Continue = 0, // go on with the running version
     Quit = 1,     // a mandatory update was refused: the program ends
     Install = 2,  // the verified installer is pending: the program ends to hand it over
+    Deferred = 3, // offered once the main window is up; start-up goes on meanwhile
 };
 
-// Shows the update dialog of the start-up check modally and returns its outcome; autoAccept
+// Shows the update dialog of the start-up check modally and returns its outcome, or Deferred
+// when the offer waits for the main window; autoAccept
 // presses its primary button once after a moment (local test servers only).
 using StartupOffer = std::function<OfferOutcome(const Manifest &manifest, Need need, bool autoAccept)>;
 
@@ -29,6 +31,9 @@ void setStartupOffer(StartupOffer offer);
 // version. True when the program must end now (a mandatory update refused, or an installer
 // pending); a missing manifest never stops the start.
 bool startupCheck(const Settings &settings);
+
+// Logs the operator's answer to the offer of version latest; true when the program must end.
+bool concludeOffer(OfferOutcome outcome, const QString &latest);
 
 // 1 when the program must end now (see startupCheck); any other value: go on.
 int checkAtStart(const Settings &settings);

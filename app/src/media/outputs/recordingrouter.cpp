@@ -1,6 +1,7 @@
 #include "media/outputs/recordingrouter.h"
 
 #include "core/engine.h"
+#include "core/outputsize.h"
 #include "media/outputs/ffmpegrecordingconfig.h"
 #include "media/outputs/ffmpegrecordings.h"
 #include "media/ffmpeg/medialog.h"
@@ -25,6 +26,17 @@ bool RecordingRouter::startRecording(QString *error)
         if (error)
             *error = QCoreApplication::translate("kelm::media::RecordingRouter", "A recording is already running: %1")
                          .arg(m_engine.state().recordingFile);
+        return false;
+    }
+    const QSize size = m_engine.settings().displayOutputSize;
+    if (!outputSizeSupported(size)) {
+        const QString text = QCoreApplication::translate("kelm::media::RecordingRouter",
+                                                         "출력 크기 %1x%2은(는) 녹화할 수 없습니다 (최대 7680x4320).")
+                                 .arg(size.width())
+                                 .arg(size.height());
+        qCWarning(lcMedia, "Recording not started: %s", qUtf8Printable(text));
+        if (error)
+            *error = text;
         return false;
     }
     const RecordingSettings first = recordingSettings(m_engine.settings(), 1);

@@ -392,20 +392,42 @@ void UpdateDialog::reject()
     onSecondaryClicked();
 }
 
+namespace {
+
+// The test switch presses the dialog's primary button once after a moment.
+void armAutoAccept(UpdateDialog &dialog)
+{
+    auto *timer = new QTimer(&dialog);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, &dialog, [dialog = &dialog] {
+        if (auto *primary = dialog->findChild<QPushButton *>(QStringLiteral("updatePrimary")))
+            primary->click();
+    });
+    timer->start(kTestAcceptDelayMs);
+}
+
+} // namespace
+
 OfferOutcome runStartupUpdateDialog(const Manifest &manifest, Need need, bool autoAccept)
 {
     UpdateDialog dialog(manifest, need, UpdateDialog::Context::Startup);
-    if (autoAccept) {
-        auto *timer = new QTimer(&dialog);
-        timer->setSingleShot(true);
-        QObject::connect(timer, &QTimer::timeout, &dialog, [&dialog] {
-            if (auto *primary = dialog.findChild<QPushButton *>(QStringLiteral("updatePrimary")))
-                primary->click();
-        });
-        timer->start(kTestAcceptDelayMs);
-    }
+    if (autoAccept)
+        armAutoAccept(dialog);
     dialog.exec();
     return dialog.outcome();
+}
+
+UpdateDialog *showStartupUpdateDialog(const Manifest &manifest, Need need, bool autoAccept, QWidget *parent,
+                                      std::function<void(OfferOutcome)> ended)
+{
+    auto *dialog = new UpdateDialog(manifest, need, UpdateDialog::Context::Startup, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QDialog::finished, dialog,
+                     [dialog, ended = std::move(ended)] { ended(dialog->outcome()); });
+    if (autoAccept)
+        armAutoAccept(*dialog);
+    dialog->show();
+    return dialog;
 }
 
 } // namespace kelm::update

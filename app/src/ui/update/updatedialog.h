@@ -85,5 +85,9 @@ QString formatMegabytes(qint64 bytes);
 
 // The start-up check's offer: the dialog without a parent, run modally.
 OfferOutcome runStartupUpdateDialog(const Manifest &manifest, Need need, bool autoAccept);
+// The same offer over parent without waiting for it: shown at once, deleted once closed;
+// ended is called with its outcome.
+UpdateDialog *showStartupUpdateDialog(const Manifest &manifest, Need need, bool autoAccept, QWidget *parent,
+                                      std::function<void(OfferOutcome)> ended);
 
 } // namespace kelm::update
