@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 
@@ -21,13 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-int freePort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
-}
 
 // One API call; true on a 200 answer.
 bool call(int port, const QByteArray &query)
@@ -107,14 +99,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int cuts = argc > 1 ? std::max(5, atoi(argv[1])) : 60;
     ProgramHome home;
-    const int port = freePort();
-    QDir().mkpath(home.dir.filePath("config/VASK"));
-    {
-        QFile conf(home.dir.filePath("config/VASK/VASK.conf"));
-        conf.open(QIODevice::WriteOnly);
-        conf.write(QStringLiteral("[api]\nport=%1\ntcpEnabled=false\n").arg(port).toUtf8());
-    }
-    RunningProgram program(home, {"--audio-device", "none"});
+    RunningProgram program(home, {"--audio-device", "none"}, {}, VASK_BINARY, ProgramApi::FreePorts);
+    const int port = program.apiPort();
     QElapsedTimer up;
     up.start();
     while (!call(port, {}) && up.elapsed() < 60000 && program.running())

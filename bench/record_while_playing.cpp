@@ -9,20 +9,12 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QThread>
 
 #include <cmath>
 #include <cstdio>
 
 namespace {
-
-int freePort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
-}
 
 QByteArray runTool(const QString &program, const QStringList &args, int ms = 600000)
 {
@@ -78,19 +70,17 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    const int port = freePort();
     const QString folder = home.dir.filePath("recordings");
     QDir().mkpath(home.dir.filePath("config/VASK"));
     {
         QFile conf(home.dir.filePath("config/VASK/VASK.conf"));
         conf.open(QIODevice::WriteOnly);
-        conf.write(QStringLiteral("[display]\nframeRate=30\noutputSize=1920x1080\n[api]\nport=%1\ntcpEnabled=false\n"
-                                  "[recording]\nfolder=%2\n")
-                       .arg(port)
+        conf.write(QStringLiteral("[display]\nframeRate=30\noutputSize=1920x1080\n[recording]\nfolder=%1\n")
                        .arg(folder)
                        .toUtf8());
     }
-    RunningProgram program(home, {"--audio-device", "none"});
+    RunningProgram program(home, {"--audio-device", "none"}, {}, VASK_BINARY, ProgramApi::FreePorts);
+    const int port = program.apiPort();
     QElapsedTimer up;
     up.start();
     while (!call(port, {}) && up.elapsed() < 60000 && program.running())

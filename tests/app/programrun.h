@@ -1,13 +1,15 @@
 // Runs of the real program for the tests: a throw-away home (HOME, XDG folders, a 0700 runtime
-// folder), runs that end by themselves and runs that keep going until the test stops them, all
-// without the HTTP and TCP APIs.
+// folder), runs that end by themselves and runs that keep going until the test stops them,
+// without the HTTP and TCP APIs or with them on free loopback ports.
 #pragma once
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +64,35 @@ inline QStringList withoutApi(const QStringList &args)
     return QStringList{QStringLiteral("--no-api")} + args;
 }
 
+// Where a run serves its APIs.
+enum class ProgramApi { None, FreePorts };
+
+struct ApiPorts
+{
+    int http = 0;
+    int tcp = 0;
+};
+
+// Two loopback ports free at the moment of asking, never the default 8088 and 8099: both
+// servers are held at once so the two ports differ.
+inline ApiPorts freeApiPorts()
+{
+    QTcpServer http;
+    QTcpServer tcp;
+    while (http.listen(QHostAddress::LocalHost, 0) && (http.serverPort() == 8088 || http.serverPort() == 8099))
+        http.close();
+    while (tcp.listen(QHostAddress::LocalHost, 0) && (tcp.serverPort() == 8088 || tcp.serverPort() == 8099))
+        tcp.close();
+    return {http.serverPort(), tcp.serverPort()};
+}
+
+inline QStringList withApiPorts(const ApiPorts &ports, const QStringList &args)
+{
+    return QStringList{QStringLiteral("--api-port"), QString::number(ports.http), QStringLiteral("--tcp-port"),
+                       QString::number(ports.tcp)}
+         + args;
+}
+
 struct ProgramRun
 {
     int exitCode = -1;
@@ -94,11 +125,16 @@ class RunningProgram
 {
 public:
     RunningProgram(const ProgramHome &home, const QStringList &args, const QHash<QString, QString> &extra = {},
-                   const QString &program = VASK_BINARY)
+                   const QString &program = VASK_BINARY, ProgramApi api = ProgramApi::None)
     {
         m_process.setProcessEnvironment(home.environment(extra));
         m_process.setWorkingDirectory(home.dir.path());
-        m_process.start(program, withoutApi(args));
+        if (api == ProgramApi::FreePorts) {
+            m_ports = freeApiPorts();
+            m_process.start(program, withApiPorts(m_ports, args));
+        } else {
+            m_process.start(program, withoutApi(args));
+        }
     }
 
     ~RunningProgram() { stop(); }
@@ -121,6 +157,10 @@ public:
         return m_err;
     }
 
+    // The run's HTTP and TCP API ports; 0 for a run without the APIs.
+    int apiPort() const { return m_ports.http; }
+    int tcpPort() const { return m_ports.tcp; }
+
     bool running() const { return m_process.state() != QProcess::NotRunning; }
     int exitCode() const { return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1; }
     bool waitForEnd(int timeoutMs) { return m_process.waitForFinished(timeoutMs); }
@@ -140,4 +180,5 @@ public:
 private:
     QProcess m_process;
     QByteArray m_err;
+    ApiPorts m_ports;
 };

@@ -27,8 +27,8 @@ RecordingLogHeader writerHeader()
     h.bitrateMbps = 8;
     h.hasWriter = true;
     h.encoderName = "libx265";
-    h.audioKbpsInUse = 192;
-    h.audioKbpsSetting = 384;
+    h.audioKbpsInUse = 576;
+    h.audioKbpsSetting = 1000;
     return h;
 }
 
@@ -62,7 +62,7 @@ private Q_SLOTS:
             "Format: RGBX8888 (Program readback)", "AudioDevice: Master",
             "AudioFormat: 48000 Hz 32 Bit Float 2 Channels", "AudioDelay: -40", "RestartInterval: 10",
             "Part: 2 (every 35964 frames)", "FaultTolerant: True (fragmented MP4)", "Buffers: 10", "BitRate: 8 Mbps",
-            "Encoder: libx265", "AudioBitRate: 192 Kbps (requested 384; Media Foundation AAC tops out at 192)",
+            "Encoder: libx265", "AudioBitRate: 576 Kbps (requested 1000; the AAC encoder takes 96 to 576)",
             "StartRecording"};
         QCOMPARE(lines, expected);
     }
@@ -75,13 +75,13 @@ private Q_SLOTS:
         h.part = 1;
         h.partFrames = 0;
         h.audioRoute.clear();
-        h.note = "No hardware H.264 encoder MFT; using Qt Multimedia";
+        h.note = "No hardware H.264 encoder; using libx264";
         const QStringList lines = recordingHeaderLines(h);
         QVERIFY(lines.contains("Codec: H264 (MP4, hevcmain)"));
         QVERIFY(lines.contains("AudioDevice: None (silent track)"));
         QVERIFY(lines.contains("FaultTolerant: False"));
-        QVERIFY(lines.contains("AudioBitRate: 384 Kbps"));
-        QVERIFY(lines.contains("Note: No hardware H.264 encoder MFT; using Qt Multimedia"));
+        QVERIFY(lines.contains("AudioBitRate: 1000 Kbps"));
+        QVERIFY(lines.contains("Note: No hardware H.264 encoder; using libx264"));
         for (const QString &line : lines)
             QVERIFY2(!line.startsWith("Encoder:") && !line.startsWith("Part:"), qPrintable(line));
         h.partFrames = 1798;

@@ -90,10 +90,10 @@ private Q_SLOTS:
         const MfMp4Writer::Profile p = MfMp4Writer::profileOf(profile);
         QCOMPARE(p.hevc, hevc);
         QCOMPARE(p.value, value);
-        QCOMPARE(MfMp4Writer::aacKbpsFor(384), 192);
+        QCOMPARE(MfMp4Writer::aacKbpsFor(384), 384);
         QCOMPARE(MfMp4Writer::aacKbpsFor(160), 160);
-        QCOMPARE(MfMp4Writer::aacKbpsFor(150), 128);
-        QCOMPARE(MfMp4Writer::aacKbpsFor(100), 96);
+        QCOMPARE(MfMp4Writer::aacKbpsFor(1000), 576);
+        QCOMPARE(MfMp4Writer::aacKbpsFor(64), 96);
     }
 
     // Three seconds of numbered pictures and a tone, read back with ffprobe.
@@ -120,8 +120,9 @@ private Q_SLOTS:
         MfMp4Writer writer;
         QString error;
         QVERIFY2(writer.startAndWait(config, &error), qPrintable(error));
-        QCOMPARE(writer.audioKbps(), 192);
-        QCOMPARE(writer.config().audioKbps, 192);
+        QCOMPARE(writer.audioKbps(), 384);
+        QCOMPARE(writer.config().audioKbps, 384);
+        QCOMPARE(MfMp4Writer::encodeConfig(writer.config()).audioBitrateKbps, 384);
         const int refused = pushSecondsOf(writer, 0, 90);
         mediatest::Outcome finished;
         writer.finish(finished.callback());
@@ -138,6 +139,9 @@ private Q_SLOTS:
         QCOMPARE(mediatest::probeField(file, "v", "nb_read_frames", true), QString("90"));
         QCOMPARE(mediatest::probeField(file, "a", "sample_rate"), QString("48000"));
         QCOMPARE(mediatest::probeField(file, "a", "channels"), QString("2"));
+        // A tone at 384 kbit/s comes out well above what a 192 kbit/s cap would write.
+        const int soundBitRate = mediatest::probeField(file, "a", "bit_rate").toInt();
+        QVERIFY2(soundBitRate > 210000, qPrintable(QString::number(soundBitRate)));
         QVERIFY2(qAbs(probeDuration(file) - 3.0) < 0.1, qPrintable(QString::number(probeDuration(file))));
         const QString last = dir.filePath("last.png");
         const auto decoded = mediatest::runTool("ffmpeg", {"-v", "error", "-i", file, "-map", "0:v:0", "-update", "1", "-y", last});

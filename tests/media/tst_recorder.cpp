@@ -361,14 +361,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("audioKbps");
         QTest::addColumn<QString>("codec");
         QTest::addColumn<QStringList>("lines");
-        const QString capped = "AudioBitRate: %1 Kbps (requested %2; Media Foundation AAC tops out at 192)";
-        QTest::addRow("AAC 384 is capped at 192")
+        const QString capped = "AudioBitRate: %1 Kbps (requested %2; the AAC encoder takes 96 to 576)";
+        QTest::addRow("AAC 384 stays")
             << "H264High" << 384 << "h264"
-            << QStringList{"Codec: H264 (MP4, H264High)", capped.arg(192).arg(384), "BitRate: 2 Mbps"};
+            << QStringList{"Codec: H264 (MP4, H264High)", "AudioBitRate: 384 Kbps", "BitRate: 2 Mbps"};
+        QTest::addRow("AAC 1000 is capped at 576") << "H264Main" << 1000 << "h264" << QStringList{capped.arg(576).arg(1000)};
         QTest::addRow("AAC 160 stays") << "H264Main" << 160 << "h264"
                                        << QStringList{"Codec: H264 (MP4, H264Main)", "AudioBitRate: 160 Kbps"};
-        QTest::addRow("AAC 150 gives 128") << "H264Baseline" << 150 << "h264" << QStringList{capped.arg(128).arg(150)};
-        QTest::addRow("AAC 100 gives 96") << "H264Baseline" << 100 << "h264" << QStringList{capped.arg(96).arg(100)};
+        QTest::addRow("AAC 150 stays") << "H264Baseline" << 150 << "h264" << QStringList{"AudioBitRate: 150 Kbps"};
+        QTest::addRow("AAC 64 gives 96") << "H264Baseline" << 64 << "h264" << QStringList{capped.arg(96).arg(64)};
         QTest::addRow("HEVC") << "hevcmain" << 192 << "hevc"
                               << QStringList{"Codec: HEVC (MP4, hevcmain)", "AudioBitRate: 192 Kbps"};
     }
@@ -471,9 +472,9 @@ private Q_SLOTS:
             << "hardware" << true << ""
             << QStringList{"^하드웨어 인코더를 찾지 못해 소프트웨어 인코더로 녹화합니다 \\(이 PC에 하드웨어 H.264 인코더가 없음\\)\\.$",
                            "^녹화 파일을 저장했습니다: "};
-        QTest::addRow("audio rate above what AAC takes here")
-            << "audio 384" << true << ""
-            << QStringList{"^오디오 비트레이트 384 kbps는 MP4 녹화에서 쓸 수 없어 192 kbps로 녹화합니다$",
+        QTest::addRow("audio rate above what AAC takes")
+            << "audio 1000" << true << ""
+            << QStringList{"^오디오 비트레이트 1000 kbps는 MP4 녹화에서 쓸 수 없어 576 kbps로 녹화합니다$",
                            "^녹화 파일을 저장했습니다: "};
         QTest::addRow("writer cannot open") << "odd size" << true << ""
                                             << QStringList{"^녹화를 시작할 수 없습니다: Invalid picture size 321x180"};
@@ -492,8 +493,8 @@ private Q_SLOTS:
             if (kelm::media::MfMp4Writer::hasHardwareH264Encoder())
                 QSKIP("this computer has a hardware H.264 encoder");
             settings.recordingHardwareEncoder = true;
-        } else if (situation == "audio 384") {
-            settings.recordingAudioKbps = 384;
+        } else if (situation == "audio 1000") {
+            settings.recordingAudioKbps = 1000;
         } else if (situation == "odd size") {
             settings.displayOutputSize = QSize(321, 180);
         } else if (situation == "folder") {
@@ -509,9 +510,11 @@ private Q_SLOTS:
             Bench::waitFor([&] { return b.recorder->active() || !b.recorder->isRecording(); });
             if (b.recorder->active()) {
                 playProgramme(b, 0.5);
+                const QString encoder = b.recorder->currentInfo().encoder;
                 QVERIFY(b.stop());
+                QVERIFY(!encoder.isEmpty());
                 QVERIFY(logOf(b.savedFiles().value(0)).contains(
-                    situation == "hardware" ? ", Note: No hardware H.264 encoder MFT; using Qt Multimedia\n" : ", StopRecording\n"));
+                    situation == "hardware" ? QString(", Note: No hardware H.264 encoder; using " + encoder + "\n") : QString(", StopRecording\n")));
             }
         }
         QCOMPARE(b.messages.size(), messagePatterns.size());

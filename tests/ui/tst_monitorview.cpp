@@ -215,6 +215,48 @@ private Q_SLOTS:
         QVERIFY(m.hoveredIcon().isEmpty());
     }
 
+    // The header is drawn into its pixmap again only when what it shows changes.
+    void headerIsDrawnOnlyWhenItChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("redrawn");
+        QTest::addRow("nothing") << "" << false;
+        QTest::addRow("another preview input") << "preview" << true;
+        QTest::addRow("renamed input") << "title" << true;
+        QTest::addRow("overlay badge") << "overlay" << true;
+        QTest::addRow("active icon") << "icon" << true;
+        QTest::addRow("width") << "width" << true;
+    }
+    void headerIsDrawnOnlyWhenItChanges()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, redrawn);
+        MonitorRig rig;
+        rig.call(QStringLiteral("PreviewInput"), QStringLiteral("1"));
+        MonitorView &m = rig.monitor(MonitorView::Preview, QSize(600, 360));
+        m.grab();
+        m.grab();
+        QCOMPARE(m.headerDrawings(), 1);
+        const QString before = m.headerCacheKey();
+        QVERIFY(before.contains(QStringLiteral("Camera 1")));
+        if (change == "preview")
+            rig.call(QStringLiteral("PreviewInput"), QStringLiteral("2"));
+        else if (change == "title")
+            rig.call(QStringLiteral("SetInputName"), QStringLiteral("1"), QStringLiteral("Stage"));
+        else if (change == "overlay")
+            rig.call(QStringLiteral("PreviewOverlayInput1"), QStringLiteral("2"));
+        else if (change == "icon")
+            m.setHeaderIconActive(QStringLiteral("safeArea"), true);
+        else if (change == "width")
+            m.resize(640, 360);
+        const QImage grab = m.grab().toImage();
+        QCOMPARE(m.headerDrawings(), redrawn ? 2 : 1);
+        QCOMPARE(m.headerCacheKey() != before, redrawn);
+        QVERIFY(near(grab.pixelColor(m.width() / 2, 1), themeColours()[theme::WindowBackground]));
+        m.grab();
+        QCOMPARE(m.headerDrawings(), redrawn ? 2 : 1);
+    }
+
     void activeIconsKeepOneEntryEach()
     {
         MonitorRig rig;

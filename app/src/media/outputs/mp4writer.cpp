@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 #include <future>
 #include <mutex>
@@ -42,10 +43,9 @@ MfMp4Writer::Profile MfMp4Writer::profileOf(const QString &profile)
 
 int MfMp4Writer::aacKbpsFor(int requested)
 {
-    for (const int rate : {192, 160, 128})
-        if (requested >= rate)
-            return rate;
-    return 96;
+    // FFmpeg's AAC encoder takes at most 6144 bits per channel and 1024-sample frame: 576 kbit/s
+    // for stereo at 48 kHz.
+    return std::clamp(requested, 96, 576);
 }
 
 EncodeConfig MfMp4Writer::encodeConfig(const Config &config)
@@ -235,7 +235,7 @@ quint64 MfMp4Writer::audioFramesLost() const
 int MfMp4Writer::audioKbps() const
 {
     std::lock_guard lock(d->mutex);
-    return d->started ? d->config.audioKbps : 192;
+    return d->started ? d->config.audioKbps : aacKbpsFor(Config().audioKbps);
 }
 
 MfMp4Writer::Config MfMp4Writer::config() const

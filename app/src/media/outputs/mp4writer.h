@@ -41,7 +41,7 @@ public:
         int value = 66; // 1 HEVC Main; 66 Baseline, 77 Main, 100 High
     };
     static Profile profileOf(const QString &profile);
-    // The AAC rate used for a requested one: 192, 160, 128 or 96 kbit/s.
+    // The AAC rate used for a requested one: the request within 96 to 576 kbit/s.
     static int aacKbpsFor(int requested);
     // The settings handed to the muxing writer for a file of this Config.
     static EncodeConfig encodeConfig(const Config &config);

@@ -109,7 +109,7 @@ bool Recorder::startRecording(QString *error)
     if (settings.recordingHardwareEncoder) {
         hardware = MfMp4Writer::hasHardwareH264Encoder();
         if (!hardware) {
-            s->note = QStringLiteral("No hardware H.264 encoder MFT; using Qt Multimedia");
+            s->note = QStringLiteral("No hardware H.264 encoder");
             Q_EMIT message(tr("하드웨어 인코더를 찾지 못해 소프트웨어 인코더로 녹화합니다 (이 PC에 하드웨어 H.264 인코더가 없음)."));
         }
     }
@@ -180,7 +180,7 @@ void Recorder::writerOpened(int serial, bool ok, const QString &error)
     s->writer.reset();
     QFile::remove(s->path);
     if (s->writerSettings.hardwareTransforms) {
-        s->note = QStringLiteral("Media Foundation: %1; using Qt Multimedia").arg(error);
+        s->note = QStringLiteral("Hardware encoder: %1").arg(error);
         Q_EMIT message(tr("하드웨어 인코더를 열 수 없어 소프트웨어 인코더로 녹화합니다: %1").arg(error));
         startWriter(*s, false, &Recorder::writerOpened);
         m_pending = std::move(s);

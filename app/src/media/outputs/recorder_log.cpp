@@ -34,7 +34,8 @@ void Recorder::writeSettingsLog()
     h.encoderName = s.encoderName;
     h.audioKbpsInUse = s.writer ? s.writer->audioKbps() : 0;
     h.audioKbpsSetting = settings.recordingAudioKbps;
-    h.note = s.note;
+    // A note tells why the hardware encoder is not in use; it names the one FFmpeg opened instead.
+    h.note = s.note.isEmpty() || s.encoderName.isEmpty() ? s.note : QStringLiteral("%1; using %2").arg(s.note, s.encoderName);
     writeRecordingLog(s.logPath, s.started, recordingHeaderLines(h), true);
 }
 

@@ -181,7 +181,7 @@ void Recorder::nextWriterOpened(int serial, bool ok, const QString &error)
     n.writer.reset();
     QFile::remove(n.path);
     if (n.writerSettings.hardwareTransforms) {
-        n.note = QStringLiteral("Media Foundation: %1; using Qt Multimedia").arg(error);
+        n.note = QStringLiteral("Hardware encoder: %1").arg(error);
         Q_EMIT message(tr("하드웨어 인코더를 열 수 없어 다음 파일은 소프트웨어 인코더로 녹화합니다: %1").arg(error));
         startWriter(n, false, &Recorder::nextWriterOpened);
         return;

@@ -56,7 +56,7 @@ QStringList recordingHeaderLines(const RecordingLogHeader &h)
         if (h.audioKbpsInUse == h.audioKbpsSetting)
             lines << QStringLiteral("AudioBitRate: %1 Kbps").arg(h.audioKbpsInUse);
         else
-            lines << QStringLiteral("AudioBitRate: %1 Kbps (requested %2; Media Foundation AAC tops out at 192)")
+            lines << QStringLiteral("AudioBitRate: %1 Kbps (requested %2; the AAC encoder takes 96 to 576)")
                          .arg(h.audioKbpsInUse)
                          .arg(h.audioKbpsSetting);
     } else {

@@ -9,6 +9,7 @@
 #include "ui/theme/elidedtext.h"
 
 #include <QColor>
+#include <QPixmap>
 #include <QPointer>
 #include <QRect>
 #include <QRectF>
@@ -79,6 +80,9 @@ public:
     QRect timeBadgeRect() const { return m_timeBadgeRect; }
     QRect youTubeBadgeRect() const { return m_youTubeBadgeRect; }
     QRect overlayBadgeRect() const { return m_overlayBadgeRect; }
+    // What the cached header shows and how often it was drawn into its pixmap.
+    QString headerCacheKey() const { return m_headerKey; }
+    int headerDrawings() const { return m_headerDrawings; }
 
     // The layers over the picture rectangle r.
     void paintFadeToBlackBanner(QPainter &painter, const QRect &r) const;
@@ -108,6 +112,8 @@ protected:
 
 private:
     void paintHeader(QPainter &painter);
+    void drawHeader(QPainter &painter);
+    QString headerKey(qreal devicePixelRatio) const;
     void paintTallyFrame(QPainter &painter);
     const ScreenCoverage &coverage() const;
     Compositor *compositor() const;
@@ -138,6 +144,9 @@ private:
     QRect m_timeBadgeRect;
     QRect m_youTubeBadgeRect;
     ElidedText m_headerTitle;
+    QPixmap m_headerPixmap;
+    QString m_headerKey;
+    int m_headerDrawings = 0;
     QRect m_overlayBadgeRect;
     QString m_cachedCoverKey;
     OverlayPainter m_overlayPainter;

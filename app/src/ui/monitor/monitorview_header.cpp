@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmap>
 
 namespace kelm::ui {
 namespace {
@@ -74,7 +75,53 @@ QString MonitorView::inputLabel(const QUuid &key) const
     return QStringLiteral("%1 %2").arg(inputDisplayTitle(*input)).arg(m_engine.inputNumber(key));
 }
 
+QString MonitorView::headerKey(qreal dpr) const
+{
+    const QColor *theme = themeColours();
+    const ScreenCoverage &cover = coverage();
+    const SwitcherState &state = m_engine.state();
+    QStringList parts{QString::number(width()), QString::number(dpr), QString::number(int(isProgram())),
+                      theme[theme::WindowBackground].name(QColor::HexArgb), theme[theme::Text].name(QColor::HexArgb),
+                      theme[theme::SecondaryText].name(QColor::HexArgb),
+                      theme[theme::ButtonHover].name(QColor::HexArgb),
+                      (isProgram() ? programColour() : previewColour()).name(QColor::HexArgb),
+                      (isProgram() ? programTextColour() : previewTextColour()).name(QColor::HexArgb),
+                      uiFont(11, true).key(), uiFont(12, true).key(), QString::number(int(isProgram() && state.fadeToBlack))};
+    if (isProgram()) {
+        bool nearEnd = false;
+        parts << m_playbackBar.remainingText(&nearEnd) << QString::number(int(nearEnd));
+    }
+    parts << overlayBadgeText() << QString::number(int(cover.topCover > 0));
+    if (!cover.overlaysHeldByYouTube.isEmpty())
+        parts << youTubeOverlayHeldNotice() << youTubeOverlayHeldShortNotice();
+    const QUuid key = isProgram() ? state.output : state.preview;
+    if (const int number = m_engine.inputNumber(key); number > 0) {
+        const InputItem *input = m_engine.findInput(key);
+        parts << QString::number(number) << (input ? inputDisplayTitle(*input) : QString());
+    }
+    parts << m_activeIcons.join(QLatin1Char(',')) << m_hoveredIcon << headerIconNames().join(QLatin1Char(','));
+    return parts.join(QChar(0x1f));
+}
+
+// The header's glyphs and texts are drawn into a pixmap only when something they show changes;
+// a frame of the same header only copies the pixmap (the badge rectangles stay from that drawing).
 void MonitorView::paintHeader(QPainter &p)
+{
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : devicePixelRatioF();
+    QString key = headerKey(dpr);
+    if (key != m_headerKey || m_headerPixmap.isNull()) {
+        m_headerPixmap = QPixmap(QSize(std::max(width(), 1), 24) * dpr);
+        m_headerPixmap.setDevicePixelRatio(dpr);
+        m_headerPixmap.fill(Qt::transparent);
+        QPainter pixmapPainter(&m_headerPixmap);
+        drawHeader(pixmapPainter);
+        m_headerKey = std::move(key);
+        ++m_headerDrawings;
+    }
+    p.drawPixmap(QPoint(0, 0), m_headerPixmap);
+}
+
+void MonitorView::drawHeader(QPainter &p)
 {
     const int w = width();
     const QColor *theme = themeColours();
