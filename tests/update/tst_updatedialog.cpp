@@ -16,6 +16,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -98,6 +99,19 @@ T *child(QWidget *parent, const char *name)
     return parent->findChild<T *>(QLatin1String(name));
 }
 
+// The program shows the start-up offer without blocking; the check waits here for its answer.
+OfferOutcome answerStartupOffer(const Manifest &manifest, Need need, bool autoAccept)
+{
+    QEventLoop loop;
+    OfferOutcome outcome{};
+    showStartupUpdateDialog(manifest, need, autoAccept, nullptr, [&](OfferOutcome ended) {
+        outcome = ended;
+        loop.quit();
+    });
+    loop.exec();
+    return outcome;
+}
+
 } // namespace
 
 // The start-up check against a local update server: a newer version opens the update dialog; a
@@ -110,7 +124,7 @@ class StartupUpdateTest : public QObject
     OwnTemporaryFolder m_temp;
 
 private Q_SLOTS:
-    void initTestCase() { setStartupOffer(&runStartupUpdateDialog); }
+    void initTestCase() { setStartupOffer(&answerStartupOffer); }
 
     void cleanupTestCase()
     {

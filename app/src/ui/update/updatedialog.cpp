@@ -408,15 +408,6 @@ void armAutoAccept(UpdateDialog &dialog)
 
 } // namespace
 
-OfferOutcome runStartupUpdateDialog(const Manifest &manifest, Need need, bool autoAccept)
-{
-    UpdateDialog dialog(manifest, need, UpdateDialog::Context::Startup);
-    if (autoAccept)
-        armAutoAccept(dialog);
-    dialog.exec();
-    return dialog.outcome();
-}
-
 UpdateDialog *showStartupUpdateDialog(const Manifest &manifest, Need need, bool autoAccept, QWidget *parent,
                                       std::function<void(OfferOutcome)> ended)
 {

@@ -83,9 +83,7 @@ private:
 // "%1 MB" with one decimal.
 QString formatMegabytes(qint64 bytes);
 
-// The start-up check's offer: the dialog without a parent, run modally.
-OfferOutcome runStartupUpdateDialog(const Manifest &manifest, Need need, bool autoAccept);
-// The same offer over parent without waiting for it: shown at once, deleted once closed;
+// The start-up offer over parent, never waited for: shown at once, deleted once closed;
 // ended is called with its outcome.
 UpdateDialog *showStartupUpdateDialog(const Manifest &manifest, Need need, bool autoAccept, QWidget *parent,
                                       std::function<void(OfferOutcome)> ended);
