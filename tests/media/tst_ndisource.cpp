@@ -6,7 +6,7 @@
 #include "media/ndisource.h"
 #include "media/ndisourceaudio.h"
 #include "media/sourcekinds.h"
-#include "netvideo/libraryfolders.h"
+#include "platform/libraryfolders.h"
 #include "netvideo/ndibackend.h"
 #include "netvideo/ndidiscovery.h"
 #include "netvideo/ndipicture.h"
@@ -499,7 +499,7 @@ private Q_SLOTS:
             QDir(folder).mkpath(QStringLiteral("a"));
             QDir(folder).mkpath(QStringLiteral("b"));
             return ndi::runtime::makeBackend(
-                netvideo::libraryCandidates(ndi::runtime::runtimeLibraryName(),
+                platform::libraryCandidates(ndi::runtime::runtimeLibraryName(),
                                             {folder + QStringLiteral("/a"), folder + QStringLiteral("/b")}),
                 ndi::runtime::makeSystemLibrary());
         }) << QStringLiteral("NDI 런타임 라이브러리 libndi.so.6을(를) 찾을 수 없습니다 (찾아본 폴더: %1/a, %1/b)");

@@ -5,7 +5,7 @@
 #include "media/ffmpeg/medialog.h"
 #include "media/ndisourceaudio.h"
 #include "media/ndisourceshared.h"
-#include "netvideo/libraryfolders.h"
+#include "platform/libraryfolders.h"
 #include "netvideo/ndibackend.h"
 #include "netvideo/ndidiscovery.h"
 #include "netvideo/ndireceiver.h"
@@ -32,7 +32,7 @@ QString ndiStatusText(int code, const QString &detail)
         const QString name = candidates.isEmpty() ? ndi::runtime::runtimeLibraryName()
                                                   : QFileInfo(candidates.first()).fileName();
         return QCoreApplication::translate("kelm::media::NdiTexts", "NDI 런타임 라이브러리 %1을(를) 찾을 수 없습니다 (찾아본 폴더: %2)")
-            .arg(name, netvideo::candidateFolders(candidates).join(QStringLiteral(", ")));
+            .arg(name, platform::candidateFolders(candidates).join(QStringLiteral(", ")));
     }
     case 4:
         return QCoreApplication::translate("kelm::media::NdiTexts", "NDI 런타임을 불러올 수 없습니다 (%1)").arg(detail);

@@ -144,7 +144,7 @@ public:
 };
 
 // The runtime file name on this system (its soname) and where it is looked for: the program
-// folder, then the system's library folders (netvideo/libraryfolders.h).
+// folder, then the system's library folders (platform/libraryfolders.h).
 QString runtimeLibraryName();
 QStringList runtimeCandidates(const QString &programFolder);
 

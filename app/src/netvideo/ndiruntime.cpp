@@ -1,7 +1,7 @@
 // The NDI runtime reached through its exported C functions, declared here from the runtime's
 // published interface (version 6); the library is loaded at the first use, never linked.
 #include "netvideo/ndibackend.h"
-#include "netvideo/libraryfolders.h"
+#include "platform/libraryfolders.h"
 #include "netvideo/netvideolog.h"
 
 #include <QCoreApplication>
@@ -406,7 +406,7 @@ QString runtimeLibraryName()
 
 QStringList runtimeCandidates(const QString &programFolder)
 {
-    return netvideo::libraryCandidates(runtimeLibraryName(), netvideo::libraryFolders(programFolder));
+    return platform::libraryCandidates(runtimeLibraryName(), platform::libraryFolders(programFolder));
 }
 
 std::unique_ptr<Library> makeSystemLibrary()

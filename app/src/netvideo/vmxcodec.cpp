@@ -1,7 +1,7 @@
 // libvmx's C entry points, declared here and resolved by name; the library is never linked.
 #include "netvideo/vmxcodec.h"
 
-#include "netvideo/libraryfolders.h"
+#include "platform/libraryfolders.h"
 #include "netvideo/netvideolog.h"
 
 #include <QCoreApplication>
@@ -60,7 +60,7 @@ std::shared_ptr<const VmxLibrary> loadLibrary(const QStringList &folders)
     vmx->status.library = libraryName();
     vmx->status.folders = folders;
     QString path;
-    for (const QString &candidate : netvideo::libraryCandidates(libraryName(), folders)) {
+    for (const QString &candidate : platform::libraryCandidates(libraryName(), folders)) {
         if (QFileInfo(candidate).isFile()) {
             path = QFileInfo(candidate).absoluteFilePath();
             break;
@@ -109,7 +109,7 @@ std::shared_ptr<const VmxLibrary> currentLibrary()
     QMutexLocker lock(&state.mutex);
     if (!state.loaded) {
         const QStringList folders = state.folders.isEmpty()
-                                        ? netvideo::libraryFolders(QCoreApplication::applicationDirPath())
+                                        ? platform::libraryFolders(QCoreApplication::applicationDirPath())
                                         : state.folders;
         state.loaded = loadLibrary(folders);
     }

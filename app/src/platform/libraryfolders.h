@@ -1,10 +1,10 @@
-// Where the vendor libraries that network video loads at run time (the NDI runtime, libvmx) are
-// looked for on this system, and the one finder both use. Any thread.
+// Where the vendor libraries that the program loads at run time are looked for on this system,
+// and the one finder they all use. Any thread.
 #pragma once
 
 #include <QStringList>
 
-namespace kelm::netvideo {
+namespace kelm::platform {
 
 // The program folder, then the folders where such libraries are installed: /usr/local/lib and
 // /usr/lib, each with its multiarch folder first. Cleaned, without repeats.
@@ -17,4 +17,4 @@ QStringList libraryCandidates(const QString &fileName, const QStringList &folder
 // missing library was looked for.
 QStringList candidateFolders(const QStringList &candidates);
 
-} // namespace kelm::netvideo
+} // namespace kelm::platform

@@ -1,9 +1,9 @@
-#include "netvideo/libraryfolders.h"
+#include "platform/libraryfolders.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace kelm::netvideo {
+namespace kelm::platform {
 namespace {
 
 // Debian's multiarch folder name for this build's machine; empty where none applies.
@@ -59,4 +59,4 @@ QStringList candidateFolders(const QStringList &candidates)
     return folders;
 }
 
-} // namespace kelm::netvideo
+} // namespace kelm::platform
