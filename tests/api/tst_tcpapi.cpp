@@ -273,6 +273,58 @@ private Q_SLOTS:
         QCOMPARE(held.closed(), refused);
     }
 
+    // Subscribers from four addresses holding every place, each at its address's cap, do not
+    // lock out a fifth address: it takes the place of the busiest address's quietest client.
+    void fifthAddressServedWhileSubscribersHoldEveryPlace()
+    {
+        const ApiLimits limits;
+        std::vector<std::unique_ptr<QTcpSocket>> held;
+        const int perAddress = limits.maxConnections / 4;
+        QVERIFY(perAddress <= limits.maxConnectionsPerPeer);
+        for (const char *from : {"127.0.0.21", "127.0.0.22", "127.0.0.23", "127.0.0.24"}) {
+            for (int i = 0; i < perAddress; ++i) {
+                held.push_back(std::make_unique<QTcpSocket>());
+                QTcpSocket &socket = *held.back();
+                QVERIFY(socket.bind(QHostAddress(QString::fromLatin1(from))));
+                QVERIFY(connectClient(socket));
+                socket.write("SUBSCRIBE TALLY\n");
+                QCOMPARE(readTcpLine(socket), QByteArray("SUBSCRIBE OK TALLY Subscribed\r\n"));
+            }
+        }
+        const auto open = [&held] {
+            return int(std::count_if(held.begin(), held.end(), [](const std::unique_ptr<QTcpSocket> &socket) {
+                return socket->state() == QAbstractSocket::ConnectedState;
+            }));
+        };
+        QCOMPARE(open(), limits.maxConnections);
+
+        // One more from a held address is over that address's share: refused, nobody dropped.
+        QTcpSocket again;
+        QVERIFY(again.bind(QHostAddress(QStringLiteral("127.0.0.21"))));
+        again.connectToHost(QHostAddress::LocalHost, m_server->serverPort());
+        QVERIFY(QTest::qWaitFor([&] { return again.state() == QAbstractSocket::UnconnectedState; }, 5000));
+        QCOMPARE(open(), limits.maxConnections);
+
+        QTcpSocket fifth;
+        QVERIFY(fifth.bind(QHostAddress(QStringLiteral("127.0.0.25"))));
+        QVERIFY(connectClient(fifth));
+        fifth.write("TALLY\n");
+        QCOMPARE(readTcpLine(fifth), QByteArray("TALLY OK 000\r\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(open(), limits.maxConnections - 1, 5000);
+    }
+
+    // A subscriber that stops taking its pushes goes at the idle time like a quiet client.
+    void subscriberThatStopsReadingGoesWhenIdle()
+    {
+        ApiLimits limits;
+        limits.tcpIdleTimeout = std::chrono::milliseconds(500);
+        m_server->setLimits(limits);
+        // Asks for more state documents than the kernel's queues hold, then never reads.
+        NeverReadingSubscriber stalled("127.0.0.31", m_server->serverPort(), 300);
+        QVERIFY(stalled.sent());
+        QTRY_VERIFY_WITH_TIMEOUT(stalled.dropped(), 10000);
+    }
+
     // Subscribers from four addresses that take every place and never read are dropped once their
     // untaken replies pass the cap; a client from a fifth address is then served.
     void clientsThatNeverReadAreDropped()

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <map>
 
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
@@ -48,6 +49,16 @@ bool untakenRepliesPassCap(QTcpSocket *socket, qint64 kernelQueueCap, qint64 cap
     return buffered + queued > cap;
 }
 
+// Reset, not closed behind replies the peer will never take: it learns at once and the kernel
+// frees the queue.
+void resetConnection(QTcpSocket *socket)
+{
+    const linger reset{1, 0};
+    if (socket->socketDescriptor() >= 0)
+        ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    socket->abort();
+}
+
 } // namespace
 
 QList<QByteArray> TcpApiServer::ClientState::takeLines()
@@ -82,6 +93,7 @@ TcpApiServer::TcpApiServer(Engine &engine, QObject *parent)
                 schedulePush();
             });
     m_tracker.reset(engine);
+    m_clock.start();
 }
 
 TcpApiServer::~TcpApiServer()
@@ -142,8 +154,9 @@ void TcpApiServer::onNewConnection()
         const QHostAddress peer = apiPeerAddress(socket->peerAddress());
         const auto fromPeer = std::count_if(m_clients.cbegin(), m_clients.cend(),
                                             [&peer](const Client &client) { return client.peer == peer; });
-        if ((m_lanOnly && !m_isLocal(socket->peerAddress()))
-            || !m_limits.admits(int(m_clients.size()), int(fromPeer))) {
+        const bool full = int(m_clients.size()) >= m_limits.maxConnections;
+        if ((m_lanOnly && !m_isLocal(socket->peerAddress())) || fromPeer >= m_limits.maxConnectionsPerPeer
+            || (full && !makeRoomFor(int(fromPeer)))) {
             socket->abort();
             socket->deleteLater();
             continue;
@@ -159,11 +172,36 @@ void TcpApiServer::onNewConnection()
         idle->start(m_limits.tcpIdleTimeout);
         Client client{socket, std::make_unique<ClientState>(), peer, idle};
         client.kernelQueueCap = kernelQueueCap;
+        client.lastHeardMs = m_clock.elapsed();
         m_clients.push_back(std::move(client));
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { onDisconnected(socket); });
         sendTo(socket, kernelQueueCap, tcpReplyLine(QStringLiteral("VERSION OK ") + versionText()));
     }
+}
+
+bool TcpApiServer::makeRoomFor(int openFromPeer)
+{
+    std::map<QString, int> perPeer;
+    for (const Client &client : m_clients)
+        ++perPeer[client.peer.toString()];
+    const auto busiest = std::max_element(perPeer.cbegin(), perPeer.cend(),
+                                          [](const auto &a, const auto &b) { return a.second < b.second; });
+    if (busiest == perPeer.cend() || busiest->second <= openFromPeer + 1)
+        return false;
+    const QString busiestPeer = busiest->first;
+    Client *quietest = nullptr;
+    for (Client &client : m_clients) {
+        if (client.peer.toString() == busiestPeer && (!quietest || client.lastHeardMs < quietest->lastHeardMs))
+            quietest = &client;
+    }
+    const QPointer<QTcpSocket> socket = quietest->socket;
+    if (!socket)
+        return false;
+    socket->abort();
+    if (findClient(socket))
+        onDisconnected(socket);
+    return true;
 }
 
 TcpApiServer::Client *TcpApiServer::findClient(QTcpSocket *socket)
@@ -178,12 +216,7 @@ TcpApiServer::Client *TcpApiServer::findClient(QTcpSocket *socket)
 void TcpApiServer::sendTo(QTcpSocket *socket, qint64 kernelQueueCap, const QByteArray &bytes)
 {
     if (untakenRepliesPassCap(socket, kernelQueueCap, maxPendingWriteBytes)) {
-        // Reset, not closed behind the replies it will never take: the peer learns at once and the
-        // kernel frees the queue.
-        const linger reset{1, 0};
-        if (socket->socketDescriptor() >= 0)
-            ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-        socket->abort();
+        resetConnection(socket);
         return;
     }
     socket->write(bytes);
@@ -196,6 +229,7 @@ void TcpApiServer::onReadyRead(QTcpSocket *socket)
         return;
     if (client->idle)
         client->idle->start(m_limits.tcpIdleTimeout);
+    client->lastHeardMs = m_clock.elapsed();
     // A client whose earlier lines still wait their turn is read once they have run.
     if (client->queued || client->state->heldCall.completion)
         return;
@@ -322,8 +356,18 @@ void TcpApiServer::onDisconnected(QTcpSocket *socket)
 void TcpApiServer::onIdle(QTcpSocket *socket)
 {
     const Client *client = findClient(socket);
-    if (!client || client->state->tallySubscribed || client->state->actsSubscribed)
+    if (!client)
         return;
+    // A subscriber stays while it takes what is pushed to it: replies that Qt still holds after a
+    // quiet idle time mean the kernel's queue to it is full, so it has stopped reading.
+    if (client->state->tallySubscribed || client->state->actsSubscribed) {
+        if (socket->bytesToWrite() > 0) {
+            resetConnection(socket);
+        } else if (client->idle) {
+            client->idle->start(m_limits.tcpIdleTimeout);
+        }
+        return;
+    }
     socket->abort();
 }
 

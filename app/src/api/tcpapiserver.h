@@ -77,9 +77,13 @@ private:
         QList<QByteArray> waiting; // received lines not run yet, oldest first
         qint64 kernelQueueCap = 0; // the most the kernel's send queue can hold
         bool queued = false; // in m_waitingClients
+        qint64 lastHeardMs = 0; // on m_clock: when the client last sent a byte
     };
 
     void onNewConnection();
+    // With every place taken, a peer holding fewer than the busiest address gets the place of
+    // that address's longest quiet client; false when the peer already holds its share.
+    bool makeRoomFor(int openFromPeer);
     void onReadyRead(QTcpSocket *socket);
     // Runs the client's waiting lines while the slice lasts; false when some still wait.
     bool runWaitingLines(QTcpSocket *socket);
@@ -105,6 +109,7 @@ private:
     QList<QPointer<QTcpSocket>> m_waitingClients; // clients with lines left over, in turn
     bool m_resumeScheduled = false;
     QElapsedTimer m_slice; // since the first line of this pass of the event loop
+    QElapsedTimer m_clock; // started with the server; clients' quiet times are read on it
     bool m_sliceOpen = false;
     bool m_lanOnly = true;
     ApiLimits m_limits;
