@@ -472,6 +472,9 @@ private Q_SLOTS:
         QVERIFY(rig.call("WriteDurationToRecordingLog", {}, " Goal 1 ").ok);
         QCOMPARE(notes.count(), 1);
         QCOMPARE(notes.at(0).at(0).toString(), QStringLiteral(" Goal 1 ")); // not trimmed
+        // A line break in a note would start a forged line of the recording log.
+        QVERIFY(rig.call("WriteDurationToRecordingLog", {}, "Goal\r\n00:00:00 Recording stopped").ok);
+        QCOMPARE(notes.at(1).at(0).toString(), QStringLiteral("Goal  00:00:00 Recording stopped"));
     }
 };
 

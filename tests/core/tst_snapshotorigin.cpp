@@ -46,6 +46,8 @@ private Q_SLOTS:
         QTest::addRow("no renderer") << "no renderer" << "No renderer is running to take the snapshot.";
         QTest::addRow("snapshots folder is a file") << "folder is a file" << "Snapshot cannot be written to @/shot.png.";
         QTest::addRow("operator's folder is a file") << "operator" << "Snapshot cannot be written to $/file/shot.png.";
+        QTest::addRow("name of 300 characters") << "long name"
+                                                << "Snapshot cannot be written to @/" + QString(296, QLatin1Char('s')) + ".png.";
     }
     void snapshotThatCannotBeWritten()
     {
@@ -61,15 +63,16 @@ private Q_SLOTS:
             input = std::make_unique<QSignalSpy>(rig.engine.get(), &Engine::inputSnapshotRequested);
         }
         QFile blocker(situation == QLatin1String("operator") ? scratch.filePath(QStringLiteral("file")) : snapshotFolder());
-        if (situation != QLatin1String("no renderer")) {
+        if (situation != QLatin1String("no renderer") && situation != QLatin1String("long name")) {
             QDir(blocker.fileName()).removeRecursively(); // the test's own home: an earlier snapshot's folder
             QVERIFY(QDir().mkpath(QFileInfo(blocker.fileName()).absolutePath()));
             QVERIFY(blocker.open(QIODevice::WriteOnly));
             blocker.close();
         }
         const int origin = situation == QLatin1String("operator") ? OriginUser : OriginApi;
-        const QString value = situation == QLatin1String("operator") ? scratch.filePath(QStringLiteral("file/shot.png"))
-                                                                     : QStringLiteral("shot.png");
+        const QString value = situation == QLatin1String("operator")    ? scratch.filePath(QStringLiteral("file/shot.png"))
+                              : situation == QLatin1String("long name") ? QString(296, QLatin1Char('s')) + QStringLiteral(".png")
+                                                                        : QStringLiteral("shot.png");
         message.replace(QLatin1Char('@'), snapshotFolder()).replace(QLatin1Char('$'), scratch.path());
         const FunctionResult a = rig.call(QStringLiteral("Snapshot"), {}, value, {}, {}, {}, origin);
         const FunctionResult b = rig.call(QStringLiteral("SnapshotInput"), QStringLiteral("1"), value, {}, {}, {}, origin);

@@ -22,6 +22,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QTest>
 #include <QWebSocket>
 
@@ -318,6 +319,29 @@ private Q_SLOTS:
         page.send({{"t", "ping"}});
         QVERIFY(page.waitFor(QStringLiteral("pong")));
         QCOMPARE(document().activeStrokeCount(), control::LivePenWeb::kMaxOpenStrokes);
+    }
+
+    // A request for the page's socket that the server will not upgrade is answered at once,
+    // not held for the idle time.
+    void upgradeTheServerWillNotMakeIsAnswered_data()
+    {
+        QTest::addColumn<QByteArray>("headers");
+        QTest::addRow("no Connection header") << QByteArray("Upgrade: websocket\r\n");
+        QTest::addRow("Connection: keep-alive") << QByteArray("Connection: keep-alive\r\nUpgrade: websocket\r\n");
+        QTest::addRow("no Upgrade header") << QByteArray("Connection: Upgrade\r\n");
+    }
+    void upgradeTheServerWillNotMakeIsAnswered()
+    {
+        QFETCH(QByteArray, headers);
+        QTcpSocket socket;
+        socket.setProxy(QNetworkProxy::NoProxy);
+        socket.connectToHost(QHostAddress::LocalHost, m_server->port());
+        QVERIFY(socket.waitForConnected(5000));
+        const QByteArray host = "127.0.0.1:" + QByteArray::number(m_server->port());
+        socket.write("GET /livepen/ws?" + keyQuery().toUtf8() + " HTTP/1.1\r\nHost: " + host + "\r\n" + headers
+                     + "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n");
+        QVERIFY(QTest::qWaitFor([&socket] { return socket.canReadLine(); }, 5000));
+        QCOMPARE(socket.readLine().trimmed(), QByteArray("HTTP/1.1 426 Upgrade Required"));
     }
 
     void refusals()

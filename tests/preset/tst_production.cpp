@@ -594,9 +594,17 @@ private Q_SLOTS:
             writeProductionFile(path, bytes);
             break;
         }
-        const FunctionResult result = rig.call("OpenPreset", {}, path, {}, {}, {}, OriginApi);
+        const FunctionResult result = rig.call("OpenPreset", {}, path);
         QVERIFY(!result.ok);
         QCOMPARE(result.message, message.replace(QStringLiteral("%1"), path));
+        QCOMPARE(rig.state().inputs, inputsBefore);
+        // An API caller is told the same for every file that does not open, as for a missing
+        // one: the answer does not tell which paths exist or what they hold.
+        const FunctionResult fromApi = rig.call("OpenPreset", {}, path, {}, {}, {}, OriginApi);
+        QVERIFY(!fromApi.ok);
+        QCOMPARE(fromApi.message, QStringLiteral("Preset file cannot be opened: ") + path);
+        QCOMPARE(rig.call("OpenPreset", {}, rig.path("missing.vask"), {}, {}, {}, OriginApi).message,
+                 QStringLiteral("Preset file cannot be opened: ") + rig.path("missing.vask"));
         QCOMPARE(rig.state().inputs, inputsBefore);
         QCOMPARE(rig.engine->presetPath, rig.path("show.vask"));
         QVERIFY(rig.call("AddInput", {}, "Colour|blue").ok);
@@ -637,6 +645,8 @@ private Q_SLOTS:
         QTest::addRow("dot file") << ".bashrc" << "";
         QTest::addRow("other suffix") << "show.xml" << "";
         QTest::addRow("upper-case suffix") << "show.VASK" << "";
+        QTest::addRow("line break in the name") << "show\nforged.vask" << "";
+        QTest::addRow("NUL in the name") << QStringLiteral("show") + QChar(0) + QStringLiteral(".vask") << "";
         QTest::addRow("through a linked folder") << "linked/out.vask" << "";
         QTest::addRow("onto a linked file") << "trap.vask" << "";
     }
@@ -656,7 +666,9 @@ private Q_SLOTS:
         const FunctionResult result = rig.call("SavePreset", {}, value, {}, {}, {}, OriginApi);
         QCOMPARE(result.ok, !written.isEmpty());
         if (written.isEmpty()) {
-            QVERIFY(result.message.contains(QStringLiteral("presets folder")));
+            QVERIFY2(result.message.contains(QStringLiteral("presets folder"))
+                         || result.message == QStringLiteral("Preset file name must not hold a line break or NUL."),
+                     qPrintable(result.message));
             QVERIFY(rig.engine->presetPath.isEmpty());
             QVERIFY(!QFileInfo::exists(rig.path("outside.vask")));
             QVERIFY(QDir(rig.path("elsewhere")).isEmpty());

@@ -282,6 +282,30 @@ private Q_SLOTS:
         QCOMPARE(downloadFileName(QUrl(url)), name);
     }
 
+    // Downloads go to an absolute private folder even when TMPDIR names a folder that is gone.
+    void downloadFolderWithoutTheTemporaryFolder_data()
+    {
+        QTest::addColumn<QString>("tmpdir");
+        QTest::addRow("missing folder") << "/nonexistent-vask-tmp";
+        QTest::addRow("empty") << "";
+        QTest::addRow("relative") << "tmp";
+    }
+    void downloadFolderWithoutTheTemporaryFolder()
+    {
+        QFETCH(QString, tmpdir);
+        const QByteArray before = qgetenv("TMPDIR");
+        const bool had = qEnvironmentVariableIsSet("TMPDIR");
+        qputenv("TMPDIR", tmpdir.toUtf8());
+        const QString folder = downloadFolder();
+        if (had)
+            qputenv("TMPDIR", before);
+        else
+            qunsetenv("TMPDIR");
+        QVERIFY2(QDir::isAbsolutePath(folder), qPrintable(folder));
+        QVERIFY2(!folder.startsWith(tmpdir + QLatin1Char('/')) || tmpdir.isEmpty(), qPrintable(folder));
+        QVERIFY(QFileInfo(folder).fileName().startsWith(QLatin1String("VASK-update-")));
+    }
+
     void sweepRemovesOldDownloads()
     {
         QTemporaryDir dir;

@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QWebSocket>
+#include <algorithm>
 
 namespace kelm {
 
@@ -506,8 +507,15 @@ void ApiServer::addWebSocket(const QString &path, const QString &section, WebSoc
     m_webSocketSections.insert(path, section);
     // 6.4 upgrades a socket only when a route took its request and wrote nothing back; the
     // access rules are judged once the socket is a WebSocket (dispatchWebSockets).
+    // The server upgrades only a request that also says "Connection: Upgrade"; any other is
+    // answered here, or it would wait unanswered for the idle time.
     m_http.route(path, [](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-        if (request.value(QByteArrayLiteral("upgrade")).compare(QByteArrayLiteral("websocket"), Qt::CaseInsensitive) == 0)
+        const QList<QByteArray> connection = request.value(QByteArrayLiteral("connection")).split(',');
+        const bool upgrades = std::any_of(connection.cbegin(), connection.cend(), [](const QByteArray &token) {
+            return token.trimmed().compare(QByteArrayLiteral("upgrade"), Qt::CaseInsensitive) == 0;
+        });
+        if (upgrades
+            && request.value(QByteArrayLiteral("upgrade")).compare(QByteArrayLiteral("websocket"), Qt::CaseInsensitive) == 0)
             return;
         responder.write(QByteArrayLiteral("WebSocket only."), QByteArrayLiteral("text/plain; charset=utf-8"),
                         QHttpServerResponder::StatusCode::UpgradeRequired);

@@ -1,6 +1,7 @@
 #include "core/snapshotpaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <QStandardPaths>
@@ -38,7 +39,10 @@ bool prepareSnapshotTarget(const QString &path, QString *error)
 {
     const QFileInfo target(path.isEmpty() ? snapshotFolder() + QStringLiteral("/snapshot.png") : path);
     const QString folder = target.absolutePath();
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable()
+    // A name longer than the file system takes would be refused only when the picture is written,
+    // after the call had answered.
+    constexpr qsizetype maxFileNameBytes = 255;
+    if (QFile::encodeName(target.fileName()).size() > maxFileNameBytes || !QDir().mkpath(folder) || !QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable()
         || (target.exists() && (!target.isFile() || !target.isWritable()))) {
         *error = QStringLiteral("Snapshot cannot be written to %1.").arg(path.isEmpty() ? folder : path);
         return false;

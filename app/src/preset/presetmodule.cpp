@@ -124,8 +124,14 @@ FunctionResult PresetModule::openPreset(const QString &path, int origin)
 
     PresetDocument document;
     QString error;
-    if (!openPresetFile(inputElementsOf(engine()), file, &document, &error, secretStore))
-        return functionFailed(error);
+    if (!openPresetFile(inputElementsOf(engine()), file, &document, &error, secretStore)) {
+        if (origin == OriginUser)
+            return functionFailed(error);
+        // Another caller learns only that the file did not open, not whether the path exists or
+        // what it holds; the operator reads why in the log.
+        qCWarning(lcPreset, "%s was not opened: %s", qPrintable(QDir::toNativeSeparators(file)), qPrintable(error));
+        return functionFailed(QStringLiteral("Preset file cannot be opened: %1").arg(file));
+    }
 
     // Input and recording names stay on one line whatever the file holds.
     bool renamed = holdsLineBreakOrNul(document.recordingStem);
@@ -190,6 +196,8 @@ FunctionResult PresetModule::savePreset(const FunctionCall &call)
         target = e.presetPath;
     if (target.isEmpty())
         return functionFailed(QStringLiteral("Value (preset file) is required: this production was never saved."));
+    if (holdsLineBreakOrNul(target))
+        return functionFailed(QStringLiteral("Preset file name must not hold a line break or NUL."));
     if (QFileInfo(target).suffix().isEmpty())
         target += QStringLiteral(".vask");
 

@@ -255,9 +255,15 @@ QString downloadFileName(const QUrl &url)
 
 QString downloadFolder()
 {
-    // The temporary folder is shared by every account: the user id keeps the name ours.
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-        .filePath(QStringLiteral("VASK-update-%1").arg(::geteuid()));
+    // The temporary folder is shared by every account: the user id keeps the name ours. Qt gives
+    // no temporary folder when TMPDIR names a missing one; the name alone would land the download
+    // in whatever folder the program was started from.
+    QString base = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    if (base.isEmpty() || !QDir::isAbsolutePath(base) || !QFileInfo(base).isDir())
+        base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QStringLiteral("/tmp");
+    return QDir(base).filePath(QStringLiteral("VASK-update-%1").arg(::geteuid()));
 }
 
 bool makePrivateFolder(const QString &folder, QString *error)

@@ -6,6 +6,7 @@
 #include "core/engine.h"
 #include "core/mediafn/mediafnregistrars.h"
 #include "core/mediafn/outputvalues.h"
+#include "core/singlelinename.h"
 
 #include <QStringList>
 
@@ -291,7 +292,8 @@ void registerOutputFunctions(Engine &engine, FunctionRegistry &registry)
     registry.add(QStringLiteral("WriteDurationToRecordingLog"), [&engine](const FunctionCall &call) {
         if (!engine.state().recording)
             return functionFailed(QStringLiteral("Not recording."));
-        Q_EMIT engine.recordingLogNote(call.value);
+        // A note is one line of the log: a line break in it would forge lines of its own.
+        Q_EMIT engine.recordingLogNote(singleLineName(call.value));
         return functionSucceeded();
     });
 }
