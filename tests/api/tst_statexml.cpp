@@ -479,6 +479,11 @@ private Q_SLOTS:
            << QStringList{};
         QTest::addRow("stream in error") << StateSetup([](Engine &e) { e.mutableState().streams[0].state = 4; })
                                          << QStringList{"<streaming>False</streaming>"} << QStringList{"channel1"};
+        QTest::addRow("stream connecting") << StateSetup([](Engine &e) { e.mutableState().streams[0].state = 1; })
+                                           << QStringList{"<streaming>False</streaming>"} << QStringList{"channel1"};
+        QTest::addRow("stream in an outage, reconnecting")
+            << StateSetup([](Engine &e) { e.mutableState().streams[1].state = 3; })
+            << QStringList{"<streaming>False</streaming>"} << QStringList{"channel1"};
         QTest::addRow("stream live in slot 3") << StateSetup([](Engine &e) { e.mutableState().streams[2].state = 2; })
             << QStringList{"<streaming channel1=\"False\" channel2=\"False\" channel3=\"True\" channel4=\"False\" "
                            "channel5=\"False\">True</streaming>"}

@@ -8,6 +8,7 @@
 #include "common/snapshotwait.h"
 #include "common/testmain.h"
 #include "core/kinds/titleservices.h"
+#include "core/namelimits.h"
 #include "core/snapshotpaths.h"
 #include "core/titles/titlefunctionsmodule.h"
 #include "media/titlesource.h"
@@ -313,6 +314,38 @@ private Q_SLOTS:
         answer = rig.send(rig.titlePath() + QStringLiteral("&preset=0&action=delete"));
         const QList<QStringList> second{{"green", "d", "/media/logo.png", "#44112233"}};
         QCOMPARE(rig.input(2).titlePresets, second);
+    }
+
+    // Any LAN client may post rows: a form that went through is answered with a redirect, a
+    // row is at most one field text long, and the page shows the start of each long row.
+    void postedRowsStaySmall()
+    {
+        TitlesRig rig;
+        QNetworkRequest request(QUrl(rig.base + rig.titlePath()));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        const QByteArray longText(1000, 'x');
+        std::unique_ptr<QNetworkReply> reply(rig.network.post(request, "action=AddPreset&txtHeadline.Text=" + longText));
+        QVERIFY(QTest::qWaitFor([&reply] { return reply->isFinished(); }, 10000));
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 303);
+        QCOMPARE(reply->rawHeader("Location"), QByteArray("/titles/?key=" + rig.keyText().toLatin1()));
+        QVERIFY(reply->readAll().size() < 256);
+        QCOMPARE(rig.input(2).titlePresets.size(), 1);
+        QCOMPARE(rig.input(2).titlePresets.at(0).at(0).size(), 1000);
+
+        const PageAnswer page = rig.send(rig.titlePath());
+        QVERIFY(page.body.contains(QStringLiteral("<span>") + QString(200, QLatin1Char('x')) + QChar(0x2026)
+                                   + QStringLiteral("</span>")));
+        QVERIFY(!page.body.contains(QString(201, QLatin1Char('x'))));
+
+        const QByteArray overCap(kMaxTitleTextLength + 1, 'y');
+        const PageAnswer refused = rig.post("action=AddPreset&txtHeadline.Text=" + overCap);
+        QCOMPARE(refused.status, 200);
+        QVERIFY(refused.body.contains(QStringLiteral("A title preset row may hold at most 16384 characters.<br>")));
+        QCOMPARE(rig.input(2).titlePresets.size(), 1);
+        const FunctionResult direct = rig.call("TitlePresetImport", rig.keyText(), "\"" + QString(overCap) + "\",b");
+        QCOMPARE(direct.message, QStringLiteral("A title preset row may hold at most 16384 characters."));
+        QCOMPARE(rig.input(2).titlePresets.size(), 1);
     }
 
     void removedInputGivesTheClosedPage()

@@ -103,7 +103,9 @@ QString streamingXml(const Engine &engine)
     bool anyLive = false;
     for (int i = 0; i < streamChannelCount; ++i) {
         const int s = engine.state().streams[i].state;
-        const bool live = s >= 1 && s <= 3; // connecting, live and reconnecting all count
+        // Only a stream the server took is live: while it connects or waits out an outage to
+        // reconnect, nobody watching sees the program.
+        const bool live = s == 2;
         anyLive = anyLive || live;
         channels += QStringLiteral(" channel%1=\"%2\"").arg(QString::number(i + 1), trueFalseText(live));
     }

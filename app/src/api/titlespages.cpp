@@ -84,7 +84,9 @@ QString applyForm(Engine &engine, const InputItem &input, const QByteArray &body
                 errors += escaped(result.message) + QStringLiteral("<br>");
         }
     } else if (action == QLatin1String("AddPreset")) {
-        run(engine, "TitlePresetImport", key, csvLine(values));
+        const FunctionResult result = run(engine, "TitlePresetImport", key, csvLine(values));
+        if (!result.ok)
+            errors += escaped(result.message) + QStringLiteral("<br>");
     }
     return errors;
 }
@@ -124,10 +126,16 @@ QString titleBody(const InputItem &input, const QString &errors)
                      escaped(QCoreApplication::translate("QObject", "프리셋 추가")),
                      escaped(QCoreApplication::translate("QObject", "되돌리기")), key);
     body += QStringLiteral("<h3>%1</h3>").arg(escaped(QCoreApplication::translate("QObject", "프리셋")));
+    // A row shows as much as fits one line of a phone; the whole row is applied by its link.
+    constexpr qsizetype shownRowLength = 200;
     for (int i = 0; i < input.titlePresets.size(); ++i) {
+        QString shown = input.titlePresets.at(i).join(QStringLiteral(", "));
+        if (shown.size() > shownRowLength)
+            shown = shown.left(shown.at(shownRowLength - 1).isHighSurrogate() ? shownRowLength - 1 : shownRowLength)
+                    + QChar(0x2026);
         body += QStringLiteral("<div class=\"p\"><span>%1</span><a href=\"/titles/?key=%2&preset=%3\">%4</a>"
                                "<a href=\"/titles/?key=%2&preset=%3&action=delete\">X</a></div>")
-                    .arg(escaped(input.titlePresets.at(i).join(QStringLiteral(", "))), key, QString::number(i),
+                    .arg(escaped(shown), key, QString::number(i),
                          escaped(QCoreApplication::translate("QObject", "적용")));
     }
     return body;
@@ -175,7 +183,8 @@ QHttpServerResponse titlesPage(Engine &engine, const QHttpServerRequest &request
         return htmlResponse(titlesHtmlPage(QCoreApplication::translate("QObject", "타이틀"), listBody(engine), look));
 
     QString errors;
-    if (request.method() == QHttpServerRequest::Method::Post) {
+    const bool posted = request.method() == QHttpServerRequest::Method::Post;
+    if (posted) {
         errors = applyForm(engine, *input, request.body());
     } else if (query.hasQueryItem(QStringLiteral("preset"))) {
         const QString preset = query.queryItemValue(QStringLiteral("preset"), QUrl::FullyDecoded);
@@ -186,6 +195,12 @@ QHttpServerResponse titlesPage(Engine &engine, const QHttpServerRequest &request
     if (!input)
         return htmlResponse(titlesHtmlPage(QCoreApplication::translate("QObject", "타이틀"),
                                            escaped(QCoreApplication::translate("QObject", "입력이 닫혔습니다.")), look));
+    // A form that went through is answered with the way back to its page, not the page itself.
+    if (posted && errors.isEmpty()) {
+        QHttpServerResponse seeOther(QHttpServerResponder::StatusCode::SeeOther);
+        seeOther.setHeader("Location", QByteArrayLiteral("/titles/?key=") + keyText(key).toLatin1());
+        return seeOther;
+    }
     return htmlResponse(titlesHtmlPage(input->title, titleBody(*input, errors), look));
 }
 

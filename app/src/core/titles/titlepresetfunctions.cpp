@@ -1,6 +1,7 @@
 // Rows of prepared field values of a title (presets), and pausing its drawing. GUI thread.
 #include "core/engine.h"
 #include "core/listlimits.h"
+#include "core/namelimits.h"
 #include "core/functionregistry.h"
 #include "core/titles/titlecall.h"
 #include "core/titles/titlepresetcsv.h"
@@ -88,6 +89,16 @@ FunctionResult importPresets(Engine &, const FunctionCall &call, InputItem &titl
     const QList<QStringList> rows = readTitlePresetCsv(call.value);
     if (rows.isEmpty())
         return functionFailed(QStringLiteral("Value must hold at least one CSV line."));
+    // A row holds values for one title's fields: as long as one field's text at most, so that
+    // the table, the titles page and the production file stay small.
+    for (const QStringList &row : rows) {
+        qsizetype length = 0;
+        for (const QString &value : row)
+            length += value.size();
+        if (length > kMaxTitleTextLength)
+            return functionFailed(
+                QStringLiteral("A title preset row may hold at most %1 characters.").arg(kMaxTitleTextLength));
+    }
     if (const QString full = listLimitError(QStringLiteral("A title"), title.titlePresets.size() + rows.size(),
                                             kMaxTitlePresets);
         !full.isEmpty())
