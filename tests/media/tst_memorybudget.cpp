@@ -199,6 +199,48 @@ private Q_SLOTS:
         QVERIFY(!rig.call("AddInput", {}, "Video|" + rig.path(QStringLiteral("clip1.mp4"))).ok);
     }
 
+    // Every kind that draws a picture is counted, not only decoders: 999 titles hold about 8 GB
+    // at 1080p. Colours and sound inputs hold no picture of the output's size.
+    void everyPictureIsCounted_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("counted");
+        QTest::addRow("title") << "Title|Name=Card" << true;
+        QTest::addRow("layout") << "Layout|Name=Boxes" << true;
+        QTest::addRow("live pen") << "Telestrator|Name=Board" << true;
+        QTest::addRow("web page") << "Browser|https://example.org/" << true;
+        QTest::addRow("news bar") << "NewsBar|Name=Bar" << true;
+        QTest::addRow("colour") << "Colour|red" << false;
+        QTest::addRow("blank") << "Blank" << false;
+        QTest::addRow("sound device") << "AudioInput|Mic" << false;
+    }
+    void everyPictureIsCounted()
+    {
+        QFETCH(QString, description);
+        QFETCH(bool, counted);
+        testing::EngineRig rig;
+        rig.engine->mutableSettings().displayOutputSize = QSize(1920, 1080);
+        auto &budget = rig.addModule<MemoryBudgetModule>();
+        budget.setBudget(1024 * kMegabyte);
+        QList<InputItem> titles;
+        for (int i = 0; i < 999; ++i) {
+            InputItem title;
+            title.key = QUuid::createUuid();
+            title.type = InputKind::Title;
+            title.title = QStringLiteral("Card %1").arg(i + 1);
+            titles << title;
+        }
+        QVERIFY(budget.refuseProduction(titles).startsWith(QStringLiteral("Not enough memory to open the production")));
+        QVERIFY(budget.cost(titles) > 7 * 1024 * kMegabyte);
+
+        rig.engine->mutableState().inputs = titles.mid(0, 129); // 129 pictures: one more passes 1 GiB
+        FunctionCall call;
+        call.function = QStringLiteral("AddInput");
+        call.value = description;
+        const QString refusal = budget.refuseCall(call);
+        QCOMPARE(!refusal.isEmpty(), counted);
+    }
+
     // Without the setting the budget is half the machine's memory.
     void theDefaultIsHalfTheMachine()
     {

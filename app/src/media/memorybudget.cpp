@@ -68,8 +68,14 @@ qint64 MemoryBudgetModule::inputCost(int kind, QSize outputSize)
         return qint64(double(picture) * kStillPictures);
     case InputKind::Photos:
         return qint64(double(picture) * kStillPictures * 2); // the shown picture and the next
+    case InputKind::LivePen:
+        return picture * 2; // the drawing's layer and the picture under it
+    case InputKind::Blank:
+    case InputKind::Colour:
+    case InputKind::Audio:
+        return 0; // no picture of the output's size: a solid stand-in, or sound only
     default:
-        return 0;
+        return picture; // titles, layouts, pages, graphics and the rest draw one picture
     }
 }
 
@@ -81,6 +87,22 @@ int MemoryBudgetModule::addInputKind(const QString &type)
         {"Stream", InputKind::Stream},   {"Camera", InputKind::Capture},
         {"Capture", InputKind::Capture}, {"Image", InputKind::Image},
         {"Photos", InputKind::Photos},
+        {"Title", InputKind::Title},     {"GT", InputKind::Title},
+        {"Xaml", InputKind::Title},      {"Layout", InputKind::Mix},
+        {"Mix", InputKind::Mix},         {"VirtualSet", InputKind::VirtualSet},
+        {"Telestrator", InputKind::LivePen}, {"LivePen", InputKind::LivePen},
+        {"Replay", InputKind::Replay},   {"InstantReplay", InputKind::Replay},
+        {"Comments", InputKind::Comments}, {"Comment", InputKind::Comments},
+        {"YouTubeChat", InputKind::Comments}, {"ColourBars", InputKind::ColourBars},
+        {"ColorBars", InputKind::ColourBars}, {"DesktopCapture", InputKind::DesktopCapture},
+        {"Desktop", InputKind::DesktopCapture}, {"OMT", InputKind::Omt},
+        {"SRT", InputKind::Stream},      {"RTSP", InputKind::Stream},
+        {"VideoDelay", InputKind::VideoDelay}, {"PowerPoint", InputKind::PowerPoint},
+        {"Browser", InputKind::Browser}, {"WebBrowser", InputKind::Browser},
+        {"Graphic", InputKind::Graphic}, {"Graphics", InputKind::Graphic},
+        {"NDI", InputKind::Ndi},         {"Quote", InputKind::Quote},
+        {"NewsBar", InputKind::NewsBar}, {"YouTube", InputKind::YouTube},
+        {"VideoCall", InputKind::VideoCall},
     };
     for (const auto &[word, kind] : kinds) {
         if (type.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)

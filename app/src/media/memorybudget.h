@@ -1,5 +1,5 @@
-// The memory budget of media inputs: every Video, list, stream, camera and picture input is
-// counted at what its decoder and pictures hold at the output size, and AddInput is refused with
+// The memory budget of inputs: every input is counted at what its decoder and pictures hold at
+// the output size (a colour or a sound input at nothing), and AddInput is refused with
 // a message when the new input would take the total past the budget; a stored production whose
 // media inputs pass it is not opened, with a message naming the inputs that do not fit. The budget is the setting
 // "media/memoryBudgetMB", or half the machine's memory while that is unset or 0. After inputs
